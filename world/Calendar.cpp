@@ -1,0 +1,25 @@
+#include "world/Calendar.h"
+
+CCalendar* g_pCalendar = nullptr;
+
+CCalendar::CCalendar()
+{
+    m_date = CDate{};
+    m_date.mi_hours = 7;
+    m_date.mi_day = 1;
+    m_date.mi_month = 4;
+    m_date.mi_year = 2006;
+    m_date.mi_seasonId = 362;
+    m_date.mi_dayNumber = 0;
+    mi_dayStep = DAYSTEP_START;
+    mi_awaitingReplyItem = -1;
+    mb_frozenAges = 0;
+    mb_frozenAges2 = 0;
+    mb_realSurnames = 0;
+}
+
+const CDate& CurrentDate()
+{
+    static const CCalendar fallback;
+    return g_pCalendar ? g_pCalendar->m_date : fallback.m_date;
+}

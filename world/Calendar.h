@@ -1,0 +1,93 @@
+#pragma once
+// The career's one calendar record: current date, game mode, the user's side,
+// the career options and the position of the day advance. Saved raw (104
+// bytes) in every saved career, so its layout is part of the file format.
+// The day advance itself belongs to the career code.
+#include "world/Date.h"
+
+#include <cstdint>
+
+enum GameMode : int32_t {
+    GAMEMODE_CAREER = 1,
+    GAMEMODE_SERIES = 2,
+    GAMEMODE_CUSTOM_LEAGUE = 3,
+};
+
+enum DayStep : int32_t {
+    DAYSTEP_START = 0,
+    DAYSTEP_MORNING = 1,
+    DAYSTEP_SIMULATE = 2,
+    DAYSTEP_USER_SIDES = 3,
+    DAYSTEP_CHECK_SELECTION = 4,
+    DAYSTEP_USER_MATCH = 5,
+    DAYSTEP_MATCH_SCREEN = 7,
+    DAYSTEP_SCORECARD = 8,
+    DAYSTEP_EVENING = 9,
+    DAYSTEP_SCOREBOARD = 10,
+    DAYSTEP_END = 15,
+};
+
+struct CCalendar {
+    int32_t mi_mode = 0;
+    int32_t mi_reserved4 = 0;
+    int32_t mi_reviewCounter = 0;
+    int32_t mi_reserved12 = 0;
+    CDate m_date;
+    int32_t mi_reserved52 = 0;
+    int32_t mi_tagDay = 0;
+    int32_t mi_tagMonth = 0;
+    int32_t mi_tagNumber = 0;
+    uint8_t mb_realSurnames = 0;
+    int32_t mi_userTeamId = 0;
+    int32_t mi_reserved76 = 0;
+    int32_t mi_userCoachIndex = 0;
+    int32_t mi_monthIndex = 0;
+    int32_t mi_awaitingReplyItem = 0;
+    int32_t mi_dayStep = 0;
+    uint8_t mb_holiday = 0;
+    uint8_t mb_autosave = 0;
+    uint8_t mb_spareOption = 0;
+    uint8_t mb_matchSounds = 0;
+    uint8_t mb_frozenAges = 0;
+    uint8_t mb_frozenAges2 = 0;
+
+    // A new calendar stands at 07:00 on 1 April 2006 (season 362), at the
+    // start of a day, with nothing awaiting a reply.
+    CCalendar();
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("mode", r.mi_mode);
+        v.Field("reserved4", r.mi_reserved4);
+        v.Field("reviewCounter", r.mi_reviewCounter);
+        v.Field("reserved12", r.mi_reserved12);
+        v.Record("date", r.m_date);
+        v.Field("reserved52", r.mi_reserved52);
+        v.Field("tagDay", r.mi_tagDay);
+        v.Field("tagMonth", r.mi_tagMonth);
+        v.Field("tagNumber", r.mi_tagNumber);
+        v.Field("realSurnames", r.mb_realSurnames);
+        v.Pad(3);
+        v.Field("userTeamId", r.mi_userTeamId);
+        v.Field("reserved76", r.mi_reserved76);
+        v.Field("userCoachIndex", r.mi_userCoachIndex);
+        v.Field("monthIndex", r.mi_monthIndex);
+        v.Field("awaitingReplyItem", r.mi_awaitingReplyItem);
+        v.Field("dayStep", r.mi_dayStep);
+        v.Field("holiday", r.mb_holiday);
+        v.Field("autosave", r.mb_autosave);
+        v.Field("spareOption", r.mb_spareOption);
+        v.Field("matchSounds", r.mb_matchSounds);
+        v.Field("frozenAges", r.mb_frozenAges);
+        v.Field("frozenAges2", r.mb_frozenAges2);
+        v.Pad(2);
+    }
+};
+
+// The one calendar, owned by the program entry (or a test).
+extern CCalendar* g_pCalendar;
+
+// The calendar's current date; a default calendar's date when there is no
+// calendar object yet.
+const CDate& CurrentDate();

@@ -1,0 +1,106 @@
+#include "world/Date.h"
+
+#include "world/Calendar.h"
+
+#include <cstdio>
+
+namespace {
+const char* const kMonthAbbrev[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonthName[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                    "July",    "August",   "September", "October", "November", "December"};
+} // namespace
+
+int DaysInMonth(int month)
+{
+    switch (month) {
+    case 2:
+        return 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    default:
+        return 31;
+    }
+}
+
+void CDate::NextDay()
+{
+    ++mi_day;
+    if (mi_day > DaysInMonth(mi_month)) {
+        ++mi_month;
+        mi_day = 1;
+    }
+    if (mi_month == 13) {
+        mi_month = 1;
+        ++mi_year;
+    }
+    ++mi_dayNumber;
+    if (mi_dayNumber == 364)
+        mi_dayNumber = 0;
+}
+
+int SeasonStartYear(int seasonId) { return (seasonId - 50) / 2 + 1850; }
+
+int SeasonStartMonth(int seasonId) { return seasonId % 2 == 0 ? 4 : 10; }
+
+CDate DayNumberToDate(int dayNumber, int seasonId)
+{
+    if (dayNumber < 0)
+        dayNumber = 1;
+    else if (dayNumber > 365)
+        dayNumber = 365;
+
+    CDate d;
+    d.mi_day = 1;
+    d.mi_month = SeasonStartMonth(seasonId);
+    d.mi_year = SeasonStartYear(seasonId);
+    for (int i = 0; i < dayNumber; ++i) {
+        if (++d.mi_day > DaysInMonth(d.mi_month)) {
+            d.mi_day = 1;
+            if (++d.mi_month == 13) {
+                d.mi_month = 1;
+                ++d.mi_year;
+            }
+        }
+    }
+    d.mi_seasonId = seasonId;
+    d.mi_dayNumber = dayNumber;
+    return d;
+}
+
+CDate DayNumberToDateCurrent(int dayNumber) { return DayNumberToDate(dayNumber, CurrentDate().mi_seasonId); }
+
+const char* FormatDate(const CDate& date)
+{
+    static char buffer[30];
+    const char* month = date.mi_month >= 1 && date.mi_month <= 12 ? kMonthAbbrev[date.mi_month - 1] : "-";
+    std::snprintf(buffer, sizeof buffer, "%02d %s %d", date.mi_day, month, date.mi_year);
+    return buffer;
+}
+
+const char* FormatClockTime(const CDate& date)
+{
+    static char buffer[32];
+    const bool padHours = date.mi_hours < 10;
+    const bool padMinutes = date.mi_minutes < 10;
+    const char* format = padHours ? (padMinutes ? "0%d:0%d" : "0%d:%d") : (padMinutes ? "%d:0%d" : "%d:%d");
+    std::snprintf(buffer, sizeof buffer, format, date.mi_hours, date.mi_minutes);
+    return buffer;
+}
+
+const char* GetMonthName(const CDate& date)
+{
+    if (date.mi_month < 1 || date.mi_month > 12)
+        return "-";
+    return kMonthName[date.mi_month - 1];
+}
+
+const char* GetSeasonStartText(int kind, int yearsAhead)
+{
+    static char buffer[32];
+    std::snprintf(buffer, sizeof buffer, kind == 1 ? "Apr 18 %d" : "Oct 18 %d", CurrentDate().mi_year + yearsAhead);
+    return buffer;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Dates, clock times and seasons. The game's calendar has no leap years and
+// runs in seasons that start on 1 April (even season ids) or 1 October (odd
+// season ids).
+#include <cstdint>
+
+struct CDate {
+    int32_t mi_seconds = 0;
+    int32_t mi_minutes = 0;
+    int32_t mi_hours = 0;
+    int32_t mi_spare = 0;     // always written as 0
+    int32_t mi_day = 0;       // day of the month, from 1
+    int32_t mi_month = 0;     // 1..12
+    int32_t mi_year = 0;
+    int32_t mi_seasonId = 0;
+    int32_t mi_dayNumber = 0; // day within the season, from 0
+
+    // Advances by one day: day, month, year and day number (which wraps at
+    // 364). Time of day and season id stay as they are.
+    void NextDay();
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("seconds", r.mi_seconds);
+        v.Field("minutes", r.mi_minutes);
+        v.Field("hours", r.mi_hours);
+        v.Field("spare", r.mi_spare);
+        v.Field("day", r.mi_day);
+        v.Field("month", r.mi_month);
+        v.Field("year", r.mi_year);
+        v.Field("seasonId", r.mi_seasonId);
+        v.Field("dayNumber", r.mi_dayNumber);
+    }
+
+    friend bool operator==(const CDate&, const CDate&) = default;
+};
+
+// Days in a month of the game's calendar (28 for February, no leap years);
+// 31 for an out-of-range month.
+int DaysInMonth(int month);
+
+// The year in which a season starts: (id - 50) / 2 + 1850, truncating.
+int SeasonStartYear(int seasonId);
+
+// First month of a season: 4 for an even id, 10 for an odd one.
+int SeasonStartMonth(int seasonId);
+
+// The date of day number n of a season. n is clamped: negative becomes 1,
+// above 365 becomes 365.
+CDate DayNumberToDate(int dayNumber, int seasonId);
+
+// DayNumberToDate in the calendar's current season.
+CDate DayNumberToDateCurrent(int dayNumber);
+
+// Text helpers. Each returns its own static buffer, valid until its next call.
+const char* FormatDate(const CDate& date);        // "01 Apr 2007"
+const char* FormatClockTime(const CDate& date);   // "08:45"
+const char* GetMonthName(const CDate& date);      // "April"; "-" when out of range
+// "Apr 18 %d" for kind 1, "Oct 18 %d" otherwise; the current year plus yearsAhead.
+const char* GetSeasonStartText(int kind, int yearsAhead);
