@@ -1,6 +1,7 @@
 #include "world/Calendar.h"
 #include "world/Date.h"
 #include "world/Record.h"
+#include "ImageCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -141,22 +142,9 @@ TEST(Calendar, NewCalendarAndRecordImage)
     EXPECT_EQ(c.mi_awaitingReplyItem, -1);
     EXPECT_EQ(c.mi_dayStep, DAYSTEP_START);
 
-    EXPECT_EQ(rec::EncodedSize<CCalendar>(), 104u);
-    struct Offset {
-        const char* name;
-        size_t offset;
-    } offsets[] = {{"date.seconds", 16}, {"date.dayNumber", 48}, {"tagNumber", 64}, {"realSurnames", 68},
-                   {"userTeamId", 72},   {"dayStep", 92},        {"holiday", 96},   {"frozenAges2", 101}};
-    auto layout = rec::Layout<CCalendar>();
-    for (const Offset& o : offsets) {
-        bool found = false;
-        for (const auto& f : layout)
-            if (f.name == o.name) {
-                EXPECT_EQ(f.offset, o.offset) << o.name;
-                found = true;
-            }
-        EXPECT_TRUE(found) << o.name;
-    }
+    ExpectImage<CCalendar>("CCalendar", 104,
+                           {{"date.seconds", 16}, {"date.dayNumber", 48}, {"tagNumber", 64}, {"realSurnames", 68},
+                            {"userTeamId", 72}, {"dayStep", 92}, {"holiday", 96}, {"frozenAges2", 101}});
 
     c.mb_realSurnames = 1;
     c.mb_frozenAges2 = 1;

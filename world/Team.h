@@ -1,0 +1,192 @@
+#pragma once
+// The sides of the game and their coaches: domestic clubs (CTeam, ids of 1000
+// and more), countries with their national sides (CCountry, ids 1..999) and
+// the coaching staff (CStaff). They live in g_Teams, g_Countries and g_Staff
+// and refer to players by index and to each other by id.
+//
+// The saved game writes these three field by field, so only the small
+// records they hold whole (a coach's jobs and trophies) have a fixed image.
+#include "world/Date.h"
+
+#include <cstdint>
+#include <vector>
+
+// Kinds of entry in a side's coach-market list.
+enum CoachListKind : int32_t {
+    COACHLIST_APPLIED = 0,  // the coach applied for the job
+    COACHLIST_DECLINED = 1, // the coach declined an offer from this side
+    COACHLIST_FORMER = 2,   // the coach held this job before
+};
+
+// One entry of a side's coach-market list (a club's list, a nation's
+// applicants): a kind and a staff id.
+struct CCoachListEntry {
+    int32_t mi_kind = 0;
+    int32_t mi_staffId = 0;
+
+    friend bool operator==(const CCoachListEntry&, const CCoachListEntry&) = default;
+};
+
+// A domestic side.
+struct CTeam {
+    static constexpr int SQUAD_SLOTS = 40;
+    static constexpr int ELEVEN = 11;
+    static constexpr int MONTHS = 12;
+
+    int32_t mi_id = 0;                  // 1000 or more
+    char ms_name[50] = {};
+    char ms_shortName[6] = {};
+    int32_t mi_countryId = 0;           // the country whose rules apply to the club
+    int32_t mi_homeGroundId = 0;        // ground id
+    int32_t mi_coachId = 0;             // staff id; 0 none
+    int32_t mi_squad[SQUAD_SLOTS] = {}; // player indices; 0 = empty slot
+    int32_t mi_wealthLevel = 0;         // 0..20, sets the starting balance
+    float mf_teamRating = 0.0f;         // mean rating of the first ten of the eleven
+    int32_t mi_spare = 0;               // kept and saved, not interpreted
+    int32_t mi_eleven[ELEVEN] = {};     // batting order; -1 = empty
+    int32_t mi_wicketKeeper = 0;        // player index; -1 none
+    int32_t mi_captain = 0;             // player index; -1 none
+    int32_t mi_openingBowler1 = 0;      // player index
+    int32_t mi_openingBowler2 = 0;      // player index
+    uint8_t mb_playsToday = 0;
+    int32_t mi_spare2 = 0;              // kept and saved, not interpreted
+    float mf_jobSecurity = 0.0f;        // the coach's job security, 100 = safe
+    uint8_t mb_humanManaged = 0;
+    std::vector<CCoachListEntry> mv_coachMarket;
+    float mf_balance = 0.0f;
+    int32_t mi_salaryBudget = 0;
+    // Money per calendar month (index 0 = January), one table per money kind.
+    float mf_handouts[MONTHS] = {};      // kind 20, national association handout
+    float mf_prizeMoney[MONTHS] = {};    // kind 21
+    float mf_gateReceipts[MONTHS] = {};  // kind 22
+    float mf_wages[MONTHS] = {};         // kind 23, player wages
+    float mf_penalties[MONTHS] = {};     // kind 24, home board penalties
+    int32_t mi_overseasCount = 0;           // squad players who cannot represent the club's country
+    int32_t mi_substituteOverseasCount = 0; // substitute overseas players under contract
+};
+
+// A country and its national side.
+struct CCountry {
+    static constexpr int ELEVEN = 11;
+
+    char ms_name[20] = {};              // also the stem of the random-name files
+    char ms_shortName[6] = {};
+    int32_t mi_autoSquad = 0;           // 1: squads picked automatically when a career starts
+    int32_t mi_id = 0;                  // 1..999
+    int32_t mi_regionId = 0;
+    int32_t mi_loadMarker = -1;         // 2 once read from the database
+    int32_t mi_dbValues[2] = {};        // kept as read
+    char ms_secondName[20] = {};        // a person's nationality
+    char ms_secondShortName[6] = {};
+    int32_t mi_coachId = -1;            // staff id; -1 none
+    float mf_jobSecurity = 0.0f;
+    uint8_t mb_humanManaged = 0;
+    std::vector<CCoachListEntry> mv_applicants; // for the coach's job
+    uint8_t mb_playsToday = 0;
+    // Home Test, touring Test and one-day squad named; a named squad's
+    // selection list cannot be changed.
+    uint8_t mb_squadNamed[3] = {};
+    std::vector<int32_t> mv_squadLists[2];
+    uint8_t mb_centralContractsNamed = 0;
+    uint8_t mb_centralContracts = 0;    // 1: the country gives central contracts
+    int32_t mi_squadSizeLimit = 0;      // national squad size limit
+    std::vector<int32_t> mv_nationalSquad; // centrally contracted players
+    // Eligibility and overseas rules for the country's clubs.
+    uint8_t mb_regionRule = 0;          // players of a same-region nation may represent it
+    uint8_t mb_overseasRule = 0;
+    int32_t mi_maxOverseas = -1;        // overseas players per club
+    int32_t mi_maxOverseasSeasons = 0;  // longest contract an overseas player may sign
+    uint8_t mb_substituteOverseasRule = 0;
+    uint8_t mb_dbByte2 = 0;             // kept as read
+    int32_t mi_maxSubstituteOverseas = 0;
+    uint8_t mb_oneClubRule = 0;         // one club per season for overseas players
+    int32_t mi_dbValue3 = 40;
+    int32_t mi_signingLikelihood = 0;   // 0..20
+    uint8_t mb_spare = 0;               // kept and saved
+    int32_t mi_currentTour = 0;         // tour id
+    // 0 home Test, 1 one-day, 2 touring Test, 3 one-day of a group
+    // tournament, 4 and 5 set by two group tournaments.
+    int32_t mi_squadType = 2;
+    int32_t mi_secondSquadType = 2;
+    std::vector<int32_t> mv_testSelection;
+    std::vector<int32_t> mv_oneDaySelection;
+    int32_t mi_eleven[ELEVEN] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}; // batting order
+    // Roles as player indices; -1 none.
+    int32_t mi_wicketKeeper = -1;
+    int32_t mi_captain = -1;
+    int32_t mi_openingBowler1 = -1;
+    int32_t mi_openingBowler2 = -1;
+};
+
+// One coaching job held (136-byte image inside the saved coach records).
+struct CStaffJob {
+    int32_t mi_teamId = 0;     // club id, or a national id below 1000
+    CDate m_start;
+    CDate m_end;               // set when the job ends
+    int32_t mi_counters[15] = {};
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("teamId", r.mi_teamId);
+        v.Record("start", r.m_start);
+        v.Record("end", r.m_end);
+        v.Array("counters", r.mi_counters);
+    }
+};
+
+// One title won (48-byte image inside the saved coach records).
+struct CStaffTrophy {
+    int32_t mi_teamId = 0;
+    int32_t mi_competitionId = 0;
+    uint8_t mb_won = 0;        // 1
+    CDate m_date;
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("teamId", r.mi_teamId);
+        v.Field("competitionId", r.mi_competitionId);
+        v.Field("won", r.mb_won);
+        v.Pad(3);
+        v.Record("date", r.m_date);
+    }
+};
+
+// Slots of a coach's career counters.
+enum StaffCounter : int {
+    STAFFCOUNT_MATCHES = 0,
+    STAFFCOUNT_WINS = 1,
+    STAFFCOUNT_DRAWS = 2,
+    STAFFCOUNT_LOSSES = 3,
+    STAFFCOUNT_TIES = 4,
+    // 5..9 further counters
+    STAFFCOUNT_LONGEST_TENURE = 10,      // days
+    STAFFCOUNT_LONGEST_TENURE_CLUB = 11, // the club of that tenure
+    STAFFCOUNT_CURRENT_TENURE = 12,      // days
+    // 13, 14 further ints
+    STAFFCOUNT_COUNT = 15,
+};
+
+// A coach. A plain record: copies duplicate the job history and trophies.
+struct CStaff {
+    int32_t mi_id = 0;
+    int32_t mi_clubJob = 0;         // 1 while he holds a club job
+    int32_t mi_nationalJob = 0;     // 1 while he holds a national job
+    char ms_firstName[20] = {};
+    char ms_surname[20] = {};
+    int32_t mi_birthDay = 0;
+    int32_t mi_birthMonth = 0;
+    int32_t mi_birthYear = 0;
+    int32_t mi_teamId = 0;          // club coached; 0 none
+    int32_t mi_countryId = 0;       // nation coached; 0 none
+    int32_t mi_nationality = 0;     // country id
+    int32_t mi_otherNationality = 0; // country id; 0 none
+    float mf_reputation = 0.0f;     // 0..100
+    float mf_secondRating = 0.0f;   // 0..100
+    int32_t mi_coachValue = 0;
+    int32_t mi_careerCounters[STAFFCOUNT_COUNT] = {};
+    std::vector<CStaffJob> mv_jobHistory;
+    std::vector<CStaffTrophy> mv_trophies;
+    uint8_t mb_humanControlled = 0;
+};

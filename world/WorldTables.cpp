@@ -1,0 +1,49 @@
+#include "world/WorldTables.h"
+
+#include "world/Player.h"
+
+std::vector<CPlayer> g_Players;
+std::vector<CTeam> g_Teams;
+std::vector<CCountry> g_Countries;
+std::vector<CStaff> g_Staff;
+std::vector<CCompetition> g_Competitions;
+std::vector<CGroupTournament> g_GroupTournaments;
+std::vector<CGround> g_Grounds;
+std::vector<CClimate> g_Climates;
+std::vector<CSeason> g_Seasons;
+std::vector<CInjuryType> g_InjuryTypes;
+std::vector<CFieldingPosition> g_FieldingPositions;
+std::vector<CFieldSetting> g_FieldSettings;
+std::vector<CBowlingPlan> g_PaceBowlingPlans;
+std::vector<CBowlingPlan> g_SpinBowlingPlans;
+std::vector<CCompetitionEvent> g_CompetitionEvents;
+std::vector<CCompetitionHistoryEntry> g_CompetitionHistory;
+
+int FindTeamIndex(int32_t id) { return FindIndexById(g_Teams, id, &CTeam::mi_id, 0); }
+int FindCountryIndex(int32_t id) { return FindIndexById(g_Countries, id, &CCountry::mi_id, 0); }
+int FindStaffIndex(int32_t id) { return FindIndexById(g_Staff, id, &CStaff::mi_id, -1); }
+int FindCompetitionIndex(int32_t id) { return FindIndexById(g_Competitions, id, &CCompetition::mi_id, 0); }
+int FindGroupTournamentIndex(int32_t id) { return FindIndexById(g_GroupTournaments, id, &CGroupTournament::mi_id, 0); }
+int FindGroundIndex(int32_t id) { return FindIndexById(g_Grounds, id, &CGround::mi_id, 0); }
+int FindClimateIndex(int32_t id) { return FindIndexById(g_Climates, id, &CClimate::mi_id, 0); }
+int FindSeasonIndex(int32_t id) { return FindIndexById(g_Seasons, id, &CSeason::mi_id, 0); }
+int FindInjuryTypeIndex(int32_t id) { return FindIndexById(g_InjuryTypes, id, &CInjuryType::mi_id, 0); }
+int FindFieldSettingIndex(int32_t id) { return FindIndexById(g_FieldSettings, id, &CFieldSetting::mi_id, 0); }
+
+int32_t GetTeamIdByIndex(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= g_Teams.size())
+        return 0;
+    return g_Teams[static_cast<size_t>(index)].mi_id;
+}
+
+CTeam* FindTeam(int32_t id) { return FindById(g_Teams, id, &CTeam::mi_id); }
+CCountry* FindCountry(int32_t id) { return FindById(g_Countries, id, &CCountry::mi_id); }
+CStaff* FindStaff(int32_t id) { return FindById(g_Staff, id, &CStaff::mi_id); }
+CCompetition* FindCompetition(int32_t id) { return FindById(g_Competitions, id, &CCompetition::mi_id); }
+CGroupTournament* FindGroupTournament(int32_t id) { return FindById(g_GroupTournaments, id, &CGroupTournament::mi_id); }
+CGround* FindGround(int32_t id) { return FindById(g_Grounds, id, &CGround::mi_id); }
+CClimate* FindClimate(int32_t id) { return FindById(g_Climates, id, &CClimate::mi_id); }
+CSeason* FindSeason(int32_t id) { return FindById(g_Seasons, id, &CSeason::mi_id); }
+CInjuryType* FindInjuryType(int32_t id) { return FindById(g_InjuryTypes, id, &CInjuryType::mi_id); }
+CFieldSetting* FindFieldSetting(int32_t id) { return FindById(g_FieldSettings, id, &CFieldSetting::mi_id); }
