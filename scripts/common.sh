@@ -8,6 +8,7 @@ KB_PACKAGES=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  xvfb xauth x11-utils
 )
 
 kb_jobs() { nproc 2>/dev/null || echo 2; }

@@ -1,0 +1,52 @@
+#include "shell/Program.h"
+
+#include "shell/Game.h"
+#include "shell/platform/System.h"
+#include "world/Calendar.h"
+
+#include <cstdio>
+#include <new>
+
+char g_databaseSet[4] = "";
+
+int RunProgram(int argc, char** argv)
+{
+    std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
+    g_pCalendar = new (std::nothrow) CCalendar();
+    bool windowed = argc > 1 && CheckCommandLine(argv[1]) == 1;
+
+    g_pSystem = new CSystem();
+    if (!g_pSystem->Setup_System(1024, 768, windowed)) {
+        g_pSystem->Shutdown();
+        delete g_pSystem;
+        g_pSystem = nullptr;
+        delete g_pCalendar;
+        g_pCalendar = nullptr;
+        return 1;
+    }
+    if (!g_pCalendar) {
+        g_pSystem->Shutdown();
+        delete g_pSystem;
+        g_pSystem = nullptr;
+        ShowStartupBox("Error - Unable to initialise cricket data", "Error: Unable to create cricket object", true);
+        return 1;
+    }
+
+    g_pGame = new CGame();
+    g_pGame->mb_inactive = 0;
+    // The settings file and the documents folders are read here once they
+    // exist; they give the skin name among other things.
+    if (g_pGame->CreateResources())
+        g_pGame->Run();
+
+    g_pGame->FreeAll();
+    // The settings file is written here once it exists.
+    g_pSystem->Shutdown();
+    delete g_pGame;
+    g_pGame = nullptr;
+    delete g_pCalendar;
+    g_pCalendar = nullptr;
+    delete g_pSystem;
+    g_pSystem = nullptr;
+    return 0;
+}

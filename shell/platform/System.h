@@ -1,0 +1,141 @@
+#pragma once
+// The one platform object of the program (g_pSystem): the game window, the
+// renderer that shows the canvas, the canvas and every drawing function that
+// writes into it, the main loop's clock values and the current screen's
+// callbacks. The game object reaches it through g_pSystem.
+#include "shell/platform/Canvas.h"
+#include "shell/platform/Font.h"
+#include "shell/platform/Input.h"
+#include "shell/platform/Sound.h"
+#include "shell/platform/Sprite.h"
+
+#include <cstdint>
+#include <memory>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+class CPanel;
+
+// A screen callback: no arguments, no result.
+using ScreenCallback = void (*)();
+
+// The shared do-nothing callback of screen slots a screen does not need.
+void DebugLog();
+
+enum TextAlign : int32_t {
+    ALIGN_LEFT = 1,
+    ALIGN_RIGHT = 2,
+    ALIGN_CENTRE = 3,
+};
+
+// CheckDevice's answers.
+enum DeviceCheck : int32_t {
+    DEVICE_OK = 0,
+    DEVICE_LOST = 1,     // nothing can be drawn yet
+    DEVICE_RESET = 2,    // it was reset just now; the next frame draws
+    DEVICE_NO_RESET = 3, // the reset failed
+};
+
+class CSystem {
+public:
+    CSystem();
+    ~CSystem();
+    CSystem(const CSystem&) = delete;
+    CSystem& operator=(const CSystem&) = delete;
+
+    // Video, window, renderer, canvas texture, input and sound. False after
+    // the failure has been reported (message box and stderr).
+    bool Setup_System(int width, int height, bool windowed);
+    // Releases everything that set-up created.
+    void Shutdown();
+
+    // 0 when a frame may be drawn. Runs the reset sequence when the renderer
+    // reported that its textures were lost.
+    int CheckDevice();
+    // The display mode chosen at start-up stays for the whole run.
+    bool ToggleFullScreen() { return true; }
+
+    // The window procedure: one event from the queue.
+    void HandleEvent(const SDL_Event& event);
+
+    // Keyboard first, then mouse, once per tick.
+    void PollKeyboard() { m_input.PollKeyboard(); }
+    void PollMouse() { m_input.PollMouse(); }
+    int MouseX() const { return m_input.MouseX(); }
+    int MouseY() const { return m_input.MouseY(); }
+
+    // Uploads the canvas and shows it.
+    void Present();
+
+    CCanvas& Canvas() { return m_canvas; }
+    const CCanvas& Canvas() const { return m_canvas; }
+    SDL_Window* Window() const { return m_window; }
+    bool HasDevice() const { return m_renderer != nullptr; }
+
+    // Drawing functions. Coordinates are clamped to 0..1023 x 0..767.
+    void DrawTextf(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
+        __attribute__((format(printf, 7, 8)));
+    void DrawTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t colour, CFont* font,
+                        const char* format, ...) __attribute__((format(printf, 9, 10)));
+    int GetTextWidth(CFont* font, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour);
+    void FillRect(int x1, int y1, int x2, int y2, uint32_t colour);
+    void FillRectBlended(int x1, int y1, int x2, int y2, uint32_t colour);
+    void DimRect(int x1, int y1, int x2, int y2);
+
+    // Fields.
+    float mf_gameClock = 0.0f;
+    CFont m_systemFont;
+    uint8_t mb_deviceLost = 0;
+    uint8_t mb_resetPending = 0; // the renderer lost its textures; reset before the next frame
+    int32_t mi_width = 0;
+    int32_t mi_height = 0;
+    uint8_t mb_windowed = 0;
+    int32_t mi_desktopWidth = 0;
+    int32_t mi_desktopHeight = 0;
+    CInput m_input;
+    uint8_t mb_soundOff = 1;
+    std::unique_ptr<CSoundPlayer> m_soundPlayer;
+    uint64_t mi_currentTime = 0;
+    uint64_t mi_nextTickTime = 0;
+    ScreenCallback m_draw;
+    ScreenCallback m_handleInput;
+    ScreenCallback m_update;
+    ScreenCallback m_enter;
+    ScreenCallback m_leave;
+    ScreenCallback m_deviceLost;
+    ScreenCallback m_deviceReset;
+    CPanel* m_rootPanel = nullptr;
+    CSprite m_pointerSprite;
+    CSprite m_busyPointerSprite;
+    uint8_t mb_drawPointer = 0;
+    uint8_t mb_blendFill = 0;
+    int32_t mi_resetCount = 0; // resets done, for the curious
+
+private:
+    bool CreateCanvasTexture();
+    void FillRectWith(int x1, int y1, int x2, int y2, uint32_t colour, bool blended);
+    void DrawLines(const char* text, int x, int y, int align, uint32_t colour, CFont* font);
+    void BlitLines(const CTextImage* const* images, const int* lineX, size_t count, int y, int lineHeight,
+                   uint32_t colour, bool shadow, const CClipRect& clip);
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    uint8_t mb_videoStarted = 0;
+    CCanvas m_canvas;
+};
+
+extern CSystem* g_pSystem;
+
+// Shows a start-up failure: always on stderr, and in a message box unless the
+// game runs on the dummy video driver (tests, headless tools).
+void ShowStartupBox(const char* title, const char* text, bool error);
+
+// "window" as the first word of the first argument asks for a window.
+int CheckCommandLine(const char* argument);
+
+// A window is only opened on a desktop at least as large as the surface.
+bool DesktopFitsWindow(int desktopWidth, int desktopHeight, int width, int height);

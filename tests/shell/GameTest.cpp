@@ -1,0 +1,220 @@
+// The game object's screen table, screen switching and Back/Forward history.
+#include "shell/Game.h"
+#include "shell/platform/Headless.h"
+#include "shell/platform/System.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+void RecordEnter() { g_calls.push_back("enter " + std::to_string(g_pGame->mi_currentScreen)); }
+void RecordLeave() { g_calls.push_back("leave " + std::to_string(g_pGame->mi_currentScreen)); }
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_headless.Ok());
+        m_game = &m_headless.Game();
+        g_calls.clear();
+    }
+    // Puts the screen in the table with enter and leave recorded (keeping
+    // whatever it does with the history flag).
+    void Record(int32_t id)
+    {
+        CScreenDesc desc = *m_game->FindScreen(id);
+        desc.m_leave = RecordLeave;
+        if (desc.m_enter == DebugLog)
+            desc.m_enter = RecordEnter;
+        m_game->SetScreen(desc);
+    }
+    using Ids = std::vector<int32_t>;
+
+    CHeadlessGame m_headless;
+    CGame* m_game = nullptr;
+};
+
+TEST_F(GameTest, TableHoldsTheTwentyNineScreensOnce)
+{
+    ASSERT_EQ(m_game->mv_screens.size(), 29u);
+    std::set<int32_t> ids;
+    for (const CScreenDesc& d : m_game->mv_screens) {
+        ids.insert(d.mi_id);
+        EXPECT_NE(ScreenName(d.mi_id), nullptr);
+        EXPECT_NE(d.m_draw, DebugLog) << d.mi_id; // every screen shows at least its name
+    }
+    EXPECT_EQ(ids.size(), 29u);
+    EXPECT_EQ(m_game->FindScreen(LOADING_SCREEN)->mi_kind, SCREEN_FULL);
+    EXPECT_EQ(m_game->FindScreen(MENU_SCREEN)->mi_kind, SCREEN_FRAMED);
+    EXPECT_EQ(m_game->FindScreen(EXIT_SCREEN)->mi_kind, SCREEN_FULL);
+    EXPECT_EQ(m_game->FindScreen(107), nullptr);
+}
+
+TEST_F(GameTest, PlaceholderShowsItsNameAndNotBuiltYet)
+{
+    m_game->SwitchScreen(MENU_SCREEN);
+    m_game->Render();
+    const CCanvas& c = m_headless.System().Canvas();
+    // Text drawn around the middle of the surface, in white and yellow.
+    int white = 0, yellow = 0;
+    for (int y = 320; y < 420; ++y)
+        for (int x = 200; x < 824; ++x) {
+            white += c.At(x, y) == 0xFFFFFFFFu;
+            yellow += c.At(x, y) == 0xFFFFFF00u;
+        }
+    EXPECT_GT(white, 50);
+    EXPECT_GT(yellow, 20);
+    EXPECT_EQ(m_game->mi_frames, 1u);
+}
+
+TEST_F(GameTest, SwitchRunsLeaveThenEnterAndInstallsTheScreen)
+{
+    Record(MENU_SCREEN);
+    Record(MAIN_SCREEN);
+    // The first switch of the program records nothing.
+    m_game->SwitchScreen(MENU_SCREEN);
+    EXPECT_TRUE(m_game->mv_backStack.empty());
+    m_game->SwitchScreen(MAIN_SCREEN);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"enter 103", "leave 103", "enter 105"}));
+    EXPECT_EQ(m_game->mi_currentKind, SCREEN_FRAMED);
+    EXPECT_EQ(m_game->mv_backStack, Ids{MENU_SCREEN});
+    EXPECT_EQ(m_headless.System().m_leave, RecordLeave);
+
+    // Its own id again: nothing recorded, Leave and Enter run again.
+    g_calls.clear();
+    m_game->SwitchScreen(MAIN_SCREEN);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"leave 105", "enter 105"}));
+    EXPECT_EQ(m_game->mv_backStack, Ids{MENU_SCREEN});
+
+    // An id that is no screen keeps the current one, which leaves and
+    // enters again; the history step still runs.
+    g_calls.clear();
+    m_game->SwitchScreen(107);
+    EXPECT_EQ(m_game->mi_currentScreen, MAIN_SCREEN);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"leave 105", "enter 105"}));
+    EXPECT_EQ(m_game->mv_backStack, (Ids{MENU_SCREEN, MAIN_SCREEN}));
+}
+
+TEST_F(GameTest, BackStackKeepsTheFiveMostRecent)
+{
+    const Ids visits = {MENU_SCREEN, MAIN_SCREEN, TEAM_SCREEN, PLAYER_SCREEN, STAFF_SCREEN, RECORDS_SCREEN, COMPETITION_SCREEN};
+    for (int32_t id : visits)
+        m_game->SwitchScreen(id);
+    EXPECT_EQ(m_game->mv_backStack, (Ids{MAIN_SCREEN, TEAM_SCREEN, PLAYER_SCREEN, STAFF_SCREEN, RECORDS_SCREEN}));
+}
+
+TEST_F(GameTest, SwitchHistoryRules)
+{
+    // Skip-once: the screen left is not recorded, and the flag clears.
+    m_game->SwitchScreen(MENU_SCREEN);
+    m_game->mb_skipHistoryOnce = 1;
+    m_game->SwitchScreen(MAIN_SCREEN);
+    EXPECT_TRUE(m_game->mv_backStack.empty());
+    EXPECT_EQ(m_game->mb_skipHistoryOnce, 0);
+
+    // Leaving AUTOSIM_SCREEN (or a scorecard, toss or contract) empties it.
+    m_game->SwitchScreen(TEAM_SCREEN);
+    m_game->SwitchScreen(AUTOSIM_SCREEN);
+    EXPECT_EQ(m_game->mv_backStack, (Ids{MAIN_SCREEN, TEAM_SCREEN}));
+    m_game->SwitchScreen(MAIN_SCREEN);
+    EXPECT_TRUE(m_game->mv_backStack.empty());
+
+    // Screens that keep out of the history clear keep-in-history on Enter,
+    // so whatever follows them records nothing.
+    m_game->SwitchScreen(TEAM_SCREEN);
+    m_game->SwitchScreen(MATCH_SCREEN);
+    EXPECT_EQ(m_game->mb_keepInHistory, 0);
+    m_game->SwitchScreen(MAIN_SCREEN);
+    EXPECT_EQ(m_game->mv_backStack, (Ids{MAIN_SCREEN, TEAM_SCREEN}));
+
+    // Any switch while CONTRACT_SCREEN is current empties the back stack,
+    // Back included.
+    m_game->SwitchScreen(PLAYER_SCREEN);
+    m_game->SwitchScreen(CONTRACT_SCREEN);
+    ASSERT_FALSE(m_game->mv_backStack.empty());
+    m_game->NavigateHistory(HISTORY_BACK);
+    EXPECT_TRUE(m_game->mv_backStack.empty());
+    EXPECT_EQ(m_game->mi_currentScreen, PLAYER_SCREEN);
+    EXPECT_TRUE(m_game->mv_forwardStack.empty()); // the contract screen is never put on it
+}
+
+TEST_F(GameTest, BackAndForward)
+{
+    for (int32_t id : {MENU_SCREEN, MAIN_SCREEN, TEAM_SCREEN, PLAYER_SCREEN})
+        m_game->SwitchScreen(id);
+    m_game->NavigateHistory(HISTORY_BACK);
+    EXPECT_EQ(m_game->mi_currentScreen, TEAM_SCREEN);
+    EXPECT_EQ(m_game->mv_backStack, (Ids{MENU_SCREEN, MAIN_SCREEN}));
+    EXPECT_EQ(m_game->mv_forwardStack, Ids{PLAYER_SCREEN});
+    m_game->NavigateHistory(HISTORY_BACK);
+    EXPECT_EQ(m_game->mv_forwardStack, (Ids{PLAYER_SCREEN, TEAM_SCREEN}));
+    m_game->NavigateHistory(HISTORY_FORWARD);
+    EXPECT_EQ(m_game->mi_currentScreen, TEAM_SCREEN);
+    EXPECT_EQ(m_game->mv_backStack, (Ids{MENU_SCREEN, MAIN_SCREEN}));
+    EXPECT_EQ(m_game->mv_forwardStack, Ids{PLAYER_SCREEN});
+
+    // Other directions, and empty stacks, do nothing.
+    m_game->NavigateHistory(12);
+    EXPECT_EQ(m_game->mi_currentScreen, TEAM_SCREEN);
+    m_game->NavigateHistory(HISTORY_FORWARD);
+    m_game->NavigateHistory(HISTORY_FORWARD);
+    EXPECT_EQ(m_game->mi_currentScreen, PLAYER_SCREEN);
+    EXPECT_TRUE(m_game->mv_forwardStack.empty());
+}
+
+TEST_F(GameTest, BackFromTodaysFixturesForwardsToTheMainScreen)
+{
+    for (int32_t id : {MENU_SCREEN, MAIN_SCREEN, TODAYS_FIXTURES_SCREEN})
+        m_game->SwitchScreen(id);
+    m_game->NavigateHistory(HISTORY_BACK);
+    EXPECT_EQ(m_game->mv_forwardStack, Ids{MAIN_SCREEN});
+    // Back again from MAIN_SCREEN: already newest on the forward stack, so it
+    // is not pushed twice.
+    m_game->NavigateHistory(HISTORY_BACK);
+    EXPECT_EQ(m_game->mi_currentScreen, MENU_SCREEN);
+    EXPECT_EQ(m_game->mv_forwardStack, Ids{MAIN_SCREEN});
+    m_game->NavigateHistory(HISTORY_FORWARD);
+    EXPECT_EQ(m_game->mi_currentScreen, MAIN_SCREEN);
+}
+
+TEST_F(GameTest, ForwardStackDropsItsOldestBeyondSix)
+{
+    const Ids visits = {MENU_SCREEN, MAIN_SCREEN, TEAM_SCREEN, PLAYER_SCREEN, STAFF_SCREEN, RECORDS_SCREEN};
+    for (int32_t id : visits)
+        m_game->SwitchScreen(id);
+    // Six forward ids, then one more Back: the oldest goes before the push.
+    m_game->mv_forwardStack = {201, 140, 131, 130, 128, 127};
+    m_game->NavigateHistory(HISTORY_BACK);
+    EXPECT_EQ(m_game->mv_forwardStack, (Ids{140, 131, 130, 128, 127, RECORDS_SCREEN}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameResources, SkinNameStaysInsideTheSkinFolder)
+{
+    for (const char* name : {"", "x", "..", "../../etc", "a/b", "a\\b"}) {
+        CHeadlessGame headless;
+        ASSERT_TRUE(headless.Ok());
+        CGame& game = headless.Game();
+        game.ReleaseGraphics();
+        std::snprintf(game.ms_skinName, sizeof game.ms_skinName, "%s", name);
+        game.LoadGraphics();
+        EXPECT_STREQ(game.ms_skinName, "std") << name;
+    }
+    CHeadlessGame headless;
+    CGame& game = headless.Game();
+    game.ReleaseGraphics();
+    std::snprintf(game.ms_skinName, sizeof game.ms_skinName, "blue");
+    game.LoadGraphics();
+    EXPECT_STREQ(game.ms_skinName, "blue");
+}
+
+} // namespace

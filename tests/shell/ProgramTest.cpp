@@ -1,0 +1,229 @@
+// The game's executable as a whole: the command line, start-up failures and
+// their exit codes, and a real window under a virtual X server.
+#include "shell/platform/System.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+TEST(CommandLine, FirstWordMustBeExactlyWindow)
+{
+    struct Case {
+        const char* argument;
+        int windowed;
+    } cases[] = {
+        {"window", 1},  {"window fullscreen", 1}, {"  window", 1}, {"Window", 0}, {"windows", 0},
+        {"window2", 0}, {"", 0},                  {"full", 0},     {nullptr, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckCommandLine(c.argument), c.windowed) << (c.argument ? c.argument : "(null)");
+    std::string longWord(400, 'w');
+    EXPECT_EQ(CheckCommandLine(longWord.c_str()), 0);
+}
+
+TEST(CommandLine, WindowNeedsADesktopOfAtLeastTheSurface)
+{
+    EXPECT_TRUE(DesktopFitsWindow(1024, 768, 1024, 768));
+    EXPECT_TRUE(DesktopFitsWindow(1920, 1080, 1024, 768));
+    EXPECT_FALSE(DesktopFitsWindow(1024, 767, 1024, 768));
+    EXPECT_FALSE(DesktopFitsWindow(1023, 768, 1024, 768));
+}
+
+// A child process running the game, with its stderr collected.
+class CChild {
+public:
+    CChild(const std::vector<std::string>& args, const std::vector<std::string>& env)
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        std::vector<std::string> envStrings;
+        for (char** e = environ; *e; ++e) {
+            std::string entry(*e);
+            bool replaced = false;
+            for (const std::string& mine : env)
+                replaced |= entry.substr(0, entry.find('=') + 1) == mine.substr(0, mine.find('=') + 1);
+            if (!replaced)
+                envStrings.push_back(entry);
+        }
+        for (const std::string& mine : env)
+            if (mine.back() != '=') // "NAME=" removes NAME
+                envStrings.push_back(mine);
+        std::vector<char*> envp;
+        for (std::string& s : envStrings)
+            envp.push_back(s.data());
+        envp.push_back(nullptr);
+        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        m_err = fds[0];
+        fcntl(m_err, F_SETFL, O_NONBLOCK);
+    }
+    ~CChild()
+    {
+        if (m_pid > 0 && !m_done) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        if (m_err >= 0)
+            close(m_err);
+    }
+    bool Started() const { return m_pid > 0; }
+    bool Running()
+    {
+        Drain();
+        if (m_done)
+            return false;
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_done = true;
+            m_status = status;
+        }
+        return !m_done;
+    }
+    void Signal(int sig) { kill(m_pid, sig); }
+    // The exit code, or -1 when it did not end within the time.
+    int WaitExit(double seconds)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (Running() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Drain();
+        if (!m_done || !WIFEXITED(m_status))
+            return -1;
+        return WEXITSTATUS(m_status);
+    }
+    const std::string& Stderr() const { return m_stderr; }
+
+private:
+    void Drain()
+    {
+        char buf[512];
+        ssize_t n;
+        while (m_err >= 0 && (n = read(m_err, buf, sizeof buf)) > 0)
+            m_stderr.append(buf, static_cast<size_t>(n));
+    }
+    pid_t m_pid = -1;
+    int m_err = -1;
+    bool m_done = false;
+    int m_status = 0;
+    std::string m_stderr;
+};
+
+const std::string GAME = KB_GAME_EXE;
+
+TEST(Program, BrokenVideoDriverExitsWithOneAndSaysWhy)
+{
+    CChild game({GAME, "window"}, {"SDL_VIDEODRIVER=no_such_driver", "DISPLAY="});
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(game.WaitExit(20), 1);
+    EXPECT_NE(game.Stderr().find("Failed to start game: Error: Unable to create window."), std::string::npos)
+        << game.Stderr();
+}
+
+TEST(Program, QuitSignalsEndTheGameWithZero)
+{
+    for (int sig : {SIGTERM, SIGINT}) {
+        CChild game({GAME, "window"}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        ASSERT_TRUE(game.Started());
+        // Time to start up: SDL turns the signals into quit events from then on.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ASSERT_TRUE(game.Running()) << game.Stderr();
+        game.Signal(sig);
+        EXPECT_EQ(game.WaitExit(20), 0) << "signal " << sig << "\n" << game.Stderr();
+    }
+}
+
+// Output of a shell command.
+std::string Capture(const std::string& command)
+{
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p)
+        return out;
+    std::array<char, 512> buf;
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0)
+        out.append(buf.data(), n);
+    pclose(p);
+    return out;
+}
+
+TEST(Program, OpensItsWindowUnderAVirtualXServer)
+{
+    if (access("/usr/bin/Xvfb", X_OK) != 0)
+        GTEST_SKIP() << "Xvfb is not installed";
+    // A display number of our own, free of other runs.
+    int display = 0;
+    for (int n = 70 + getpid() % 200; n < 400; ++n) {
+        std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        if (access(lock.c_str(), F_OK) != 0 && access(socket.c_str(), F_OK) != 0) {
+            display = n;
+            break;
+        }
+    }
+    ASSERT_NE(display, 0);
+    std::string name = ":" + std::to_string(display);
+    CChild xserver({"/usr/bin/Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {});
+    std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+    for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0 && xserver.Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (access(socket.c_str(), F_OK) != 0)
+        GTEST_SKIP() << "Xvfb could not start: " << xserver.Stderr();
+
+    // Under the sanitizers, leaks inside the X11 and D-Bus libraries are not
+    // the game's.
+    CChild game({GAME, "window"}, {"DISPLAY=" + name, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                   std::string("LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=")
+                                       + KB_LSAN_SUPPRESSIONS});
+    ASSERT_TRUE(game.Started());
+    std::string info;
+    for (int i = 0; i < 60 && info.find("Width: 1024") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(game.Running()) << game.Stderr();
+        if (access("/usr/bin/xwininfo", X_OK) != 0)
+            break;
+        info = Capture("DISPLAY=" + name + " xwininfo -name 'Kestrelbay Cup Manager' 2>&1");
+    }
+    if (access("/usr/bin/xwininfo", X_OK) == 0) {
+        EXPECT_NE(info.find("Width: 1024"), std::string::npos) << info;
+        EXPECT_NE(info.find("Height: 768"), std::string::npos) << info;
+        EXPECT_NE(info.find("IsViewable"), std::string::npos) << info;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(game.Running()) << game.Stderr();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitExit(20), 0) << game.Stderr();
+    xserver.Signal(SIGTERM);
+    xserver.WaitExit(10);
+}
+
+} // namespace
