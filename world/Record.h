@@ -119,8 +119,32 @@ void DescribeImage(V& v, R& r)
     std::remove_const_t<R>::Describe(v, r);
 }
 
+// Arrays and nested records for a visitor that needs no names: an array is
+// its elements in order, a nested record its own description.
+template <class Derived>
+class ElementWalker {
+public:
+    template <class T, size_t N>
+    void Array(const char* name, T (&a)[N])
+    {
+        Derived& self = static_cast<Derived&>(*this);
+        for (size_t i = 0; i < N; ++i) {
+            if constexpr (Scalar<std::remove_const_t<T>>)
+                self.Field(name, a[i]);
+            else
+                self.Record(name, a[i]);
+        }
+    }
+
+    template <class R>
+    void Record(const char*, R& r)
+    {
+        DescribeImage(static_cast<Derived&>(*this), r);
+    }
+};
+
 // Writes a record.
-class Encoder {
+class Encoder : public ElementWalker<Encoder> {
 public:
     explicit Encoder(ByteWriter& w) : m_w(w) {}
 
@@ -150,23 +174,6 @@ public:
         m_w.Text(s, N);
     }
 
-    template <class T, size_t N>
-    void Array(const char* name, const T (&a)[N])
-    {
-        for (size_t i = 0; i < N; ++i) {
-            if constexpr (Scalar<T>)
-                Field(name, a[i]);
-            else
-                Record(name, a[i]);
-        }
-    }
-
-    template <class R>
-    void Record(const char*, const R& r)
-    {
-        DescribeImage(*this, r);
-    }
-
     void Pad(size_t n) { m_w.Zeros(n); }
 
 private:
@@ -174,7 +181,7 @@ private:
 };
 
 // Reads a record. Fields past a short input read as zero.
-class Decoder {
+class Decoder : public ElementWalker<Decoder> {
 public:
     explicit Decoder(ByteReader& r) : m_r(r) {}
 
@@ -202,23 +209,6 @@ public:
     void Text(const char*, char (&s)[N])
     {
         m_r.Text(s, N);
-    }
-
-    template <class T, size_t N>
-    void Array(const char* name, T (&a)[N])
-    {
-        for (size_t i = 0; i < N; ++i) {
-            if constexpr (Scalar<T>)
-                Field(name, a[i]);
-            else
-                Record(name, a[i]);
-        }
-    }
-
-    template <class R>
-    void Record(const char*, R& r)
-    {
-        DescribeImage(*this, r);
     }
 
     void Pad(size_t n) { m_r.Skip(n); }
@@ -293,7 +283,7 @@ private:
 };
 
 // Counts the encoded size without building anything.
-class SizeCounter {
+class SizeCounter : public ElementWalker<SizeCounter> {
 public:
     template <Scalar T>
     void Field(const char*, const T&)
@@ -304,21 +294,6 @@ public:
     void Text(const char*, const char (&)[N])
     {
         m_size += N;
-    }
-    template <class T, size_t N>
-    void Array(const char* name, const T (&a)[N])
-    {
-        for (size_t i = 0; i < N; ++i) {
-            if constexpr (Scalar<T>)
-                Field(name, a[i]);
-            else
-                Record(name, a[i]);
-        }
-    }
-    template <class R>
-    void Record(const char*, const R& r)
-    {
-        DescribeImage(*this, r);
     }
     void Pad(size_t n) { m_size += n; }
     size_t Size() const { return m_size; }
