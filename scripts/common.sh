@@ -6,7 +6,7 @@ KB_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Debian packages the build, the game and the tests need.
 KB_PACKAGES=(
   cmake make g++ pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   xvfb xauth x11-utils
 )
