@@ -69,16 +69,13 @@ uint8_t ByteReader::U8()
 uint16_t ByteReader::U16()
 {
     const uint8_t* p = Take(2);
-    return p ? static_cast<uint16_t>(p[0] | (p[1] << 8)) : 0;
+    return p ? LoadU16(p) : 0;
 }
 
 uint32_t ByteReader::U32()
 {
     const uint8_t* p = Take(4);
-    if (!p)
-        return 0;
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return p ? LoadU32(p) : 0;
 }
 
 uint64_t ByteReader::U64()
@@ -86,10 +83,7 @@ uint64_t ByteReader::U64()
     const uint8_t* p = Take(8);
     if (!p)
         return 0;
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = (v << 8) | p[i];
-    return v;
+    return static_cast<uint64_t>(LoadU32(p)) | (static_cast<uint64_t>(LoadU32(p + 4)) << 32);
 }
 
 float ByteReader::F32()

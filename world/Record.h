@@ -34,6 +34,18 @@ namespace rec {
 
 // ---------------------------------------------------------------- primitives
 
+// Little-endian values at a position the caller has already bounds-checked.
+inline uint16_t LoadU16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+inline uint32_t LoadU32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
 class ByteWriter {
 public:
     explicit ByteWriter(std::vector<uint8_t>& out) : m_out(out) {}

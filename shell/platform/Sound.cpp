@@ -1,5 +1,7 @@
 #include "shell/platform/Sound.h"
 
+#include "world/Record.h"
+
 #include <algorithm>
 
 namespace {
@@ -21,7 +23,7 @@ bool SourceFormat(const CWaveReader& reader, SDL_AudioFormat& format)
         const std::vector<uint8_t>& extra = reader.ExtraBytes();
         if (extra.size() < 22)
             return false;
-        tag = static_cast<uint16_t>(extra[6] | extra[7] << 8);
+        tag = rec::LoadU16(&extra[6]);
     }
     uint32_t bits = wave.mi_bitsPerSample;
     if (tag == WAVE_FORMAT_PCM && bits == 8)

@@ -3,6 +3,7 @@
 #include "shell/platform/Canvas.h"
 #include "shell/platform/System.h"
 #include "world/FileIO.h"
+#include "world/Record.h"
 
 #include <SDL.h>
 
@@ -13,9 +14,6 @@ namespace {
 
 constexpr uint64_t MAX_BMP_BYTES = 64ull << 20;
 
-uint32_t LeU32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t LeU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
 // Checks a BMP header before the decoder sees it: sane size, and for
 // uncompressed pictures the pixel rows really present in the file, so a
 // small file can never make us allocate a huge picture.
@@ -23,21 +21,21 @@ bool BmpHeaderSane(const std::vector<uint8_t>& b)
 {
     if (b.size() < 26 || b[0] != 'B' || b[1] != 'M')
         return false;
-    uint32_t dataOffset = LeU32(&b[10]);
-    uint32_t infoSize = LeU32(&b[14]);
+    uint32_t dataOffset = rec::LoadU32(&b[10]);
+    uint32_t infoSize = rec::LoadU32(&b[14]);
     int64_t width, height;
     uint32_t bits, compression = 0;
     if (infoSize == 12) {
-        width = LeU16(&b[18]);
-        height = static_cast<int16_t>(LeU16(&b[20]));
-        bits = LeU16(&b[24]);
+        width = rec::LoadU16(&b[18]);
+        height = static_cast<int16_t>(rec::LoadU16(&b[20]));
+        bits = rec::LoadU16(&b[24]);
     } else {
         if (b.size() < 34)
             return false;
-        width = static_cast<int32_t>(LeU32(&b[18]));
-        height = static_cast<int32_t>(LeU32(&b[22]));
-        bits = LeU16(&b[28]);
-        compression = LeU32(&b[30]);
+        width = static_cast<int32_t>(rec::LoadU32(&b[18]));
+        height = static_cast<int32_t>(rec::LoadU32(&b[22]));
+        bits = rec::LoadU16(&b[28]);
+        compression = rec::LoadU32(&b[30]);
     }
     height = std::llabs(height);
     if (width <= 0 || height <= 0 || width > CSprite::MAX_SIDE || height > CSprite::MAX_SIDE)

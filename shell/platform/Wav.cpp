@@ -10,12 +10,6 @@ constexpr uint64_t RIFF_HEADER_SIZE = 12;   // "RIFF", size, "WAVE"
 constexpr uint64_t CHUNK_HEADER_SIZE = 8;   // id, size
 constexpr uint32_t FORMAT_RECORD_SIZE = 16;
 
-uint32_t ReadU32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
-}
-
 } // namespace
 
 CWaveReader::~CWaveReader()
@@ -56,7 +50,7 @@ bool CWaveReader::FindChunk(const char id[4], uint64_t& dataOffset, uint32_t& si
         uint8_t header[CHUNK_HEADER_SIZE];
         if (!ReadAt(pos, header, sizeof header))
             return false;
-        uint32_t chunkSize = ReadU32(header + 4);
+        uint32_t chunkSize = rec::LoadU32(header + 4);
         uint64_t start = pos + CHUNK_HEADER_SIZE;
         if (std::memcmp(header, id, 4) == 0) {
             // A chunk that claims more than the RIFF chunk holds is refused.
@@ -79,7 +73,7 @@ bool CWaveReader::ReadHeader()
         return false;
     if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
         return false;
-    uint32_t riffSize = ReadU32(riff + 4);
+    uint32_t riffSize = rec::LoadU32(riff + 4);
     // A RIFF chunk larger than the file is a truncated file.
     if (riffSize < 4 || riffSize > mi_fileSize - CHUNK_HEADER_SIZE)
         return false;
@@ -99,7 +93,7 @@ bool CWaveReader::ReadHeader()
         uint8_t countBytes[2];
         if (formatSize < FORMAT_RECORD_SIZE + 2 || !ReadAt(formatOffset + FORMAT_RECORD_SIZE, countBytes, 2))
             return false;
-        uint32_t extraCount = static_cast<uint32_t>(countBytes[0]) | static_cast<uint32_t>(countBytes[1]) << 8;
+        uint32_t extraCount = rec::LoadU16(countBytes);
         if (extraCount > formatSize - FORMAT_RECORD_SIZE - 2)
             return false;
         mv_extra.resize(extraCount);
