@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <new>
 
-char g_databaseSet[4] = "";
-
 int RunProgram(int argc, char** argv)
 {
     std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");

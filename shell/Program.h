@@ -1,8 +1,9 @@
 #pragma once
+// g_databaseSet, the database set the world is read from, lives with the readers.
+#include "world/Database.h"
+
 // The program entry's work: start, the main loop, and shutdown. Returns the
 // exit code: 0 after a normal run (also when the shell resources could not be
 // created), 1 when the system set-up failed or the calendar could not be made.
 int RunProgram(int argc, char** argv);
 
-// The database set the world is read from.
-extern char g_databaseSet[4];

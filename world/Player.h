@@ -277,24 +277,11 @@ struct CPlayer {
     // values from the game generator.
     float CalcWageDemand(int teamId);
 
+    // Potentials, skills and ratings: one run of fields that the saved
+    // image and the players file share.
     template <class V, class R>
-    static void Describe(V& v, R& r)
+    static void DescribeSkills(V& v, R& r)
     {
-        v.Field("id", r.mi_id);
-        v.Text("firstName", r.ms_firstName);
-        v.Text("initials", r.ms_initials);
-        v.Text("surname", r.ms_surname);
-        v.Text("dbSurname", r.ms_dbSurname);
-        v.Pad(282);
-        v.Field("birthDay", r.mi_birthDay);
-        v.Field("birthMonth", r.mi_birthMonth);
-        v.Field("birthYear", r.mi_birthYear);
-        v.Field("nationality", r.mi_nationality);
-        v.Field("secondNationality", r.mi_secondNationality);
-        v.Field("aprilTeam", r.mi_aprilTeam);
-        v.Field("octoberTeam", r.mi_octoberTeam);
-        v.Record("aprilContract", r.m_aprilContract);
-        v.Record("octoberContract", r.m_octoberContract);
         v.Field("battingPotential", r.mi_battingPotential);
         v.Field("dbValue480", r.mi_dbValue480);
         v.Field("bowlingPotential", r.mi_bowlingPotential);
@@ -328,6 +315,27 @@ struct CPlayer {
         v.Field("keeperStatus", r.mi_keeperStatus);
         v.Field("keepingCatching", r.mi_keepingCatching);
         v.Field("keepingMovement", r.mi_keepingMovement);
+    }
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("id", r.mi_id);
+        v.Text("firstName", r.ms_firstName);
+        v.Text("initials", r.ms_initials);
+        v.Text("surname", r.ms_surname);
+        v.Text("dbSurname", r.ms_dbSurname);
+        v.Pad(282);
+        v.Field("birthDay", r.mi_birthDay);
+        v.Field("birthMonth", r.mi_birthMonth);
+        v.Field("birthYear", r.mi_birthYear);
+        v.Field("nationality", r.mi_nationality);
+        v.Field("secondNationality", r.mi_secondNationality);
+        v.Field("aprilTeam", r.mi_aprilTeam);
+        v.Field("octoberTeam", r.mi_octoberTeam);
+        v.Record("aprilContract", r.m_aprilContract);
+        v.Record("octoberContract", r.m_octoberContract);
+        DescribeSkills(v, r);
         v.Field("battingForm", r.mf_battingForm);
         v.Field("bowlingForm", r.mf_bowlingForm);
         v.Array("dbValues620", r.mi_dbValues620);

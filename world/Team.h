@@ -63,6 +63,16 @@ struct CTeam {
     float mf_penalties[MONTHS] = {};     // kind 24, home board penalties
     int32_t mi_overseasCount = 0;           // squad players who cannot represent the club's country
     int32_t mi_substituteOverseasCount = 0; // substitute overseas players under contract
+
+    // Club operations (TeamOps.cpp).
+    // Empties the coach-market list and zeroes the balance and the five
+    // monthly tables; the salary budget keeps its value.
+    void ResetFinances();
+    // Prepares a club read from the teams database: not human-managed, not
+    // playing today, coach 0 unless positive, job security 100, eleven,
+    // captain and keeper -1, and the starting balance of its wealth level
+    // plus GameRand() % 10000.
+    void ResetAfterLoad();
 };
 
 // A country and its national side.

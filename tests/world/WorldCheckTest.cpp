@@ -1,0 +1,833 @@
+#include "world/WorldCheck.h"
+
+#include "DatabaseFixture.h"
+#include "world/PlanRules.h"
+#include "world/WorldLoad.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ------------------------------------------------------------ the fixture
+//
+// A small world that keeps every content rule, built in the tables as the
+// start-up load leaves them. It is small in everything but the players:
+// the rules ask for 600 of them, so they are made by role from a pattern.
+
+const char* const NATION_NAMES[] = {"Australia",    "England",   "India",       "New Zealand", "Pakistan",
+                                    "South Africa", "Sri Lanka", "West Indies", "Zimbabwe",    "Bangladesh"};
+const char* const CLUB_SHORT[] = {"nsw", "qld", "sa", "tas", "vic", "wa"};
+constexpr int CLUBS = 6;
+constexpr int NATIONS = 10;
+constexpr int ASSOCIATE = 11;
+constexpr int UNEMPLOYED_COACHES = 20;
+
+template <size_t N>
+void SetName(char (&dst)[N], const std::string& text)
+{
+    rec::SetText(dst, text.c_str());
+}
+
+CPlayer MakePlayer(PlayerRole role, int nationality, bool spinWrist = false)
+{
+    CPlayer p;
+    SetName(p.ms_firstName, "Alan");
+    SetName(p.ms_initials, "A");
+    SetName(p.ms_surname, "Example");
+    p.mi_birthDay = 1;
+    p.mi_birthMonth = 6;
+    p.mi_birthYear = 1980;
+    p.mi_nationality = nationality;
+    int bat = 60;
+    int bowl = 10;
+    p.mi_favouritePosition = 4;
+    switch (role) {
+    case ROLE_KEEPER:
+        p.mi_keeperStatus = 1;
+        p.mi_keepingCatching = p.mi_keepingMovement = 70;
+        bat = 55;
+        p.mi_favouritePosition = 6;
+        break;
+    case ROLE_OPENER:
+        p.mi_favouritePosition = 1;
+        break;
+    case ROLE_MIDDLE_ORDER:
+        break;
+    case ROLE_ALL_ROUNDER:
+        bat = 55;
+        bowl = 60;
+        p.mi_bowlingType = 3;
+        p.mi_favouritePosition = 6;
+        break;
+    case ROLE_PACE:
+        bat = 25;
+        bowl = 65;
+        p.mi_bowlingType = 1;
+        p.mi_favouritePosition = 10;
+        break;
+    case ROLE_SPIN:
+    case ROLE_COUNT:
+        bat = 25;
+        bowl = 62;
+        p.mi_bowlingType = spinWrist ? 6 : 5;
+        p.mi_favouritePosition = 9;
+        break;
+    }
+    p.mi_frontFoot = p.mi_backFoot = p.mi_offSide = p.mi_onSide = p.mi_againstPace = p.mi_againstSpin = bat;
+    p.mi_bowlingSkill = p.mi_consistency = bowl;
+    p.mi_scoringSpeed = p.mi_variation = p.mi_movement = 50;
+    p.mi_throwingAccuracy = p.mi_speed = p.mi_nearCatching = p.mi_farCatching = 50;
+    p.mi_captaincy = 10;
+    p.mf_fitness = 100.0f;
+    return p;
+}
+
+void AddPlayer(CPlayer p)
+{
+    p.mi_id = static_cast<int32_t>(g_Players.size());
+    g_Players.push_back(p);
+}
+
+// Roles of a squad of 24 (clubs) and of a national pool of 20.
+const PlayerRole CLUB_ROLES[] = {ROLE_KEEPER,       ROLE_KEEPER,       ROLE_OPENER,       ROLE_OPENER,
+                                 ROLE_OPENER,       ROLE_MIDDLE_ORDER, ROLE_MIDDLE_ORDER, ROLE_MIDDLE_ORDER,
+                                 ROLE_MIDDLE_ORDER, ROLE_MIDDLE_ORDER, ROLE_ALL_ROUNDER,  ROLE_ALL_ROUNDER,
+                                 ROLE_ALL_ROUNDER,  ROLE_PACE,         ROLE_PACE,         ROLE_PACE,
+                                 ROLE_PACE,         ROLE_PACE,         ROLE_PACE,         ROLE_SPIN,
+                                 ROLE_SPIN,         ROLE_SPIN,         ROLE_SPIN,         ROLE_MIDDLE_ORDER};
+const PlayerRole NATION_ROLES[] = {ROLE_KEEPER,       ROLE_KEEPER,       ROLE_OPENER,      ROLE_OPENER,
+                                   ROLE_OPENER,       ROLE_MIDDLE_ORDER, ROLE_MIDDLE_ORDER, ROLE_MIDDLE_ORDER,
+                                   ROLE_MIDDLE_ORDER, ROLE_ALL_ROUNDER,  ROLE_ALL_ROUNDER, ROLE_PACE,
+                                   ROLE_PACE,         ROLE_PACE,         ROLE_PACE,        ROLE_PACE,
+                                   ROLE_PACE,         ROLE_SPIN,         ROLE_SPIN,        ROLE_SPIN};
+
+void BuildPlayers()
+{
+    AddPlayer(CPlayer{}); // the empty squad slot
+    for (int club = 0; club < CLUBS; ++club) {
+        int k = 0;
+        for (PlayerRole role : CLUB_ROLES) {
+            // The last middle-order batsman of every club is its overseas player.
+            const bool overseas = k == 23;
+            CPlayer p = MakePlayer(role, overseas ? 2 : 1, k % 2 == 1);
+            p.mi_octoberTeam = 1101 + club;
+            AddPlayer(p);
+            ++k;
+        }
+    }
+    for (int i = 0; i < 12; ++i)
+        AddPlayer(MakePlayer(ROLE_MIDDLE_ORDER, 1)); // free agents
+    for (int nation = 2; nation <= NATIONS; ++nation) {
+        for (int round = 0; round < 3; ++round) {
+            int k = 0;
+            for (PlayerRole role : NATION_ROLES)
+                AddPlayer(MakePlayer(role, nation, ++k % 2 == 0));
+        }
+    }
+    // A handful of world-class batsmen.
+    for (int index : {3, 30, 300}) {
+        CPlayer& p = g_Players[static_cast<size_t>(index)];
+        p.mi_frontFoot = p.mi_backFoot = p.mi_offSide = p.mi_onSide = p.mi_againstPace = p.mi_againstSpin = 88;
+    }
+}
+
+void BuildSidesAndStaff()
+{
+    auto addStaff = [](int teamId, int countryId) {
+        CStaff s;
+        s.mi_id = static_cast<int32_t>(g_Staff.size()) + 1;
+        SetName(s.ms_firstName, "Colin");
+        SetName(s.ms_surname, "Coach");
+        s.mi_nationality = 1;
+        s.mi_teamId = teamId;
+        s.mi_countryId = countryId;
+        s.mi_clubJob = teamId > 0 ? 1 : 0;
+        s.mi_nationalJob = countryId > 0 ? 1 : 0;
+        s.mf_reputation = 50.0f;
+        s.mf_secondRating = 50.0f;
+        g_Staff.push_back(s);
+        return s.mi_id;
+    };
+    for (int id = 1; id <= ASSOCIATE; ++id) {
+        CCountry c;
+        c.mi_id = id;
+        SetName(c.ms_name, id <= NATIONS ? NATION_NAMES[id - 1] : "Ireland");
+        SetName(c.ms_secondName, "Nationals");
+        SetName(c.ms_shortName, "NAT");
+        c.mi_regionId = id;
+        c.mi_signingLikelihood = 10;
+        c.mi_maxOverseas = 2;
+        c.mi_maxOverseasSeasons = 2;
+        c.mi_coachId = addStaff(0, id);
+        g_Countries.push_back(c);
+    }
+    for (int k = 0; k < CLUBS; ++k) {
+        CTeam t;
+        t.mi_id = 1101 + k;
+        SetName(t.ms_name, std::string("Club ") + CLUB_SHORT[k]);
+        SetName(t.ms_shortName, k == 0 ? "NSW" : CLUB_SHORT[k]); // the badge match ignores case
+        t.mi_countryId = 1;
+        t.mi_homeGroundId = k + 1;
+        t.mi_wealthLevel = 10;
+        t.mi_coachId = addStaff(t.mi_id, 0);
+        g_Teams.push_back(t);
+    }
+    for (int k = 0; k < UNEMPLOYED_COACHES; ++k)
+        addStaff(0, 0);
+}
+
+void BuildGroundsAndSeasons()
+{
+    auto addGround = [](int id, int countryId) {
+        CGround g;
+        g.mi_id = id;
+        SetName(g.ms_name, "Oval " + std::to_string(id));
+        g.mi_countryId = countryId;
+        g.mi_climateId = countryId == 1 ? 1 : 2;
+        SetName(g.ms_extraText1, "-");
+        SetName(g.ms_extraText2, "-");
+        g.mf_bounce = 6.0f;
+        g.mf_turn = 5.0f;
+        g_Grounds.push_back(g);
+    };
+    for (int id = 1; id <= CLUBS; ++id)
+        addGround(id, 1);
+    for (int nation = 2; nation <= NATIONS; ++nation) {
+        addGround(nation * 10 + 1, nation);
+        addGround(nation * 10 + 2, nation);
+    }
+    for (int id = 1; id <= 2; ++id) {
+        CClimate c;
+        c.mi_id = id;
+        SetName(c.ms_name, "Region " + std::to_string(id));
+        c.mf_weatherSpread = 10.0f;
+        const int thresholds[5] = {10, 30, 50, 70, 90};
+        std::copy(std::begin(thresholds), std::end(thresholds), c.mi_weatherThresholds);
+        c.mv_months.assign(12, CClimateMonth{1, 60.0f});
+        g_Climates.push_back(c);
+    }
+    for (int id = 362; id <= 423; ++id) {
+        CSeason s;
+        s.mi_id = id;
+        SetName(s.ms_name, "Season");
+        g_Seasons.push_back(s);
+    }
+}
+
+CDate Clock(int hours, int minutes)
+{
+    CDate d;
+    d.mi_hours = hours;
+    d.mi_minutes = minutes;
+    return d;
+}
+
+void AddEvent(int selector, int type, int day, int competitionId)
+{
+    CCompetitionEvent e;
+    e.mi_seasonSelector = selector;
+    e.mi_eventType = type;
+    e.mi_dayNumber = day;
+    e.mi_competitionId = competitionId;
+    g_CompetitionEvents.push_back(e);
+}
+
+void BuildCompetition()
+{
+    CCompetition c;
+    c.mi_id = 10;
+    SetName(c.ms_name, "Kestrelbay Cup");
+    SetName(c.ms_shortName, "KBC");
+    c.mi_state = 1;
+    c.mi_leadCompetition = 10;
+    c.mb_champion = 1;
+    c.mi_format = 1;
+    c.mi_matchLength = 4;
+    c.mi_matchType = 3;
+    c.mi_roundRobinType = 1;
+    c.mi_numTeams = CLUBS;
+    c.mi_winPoints = 6;
+    c.mi_tiePoints = 3;
+    c.mi_drawPoints = 2;
+    for (int k = 0; k < CLUBS; ++k)
+        c.mi_teamIds[k] = 1101 + k;
+    for (int day = 0; day < 4; ++day) {
+        CPlayingConditions pc;
+        pc.mi_competitionId = 10;
+        pc.m_startOfPlay = Clock(10, 30);
+        pc.m_lunch = Clock(12, 30);
+        pc.m_endOfLunch = Clock(13, 10);
+        pc.m_tea = Clock(15, 10);
+        pc.m_endOfTea = Clock(15, 30);
+        pc.m_closeOfPlay = Clock(17, 30);
+        pc.mi_oversPerDay = 96;
+        pc.mi_newBallOvers = 80;
+        c.mv_conditions.push_back(pc);
+    }
+    // League rounds 0..9 on days 10, 24, ..., 136; the final on day 150.
+    for (int k = 0; k <= 10; ++k)
+        c.mv_rounds.push_back(CCompetitionRound{k, 10, 10 + 14 * k});
+    for (int season : {361, 363}) {
+        const CCompetitionHistoryEntry h{season, 10, 1101, 1102};
+        c.mv_history.push_back(h);
+        g_CompetitionHistory.push_back(h);
+    }
+    g_Competitions.push_back(c);
+    g_Competitions.push_back(MakeTestRankingCompetition());
+    g_Competitions.push_back(MakeOdiRankingCompetition());
+    AddEvent(EVENT_OCTOBER_SEASONS, 0, 5, 10);
+    AddEvent(EVENT_OCTOBER_SEASONS, 4, 146, 10);
+    AddEvent(EVENT_OCTOBER_SEASONS, 1, 160, 10);
+    AddEvent(EVENT_APRIL_SEASONS, 5, 182, 0);
+    AddEvent(EVENT_OCTOBER_SEASONS, 5, 181, 0);
+    const char* const injuries[] = {"hamstring strain", "side strain",   "broken finger", "back spasm",
+                                    "groin strain",     "twisted ankle", "torn calf",     "sore shoulder",
+                                    "bruised heel",     "split webbing"};
+    for (int id = 0; id < 10; ++id) {
+        CInjuryType t;
+        t.mi_id = id;
+        SetName(t.ms_name, injuries[id]);
+        t.mi_daysOut = 5 + id;
+        g_InjuryTypes.push_back(t);
+    }
+}
+
+bool IsDeepId(int id)
+{
+    return id == 12 || (id >= 14 && id <= 20) || (id >= 22 && id <= 29) || id >= 31;
+}
+
+// Positions 0..36: the engine's deep ones on a circle of radius 220, the
+// others (inside the ring) on one of radius 90, spread round the field.
+void BuildFieldingPositions()
+{
+    const double pi = 3.14159265358979;
+    for (int id = 0; id < 37; ++id) {
+        CFieldingPosition p;
+        SetName(p.ms_name, "Position " + std::to_string(id));
+        const bool deep = IsDeepId(id);
+        const double angle = 2.0 * pi * id / 37.0;
+        const double radius = deep ? 220.0 : 90.0;
+        p.mi_x = 394 + static_cast<int>(std::lround(radius * std::sin(angle)));
+        p.mi_y = 280 - static_cast<int>(std::lround(radius * std::cos(angle)));
+        p.mi_attack = deep ? -2 : 3;
+        p.mb_planFlag = deep ? 0 : 1;
+        p.mb_legBehindSquare = p.mi_x > 391 && p.mi_y < 257 ? 1 : 0;
+        p.mb_loaded = 1;
+        g_FieldingPositions.push_back(p);
+    }
+}
+
+// Nine positions of one kind (ring or deep), at most two of them behind
+// square on the leg side, starting the search at `first`.
+CFieldSetting MakeField(int row, bool ring, int first)
+{
+    CFieldSetting f;
+    f.mi_id = row;
+    SetName(f.ms_name, "Field " + std::to_string(row));
+    int placed = 0;
+    int legSide = 0;
+    // Ring fields take all nine inside; other fields five deep and four inside.
+    for (int pass = 0; pass < 2 && placed < 9; ++pass) {
+        for (int k = 0; k < 37 && placed < 9; ++k) {
+            const int id = (first + k) % 37;
+            const CFieldingPosition& p = g_FieldingPositions[static_cast<size_t>(id)];
+            const bool wantDeep = !ring && pass == 0 && placed < 5;
+            if (IsDeepId(id) != wantDeep || (p.mb_legBehindSquare && legSide == 2))
+                continue;
+            if (std::find(std::begin(f.mi_positions), std::begin(f.mi_positions) + placed, id) !=
+                std::begin(f.mi_positions) + placed)
+                continue;
+            legSide += p.mb_legBehindSquare;
+            f.mi_attackSum += p.mi_attack;
+            f.mi_positions[placed++] = id;
+        }
+    }
+    return f;
+}
+
+CBowlingPlan MakePlan(int id, int effort, int field, int movement, bool restriction)
+{
+    CBowlingPlan plan;
+    plan.mi_id = id;
+    SetName(plan.ms_name, "Plan " + std::to_string(id));
+    plan.mv_balls.push_back(CBowlingPlanBall{field, 0, 8001, movement, 0, effort});
+    plan.mb_restriction = restriction ? 1 : 0;
+    plan.mf_totalEffort = static_cast<float>(effort);
+    return plan;
+}
+
+void BuildTactics()
+{
+    BuildFieldingPositions();
+    for (int row = 0; row <= 13; ++row)
+        g_FieldSettings.push_back(MakeField(row, row % 2 == 0, row * 3));
+    for (int i = 0; i < 6; ++i) {
+        g_PaceBowlingPlans.push_back(MakePlan(i, 10 - i, i == 0 ? 0 : 1, 9001 + i, i == 0));
+        g_PaceBowlingPlans.back().mb_pace = 1;
+    }
+    for (int i = 0; i < 8; ++i) {
+        g_SpinBowlingPlans.push_back(MakePlan(i, 10 - i, i == 0 ? 0 : 1, 9009, i == 0));
+        g_SpinBowlingPlans.back().mb_spin = 1;
+    }
+}
+
+void BuildValidWorld()
+{
+    ClearAllWorldTables();
+    BuildPlayers();
+    BuildSidesAndStaff();
+    BuildGroundsAndSeasons();
+    BuildCompetition();
+    BuildTactics();
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    return all;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& text)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+class WorldCheck : public ::testing::Test {
+protected:
+    void SetUp() override { BuildValidWorld(); }
+    void TearDown() override { ClearAllWorldTables(); }
+};
+
+// --------------------------------------------------------- the table rules
+
+TEST_F(WorldCheck, ValidWorldKeepsEveryRule)
+{
+    const std::vector<std::string> broken = CheckWorldTables();
+    EXPECT_TRUE(broken.empty()) << Lines(broken);
+}
+
+CCompetition& Cup() { return g_Competitions[0]; }
+
+CPlayer& FirstOfClubWithRole(int clubId, PlayerRole role)
+{
+    for (CPlayer& p : g_Players) {
+        if (p.mi_octoberTeam == clubId && GetPlayerRole(p) == role)
+            return p;
+    }
+    return g_Players[0];
+}
+
+// One broken rule at a time: each case spoils the valid world in one way and
+// names the line the validator must give.
+struct BrokenRuleCase {
+    const char* ms_name;
+    std::function<void()> m_spoil;
+    const char* ms_line;
+};
+
+const BrokenRuleCase BROKEN_RULES[] = {
+    {"too few spin plans", [] { g_SpinBowlingPlans.pop_back(); },
+     "bowling plans: 7 spin plans, need at least 8"},
+    {"field setting past the positions", [] { g_FieldSettings[4].mi_positions[2] = 40; },
+     "field settings: field setting 4 \"Field 4\": position index 40 past the 37 positions"},
+    {"no ground 1", [] { g_Grounds[0].mi_id = 99; g_Teams[0].mi_homeGroundId = 99; },
+     "grounds: no ground with id 1"},
+    {"too few pace plans", [] { g_PaceBowlingPlans.resize(5); }, "bowling plans: 5 pace plans, need at least 6"},
+    {"five clubs", [] { g_Teams.pop_back(); }, "teams: 5 clubs, need exactly 6"},
+    {"short name of another badge", [] { SetName(g_Teams[3].ms_shortName, "VIC"); },
+     "teams: club 1104 is short-named \"VIC\", but its badge picture is \"tas\""},
+    {"club short of keepers", [] { FirstOfClubWithRole(1101, ROLE_KEEPER).mi_keeperStatus = 2; },
+     "squads: club 1101 \"Club nsw\": 1 keepers, need at least 2"},
+    {"club squad too small",
+     [] {
+         for (int k = 0; k < 3; ++k)
+             FirstOfClubWithRole(1102, ROLE_MIDDLE_ORDER).mi_octoberTeam = 0;
+     },
+     "squads: club 1102 \"Club qld\": 21 players, need 22 to 26"},
+    {"club of the wrong half of the year", [] { g_Players[5].mi_aprilTeam = 1101; },
+     "players whose team plays in the other half of the year"},
+    {"nation without a Test squad",
+     [] {
+         for (CPlayer& p : g_Players)
+             p.mb_retiredTests = p.mi_nationality == 5 ? 1 : p.mb_retiredTests;
+     },
+     "national squads: Pakistan: 0 players eligible for Tests"},
+    {"too few players", [] { g_Players.resize(599); }, "players: 599 records, need 600 to 900"},
+    {"player id", [] { g_Players[7].mi_id = 8; }, "records whose id is not their index (record 7 has id 8)"},
+    {"placeholder with a team", [] { g_Players[0].mi_octoberTeam = 1101; },
+     "players: record 0 is the empty squad slot and must have no team"},
+    {"skill out of range", [] { g_Players[9].mi_onSide = 0; }, "players with a skill outside 1..100"},
+    {"no world-class players",
+     [] {
+         for (int index : {3, 30, 300})
+             g_Players[static_cast<size_t>(index)].mi_frontFoot = 60;
+     },
+     "players: 0 world-class players"},
+    {"country renamed", [] { SetName(g_Countries[2].ms_name, "Indya"); },
+     "countries: country 3 is named \"Indya\", need \"India\""},
+    {"associate without a flag", [] { g_Countries.back().mi_id = 13; }, "country 13 \"Ireland\": no flag for that id"},
+    {"too few unemployed coaches", [] { g_Staff.pop_back(); }, "staff: 19 unemployed coaches, need at least 20"},
+    {"two coaches for one club", [] { g_Staff.back().mi_teamId = 1101; },
+     "coaches naming a side that does not exist or that another coach took"},
+    {"nation with one ground", [] { g_Grounds.back().mi_countryId = 9; }, "grounds: Bangladesh has 1 grounds"},
+    {"bounce out of range", [] { g_Grounds[1].mf_bounce = 11.0f; }, "ground 2 \"Oval 2\": bounce 11.0"},
+    {"unknown climate", [] { g_Grounds[1].mi_climateId = 7; }, "ground 2 \"Oval 2\": climate 7 does not exist"},
+    {"thresholds fall", [] { g_Climates[0].mi_weatherThresholds[3] = 5; }, "weather thresholds do not rise"},
+    {"season missing", [] { g_Seasons.erase(g_Seasons.begin() + 10); },
+     "seasons: 1 season ids of 362..423 missing or unnamed (first 372)"},
+    {"cup renamed", [] { SetName(Cup().ms_name, "Cup"); }, "competition 10 is named \"Cup\""},
+    {"cup of one-day matches", [] { Cup().mi_matchType = 4; }, "competition 10: match type 4 of length 4"},
+    {"three days of conditions", [] { Cup().mv_conditions.pop_back(); },
+     "competition 10: 3 playing-conditions entries, need 4"},
+    {"no final round", [] { Cup().mv_rounds.pop_back(); }, "competition 10: 10 round entries, need 11"},
+    {"overlapping rounds", [] { Cup().mv_rounds[3].mi_dayNumber = Cup().mv_rounds[2].mi_dayNumber + 2; },
+     "round entry 3 on day 40 starts before the match of entry 2"},
+    {"final drawn up during the league", [] { g_CompetitionEvents[1].mi_dayNumber = 138; },
+     "the final is drawn up on day 138"},
+    {"season end listed after the change of season on its day",
+     [] {
+         CCompetitionEvent end = g_CompetitionEvents[2];
+         end.mi_dayNumber = 181;
+         g_CompetitionEvents.erase(g_CompetitionEvents.begin() + 2);
+         g_CompetitionEvents.push_back(end);
+     },
+     "the season ends on day 181"},
+    {"no history", [] { Cup().mv_history.clear(); }, "competition 10: 0 history rows"},
+    {"no ranking table", [] { g_Competitions.pop_back(); }, "no competition 501"},
+    {"no change of season in October", [] { g_CompetitionEvents.pop_back(); },
+     "no change of season (type 5, selector -2) on day 181"},
+    {"season cut short", [] { g_CompetitionEvents[3].mi_dayNumber = 150; },
+     "event row 3: change of season on day 150 cuts the season short"},
+    {"event of a missing competition", [] { AddEvent(EVENT_OCTOBER_SEASONS, 0, 20, 44); },
+     "names competition 44, which does not exist"},
+    {"injury with its own article", [] { SetName(g_InjuryTypes[2].ms_name, "a broken finger"); },
+     "injury type 2 \"a broken finger\" does not read as"},
+    {"injury ids out of order", [] { g_InjuryTypes[4].mi_id = 9; }, "injury type 4 has id 9"},
+    {"too few injury types", [] { g_InjuryTypes.resize(9); }, "9 injury types, need 10 to 20"},
+    {"position outside the boundary", [] { g_FieldingPositions[16].mi_y = 560; }, "is not inside the boundary"},
+    {"deep position with a ring attack value", [] { g_FieldingPositions[20].mi_attack = 2; },
+     "position 20 \"Position 20\" is a deep position to the engine"},
+    {"fielder twice on one position", [] { g_FieldSettings[3].mi_positions[1] = g_FieldSettings[3].mi_positions[0]; },
+     "field setting 3 \"Field 3\" puts two fielders on one position"},
+    {"no field legal under restrictions",
+     [] {
+         for (CFieldingPosition& p : g_FieldingPositions)
+             p.mb_planFlag = 0;
+     },
+     "no field setting is legal under fielding restrictions"},
+    {"too many behind square on the leg side",
+     [] {
+         // Three positions behind square on the leg side, six elsewhere.
+         int legSide = 0;
+         int other = 3;
+         for (int id = 0; id < 37; ++id) {
+             if (g_FieldingPositions[static_cast<size_t>(id)].mb_legBehindSquare) {
+                 if (legSide < 3)
+                     g_FieldSettings[5].mi_positions[legSide++] = id;
+             } else if (other < 9) {
+                 g_FieldSettings[5].mi_positions[other++] = id;
+             }
+         }
+     },
+     "field setting 5 \"Field 5\" has 3 fielders behind square on the leg side"},
+    {"plan 0 not legal under restrictions", [] { g_PaceBowlingPlans[0].mb_restriction = 0; },
+     "pace plan 0 \"Plan 0\" is not legal under fielding restrictions"},
+    {"restriction flag its fields do not earn", [] { g_PaceBowlingPlans[2].mb_restriction = 1; },
+     "pace plan 2 \"Plan 2\" is marked for fielding restrictions but none of its fields is legal"},
+    {"equal efforts", [] { g_SpinBowlingPlans[3].mf_totalEffort = g_SpinBowlingPlans[2].mf_totalEffort; },
+     "spin plans 2 and 3 share the total effort"},
+    {"plan id not its place", [] { g_PaceBowlingPlans[1].mi_id = 7; }, "pace plan 1 \"Plan 1\" has id 7"},
+    {"pace movement in a spin plan", [] { g_SpinBowlingPlans[6].mv_balls[0].mi_movement = 9002; },
+     "spin plan 6 \"Plan 6\": a ball with field 1, side 0, length 8001, movement 9002"},
+    {"leg break where a finger spinner lands", [] {
+         g_SpinBowlingPlans[2].mv_balls[0].mi_movement = MOVEMENT_LEG_BREAK;
+         g_SpinBowlingPlans[3].mv_balls[0].mi_movement = MOVEMENT_LEG_BREAK;
+     },
+     "a finger spinner choosing spin plan 3 ends on plan 2 \"Plan 2\", which has a leg break"},
+    {"off break in the wrist spinners' set-up plan", [] {
+         g_SpinBowlingPlans[4].mv_balls[0].mi_movement = MOVEMENT_OFF_BREAK;
+         g_SpinBowlingPlans[5].mv_balls[0].mi_movement = MOVEMENT_OFF_BREAK;
+     },
+     "a wrist spinner choosing spin plan 4 ends on plan 5 \"Plan 5\", which has an off break"},
+    {"leg break in the finger spinners' set-up plan", [] {
+         g_SpinBowlingPlans[5].mv_balls[0].mi_movement = MOVEMENT_LEG_BREAK;
+     },
+     "spin plan 5 \"Plan 5\", which the match set-up gives finger spinners, has a leg break"},
+    {"fall-back spin plan with an off break", [] { g_SpinBowlingPlans[0].mv_balls[0].mi_movement = MOVEMENT_OFF_BREAK; },
+     "spin plan 0 \"Plan 0\", the fall-back under fielding restrictions, has an off break"},
+};
+
+TEST_F(WorldCheck, EachBrokenRuleIsNamed)
+{
+    for (const BrokenRuleCase& c : BROKEN_RULES) {
+        BuildValidWorld();
+        c.m_spoil();
+        const std::vector<std::string> broken = CheckWorldTables();
+        EXPECT_TRUE(HasLine(broken, c.ms_line)) << c.ms_name << ": expected a line with\n  " << c.ms_line
+                                                << "\ngot:\n" << Lines(broken);
+    }
+}
+
+TEST_F(WorldCheck, EmptyWorldBreaksRulesWithoutCrashing)
+{
+    ClearAllWorldTables();
+    const std::vector<std::string> broken = CheckWorldTables();
+    EXPECT_TRUE(HasLine(broken, "players: 0 records")) << Lines(broken);
+    EXPECT_TRUE(HasLine(broken, "grounds: no ground with id 1")) << Lines(broken);
+    EXPECT_TRUE(HasLine(broken, "competitions: no competition with id 10")) << Lines(broken);
+}
+
+// ------------------------------------------------------------------ roles
+
+TEST(PlayerRoles, FromSkillsAndStatus)
+{
+    EXPECT_EQ(GetPlayerRole(MakePlayer(ROLE_KEEPER, 1)), ROLE_KEEPER);
+    EXPECT_EQ(GetPlayerRole(MakePlayer(ROLE_OPENER, 1)), ROLE_OPENER);
+    EXPECT_EQ(GetPlayerRole(MakePlayer(ROLE_MIDDLE_ORDER, 1)), ROLE_MIDDLE_ORDER);
+    EXPECT_EQ(GetPlayerRole(MakePlayer(ROLE_ALL_ROUNDER, 1)), ROLE_ALL_ROUNDER);
+    EXPECT_EQ(GetPlayerRole(MakePlayer(ROLE_PACE, 1)), ROLE_PACE);
+    EXPECT_EQ(GetPlayerRole(MakePlayer(ROLE_SPIN, 1)), ROLE_SPIN);
+
+    // A batsman who bowls a little medium pace is no bowler; a bowler who
+    // bats at 9 is no all-rounder however well he bats.
+    CPlayer partTimer = MakePlayer(ROLE_MIDDLE_ORDER, 1);
+    partTimer.mi_bowlingType = 4;
+    partTimer.mi_bowlingSkill = ROLE_BOWLING_SKILL - 1;
+    EXPECT_EQ(GetPlayerRole(partTimer), ROLE_MIDDLE_ORDER);
+    CPlayer tailEnder = MakePlayer(ROLE_SPIN, 1);
+    tailEnder.mi_frontFoot = tailEnder.mi_backFoot = tailEnder.mi_offSide = tailEnder.mi_onSide = 80;
+    tailEnder.mi_againstPace = tailEnder.mi_againstSpin = 80;
+    EXPECT_EQ(GetPlayerRole(tailEnder), ROLE_SPIN);
+    tailEnder.mi_favouritePosition = 8;
+    EXPECT_EQ(GetPlayerRole(tailEnder), ROLE_ALL_ROUNDER);
+    EXPECT_TRUE(IsSpinBowler(tailEnder));
+    // An occasional keeper is not a keeper.
+    CPlayer occasional = MakePlayer(ROLE_KEEPER, 1);
+    occasional.mi_keeperStatus = 2;
+    EXPECT_EQ(GetPlayerRole(occasional), ROLE_MIDDLE_ORDER);
+}
+
+// ------------------------------------------------------- the set's files
+
+// The text files of a valid set in `folder`: name files for the countries
+// (and England), the List A record file and the two ball text files.
+void WriteSetFiles(const std::string& folder)
+{
+    std::filesystem::create_directories(folder + "/names");
+    for (const CCountry& c : g_Countries) {
+        for (const char* kind : {"fnames", "snames"}) {
+            std::ofstream out(folder + "/names/" + c.ms_name + "_" + kind + ".csv", std::ios::binary);
+            out << "100\n";
+            for (int i = 0; i < 100; ++i)
+                out << "Name" << i << "\n";
+        }
+    }
+    std::ofstream records(folder + "/larecs.csv", std::ios::binary);
+    records << "List A records\n";
+    const int sections[][2] = {{20, 6}, {10, 7}, {10, 5}, {10, 5}, {10, 5}, {10, 5}, {10, 7}, {10, 6},
+                               {10, 5}, {10, 5}, {10, 5}, {10, 5}, {10, 5}, {20, 6}, {20, 6}};
+    for (const auto& s : sections) {
+        records << "Section\n";
+        for (int line = 0; line < s[0]; ++line) {
+            records << 100 - line;
+            for (int f = 1; f < s[1]; ++f)
+                records << ",text";
+            records << "\n";
+        }
+    }
+    std::ofstream(folder + "/bbbc_ball.csv");
+    std::ofstream(folder + "/bbbc_shot.csv");
+}
+
+class WorldCheckFiles : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        BuildValidWorld();
+        WriteSetFiles("db/aus");
+    }
+};
+
+TEST_F(WorldCheckFiles, ValidFilesPass)
+{
+    const std::vector<std::string> broken = CheckWorldFiles("db/aus");
+    EXPECT_TRUE(broken.empty()) << Lines(broken);
+}
+
+TEST_F(WorldCheckFiles, BrokenFilesAreNamed)
+{
+    struct Case {
+        const char* ms_name;
+        std::function<void()> m_spoil;
+        const char* ms_line;
+    };
+    const Case cases[] = {
+        {"missing name file", [] { std::filesystem::remove("db/aus/names/Ireland_snames.csv"); },
+         "name files: names/Ireland_snames.csv is missing"},
+        {"England pair missing although England is a country",
+         [] { std::filesystem::remove("db/aus/names/England_fnames.csv"); },
+         "names/England_fnames.csv is missing"},
+        {"CR LF line ends", [] { std::ofstream("db/aus/names/India_fnames.csv", std::ios::binary) << "2\r\nA\r\nB\r\n"; },
+         "names/India_fnames.csv has CR LF line ends"},
+        {"count larger than the names", [] { std::ofstream("db/aus/names/Ireland_fnames.csv") << "5\nA\nB\n"; },
+         "names/Ireland_fnames.csv: count line says 5, 2 names follow"},
+        {"big nation with few names", [] { std::ofstream("db/aus/names/Zimbabwe_snames.csv") << "2\nA\nB\n"; },
+         "names/Zimbabwe_snames.csv: 2 names, need at least 100"},
+        {"record file short of a line",
+         [] {
+             std::ifstream in("db/aus/larecs.csv");
+             std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             all.erase(all.rfind('\n', all.size() - 2) + 1);
+             std::ofstream("db/aus/larecs.csv") << all;
+         },
+         "record file: larecs.csv has 195 lines, need 196"},
+        {"record line with a missing field",
+         [] {
+             std::ifstream in("db/aus/larecs.csv");
+             std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             all.replace(all.find("100,text"), 8, "100");
+             std::ofstream("db/aus/larecs.csv") << all;
+         },
+         "larecs.csv line 3 (section 1): 5 fields, need 6"},
+        {"ball text file missing", [] { std::filesystem::remove("db/aus/bbbc_shot.csv"); },
+         "ball text files: bbbc_shot.csv is missing"},
+    };
+    for (const Case& c : cases) {
+        WriteSetFiles("db/aus");
+        c.m_spoil();
+        const std::vector<std::string> broken = CheckWorldFiles("db/aus");
+        EXPECT_TRUE(HasLine(broken, c.ms_line)) << c.ms_name << ": expected\n  " << c.ms_line << "\ngot:\n"
+                                                << Lines(broken);
+    }
+}
+
+// ------------------------------------------- through the real readers
+
+// The valid world written as a database set, loaded by LoadWorld and
+// checked whole, the readers' own problems included.
+class WorldCheckLoad : public WorldCheckFiles {
+protected:
+    void WriteSet()
+    {
+        std::vector<CCompetition> cup(g_Competitions.begin(), g_Competitions.begin() + 1);
+        std::vector<CPlayingConditions> conditions = cup[0].mv_conditions;
+        std::vector<CCompetitionRound> rounds = cup[0].mv_rounds;
+        std::vector<CBowlingPlan> plans = g_PaceBowlingPlans;
+        plans.insert(plans.end(), g_SpinBowlingPlans.begin(), g_SpinBowlingPlans.end());
+        WriteDb(dbfile::PLAYERS, dbfile::EncodePlayers(g_Players));
+        WriteDb(dbfile::TEAMS, dbfile::EncodeTeams(g_Teams));
+        WriteDb(dbfile::COUNTRIES, dbfile::EncodeCountries(g_Countries));
+        WriteDb(dbfile::STAFF, dbfile::EncodeStaff(g_Staff));
+        WriteDb(dbfile::GROUNDS, dbfile::EncodeGrounds(g_Grounds));
+        WriteDb(dbfile::CLIMATES, dbfile::EncodeClimates(g_Climates));
+        WriteDb(dbfile::SEASONS, dbfile::EncodeSeasons(g_Seasons));
+        WriteDb(dbfile::COMPETITIONS, dbfile::EncodeCompetitions(cup));
+        WriteDb(dbfile::CONDITIONS, dbfile::EncodeConditions(conditions));
+        WriteDb(dbfile::ROUNDS, dbfile::EncodeRounds(rounds));
+        WriteDb(dbfile::HISTORY, dbfile::EncodeHistory(g_CompetitionHistory));
+        WriteDb(dbfile::EVENTS, dbfile::EncodeCompetitionEvents(g_CompetitionEvents));
+        WriteDb(dbfile::GROUP_TOURNAMENTS, dbfile::EncodeGroupTournaments({}));
+        WriteDb(dbfile::GROUP_TOURNAMENT_VALUES, dbfile::EncodeGroupTournamentValues({}));
+        WriteDb(dbfile::INJURIES, dbfile::EncodeInjuryTypes(g_InjuryTypes));
+        WriteDb(dbfile::FIELDING_POSITIONS, dbfile::EncodeFieldingPositions(g_FieldingPositions));
+        WriteDb(dbfile::FIELD_SETTINGS, dbfile::EncodeFieldSettings(g_FieldSettings));
+        WriteDb(dbfile::BOWLING_PLANS, dbfile::EncodeBowlingPlans(plans));
+    }
+
+    std::vector<std::string> LoadAndCheck()
+    {
+        WriteSet();
+        ClearAllWorldTables();
+        LoadWorld();
+        return CheckWorldContent();
+    }
+};
+
+TEST_F(WorldCheckLoad, ValidSetPassesThroughTheReaders)
+{
+    const std::vector<std::string> broken = LoadAndCheck();
+    EXPECT_TRUE(broken.empty()) << Lines(broken);
+}
+
+TEST_F(WorldCheckLoad, TooFewSpinPlans)
+{
+    g_SpinBowlingPlans.pop_back();
+    const std::vector<std::string> broken = LoadAndCheck();
+    EXPECT_TRUE(HasLine(broken, "bowling plans: 7 spin plans, need at least 8")) << Lines(broken);
+}
+
+TEST_F(WorldCheckLoad, FieldSettingPastThePositions)
+{
+    g_FieldSettings[4].mi_positions[2] = 40;
+    const std::vector<std::string> broken = LoadAndCheck();
+    // The reader drops the setting and says so; the settings after it then
+    // no longer sit in the row their id names.
+    EXPECT_TRUE(HasLine(broken, "database: db250601.dbj: field setting 4 \"Field 4\": position index 40"))
+        << Lines(broken);
+    EXPECT_TRUE(HasLine(broken, "field settings: 9 settings whose id is not their row")) << Lines(broken);
+}
+
+TEST_F(WorldCheckLoad, NoGroundOne)
+{
+    g_Grounds[0].mi_id = 99;
+    g_Teams[0].mi_homeGroundId = 99;
+    const std::vector<std::string> broken = LoadAndCheck();
+    EXPECT_TRUE(HasLine(broken, "grounds: no ground with id 1")) << Lines(broken);
+}
+
+// --------------------------------------------------------- plan rules
+
+TEST(PlanRules, SpinTypeStepFollowsTheEngine)
+{
+    std::vector<CBowlingPlan> plans(4);
+    auto give = [&](int index, int movement) { plans[static_cast<size_t>(index)].mv_balls.push_back({0, 0, 8001, movement, 0, 5}); };
+    give(0, MOVEMENT_LEG_BREAK);
+    give(1, 9009);
+    give(2, MOVEMENT_LEG_BREAK);
+    give(3, MOVEMENT_OFF_BREAK);
+    // A finger spinner steps down, but never below plan 0.
+    EXPECT_EQ(ApplySpinTypeStep(plans, 2, BOWLING_TYPE_FINGER_SPIN), 1);
+    EXPECT_EQ(ApplySpinTypeStep(plans, 0, BOWLING_TYPE_FINGER_SPIN), 0);
+    EXPECT_EQ(ApplySpinTypeStep(plans, 1, BOWLING_TYPE_FINGER_SPIN), 1);
+    // A wrist spinner steps up, wrapping to plan 0 past the last.
+    EXPECT_EQ(ApplySpinTypeStep(plans, 3, BOWLING_TYPE_WRIST_SPIN), 0);
+    EXPECT_EQ(ApplySpinTypeStep(plans, 2, BOWLING_TYPE_WRIST_SPIN), 2);
+    // Pace bowlers and an index outside the list are left alone.
+    EXPECT_EQ(ApplySpinTypeStep(plans, 3, 1), 3);
+    EXPECT_EQ(ApplySpinTypeStep(plans, 7, BOWLING_TYPE_FINGER_SPIN), 7);
+}
+
+TEST(PlanRules, RestrictionsCountRingFieldersAndIgnoreBadIndices)
+{
+    std::vector<CFieldingPosition> positions(10);
+    for (int i = 0; i < 7; ++i)
+        positions[static_cast<size_t>(i)].mb_planFlag = 1;
+    CFieldSetting field;
+    for (int i = 0; i < 9; ++i)
+        field.mi_positions[i] = i;
+    EXPECT_TRUE(FieldFitsRestrictions(field, positions));
+    field.mi_positions[0] = 99; // past the table: counts as outside the ring
+    EXPECT_EQ(CountRestrictedFielders(field, positions), 6);
+    EXPECT_FALSE(FieldFitsRestrictions(field, positions));
+
+    CBowlingPlan plan;
+    plan.mv_balls.push_back({5, 0, 8001, 9001, 0, 5}); // a field row that does not exist
+    EXPECT_FALSE(PlanFieldsFitRestrictions(plan, {field}, positions));
+    field.mi_positions[0] = 0;
+    plan.mv_balls.push_back({0, 0, 8001, 9001, 0, 5});
+    EXPECT_TRUE(PlanFieldsFitRestrictions(plan, {field}, positions));
+}
+
+} // namespace

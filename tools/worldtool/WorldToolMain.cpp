@@ -1,0 +1,360 @@
+// worldtool [--game DIR] <command> [arguments]
+//
+// Loads the world from the game folder's database set (default: the current
+// folder) and runs one command from the table below:
+//   summary         counts per table, the clubs with squad sizes and average
+//                   skills, every nation's players by role, the load time
+//   dump <table>    every record of a table as text, one record per line
+// New commands join the command table.
+#include "world/Database.h"
+#include "world/DbFiles.h"
+#include "world/Player.h"
+#include "world/Record.h"
+#include "world/WorldCheck.h"
+#include "world/WorldLoad.h"
+#include "world/WorldTables.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// ------------------------------------------------------------ text dumps
+
+// Writes a record's fields as `name=value` pairs through any description of
+// it (the record's own, or its database file record's). Nested names are
+// joined with '.', scalar arrays print as [a,b,...].
+class CTextDumper {
+public:
+    explicit CTextDumper(std::string& out) : m_out(out) {}
+
+    template <rec::Scalar T>
+    void Field(const char* name, const T& value)
+    {
+        Emit(name, Scalar(value));
+    }
+
+    template <size_t N>
+    void Text(const char* name, const char (&s)[N])
+    {
+        Emit(name, "\"" + std::string(s, strnlen(s, N)) + "\"");
+    }
+
+    template <class T, size_t N>
+    void Array(const char* name, const T (&a)[N])
+    {
+        if constexpr (std::is_same_v<T, char>) {
+            Text(name, a); // a raw text field of the file
+        } else if constexpr (rec::Scalar<T>) {
+            std::string list = "[";
+            for (size_t i = 0; i < N; ++i)
+                list += (i ? "," : "") + Scalar(a[i]);
+            Emit(name, list + "]");
+        } else {
+            for (size_t i = 0; i < N; ++i)
+                Record((std::string(name) + "[" + std::to_string(i) + "]").c_str(), a[i]);
+        }
+    }
+
+    template <class R>
+    void Record(const char* name, const R& r)
+    {
+        const std::string saved = m_prefix;
+        m_prefix += std::string(name) + ".";
+        rec::DescribeImage(*this, r);
+        m_prefix = saved;
+    }
+
+    void Pad(size_t) {}
+
+    // A value the description does not cover.
+    void Extra(const char* name, const std::string& value) { Emit(name, value); }
+
+private:
+    template <class T>
+    static std::string Scalar(const T& value)
+    {
+        if constexpr (std::is_floating_point_v<T>) {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%g", static_cast<double>(value));
+            return text;
+        } else if constexpr (std::is_signed_v<T>) {
+            return std::to_string(static_cast<long long>(value));
+        } else {
+            return std::to_string(static_cast<unsigned long long>(value));
+        }
+    }
+
+    void Emit(const char* name, const std::string& value)
+    {
+        m_out += " " + m_prefix + name + "=" + value;
+    }
+
+    std::string& m_out;
+    std::string m_prefix;
+};
+
+template <class R, class D = rec::ImageDescription>
+std::string DumpRecord(const R& r, D describe = {})
+{
+    std::string out;
+    CTextDumper dumper(out);
+    describe(dumper, r);
+    return out;
+}
+
+// No values beyond the description.
+struct NoExtras {
+    template <class R>
+    void operator()(CTextDumper&, const R&) const
+    {
+    }
+};
+
+// Every record of a table on its own line: the description's fields, then
+// whatever `extras` adds, then (for tables that own lists) `nested`.
+template <class Table, class D = rec::ImageDescription, class E = NoExtras, class N = NoExtras>
+void DumpTable(const char* name, const Table& table, D describe = {}, E extras = {}, N nested = {})
+{
+    for (size_t i = 0; i < table.size(); ++i) {
+        std::string line = DumpRecord(table[i], describe);
+        CTextDumper dumper(line);
+        extras(dumper, table[i]);
+        std::printf("%s[%zu]%s\n", name, i, line.c_str());
+        nested(dumper, table[i]);
+    }
+}
+
+template <class Table>
+void DumpNested(const char* name, const Table& table)
+{
+    for (size_t i = 0; i < table.size(); ++i)
+        std::printf("  %s[%zu]%s\n", name, i, DumpRecord(table[i]).c_str());
+}
+
+std::string IntList(const int32_t* values, size_t n)
+{
+    std::string list = "[";
+    for (size_t i = 0; i < n; ++i)
+        list += (i ? "," : "") + std::to_string(values[i]);
+    return list + "]";
+}
+
+void DumpTeams()
+{
+    DumpTable("teams", g_Teams, dbfile::TeamFileRecord{}, [](CTextDumper& d, const CTeam& t) {
+        d.Extra("squad", IntList(t.mi_squad, CTeam::SQUAD_SLOTS));
+        d.Extra("balance", std::to_string(t.mf_balance));
+    });
+}
+
+void DumpCountries()
+{
+    DumpTable("countries", g_Countries, dbfile::CountryFileRecord{}, [](CTextDumper& d, const CCountry& c) {
+        d.Extra("coachId", std::to_string(c.mi_coachId));
+        d.Extra("loadMarker", std::to_string(c.mi_loadMarker));
+    });
+}
+
+void DumpCompetitions()
+{
+    auto extras = [](CTextDumper& d, const CCompetition& c) {
+        const int teams = std::clamp(c.mi_numTeams, 0, CCompetition::MAX_TEAMS);
+        d.Extra("state", std::to_string(c.mi_state));
+        d.Extra("runSeason", std::to_string(c.mi_runSeason));
+        d.Extra("teamIds", IntList(c.mi_teamIds, static_cast<size_t>(teams)));
+        d.Extra("knockout", IntList(c.mi_knockout, CCompetition::KNOCKOUT_SLOTS));
+    };
+    auto lists = [](CTextDumper&, const CCompetition& c) {
+        DumpNested("table", c.mv_table);
+        DumpNested("conditions", c.mv_conditions);
+        DumpNested("rounds", c.mv_rounds);
+        DumpNested("history", c.mv_history);
+    };
+    DumpTable("competitions", g_Competitions, dbfile::CompetitionFileHead{}, extras, lists);
+}
+
+void DumpGroupTournaments()
+{
+    for (size_t i = 0; i < g_GroupTournaments.size(); ++i) {
+        const CGroupTournament& t = g_GroupTournaments[i];
+        std::printf("groups[%zu] id=%d host=%d keptValue=%d numGroups=%d groups=%zu champion=%d runnerUp=%d "
+                    "furtherPlaces=%s\n",
+                    i, t.mi_id, t.mi_host, t.mi_keptValue, t.mi_numGroups, t.mv_groups.size(), t.mi_champion,
+                    t.mi_runnerUp, IntList(t.mi_furtherPlaces, 3).c_str());
+        DumpNested("memberSources", t.mv_memberSources);
+    }
+}
+
+void DumpPlans(const char* name, const std::vector<CBowlingPlan>& plans)
+{
+    for (size_t i = 0; i < plans.size(); ++i) {
+        const CBowlingPlan& p = plans[i];
+        std::printf("%s[%zu] id=%d name=\"%s\" description=\"%s\" pace=%d spin=%d restriction=%d totalEffort=%g "
+                    "balls=%zu\n",
+                    name, i, p.mi_id, p.ms_name, p.ms_description, p.mb_pace, p.mb_spin, p.mb_restriction,
+                    static_cast<double>(p.mf_totalEffort), p.mv_balls.size());
+        DumpNested("balls", p.mv_balls);
+    }
+}
+
+struct CDumpTable {
+    const char* ms_name;
+    void (*m_dump)();
+};
+
+const CDumpTable DUMP_TABLES[] = {
+    {"players", [] { DumpTable("players", g_Players, dbfile::PlayerFileRecord{}); }},
+    {"teams", DumpTeams},
+    {"countries", DumpCountries},
+    {"staff", [] { DumpTable("staff", g_Staff, dbfile::StaffFileRecord{}); }},
+    {"grounds", [] { DumpTable("grounds", g_Grounds); }},
+    {"climates", [] { DumpTable("climates", g_Climates, dbfile::ClimateFileRecord{}); }},
+    {"seasons", [] { DumpTable("seasons", g_Seasons); }},
+    {"competitions", DumpCompetitions},
+    {"events", [] { DumpTable("events", g_CompetitionEvents); }},
+    {"history", [] { DumpTable("history", g_CompetitionHistory); }},
+    {"groups", DumpGroupTournaments},
+    {"injuries", [] { DumpTable("injuries", g_InjuryTypes); }},
+    {"positions", [] { DumpTable("positions", g_FieldingPositions); }},
+    {"settings", [] { DumpTable("settings", g_FieldSettings); }},
+    {"pace-plans", [] { DumpPlans("pace-plans", g_PaceBowlingPlans); }},
+    {"spin-plans", [] { DumpPlans("spin-plans", g_SpinBowlingPlans); }},
+};
+
+// --------------------------------------------------------------- summary
+
+struct CSkillAverages {
+    double md_batting = 0.0;
+    double md_bowling = 0.0;
+    double md_overall = 0.0;
+};
+
+CSkillAverages AverageSkills(const std::vector<int>& players)
+{
+    CSkillAverages a;
+    if (players.empty())
+        return a;
+    for (int index : players) {
+        a.md_batting += GetBattingRating(index);
+        a.md_bowling += GetBowlingRating(index);
+        a.md_overall += g_Players[static_cast<size_t>(index)].GetOverallRating();
+    }
+    const double n = static_cast<double>(players.size());
+    a.md_batting /= n;
+    a.md_bowling /= n;
+    a.md_overall /= n;
+    return a;
+}
+
+int Summary(double loadMs)
+{
+    std::printf("Tables\n");
+    for (const CTableCount& table : GetWorldTableCounts())
+        std::printf("  %-22s %6d\n", table.ms_name, table.mi_count);
+
+    std::printf("\nClubs (average batting, bowling and overall rating of the squad)\n");
+    std::printf("  %-6s %-5s %-28s %5s %7s %7s %7s\n", "id", "short", "name", "squad", "batting", "bowling", "overall");
+    for (const CTeam& t : g_Teams) {
+        const std::vector<int> squad = GetClubPlayers(t.mi_id);
+        const CSkillAverages a = AverageSkills(squad);
+        std::printf("  %-6d %-5s %-28s %5zu %7.1f %7.1f %7.1f\n", t.mi_id, t.ms_shortName, t.ms_name, squad.size(),
+                    a.md_batting, a.md_bowling, a.md_overall);
+    }
+
+    std::printf("\nNations: eligible players by main role\n");
+    std::printf("  %-4s %-20s %6s", "id", "name", "total");
+    for (int role = 0; role < ROLE_COUNT; ++role)
+        std::printf(" %12s", GetPlayerRoleName(static_cast<PlayerRole>(role)));
+    std::printf("\n");
+    for (const CCountry& c : g_Countries) {
+        const CRoleCounts roles = CountRoles(GetEligiblePlayers(c.mi_id));
+        std::printf("  %-4d %-20s %6d", c.mi_id, c.ms_name, roles.mi_total);
+        for (int role = 0; role < ROLE_COUNT; ++role)
+            std::printf(" %12d", roles.mi_roles[role]);
+        std::printf("\n");
+    }
+
+    std::printf("\nLoad time: %.1f ms (target: under 100 ms)\n", loadMs);
+    return 0;
+}
+
+// -------------------------------------------------------------- commands
+
+int RunSummary(const std::vector<std::string>& args, double loadMs)
+{
+    if (!args.empty()) {
+        std::fprintf(stderr, "worldtool: summary takes no arguments\n");
+        return 2;
+    }
+    return Summary(loadMs);
+}
+
+int RunDump(const std::vector<std::string>& args, double)
+{
+    if (args.size() == 1) {
+        for (const CDumpTable& table : DUMP_TABLES) {
+            if (args[0] == table.ms_name) {
+                table.m_dump();
+                return 0;
+            }
+        }
+    }
+    std::fprintf(stderr, "worldtool: dump needs one of:");
+    for (const CDumpTable& table : DUMP_TABLES)
+        std::fprintf(stderr, " %s", table.ms_name);
+    std::fprintf(stderr, "\n");
+    return 2;
+}
+
+struct CCommand {
+    const char* ms_name;
+    const char* ms_usage;
+    int (*m_run)(const std::vector<std::string>& args, double loadMs);
+};
+
+const CCommand COMMANDS[] = {
+    {"summary", "summary", RunSummary},
+    {"dump", "dump <table>", RunDump},
+};
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: worldtool [--game DIR] <command>\ncommands:\n");
+    for (const CCommand& command : COMMANDS)
+        std::fprintf(stderr, "  %s\n", command.ms_usage);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "--game") {
+        if (chdir(args[1].c_str()) != 0) {
+            std::fprintf(stderr, "worldtool: cannot enter the game folder \"%s\"\n", args[1].c_str());
+            return 2;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty())
+        return Usage();
+    const CCommand* command = nullptr;
+    for (const CCommand& c : COMMANDS)
+        command = args[0] == c.ms_name ? &c : command;
+    if (!command)
+        return Usage();
+
+    const auto start = std::chrono::steady_clock::now();
+    std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
+    LoadWorld();
+    const double loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return command->m_run(std::vector<std::string>(args.begin() + 1, args.end()), loadMs);
+}

@@ -1,0 +1,550 @@
+#include "world/Database.h"
+
+#include "world/Calendar.h"
+#include "world/DbFiles.h"
+#include "world/FileIO.h"
+#include "world/GameRand.h"
+#include "world/Player.h"
+#include "world/TeamOps.h"
+#include "world/WorldTables.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+char g_databaseSet[4] = "";
+
+int g_PaceBowlingPlanCount = 0;
+int g_SpinBowlingPlanCount = 0;
+
+namespace {
+
+// No table file of a sane database comes near this; a bigger file is refused
+// rather than read into memory.
+constexpr uint64_t MAX_TABLE_FILE_BYTES = 64ull << 20;
+
+// A group tournament is played in groups of four; no format needs more groups
+// than this, and the groups are built from the file's number alone.
+constexpr int32_t MAX_TOURNAMENT_GROUPS = 16;
+
+void Problem(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+void Problem(const char* format, ...)
+{
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    DatabaseProblems().emplace_back(line);
+}
+
+// One table file in memory: its count and a reader positioned after it.
+class CTableFile {
+public:
+    explicit CTableFile(const char* name) : ms_name(name)
+    {
+        if (!fileio::ReadFileBytes(DatabaseFilePath(name), mv_bytes, MAX_TABLE_FILE_BYTES)) {
+            Problem("%s: missing or unreadable, table left empty", name);
+            mv_bytes.clear();
+            return;
+        }
+        m_in = rec::ByteReader(mv_bytes);
+        mb_present = true;
+        int32_t count = m_in.I32();
+        if (!m_in.Ok()) {
+            Problem("%s: shorter than its 4-byte count, table left empty", name);
+        } else if (count < 0) {
+            Problem("%s: negative count %d, nothing read", name, count);
+        } else {
+            mi_count = count;
+        }
+    }
+
+    CTableFile(const CTableFile&) = delete;
+    CTableFile& operator=(const CTableFile&) = delete;
+
+    const char* Name() const { return ms_name; }
+    bool Present() const { return mb_present; }
+    int32_t Count() const { return mi_count; }
+    rec::ByteReader& In() { return m_in; }
+
+    // True when `size` more bytes are there for record `index`; otherwise
+    // reports that the file ends early.
+    bool HasBytes(int32_t index, size_t size, const char* what)
+    {
+        if (m_in.Remaining() >= size)
+            return true;
+        Ended(index, what);
+        return false;
+    }
+
+    // The file ends (or a record's variable part cannot fit) inside record
+    // `index`: the records before it are kept.
+    void Ended(int32_t index, const char* what)
+    {
+        Problem("%s: file ends inside %s %d of %d; the %d complete records before it are kept", ms_name, what, index,
+                mi_count, index);
+    }
+
+    // Reports bytes left after the counted records.
+    void Finish()
+    {
+        if (mb_present && m_in.Ok() && !m_in.AtEnd())
+            Problem("%s: %zu bytes after the last of its %d records ignored", ms_name, m_in.Remaining(), mi_count);
+    }
+
+private:
+    const char* ms_name;
+    std::vector<uint8_t> mv_bytes;
+    rec::ByteReader m_in;
+    int32_t mi_count = 0;
+    bool mb_present = false;
+};
+
+// Runs `each(record, index)` on every complete fixed-size record of the file
+// (records start from R{}), stopping at the first that the file cuts short.
+template <class R, class D, class Each>
+void ForEachRecord(CTableFile& file, const char* what, D describe, Each each)
+{
+    const size_t size = rec::EncodedSize<R>(describe);
+    for (int32_t i = 0; i < file.Count(); ++i) {
+        if (!file.HasBytes(i, size, what))
+            return;
+        R record{};
+        rec::Decode(file.In(), record, describe);
+        each(record, i);
+    }
+    file.Finish();
+}
+
+// How many records of `size` bytes the rest of the file can hold, at most
+// the count: the room to reserve.
+size_t RecordsThatFit(CTableFile& file, size_t size)
+{
+    return std::min(static_cast<size_t>(file.Count()), file.In().Remaining() / size);
+}
+
+// The record that a row of a nested table (or a coach) belongs to. The
+// lookup's fallback is kept: an unknown id gives the table's first record.
+// An empty table gives nullptr, and the row is not attached anywhere.
+template <class T>
+T* OwnerFor(std::vector<T>& table, int32_t id, const char* file, const char* what, int32_t row, const char* ownerKind)
+{
+    if (table.empty()) {
+        Problem("%s: %s %d names %s %d, but no %s is loaded; not attached", file, what, row, ownerKind, id, ownerKind);
+        return nullptr;
+    }
+    T& owner = table[FindIndexById(table, id, &T::mi_id, 0)];
+    if (owner.mi_id != id)
+        Problem("%s: %s %d names unknown %s %d; attached to the first %s (id %d)", file, what, row, ownerKind, id,
+                ownerKind, owner.mi_id);
+    return &owner;
+}
+
+bool InPitchRange(float value)
+{
+    return value > 0.0f && value <= 10.0f; // false for NaN too
+}
+
+// Skills below 6 are drawn afresh from 5..14.
+void RedrawLowSkill(int32_t& skill)
+{
+    if (skill < 6)
+        skill = GameRand() % 10 + 5;
+}
+
+} // namespace
+
+std::string DatabaseFilePath(const std::string& file)
+{
+    // Only names the program builds come here; anything that could leave
+    // the set's folder gives an empty path, which no file opens.
+    if (file.empty() || file.front() == '/' || file.find('\\') != std::string::npos)
+        return std::string();
+    size_t start = 0;
+    while (start <= file.size()) {
+        size_t end = file.find('/', start);
+        if (end == std::string::npos)
+            end = file.size();
+        std::string part = file.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return std::string();
+        start = end + 1;
+    }
+    return std::string("db/") + g_databaseSet + "/" + file;
+}
+
+std::vector<std::string>& DatabaseProblems()
+{
+    static std::vector<std::string> problems;
+    return problems;
+}
+
+// ------------------------------------------------------------------ players
+
+void LoadPlayersDatabase()
+{
+    CTableFile file(dbfile::PLAYERS);
+    const bool realSurnames = g_pCalendar && g_pCalendar->mb_realSurnames;
+    g_Players.reserve(g_Players.size() + RecordsThatFit(file, rec::EncodedSize<CPlayer>(dbfile::PlayerFileRecord{})));
+    ForEachRecord<CPlayer>(file, "player", dbfile::PlayerFileRecord{}, [&](CPlayer& p, int32_t i) {
+        if (i == 1)
+            p.mi_captaincy = 20;
+        if (realSurnames && std::strlen(p.ms_dbSurname) > 1)
+            rec::SetText(p.ms_surname, p.ms_dbSurname);
+        if (p.mi_favouritePosition >= 9 && p.mi_frontFoot > p.mi_bowlingSkill - 15)
+            p.mi_favouritePosition = p.mi_frontFoot - 15 <= p.mi_bowlingSkill ? 6 : 4;
+        p.mb_generated = 0;
+        p.mf_fitness = 100.0f;
+        p.mi_morale = GameRand() % 40 + 60;
+        p.mi_injuryDays = 0;
+        p.mi_injuryTypeId = 0;
+        p.mb_injured = 0;
+        p.mb_reservedFlag652 = 0;
+        p.mb_reservedFlag653 = 0;
+        p.mb_centralContract = 0;
+        p.mb_rested = 0;
+        p.mb_retiringAtSeasonEnd = 0;
+        p.mb_retired = 0;
+        p.mb_signedForOtherClub = 0;
+        if (p.mi_bowlingType < 0 || p.mi_bowlingType > 6)
+            p.mi_bowlingType = 0;
+        for (int32_t* skill : {&p.mi_bowlingSkill, &p.mi_scoringSpeed, &p.mi_backFoot, &p.mi_frontFoot, &p.mi_offSide,
+                               &p.mi_onSide, &p.mi_againstPace, &p.mi_againstSpin})
+            RedrawLowSkill(*skill);
+        if (p.mi_bowlingType == 0 && (p.mi_bowlingSkill > 25 || p.mi_bowlingSkill - 15 > p.mi_frontFoot))
+            p.mi_bowlingType = 4; // medium
+        g_Players.push_back(p);
+    });
+}
+
+void LoadInjuriesDatabase()
+{
+    g_InjuryTypes.clear();
+    CTableFile file(dbfile::INJURIES);
+    ForEachRecord<CInjuryType>(file, "injury type", dbfile::InjuryFileRecord{},
+                               [](CInjuryType& injury, int32_t) { g_InjuryTypes.push_back(injury); });
+}
+
+// ---------------------------------------------------- teams, countries, staff
+
+void LoadTeamsDatabase()
+{
+    constexpr int32_t TEAM_COUNT = 6;
+    g_Teams.clear();
+    CTableFile file(dbfile::TEAMS);
+    if (file.Count() != TEAM_COUNT) {
+        if (file.Present())
+            Problem("%s: count %d, but the teams file must hold exactly %d records; no team loaded", file.Name(),
+                    file.Count(), TEAM_COUNT);
+        return;
+    }
+    ForEachRecord<CTeam>(file, "team", dbfile::TeamFileRecord{}, [](CTeam& team, int32_t) {
+        team.ResetFinances();
+        team.ResetAfterLoad();
+        g_Teams.push_back(team);
+    });
+
+    for (CPlayer& player : g_Players) {
+        for (int32_t teamId : {player.mi_aprilTeam, player.mi_octoberTeam}) {
+            if (teamId > 0)
+                player.CalcWageDemand(teamId);
+            else
+                player.ClearContract(teamId);
+        }
+    }
+    RebuildTeamSquads();
+}
+
+void LoadCountriesDatabase()
+{
+    g_Countries.clear();
+    CTableFile file(dbfile::COUNTRIES);
+    ForEachRecord<CCountry>(file, "country", dbfile::CountryFileRecord{}, [](CCountry& country, int32_t) {
+        country.mi_loadMarker = 2;
+        g_Countries.push_back(country);
+    });
+}
+
+void LoadStaffDatabase()
+{
+    g_Staff.clear();
+    CTableFile file(dbfile::STAFF);
+    ForEachRecord<CStaff>(file, "staff record", dbfile::StaffFileRecord{}, [&](CStaff& staff, int32_t i) {
+        if (staff.mi_teamId > 0) {
+            if (CTeam* team = OwnerFor(g_Teams, staff.mi_teamId, file.Name(), "staff record", i, "team")) {
+                team->mi_coachId = staff.mi_id;
+                team->mf_jobSecurity = 100.0f;
+            }
+        }
+        if (staff.mi_countryId > 0) {
+            if (CCountry* country = OwnerFor(g_Countries, staff.mi_countryId, file.Name(), "staff record", i, "country")) {
+                country->mi_coachId = staff.mi_id;
+                country->mf_jobSecurity = 100.0f;
+            }
+        }
+        // Not above 0 (NaN included): a reputation is drawn.
+        if (!(staff.mf_reputation > 0.0f))
+            staff.mf_reputation = static_cast<float>(GameRand() % 100);
+        if (!(staff.mf_secondRating > 0.0f))
+            staff.mf_secondRating = static_cast<float>(GameRand() % 100);
+        staff.mb_humanControlled = 0;
+        g_Staff.push_back(staff);
+    });
+}
+
+// --------------------------------------------------- grounds, climates, seasons
+
+void LoadGroundsDatabase()
+{
+    g_Grounds.clear();
+    CTableFile file(dbfile::GROUNDS);
+    ForEachRecord<CGround>(file, "ground", dbfile::GroundFileRecord{}, [&](CGround& ground, int32_t i) {
+        ground.mb_hasExtraTexts =
+            std::strcmp(ground.ms_extraText1, "-") != 0 && std::strcmp(ground.ms_extraText2, "-") != 0 ? 1 : 0;
+        const char* names[2] = {"bounce", "turn"};
+        float* values[2] = {&ground.mf_bounce, &ground.mf_turn};
+        for (int k = 0; k < 2; ++k) {
+            if (!InPitchRange(*values[k])) {
+                Problem("%s: ground %d \"%s\": %s %g outside 0..10, set to 6", file.Name(), i, ground.ms_name, names[k],
+                        static_cast<double>(*values[k]));
+                *values[k] = 6.0f;
+            }
+        }
+        g_Grounds.push_back(ground);
+    });
+}
+
+void LoadClimatesDatabase()
+{
+    g_Climates.clear();
+    CTableFile file(dbfile::CLIMATES);
+    ForEachRecord<CClimate>(file, "climate", dbfile::ClimateFileRecord{},
+                            [](CClimate& climate, int32_t) { g_Climates.push_back(climate); });
+}
+
+void LoadSeasonsDatabase()
+{
+    g_Seasons.clear();
+    CTableFile file(dbfile::SEASONS);
+    ForEachRecord<CSeason>(file, "season", dbfile::SeasonFileRecord{},
+                           [](CSeason& season, int32_t) { g_Seasons.push_back(season); });
+}
+
+// ------------------------------------------------------------ competitions
+
+void LoadCompetitionsDatabase()
+{
+    constexpr int32_t COMPETITION_COUNT = 1;
+    g_Competitions.clear();
+    CTableFile file(dbfile::COMPETITIONS);
+    if (file.Count() != COMPETITION_COUNT) {
+        if (file.Present())
+            Problem("%s: count %d, but the competitions file must hold exactly %d record; no competition loaded",
+                    file.Name(), file.Count(), COMPETITION_COUNT);
+        return;
+    }
+    for (int32_t i = 0; i < file.Count(); ++i) {
+        if (!file.HasBytes(i, dbfile::COMPETITION_HEAD_SIZE, "competition"))
+            return;
+        CCompetition competition;
+        dbfile::CVariableReadResult read = dbfile::ReadCompetition(file.In(), competition);
+        if (!read.ok) {
+            Problem("%s: competition %d (id %d): its %d team ids do not fit in the file; not loaded", file.Name(), i,
+                    competition.mi_id, read.fileCount);
+            return;
+        }
+        if (read.fileCount < 0)
+            Problem("%s: competition %d (id %d): negative number of teams %d, set to 0", file.Name(), i,
+                    competition.mi_id, read.fileCount);
+        else if (read.fileCount > read.kept)
+            Problem("%s: competition %d (id %d): %d teams, only the first %d kept", file.Name(), i, competition.mi_id,
+                    read.fileCount, read.kept);
+        competition.mi_state = 1;
+        g_Competitions.push_back(competition);
+    }
+    file.Finish();
+}
+
+void LoadConditionsDatabase()
+{
+    CTableFile file(dbfile::CONDITIONS);
+    ForEachRecord<CPlayingConditions>(file, "condition", dbfile::ConditionsFileRecord{},
+                                      [&](CPlayingConditions& conditions, int32_t i) {
+                                          if (CCompetition* owner = OwnerFor(g_Competitions, conditions.mi_competitionId,
+                                                                             file.Name(), "condition", i, "competition"))
+                                              owner->mv_conditions.push_back(conditions);
+                                      });
+}
+
+void LoadRoundsDatabase()
+{
+    constexpr int32_t SEASON_HALF = 182;
+    CTableFile file(dbfile::ROUNDS);
+    ForEachRecord<CCompetitionRound>(file, "round", dbfile::RoundFileRecord{}, [&](CCompetitionRound& round, int32_t i) {
+        if (round.mi_dayNumber > SEASON_HALF)
+            round.mi_dayNumber -= SEASON_HALF;
+        if (CCompetition* owner = OwnerFor(g_Competitions, round.mi_competitionId, file.Name(), "round", i, "competition"))
+            owner->mv_rounds.push_back(round);
+    });
+}
+
+void LoadCompetitionHistory()
+{
+    g_CompetitionHistory.clear();
+    CTableFile file(dbfile::HISTORY);
+    ForEachRecord<CCompetitionHistoryEntry>(
+        file, "history entry", dbfile::HistoryFileRecord{}, [&](CCompetitionHistoryEntry& entry, int32_t i) {
+            if (CCompetition* owner =
+                    OwnerFor(g_Competitions, entry.mi_competitionId, file.Name(), "history entry", i, "competition"))
+                owner->mv_history.push_back(entry);
+            g_CompetitionHistory.push_back(entry);
+        });
+    for (CCompetition& competition : g_Competitions) {
+        std::stable_sort(competition.mv_history.begin(), competition.mv_history.end(),
+                         [](const CCompetitionHistoryEntry& a, const CCompetitionHistoryEntry& b) {
+                             return a.mi_seasonId < b.mi_seasonId;
+                         });
+    }
+}
+
+void LoadCompetitionEvents()
+{
+    g_CompetitionEvents.clear();
+    CTableFile file(dbfile::EVENTS);
+    ForEachRecord<CCompetitionEvent>(file, "event", dbfile::EventFileRecord{}, [](CCompetitionEvent& event, int32_t) {
+        event.mb_done = 0;
+        g_CompetitionEvents.push_back(event);
+    });
+}
+
+void LoadGroupTournaments()
+{
+    g_GroupTournaments.clear();
+    CTableFile file(dbfile::GROUP_TOURNAMENTS);
+    for (int32_t i = 0; i < file.Count(); ++i) {
+        if (!file.HasBytes(i, dbfile::GROUP_TOURNAMENT_MIN_SIZE, "group tournament"))
+            return;
+        CGroupTournament tournament;
+        tournament.Clear();
+        int32_t numGroups = 0;
+        dbfile::CVariableReadResult read = dbfile::ReadGroupTournament(file.In(), tournament, numGroups);
+        if (!read.ok) {
+            Problem("%s: group tournament %d (id %d): its %d member sources do not fit in the file; reading "
+                    "stopped, the %d tournaments before it are kept",
+                    file.Name(), i, tournament.mi_id, read.fileCount, i);
+            return;
+        }
+        int32_t kept = std::clamp(numGroups, 0, MAX_TOURNAMENT_GROUPS);
+        if (kept != numGroups)
+            Problem("%s: group tournament %d (id %d): %d groups, set to %d", file.Name(), i, tournament.mi_id,
+                    numGroups, kept);
+        tournament.mi_numGroups = kept;
+        tournament.mv_groups.resize(static_cast<size_t>(kept));
+        g_GroupTournaments.push_back(tournament);
+    }
+    file.Finish();
+}
+
+void LoadGroupTournamentData()
+{
+    CTableFile file(dbfile::GROUP_TOURNAMENT_VALUES);
+    ForEachRecord<dbfile::CGroupTournamentValue>(
+        file, "tournament value", dbfile::GroupTournamentValueFileRecord{},
+        [&](dbfile::CGroupTournamentValue& value, int32_t i) {
+            if (value.mi_slot < 1 || value.mi_slot > 5) {
+                Problem("%s: tournament value %d: slot %d is not 1..5; ignored", file.Name(), i, value.mi_slot);
+                return;
+            }
+            CGroupTournament* tournament = OwnerFor(g_GroupTournaments, value.mi_tournamentId, file.Name(),
+                                                    "tournament value", i, "group tournament");
+            if (!tournament)
+                return;
+            int32_t* slots[5] = {&tournament->mi_champion, &tournament->mi_runnerUp, &tournament->mi_furtherPlaces[0],
+                                 &tournament->mi_furtherPlaces[1], &tournament->mi_furtherPlaces[2]};
+            *slots[value.mi_slot - 1] = value.mi_value;
+        });
+}
+
+// ------------------------------------------- positions, settings and plans
+
+void LoadFieldingPositions()
+{
+    g_FieldingPositions.clear();
+    CTableFile file(dbfile::FIELDING_POSITIONS);
+    ForEachRecord<CFieldingPosition>(file, "position", dbfile::FieldingPositionFileRecord{},
+                                     [](CFieldingPosition& position, int32_t) {
+                                         position.mb_loaded = 1;
+                                         if (std::strcmp(position.ms_name, "Bad/Pad") == 0)
+                                             rec::SetText(position.ms_name, "Bat/Pad");
+                                         g_FieldingPositions.push_back(position);
+                                     });
+}
+
+void LoadFieldSettings()
+{
+    g_FieldSettings.clear();
+    CTableFile file(dbfile::FIELD_SETTINGS);
+    const int32_t positions = static_cast<int32_t>(g_FieldingPositions.size());
+    ForEachRecord<CFieldSetting>(file, "field setting", dbfile::FieldSettingFileRecord{},
+                                 [&](CFieldSetting& setting, int32_t i) {
+                                     setting.mi_id = i;
+                                     setting.mb_spare = 0;
+                                     setting.mi_attackSum = 0;
+                                     for (int32_t index : setting.mi_positions) {
+                                         if (index < 0 || index >= positions) {
+                                             Problem("%s: field setting %d \"%s\": position index %d out of range (%d "
+                                                     "positions), setting dropped",
+                                                     file.Name(), i, setting.ms_name, index, positions);
+                                             return;
+                                         }
+                                         setting.mi_attackSum += g_FieldingPositions[index].mi_attack;
+                                     }
+                                     g_FieldSettings.push_back(setting);
+                                 });
+}
+
+void LoadBowlingPlans()
+{
+    g_PaceBowlingPlans.clear();
+    g_SpinBowlingPlans.clear();
+    CTableFile file(dbfile::BOWLING_PLANS);
+    bool complete = true;
+    for (int32_t i = 0; i < file.Count(); ++i) {
+        if (!file.HasBytes(i, dbfile::BOWLING_PLAN_MIN_SIZE, "bowling plan")) {
+            complete = false;
+            break;
+        }
+        CBowlingPlan plan;
+        dbfile::CVariableReadResult read = dbfile::ReadBowlingPlan(file.In(), plan);
+        if (!read.ok) {
+            Problem("%s: bowling plan %d (id %d) \"%s\": %d deliveries cannot fit in the rest of the file; reading "
+                    "stopped, the %d plans before it are kept",
+                    file.Name(), i, plan.mi_id, plan.ms_name, read.fileCount, i);
+            complete = false;
+            break;
+        }
+        plan.mf_totalEffort = 0.0f;
+        for (const CBowlingPlanBall& ball : plan.mv_balls)
+            plan.mf_totalEffort += static_cast<float>(ball.mi_effort);
+        plan.mi_sideBall = 0;
+        plan.mb_edited = 0;
+        if (plan.mb_pace == 1)
+            g_PaceBowlingPlans.push_back(plan);
+        if (plan.mb_spin == 1)
+            g_SpinBowlingPlans.push_back(plan);
+        if (plan.mb_pace != 1 && plan.mb_spin != 1)
+            Problem("%s: bowling plan %d (id %d) \"%s\" is marked for neither pace nor spin bowlers; dropped",
+                    file.Name(), i, plan.mi_id, plan.ms_name);
+    }
+    if (complete)
+        file.Finish();
+
+    auto byEffort = [](const CBowlingPlan& a, const CBowlingPlan& b) { return a.mf_totalEffort > b.mf_totalEffort; };
+    std::stable_sort(g_PaceBowlingPlans.begin(), g_PaceBowlingPlans.end(), byEffort);
+    std::stable_sort(g_SpinBowlingPlans.begin(), g_SpinBowlingPlans.end(), byEffort);
+    g_PaceBowlingPlanCount = static_cast<int>(g_PaceBowlingPlans.size());
+    g_SpinBowlingPlanCount = static_cast<int>(g_SpinBowlingPlans.size());
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The database readers: they fill the world's tables from the table files of
+// the database set (file layouts in DbFiles.h).
+//
+// Every file is opened as "db/<set>/<file>" relative to the working folder.
+// The readers never fail: a missing file leaves its table empty and the game
+// goes on. Everything in a file is untrusted, so a reader never reads past
+// its file, never allocates for more records than the file can hold, and
+// never writes through the index-0 fallback of an empty table. Whatever a
+// reader truncates, clamps, skips or drops (and any missing file) it
+// describes in one line of DatabaseProblems(), which the data checker prints.
+//
+// The order of the readers matters: later readers write into tables read
+// earlier (staff into teams and countries; the teams reader computes the
+// players' wage demands; the nested competition readers need their owners;
+// field settings need the fielding positions). CWorldLoader (WorldLoad.h)
+// runs them in that order.
+#include <string>
+#include <vector>
+
+// The database set's three-letter code ("aus"), set once at program start.
+extern char g_databaseSet[4];
+
+// "db/<set>/<file>".
+std::string DatabaseFilePath(const std::string& file);
+
+// One line per problem found by the readers since LoadWorld began (or since
+// the caller last cleared the list).
+std::vector<std::string>& DatabaseProblems();
+
+// Sizes of the two plan lists, set by LoadBowlingPlans.
+extern int g_PaceBowlingPlanCount;
+extern int g_SpinBowlingPlanCount;
+
+// Players (appends to g_Players; the table is empty at start-up). The second
+// record of the file always gets captaincy 20; skills below 6 are drawn
+// afresh; morale is drawn.
+void LoadPlayersDatabase();
+// Teams: only a file of exactly 6 records is read; then every player's wage
+// demand is worked out for his teams and the squads are rebuilt.
+void LoadTeamsDatabase();
+void LoadCountriesDatabase();
+// Staff: a coach naming a team or country becomes its coach.
+void LoadStaffDatabase();
+void LoadGroundsDatabase();
+void LoadClimatesDatabase();
+void LoadSeasonsDatabase();
+// Competitions: only a file of exactly 1 record is read.
+void LoadCompetitionsDatabase();
+void LoadGroupTournaments();
+void LoadGroupTournamentData();
+void LoadRoundsDatabase();
+void LoadConditionsDatabase();
+void LoadCompetitionHistory();
+void LoadCompetitionEvents();
+void LoadInjuriesDatabase();
+void LoadFieldingPositions();
+void LoadFieldSettings();
+void LoadBowlingPlans();

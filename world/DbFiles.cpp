@@ -1,0 +1,277 @@
+#include "world/DbFiles.h"
+
+#include <algorithm>
+
+namespace dbfile {
+
+const char* ClimateFileRecord::MonthName(size_t i)
+{
+    static const char* const NAMES[MONTHS] = {"months[0]", "months[1]", "months[2]",  "months[3]",
+                                              "months[4]", "months[5]", "months[6]",  "months[7]",
+                                              "months[8]", "months[9]", "months[10]", "months[11]"};
+    return i < MONTHS ? NAMES[i] : "months[?]";
+}
+
+// ------------------------------------------------------------ competitions
+
+CVariableReadResult ReadCompetition(rec::ByteReader& in, CCompetition& c)
+{
+    CVariableReadResult result;
+    if (!rec::Decode(in, c, CompetitionFileHead{})) {
+        result.ok = false;
+        return result;
+    }
+    result.fileCount = c.mi_numTeams;
+    int32_t count = std::max<int32_t>(c.mi_numTeams, 0);
+    if (!in.CountFits(count, sizeof(int32_t))) {
+        in.Fail();
+        result.ok = false;
+        return result;
+    }
+    std::fill(std::begin(c.mi_teamIds), std::end(c.mi_teamIds), 0);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t id = in.I32();
+        if (i < CCompetition::MAX_TEAMS)
+            c.mi_teamIds[i] = id;
+    }
+    c.mi_numTeams = std::min<int32_t>(count, CCompetition::MAX_TEAMS);
+    result.kept = c.mi_numTeams;
+    result.ok = in.Ok();
+    return result;
+}
+
+void WriteCompetition(rec::ByteWriter& out, const CCompetition& c)
+{
+    // The file holds as many ids as the number of teams, which the record
+    // can only hold up to 32 of.
+    CCompetition head = c;
+    head.mi_numTeams = std::clamp<int32_t>(c.mi_numTeams, 0, CCompetition::MAX_TEAMS);
+    rec::Encode(out, head, CompetitionFileHead{});
+    for (int32_t i = 0; i < head.mi_numTeams; ++i)
+        out.I32(c.mi_teamIds[i]);
+}
+
+// ----------------------------------------------------------- bowling plans
+
+namespace {
+
+struct PlanFileHead {
+    template <class V, class R>
+    void operator()(V& v, R& r) const
+    {
+        v.Field("id", r.mi_id);
+        v.Text("name", r.ms_name);
+        v.Text("description", r.ms_description);
+    }
+};
+
+struct PlanFileTail {
+    template <class V, class R>
+    void operator()(V& v, R& r) const
+    {
+        v.Field("restriction", r.mb_restriction);
+        v.Field("pace", r.mb_pace);
+        v.Field("spin", r.mb_spin);
+    }
+};
+
+constexpr size_t PLAN_TAIL_SIZE = 3;
+
+} // namespace
+
+CVariableReadResult ReadBowlingPlan(rec::ByteReader& in, CBowlingPlan& plan)
+{
+    CVariableReadResult result;
+    rec::Decode(in, plan, PlanFileHead{});
+    int32_t count = in.I32();
+    result.fileCount = count;
+    if (!in.Ok()) {
+        result.ok = false;
+        return result;
+    }
+    const size_t ballSize = rec::EncodedSize<CBowlingPlanBall>();
+    // The deliveries and the three closing bytes must still be in the file.
+    if (count < 0 || !in.CountFits(count, ballSize) ||
+        in.Remaining() - static_cast<size_t>(count) * ballSize < PLAN_TAIL_SIZE) {
+        in.Fail();
+        result.ok = false;
+        return result;
+    }
+    plan.mv_balls.clear();
+    plan.mv_balls.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        plan.mv_balls.emplace_back();
+        rec::Decode(in, plan.mv_balls.back());
+    }
+    rec::Decode(in, plan, PlanFileTail{});
+    result.kept = count;
+    result.ok = in.Ok();
+    return result;
+}
+
+void WriteBowlingPlan(rec::ByteWriter& out, const CBowlingPlan& plan)
+{
+    rec::Encode(out, plan, PlanFileHead{});
+    out.I32(static_cast<int32_t>(plan.mv_balls.size()));
+    for (const CBowlingPlanBall& ball : plan.mv_balls)
+        rec::Encode(out, ball);
+    rec::Encode(out, plan, PlanFileTail{});
+}
+
+// ------------------------------------------------------- group tournaments
+
+CVariableReadResult ReadGroupTournament(rec::ByteReader& in, CGroupTournament& t, int32_t& numGroups)
+{
+    CVariableReadResult result;
+    t.mi_id = in.I32();
+    numGroups = in.I32();
+    t.mi_keptValue = in.I32();
+    int32_t count = in.I32();
+    result.fileCount = count;
+    if (!in.Ok()) {
+        result.ok = false;
+        return result;
+    }
+    const size_t sourceSize = rec::EncodedSize<CGroupMemberSource>();
+    if (count < 0 || !in.CountFits(count, sourceSize)) {
+        in.Fail();
+        result.ok = false;
+        return result;
+    }
+    t.mv_memberSources.clear();
+    t.mv_memberSources.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        t.mv_memberSources.emplace_back();
+        rec::Decode(in, t.mv_memberSources.back());
+    }
+    result.kept = count;
+    result.ok = in.Ok();
+    return result;
+}
+
+void WriteGroupTournament(rec::ByteWriter& out, const CGroupTournament& t)
+{
+    out.I32(t.mi_id);
+    out.I32(t.mi_numGroups);
+    out.I32(t.mi_keptValue);
+    out.I32(static_cast<int32_t>(t.mv_memberSources.size()));
+    for (const CGroupMemberSource& source : t.mv_memberSources)
+        rec::Encode(out, source);
+}
+
+// ------------------------------------------------------ whole-table files
+
+namespace {
+
+// The count, then each record through `write`.
+template <class R, class W>
+std::vector<uint8_t> EncodeFile(std::span<const R> table, W write)
+{
+    std::vector<uint8_t> bytes;
+    rec::ByteWriter out(bytes);
+    out.I32(static_cast<int32_t>(table.size()));
+    for (const R& r : table)
+        write(out, r);
+    return bytes;
+}
+
+// The count, then each record through a file description.
+template <class D, class R>
+std::vector<uint8_t> EncodeFixed(std::span<const R> table)
+{
+    return EncodeFile(table, [](rec::ByteWriter& out, const R& r) { rec::Encode(out, r, D{}); });
+}
+
+} // namespace
+
+std::vector<uint8_t> EncodePlayers(std::span<const CPlayer> players)
+{
+    return EncodeFixed<PlayerFileRecord>(players);
+}
+
+std::vector<uint8_t> EncodeTeams(std::span<const CTeam> teams)
+{
+    return EncodeFixed<TeamFileRecord>(teams);
+}
+
+std::vector<uint8_t> EncodeCountries(std::span<const CCountry> countries)
+{
+    return EncodeFixed<CountryFileRecord>(countries);
+}
+
+std::vector<uint8_t> EncodeStaff(std::span<const CStaff> staff)
+{
+    return EncodeFixed<StaffFileRecord>(staff);
+}
+
+std::vector<uint8_t> EncodeGrounds(std::span<const CGround> grounds)
+{
+    return EncodeFixed<GroundFileRecord>(grounds);
+}
+
+std::vector<uint8_t> EncodeClimates(std::span<const CClimate> climates)
+{
+    return EncodeFixed<ClimateFileRecord>(climates);
+}
+
+std::vector<uint8_t> EncodeSeasons(std::span<const CSeason> seasons)
+{
+    return EncodeFixed<SeasonFileRecord>(seasons);
+}
+
+std::vector<uint8_t> EncodeCompetitions(std::span<const CCompetition> competitions)
+{
+    return EncodeFile(competitions, WriteCompetition);
+}
+
+std::vector<uint8_t> EncodeConditions(std::span<const CPlayingConditions> conditions)
+{
+    return EncodeFixed<ConditionsFileRecord>(conditions);
+}
+
+std::vector<uint8_t> EncodeRounds(std::span<const CCompetitionRound> rounds)
+{
+    return EncodeFixed<RoundFileRecord>(rounds);
+}
+
+std::vector<uint8_t> EncodeHistory(std::span<const CCompetitionHistoryEntry> history)
+{
+    return EncodeFixed<HistoryFileRecord>(history);
+}
+
+std::vector<uint8_t> EncodeCompetitionEvents(std::span<const CCompetitionEvent> events)
+{
+    return EncodeFixed<EventFileRecord>(events);
+}
+
+std::vector<uint8_t> EncodeGroupTournaments(std::span<const CGroupTournament> tournaments)
+{
+    return EncodeFile(tournaments, WriteGroupTournament);
+}
+
+std::vector<uint8_t> EncodeGroupTournamentValues(std::span<const CGroupTournamentValue> values)
+{
+    return EncodeFixed<GroupTournamentValueFileRecord>(values);
+}
+
+std::vector<uint8_t> EncodeInjuryTypes(std::span<const CInjuryType> injuries)
+{
+    return EncodeFixed<InjuryFileRecord>(injuries);
+}
+
+std::vector<uint8_t> EncodeFieldingPositions(std::span<const CFieldingPosition> positions)
+{
+    return EncodeFixed<FieldingPositionFileRecord>(positions);
+}
+
+std::vector<uint8_t> EncodeFieldSettings(std::span<const CFieldSetting> settings)
+{
+    return EncodeFixed<FieldSettingFileRecord>(settings);
+}
+
+std::vector<uint8_t> EncodeBowlingPlans(std::span<const CBowlingPlan> plans)
+{
+    return EncodeFile(plans, WriteBowlingPlan);
+}
+
+} // namespace dbfile
