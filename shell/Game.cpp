@@ -1,5 +1,13 @@
 #include "shell/Game.h"
 
+#include "shell/frontend/MessageBox.h"
+#include "shell/frontend/Resources.h"
+#include "shell/frontend/Settings.h"
+#include "shell/gui/Button.h"
+#include "shell/gui/DropDown.h"
+#include "shell/gui/PopupMenu.h"
+#include "shell/gui/TickBox.h"
+#include "shell/gui/Window.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
@@ -11,9 +19,11 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 CGame* g_pGame = nullptr;
 int32_t g_graphicsLoadCount = 0;
+int32_t g_pendingQuestion = 0;
 
 namespace {
 
@@ -27,29 +37,13 @@ bool NeverOnForwardStack(int32_t id)
     return id == CONTRACT_SCREEN || id == TOSS_SCREEN || id == SCORECARD_SCREEN;
 }
 
-struct CFontChoice {
-    CFont CGame::*m_font;
-    int mi_height;
-    bool mb_heavy;
-    bool mb_italic;
-};
-
-// The shell's named fonts. Heights are pixel heights of a line.
-const CFontChoice GAME_FONTS[] = {
-    {&CGame::m_titleFont, 15, false, false},   {&CGame::m_secondTextFont, 15, false, false},
-    {&CGame::m_heavyFont, 15, true, false},    {&CGame::m_headlineFont, 34, false, false},
-    {&CGame::m_smallFont, 14, false, false},   {&CGame::m_hintFont, 15, false, false},
-    {&CGame::m_italicFont, 15, false, true},   {&CGame::m_largeFont, 28, false, false},
-    {&CGame::m_captionFont, 15, false, false}, {&CGame::m_largeNavFont, 17, false, true},
-};
-constexpr int SYSTEM_FONT_HEIGHT = 15;
-
 } // namespace
 
 CGame::CGame() = default;
 
 CGame::~CGame()
 {
+    g_pendingQuestion = 0;
     ReleaseFonts();
 }
 
@@ -60,8 +54,16 @@ void CGame::RegisterScreens()
     mv_screens.clear();
     for (const CScreenInfo& info : SCREEN_INFO)
         mv_screens.push_back(PlaceholderScreen(info));
-    // Each screen's root panel points at the shell frame panel and the skin
-    // once panels exist.
+    AttachRootPanels();
+}
+
+void CGame::AttachRootPanels()
+{
+    for (CScreenDesc& entry : mv_screens)
+        if (entry.m_rootPanel) {
+            entry.m_rootPanel->m_framePanel = &m_shellFramePanel;
+            entry.m_rootPanel->m_skin = &m_skin;
+        }
 }
 
 void CGame::SetScreen(const CScreenDesc& desc)
@@ -69,10 +71,12 @@ void CGame::SetScreen(const CScreenDesc& desc)
     for (CScreenDesc& entry : mv_screens) {
         if (entry.mi_id == desc.mi_id) {
             entry = desc;
+            AttachRootPanels();
             return;
         }
     }
     mv_screens.push_back(desc);
+    AttachRootPanels();
 }
 
 const CScreenDesc* CGame::FindScreen(int32_t id) const
@@ -113,8 +117,24 @@ void CGame::SwitchScreen(int32_t id)
     }
     mb_keepInHistory = 1;
     g_pSystem->m_enter();
-    // The Back and Forward buttons of the shell frame are enabled exactly
-    // when their stacks hold ids; they follow the stacks once they exist.
+    UpdateHistoryButtons();
+}
+
+void CGame::UpdateHistoryButtons()
+{
+    struct {
+        CButton* m_button;
+        bool mb_empty;
+    } buttons[] = {{g_shellControls.m_back.get(), mv_backStack.empty()},
+                   {g_shellControls.m_forward.get(), mv_forwardStack.empty()}};
+    for (auto& entry : buttons) {
+        if (!entry.m_button)
+            continue;
+        if (entry.mb_empty)
+            entry.m_button->Disable();
+        else
+            entry.m_button->mb_disabled = 0;
+    }
 }
 
 void CGame::NavigateHistory(int32_t direction)
@@ -143,100 +163,6 @@ void CGame::NavigateHistory(int32_t direction)
         mb_keepInHistory = 0;
         SwitchScreen(target);
     }
-}
-
-// ---------------------------------------------------------------- resources
-
-bool CGame::CreateFonts()
-{
-    if (!g_pSystem->m_systemFont.Create(FONT_FILE_BOLD, SYSTEM_FONT_HEIGHT, false)) {
-        ShowStartupBox("Error",
-                       "Error: Failed to create fonts. Game will not function correctly. Please check that the "
-                       "DejaVu fonts (fonts-dejavu-core) are installed.",
-                       true);
-        g_fontsFailed = 1;
-    }
-    for (const CFontChoice& choice : GAME_FONTS)
-        (this->*choice.m_font).Create(choice.mb_italic ? FONT_FILE_BOLD_OBLIQUE : FONT_FILE_BOLD, choice.mi_height,
-                                    choice.mb_heavy);
-    return !g_fontsFailed;
-}
-
-void CGame::ReleaseFonts()
-{
-    for (const CFontChoice& choice : GAME_FONTS)
-        (this->*choice.m_font).Release();
-}
-
-bool CGame::LoadGraphics()
-{
-    if (g_pSystem->CheckDevice() != DEVICE_OK) {
-        LoopClock().Sleep(50);
-        return false;
-    }
-    ++g_graphicsLoadCount;
-    // The skin name comes from the settings file: it names one folder under
-    // graphics/gui and nothing else.
-    if (std::strlen(ms_skinName) < 2 || std::strchr(ms_skinName, '/') || std::strchr(ms_skinName, '\\')
-        || std::strcmp(ms_skinName, "..") == 0)
-        std::snprintf(ms_skinName, sizeof ms_skinName, "std");
-    // The skin, the 2D match view's sprites and the shared picture list join
-    // here when those parts of the shell exist. The shell's own pictures may
-    // be missing: they are drawn as nothing then.
-    m_background.LoadFromFile("graphics/pics/background.bmp");
-    m_pitch.LoadFromFile("graphics/pics/pitch.bmp");
-    m_fieldEditorPitch.LoadFromFile("graphics/pics/pitchSF.bmp");
-    g_pSystem->m_pointerSprite.LoadFromFile("graphics/mouse/mousepointer.bmp");
-    g_pSystem->m_busyPointerSprite.LoadFromFile("graphics/mouse/mousepointerld.bmp");
-    const char* skin = ms_skinName;
-    char path[300];
-    std::snprintf(path, sizeof path, "graphics/gui/%s/Panels/sidebar.bmp", skin);
-    m_sidebar.LoadFromFile(path);
-    std::snprintf(path, sizeof path, "graphics/gui/%s/Panels/navbar.bmp", skin);
-    m_navBar.LoadFromFile(path);
-    std::snprintf(path, sizeof path, "graphics/gui/%s/Panels/footer.bmp", skin);
-    m_footer.LoadFromFile(path);
-    std::snprintf(path, sizeof path, "graphics/gui/%s/Panels/header.bmp", skin);
-    m_header.LoadFromFile(path);
-    CreateFonts();
-    return true;
-}
-
-void CGame::ReleaseGraphics()
-{
-    if (g_graphicsLoadCount <= 0)
-        return;
-    --g_graphicsLoadCount;
-    for (CSprite* sprite : {&m_background, &m_header, &m_sidebar, &m_navBar, &m_footer, &m_pitch,
-                            &m_fieldEditorPitch, &g_pSystem->m_pointerSprite, &g_pSystem->m_busyPointerSprite})
-        sprite->Release();
-    mv_loadedSprites.clear();
-    ReleaseFonts();
-    g_pSystem->m_systemFont.Release();
-}
-
-void CGame::RefreshRecordMenuIcons()
-{
-    // The List-A record menu's rows take their icon again here once the menu
-    // exists.
-}
-
-bool CGame::CreateResources()
-{
-    if (!LoadGraphics())
-        return false;
-    RegisterScreens();
-    // The shell frame's controls, the Game Options window and the message
-    // box are built here once the widget toolkit exists; so are the sounds.
-    g_pSystem->mb_drawPointer = 1;
-    return true;
-}
-
-void CGame::FreeAll()
-{
-    ReleaseGraphics();
-    // Sounds, the shell controls, the match objects and the message-box
-    // queue are freed here once they exist.
 }
 
 // ---------------------------------------------------------------- main loop
@@ -319,8 +245,13 @@ bool CGame::Turn()
 
 void CGame::EndLoop()
 {
-    // The two player-history files in the saves folder are deleted here once
-    // the saves folder and the history files exist.
+    // The player-history files of the career live only as long as the run.
+    if (g_savesFolder[0]) {
+        for (const char* name : {"playerhistories_data.hist", "playerhistories_index.hist"}) {
+            std::string path = std::string(g_savesFolder) + "/" + name;
+            std::remove(path.c_str());
+        }
+    }
     g_pSystem->m_leave();
 }
 
@@ -329,50 +260,165 @@ void CGame::Tick()
     g_pSystem->mf_gameClock += 0.01f;
     ++mi_ticks;
     Update();
-    // The in-game message box shows its next box here once it exists.
+    ShowNextMessageBox();
     g_pSystem->m_update();
 }
 
 void CGame::Update()
 {
-    g_pSystem->PollKeyboard();
-    g_pSystem->PollMouse();
-    // The root panel and the shell frame panel route the mouse to their
-    // widgets here once the toolkit exists.
-    g_pSystem->m_handleInput();
-    // The exit question, the message box, the recorded-match keys, Alt+Enter
-    // and the shell frame's navigation controls act here once they exist.
+    CSystem& sys = *g_pSystem;
+    sys.PollKeyboard();
+    sys.PollMouse();
+    const CInput& input = sys.m_input;
+    int x = sys.MouseX();
+    int y = sys.MouseY();
+    if (sys.m_rootPanel)
+        sys.m_rootPanel->OnMouse(x, y, input.LeftButton(), input.RightButton());
+    // Full-screen screens have no shell frame, but an open shell window (the
+    // message box above all) still takes its input there: otherwise a
+    // question asked on such a screen could never be answered.
+    if (mi_currentKind == SCREEN_FRAMED || m_shellFramePanel.ModalWidget())
+        m_shellFramePanel.OnMouse(x, y, input.LeftButton(), input.RightButton());
+    sys.m_handleInput();
+
+    if (g_pendingQuestion == QUESTION_EXIT) {
+        if (g_messageResult == ANSWER_YES) {
+            mb_running = 0;
+            SwitchScreen(MENU_SCREEN);
+            return;
+        }
+        if (g_messageResult == ANSWER_NO)
+            g_pendingQuestion = 0;
+    }
+    if (MessageBoxVisible()) {
+        HandleMessageBoxButtons();
+    } else {
+        // The recorded-match player's keys (Space, Enter) act here once the
+        // match recordings exist.
+        bool altEnter = input.IsKeyDown(DIK_LMENU) && input.IsKeyDown(DIK_RETURN);
+        if (altEnter && mb_altEnterLatch) {
+            mb_altEnterLatch = 0;
+            sys.ToggleFullScreen();
+        } else if (!altEnter) {
+            mb_altEnterLatch = 1;
+        }
+        if (HandleShellControls())
+            return;
+    }
     mb_busy = 0;
+    // The home page's selected news item is shown here once the home page
+    // exists.
 }
 
-void CGame::Render()
+bool CGame::HandleShellControls()
 {
-    if (mb_inactive || !g_pSystem->HasDevice())
-        return;
-    if (g_pSystem->CheckDevice() != DEVICE_OK) {
-        LoopClock().Sleep(50);
-        return;
+    CShellControls& c = g_shellControls;
+    if (!c.m_continue)
+        return false; // the controls are not built
+    auto clicked = [](const std::unique_ptr<CButton>& button) { return button->mi_state == WIDGET_CLICKED; };
+    if (clicked(c.m_news)) {
+        SwitchScreen(MAIN_SCREEN);
+        return true;
     }
-    ++mi_frames;
-    CCanvas& canvas = g_pSystem->Canvas();
-    canvas.Clear(0xFF000000u);
-    g_pSystem->m_draw();
-    // Framed screens get the shell frame panel drawn over them here once the
-    // toolkit exists.
-    // In a window the system's own cursor is used.
-    if (!g_pSystem->mb_windowed && g_pSystem->mb_drawPointer) {
-        const CSprite& pointer = mb_busy ? g_pSystem->m_busyPointerSprite : g_pSystem->m_pointerSprite;
-        pointer.Draw(g_pSystem->MouseX(), g_pSystem->MouseY());
+    if (clicked(c.m_squad)) {
+        int32_t team = g_pCalendar ? g_pCalendar->mi_userTeamId : 0;
+        if (team > 1000) {
+            g_targetTeamId = team;
+            SwitchScreen(TEAM_SCREEN);
+        } else {
+            g_targetNationId = team;
+            SwitchScreen(COUNTRY_SCREEN);
+        }
+        return true;
     }
-    if (mb_busy)
-        g_pSystem->DimRect(0, 0, 1023, 767);
-    // The progress box of long work is drawn here once it exists.
-    g_pSystem->Present();
+    if (clicked(c.m_records)) {
+        c.m_recordMenu->Open(c.m_records->mi_x, c.m_records->mi_y + 30);
+        c.m_records->mi_state = WIDGET_NORMAL;
+    }
+    if (c.m_recordMenu->mi_menuState == MENU_CHOSEN) {
+        c.m_recordMenu->Close();
+        c.m_recordMenu->mi_state = WIDGET_NORMAL;
+        // The records screen opens at the chosen List A category once it
+        // exists.
+        SwitchScreen(RECORDS_SCREEN);
+        return true;
+    }
+    if (clicked(c.m_cup)) {
+        g_targetCompetitionId = 10;
+        SwitchScreen(COMPETITION_SCREEN);
+        return true;
+    }
+    if (clicked(c.m_playerSearch)) {
+        SwitchScreen(PLAYER_SEARCH_SCREEN);
+        return true;
+    }
+    if (clicked(c.m_gotoNextMatch)) {
+        // The holiday up to the user's next match starts here once the
+        // holiday screen exists.
+        return true;
+    }
+    if (clicked(c.m_jobs)) {
+        SwitchScreen(JOB_MARKET_SCREEN);
+        return true;
+    }
+    if (clicked(c.m_back))
+        NavigateHistory(HISTORY_BACK);
+    if (clicked(c.m_forward))
+        NavigateHistory(HISTORY_FORWARD);
+    if (clicked(c.m_exit)) {
+        c.m_exit->mi_state = WIDGET_NORMAL;
+        SwitchScreen(EXIT_SCREEN);
+        return true;
+    }
+    HandleOptionsWindow();
+    if (clicked(c.m_continue)) {
+        c.m_continue->mi_state = WIDGET_NORMAL;
+        if (!g_pCalendar || g_pCalendar->mi_mode != GAMEMODE_SERIES) {
+            mv_backStack.clear();
+            mv_forwardStack.clear();
+            UpdateHistoryButtons();
+        }
+        // The day advance, the series mode's next match and the news item
+        // awaiting a reply follow here once the career code exists.
+    }
+    return false;
+}
+
+void CGame::HandleOptionsWindow()
+{
+    CShellControls& c = g_shellControls;
+    if (c.m_options->mi_state == WIDGET_CLICKED) {
+        c.m_options->mi_state = WIDGET_NORMAL;
+        c.m_autosaveTick->mb_checked = g_pCalendar && g_pCalendar->mb_autosave == 1;
+        c.m_soundsTick->mb_checked = g_pCalendar && g_pCalendar->mb_matchSounds == 1;
+        c.m_optionsWindow->mb_onTop = 1;
+        c.m_optionsWindow->mb_visible = 1;
+    }
+    if (c.m_optionsWindow->mb_visible && c.m_skinDropDown->mi_ddState == DROPDOWN_CHOSEN) {
+        int32_t row = c.m_skinDropDown->mi_selected;
+        if (c.m_skinDropDown->IsChoosable(row))
+            ChangeSkin(c.m_skinDropDown->mv_rows[row].ms_text);
+        else
+            c.m_skinDropDown->Close();
+    }
+    if (c.m_optionsWindow->mb_visible && c.m_optionsDone->mi_state == WIDGET_CLICKED) {
+        if (g_pCalendar) {
+            g_pCalendar->mb_matchSounds = c.m_soundsTick->mb_checked ? 1 : 0;
+            g_pCalendar->mb_autosave = c.m_autosaveTick->mb_checked ? 1 : 0;
+        }
+        c.m_optionsWindow->Hide();
+    }
 }
 
 void CGame::SaveAndAskExit()
 {
-    // Until saving and the in-game question exist there is nothing to save
-    // and nobody to ask: the close button ends the game.
-    mb_running = 0;
+    // The career is saved here once the save writer exists.
+    g_pendingQuestion = QUESTION_EXIT;
+    // Only an answer given to this question counts: an earlier "No" must not
+    // cancel it before it is seen.
+    g_messageResult = 0;
+    // The question waits behind a box that is shown already, but is never
+    // asked twice at once.
+    if (!MessageQueued(EXIT_QUESTION_TEXT, MESSAGE_YES_NO))
+        QueueMessageBox(EXIT_QUESTION_TEXT, MESSAGE_YES_NO);
 }

@@ -3,7 +3,10 @@
 // switches of the main loop, the Back/Forward history, the table of all
 // screens, and the shell's pictures and fonts.
 #include "shell/Screens.h"
+#include "shell/gui/Panel.h"
+#include "shell/gui/Skin.h"
 #include "shell/platform/Font.h"
+#include "shell/platform/Sound.h"
 #include "shell/platform/Sprite.h"
 
 #include <cstdint>
@@ -18,6 +21,10 @@ enum HistoryDirection : int32_t {
 
 // The back stack keeps at most this many ids after a switch.
 constexpr size_t HISTORY_LIMIT = 5;
+
+// g_pendingQuestion while the exit question waits for its answer.
+constexpr int32_t QUESTION_EXIT = 7001;
+extern int32_t g_pendingQuestion;
 
 class CGame {
 public:
@@ -37,12 +44,32 @@ public:
     const CScreenDesc* FindScreen(int32_t id) const;
     // The 29 screens, each with its placeholder entry.
     void RegisterScreens();
+    // Points every root panel of the table at the shell frame panel and the
+    // skin.
+    void AttachRootPanels();
 
+    // The shell's resources: pictures, fonts, skin, the shell frame's
+    // controls, the message box and the sounds. False when a picture of the
+    // loaded-picture list or a sound could not be loaded (after a message
+    // box naming it).
     bool CreateResources();
+    // The display-dependent half, again after every display reset.
     bool LoadGraphics();
     void ReleaseGraphics();
     void RefreshRecordMenuIcons();
     void FreeAll();
+    // Appends one picture to the loaded-picture list; false (and a message
+    // box naming the file) when it cannot be loaded.
+    bool LoadShellSprite(const char* path);
+    // Appends one sound to the sound list; false (and a message box) when
+    // it cannot be loaded.
+    bool LoadSound(const char* path);
+    // The four frame images of a skin folder; missing ones stay empty.
+    // True when all four loaded.
+    bool LoadFrameImages(const char* skinName);
+    // The skin selector's choice: loads that skin folder, falling back to
+    // the standard skin (with a message) when its pictures are incomplete.
+    void ChangeSkin(const char* name);
 
     // The main loop: runs until the running flag is cleared or a quit event
     // arrives. BeginLoop, Turn and EndLoop are its three parts, for tests.
@@ -56,7 +83,11 @@ public:
     // One tick's shell step and one frame.
     void Update();
     void Render();
+    // Saves the career and asks whether to leave the game.
     void SaveAndAskExit();
+    // The Back and Forward buttons are usable exactly when their stacks
+    // hold ids.
+    void UpdateHistoryButtons();
 
     // Fields.
     int32_t mi_currentScreen = 0;
@@ -75,9 +106,12 @@ public:
     CSprite m_footer;
     CSprite m_pitch;
     CSprite m_fieldEditorPitch;
+    CSkin m_skin;
+    CPanel m_shellFramePanel;
     int32_t mi_currentKind = 0;
     std::vector<std::unique_ptr<CSprite>> mv_loadedSprites;
     std::vector<CScreenDesc> mv_screens;
+    std::vector<std::unique_ptr<CSound>> mv_sounds;
     char ms_skinName[50] = {};
     CFont m_titleFont;
     CFont m_secondTextFont;
@@ -98,6 +132,12 @@ public:
 private:
     bool CreateFonts();
     void ReleaseFonts();
+    // The shell frame's navigation controls; true when one of them ended
+    // the step.
+    bool HandleShellControls();
+    void HandleOptionsWindow();
+
+    uint8_t mb_altEnterLatch = 0;
 
     // The loop's timing.
     uint64_t mi_nextFrameTime = 0;

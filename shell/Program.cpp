@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "shell/Game.h"
+#include "shell/frontend/Settings.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
 
@@ -32,13 +33,13 @@ int RunProgram(int argc, char** argv)
 
     g_pGame = new CGame();
     g_pGame->mb_inactive = 0;
-    // The settings file and the documents folders are read here once they
-    // exist; they give the skin name among other things.
+    ReadSettings();
+    std::snprintf(g_pGame->ms_skinName, sizeof g_pGame->ms_skinName, "%s", g_skinNameSetting);
     if (g_pGame->CreateResources())
         g_pGame->Run();
 
     g_pGame->FreeAll();
-    // The settings file is written here once it exists.
+    WriteSettings();
     g_pSystem->Shutdown();
     delete g_pGame;
     g_pGame = nullptr;

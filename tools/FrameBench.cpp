@@ -3,6 +3,7 @@
 // Prints the median CPU time of a frame (and the slowest, and the first with
 // an empty text cache).
 #include "shell/Game.h"
+#include "shell/frontend/Resources.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 
@@ -42,6 +43,8 @@ std::string MakePicture(const std::filesystem::path& dir, int w, int h, uint32_t
 int main(int argc, char** argv)
 {
     int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    // The shell's pictures and sounds come from the generated game folder.
+    SetGameFolder(KB_GAME_DIR_PATH);
     CHeadlessGame headless;
     if (!headless.Ok()) {
         std::fprintf(stderr, "frame_bench: the shell could not start: %s\n", SDL_GetError());

@@ -1,6 +1,7 @@
 // The main loop on a clock moved by hand: tick and frame rates, catching up
 // late ticks, sleeping, and the ways the loop ends.
 #include "shell/Game.h"
+#include "shell/frontend/MessageBox.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
@@ -196,7 +197,11 @@ TEST_F(MainLoopTest, CloseButtonGoesToSaveAndExit)
     ASSERT_TRUE(m_game->BeginLoop());
     InjectWindowEvent(SDL_WINDOWEVENT_CLOSE);
     RunFor(20);
-    EXPECT_EQ(m_game->mb_running, 0);
+    // The game asks first; the answers are the message box's business.
+    EXPECT_EQ(m_game->mb_running, 1);
+    EXPECT_EQ(g_pendingQuestion, QUESTION_EXIT);
+    EXPECT_TRUE(MessageBoxVisible());
+    EXPECT_STREQ(g_messageBoxText, EXIT_QUESTION_TEXT);
 }
 
 } // namespace

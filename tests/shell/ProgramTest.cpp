@@ -59,6 +59,10 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        // The game runs from its own folder, where its pictures and sounds are.
+        std::string folder = args[0].substr(0, args[0].rfind('/') + 1);
+        if (!folder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
         std::vector<char*> argv;
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -75,6 +79,12 @@ public:
         for (const std::string& mine : env)
             if (mine.back() != '=') // "NAME=" removes NAME
                 envStrings.push_back(mine);
+        // The game keeps its folders and settings under the home folder: a
+        // test home of its own, not the user's.
+        std::erase_if(envStrings, [](const std::string& e) { return e.rfind("HOME=", 0) == 0; });
+        std::string home = testing::TempDir() + "kb_program_home";
+        mkdir(home.c_str(), 0755);
+        envStrings.push_back("HOME=" + home);
         std::vector<char*> envp;
         for (std::string& s : envStrings)
             envp.push_back(s.data());
@@ -109,6 +119,18 @@ public:
         return !m_done;
     }
     void Signal(int sig) { kill(m_pid, sig); }
+    // Waits until the process catches `sig` (SDL installs its handlers while
+    // it starts up); false when it ended or the time ran out first.
+    bool WaitCatches(int sig, double seconds)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (Running() && std::chrono::steady_clock::now() < end) {
+            if (Catches(sig))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
     // The exit code, or -1 when it did not end within the time.
     int WaitExit(double seconds)
     {
@@ -123,6 +145,22 @@ public:
     const std::string& Stderr() const { return m_stderr; }
 
 private:
+    // The caught-signals mask of /proc/<pid>/status.
+    bool Catches(int sig) const
+    {
+        std::string path = "/proc/" + std::to_string(m_pid) + "/status";
+        FILE* f = std::fopen(path.c_str(), "r");
+        if (!f)
+            return false;
+        char line[256];
+        unsigned long long mask = 0;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "SigCgt: %llx", &mask) == 1)
+                break;
+        std::fclose(f);
+        return (mask >> (sig - 1)) & 1;
+    }
+
     void Drain()
     {
         char buf[512];
@@ -153,9 +191,8 @@ TEST(Program, QuitSignalsEndTheGameWithZero)
     for (int sig : {SIGTERM, SIGINT}) {
         CChild game({GAME, "window"}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
         ASSERT_TRUE(game.Started());
-        // Time to start up: SDL turns the signals into quit events from then on.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        ASSERT_TRUE(game.Running()) << game.Stderr();
+        // SDL turns the signals into quit events once it has started up.
+        ASSERT_TRUE(game.WaitCatches(sig, 30)) << game.Stderr();
         game.Signal(sig);
         EXPECT_EQ(game.WaitExit(20), 0) << "signal " << sig << "\n" << game.Stderr();
     }

@@ -1,0 +1,33 @@
+#pragma once
+// What the shell draws over every screen: the shell frame panel on framed
+// screens, the pointer in full screen, the dimming while the game is busy and
+// the progress box of long work; also the Game Options window's labels and
+// the switches that hide and show the shell's navigation controls.
+#include <cstddef>
+#include <cstdint>
+
+// The progress box. Long work inside a tick sets these and calls
+// CGame::Render itself; it clears the flag when it is done.
+constexpr size_t PROGRESS_TEXT_SIZE = 255;
+extern uint8_t g_progressOverlayOn;
+extern float g_progressPercent; // 0 to 100
+extern char g_progressText[PROGRESS_TEXT_SIZE];
+
+// The colour the busy dimming blends the surface with (the colour of
+// CSystem::DimRect).
+constexpr uint32_t BUSY_DIM_COLOUR = 0xFF232323u;
+
+// Dims every pixel of the surface, the last row and column included.
+void DimWholeSurface();
+// The progress box in the top right corner, drawn over the dimming.
+void DrawProgressBox();
+
+// The Game Options window's drawing callback: the labels of its tick boxes.
+void DrawOptionsWindowLabels();
+
+// Navigation controls: Exit, News, Squad, Records, the cup button, Player
+// Search, Back, Forward, Options, Jobs and Goto Next Match; Continue; and the
+// Game Options window.
+void HideShellControls();               // all of them
+void HideShellControlsExceptContinue(); // all but Continue
+void ShowShellControls();               // the buttons and Continue; the window stays as it is

@@ -1,0 +1,402 @@
+// The shell's shared resources: pictures, fonts, the skin, sounds and the
+// controls of the shell frame. Pictures and fonts are the display-dependent
+// half: released before a display reset and loaded again after it.
+#include "shell/frontend/Resources.h"
+
+#include "shell/Game.h"
+#include "shell/frontend/FrameDrawing.h"
+#include "shell/frontend/MessageBox.h"
+#include "shell/gui/Button.h"
+#include "shell/gui/DropDown.h"
+#include "shell/gui/PopupMenu.h"
+#include "shell/gui/TickBox.h"
+#include "shell/gui/Window.h"
+#include "shell/platform/Clock.h"
+#include "shell/platform/System.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+CSprite* g_view2DSprites[res::VIEW2D_SPRITE_COUNT] = {};
+CShellControls g_shellControls;
+
+const CRecordMenuRow RECORD_MENU_ROWS[RECORD_MENU_ROW_COUNT] = {
+    {"Highest Winning Margin By Runs", 121}, {"Narrowest Winning Margin By Runs", 122},
+    {"Highest Innings Total", 104},          {"Highest Match Aggregate", 108},
+    {"Lowest Completed Innings Total", 106}, {"Lowest Match Aggregate", 107},
+    {"Highest Individual Score", 101},       {"Highest Partnerships", 100},
+    {"Fastest 50 (by balls)", 102},          {"Fastest 100 (by balls)", 103},
+    {"Best Bowling (Match)", 111},
+};
+
+namespace {
+
+constexpr const char* GAME_TITLE = "Kestrelbay Cup Manager";
+
+std::string& GameFolderText()
+{
+    static std::string folder;
+    return folder;
+}
+
+struct CFontChoice {
+    CFont CGame::*m_font;
+    int mi_height;
+    bool mb_heavy;
+    bool mb_italic;
+};
+
+// The shell's named fonts. Heights are pixel heights of a line.
+const CFontChoice GAME_FONTS[] = {
+    {&CGame::m_titleFont, 15, false, false},   {&CGame::m_secondTextFont, 15, false, false},
+    {&CGame::m_heavyFont, 15, true, false},    {&CGame::m_headlineFont, 34, false, false},
+    {&CGame::m_smallFont, 14, false, false},   {&CGame::m_hintFont, 15, false, false},
+    {&CGame::m_italicFont, 15, false, true},   {&CGame::m_largeFont, 28, false, false},
+    {&CGame::m_captionFont, 15, false, false}, {&CGame::m_largeNavFont, 17, false, true},
+};
+constexpr int SYSTEM_FONT_HEIGHT = 15;
+
+// The start-up box that names a file that would not load.
+void ReportMissingFile(const char* format, const char* path, bool warning)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, format, path);
+    ShowStartupBox(GAME_TITLE, text, warning);
+}
+
+void ReleaseView2DSprites()
+{
+    for (CSprite*& sprite : g_view2DSprites) {
+        if (sprite)
+            sprite->Release();
+        delete sprite;
+        sprite = nullptr;
+    }
+}
+
+std::unique_ptr<CButton> MakeButton(int x, int y, int width, int height, const char* caption, const char* hint)
+{
+    auto button = std::make_unique<CButton>();
+    button->SetRect(x, y, width, height);
+    button->SetCaption(caption);
+    if (hint)
+        button->SetHint(hint);
+    return button;
+}
+
+std::unique_ptr<CTickBox> MakeTickBox(int x, int y)
+{
+    auto box = std::make_unique<CTickBox>();
+    box->SetRect(x, y, 30, 30);
+    return box;
+}
+
+// The skin folders under graphics/gui, in directory order, for the skin
+// drop-down. Only plain folder names are offered.
+void FillSkinRows(CDropDown& dropDown)
+{
+    std::string root = GameFilePath(SKIN_ROOT);
+    DIR* dir = opendir(root.c_str());
+    if (!dir)
+        return;
+    int32_t id = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsPlainSkinName(entry->d_name))
+            continue;
+        std::string path = root + "/" + entry->d_name;
+        DIR* sub = opendir(path.c_str());
+        if (!sub)
+            continue;
+        closedir(sub);
+        dropDown.AddRow(entry->d_name, id++);
+    }
+    closedir(dir);
+}
+
+} // namespace
+
+void SetGameFolder(const std::string& folder)
+{
+    GameFolderText() = folder;
+    if (!folder.empty() && folder.back() != '/')
+        GameFolderText() += '/';
+}
+
+const std::string& GameFolder()
+{
+    return GameFolderText();
+}
+
+std::string GameFilePath(const char* relative)
+{
+    return GameFolderText() + relative;
+}
+
+CShellControls::CShellControls() = default;
+CShellControls::~CShellControls() = default;
+
+CButton* CShellControls::Buttons(int index) const
+{
+    const std::unique_ptr<CButton>* buttons[BUTTON_COUNT] = {
+        &m_continue, &m_options, &m_exit, &m_news, &m_squad, &m_cup,
+        &m_playerSearch, &m_records, &m_jobs, &m_gotoNextMatch, &m_back, &m_forward,
+    };
+    return index >= 0 && index < BUTTON_COUNT ? buttons[index]->get() : nullptr;
+}
+
+// ------------------------------------------------------------------ fonts
+
+bool CGame::CreateFonts()
+{
+    if (!g_pSystem->m_systemFont.Create(FONT_FILE_BOLD, SYSTEM_FONT_HEIGHT, false)) {
+        ShowStartupBox("Error",
+                       "Error: Failed to create fonts. Game will not function correctly. Please check that the "
+                       "DejaVu fonts (fonts-dejavu-core) are installed.",
+                       true);
+        g_fontsFailed = 1;
+    }
+    for (const CFontChoice& choice : GAME_FONTS)
+        (this->*choice.m_font).Create(choice.mb_italic ? FONT_FILE_BOLD_OBLIQUE : FONT_FILE_BOLD, choice.mi_height,
+                                    choice.mb_heavy);
+    return !g_fontsFailed;
+}
+
+void CGame::ReleaseFonts()
+{
+    for (const CFontChoice& choice : GAME_FONTS)
+        (this->*choice.m_font).Release();
+}
+
+// --------------------------------------------------------------- pictures
+
+bool CGame::LoadShellSprite(const char* path)
+{
+    auto sprite = std::make_unique<CSprite>();
+    if (!sprite->LoadFromFile(GameFilePath(path))) {
+        ReportMissingFile("Error: Failed to load %s", path, true);
+        return false;
+    }
+    mv_loadedSprites.push_back(std::move(sprite));
+    return true;
+}
+
+bool CGame::LoadFrameImages(const char* skinName)
+{
+    CSprite* frames[res::FRAME_IMAGE_COUNT] = {&m_sidebar, &m_navBar, &m_footer, &m_header};
+    bool all = true;
+    for (size_t i = 0; i < res::FRAME_IMAGE_COUNT; ++i) {
+        char path[300];
+        std::snprintf(path, sizeof path, res::FRAME_IMAGE_FORMATS[i], skinName);
+        frames[i]->Release();
+        all &= frames[i]->LoadFromFile(GameFilePath(path));
+    }
+    return all;
+}
+
+void CGame::ChangeSkin(const char* name)
+{
+    CDropDown& dropDown = *g_shellControls.m_skinDropDown;
+    if (std::strcmp(name, ms_skinName) != 0) {
+        m_skin.Release();
+        int32_t code = m_skin.Load(name, GameFolder());
+        if (code > 0) {
+            m_skin.Release();
+            m_skin.Load(DEFAULT_SKIN_NAME, GameFolder());
+            dropDown.SetCaption(DEFAULT_SKIN_NAME);
+            dropDown.Close();
+            char text[80];
+            std::snprintf(text, sizeof text, "Error loading new skin: Error code %d", code);
+            QueueMessageBox(text, MESSAGE_OK);
+            g_shellControls.m_optionsWindow->Hide();
+            return;
+        }
+        if (!LoadFrameImages(name)) {
+            LoadFrameImages(DEFAULT_SKIN_NAME);
+        } else {
+            std::snprintf(ms_skinName, sizeof ms_skinName, "%s", name);
+            dropDown.SetCaption(ms_skinName);
+        }
+    }
+    dropDown.Close();
+}
+
+bool CGame::LoadGraphics()
+{
+    if (g_pSystem->CheckDevice() != DEVICE_OK) {
+        LoopClock().Sleep(50);
+        return false;
+    }
+    ++g_graphicsLoadCount;
+    // The skin name comes from the settings file: it names one folder under
+    // graphics/gui and nothing else.
+    if (std::strlen(ms_skinName) < 2 || !IsPlainSkinName(ms_skinName))
+        std::snprintf(ms_skinName, sizeof ms_skinName, "%s", DEFAULT_SKIN_NAME);
+    m_skin.Load(ms_skinName, GameFolder());
+    m_shellFramePanel.m_skin = &m_skin;
+
+    // Pictures outside the loaded-picture list may be missing: they are
+    // drawn as nothing then.
+    ReleaseView2DSprites();
+    for (size_t i = 0; i < res::VIEW2D_SPRITE_COUNT; ++i) {
+        g_view2DSprites[i] = new CSprite();
+        g_view2DSprites[i]->LoadFromFile(GameFilePath(res::VIEW2D_SPRITES[i]));
+    }
+    m_background.LoadFromFile(GameFilePath(res::BACKGROUND_PICTURE));
+    m_pitch.LoadFromFile(GameFilePath(res::PITCH_PICTURE));
+    m_fieldEditorPitch.LoadFromFile(GameFilePath(res::FIELD_EDITOR_PICTURE));
+    g_pSystem->m_pointerSprite.LoadFromFile(GameFilePath(res::POINTER_PICTURE));
+    g_pSystem->m_busyPointerSprite.LoadFromFile(GameFilePath(res::BUSY_POINTER_PICTURE));
+    LoadFrameImages(ms_skinName);
+
+    CreateFonts();
+
+    // Screens address these by position: every one must load.
+    mv_loadedSprites.clear();
+    for (const char* path : res::LOADED_PICTURES)
+        if (!LoadShellSprite(path))
+            return false;
+    return true;
+}
+
+void CGame::ReleaseGraphics()
+{
+    if (g_graphicsLoadCount <= 0)
+        return;
+    --g_graphicsLoadCount;
+    m_skin.Release();
+    for (CSprite* sprite : {&m_background, &m_header, &m_sidebar, &m_navBar, &m_footer, &m_pitch,
+                            &m_fieldEditorPitch, &g_pSystem->m_pointerSprite, &g_pSystem->m_busyPointerSprite})
+        sprite->Release();
+    ReleaseView2DSprites();
+    // The record menu's rows show a loaded picture: they let go of it first.
+    if (CPopupMenu* menu = g_shellControls.m_recordMenu.get())
+        for (CListRow& row : menu->mv_rows)
+            row.ClearIcon();
+    for (auto& sprite : mv_loadedSprites)
+        sprite->Release();
+    mv_loadedSprites.clear();
+    ReleaseFonts();
+    g_pSystem->m_systemFont.Release();
+}
+
+void CGame::RefreshRecordMenuIcons()
+{
+    CPopupMenu* menu = g_shellControls.m_recordMenu.get();
+    if (!menu)
+        return;
+    CSprite* icon = RECORD_MENU_ICON < static_cast<int>(mv_loadedSprites.size())
+                        ? mv_loadedSprites[RECORD_MENU_ICON].get()
+                        : nullptr;
+    for (CListRow& row : menu->mv_rows)
+        row.SetIcon(icon);
+}
+
+// ----------------------------------------------------------------- sounds
+
+bool CGame::LoadSound(const char* path)
+{
+    std::unique_ptr<CSound> sound;
+    std::string file = GameFilePath(path);
+    if (!g_pSystem->m_soundPlayer
+        || g_pSystem->m_soundPlayer->CreateSound(&sound, file.c_str(), 0, 1) != SOUND_OK || !sound) {
+        ReportMissingFile("Error can't load sound: %s", path, false);
+        return false;
+    }
+    mv_sounds.push_back(std::move(sound));
+    return true;
+}
+
+// ------------------------------------------------------- the whole set
+
+bool CGame::CreateResources()
+{
+    if (!LoadGraphics())
+        return false;
+    m_shellFramePanel.mb_isFramePanel = 1;
+    RegisterScreens();
+
+    CShellControls& c = g_shellControls;
+    c.m_continue = MakeButton(895, 737, 110, 20, "Continue", "Allow time to pass");
+    c.m_options = MakeButton(10, 650, 165, 20, "Options", "Configure your game experience");
+    c.m_exit = MakeButton(10, 685, 165, 20, "Save & Exit", "Save then return to desktop");
+    c.m_exit->SetCaption("Exit");
+    c.m_news = MakeButton(10, 90, 165, 20, "News", "View latest news");
+    c.m_squad = MakeButton(10, 125, 165, 20, "Squad", "View team details");
+    c.m_cup = MakeButton(10, 160, 165, 20, "Kestrelbay Cup", "View Kestrelbay Cup Data");
+    c.m_playerSearch = MakeButton(10, 195, 165, 20, "Player Search", "Perform a detailed search for players");
+    c.m_records = MakeButton(10, 230, 165, 20, "Records", "View records for one day cricket");
+
+    c.m_recordMenu = std::make_unique<CPopupMenu>();
+    c.m_recordMenu->mi_width = 350;
+    for (const CRecordMenuRow& row : RECORD_MENU_ROWS)
+        c.m_recordMenu->AddRowWithIcon(row.ms_text, row.mi_id, mv_loadedSprites[RECORD_MENU_ICON].get());
+
+    c.m_jobs = MakeButton(10, 615, 165, 20, "Jobs", nullptr);
+    c.m_gotoNextMatch = MakeButton(430, 737, 165, 20, "Goto Next Match", nullptr);
+    c.m_back = MakeButton(654, 737, 60, 20, "<", nullptr);
+    c.m_forward = MakeButton(724, 737, 60, 20, ">", nullptr);
+
+    c.m_optionsWindow = std::make_unique<CWindow>();
+    c.m_optionsWindow->SetRect(262, 259, 500, 250);
+    c.m_optionsWindow->SetCaption("Game Options");
+    c.m_optionsWindow->mb_visible = 0;
+    c.m_optionsWindow->mb_onTop = 1;
+    c.m_optionsWindow->m_drawCallback = DrawOptionsWindowLabels;
+    m_shellFramePanel.AddWidget(c.m_optionsWindow.get());
+    c.m_optionsDone = MakeButton(190, 190, 120, 20, "Done", nullptr);
+    c.m_autosaveTick = MakeTickBox(20, 50);
+    c.m_soundsTick = MakeTickBox(20, 90);
+    c.m_optionsWindow->AddChild(c.m_optionsDone.get());
+    c.m_optionsWindow->AddChild(c.m_autosaveTick.get());
+    c.m_optionsWindow->AddChild(c.m_soundsTick.get());
+
+    // The skin selector: the skin folders, offered in the Game Options
+    // window beside its tick boxes.
+    c.m_skinDropDown = std::make_unique<CDropDown>();
+    c.m_skinDropDown->SetRect(SKIN_SELECTOR_X, SKIN_SELECTOR_Y, 150, DROPDOWN_CLOSED_HEIGHT);
+    c.m_skinDropDown->SetCaption(ms_skinName);
+    FillSkinRows(*c.m_skinDropDown);
+    c.m_optionsWindow->AddChild(c.m_skinDropDown.get());
+
+    CreateMessageBoxWidgets();
+
+    for (CWidget* widget : std::initializer_list<CWidget*>{
+             c.m_news.get(), c.m_records.get(), c.m_squad.get(), c.m_cup.get(), c.m_playerSearch.get(),
+             c.m_jobs.get(), c.m_gotoNextMatch.get(), c.m_back.get(), c.m_forward.get(), c.m_recordMenu.get(),
+             c.m_continue.get(), c.m_options.get(), c.m_exit.get()})
+        m_shellFramePanel.AddWidget(widget);
+    UpdateHistoryButtons();
+    g_pSystem->mb_drawPointer = 1;
+
+    if (g_pSystem->mb_soundOff)
+        return true;
+    for (const char* path : res::SOUND_FILES)
+        if (!LoadSound(path))
+            return false;
+    return true;
+}
+
+void CGame::FreeAll()
+{
+    ReleaseGraphics();
+    if (!g_pSystem->mb_soundOff)
+        mv_sounds.clear();
+    m_shellFramePanel.RemoveAll();
+    CShellControls& c = g_shellControls;
+    for (auto* button : {&c.m_continue, &c.m_options, &c.m_exit, &c.m_news, &c.m_squad, &c.m_cup,
+                         &c.m_playerSearch, &c.m_records, &c.m_jobs, &c.m_gotoNextMatch, &c.m_back, &c.m_forward})
+        button->reset();
+    if (c.m_recordMenu)
+        c.m_recordMenu->ClearRows();
+    c.m_recordMenu.reset();
+    c.m_optionsDone.reset();
+    c.m_optionsWindow.reset();
+    c.m_autosaveTick.reset();
+    c.m_soundsTick.reset();
+    c.m_skinDropDown.reset();
+    // The match lists are emptied here once the match engine exists.
+    FreeMessageBoxWidgets();
+}

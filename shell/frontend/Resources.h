@@ -1,0 +1,72 @@
+#pragma once
+// The resources every screen shares, beyond those the game object holds:
+// the folder the game's files are read from, the 2D match view's sprites and
+// the controls of the shell frame (navigation buttons, the List-A record
+// menu, the Game Options window). CGame::CreateResources builds them,
+// CGame::FreeAll takes them down.
+#include "shell/frontend/ResourceList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CSprite;
+class CButton;
+class CTickBox;
+class CPopupMenu;
+class CWindow;
+class CDropDown;
+
+// The folder the pictures and sounds are read from: empty for the working
+// folder (the game runs from its own folder), else a path ending with '/'.
+void SetGameFolder(const std::string& folder);
+const std::string& GameFolder();
+// The game folder joined with a path relative to it.
+std::string GameFilePath(const char* relative);
+
+// The 2D match view's sprites, remade by every CGame::LoadGraphics.
+extern CSprite* g_view2DSprites[res::VIEW2D_SPRITE_COUNT];
+
+// The List-A record menu's rows: text and the record category it opens.
+struct CRecordMenuRow {
+    const char* ms_text;
+    int32_t mi_id;
+};
+constexpr int RECORD_MENU_ROW_COUNT = 11;
+extern const CRecordMenuRow RECORD_MENU_ROWS[RECORD_MENU_ROW_COUNT];
+// Every row of the menu shows this loaded picture (the bat).
+constexpr int RECORD_MENU_ICON = 35;
+
+// The skin selector's place in the Game Options window (relative to it).
+constexpr int SKIN_SELECTOR_X = 330;
+constexpr int SKIN_SELECTOR_Y = 50;
+
+// The controls of the shell frame, made on the heap by
+// CGame::CreateResources and deleted by CGame::FreeAll.
+struct CShellControls {
+    std::unique_ptr<CButton> m_continue;
+    std::unique_ptr<CButton> m_options;
+    std::unique_ptr<CButton> m_exit;
+    std::unique_ptr<CButton> m_news;
+    std::unique_ptr<CButton> m_squad;
+    std::unique_ptr<CButton> m_cup;
+    std::unique_ptr<CButton> m_playerSearch;
+    std::unique_ptr<CButton> m_records;
+    std::unique_ptr<CButton> m_jobs;
+    std::unique_ptr<CButton> m_gotoNextMatch;
+    std::unique_ptr<CButton> m_back;
+    std::unique_ptr<CButton> m_forward;
+    std::unique_ptr<CPopupMenu> m_recordMenu;
+    std::unique_ptr<CWindow> m_optionsWindow;
+    std::unique_ptr<CButton> m_optionsDone;
+    std::unique_ptr<CTickBox> m_autosaveTick;
+    std::unique_ptr<CTickBox> m_soundsTick;
+    std::unique_ptr<CDropDown> m_skinDropDown;
+
+    CShellControls();
+    ~CShellControls();
+    // The twelve buttons, in the order of the table above.
+    CButton* Buttons(int index) const;
+    static constexpr int BUTTON_COUNT = 12;
+};
+extern CShellControls g_shellControls;

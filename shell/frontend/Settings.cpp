@@ -1,0 +1,239 @@
+#include "shell/frontend/Settings.h"
+
+#include "shell/Game.h"
+#include "shell/gui/Skin.h"
+#include "world/FileIO.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+char g_savesFolder[FOLDER_TEXT_SIZE] = "";
+char g_outputFolder[FOLDER_TEXT_SIZE] = "";
+char g_optionsFolder[FOLDER_TEXT_SIZE] = "";
+char g_skinNameSetting[SKIN_NAME_SIZE] = "";
+uint8_t g_highlightOptions[HIGHLIGHT_OPTION_COUNT] = {0, 0, 0, 0, 1, 1, 1, 1, 1};
+int32_t g_bowlMode = BOWL_MODE_DEFAULT;
+int32_t g_replaySpeed = REPLAY_SPEED_DEFAULT;
+
+namespace {
+
+constexpr const char* SETTINGS_FILE_NAME = "talv.ini";
+constexpr int SETTINGS_LINE_COUNT = 13;
+// A line of the file is kept up to this many characters; the rest of a
+// longer line is skipped, never read as the next line.
+constexpr size_t LINE_KEEP = 520;
+
+// Which highlight option (index into g_highlightOptions) lines 2 to 10 hold.
+constexpr int HIGHLIGHT_LINE_OPTION[HIGHLIGHT_OPTION_COUNT] = {0, 8, 7, 1, 4, 2, 5, 3, 6};
+
+// Reads one line of any length, keeping its first cap - 1 characters
+// without the line break (and without a carriage return before it). False
+// at the end of the file when nothing was read.
+bool ReadLine(std::FILE* file, char* out, size_t cap)
+{
+    size_t kept = 0;
+    bool any = false;
+    for (int c; (c = std::fgetc(file)) != EOF;) {
+        any = true;
+        if (c == '\n')
+            break;
+        if (kept + 1 < cap)
+            out[kept++] = static_cast<char>(c);
+    }
+    if (kept > 0 && out[kept - 1] == '\r')
+        --kept;
+    out[kept] = '\0';
+    return any;
+}
+
+// The integer at the start of a line: blanks skipped, an optional sign, then
+// digits; 0 when there is none. Values beyond the int range saturate.
+int32_t LeadingNumber(const char* line)
+{
+    while (*line == ' ' || *line == '\t')
+        ++line;
+    bool negative = false;
+    if (*line == '+' || *line == '-')
+        negative = *line++ == '-';
+    int64_t value = 0;
+    for (; *line >= '0' && *line <= '9'; ++line)
+        value = std::min<int64_t>(value * 10 + (*line - '0'), int64_t(INT32_MAX) + 1);
+    if (negative)
+        value = -value;
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// "created", "exists" or "failed", as the folder steps tell them apart.
+enum class MakeFolder { CREATED, EXISTS, FAILED };
+
+MakeFolder CreateFolder(const char* path)
+{
+    if (mkdir(path, 0755) == 0)
+        return MakeFolder::CREATED;
+    struct stat st {};
+    if (errno == EEXIST && stat(path, &st) == 0 && S_ISDIR(st.st_mode))
+        return MakeFolder::EXISTS;
+    return MakeFolder::FAILED;
+}
+
+// out = base + tail; false (out empty) when it does not fit.
+bool FormFolder(char (&out)[FOLDER_TEXT_SIZE], const std::string& base, const char* tail)
+{
+    int n = std::snprintf(out, sizeof out, "%s%s", base.c_str(), tail);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof out) {
+        out[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+std::string SettingsPath()
+{
+    return std::string(g_optionsFolder) + "/" + SETTINGS_FILE_NAME;
+}
+
+const char* CurrentSkinName()
+{
+    return g_pGame ? g_pGame->ms_skinName : g_skinNameSetting;
+}
+
+bool WriteSettingsFile(const char* skinName, bool australianScores)
+{
+    if (g_optionsFolder[0] == '\0')
+        return false; // the folders were never formed
+    std::string text = std::string(skinName) + "\n";
+    for (int option : HIGHLIGHT_LINE_OPTION)
+        text += g_highlightOptions[option] == 1 ? "1\n" : "0\n";
+    text += std::to_string(g_bowlMode) + "\n";
+    text += australianScores ? "1\n" : "0\n";
+    text += std::to_string(g_replaySpeed) + "\n";
+    return fileio::WriteFileAtomic(SettingsPath(), std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// The default file holds the start values; they are also the values in
+// memory until the file is read.
+void WriteDefaultSettings()
+{
+    WriteSettingsFile(DEFAULT_SKIN_NAME, false);
+    std::snprintf(g_skinNameSetting, sizeof g_skinNameSetting, "%s", DEFAULT_SKIN_NAME);
+}
+
+// False when the file cannot be opened.
+bool ReadSettingsFile()
+{
+    std::FILE* file = std::fopen(SettingsPath().c_str(), "rb");
+    if (!file)
+        return false;
+    char lines[SETTINGS_LINE_COUNT][LINE_KEEP] = {};
+    for (auto& line : lines)
+        if (!ReadLine(file, line, sizeof line))
+            break;
+    std::fclose(file);
+
+    // The skin name is its line's first 49 characters, and only a plain
+    // folder name: anything else falls back to the standard skin.
+    std::snprintf(g_skinNameSetting, sizeof g_skinNameSetting, "%.*s", int(SKIN_NAME_SIZE - 1), lines[0]);
+    if (g_skinNameSetting[0] != '\0' && !IsPlainSkinName(g_skinNameSetting))
+        std::snprintf(g_skinNameSetting, sizeof g_skinNameSetting, "%s", DEFAULT_SKIN_NAME);
+    for (size_t i = 0; i < HIGHLIGHT_OPTION_COUNT; ++i)
+        g_highlightOptions[HIGHLIGHT_LINE_OPTION[i]] = LeadingNumber(lines[1 + i]) == 1 ? 1 : 0;
+    int32_t mode = LeadingNumber(lines[10]);
+    g_bowlMode = mode >= BOWL_MODE_FIRST && mode <= BOWL_MODE_LAST ? mode : BOWL_MODE_OUT_OF_RANGE;
+    if (g_pGame)
+        g_pGame->mb_australianScores = LeadingNumber(lines[11]) == 1 ? 1 : 0;
+    int32_t speed = LeadingNumber(lines[12]);
+    g_replaySpeed = speed >= 1 && speed <= 4 ? speed : REPLAY_SPEED_DEFAULT;
+    return true;
+}
+
+} // namespace
+
+void ResetSettings()
+{
+    g_savesFolder[0] = g_outputFolder[0] = g_optionsFolder[0] = '\0';
+    g_skinNameSetting[0] = '\0';
+    const uint8_t start[HIGHLIGHT_OPTION_COUNT] = {0, 0, 0, 0, 1, 1, 1, 1, 1};
+    std::memcpy(g_highlightOptions, start, sizeof start);
+    g_bowlMode = BOWL_MODE_DEFAULT;
+    g_replaySpeed = REPLAY_SPEED_DEFAULT;
+}
+
+std::string FindDocumentsFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/')
+        return "";
+    std::string folder = std::string(home) + "/Documents";
+
+    // The desktop's own name for the folder, as xdg-user-dir gives it:
+    // XDG_DOCUMENTS_DIR="$HOME/..." or an absolute path.
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string dirsFile = (config && config[0] == '/' ? std::string(config) : std::string(home) + "/.config")
+                           + "/user-dirs.dirs";
+    if (std::FILE* file = std::fopen(dirsFile.c_str(), "rb")) {
+        char line[FOLDER_TEXT_SIZE];
+        const char key[] = "XDG_DOCUMENTS_DIR=\"";
+        while (ReadLine(file, line, sizeof line)) {
+            const char* p = line;
+            while (*p == ' ' || *p == '\t')
+                ++p;
+            if (std::strncmp(p, key, sizeof key - 1) != 0)
+                continue;
+            p += sizeof key - 1;
+            const char* end = std::strchr(p, '"');
+            if (!end)
+                continue;
+            std::string value(p, end);
+            if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/'))
+                folder = std::string(home) + value.substr(5);
+            else if (!value.empty() && value[0] == '/')
+                folder = value;
+        }
+        std::fclose(file);
+    }
+    if (CreateFolder(folder.c_str()) == MakeFolder::FAILED)
+        return "";
+    return folder;
+}
+
+void ReadSettings()
+{
+    std::string documents = FindDocumentsFolder();
+    // A documents path too long for the folder texts counts as none.
+    bool known = !documents.empty() && documents.size() + 20 < FOLDER_TEXT_SIZE;
+    if (known) {
+        char root[FOLDER_TEXT_SIZE];
+        FormFolder(root, documents, "/TALV");
+        CreateFolder(root);
+        FormFolder(g_savesFolder, documents, "/TALV/Saves");
+        FormFolder(g_outputFolder, documents, "/TALV/Output");
+        FormFolder(g_optionsFolder, documents, "/TALV/Options");
+    } else {
+        std::snprintf(g_savesFolder, sizeof g_savesFolder, "saves");
+        std::snprintf(g_outputFolder, sizeof g_outputFolder, "output");
+        std::snprintf(g_optionsFolder, sizeof g_optionsFolder, "options");
+    }
+    CreateFolder(g_savesFolder);
+    CreateFolder(g_outputFolder);
+    switch (CreateFolder(g_optionsFolder)) {
+    case MakeFolder::CREATED:
+        WriteDefaultSettings();
+        break;
+    case MakeFolder::EXISTS:
+        if (!ReadSettingsFile())
+            WriteDefaultSettings();
+        break;
+    case MakeFolder::FAILED:
+        break; // the start values stay in force
+    }
+}
+
+bool WriteSettings()
+{
+    return WriteSettingsFile(CurrentSkinName(), g_pGame && g_pGame->mb_australianScores);
+}

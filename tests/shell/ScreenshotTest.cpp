@@ -1,0 +1,234 @@
+// Pictures of the shell as it draws itself, saved into the build tree
+// (screenshots/*.bmp and *.png beside the game folder) for people to look
+// at: a framed screen with the shell frame and its navigation controls, an
+// open drop-down, a message box, the Game Options window and the progress
+// box at 50 %. Each test
+// also checks the few pixels that prove the picture shows what it says.
+#include "shell/Game.h"
+#include "shell/frontend/FrameDrawing.h"
+#include "shell/frontend/MessageBox.h"
+#include "shell/frontend/Resources.h"
+#include "shell/gui/DropDown.h"
+#include "shell/gui/Window.h"
+#include "shell/gui/Panel.h"
+#include "shell/platform/Headless.h"
+#include "shell/platform/System.h"
+#include "world/Calendar.h"
+
+#include "FrameTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A PNG of the surface: RGB rows, deflate "stored" blocks (no compression
+// library needed).
+uint32_t Crc32(const uint8_t* data, size_t n, uint32_t crc = 0)
+{
+    crc = ~crc;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+bool SavePng(const CCanvas& canvas, const std::string& path)
+{
+    std::vector<uint8_t> raw;
+    raw.reserve(size_t(CANVAS_HEIGHT) * (1 + CANVAS_WIDTH * 3));
+    for (int y = 0; y < CANVAS_HEIGHT; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < CANVAS_WIDTH; ++x) {
+            uint32_t p = canvas.At(x, y);
+            raw.insert(raw.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
+        }
+    }
+    std::vector<uint8_t> z = {0x78, 0x01};
+    uint32_t a = 1, b = 0;
+    for (uint8_t v : raw) {
+        a = (a + v) % 65521;
+        b = (b + a) % 65521;
+    }
+    for (size_t pos = 0; pos < raw.size();) {
+        size_t n = std::min<size_t>(65535, raw.size() - pos);
+        z.push_back(pos + n == raw.size() ? 1 : 0);
+        z.insert(z.end(), {uint8_t(n), uint8_t(n >> 8), uint8_t(~n), uint8_t(~n >> 8)});
+        z.insert(z.end(), raw.begin() + pos, raw.begin() + pos + n);
+        pos += n;
+    }
+    uint32_t adler = (b << 16) | a;
+    z.insert(z.end(), {uint8_t(adler >> 24), uint8_t(adler >> 16), uint8_t(adler >> 8), uint8_t(adler)});
+
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
+        uint32_t n = uint32_t(data.size());
+        out.insert(out.end(), {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
+        std::vector<uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        uint32_t crc = Crc32(body.data(), body.size());
+        out.insert(out.end(), body.begin(), body.end());
+        out.insert(out.end(), {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
+    };
+    uint32_t w = CANVAS_WIDTH, h = CANVAS_HEIGHT;
+    chunk("IHDR", {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w), uint8_t(h >> 24),
+                   uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h), 8, 2, 0, 0, 0});
+    chunk("IDAT", z);
+    chunk("IEND", {});
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(out.data()), out.size());
+    return bool(file);
+}
+
+std::string ScreenshotFolder()
+{
+    fs::path folder = fs::path(KB_GAME_DIR_PATH).parent_path() / "screenshots";
+    fs::create_directories(folder);
+    return folder.string() + "/";
+}
+
+// The page frame every framed screen draws under its content: background,
+// the darkened content area, header, side bar, navigation bar and footer,
+// and the screen's title.
+CPanel* g_shotPanel = nullptr;
+const char* g_shotTitle = "";
+
+void DrawFramedPage()
+{
+    CSystem& sys = *g_pSystem;
+    CGame& game = *g_pGame;
+    game.m_background.Draw(0, 0);
+    sys.DimRect(207, 103, 1019, 695);
+    game.m_header.Draw(0, 0);
+    game.m_footer.Draw(0, 723);
+    game.m_sidebar.Draw(0, 81);
+    game.m_navBar.Draw(207, 81);
+    sys.DrawTextf(512, 15, ALIGN_CENTRE, 0xFFFFFFFFu, &game.m_headlineFont, "%s", g_shotTitle);
+    if (g_pCalendar) {
+        sys.DrawTextf(10, 10, ALIGN_LEFT, 0xFFFFFFFFu, &game.m_titleFont, "%s", FormatDate(g_pCalendar->m_date));
+        sys.DrawTextf(10, 30, ALIGN_LEFT, 0xFFFFFFFFu, &game.m_titleFont, "%s", FormatClockTime(g_pCalendar->m_date));
+    }
+    sys.DrawTextf(240, 130, ALIGN_LEFT, 0xFFFFFF00u, &game.m_titleFont, "A placeholder page inside the shell frame");
+    if (g_shotPanel)
+        g_shotPanel->Draw();
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_headless.Ok());
+        g_pCalendar = &m_calendar;
+        CScreenDesc menu = *Game().FindScreen(MENU_SCREEN);
+        menu.m_draw = DrawFramedPage;
+        menu.m_rootPanel = &m_panel;
+        Game().SetScreen(menu);
+        Game().SwitchScreen(MENU_SCREEN);
+        g_shotPanel = &m_panel;
+    }
+    void TearDown() override
+    {
+        m_panel.RemoveAll();
+        g_shotPanel = nullptr;
+        g_pCalendar = nullptr;
+        frametest::ClearProgressBox();
+    }
+    CGame& Game() { return m_headless.Game(); }
+    const CCanvas& Canvas() { return m_headless.System().Canvas(); }
+    void Save(const char* name)
+    {
+        std::string base = ScreenshotFolder() + name;
+        EXPECT_TRUE(SaveCanvas(Canvas(), base + ".bmp")) << base;
+        EXPECT_TRUE(SavePng(Canvas(), base + ".png")) << base;
+        std::printf("screenshot: %s.bmp / .png\n", base.c_str());
+    }
+
+    CHeadlessGame m_headless{true};
+    CCalendar m_calendar;
+    CPanel m_panel;
+};
+
+TEST_F(ScreenshotTest, FramedScreenWithTheShellControls)
+{
+    g_shotTitle = "Shell Frame";
+    Game().Render();
+    Save("frame");
+    // The frame panel is drawn over the page: the Continue button shows its
+    // caption in white.
+    int white = 0;
+    for (int y = 737; y < 757; ++y)
+        for (int x = 895; x < 1005; ++x)
+            white += Canvas().At(x, y) == 0xFFFFFFFFu;
+    EXPECT_GT(white, 20);
+}
+
+TEST_F(ScreenshotTest, OpenDropDown)
+{
+    g_shotTitle = "Drop-down";
+    CDropDown drop;
+    drop.SetRect(300, 200, 220, DROPDOWN_CLOSED_HEIGHT);
+    drop.SetCaption("Australia");
+    for (const char* row : {"Australia", "England", "India", "New Zealand", "Pakistan", "South Africa",
+                            "Sri Lanka", "West Indies"})
+        drop.AddRow(row, drop.RowCount());
+    m_panel.AddWidget(&drop);
+    Game().Render();
+    std::vector<uint32_t> closed;
+    for (int y = 240; y < 380; ++y)
+        closed.push_back(Canvas().At(400, y));
+    drop.Open();
+    Game().Render();
+    Save("dropdown_open");
+    std::vector<uint32_t> open;
+    for (int y = 240; y < 380; ++y)
+        open.push_back(Canvas().At(400, y));
+    EXPECT_NE(open, closed); // the list is shown below the header
+    m_panel.RemoveAll();
+}
+
+TEST_F(ScreenshotTest, MessageBox)
+{
+    g_shotTitle = "Message Box";
+    QueueMessageBox("Team incomplete. Please select 11 fit players, then assign a captain, wicket keeper and two "
+                    "opening bowlers",
+                    MESSAGE_OK);
+    Game().Tick();
+    ASSERT_TRUE(MessageBoxVisible());
+    Game().Render();
+    Save("message_box");
+    EXPECT_EQ(Canvas().At(650, 415), 0xFF7B7B7Bu); // the box's grey body
+}
+
+TEST_F(ScreenshotTest, GameOptionsWindow)
+{
+    g_shotTitle = "Game Options";
+    m_calendar.mb_autosave = 1;
+    frametest::Click(m_headless, 90, 660); // Options
+    Game().Render();
+    ASSERT_TRUE(g_shellControls.m_optionsWindow->mb_visible);
+    Save("options_window");
+}
+
+TEST_F(ScreenshotTest, ProgressBoxAtHalfWay)
+{
+    g_shotTitle = "Progress";
+    g_progressOverlayOn = 1;
+    g_progressPercent = 50.0f;
+    std::snprintf(g_progressText, sizeof g_progressText, "Simulation in progress...");
+    Game().mb_busy = 1;
+    Game().Render();
+    Save("progress_50");
+    EXPECT_EQ(Canvas().At(849, 55), 0xFFFFFF00u);
+    EXPECT_EQ(Canvas().At(850, 55), 0xFF787878u);
+}
+
+} // namespace
