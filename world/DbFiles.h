@@ -120,22 +120,7 @@ struct StatsFileRecord {
         v.Field("runs", r.mi_runs);
         v.Field("highScore", r.mi_highScore);
         v.Field("highScoreNotOut", r.mb_highScoreNotOut);
-        v.Field("ballsFaced", r.mi_ballsFaced);
-        v.Field("hundreds", r.mi_hundreds);
-        v.Field("fifties", r.mi_fifties);
-        v.Field("catches", r.mi_catches);
-        v.Field("stumpings", r.mi_stumpings);
-        v.Array("furtherCounters", r.mi_furtherCounters);
-        v.Field("ballsBowled", r.mi_ballsBowled);
-        v.Field("maidens", r.mi_maidens);
-        v.Field("runsConceded", r.mi_runsConceded);
-        v.Field("wickets", r.mi_wickets);
-        v.Field("bestInningsWickets", r.mi_bestInningsWickets);
-        v.Field("bestInningsRuns", r.mi_bestInningsRuns);
-        v.Field("bestMatchWickets", r.mi_bestMatchWickets);
-        v.Field("bestMatchRuns", r.mi_bestMatchRuns);
-        v.Field("haulsFirst", r.mi_haulsFirst);
-        v.Field("haulsSecond", r.mi_haulsSecond);
+        CPlayerStats::DescribeCounters(v, r);
         v.Field("seasonId", r.mi_seasonId);
         v.Field("furtherValue", r.mi_furtherValue);
     }

@@ -87,18 +87,11 @@ struct CPlayerStats {
     // average, leaving ids, the later averages and the season alone.
     void ClearCounts();
 
+    // The counters from balls faced to the second kind of haul: one run of
+    // fields that the saved image and the players file share.
     template <class V, class R>
-    static void Describe(V& v, R& r)
+    static void DescribeCounters(V& v, R& r)
     {
-        v.Field("teamId", r.mi_teamId);
-        v.Field("furtherId", r.mi_furtherId);
-        v.Field("matches", r.mi_matches);
-        v.Field("innings", r.mi_innings);
-        v.Field("notOuts", r.mi_notOuts);
-        v.Field("runs", r.mi_runs);
-        v.Field("highScore", r.mi_highScore);
-        v.Field("highScoreNotOut", r.mb_highScoreNotOut);
-        v.Pad(3);
         v.Field("ballsFaced", r.mi_ballsFaced);
         v.Field("hundreds", r.mi_hundreds);
         v.Field("fifties", r.mi_fifties);
@@ -115,6 +108,21 @@ struct CPlayerStats {
         v.Field("bestMatchRuns", r.mi_bestMatchRuns);
         v.Field("haulsFirst", r.mi_haulsFirst);
         v.Field("haulsSecond", r.mi_haulsSecond);
+    }
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("teamId", r.mi_teamId);
+        v.Field("furtherId", r.mi_furtherId);
+        v.Field("matches", r.mi_matches);
+        v.Field("innings", r.mi_innings);
+        v.Field("notOuts", r.mi_notOuts);
+        v.Field("runs", r.mi_runs);
+        v.Field("highScore", r.mi_highScore);
+        v.Field("highScoreNotOut", r.mb_highScoreNotOut);
+        v.Pad(3);
+        DescribeCounters(v, r);
         v.Field("battingAverage", r.mf_battingAverage);
         v.Field("bowlingAverage", r.mf_bowlingAverage);
         v.Field("ballsPerWicket", r.mf_ballsPerWicket);

@@ -47,3 +47,23 @@ CClimate* FindClimate(int32_t id) { return FindById(g_Climates, id, &CClimate::m
 CSeason* FindSeason(int32_t id) { return FindById(g_Seasons, id, &CSeason::mi_id); }
 CInjuryType* FindInjuryType(int32_t id) { return FindById(g_InjuryTypes, id, &CInjuryType::mi_id); }
 CFieldSetting* FindFieldSetting(int32_t id) { return FindById(g_FieldSettings, id, &CFieldSetting::mi_id); }
+
+void ClearWorldTables()
+{
+    g_Players.clear();
+    g_Teams.clear();
+    g_Countries.clear();
+    g_Staff.clear();
+    g_Competitions.clear();
+    g_GroupTournaments.clear();
+    g_Grounds.clear();
+    g_Climates.clear();
+    g_Seasons.clear();
+    g_InjuryTypes.clear();
+    g_FieldingPositions.clear();
+    g_FieldSettings.clear();
+    g_PaceBowlingPlans.clear();
+    g_SpinBowlingPlans.clear();
+    g_CompetitionEvents.clear();
+    g_CompetitionHistory.clear();
+}

@@ -47,6 +47,9 @@ extern std::vector<CBowlingPlan> g_SpinBowlingPlans;       // by index
 extern std::vector<CCompetitionEvent> g_CompetitionEvents;
 extern std::vector<CCompetitionHistoryEntry> g_CompetitionHistory;
 
+// Empties every table above.
+void ClearWorldTables();
+
 // ------------------------------------------------------ the generic lookup
 
 // Index of the first element of `table` whose key (a member pointer or any

@@ -18,25 +18,6 @@
 #include <string>
 #include <vector>
 
-inline void ClearAllWorldTables()
-{
-    g_Players.clear();
-    g_Teams.clear();
-    g_Countries.clear();
-    g_Staff.clear();
-    g_Competitions.clear();
-    g_GroupTournaments.clear();
-    g_Grounds.clear();
-    g_Climates.clear();
-    g_Seasons.clear();
-    g_InjuryTypes.clear();
-    g_FieldingPositions.clear();
-    g_FieldSettings.clear();
-    g_PaceBowlingPlans.clear();
-    g_SpinBowlingPlans.clear();
-    g_CompetitionEvents.clear();
-    g_CompetitionHistory.clear();
-}
 
 // Moves the working folder into a new temporary folder for its lifetime.
 class CScopedWorkFolder {
@@ -69,13 +50,13 @@ protected:
     {
         std::strcpy(g_databaseSet, "aus");
         std::filesystem::create_directories("db/aus");
-        ClearAllWorldTables();
+        ClearWorldTables();
         DatabaseProblems().clear();
         GameSrand(1234);
     }
     void TearDown() override
     {
-        ClearAllWorldTables();
+        ClearWorldTables();
         DatabaseProblems().clear();
     }
 

@@ -95,7 +95,7 @@ class DatabaseSafetyTest : public DatabaseTest {
 protected:
     void Run(const TableCase& table, const std::vector<uint8_t>& bytes)
     {
-        ClearAllWorldTables();
+        ClearWorldTables();
         DatabaseProblems().clear();
         table.setup();
         WriteDb(table.file, bytes);
@@ -143,7 +143,7 @@ TEST_F(DatabaseSafetyTest, MissingShortAndNegativeFilesGiveEmptyTables)
             EXPECT_EQ(table.loaded(), 0u) << table.name << " " << d.what;
             EXPECT_NE(Problem(d.problem), "") << table.name << " " << d.what << "\n" << AllProblems();
         }
-        ClearAllWorldTables();
+        ClearWorldTables();
         DatabaseProblems().clear();
         table.setup();
         std::filesystem::remove(std::string("db/aus/") + table.file);
@@ -219,7 +219,7 @@ TEST_F(DatabaseSafetyTest, BadDeliveryCountsStopThePlans)
     for (int32_t bad : {-1, 2, 1000, 0x7fffffff}) {
         std::vector<uint8_t> file = dbfile::EncodeBowlingPlans(plans);
         SetI32(file, countAt, bad);
-        ClearAllWorldTables();
+        ClearWorldTables();
         DatabaseProblems().clear();
         WriteDb(dbfile::BOWLING_PLANS, file);
         LoadBowlingPlans();

@@ -77,7 +77,7 @@ TEST_F(DatabaseTest, LowSkillsAreDrawnAndOthersStay)
     EXPECT_EQ(p.mi_keepingCatching, 0);
 
     // A skill of 6 is kept.
-    ClearAllWorldTables();
+    ClearWorldTables();
     LoadPlayers({PlainPlayer(0, 6)});
     EXPECT_EQ(g_Players[0].mi_frontFoot, 6);
     EXPECT_EQ(g_Players[0].mi_bowlingSkill, 6);
@@ -151,7 +151,7 @@ std::vector<CTeam> SixTeams()
 TEST_F(DatabaseTest, TeamsFileMustHoldSixTeams)
 {
     for (size_t count : {5u, 7u}) {
-        ClearAllWorldTables();
+        ClearWorldTables();
         DatabaseProblems().clear();
         CPlayer p = PlainPlayer(0, 50);
         p.mi_aprilTeam = 1101;

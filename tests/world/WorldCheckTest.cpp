@@ -381,7 +381,7 @@ void BuildTactics()
 
 void BuildValidWorld()
 {
-    ClearAllWorldTables();
+    ClearWorldTables();
     BuildPlayers();
     BuildSidesAndStaff();
     BuildGroundsAndSeasons();
@@ -406,7 +406,7 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& text)
 class WorldCheck : public ::testing::Test {
 protected:
     void SetUp() override { BuildValidWorld(); }
-    void TearDown() override { ClearAllWorldTables(); }
+    void TearDown() override { ClearWorldTables(); }
 };
 
 // --------------------------------------------------------- the table rules
@@ -581,7 +581,7 @@ TEST_F(WorldCheck, EachBrokenRuleIsNamed)
 
 TEST_F(WorldCheck, EmptyWorldBreaksRulesWithoutCrashing)
 {
-    ClearAllWorldTables();
+    ClearWorldTables();
     const std::vector<std::string> broken = CheckWorldTables();
     EXPECT_TRUE(HasLine(broken, "players: 0 records")) << Lines(broken);
     EXPECT_TRUE(HasLine(broken, "grounds: no ground with id 1")) << Lines(broken);
@@ -749,7 +749,7 @@ protected:
     std::vector<std::string> LoadAndCheck()
     {
         WriteSet();
-        ClearAllWorldTables();
+        ClearWorldTables();
         LoadWorld();
         return CheckWorldContent();
     }

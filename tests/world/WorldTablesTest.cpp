@@ -8,20 +8,6 @@
 
 namespace {
 
-void ClearWorldTables()
-{
-    g_Teams.clear();
-    g_Countries.clear();
-    g_Staff.clear();
-    g_Competitions.clear();
-    g_GroupTournaments.clear();
-    g_Grounds.clear();
-    g_Climates.clear();
-    g_Seasons.clear();
-    g_InjuryTypes.clear();
-    g_FieldSettings.clear();
-}
-
 class WorldTables : public ::testing::Test {
 protected:
     void SetUp() override { ClearWorldTables(); }
