@@ -240,7 +240,7 @@ struct CSquadRule {
     int mi_ageMax = 0;
 };
 
-CPlayer MakePlayer(const CSquadRule& rule, const CWorldSet& w, int id)
+CPlayer MakePlayer(const CSquadRule& rule, const CWorldSet& w, int id, bool partTimeBowler)
 {
     CPlayer p;
     p.mi_id = id;
@@ -267,6 +267,12 @@ CPlayer MakePlayer(const CSquadRule& rule, const CWorldSet& w, int id)
     case Role::Middle:
         p.mi_favouritePosition = Between(3, 6);
         p.mi_secondFavouritePosition = std::min(7, p.mi_favouritePosition + 1);
+        // Every other middle-order batsman of a squad row bowls a few overs
+        // of medium pace or off breaks: a one-day side needs a fifth bowler.
+        if (partTimeBowler) {
+            bowlBase = Between(30, 42);
+            p.mi_bowlingType = Rand(2) == 0 ? 4 : 5;
+        }
         break;
     case Role::Keeper:
         batBase = q - Between(4, 14);
@@ -410,7 +416,7 @@ void BuildPlayers(const std::string& dataDir, CWorldSet& w)
             throw std::runtime_error(t.Where(i) + ": a range runs backwards");
         int count = t.Int(i, "count");
         for (int k = 0; k < count; ++k) {
-            CPlayer p = MakePlayer(rule, w, static_cast<int>(w.mv_players.size()));
+            CPlayer p = MakePlayer(rule, w, static_cast<int>(w.mv_players.size()), k % 2 == 0);
             auto [given, surname] = w.m_names.Draw(rule.mi_nationality, sizeof(p.ms_firstName) - 1);
             rec::SetText(p.ms_firstName, given.c_str());
             rec::SetText(p.ms_surname, surname.c_str());
