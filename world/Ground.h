@@ -60,6 +60,29 @@ struct CGround {
         v.Field("savedTurn", r.mf_savedTurn);
         v.Field("savedChangeRate", r.mf_savedChangeRate);
     }
+
+    // Weather at the ground (GroundWeather.cpp). Both read the thresholds of
+    // the ground's climate.
+    // Category 1..6 of a weather value by the climate's five thresholds; 3
+    // for a value below 0 (or not a number). Never 0 ("Raining").
+    int GetWeatherCategory(float weather) const;
+    // Icon number of a weather value clamped to 0..100: 105..110, or 114..119
+    // for the alternative set; 17 when it fits no band.
+    int GetWeatherIcon(float weather, bool alternative) const;
+
+    // Pitch preparation levels 1..5 of the coach's "Tailor Pitch" controls.
+    int GetBounceLevel() const;
+    int GetTurnLevel() const;     // reversed scale: much turn is level 5
+    int GetChangeRateLevel() const;
+    // Each setter first keeps the value as it was before the user's first
+    // change; a level outside 1..5 changes nothing else.
+    void SetBounceLevel(int level);
+    void SetTurnLevel(int level);
+    void SetChangeRateLevel(int level);
+    // Puts back every value the user changed (bounce and turn clamped to
+    // 0..10) and clears the changed-by-user flags; for a side that loses its
+    // coach.
+    void RestoreTailoredPitch();
 };
 
 // One calendar month of a climate.
@@ -76,7 +99,20 @@ struct CClimate {
     std::vector<CClimateMonth> mv_months; // twelve, January first
     std::vector<float> mv_forecast;       // seven days of weather values 0..100, today first
     float mf_weatherValue = 0.0f;
+
+    // The daily step of the forecast (GroundWeather.cpp): drops today and
+    // fills the list up to seven days. The first form uses the calendar's
+    // current date; the second a day of the month and a month index 0..11.
+    void UpdateWeatherForecast();
+    void UpdateWeatherForecast(int dayOfMonth, int monthIndex);
+    // Mean weather of a calendar month 0..11; 0 when the climate lacks it.
+    float GetMeanWeather(int monthIndex) const;
 };
+
+// Venues for n newly generated fixtures of a country: its grounds not in
+// `excluded`, by ascending order value (ties in table order), repeated
+// until there are n; ground 1 throughout when it has none. Empty for n <= 0.
+std::vector<int32_t> PickGroundsForCountry(int32_t countryId, const std::vector<int32_t>& excluded, int n);
 
 struct CSeason {
     int32_t mi_id = 0;       // season id

@@ -2,6 +2,7 @@
 
 #include "world/Calendar.h"
 #include "world/GameRand.h"
+#include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
 
 #include <climits>
@@ -11,19 +12,8 @@
 
 namespace {
 
-// Truncates towards zero into an int. Skills and dates come from files, so
-// an absurd value must not overflow: NaN gives 0, anything beyond the int
-// range sticks at its end.
-int TruncToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (value <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(value);
-}
+// Skills and dates come from files, so an absurd value must not overflow:
+// truncations go through TruncToInt (world/SmallRoutines.h).
 
 int ClampToInt(int64_t value)
 {

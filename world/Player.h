@@ -238,6 +238,11 @@ struct CPlayer {
     // of every statistics block (CPlayerStats::ClearCounts).
     void Clear();
 
+    // Recomputes the derived values of all eight statistics blocks
+    // (CPlayerStats::RecomputeDerived); done for every player of a match
+    // when it is set up.
+    void RecomputeAverages();
+
     // Ratings and skill values.
     float GetSkillSum() const;
     float GetOverallRating() const;

@@ -126,6 +126,36 @@ struct CCountry {
     int32_t mi_captain = -1;
     int32_t mi_openingBowler1 = -1;
     int32_t mi_openingBowler2 = -1;
+
+    // Squads and selection (career/NationalSquads.cpp). Players are passed
+    // by index in g_Players; a refusal is false with nothing changed.
+    // The active selection list: the one-day list for squad types 1 and 3,
+    // the Test list otherwise.
+    bool IsInSelectionList(int player) const;
+    bool AddToSelectionList(int player);
+    bool RemoveFromSelectionList(int player);
+    bool ClearSelectionList();
+    void ClearEleven();
+    bool IsSquadFit() const;
+    void PickEleven();
+    // Mean skill sum of the first ten (GetAverageRating) or all eleven
+    // (GetElevenRating) slots of the eleven that hold a player.
+    float GetAverageRating() const;
+    float GetElevenRating() const;
+    // The national squad of centrally contracted players.
+    bool AddToSquad(int player);
+    bool RemoveFromSquad(int player);
+    void ConfirmCentralContracts();
+    void UpdateRestFlags();
+    // Confirming and standing down the named squads.
+    void ConfirmTestSquad();
+    void ConfirmOneDaySquad();
+    void StandDownTestSquad();
+    void StandDownOneDaySquad();
+    // The computer's squads; callUp 0 puts the squad on national duty.
+    void AutoSelectHomeTestSquad(uint8_t callUp);
+    void AutoSelectTouringTestSquad(uint8_t callUp);
+    void AutoSelectOneDaySquad(uint8_t callUp);
 };
 
 // One coaching job held (136-byte image inside the saved coach records).

@@ -5,13 +5,14 @@
 #include "world/Database.h"
 #include "world/Player.h"
 #include "world/Record.h"
+#include "world/RecordBooks.h"
 #include "world/WorldTables.h"
 
 #include <cstdio>
 
 namespace {
 
-std::function<void()> g_startupSeams[3];
+std::function<void()> g_startupSeams[2];
 
 void RunSeam(StartupSeam which)
 {
@@ -155,7 +156,7 @@ void RunStep(int step)
         AddRankingCompetition(MakeOdiRankingCompetition());
         break;
     case 14:
-        RunSeam(StartupSeam::RECORD_BOOKS);
+        LoadRecordBooks();
         break;
     case 15:
         LoadFieldingPositions();

@@ -17,7 +17,7 @@
 //   11    injury types                                    "Loading... tours database"                 70
 //   12    the Test ranking competition (500) is built     "Loading... test rankings database"         75
 //   13    the ODI ranking competition (501) is built      "Loading... one day rankings database"      80
-//   14    record books (seam)                             "Loading... fields database"               100
+//   14    record books, the List A book from larecs.csv   "Loading... fields database"               100
 //   15    fielding positions, field settings, plans       "Loading... AI modules"                    100
 //   16    nothing                                         "Loading... initialising game data"        100
 //   17    career initialisation, ball text tables (seams) unchanged                                  100
@@ -30,10 +30,13 @@
 // one empty table row for every Test-playing nation (ids 1..10). A database
 // that already has a competition with that id keeps its own (reported).
 //
-// Seams: the record books, the career initialisation and the ball text
-// tables are loaded by parts of the game that plug in through
-// SetStartupSeam. An unset seam does nothing: the step runs, adds nothing to
-// DatabaseProblems() and loads nothing.
+// Step 14 gives the four record books their kinds 1..4 (emptied) and fills
+// the List A book from larecs.csv; a missing file is reported.
+//
+// Seams: the career initialisation and the ball text tables are loaded by
+// parts of the game that plug in through SetStartupSeam. An unset seam does
+// nothing: the step runs, adds nothing to DatabaseProblems() and loads
+// nothing.
 #include <functional>
 #include <string>
 
@@ -44,7 +47,6 @@ struct CLoadProgress {
 };
 
 enum class StartupSeam {
-    RECORD_BOOKS,     // step 14: the four record books get kinds 1..4 and the List A book reads larecs.csv
     CAREER_INIT,      // step 17: further initialisation of the career
     BALL_TEXT_TABLES, // step 17, after the career: the ball-by-ball text tables
 };

@@ -1,6 +1,9 @@
 #include "world/WorldTables.h"
 
 #include "world/Player.h"
+#include "world/PlayerMovement.h"
+#include "world/RecordBooks.h"
+#include "world/UserCoach.h"
 
 std::vector<CPlayer> g_Players;
 std::vector<CTeam> g_Teams;
@@ -66,4 +69,10 @@ void ClearWorldTables()
     g_SpinBowlingPlans.clear();
     g_CompetitionEvents.clear();
     g_CompetitionHistory.clear();
+    // The rest of the world's state kept outside the tables above.
+    for (int kind = 1; kind <= 4; ++kind)
+        g_RecordBooks[kind - 1] = CRecordBook(kind);
+    g_newRecords.clear();
+    g_UserCoaches.clear();
+    g_PlayerMovements.clear();
 }

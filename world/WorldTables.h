@@ -47,7 +47,8 @@ extern std::vector<CBowlingPlan> g_SpinBowlingPlans;       // by index
 extern std::vector<CCompetitionEvent> g_CompetitionEvents;
 extern std::vector<CCompetitionHistoryEntry> g_CompetitionHistory;
 
-// Empties every table above.
+// Empties every table above, and the record books (each keeps its kind),
+// the new-records notes, the user coaches and the movement log.
 void ClearWorldTables();
 
 // ------------------------------------------------------ the generic lookup

@@ -1,8 +1,10 @@
 // The start-up sequence: one step per call with its text and percentage,
-// the seams of the parts loaded elsewhere, and the two ranking competitions.
+// the record books, the seams of the parts loaded elsewhere, and the two
+// ranking competitions.
 #include "DatabaseFixture.h"
 
 #include "world/Calendar.h"
+#include "world/RecordBooks.h"
 #include "world/WorldLoad.h"
 
 namespace {
@@ -11,7 +13,7 @@ class WorldLoadTest : public DatabaseTest {
 protected:
     void TearDown() override
     {
-        for (StartupSeam seam : {StartupSeam::RECORD_BOOKS, StartupSeam::CAREER_INIT, StartupSeam::BALL_TEXT_TABLES})
+        for (StartupSeam seam : {StartupSeam::CAREER_INIT, StartupSeam::BALL_TEXT_TABLES})
             SetStartupSeam(seam, nullptr);
         DatabaseTest::TearDown();
     }
@@ -43,7 +45,9 @@ TEST_F(WorldLoadTest, StepsShowTheirTextsAndPercentages)
         {"Loading... initialising game data", 100}, // the last step leaves the text
     };
     std::vector<std::string> order;
-    SetStartupSeam(StartupSeam::RECORD_BOOKS, [&] { order.push_back("books " + std::to_string(g_Competitions.size())); });
+    // A stale book from an earlier load is emptied by step 14.
+    g_RecordBooks[0] = CRecordBook(7);
+    g_RecordBooks[0].m_highestScores[0].mi_value = 300;
     SetStartupSeam(StartupSeam::CAREER_INIT, [&] { order.push_back("career"); });
     SetStartupSeam(StartupSeam::BALL_TEXT_TABLES, [&] { order.push_back("ball texts"); });
 
@@ -55,18 +59,20 @@ TEST_F(WorldLoadTest, StepsShowTheirTextsAndPercentages)
         EXPECT_EQ(p.percent, table[i].percent) << "step " << i;
         EXPECT_EQ(p.done, i + 1 == std::size(table)) << "step " << i;
         if (i == 13) {
-            EXPECT_TRUE(order.empty());
+            EXPECT_EQ(g_RecordBooks[0].mi_kind, 7);
         }
         if (i == 14) {
-            EXPECT_EQ(order, (std::vector<std::string>{"books 2"})); // after both ranking competitions
+            for (int32_t kind = 1; kind <= 4; ++kind)
+                EXPECT_EQ(g_RecordBooks[kind - 1], CRecordBook(kind)) << kind; // no larecs.csv here
+            EXPECT_NE(Problem("larecs.csv: missing"), "") << AllProblems();
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"books 2", "career", "ball texts"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"career", "ball texts"}));
     // Once done, further calls do nothing.
     CLoadProgress again = loader.Step();
     EXPECT_TRUE(again.done);
     EXPECT_EQ(again.text, "Loading... initialising game data");
-    EXPECT_EQ(order.size(), 3u);
+    EXPECT_EQ(order.size(), 2u);
 }
 
 TEST_F(WorldLoadTest, LoadWorldReadsTheSetInOrder)
@@ -131,9 +137,9 @@ TEST_F(WorldLoadTest, LoadWorldReadsTheSetInOrder)
     EXPECT_EQ(Problem("old"), "");
     for (const char* file : {dbfile::COUNTRIES, dbfile::GROUNDS, dbfile::CLIMATES, dbfile::SEASONS,
                              dbfile::GROUP_TOURNAMENTS, dbfile::GROUP_TOURNAMENT_VALUES, dbfile::CONDITIONS,
-                             dbfile::HISTORY, dbfile::EVENTS, dbfile::INJURIES, dbfile::BOWLING_PLANS})
+                             dbfile::HISTORY, dbfile::EVENTS, dbfile::INJURIES, dbfile::BOWLING_PLANS, "larecs.csv"})
         EXPECT_NE(Problem(std::string(file) + ": missing"), "") << file;
-    EXPECT_EQ(DatabaseProblems().size(), 11u) << AllProblems();
+    EXPECT_EQ(DatabaseProblems().size(), 12u) << AllProblems();
 }
 
 TEST_F(WorldLoadTest, RankingCompetitionsAreBuilt)

@@ -97,7 +97,7 @@ private:
         }
         if (m.season.empty()) {
             int year = (season - 50) / 2 + 1850;
-            m.season = std::to_string(year) + "/" + (year % 100 + 1 < 10 ? "0" : "") + std::to_string((year + 1) % 100);
+            m.season = std::to_string(year) + "/" + ((year + 1) % 100 < 10 ? "0" : "") + std::to_string((year + 1) % 100);
         }
         return m;
     }

@@ -5,7 +5,13 @@
 //   summary         counts per table, the clubs with squad sizes and average
 //                   skills, every nation's players by role, the load time
 //   dump <table>    every record of a table as text, one record per line
+//   names <country> <N> [--seed S]      N random names for a nation
+//   records <book 1..4> [table]         a record book, or one of its tables
+//   history <player> [--folder DIR]     a player's history lines
 // New commands join the command table.
+#include "NamesCommands.h"
+#include "RecordCommands.h"
+
 #include "world/Database.h"
 #include "world/DbFiles.h"
 #include "world/Player.h"
@@ -322,6 +328,9 @@ struct CCommand {
 const CCommand COMMANDS[] = {
     {"summary", "summary", RunSummary},
     {"dump", "dump <table>", RunDump},
+    {"names", "names <countryId> <N> [--seed S]", RunNames},
+    {"records", "records <book 1..4> [table]", RunRecords},
+    {"history", "history <playerIndex> [--folder DIR]", RunHistory},
 };
 
 int Usage()
