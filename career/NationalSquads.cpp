@@ -1,0 +1,403 @@
+// National squads, selection lists and the computer's automatic squads.
+#include "career/NationalSquads.h"
+
+#include "career/NewsSeam.h"
+#include "career/Selection.h"
+#include "world/Calendar.h"
+#include "world/Player.h"
+#include "world/UserCoach.h"
+#include "world/WorldTables.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool IsOneDayType(int32_t squadType) { return squadType == SQUAD_ONE_DAY || squadType == SQUAD_GROUP_ONE_DAY; }
+
+// Removes the first entry of a player; false when he is not listed.
+bool EraseFirst(std::vector<int32_t>& list, int player)
+{
+    auto it = std::find(list.begin(), list.end(), player);
+    if (it == list.end())
+        return false;
+    list.erase(it);
+    return true;
+}
+
+// The contract block a nation's central contract lives in: the April block
+// for the side with id 2 (whose domestic season is the April one), the
+// October block for every other side; and the team that block belongs to.
+CContract& NationalContract(CPlayer& p, int32_t sideId)
+{
+    return sideId == 2 ? p.m_aprilContract : p.m_octoberContract;
+}
+int32_t NationalContractTeam(const CPlayer& p, int32_t sideId)
+{
+    return sideId == 2 ? p.mi_aprilTeam : p.mi_octoberTeam;
+}
+
+void PostPlayerNews(int32_t newsType, int player, int sideId)
+{
+    const CPlayer* p = PlayerByIndex(player);
+    if (!p)
+        return;
+    std::vector<int> coaches;
+    for (size_t i = 0; i < g_UserCoaches.size(); ++i) {
+        int32_t club = g_UserCoaches[i].m_coach.mi_teamId;
+        if (club > 0 && (club == p->mi_aprilTeam || club == p->mi_octoberTeam))
+            coaches.push_back(static_cast<int>(i));
+    }
+    if (coaches.empty())
+        return;
+    CNewsEvent event = MakeNewsEvent(newsType, TomorrowsDate());
+    event.mv_bindings.push_back({LINK_PLAYER, player});
+    event.mv_bindings.push_back({LINK_NATION, sideId});
+    PostNews(event, coaches);
+}
+
+// Releases a list's players from national duty, with news for those who
+// were on it, and clears the eleven.
+void StandDownList(CCountry& side, const std::vector<int32_t>& list)
+{
+    for (int32_t player : list) {
+        CPlayer* p = PlayerByIndex(player);
+        if (p && p->mb_onNationalDuty == 1) {
+            p->mb_onNationalDuty = 0;
+            PostReturnNews(player, side.mi_id);
+        }
+    }
+    side.ClearEleven();
+}
+
+// Puts a list's players on national duty with news and picks the eleven.
+void ConfirmList(CCountry& side, const std::vector<int32_t>& list)
+{
+    for (int32_t player : list) {
+        if (CPlayer* p = PlayerByIndex(player)) {
+            p->mb_onNationalDuty = 1;
+            PostCallUpNews(player, side.mi_id);
+        }
+    }
+    side.PickEleven();
+}
+
+// Empties a list, taking its players off national duty, and clears the eleven.
+void ClearList(CCountry& side, std::vector<int32_t>& list)
+{
+    for (int32_t player : list) {
+        if (CPlayer* p = PlayerByIndex(player))
+            p->mb_onNationalDuty = 0;
+    }
+    list.clear();
+    side.ClearEleven();
+}
+
+// One automatic squad: which list and named byte it fills, which
+// retirement excludes a player, and the list size at which each stage stops.
+struct CAutoSquad {
+    bool mb_oneDay;
+    int mi_namedByte;
+    bool mb_touring;
+    size_t mi_keepers;
+    size_t mi_openers;
+    size_t mi_middleOrder;
+    size_t mi_pace;
+    size_t mi_spin;
+};
+
+void AutoSelectSquad(CCountry& side, const CAutoSquad& squad, uint8_t callUp)
+{
+    std::vector<int32_t>& list = squad.mb_oneDay ? side.mv_oneDaySelection : side.mv_testSelection;
+    side.mb_squadNamed[squad.mi_namedByte] = 1;
+    list.clear();
+
+    std::vector<int32_t> pool;
+    for (size_t i = 0; i < g_Players.size(); ++i) {
+        const CPlayer& p = g_Players[i];
+        bool retired = squad.mb_oneDay ? p.mb_retiredOdis : p.mb_retiredTests;
+        if (p.IsEligibleFor(side.mi_id) && !p.mb_injured && !retired)
+            pool.push_back(static_cast<int32_t>(i));
+    }
+    if (pool.size() < static_cast<size_t>(CCountry::ELEVEN))
+        return;
+
+    std::vector<int32_t> chosen;
+    AddRankedUntil(chosen, SortedPlayers(pool, SquadKeeperValue), squad.mi_keepers);
+    AddRankedUntil(chosen, SortedPlayers(pool, SquadOpenerValue), squad.mi_openers);
+    AddRankedUntil(chosen, SortedPlayers(pool, SquadMiddleOrderValue), squad.mi_middleOrder);
+    AddRankedUntil(chosen, SortedPlayers(pool, SquadPaceValue), squad.mi_pace);
+    AddRankedUntil(chosen, SortedPlayers(pool, SquadSpinValue), squad.mi_spin);
+    list = chosen;
+
+    if (callUp == 0) {
+        for (int32_t player : list) {
+            g_Players[static_cast<size_t>(player)].mb_onNationalDuty = 1;
+            PostCallUpNews(player, side.mi_id);
+        }
+    }
+    if (squad.mb_touring && callUp == 1)
+        side.mb_squadNamed[NAMED_TOURING_TEST] = 0;
+    side.PickEleven();
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ ratings
+
+float AverageElevenRating(const int32_t (&eleven)[11], int slots)
+{
+    double sum = 0;
+    int count = 0;
+    for (int i = 0; i < slots && i < 11; ++i) {
+        const CPlayer* p = eleven[i] > 0 ? PlayerByIndex(eleven[i]) : nullptr;
+        if (p) {
+            sum += static_cast<double>(p->GetSkillSum());
+            ++count;
+        }
+    }
+    return count == 0 ? 0.0f : static_cast<float>(sum / count);
+}
+
+float CCountry::GetAverageRating() const { return AverageElevenRating(mi_eleven, 10); }
+
+float CCountry::GetElevenRating() const { return AverageElevenRating(mi_eleven, 11); }
+
+// ---------------------------------------------------------- selection lists
+
+bool CCountry::IsInSelectionList(int player) const
+{
+    return IsInList(IsOneDayType(mi_squadType) ? mv_oneDaySelection : mv_testSelection, player);
+}
+
+bool CCountry::AddToSelectionList(int player)
+{
+    const CPlayer* p = PlayerByIndex(player);
+    if (!p || !p->IsEligibleFor(mi_id))
+        return false;
+    if ((p->mb_injured && p->mi_injuryDays > 15) || IsInSelectionList(player))
+        return false;
+    switch (mi_squadType) {
+    case SQUAD_HOME_TEST:
+    case SQUAD_TOURING_TEST: {
+        int named = mi_squadType == SQUAD_HOME_TEST ? NAMED_HOME_TEST : NAMED_TOURING_TEST;
+        if (p->mb_retiredTests || mb_squadNamed[named])
+            return false;
+        mv_testSelection.push_back(player);
+        return true;
+    }
+    case SQUAD_ONE_DAY:
+    case SQUAD_GROUP_ONE_DAY:
+        if (p->mb_retiredOdis || mb_squadNamed[NAMED_ONE_DAY])
+            return false;
+        mv_oneDaySelection.push_back(player);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CCountry::RemoveFromSelectionList(int player)
+{
+    std::vector<int32_t>* list = &mv_oneDaySelection;
+    int named = NAMED_ONE_DAY;
+    if (mi_squadType == SQUAD_HOME_TEST || mi_squadType == SQUAD_TOURING_TEST) {
+        list = &mv_testSelection;
+        named = mi_squadType == SQUAD_HOME_TEST ? NAMED_HOME_TEST : NAMED_TOURING_TEST;
+    }
+    if (mb_squadNamed[named] || !EraseFirst(*list, player))
+        return false;
+    if (CPlayer* p = PlayerByIndex(player))
+        p->mb_onNationalDuty = 0;
+    for (int32_t& slot : mi_eleven) {
+        if (slot == player)
+            slot = 0;
+    }
+    return true;
+}
+
+bool CCountry::ClearSelectionList()
+{
+    switch (mi_squadType) {
+    case SQUAD_HOME_TEST:
+    case SQUAD_TOURING_TEST:
+        if (mb_squadNamed[mi_squadType == SQUAD_HOME_TEST ? NAMED_HOME_TEST : NAMED_TOURING_TEST])
+            return false;
+        ClearList(*this, mv_testSelection);
+        return true;
+    case SQUAD_ONE_DAY:
+    case SQUAD_GROUP_ONE_DAY:
+        if (mb_squadNamed[NAMED_ONE_DAY])
+            return false;
+        ClearList(*this, mv_oneDaySelection);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CCountry::ClearEleven()
+{
+    std::fill(std::begin(mi_eleven), std::end(mi_eleven), -1);
+    mi_captain = -1;
+    mi_wicketKeeper = -1;
+    mi_openingBowler1 = -1;
+    mi_openingBowler2 = -1;
+}
+
+bool CCountry::IsSquadFit() const
+{
+    const bool test = mi_squadType == SQUAD_HOME_TEST || mi_squadType == SQUAD_TOURING_TEST;
+    int fit = 0;
+    for (int32_t player : test ? mv_testSelection : mv_oneDaySelection) {
+        const CPlayer* p = PlayerByIndex(player);
+        if (!p)
+            continue; // no player: neither counts nor resets
+        if (!p->mb_injured)
+            ++fit;
+        else if (p->mi_injuryDays > 21)
+            fit = 0;
+        if (test ? p->mb_retiredTests : p->mb_retiredOdis)
+            fit = 0;
+    }
+    return fit > 10;
+}
+
+void CCountry::PickEleven()
+{
+    const TeamSelection selection = PickTeamSelection(mi_id, 1, IsOneDayType(mi_squadType) ? 1 : 0, 0);
+    if (IsFailedSelection(selection)) {
+        ClearEleven();
+        return;
+    }
+    std::copy(selection.begin(), selection.begin() + ELEVEN, mi_eleven);
+    mi_captain = mi_eleven[selection[SELECTION_CAPTAIN]];
+    mi_wicketKeeper = mi_eleven[selection[SELECTION_KEEPER]];
+    mi_openingBowler1 = mi_eleven[selection[SELECTION_OPENING_BOWLER1]];
+    mi_openingBowler2 = mi_eleven[selection[SELECTION_OPENING_BOWLER2]];
+}
+
+// ---------------------------------------------------------- national squad
+
+bool CCountry::AddToSquad(int player)
+{
+    const CPlayer* p = PlayerByIndex(player);
+    if (!p || !p->IsEligibleFor(mi_id) || (p->mb_retiredTests && p->mb_retiredOdis))
+        return false;
+    if (static_cast<int64_t>(mv_nationalSquad.size()) >= mi_squadSizeLimit || IsInList(mv_nationalSquad, player))
+        return false;
+    mv_nationalSquad.push_back(player);
+    return true;
+}
+
+bool CCountry::RemoveFromSquad(int player)
+{
+    if (!EraseFirst(mv_nationalSquad, player))
+        return false;
+    if (CPlayer* p = PlayerByIndex(player)) {
+        p->mb_centralContract = 0;
+        p->mb_rested = 0;
+        NationalContract(*p, mi_id).mi_type =
+            NationalContractTeam(*p, mi_id) >= 1 ? CONTRACT_HOME_QUALIFIED : CONTRACT_FREE_AGENT;
+    }
+    return true;
+}
+
+void CCountry::ConfirmCentralContracts()
+{
+    for (int32_t player : mv_nationalSquad) {
+        CPlayer* p = PlayerByIndex(player);
+        if (!p)
+            continue;
+        p->mb_centralContract = 1;
+        p->mb_rested = 1;
+        NationalContract(*p, mi_id).mi_type = CONTRACT_CENTRAL;
+        PostCentralContractNews(player, mi_id);
+    }
+}
+
+void CCountry::UpdateRestFlags()
+{
+    // Rests stand only in the side's own domestic season: the April seasons
+    // (even ids) for the side with id 2, the October seasons for the others.
+    const bool evenSeason = CurrentDate().mi_seasonId % 2 == 0;
+    const bool restsStand = mi_id == 2 ? evenSeason : !evenSeason;
+    for (int32_t player : mv_nationalSquad) {
+        CPlayer* p = PlayerByIndex(player);
+        if (!p)
+            continue;
+        p->mb_rested = 1;
+        if (p->mi_favouritePosition > 6) {
+            if (p->mf_bowlingForm < 0)
+                p->mb_rested = 0;
+            if (p->mf_fitness < 65)
+                p->mb_rested = 1; // a tired bowler is rested even out of form
+        } else if (p->mf_battingForm < 0) {
+            p->mb_rested = 0;
+        }
+        if (!restsStand)
+            p->mb_rested = 0;
+    }
+}
+
+// ------------------------------------------------- confirming, standing down
+
+void CCountry::ConfirmTestSquad() { ConfirmList(*this, mv_testSelection); }
+
+void CCountry::ConfirmOneDaySquad() { ConfirmList(*this, mv_oneDaySelection); }
+
+void CCountry::StandDownTestSquad()
+{
+    if (mi_squadType == SQUAD_HOME_TEST)
+        mb_squadNamed[NAMED_HOME_TEST] = 0;
+    else if (mi_squadType == SQUAD_TOURING_TEST)
+        mb_squadNamed[NAMED_TOURING_TEST] = 0;
+    StandDownList(*this, mv_testSelection);
+}
+
+void CCountry::StandDownOneDaySquad()
+{
+    mb_squadNamed[NAMED_ONE_DAY] = 0;
+    StandDownList(*this, mv_oneDaySelection);
+}
+
+// -------------------------------------------------------- automatic squads
+
+void CCountry::AutoSelectHomeTestSquad(uint8_t callUp)
+{
+    AutoSelectSquad(*this, {false, NAMED_HOME_TEST, false, 1, 3, 7, 11, 12}, callUp);
+}
+
+void CCountry::AutoSelectTouringTestSquad(uint8_t callUp)
+{
+    AutoSelectSquad(*this, {false, NAMED_TOURING_TEST, true, 2, 4, 9, 14, 16}, callUp);
+}
+
+void CCountry::AutoSelectOneDaySquad(uint8_t callUp)
+{
+    const bool group = mi_squadType == SQUAD_GROUP_ONE_DAY;
+    AutoSelectSquad(*this, {true, NAMED_ONE_DAY, false, 1, 5, 9, group ? 13u : 14u, group ? 15u : 16u}, callUp);
+}
+
+void AutoSelectAllCountrySquads()
+{
+    for (size_t i = 0; i < g_Countries.size(); ++i) {
+        CCountry& side = g_Countries[i];
+        if (side.mi_autoSquad != 1 && i >= 16)
+            continue;
+        side.mb_centralContractsNamed = 1;
+        side.AutoSelectOneDaySquad(1);
+        side.StandDownOneDaySquad();
+        side.AutoSelectTouringTestSquad(1);
+        side.StandDownTestSquad();
+        side.PickEleven();
+    }
+}
+
+// --------------------------------------------------------------------- news
+
+void PostCallUpNews(int player, int sideId) { PostPlayerNews(NEWS_PLAYER_CALLED_UP, player, sideId); }
+
+void PostCentralContractNews(int player, int sideId) { PostPlayerNews(NEWS_PLAYER_CENTRAL_CONTRACT, player, sideId); }
+
+void PostReturnNews(int player, int sideId) { PostPlayerNews(NEWS_PLAYER_BACK_FROM_DUTY, player, sideId); }

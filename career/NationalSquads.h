@@ -1,0 +1,44 @@
+#pragma once
+// National squads: the selection lists a national side picks its eleven
+// from, the computer's automatic squads, the national squad of centrally
+// contracted players and the news these post. The CCountry operations are
+// declared with the record in world/Team.h and defined in NationalSquads.cpp.
+#include <cstdint>
+
+// The sizes of the squads the computer names and the squad request asks for.
+constexpr int HOME_TEST_SQUAD_SIZE = 12;
+constexpr int TOURING_TEST_SQUAD_SIZE = 16;
+constexpr int ONE_DAY_SQUAD_SIZE = 16;
+constexpr int GROUP_ONE_DAY_SQUAD_SIZE = 15; // squad type 3
+
+// Squad types a side can have in force.
+enum SquadType : int32_t {
+    SQUAD_HOME_TEST = 0,
+    SQUAD_ONE_DAY = 1,
+    SQUAD_TOURING_TEST = 2,
+    SQUAD_GROUP_ONE_DAY = 3,
+};
+
+// Indices of CCountry::mb_squadNamed.
+enum SquadNamedByte : int {
+    NAMED_HOME_TEST = 0,
+    NAMED_TOURING_TEST = 1,
+    NAMED_ONE_DAY = 2,
+};
+
+// The mean CPlayer::GetSkillSum over the first `slots` slots of an eleven,
+// counting only slots that hold a player (an index above 0 inside
+// g_Players); 0 when none does. A club's eleven has the same layout.
+float AverageElevenRating(const int32_t (&eleven)[11], int slots);
+
+// Names both squads of every national side marked for automatic squads and
+// of the first 16 sides whatever their mark, without calling anyone up,
+// stands them down and picks each side's eleven. Run once the world is loaded.
+void AutoSelectAllCountrySquads();
+
+// News about a player and a national side, dated tomorrow, for every user
+// coach whose club is the player's April- or October-season team. Nothing
+// is posted when no user coach coaches either club.
+void PostCallUpNews(int player, int sideId);
+void PostCentralContractNews(int player, int sideId);
+void PostReturnNews(int player, int sideId);

@@ -1,2 +1,0 @@
-// The engine library's own translation unit; the engine's code lives in the
-// files beside it.

@@ -1,0 +1,559 @@
+#pragma once
+// One match of the cricket world, from its creation for a fixture until the
+// program ends: who plays, where and when, the two sides with each player's
+// state inside the match, the copy of the playing conditions, the four
+// innings, the clock and weather, the state machine the time slice drives,
+// the result, the match log and, for the watched match, the ball replays.
+//
+// Matches live on the heap, owned first by g_LiveMatches and then by
+// g_FinishedMatches. The saved game writes a match field by field, so the
+// fields below stay plain members in the order the file knows them.
+#include "engine/Innings.h"
+#include "engine/MatchLog.h"
+#include "engine/ViewScene.h"
+#include "world/Competition.h"
+#include "world/Date.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// ------------------------------------------------------------------ codes
+
+enum MatchType : int32_t {
+    MATCHTYPE_TEST = 1,         // five days
+    MATCHTYPE_ODI = 2,          // 50 overs
+    MATCHTYPE_MULTI_DAY = 3,    // three or four days
+    MATCHTYPE_ONE_DAY = 4,      // domestic, 50 overs
+    MATCHTYPE_5 = 5,            // stored in competition records: multi-day
+    MATCHTYPE_6 = 6,            // limited overs
+    MATCHTYPE_7 = 7,            // limited overs
+    MATCHTYPE_20_OVERS = 8,
+};
+
+// Types 1, 3 and 5: days, sessions, follow-on, declaring, new ball.
+bool IsMultiDayType(int matchType);
+// Types 2, 4, 6, 7 and 8: overs per innings, overs per bowler, restrictions.
+bool IsLimitedOversType(int matchType);
+
+enum MatchStatus : int32_t {
+    MATCHSTATUS_NONE = 0,               // before the set-up is complete
+    MATCHSTATUS_PLAY = 600,
+    MATCHSTATUS_WAIT = 601,
+    MATCHSTATUS_INNINGS_BREAK = 602,
+    MATCHSTATUS_FINISHED = 603,
+    MATCHSTATUS_LUNCH = 606,
+    MATCHSTATUS_TEA = 6061,
+    MATCHSTATUS_CLOSE_OF_PLAY = 607,
+};
+
+enum MatchDecision : int32_t {
+    DECISION_NONE = 600,
+    DECISION_WAIT_USER = 605,
+    DECISION_CHOOSE_BOWLER = 609,
+    DECISION_CHOOSE_BOWLER_2 = 6091,
+    DECISION_TIRED_BOWLER = 6092,
+    DECISION_TIRED_BOWLER_2 = 6093,
+};
+
+enum SessionState : int32_t {
+    SESSION_PLAY = 5001,
+    SESSION_BAD_LIGHT = 5002,
+    SESSION_RAIN = 5003,
+    SESSION_BAD_LIGHT_RESUMING = 5004,
+    SESSION_RAIN_RESUMING = 5005,
+};
+
+// The match's side-kinds field.
+enum SideKinds : int32_t {
+    SIDEKINDS_CLUBS = 0,        // both CTeam
+    SIDEKINDS_NATIONS = 1,      // both CCountry
+    SIDEKINDS_TOUR = 2,         // home CTeam, away CCountry
+};
+
+// Side ids from this value up are CTeam, below it CCountry.
+constexpr int32_t FIRST_TEAM_ID = 1000;
+
+enum MatchResultKind : int32_t {
+    RESULT_NONE = 0,
+    RESULT_WON_WICKETS = 1,
+    RESULT_WON_RUNS = 2,
+    RESULT_TIED = 3,
+    RESULT_DRAWN = 4,
+    RESULT_WON_INNINGS = 5,
+    RESULT_NO_RESULT = 6,       // accepted by the result recorders
+};
+
+// Negative margins: how a match that would be tied or drawn was decided.
+enum MatchMargin : int32_t {
+    MARGIN_RUN_RATE = -25,
+    MARGIN_FEWER_WICKETS = -50,
+    MARGIN_FIRST_INNINGS = -75,
+    MARGIN_FIRST_INNINGS_RUN_RATE = -100,
+};
+
+// What one delivery came to.
+enum BallOutcome : int32_t {
+    BALL_RUNS = 0,                      // runs off the bat, or nothing
+    BALL_NO_BALL = 180,
+    BALL_WIDE = 181,
+    BALL_BOWLED = 320,
+    BALL_LBW = 330,
+    BALL_CAUGHT = 400,
+    BALL_RUN_OUT_STRIKER = 490,
+    BALL_RUN_OUT_NON_STRIKER = 491,
+};
+
+enum TossChoice : int32_t {
+    TOSS_NONE = 0,
+    TOSS_BAT = 1,
+    TOSS_BOWL = 2,
+};
+
+constexpr int32_t FOLLOW_ON_ENFORCED = 401;    // follow-on state
+
+// Notice codes.
+enum MatchNotice : int32_t {
+    NOTICE_NONE = 0,
+    NOTICE_RAIN_OFF = 6081,
+    NOTICE_RAIN_RESUMED = 6083,
+    NOTICE_LIGHT_RESUMED = 6086,
+};
+
+constexpr int INNINGS_SLOTS = 4;
+constexpr int SESSION_ENTRIES = 16;
+constexpr int REMEMBERED_FIELDERS = 9;
+
+// ---------------------------------------------------------------- records
+
+// A player's state inside a match.
+struct CMatchPlayer {
+    int32_t mi_player = 0;                      // index into g_Players
+    uint8_t mb_spinner = 0;                     // bowling type 5 or 6
+    uint8_t mb_spare[3] = {};
+    float mf_energy = 0.0f;                     // 100 fresh
+    float mf_morale = 0.0f;
+    float mf_matchTally = 0.0f;                 // runs plus 25 per wicket
+    float mf_tallyBeforeToday = 0.0f;
+    float mf_todayTally = 0.0f;
+    float mf_aggression[SIDE_PLAYERS] = {};     // against each opposing bowler slot, 0..100
+    float mf_confidence[SIDE_PLAYERS] = {};     // against each opposing bowler slot
+    int32_t mi_opponentCounters[SIDE_PLAYERS] = {};
+    int32_t mi_bowlingPlans[SIDE_PLAYERS] = {}; // plan against each opposing batting position
+    int32_t mi_nextPlanBall[SIDE_PLAYERS] = {}; // next ball of that plan
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("player", r.mi_player);
+        v.Field("spinner", r.mb_spinner);
+        v.Array("spare", r.mb_spare);
+        v.Field("energy", r.mf_energy);
+        v.Field("morale", r.mf_morale);
+        v.Field("matchTally", r.mf_matchTally);
+        v.Field("tallyBeforeToday", r.mf_tallyBeforeToday);
+        v.Field("todayTally", r.mf_todayTally);
+        v.Array("aggression", r.mf_aggression);
+        v.Array("confidence", r.mf_confidence);
+        v.Array("opponentCounters", r.mi_opponentCounters);
+        v.Array("bowlingPlans", r.mi_bowlingPlans);
+        v.Array("nextPlanBall", r.mi_nextPlanBall);
+    }
+};
+
+// One side of a match: its eleven and, per innings slot, where the captain
+// and the keeper bat.
+struct CMatchSide {
+    CMatchPlayer m_players[SIDE_PLAYERS];       // slots of the eleven as loaded
+    int32_t mi_captainPosition[INNINGS_SLOTS] = {};
+    int32_t mi_keeperPosition[INNINGS_SLOTS] = {};
+    int32_t mi_openingBowler1 = 0;              // slot
+    int32_t mi_openingBowler2 = 0;
+
+    // Innings slot 0..3; a slot outside that range reads position 0 and
+    // setting it changes nothing.
+    int GetCaptainPosition(int inningsSlot) const;
+    int GetKeeperPosition(int inningsSlot) const;
+    void SetCaptainPosition(int inningsSlot, int position);
+    void SetKeeperPosition(int inningsSlot, int position);
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Array("players", r.m_players);
+        v.Array("captainPosition", r.mi_captainPosition);
+        v.Array("keeperPosition", r.mi_keeperPosition);
+        v.Field("openingBowler1", r.mi_openingBowler1);
+        v.Field("openingBowler2", r.mi_openingBowler2);
+    }
+};
+
+// Runs, wickets, time and balls of one session of play.
+struct CSessionStats {
+    int32_t mi_day = 0;         // 1..5
+    int32_t mi_session = 0;     // 1..15 in the match
+    int32_t mi_runs = 0;
+    int32_t mi_wickets = 0;
+    int32_t mi_seconds = 0;
+    int32_t mi_balls = 0;
+
+    int GetOvers() const { return mi_balls / 6; }
+    int GetBallsInOver() const { return mi_balls % 6; }
+    float GetRunRate() const;   // runs per six balls; -1 without a ball
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("day", r.mi_day);
+        v.Field("session", r.mi_session);
+        v.Field("runs", r.mi_runs);
+        v.Field("wickets", r.mi_wickets);
+        v.Field("seconds", r.mi_seconds);
+        v.Field("balls", r.mi_balls);
+    }
+};
+
+// Pitch and weather: 64 bytes the saved game stores raw.
+struct CPitchWeather {
+    int32_t mi_weatherCategory = 0; // 1..6, cached by the delivery in progress
+    float mf_weather = 0.0f;        // today: 0 wet and cloudy .. 100 hot
+    float mf_weatherSpread = 0.0f;  // the climate's
+    float mf_rain = 0.0f;           // minutes of the current shower still to fall
+    float mf_bounce = 0.0f;         // 0..10
+    float mf_turn = 0.0f;           // 0..10
+    float mf_changeRate = 0.0f;
+    float mf_unused[3] = {};        // 8.0, -1.0 and 5.0 at set-up
+    uint8_t mb_spare[24] = {};
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("weatherCategory", r.mi_weatherCategory);
+        v.Field("weather", r.mf_weather);
+        v.Field("weatherSpread", r.mf_weatherSpread);
+        v.Field("rain", r.mf_rain);
+        v.Field("bounce", r.mf_bounce);
+        v.Field("turn", r.mf_turn);
+        v.Field("changeRate", r.mf_changeRate);
+        v.Array("unused", r.mf_unused);
+        v.Array("spare", r.mb_spare);
+    }
+};
+
+// The values of the delivery in progress (the current-ball work area), in
+// the order the saved game numbers them (comments give that number).
+struct CBallWork {
+    float mf_bowlerSkill = 0.0f;            // 1
+    int32_t mi_bowlerForm = 0;              // 2
+    float mf_bowlerEnergy = 0.0f;           // 3
+    float mf_bowlerMorale = 0.0f;           // 4
+    int32_t mi_bowlerType = 0;              // 5
+    int32_t mi_bowlerConsistency = 0;       // 6
+    int32_t mi_effort = 0;                  // 7: 0..10
+    int32_t mi_spare8 = 0;                  // 8
+    float mf_bowlerMovement = 0.0f;         // 9
+    int32_t mi_aggression = 0;              // 10
+    int32_t mi_scoringSpeed = 0;            // 11
+    float mf_shotSkill = 0.0f;              // 12
+    float mf_strikerEnergy = 0.0f;          // 13
+    int32_t mi_contactClass = 0;            // 14: 19000..19004
+    uint8_t mb_lofted = 0;                  // 15
+    float mf_confidence = 0.0f;             // 16
+    int32_t mi_outcome = 0;                 // 17: BallOutcome
+    float mf_wideChance = 0.0f;             // 18
+    float mf_risks[6] = {};                 // 19..24
+    uint8_t mb_noBall = 0;                  // 25
+    uint8_t mb_wide = 0;                    // 26
+    int32_t mi_wicketLinesPending = 0;      // 27: ball-by-ball entries added before the ball's own
+    int32_t mi_runUpTick = 0;               // 28
+    int32_t mi_releaseTick = 0;             // 29
+    int32_t mi_bounceTick = 0;              // 30
+    int32_t mi_arrivalTick = 0;             // 31
+    float mf_bounceX = 0.0f;                // 32: where the ball pitches
+    float mf_bounceY = 0.0f;                // 33
+    int32_t mi_viewTickNow = 0;             // 34
+    int32_t mi_runStartTickA = 0;           // 35
+    int32_t mi_runStartTickB = 0;           // 36
+    float mf_runSpeed = 0.0f;               // 37
+    int32_t mi_followThroughTicks = 0;      // 38
+    uint8_t mb_spare39 = 0;                 // 39
+    int32_t mi_lastRunTick = 0;             // 40
+    int32_t mi_contactTickValue = 0;        // 41
+    int32_t mi_contactX = 0;                // 42
+    int32_t mi_contactY = 0;                // 43
+    uint8_t mb_spare44 = 0;                 // 44
+    uint8_t mb_touchedGround = 0;           // 45
+    float mf_noBallChance = 0.0f;           // 46
+    float mf_deliveryQuality = 0.0f;        // 47: 1..100
+    int32_t mi_lengthCode = 0;              // 48: 8001..8004
+    int32_t mi_movementCode = 0;            // 49: 9001..9011
+    int32_t mi_spare50[2] = {};             // 50, 51
+    int32_t mi_viewTick = 0;                // 52: the ball's view tick / end time; -1 unset
+    int32_t mi_contactDraw = 0;             // 53
+    int32_t mi_shot = 0;                    // 54
+    int32_t mi_runs = 0;                    // 55
+    float mf_shotDirection = 0.0f;          // 56: degrees, 0 up the screen, clockwise
+    float mf_distanceTravelled = 0.0f;      // 57
+    float mf_shotStrength = 0.0f;           // 58
+    float mf_spare59 = 0.0f;                // 59
+    float mf_shotHeight = 0.0f;             // 60
+    uint8_t mb_field61 = 0;                 // 61
+    int32_t mi_striker = 0;                 // 62: player index
+    int32_t mi_bowler = 0;                  // 63: player index
+    int32_t mi_overNumber = 0;              // 64
+    int32_t mi_ballOfOver = 0;              // 65: 1..6
+    float mf_ballSpeed = 0.0f;              // 66
+    int32_t mi_spare67 = 0;                 // 67
+    int32_t mi_phase = 0;                   // 68
+    uint8_t mb_chaserAssigned = 0;          // 69
+    uint8_t mb_field70 = 0;                 // 70
+    float mf_ballX = 0.0f;                  // 71
+    float mf_ballY = 0.0f;                  // 72
+    int32_t mi_ticksSinceContact = 0;       // 73
+    uint8_t mb_leavable = 0;                // 74
+    float mf_positionA = 0.0f;              // 75
+    float mf_positionB = 0.0f;              // 76
+    int32_t mi_runsA = 0;                   // 77
+    int32_t mi_runsB = 0;                   // 78
+    uint8_t mb_runningA = 0;                // 79
+    uint8_t mb_runningB = 0;                // 80
+    uint8_t mb_stop = 0;                    // 81
+    uint8_t mb_directionA = 0;              // 82
+    uint8_t mb_directionB = 0;              // 83
+    uint8_t mb_endA = 0;                    // 84
+    uint8_t mb_ballStopped = 0;             // 85
+    uint8_t mb_edged = 0;                   // 86
+    uint8_t mb_done = 0;                    // 87
+    float mf_releaseX = 0.0f;               // 88
+    float mf_releaseY = 0.0f;               // 89
+    float mf_followStartX = 0.0f;           // 90
+    float mf_followStartY = 0.0f;           // 91
+    float mf_followEndX = 0.0f;             // 92
+    float mf_followEndY = 0.0f;             // 93
+};
+
+// Values of the ball in progress that live outside the match: one ball of
+// one match is played at a time.
+struct CBallInPlay {
+    uint8_t mb_ballDecided = 0;     // the fielding step is skipped
+    float mf_fieldedX = -1.0f;      // where the struck ball came to rest; -1 unset
+    float mf_fieldedY = -1.0f;
+    uint8_t mb_caught = 0;
+    int32_t mi_fielder = -1;        // the catcher or the fielder who ran the batsman out
+};
+extern CBallInPlay g_ballInPlay;
+
+// One point where a recorded delivery pitched, for the match screen's chart.
+struct CShotPoint {
+    int32_t mi_innings = 0;
+    int32_t mi_bowler = 0;          // player index
+    int32_t mi_striker = 0;         // player index
+    int32_t mi_runs = 0;
+    uint8_t mb_wicket = 0;
+    uint8_t mb_chance = 0;
+    float mf_x = 0.0f;              // pitching point less (385, 244)
+    float mf_y = 0.0f;
+};
+
+// ------------------------------------------------------------------ match
+
+class CMatch {
+public:
+    CMatch();
+    ~CMatch();
+    CMatch(const CMatch&) = delete;
+    CMatch& operator=(const CMatch&) = delete;
+
+    // ---- set-up and toss (MatchSetup.cpp)
+    void Init(int matchId, int competitionId, int groundId, int homeId, int awayId, int day, int month, int year,
+              int seasonId);
+    // national: 0 a CTeam, 1 a CCountry in its one-day squad when its squad
+    // type is 1, any other value a CCountry not in one-day mode.
+    void LoadSide(int sideId, int national);
+    void AutoSelectSide(int sideId, int national, bool oneDay);
+    // sideNumber 1 home, 2 away; eleven holds 11 player indices (a -1 is
+    // changed to 0 in the caller's array).
+    void LoadTeam(int sideNumber, int32_t eleven[SIDE_PLAYERS], int captainSlot, int keeperSlot, int opener1Slot,
+                  int opener2Slot);
+    void Start();
+    bool DoToss();
+    void ComputerToss();
+    void SetUpFirstInnings();
+    const char* GetTitle();         // static buffer
+
+    // ---- queries (MatchQueries.cpp)
+    float GetOversUsedPercent() const;
+    float GetRequiredRunRate() const;
+    bool PlanFitsRestrictions(int bowlerSlot, int battingPosition) const;
+    bool CurrentPlanFitsRestrictions() const;
+    bool FieldSettingHasPosition(int positionId) const;
+    int CountFieldersInPositionSet() const;
+    std::vector<CShotPoint> CollectShotPoints(int innings, int bowler, int striker, int kind) const;
+
+    // ---- sides (Match.cpp)
+    // Full and short names of the home or away side, each copied into a
+    // static buffer kept per side; an id that is neither side returns the
+    // away buffer unchanged.
+    const char* GetSideName(int sideId) const;
+    const char* GetSideShortName(int sideId) const;
+    const char* GetAwayShortName() const;
+    bool HasHumanSide() const { return mb_homeHuman || mb_awayHuman; }
+    bool IsMultiDay() const { return IsMultiDayType(mi_matchType); }
+    bool IsLimitedOvers() const { return IsLimitedOversType(mi_matchType); }
+    // The side with that id; the away side for any other id.
+    CMatchSide& SideById(int sideId);
+    const CMatchSide& SideById(int sideId) const;
+    bool SideIsHuman(int sideId) const;
+    // The innings being played (current innings slot, clamped to 0..3).
+    CInnings& CurrentInnings();
+    const CInnings& CurrentInnings() const;
+    int CurrentInningsSlot() const;
+    // The current innings' batting and fielding sides.
+    CMatchSide& BattingSide();
+    CMatchSide& FieldingSide();
+
+    // ---- ball scoring (Scoring.cpp)
+    // Runs off the bat for the striker; the ball's duration is already in
+    // the last-ball seconds and the shot's direction in the work area.
+    void ScoreDotBall();
+    void ScoreOne();
+    void ScoreTwo();
+    void ScoreThree();
+    void ScoreFour();
+    void ScoreSix();
+    void ScoreRuns(int runs);
+    void SwapStrike();
+    // The fall of a wicket: outcome 320, 330, 400, 490 or 491.
+    void ApplyWicket(int outcome);
+    // Marker entry of the current innings' over summaries (watched match,
+    // codes 14 and 15 only).
+    void AddOverMarker(int code, int a, int b, int c);
+
+    // ---- match log (MatchLog.cpp)
+    void LogEvent(int code, int v1 = 0, int v2 = 0, int v3 = 0, int v4 = 0, int v5 = 0, int v6 = 0, int v7 = 0,
+                  int v8 = 0, int v9 = 0, int v10 = 0);
+
+    // ---- fields, in the saved game's order
+    int32_t mi_competitionId = 0;
+    int32_t mi_stage = 0;                   // -90 final, -87 semi, -84 quarter; -70.. Tests, -60.. ODIs
+    CDate m_startDate;
+    CDate m_lastDay;
+    CDate m_clock;
+    int32_t mi_dayIndex = 0;                // 0 on the first day
+    int32_t mi_intervalState = 0;           // 0 none yet, 1 lunch taken, 2 tea taken
+    int32_t mi_matchId = 0;
+    int32_t mi_matchType = 0;               // MatchType
+    int32_t mi_homeId = 0;
+    int32_t mi_awayId = 0;
+    int32_t mi_sideKinds = 0;               // SideKinds
+    int32_t mi_seasonId = 0;
+    int32_t mi_spare14 = 0;
+    int32_t mi_length = 0;                  // days, or overs per innings
+    int32_t mi_status = 0;                  // MatchStatus
+    int32_t mi_decision = 0;                // MatchDecision
+    CMatchSide m_home;
+    CMatchSide m_away;
+    int32_t mi_currentInnings = 0;          // slot 0..3
+    CPitchWeather m_pitch;
+    CPlayingConditions m_conditions;        // today's entry of the competition's list
+    float mf_ballCondition = 0.0f;          // 100 new
+    int32_t mi_ballAge = 0;                 // overs with the current ball
+    // Notices for the user.
+    uint8_t mb_askFollowOn = 0;
+    uint8_t mb_offerNewBall = 0;
+    uint8_t mb_newBallTaken = 0;
+    uint8_t mb_planBreaksRestrictions = 0;
+    uint8_t mb_wicketNotice = 0;
+    uint8_t mb_declaredNotice = 0;
+    uint8_t mb_followOnAgainstUser = 0;
+    uint8_t mb_spare26 = 0;
+    int32_t mi_noticeCode = 0;              // MatchNotice
+    uint8_t mb_lunchNotice = 0;
+    uint8_t mb_teaNotice = 0;
+    uint8_t mb_closeNotice = 0;
+    uint8_t mb_resumedNotice = 0;
+    uint8_t mb_watched = 0;                 // a human side plays: recorded and shown
+    uint8_t mb_notWatched = 0;
+    uint8_t mb_dayStarted = 0;              // 0: the next slice begins a new day
+    uint8_t mb_continuousPlay = 0;
+    uint8_t mb_mustHaveWinner = 0;
+    uint8_t mb_intervalLatch = 0;
+    uint8_t mb_overStart = 0;               // the single ball's over-start byte
+    uint8_t mb_spare35 = 0;
+    int32_t mi_rememberedFielders[REMEMBERED_FIELDERS] = {};
+    uint8_t mb_endToggle = 0;               // which end the bowling comes from
+    uint8_t mb_extraDelivery = 0;           // the last delivery was a no ball or a wide
+    int32_t mi_extrasThisOver = 0;          // no balls and wides in the current over
+    int32_t mi_sessionState = 0;            // SessionState
+    CDate m_inspectionTime;
+    int32_t mi_dismissedPosition = 0;       // batting position out on the last wicket
+    uint8_t mb_homeHuman = 0;
+    uint8_t mb_awayHuman = 0;
+    uint8_t mb_synchronised = 0;
+    int32_t mi_endChanged = 0;              // 1 or 2
+    int32_t mi_groundId = 0;
+    int32_t mi_tossWinner = 0;              // side id, 0 before the toss
+    int32_t mi_tossChoice = 0;              // TossChoice
+    int32_t mi_battingSide = 0;             // bats in slots 0 and 2
+    int32_t mi_fieldingSide = 0;
+    int32_t mi_delayMinutes = 0;
+    int32_t mi_spare51[2] = {};
+    int32_t mi_oversLeftToday = 0;
+    int32_t mi_secondsUsed = 0;
+    int32_t mi_waitCredit = 0;
+    int32_t mi_lastBallSeconds = 0;
+    int32_t mi_sessionIndex = 0;            // 0..15
+    int32_t mi_currentBowler = 0;           // fielding slot
+    int32_t mi_striker = 0;                 // batting position
+    int32_t mi_batsmanA = 0;                // batting position
+    int32_t mi_batsmanB = 0;
+    int32_t mi_bowler1 = 0;                 // fielding slot at one end
+    int32_t mi_bowler2 = 0;                 // at the other end
+    int32_t mi_bowlingPreference[SIDE_PLAYERS] = {};
+    uint8_t mb_workingByte = 0;
+    uint8_t mb_lateWicket = 0;              // the order was changed for a late wicket today
+    uint8_t mb_intervalExtended = 0;        // an interval was put back for rain today
+    int32_t mi_minutesLost = 0;
+    int32_t mi_oversLost = 0;
+    int32_t mi_ballsInMatch = 0;
+    int32_t mi_fieldSetting = 0;            // index into g_FieldSettings
+    int32_t mi_spare69 = 0;
+    CInnings m_innings[INNINGS_SLOTS];
+    CSessionStats m_sessions[SESSION_ENTRIES];
+    int32_t mi_battingBonus[2] = {};        // home, away
+    int32_t mi_bowlingBonus[2] = {};
+    int32_t mi_finalTotals[4] = {};         // home runs, home balls, away runs, away balls
+    int32_t mi_winnerId = 0;
+    int32_t mi_loserId = 0;
+    int32_t mi_resultKind = 0;              // MatchResultKind
+    int32_t mi_margin = 0;
+    int32_t mi_provisionalWinner = 0;       // the result if the match ended now
+    int32_t mi_provisionalLoser = 0;
+    int32_t mi_provisionalKind = 0;
+    int32_t mi_provisionalMargin = 0;
+    int32_t mi_provisionalStatus = 0;
+    int32_t mi_manOfMatch = 0;              // player index
+    uint8_t mb_manOfMatchSet = 0;
+    int32_t mi_followOnMargin = 0;          // 150, 200 in a Test
+    int32_t mi_followOnState = 0;           // FOLLOW_ON_ENFORCED
+    uint8_t mb_followOnOrder = 0;           // the follow-on's innings order was used
+    std::vector<CBallReplay> mv_replays;    // the watched match's deliveries
+    std::vector<CMatchEvent> mv_log;
+    CBallWork m_ball;
+    // Not in the saved game: how often the engine stops for decisions; set
+    // by Start (0 with a user side, 1 otherwise).
+    uint8_t mb_decisionFrequency = 0;
+};
+
+// Copies the full or short name of any side id into buffer: the CTeam for
+// ids from 1000, the CCountry below. An unknown id reads the first record of
+// its table; an empty table gives "".
+void CopySideNameById(char* buffer, size_t size, int sideId, bool shortName);
+
+// ---------------------------------------------------------- match lists
+
+// Every match of the day and every match already booked, owned here.
+extern std::vector<std::unique_ptr<CMatch>> g_LiveMatches;
+extern std::vector<std::unique_ptr<CMatch>> g_FinishedMatches;
+
+// The number of matches created this run (CMatch::Init counts them).
+extern int g_matchesCreated;

@@ -1,0 +1,15 @@
+# Runs matchtool with ARGS ('|'-separated) and fails unless it exits 0 and
+# its output holds every text of EXPECT ('|'-separated).
+string(REPLACE "|" ";" arguments "${ARGS}")
+string(REPLACE "|" ";" expected "${EXPECT}")
+execute_process(COMMAND ${TOOL} ${arguments} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+message("${output}${errors}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "matchtool exited with ${result}")
+endif()
+foreach(text IN LISTS expected)
+  string(FIND "${output}" "${text}" position)
+  if(position EQUAL -1)
+    message(FATAL_ERROR "matchtool output lacks \"${text}\"")
+  endif()
+endforeach()
