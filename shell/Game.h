@@ -130,6 +130,9 @@ public:
     uint64_t mi_frames = 0;
 
 private:
+    // Lets the world's badge, flag and sound routines draw and play through
+    // the loaded pictures and sounds.
+    void PlugInMediaHooks();
     bool CreateFonts();
     void ReleaseFonts();
     // The shell frame's navigation controls; true when one of them ended

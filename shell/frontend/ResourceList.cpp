@@ -302,42 +302,6 @@ const char* const SOUND_FILES[SOUND_COUNT] = {
     "audio/sn_081.wav", // 31
 };
 
-const CEventSound EVENT_SOUNDS[EVENT_SOUND_COUNT] = {
-    {121, 0, 0},
-    {122, 1, 0},
-    {123, 2, 0},
-    {124, 3, 0},
-    {125, 4, 0},
-    {126, 5, 0},
-    {127, 6, 0},
-    {128, 7, 0},
-    {129, 8, 0},
-    {141, 9, 0},
-    {142, 10, 0},
-    {143, 11, 0},
-    {144, 12, 0},
-    {145, 13, 0},
-    {146, 14, 0},
-    {147, 15, 0},
-    {103, 16, 0},
-    {105, 17, 0},
-    {148, 18, 0},
-    {149, 19, 0},
-    {150, 20, 0},
-    {151, 21, 0},
-    {152, 22, 0},
-    {153, 23, 0},
-    {154, 24, 1},
-    {155, 25, 1},
-    {156, 26, 1},
-    {157, 27, 0},
-    {158, 28, 1},
-    {159, 29, 0},
-    {160, 30, 1},
-    {161, 31, 1},
-    {162, 30, 0},
-};
-
 std::set<std::string> PictureFiles(const char* skin)
 {
     std::set<std::string> paths(std::begin(LOADED_PICTURES), std::end(LOADED_PICTURES));
@@ -355,15 +319,6 @@ std::set<std::string> PictureFiles(const char* skin)
                                                      : std::string(file));
     }
     return paths;
-}
-
-const CEventSound* FindEventSound(int32_t eventCode)
-{
-    for (const CEventSound& entry : EVENT_SOUNDS) {
-        if (entry.mi_eventCode == eventCode)
-            return &entry;
-    }
-    return nullptr;
 }
 
 } // namespace res

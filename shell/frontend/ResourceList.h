@@ -3,6 +3,7 @@
 // the game folder and use '/' with the exact letter case of the files.
 // Screens address the loaded pictures and the sounds by position, so the
 // order of LOADED_PICTURES and SOUND_FILES is part of their contract.
+#include "world/SmallRoutines.h"
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -66,16 +67,11 @@ std::set<std::string> PictureFiles(const char* skin);
 // The sounds, by position in the game object's sound list.
 extern const char* const SOUND_FILES[SOUND_COUNT];
 
-// Which sound a 2D-view event plays, and whether it loops.
-struct CEventSound {
-    int32_t mi_eventCode;
-    int32_t mi_sound;    // position in SOUND_FILES
-    uint8_t mb_looping;
-};
-constexpr size_t EVENT_SOUND_COUNT = 33;
-extern const CEventSound EVENT_SOUNDS[EVENT_SOUND_COUNT];
-
-// The entry for an event code; null when the event plays no sound.
-const CEventSound* FindEventSound(int32_t eventCode);
+// Which sound a 2D-view event plays, and whether it loops: the world keeps
+// the one table, since the engine chooses the cue and the shell plays it.
+using ::CEventSound;
+using ::EVENT_SOUND_COUNT;
+using ::EVENT_SOUNDS;
+using ::FindEventSound;
 
 } // namespace res

@@ -13,6 +13,7 @@
 #include "shell/gui/Window.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
+#include "world/SmallRoutines.h"
 
 #include <dirent.h>
 
@@ -311,6 +312,42 @@ bool CGame::LoadSound(const char* path)
 
 // ------------------------------------------------------- the whole set
 
+// The world's badge, flag and sound routines choose a picture or a sound by
+// its position in the loaded lists; these draw and play it.
+namespace {
+void DrawLoadedPictureScaled(int32_t sprite, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (!g_pGame || sprite < 0 || sprite >= static_cast<int32_t>(g_pGame->mv_loadedSprites.size()))
+        return;
+    if (const CSprite* picture = g_pGame->mv_loadedSprites[sprite].get())
+        picture->DrawScaled(x, y, width, height);
+}
+
+void PlayLoadedSound(int32_t sound, bool looping)
+{
+    if (!g_pGame || g_pSystem->mb_soundOff || sound < 0 || sound >= static_cast<int32_t>(g_pGame->mv_sounds.size()))
+        return;
+    if (CSound* clip = g_pGame->mv_sounds[sound].get())
+        clip->Play(0, looping ? SOUND_PLAY_LOOPING : 0, 0, 0, 0);
+}
+
+void StopLoadedSounds()
+{
+    if (!g_pGame)
+        return;
+    for (const auto& clip : g_pGame->mv_sounds)
+        if (clip)
+            clip->Stop();
+}
+} // namespace
+
+void CGame::PlugInMediaHooks()
+{
+    g_mediaHooks.m_drawScaled = DrawLoadedPictureScaled;
+    g_mediaHooks.m_playSound = PlayLoadedSound;
+    g_mediaHooks.m_stopAllSounds = StopLoadedSounds;
+}
+
 bool CGame::CreateResources()
 {
     if (!LoadGraphics())
@@ -370,6 +407,7 @@ bool CGame::CreateResources()
         m_shellFramePanel.AddWidget(widget);
     UpdateHistoryButtons();
     g_pSystem->mb_drawPointer = 1;
+    PlugInMediaHooks();
 
     if (g_pSystem->mb_soundOff)
         return true;
@@ -381,6 +419,7 @@ bool CGame::CreateResources()
 
 void CGame::FreeAll()
 {
+    g_mediaHooks = CMediaHooks{};
     ReleaseGraphics();
     if (!g_pSystem->mb_soundOff)
         mv_sounds.clear();

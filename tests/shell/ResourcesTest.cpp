@@ -12,6 +12,7 @@
 #include "shell/gui/Window.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
+#include "world/SmallRoutines.h"
 
 #include "WavBuilder.h"
 
@@ -322,3 +323,46 @@ TEST(ShellResources, ChoosingASkinLoadsItOrFallsBackToTheStandardOne)
 }
 
 } // namespace
+
+// The world chooses flags, badges and sounds by their place in the loaded
+// lists; those places must hold the files meant, and once the shell is up
+// the world's routines draw and play through it.
+TEST(ShellResources, TheWorldsPictureAndSoundChoicesReachTheLoadedLists)
+{
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 18}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(std::string(res::LOADED_PICTURES[GetCountryFlagSprite(id, 1)]),
+                  "graphics/pics/flags/" + std::to_string(id) + "s.bmp");
+        EXPECT_EQ(std::string(res::LOADED_PICTURES[GetCountryFlagSprite(id, 0)]),
+                  "graphics/pics/flags/" + std::to_string(id) + ".bmp");
+    }
+    const char* const badges[] = {"nsw", "qld", "sa", "tas", "vic", "wa"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(std::string(res::LOADED_PICTURES[GetTeamBadgeSprite(1101 + i)]),
+                  std::string("graphics/logos/states/") + badges[i] + "180.bmp");
+    EXPECT_EQ(std::string(res::LOADED_PICTURES[34]), "graphics/sprites/icon_ball.bmp");
+    EXPECT_EQ(std::string(res::LOADED_PICTURES[35]), "graphics/sprites/icon_bat.bmp");
+
+    {
+        CHeadlessGame headless;
+        ASSERT_TRUE(headless.Ok());
+        ASSERT_NE(g_mediaHooks.m_drawScaled, nullptr);
+        ASSERT_NE(g_mediaHooks.m_playSound, nullptr);
+        ASSERT_NE(g_mediaHooks.m_stopAllSounds, nullptr);
+        CCanvas& canvas = headless.System().Canvas();
+        const uint32_t background = 0xFF123456;
+        canvas.Clear(background);
+        DrawTeamBadge(1101, 0, 100, 100, 40, 40);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < CANVAS_HEIGHT; ++y)
+            for (int x = 0; x < CANVAS_WIDTH; ++x)
+                if (canvas.At(x, y) != background)
+                    ++(x >= 100 && x < 140 && y >= 100 && y < 140 ? inside : outside);
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0);
+        StopAllSounds(); // reaches every loaded sound, with or without a device
+    }
+    // The game's resources are gone: the hooks no longer point at them.
+    EXPECT_EQ(g_mediaHooks.m_drawScaled, nullptr);
+    EXPECT_EQ(g_mediaHooks.m_playSound, nullptr);
+}
