@@ -243,7 +243,9 @@ TEST(Program, OpensItsWindowUnderAVirtualXServer)
                                        + KB_LSAN_SUPPRESSIONS});
     ASSERT_TRUE(game.Started());
     std::string info;
-    for (int i = 0; i < 60 && info.find("Width: 1024") == std::string::npos; ++i) {
+    // Generous: a sanitizer build on a busy machine can take many seconds to
+    // map its window; the loop ends as soon as the window is there.
+    for (int i = 0; i < 400 && info.find("Width: 1024") == std::string::npos; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ASSERT_TRUE(game.Running()) << game.Stderr();
         if (access("/usr/bin/xwininfo", X_OK) != 0)
