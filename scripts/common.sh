@@ -9,6 +9,7 @@ KB_PACKAGES=(
   libgtest-dev libgmock-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   xvfb xauth x11-utils
+  python3 # the HTML page test parses our pages with Python's html.parser
 )
 
 kb_jobs() { nproc 2>/dev/null || echo 2; }
