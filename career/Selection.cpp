@@ -134,13 +134,6 @@ int PositionIn(const std::vector<int32_t>& battingOrder, int player, int fallbac
 
 } // namespace
 
-CPlayer* PlayerByIndex(int playerIndex)
-{
-    if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= g_Players.size())
-        return nullptr;
-    return &g_Players[static_cast<size_t>(playerIndex)];
-}
-
 // ------------------------------------------------------------ the values
 
 double GetPaceValue(int playerIndex)

@@ -6,15 +6,14 @@
 // keep the order of the list being sorted (squad slot or selection list
 // order). In every order each player gets his factors from his own values.
 // An index outside g_Players rates as a player with every value 0.
+#include "world/WorldTables.h" // PlayerByIndex
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 struct CPlayer;
-
-// The player at an index of g_Players; nullptr outside the table.
-CPlayer* PlayerByIndex(int playerIndex);
 
 // ------------------------------------------------------------ the values
 

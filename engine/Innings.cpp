@@ -44,9 +44,8 @@ const DismissalTexts* FindDismissal(int code)
 // players table.
 const char* SurnameForCard(int playerIndex)
 {
-    if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= g_Players.size())
-        return "";
-    return g_Players[static_cast<size_t>(playerIndex)].GetShortSurname(99);
+    const CPlayer* player = PlayerByIndex(playerIndex);
+    return player ? player->GetShortSurname(99) : "";
 }
 
 bool ValidLine(int line)

@@ -123,6 +123,13 @@ constexpr int INNINGS_SLOTS = 4;
 constexpr int SESSION_ENTRIES = 16;
 constexpr int REMEMBERED_FIELDERS = 9;
 
+// A slot, position or line index held to 0..size-1 before it reaches an
+// array of the match (values come from saved games and the ball code).
+constexpr int ClampIndex(int value, int size)
+{
+    return value < 0 ? 0 : value >= size ? size - 1 : value;
+}
+
 // ---------------------------------------------------------------- records
 
 // A player's state inside a match.

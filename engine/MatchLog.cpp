@@ -25,9 +25,10 @@ struct Surname {
 
     explicit Surname(int playerIndex)
     {
-        if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= g_Players.size())
+        const CPlayer* player = PlayerByIndex(playerIndex);
+        if (!player)
             return;
-        const CPlayer& p = g_Players[static_cast<size_t>(playerIndex)];
+        const CPlayer& p = *player;
         std::memcpy(text, p.ms_surname, strnlen(p.ms_surname, sizeof p.ms_surname));
     }
 };

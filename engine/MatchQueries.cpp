@@ -23,11 +23,6 @@ constexpr float PITCH_ORIGIN_Y = 244.0f;
 constexpr std::array<int, 22> POSITION_SET = {12, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24,
                                               25, 26, 27, 28, 29, 31, 32, 33, 34, 35, 36};
 
-int ClampSlot(int slot)
-{
-    return std::clamp(slot, 0, SIDE_PLAYERS - 1);
-}
-
 } // namespace
 
 float CMatch::GetOversUsedPercent() const
@@ -69,7 +64,7 @@ bool PlanAllowedUnderRestrictions(const CMatch& match, int bowlerSlot, int batti
 {
     const CMatchSide& fielding =
         match.CurrentInnings().mi_fieldingSide == match.mi_homeId ? match.m_home : match.m_away;
-    const CMatchPlayer& bowler = fielding.m_players[ClampSlot(bowlerSlot)];
+    const CMatchPlayer& bowler = fielding.m_players[ClampIndex(bowlerSlot, SIDE_PLAYERS)];
     const int player = bowler.mi_player;
     const int bowlingType =
         player >= 0 && static_cast<size_t>(player) < g_Players.size() ? g_Players[static_cast<size_t>(player)].mi_bowlingType
@@ -77,7 +72,7 @@ bool PlanAllowedUnderRestrictions(const CMatch& match, int bowlerSlot, int batti
     const std::vector<CBowlingPlan>& plans = bowlingType > 4 ? g_SpinBowlingPlans : g_PaceBowlingPlans;
     if (plans.empty())
         return true;
-    const int plan = std::clamp(bowler.mi_bowlingPlans[ClampSlot(battingPosition)], 0,
+    const int plan = std::clamp(bowler.mi_bowlingPlans[ClampIndex(battingPosition, SIDE_PLAYERS)], 0,
                                 static_cast<int>(plans.size()) - 1);
     return plans[static_cast<size_t>(plan)].mb_restriction != 0;
 }

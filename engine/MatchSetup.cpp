@@ -71,11 +71,10 @@ CClimate* ClimateOrFirst(int climateId)
 CPlayer& PlayerOrBlank(int index)
 {
     static CPlayer blank;
-    if (index < 0 || static_cast<size_t>(index) >= g_Players.size()) {
-        blank = CPlayer();
-        return blank;
-    }
-    return g_Players[static_cast<size_t>(index)];
+    if (CPlayer* player = PlayerByIndex(index))
+        return *player;
+    blank = CPlayer();
+    return blank;
 }
 
 float ClampPitch(double value)
@@ -349,7 +348,7 @@ void CMatch::LoadTeam(int sideNumber, int32_t eleven[SIDE_PLAYERS], int captainS
         if (eleven[i] == -1)
             eleven[i] = 0;
         int index = eleven[i];
-        if (index < 0 || static_cast<size_t>(index) >= g_Players.size())
+        if (!PlayerByIndex(index))
             index = 0;
 
         CPlayer& player = PlayerOrBlank(index);

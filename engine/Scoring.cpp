@@ -4,19 +4,6 @@
 
 #include "engine/ViewScene.h"
 
-namespace {
-
-int ClampIndex(int value, int size)
-{
-    if (value < 0)
-        return 0;
-    if (value >= size)
-        return size - 1;
-    return value;
-}
-
-} // namespace
-
 // The batting line of the batsman at a batting position of the current
 // innings (positions and lines clamped to the eleven).
 static CBattingLine& LineAtPosition(CInnings& innings, int position)

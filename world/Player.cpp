@@ -471,23 +471,14 @@ float CPlayer::CalcWageDemand(int teamId)
 
 // ------------------------------------------------------ by player index
 
-namespace {
-const CPlayer* PlayerAt(int playerIndex)
-{
-    if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= g_Players.size())
-        return nullptr;
-    return &g_Players[static_cast<size_t>(playerIndex)];
-}
-} // namespace
-
 int GetBattingRating(int playerIndex)
 {
-    const CPlayer* player = PlayerAt(playerIndex);
+    const CPlayer* player = PlayerByIndex(playerIndex);
     return player ? TruncToInt(player->GetBattingSkillAverage()) : 0;
 }
 
 int GetBowlingRating(int playerIndex)
 {
-    const CPlayer* player = PlayerAt(playerIndex);
+    const CPlayer* player = PlayerByIndex(playerIndex);
     return player ? TruncToInt(static_cast<double>(Sum(player->mi_bowlingSkill, player->mi_consistency)) * 0.5) : 0;
 }

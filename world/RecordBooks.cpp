@@ -29,12 +29,6 @@ const char* SideName(int32_t id)
     return country ? country->ms_name : nullptr;
 }
 
-const CPlayer* PlayerAt(int32_t index)
-{
-    return index >= 0 && static_cast<size_t>(index) < g_Players.size() ? &g_Players[static_cast<size_t>(index)]
-                                                                        : nullptr;
-}
-
 std::string PlayerName(const CPlayer& p)
 {
     return std::string(p.ms_initials) + " " + p.ms_surname;
@@ -44,7 +38,7 @@ CRecordPlayerRef PlayerRef(int32_t index)
 {
     CRecordPlayerRef ref;
     ref.mi_playerIndex = index;
-    if (const CPlayer* p = PlayerAt(index))
+    if (const CPlayer* p = PlayerByIndex(index))
         rec::SetText(ref.ms_name, PlayerName(*p).c_str());
     return ref;
 }
@@ -137,7 +131,7 @@ constexpr std::array<CRecordTableInfo, 15> RECORD_TABLES = {{
 std::string CRecordPlayerRef::GetText() const
 {
     if (mi_playerIndex != -1) {
-        if (const CPlayer* p = PlayerAt(mi_playerIndex))
+        if (const CPlayer* p = PlayerByIndex(mi_playerIndex))
             return PlayerName(*p);
     }
     return ms_name;
@@ -393,7 +387,7 @@ void CRecordBook::ResolveNames()
     auto player = [](CRecordPlayerRef& ref) {
         if (ref.mi_playerIndex == -1)
             return;
-        if (const CPlayer* p = PlayerAt(ref.mi_playerIndex))
+        if (const CPlayer* p = PlayerByIndex(ref.mi_playerIndex))
             rec::SetText(ref.ms_name, PlayerName(*p).c_str());
         ref.mi_playerIndex = -1;
     };

@@ -137,9 +137,8 @@ namespace {
 const CPlayer& PlayerOrBlank(int32_t playerIndex)
 {
     static const CPlayer BLANK{};
-    if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= g_Players.size())
-        return BLANK;
-    return g_Players[static_cast<size_t>(playerIndex)];
+    const CPlayer* player = PlayerByIndex(playerIndex);
+    return player ? *player : BLANK;
 }
 
 int32_t RoleIcon(int32_t playerIndex, bool keeperShown)

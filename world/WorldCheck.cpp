@@ -27,13 +27,6 @@ bool IsFrontLineBowler(const CPlayer& p)
 
 bool IsSpinType(int bowlingType) { return bowlingType == 5 || bowlingType == 6; }
 
-const CPlayer* PlayerAt(int index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= g_Players.size())
-        return nullptr;
-    return &g_Players[static_cast<size_t>(index)];
-}
-
 } // namespace
 
 PlayerRole GetPlayerRole(const CPlayer& p)
@@ -63,7 +56,7 @@ CRoleCounts CountRoles(const std::vector<int>& playerIndices)
 {
     CRoleCounts counts;
     for (int index : playerIndices) {
-        const CPlayer* p = PlayerAt(index);
+        const CPlayer* p = PlayerByIndex(index);
         if (!p)
             continue;
         ++counts.mi_total;

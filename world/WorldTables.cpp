@@ -76,3 +76,10 @@ void ClearWorldTables()
     g_UserCoaches.clear();
     g_PlayerMovements.clear();
 }
+
+CPlayer* PlayerByIndex(int playerIndex)
+{
+    if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= g_Players.size())
+        return nullptr;
+    return &g_Players[static_cast<size_t>(playerIndex)];
+}

@@ -103,3 +103,6 @@ CClimate* FindClimate(int32_t id);
 CSeason* FindSeason(int32_t id);
 CInjuryType* FindInjuryType(int32_t id);
 CFieldSetting* FindFieldSetting(int32_t id);
+
+// The player at an index of g_Players; nullptr outside the table.
+CPlayer* PlayerByIndex(int playerIndex);

@@ -187,9 +187,10 @@ int GenerateYouthPlayers(int32_t teamId, int count)
 
 void RegeneratePlayer(int playerIndex)
 {
-    if (playerIndex < 0 || static_cast<size_t>(playerIndex) >= g_Players.size())
+    CPlayer* player = PlayerByIndex(playerIndex);
+    if (!player)
         return;
-    CPlayer& p = g_Players[static_cast<size_t>(playerIndex)];
+    CPlayer& p = *player;
 
     p.mb_generated = 1;
     GiveNewName(p, p.mi_nationality);
