@@ -150,6 +150,12 @@ CInnings::CInnings()
 
 CInnings::~CInnings() = default;
 
+int CInnings::LineIndexAtPosition(int position) const
+{
+    const int line = mi_battingOrder[position < 0 ? 0 : position >= SIDE_PLAYERS ? SIDE_PLAYERS - 1 : position];
+    return line < 0 ? 0 : line >= SIDE_PLAYERS ? SIDE_PLAYERS - 1 : line;
+}
+
 int CInnings::GetTotal() const
 {
     int total = 0;

@@ -269,6 +269,12 @@ public:
     CInnings(CInnings&&) = default;
     CInnings& operator=(CInnings&&) = default;
 
+    // The batting line of the batsman at a batting position, and its index;
+    // the position and the line are held to the eleven.
+    int LineIndexAtPosition(int position) const;
+    CBattingLine& LineAtPosition(int position) { return m_batting[LineIndexAtPosition(position)]; }
+    const CBattingLine& LineAtPosition(int position) const { return m_batting[LineIndexAtPosition(position)]; }
+
     int GetTotal() const;           // runs of all batting lines plus extras
     int CountWickets() const;       // batting lines with a positive how-out
     float GetRunRate() const;       // total x 6 / balls; 0 before the first ball

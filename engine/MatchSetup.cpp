@@ -67,16 +67,6 @@ CClimate* ClimateOrFirst(int climateId)
     return &g_Climates[static_cast<size_t>(FindClimateIndex(climateId))];
 }
 
-// A player record to read; a blank one when the table is empty.
-CPlayer& PlayerOrBlank(int index)
-{
-    static CPlayer blank;
-    if (CPlayer* player = PlayerByIndex(index))
-        return *player;
-    blank = CPlayer();
-    return blank;
-}
-
 float ClampPitch(double value)
 {
     return std::clamp(static_cast<float>(value), 0.0f, 9.9f);
@@ -351,7 +341,10 @@ void CMatch::LoadTeam(int sideNumber, int32_t eleven[SIDE_PLAYERS], int captainS
         if (!PlayerByIndex(index))
             index = 0;
 
-        CPlayer& player = PlayerOrBlank(index);
+        // Index 0 may be missing too (an empty table): a blank player then.
+        CPlayer blank;
+        CPlayer* found = PlayerByIndex(index);
+        CPlayer& player = found ? *found : blank;
         player.RecomputeAverages();
 
         CMatchPlayer& mp = side.m_players[i];

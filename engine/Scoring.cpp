@@ -4,14 +4,6 @@
 
 #include "engine/ViewScene.h"
 
-// The batting line of the batsman at a batting position of the current
-// innings (positions and lines clamped to the eleven).
-static CBattingLine& LineAtPosition(CInnings& innings, int position)
-{
-    const int line = innings.mi_battingOrder[ClampIndex(position, SIDE_PLAYERS)];
-    return innings.m_batting[ClampIndex(line, SIDE_PLAYERS)];
-}
-
 void CMatch::ScoreDotBall()
 {
     ScoreRuns(0);
@@ -47,7 +39,7 @@ void CMatch::ScoreRuns(int runs)
     if (runs < 0 || runs > 6)
         return;
     CInnings& innings = CurrentInnings();
-    CBattingLine& striker = LineAtPosition(innings, mi_striker);
+    CBattingLine& striker = innings.LineAtPosition(mi_striker);
 
     int32_t* const counts[] = {&striker.mi_dots,  &striker.mi_ones,  &striker.mi_twos, &striker.mi_threes,
                                &striker.mi_fours, &striker.mi_fives, &striker.mi_sixes};
@@ -65,8 +57,8 @@ void CMatch::ScoreRuns(int runs)
     CPartnership& partnership = innings.m_partnerships[ClampIndex(innings.CountWickets(), SIDE_PLAYERS)];
     partnership.AddRuns(striker.mi_player, runs);
 
-    LineAtPosition(innings, mi_batsmanA).mi_seconds += mi_lastBallSeconds;
-    LineAtPosition(innings, mi_batsmanB).mi_seconds += mi_lastBallSeconds;
+    innings.LineAtPosition(mi_batsmanA).mi_seconds += mi_lastBallSeconds;
+    innings.LineAtPosition(mi_batsmanB).mi_seconds += mi_lastBallSeconds;
     partnership.mi_seconds += mi_lastBallSeconds;
 
     CSessionStats& session = m_sessions[ClampIndex(mi_sessionIndex, SESSION_ENTRIES)];
@@ -106,16 +98,16 @@ void CMatch::ApplyWicket(int outcome)
     const int nonStriker = mi_striker == mi_batsmanA ? mi_batsmanB : mi_batsmanA;
     const int outPosition = outcome == BALL_RUN_OUT_NON_STRIKER ? nonStriker : mi_striker;
     mi_dismissedPosition = outPosition;
-    CBattingLine& striker = LineAtPosition(innings, mi_striker);
-    CBattingLine& out = LineAtPosition(innings, outPosition);
+    CBattingLine& striker = innings.LineAtPosition(mi_striker);
+    CBattingLine& out = innings.LineAtPosition(outPosition);
 
     // 2, 3. The over, the wicket ball as a ball faced, the time.
     innings.m_currentOver.mi_wickets += 1;
     striker.mi_dots += 1;
     CPartnership& partnership = innings.m_partnerships[wicketsBefore];
     partnership.AddRuns(striker.mi_player, 0);
-    LineAtPosition(innings, mi_batsmanA).mi_seconds += mi_lastBallSeconds;
-    LineAtPosition(innings, mi_batsmanB).mi_seconds += mi_lastBallSeconds;
+    innings.LineAtPosition(mi_batsmanA).mi_seconds += mi_lastBallSeconds;
+    innings.LineAtPosition(mi_batsmanB).mi_seconds += mi_lastBallSeconds;
     partnership.mi_seconds += mi_lastBallSeconds;
 
     // 4. The fall of the wicket.
@@ -183,12 +175,12 @@ void CMatch::ApplyWicket(int outcome)
             mi_batsmanA = next;
         else
             mi_batsmanB = next;
-        LineAtPosition(innings, next).mi_howOut = DISMISSAL_NOT_OUT;
+        innings.LineAtPosition(next).mi_howOut = DISMISSAL_NOT_OUT;
         mi_striker = next;
 
         CPartnership& fresh = innings.m_partnerships[wickets];
-        fresh.mi_batsman1 = LineAtPosition(innings, mi_batsmanA).mi_player;
-        fresh.mi_batsman2 = LineAtPosition(innings, mi_batsmanB).mi_player;
+        fresh.mi_batsman1 = innings.LineAtPosition(mi_batsmanA).mi_player;
+        fresh.mi_batsman2 = innings.LineAtPosition(mi_batsmanB).mi_player;
         fresh.mi_state = PARTNERSHIP_IN_PROGRESS;
     }
 

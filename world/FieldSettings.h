@@ -93,4 +93,10 @@ struct CBowlingPlan {
     uint8_t mb_restriction = 0;  // may be used while fielding restrictions apply
     uint8_t mb_edited = 0;       // set by the bowling-plan editor
     float mf_totalEffort = 0.0f; // sum of the balls' efforts
+
+    // The field setting of ball n; 0 for a ball the plan does not have.
+    int GetBallFieldSetting(int n) const
+    {
+        return n >= 0 && n < static_cast<int>(mv_balls.size()) ? mv_balls[n].mi_fieldSetting : 0;
+    }
 };

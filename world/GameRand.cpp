@@ -14,3 +14,20 @@ int GameRand()
 
 uint32_t GameRandState() { return g_randState; }
 void GameRandSetState(uint32_t state) { g_randState = state; }
+
+void GameRandSkip(uint32_t n)
+{
+    // n steps of s -> a s + c compose to s -> A s + C, built up by squaring.
+    uint32_t mult = 214013u, inc = 2531011u;
+    uint32_t accMult = 1u, accInc = 0u;
+    while (n) {
+        if (n & 1u) {
+            accMult *= mult;
+            accInc = accInc * mult + inc;
+        }
+        inc = (mult + 1u) * inc;
+        mult *= mult;
+        n >>= 1;
+    }
+    g_randState = accMult * g_randState + accInc;
+}

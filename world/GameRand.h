@@ -16,3 +16,7 @@ int GameRand();
 // (for example a test that replays a sequence).
 uint32_t GameRandState();
 void GameRandSetState(uint32_t state);
+
+// Moves the generator on by n draws at once, as if GameRand had been called
+// n times and the values thrown away.
+void GameRandSkip(uint32_t n);

@@ -133,14 +133,6 @@ void DrawTeamBadge(int32_t teamId, int32_t suppress, int32_t x, int32_t y, int32
 
 namespace {
 
-// The player at an index, or a blank player for an index outside the table.
-const CPlayer& PlayerOrBlank(int32_t playerIndex)
-{
-    static const CPlayer BLANK{};
-    const CPlayer* player = PlayerByIndex(playerIndex);
-    return player ? *player : BLANK;
-}
-
 int32_t RoleIcon(int32_t playerIndex, bool keeperShown)
 {
     const CPlayer& player = PlayerOrBlank(playerIndex);

@@ -83,3 +83,15 @@ CPlayer* PlayerByIndex(int playerIndex)
         return nullptr;
     return &g_Players[static_cast<size_t>(playerIndex)];
 }
+
+const CPlayer& PlayerOrBlank(int playerIndex)
+{
+    static const CPlayer blank{};
+    const CPlayer* p = PlayerByIndex(playerIndex);
+    return p ? *p : blank;
+}
+
+const char* PlayerSurname(int playerIndex)
+{
+    return PlayerOrBlank(playerIndex).ms_surname;
+}

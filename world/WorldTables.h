@@ -106,3 +106,7 @@ CFieldSetting* FindFieldSetting(int32_t id);
 
 // The player at an index of g_Players; nullptr outside the table.
 CPlayer* PlayerByIndex(int playerIndex);
+// The same, or a blank record (every skill 0, no name) outside the table.
+const CPlayer& PlayerOrBlank(int playerIndex);
+// His surname; "" outside the table.
+const char* PlayerSurname(int playerIndex);

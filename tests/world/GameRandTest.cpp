@@ -29,3 +29,16 @@ TEST(GameRand, StaysInRangeAndReplaysFromState)
     EXPECT_EQ(GameRand(), a);
     EXPECT_EQ(GameRand(), b);
 }
+
+TEST(GameRand, SkipLandsWhereThatManyDrawsWould)
+{
+    for (uint32_t n : {0u, 1u, 2u, 7u, 16u, 1000u, 2999u, 65537u}) {
+        GameSrand(4242u);
+        for (uint32_t i = 0; i < n; ++i)
+            GameRand();
+        const uint32_t drawn = GameRandState();
+        GameSrand(4242u);
+        GameRandSkip(n);
+        EXPECT_EQ(GameRandState(), drawn) << n;
+    }
+}
