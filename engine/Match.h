@@ -8,6 +8,7 @@
 // Matches live on the heap, owned first by g_LiveMatches and then by
 // g_FinishedMatches. The saved game writes a match field by field, so the
 // fields below stay plain members in the order the file knows them.
+#include "engine/BallInPlay.h"
 #include "engine/Innings.h"
 #include "engine/MatchLog.h"
 #include "engine/ViewScene.h"
@@ -338,16 +339,6 @@ struct CBallWork {
     float mf_followEndY = 0.0f;             // 93
 };
 
-// Values of the ball in progress that live outside the match: one ball of
-// one match is played at a time.
-struct CBallInPlay {
-    uint8_t mb_ballDecided = 0;     // the fielding step is skipped
-    float mf_fieldedX = -1.0f;      // where the struck ball came to rest; -1 unset
-    float mf_fieldedY = -1.0f;
-    uint8_t mb_caught = 0;
-    int32_t mi_fielder = -1;        // the catcher or the fielder who ran the batsman out
-};
-extern CBallInPlay g_ballInPlay;
 
 // One point where a recorded delivery pitched, for the match screen's chart.
 struct CShotPoint {
@@ -434,6 +425,59 @@ public:
     // Marker entry of the current innings' over summaries (watched match,
     // codes 14 and 15 only).
     void AddOverMarker(int code, int a, int b, int c);
+
+    // ---- one ball (OneBall.cpp): the whole delivery and its bookkeeping
+    // Plays one delivery when the status is MATCHSTATUS_PLAY.
+    void BowlBall();
+    // Books the ball just played: duration, extras, runs or wicket,
+    // confidence, the ball-by-ball list, milestones, the provisional end and
+    // the watched match's replay.
+    void CompleteBall();
+
+    // ---- ball set-up (BallSetup.cpp): clearing, computer tactics, field
+    void PrepareBall();
+    void PlaceFielders();
+
+    // ---- the delivery (Delivery.cpp)
+    void DeliverBall();
+    void DecideExtras();
+    void SetDeliveryGeometry();
+    // View ticks from the ball reaching the batsman to the keeper's take.
+    int GetKeeperDelay() const;
+    void SetWideKeeperTake();
+    void SetNoBallKeeperTake();
+
+    // ---- the batsman's response (Response.cpp)
+    void PlayShot();
+    int ChooseShot();                                   // ShotCode
+    int PickStroke(int lengthCode, int movementCode, int contactClass); // never the leave
+    void ComputeRisks();
+
+    // ---- the stroke and its consequences (Strokes.cpp): the rest of PlayShot
+    // once shot, class, skill, risks and the mistimed flag are known.
+    void ResolveStroke();
+
+    // ---- ball in play and running (FieldAndRun.cpp)
+    void PlayFieldAndRun();
+    void MoveBall();
+    void RunBetweenWickets();
+    void AdvancePhase();
+    void PostCrowdSounds();
+    void RecordSamples();
+    bool DecideToRun();
+
+    // ---- fielders (Fielders.cpp)
+    void MoveFielders();
+    void SendChaser();
+    void SendMarkersWalking(int kind, int marker);
+    void PostCatchCrowdSound();
+
+    // ---- innings end (InningsEnd.cpp)
+    // Tests whether the innings or the match is over; with apply false only
+    // the provisional status and result are set.
+    bool CheckInningsEnd(bool apply);
+
+    bool IsWatched() const { return mb_watched != 0; }
 
     // ---- match log (MatchLog.cpp)
     void LogEvent(int code, int v1 = 0, int v2 = 0, int v3 = 0, int v4 = 0, int v5 = 0, int v6 = 0, int v7 = 0,
@@ -549,6 +593,12 @@ public:
     // Not in the saved game: how often the engine stops for decisions; set
     // by Start (0 with a user side, 1 otherwise).
     uint8_t mb_decisionFrequency = 0;
+
+    // ---- ball set-up (BallSetup.cpp)
+    // Not in the saved game: 1 when the current plan ball is bowled from the
+    // other side of the stumps (round the wicket for a right-armer, over for
+    // a left-armer); set by PrepareBall, read by the delivery and the field.
+    uint8_t mb_deliverySide = 0;
 };
 
 // Copies the full or short name of any side id into buffer: the CTeam for

@@ -240,6 +240,14 @@ void PostViewEvent(int code, int value1, int value2, int value3, int value4, int
 // characters, when the simulated match is watched.
 void PostViewText(const char* text, int start, int end, uint32_t colour);
 
+// Colours of the commentary lines (ARGB).
+constexpr uint32_t COLOUR_TEXT_PLAIN = 0xFFFFFFFFu;    // the running commentary
+constexpr uint32_t COLOUR_TEXT_CALL = 0xFFFFFF00u;     // the umpire's call of an extra
+constexpr uint32_t COLOUR_TEXT_APPEAL = 0xFFFAFA00u;   // appeals, drops
+constexpr uint32_t COLOUR_TEXT_OUT = 0xFFFEFE00u;      // a batsman is out
+constexpr uint32_t COLOUR_TEXT_GOOD = 0xFF0A5E0A;      // not out, milestones
+constexpr uint32_t COLOUR_TEXT_BOUNDARY = 0xFF00FE00u; // four and six
+
 // ---------------------------------------------------------------- geometry
 
 // The point `distance` away from (x, y) on `bearing` (degrees, 0 up the

@@ -1,0 +1,644 @@
+// The ball in play: flight, boundary, running between the wickets.
+//
+// Every match plays the rest of a struck ball as a small time-stepped
+// simulation on the 2D field (scene pixels, view ticks). The watched match
+// also records marker samples, sounds and texts for its replay; nothing is
+// formatted or allocated per tick for any other match.
+#include "engine/Match.h"
+
+#include "engine/BallInPlay.h"
+#include "engine/ViewScene.h"
+#include "world/GameRand.h"
+
+#include <algorithm>
+
+namespace {
+
+
+// The slowest the batsmen ever run: the run time 53 / s must stay finite.
+constexpr float MIN_RUN_SPEED = 0.05f;
+
+// Batsmen are drawn at these x on the pitch, at y = 257 + their position.
+constexpr float BATSMAN_A_X = 393.0f;
+constexpr float BATSMAN_B_X = 400.0f;
+constexpr float BATSMAN_BASE_Y = 257.0f;
+
+// Match types 2, 4 and 6, and the short types 7 and 8, run and call
+// differently from the rest.
+bool IsFiftyOverType(int type)
+{
+    return type == MATCHTYPE_ODI || type == MATCHTYPE_ONE_DAY || type == MATCHTYPE_6;
+}
+
+bool IsShortOverType(int type)
+{
+    return type == MATCHTYPE_7 || type == MATCHTYPE_20_OVERS;
+}
+
+// Sine of whole degrees from the scene's table. A ball that has come down
+// (180) or not yet risen (0) is exactly on the ground, so both ends give 0
+// rather than the table's rounding residue.
+float SineOfDegrees(int degrees)
+{
+    if (degrees <= 0 || degrees >= 180)
+        return 0.0f;
+    return g_sinTable[degrees];
+}
+
+// Ticks a batsman needs for one length of the pitch at speed s.
+int RunTicks(float speed)
+{
+    return static_cast<int>(PITCH_RUN_LENGTH / speed);
+}
+
+// The striker's aggression against the bowler in this ball (0..100).
+float StrikerAggression(CMatch& m)
+{
+    const int slot = m.CurrentInnings().LineIndexAtPosition(m.mi_striker);
+    return m.BattingSide().m_players[slot].mf_aggression[ClampIndex(m.mi_currentBowler, SIDE_PLAYERS)];
+}
+
+// How fast the batsmen run this ball: the striker's aggression, the state of
+// the innings, the bowler's type and the bowler's edge over the striker.
+float ComputeRunSpeed(CMatch& m)
+{
+    const float a = StrikerAggression(m);
+    float s;
+    if (a <= 20.0f)
+        s = 0.19f;
+    else if (a <= 60.0f)
+        s = 0.2f;
+    else if (a <= 80.0f)
+        s = 0.215f;
+    else if (a <= 100.0f)
+        s = 0.23f;
+    else
+        s = 0.17f;
+
+    const CInnings& innings = m.CurrentInnings();
+    const float rate = innings.GetRunRate();
+    const int type = m.mi_matchType;
+    if (IsFiftyOverType(type)) {
+        const int overs = innings.GetOvers();
+        if (overs < 20)
+            s += 0.01f;
+        else if (overs <= 42)
+            s += 0.005f;
+        else
+            s += 0.03f;
+        if (rate < 3.8f)
+            s += 0.3f;
+        else if (rate < 4.1f)
+            s += 0.1f;
+        else if (rate > 7.0f)
+            s -= 0.2f;
+        else if (rate > 6.2f)
+            s -= 0.1f;
+    } else if (IsShortOverType(type)) {
+        s += 0.04f;
+    } else {
+        if (rate < 2.5f)
+            s += 0.2f;
+        else if (rate < 3.05f)
+            s += 0.1f;
+        else if (rate > 4.5f)
+            s -= 0.2f;
+        else if (rate > 4.2f)
+            s -= 0.1f;
+    }
+
+    const CBallWork& b = m.m_ball;
+    if (b.mi_bowlerType == 5 || b.mi_bowlerType == 6)
+        s += 0.03f;
+
+    const float q = b.mf_bowlerSkill - b.mf_shotSkill;
+    if (q > 40.0f)
+        s -= 0.025f;
+    else if (q > 30.0f)
+        s -= 0.015f;
+    else if (q > 15.0f)
+        s -= 0.007f;
+    else if (q < -40.0f)
+        s += 0.03f;
+    else if (q < -30.0f)
+        s += 0.015f;
+    else if (q < -15.0f)
+        s += 0.005f;
+    return std::max(s, MIN_RUN_SPEED);
+}
+
+// Clears the ball-in-play state for a new struck ball.
+void SetUpBallInPlay(CMatch& m)
+{
+    CBallWork& b = m.m_ball;
+    CBallInPlay& p = g_ballInPlay;
+
+    p.mi_contactTick = b.mi_arrivalTick;
+    p.mi_returnTick = b.mi_viewTickNow;
+    b.mi_lastRunTick = 0;
+    b.mi_phase = 1;
+    p.mb_caught = 0; // the catcher's index stays from the last catch
+    p.mf_fieldedX = -1.0f;
+    p.mb_held = 0;
+    b.mb_chaserAssigned = 0;
+    p.mb_keeperMoves = 0;
+    p.mb_bowlerMoves = 0;
+    p.mb_arrivedA = 0;
+    p.mb_arrivedB = 0;
+    g_viewScene.m_markers[SLOT_BALL].mf_z = 0.0f;
+    b.mi_runStartTickA = 0;
+    b.mi_runStartTickB = 0;
+    b.mf_positionA = 0.0f;
+    b.mf_positionB = PITCH_RUN_LENGTH;
+    b.mb_directionA = 1;
+    b.mb_directionB = 1;
+    b.mb_runningA = 0;
+    b.mb_runningB = 0;
+    b.mi_runsA = 0;
+    b.mi_runsB = 0;
+    b.mb_stop = 0;
+    b.mb_endA = 1;
+    p.mb_throwing = 0;
+    p.mi_throwStep = 0;
+    p.mi_throwTick = -1;
+    p.mi_chaser = -1;
+    b.mf_distanceTravelled = 0.0f;
+    // The struck ball starts at the bat; the last ball's point (perhaps over
+    // the rope) must not count for a ball that ends before it moves.
+    b.mf_ballX = p.mf_lineX;
+    b.mf_ballY = p.mf_lineY;
+    b.mb_touchedGround = 0;
+    p.mb_six = 0;
+    b.mi_ticksSinceContact = 0;
+    // A ball stopped by the last ball's fielder must not hold this one.
+    b.mb_ballStopped = 0;
+    b.mb_done = 0;
+    p.mb_crowdSoundPosted = 0;
+
+    if (b.mi_bowlerType >= 0 && b.mi_bowlerType <= 4)
+        b.mi_followThroughTicks = 50;
+    else if (b.mi_bowlerType >= 5 && b.mi_bowlerType <= 7)
+        b.mi_followThroughTicks = 80;
+    else
+        b.mi_followThroughTicks = 0;
+
+    // Values the saved game keeps; the ball in play does not read them.
+    b.mi_contactTickValue = p.mi_contactTick;
+    b.mi_contactX = static_cast<int32_t>(p.mf_lineX);
+    b.mi_contactY = static_cast<int32_t>(p.mf_lineY);
+    b.mf_spare59 = 0.0f;
+    b.mb_field61 = 1;
+    b.mb_field70 = 0;
+}
+
+// The throw's flight and, when it reaches the stumps, the run out.
+void MoveThrow(CMatch& m, CViewMarker& ball)
+{
+    CBallWork& b = m.m_ball;
+    CBallInPlay& p = g_ballInPlay;
+    const int now = b.mi_viewTickNow;
+    const int n = std::max(p.mi_throwSteps, 1);
+
+    if (p.mi_throwStep < n) {
+        const int k = ++p.mi_throwStep;
+        const float f = static_cast<float>(k) / static_cast<float>(n);
+        ball.mf_x = p.mf_fieldedX + f * (p.mf_throwTargetX - p.mf_fieldedX);
+        ball.mf_y = p.mf_fieldedY + f * (p.mf_throwTargetY - p.mf_fieldedY);
+        ball.mf_z = p.mf_throwHeight * SineOfDegrees(180 * k / n);
+        p.mi_returnTick = now - k + n - 20;
+        return;
+    }
+
+    p.mi_returnTick = now;
+    if (p.mi_throwStep > n)
+        return; // already arrived; the ball dies at its end time
+    p.mi_throwStep = n + 1;
+    b.mi_viewTick = now + 175;
+
+    if (p.mi_throwEnd == THROW_STRIKER_STUMPS) {
+        p.mb_arrivedA = 1;
+        PostViewEvent(VIEW_THROW_STRIKER_END, -1, -1, -1, -1, 0, now, now, 0);
+    } else if (p.mi_throwEnd == THROW_BOWLER_STUMPS) {
+        p.mb_arrivedB = 1;
+        PostViewEvent(VIEW_THROW_BOWLER_END, -1, -1, -1, -1, 0, now, now, 0);
+    }
+
+    int victim = 0; // 1 batsman A, 2 batsman B
+    if (b.mb_endA && p.mb_arrivedA) {
+        victim = b.mf_positionA < b.mf_positionB ? 1 : 2;
+        if ((victim == 1 ? b.mf_positionA : b.mf_positionB) <= 0.0f)
+            victim = 0;
+    } else if (!b.mb_endA && p.mb_arrivedB) {
+        victim = b.mf_positionA > b.mf_positionB ? 1 : 2;
+        if ((victim == 1 ? b.mf_positionA : b.mf_positionB) >= PITCH_RUN_LENGTH)
+            victim = 0;
+    }
+    if (victim == 0)
+        return;
+
+    if (!p.mb_caught) {
+        b.mi_outcome = victim == 1 ? BALL_RUN_OUT_STRIKER : BALL_RUN_OUT_NON_STRIKER;
+        g_liveBallReplay.mb_wicket = 1;
+        if (m.IsWatched()) {
+            PostViewText("Run out!", now + 5, now + 5, COLOUR_TEXT_OUT);
+            m.SendMarkersWalking(2, victim == 1 ? SLOT_STRIKER : SLOT_NON_STRIKER);
+        }
+    }
+    b.mb_done = 1;
+}
+
+// One batsman's step along the pitch. `towardsBowler` is the way he runs
+// now. Gives true when he reached an end this tick.
+bool StepBatsman(float& position, bool towardsBowler, float speed)
+{
+    if (towardsBowler) {
+        position += speed;
+        if (position >= PITCH_RUN_LENGTH) {
+            position = PITCH_RUN_LENGTH;
+            return true;
+        }
+    } else {
+        position -= speed;
+        if (position <= 0.0f) {
+            position = 0.0f;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Ticks before the batsmen set off after contact, by match type.
+int RunDelay(int type)
+{
+    return IsFiftyOverType(type) ? 35 : IsShortOverType(type) ? 25 : 47;
+}
+
+// How early the calling sound comes before the batsmen set off.
+int CallLead(int type)
+{
+    return IsFiftyOverType(type) ? 10 : IsShortOverType(type) ? 5 : 15;
+}
+
+// The last tick an unwatched ball would still play when nothing can change
+// its result any more, or -1 while something still can. Nothing can once
+// nobody runs and either
+// - the throw has arrived (a thrown ball is never picked up again, the chase
+//   and the keeper's walk never start during a throw) and nobody holds the
+//   ball or celebrates: the ball is dead at its end time; or
+// - no throw has been made, the ball lies still and free, no fielder is on
+//   his way (every path has ended) and none stands within reach of it, and
+//   neither the chase nor the keeper's walk can still begin: the ball waits
+//   for the tick limit.
+// From there every tick only draws the running decision's number while the
+// stop flag is clear.
+int SettledUntil(const CMatch& m)
+{
+    const CBallWork& b = m.m_ball;
+    const CBallInPlay& p = g_ballInPlay;
+    if (b.mi_phase != 4 || p.mb_caught || b.mb_runningA || b.mb_runningB)
+        return -1;
+    const CViewMarker* markers = g_viewScene.m_markers;
+    if (p.mb_throwing) {
+        if (p.mi_throwStep <= p.mi_throwSteps || b.mi_viewTick < 0)
+            return -1;
+        for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i)
+            if (markers[i].mi_state == MARKER_HOLDING_BALL || markers[i].mi_state == MARKER_CELEBRATING)
+                return -1;
+        return std::min(b.mi_viewTick, BALL_TICK_LIMIT);
+    }
+    if (!b.mb_ballStopped || p.mb_held || b.mi_viewTick >= 0)
+        return -1;
+    const float d = b.mf_distanceTravelled;
+    if (!b.mb_chaserAssigned && p.mb_struck && d > 40.0f)
+        return -1; // the chase can still start
+    const CViewMarker& keeper = markers[SLOT_KEEPER];
+    const bool keeperBusy = keeper.mi_state == MARKER_WALKING || keeper.mi_state == MARKER_RUNNING;
+    if (p.mi_chaser != SLOT_KEEPER && !p.mb_keeperMoves && !keeperBusy && d > 50.0f)
+        return -1; // the keeper can still walk up
+    const CViewMarker& ball = markers[SLOT_BALL];
+    for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i) {
+        const CViewMarker& mk = markers[i];
+        if (mk.mi_state == MARKER_WALKING || mk.mi_state == MARKER_RUNNING) {
+            if (mk.mi_pathStep <= mk.mi_pathSteps)
+                return -1;
+        } else if (mk.mi_state != MARKER_STANDING) {
+            return -1;
+        }
+        const float dx = mk.mf_x - ball.mf_x;
+        const float dy = mk.mf_y - ball.mf_y;
+        if (dx > -5.0f && dx < 5.0f && dy > -5.0f && dy < 5.0f)
+            return -1; // within reach, or nearly
+    }
+    return BALL_TICK_LIMIT;
+}
+
+} // namespace
+
+bool g_skipSettledBalls = true;
+
+void CMatch::PlayFieldAndRun()
+{
+    CBallWork& b = m_ball;
+    CBallInPlay& p = g_ballInPlay;
+    const bool watched = IsWatched();
+
+    SetUpBallInPlay(*this);
+    b.mf_runSpeed = ComputeRunSpeed(*this);
+
+    // A huge hit: the batsmen either watch it go or jog.
+    p.mb_massive = (p.mf_carry > 280.0f && b.mf_shotHeight > 50.0f) ? 1 : 0;
+    if (p.mb_massive) {
+        if (GameRand() % 8 < 3)
+            b.mb_stop = 1;
+        else
+            b.mf_runSpeed = MIN_RUN_SPEED;
+        if (watched)
+            PostViewText("Wow! Massive shot, that's going all the way!....", p.mi_contactTick + 100,
+                         p.mi_contactTick + 100, COLOUR_TEXT_PLAIN);
+    }
+
+    // Only the watched match plays the delivery from the start for its replay.
+    if (watched) {
+        b.mi_viewTickNow = 0;
+    } else {
+        b.mi_viewTickNow = p.mi_contactTick - 2;
+        b.mi_phase = 3;
+    }
+
+    for (;;) {
+        const int now = b.mi_viewTickNow;
+        if ((b.mi_runsA >= 4 && b.mi_runsB >= 4) || now > BALL_TICK_LIMIT || (b.mi_viewTick >= 0 && now > b.mi_viewTick))
+            b.mb_done = 1;
+        if (b.mb_done)
+            break;
+        // A settled ball stays settled, so looking every 16 ticks is enough.
+        const int last = (!watched && g_skipSettledBalls && (now & 15) == 0) ? SettledUntil(*this) : -1;
+        if (last >= now) {
+            // The rest of the ball would only spend ticks: jump to its end
+            // with the generator where those ticks would have left it.
+            const int remaining = last + 1 - now;
+            if (!b.mb_stop)
+                GameRandSkip(static_cast<uint32_t>(remaining));
+            b.mi_viewTickNow += remaining;
+            b.mi_ticksSinceContact += remaining;
+            break;
+        }
+        MoveFielders();
+        MoveBall();
+        RunBetweenWickets();
+        AdvancePhase();
+        if (watched) {
+            PostCrowdSounds();
+            RecordSamples();
+        } else if (b.mb_stop && b.mf_shotStrength < 230.0f) {
+            b.mb_done = 1;
+        }
+        ++b.mi_viewTickNow;
+        ++b.mi_ticksSinceContact;
+    }
+
+    // The result of the ball.
+    if (g_liveBallReplay.mv_samples.empty())
+        b.mi_viewTick = 0;
+    b.mi_runs = std::max(0, std::min(b.mi_runsA, b.mi_runsB));
+    if (!IsInsideBoundary(b.mf_ballX, b.mf_ballY) && p.mb_struck && !p.mb_caught)
+        b.mi_runs = (!b.mb_touchedGround || p.mb_six) ? 6 : 4;
+    if (p.mb_caught)
+        b.mi_runs = 0;
+    if (watched && b.mi_runs > 0)
+        PostViewEvent(VIEW_FLAG_MOMENT, -1, -1, -1, -1, 0, b.mi_lastRunTick, b.mi_lastRunTick, 0);
+}
+
+void CMatch::AdvancePhase()
+{
+    CBallWork& b = m_ball;
+    const int now = b.mi_viewTickNow;
+    if (b.mi_phase == 1 && now >= b.mi_runUpTick)
+        b.mi_phase = 2;
+    else if (b.mi_phase == 2 && now >= b.mi_releaseTick)
+        b.mi_phase = 3;
+    else if (b.mi_phase == 3 && now >= g_ballInPlay.mi_contactTick)
+        b.mi_phase = 4;
+}
+
+void CMatch::MoveBall()
+{
+    CBallWork& b = m_ball;
+    CBallInPlay& p = g_ballInPlay;
+    CViewMarker& ball = g_viewScene.m_markers[SLOT_BALL];
+    const int now = b.mi_viewTickNow;
+    const int contact = p.mi_contactTick;
+
+    if (b.mi_phase < 3) {
+        ball.mf_x = -1.0f;
+        ball.mf_y = -1.0f;
+        ball.mf_z = 0.0f;
+        return;
+    }
+
+    if (b.mi_phase == 3) {
+        if (now < b.mi_bounceTick) {
+            const int span = b.mi_bounceTick - b.mi_releaseTick;
+            const float t = span > 0 ? static_cast<float>(now - b.mi_releaseTick) / static_cast<float>(span) : 1.0f;
+            ball.mf_x = b.mf_releaseX + t * (b.mf_bounceX - b.mf_releaseX);
+            ball.mf_y = b.mf_releaseY + t * (b.mf_bounceY - b.mf_releaseY);
+            const int deg = std::clamp(static_cast<int>(std::min(100.0f * t + 80.0f, 180.0f)), 0, 360);
+            ball.mf_z = 6.0f * g_sinTable[deg];
+        } else {
+            const int span = contact - b.mi_bounceTick;
+            const float t = span > 0 ? static_cast<float>(now - b.mi_bounceTick) / static_cast<float>(span) : 1.0f;
+            ball.mf_x = b.mf_bounceX + t * (p.mf_lineX - b.mf_bounceX);
+            ball.mf_y = b.mf_bounceY + t * (p.mf_lineY - b.mf_bounceY);
+            const int deg = std::clamp(static_cast<int>(std::min(60.0f * t, 60.0f)), 0, 360);
+            ball.mf_z = 5.0f * g_sinTable[deg];
+        }
+        return;
+    }
+
+    // Phase 4: after contact.
+    if (p.mb_throughToKeeper) {
+        p.mi_returnTick = now;
+        if (!IsWatched()) {
+            b.mb_done = 1;
+            return;
+        }
+        const int take = p.mi_keeperTakeTick;
+        if (now < take) {
+            const int span = take - contact;
+            const float t = span > 0 ? static_cast<float>(now - contact) / static_cast<float>(span) : 1.0f;
+            ball.mf_x = p.mf_lineX + t * (static_cast<float>(p.mi_keeperTakeX) - p.mf_lineX);
+            ball.mf_y = p.mf_lineY + t * (g_viewScene.m_markers[SLOT_KEEPER].mf_y - p.mf_lineY);
+        } else {
+            ball.mf_x = static_cast<float>(p.mi_keeperTakeX);
+            ball.mf_y = g_viewScene.m_markers[SLOT_KEEPER].mf_y;
+            b.mi_viewTick = take + 125;
+        }
+    } else if (!b.mb_ballStopped && !p.mb_held && p.mb_struck) {
+        float& d = b.mf_distanceTravelled;
+        const float bearing = b.mf_shotDirection;
+        d += b.mf_ballSpeed;
+        if (d < 50.0f && bearing > 165.0f && bearing < 195.0f)
+            p.mi_returnTick = now;
+        float x, y;
+        PolarToScreen(p.mf_lineX, p.mf_lineY, bearing, d, x, y);
+        if (x > 0.0f && x < 788.0f && y > 0.0f && y < 788.0f) {
+            b.mf_ballX = ball.mf_x = x;
+            b.mf_ballY = ball.mf_y = y;
+        }
+        if (!b.mb_chaserAssigned && d > 20.0f)
+            p.mi_returnTick = static_cast<int>(1.5555556f * d);
+        const float h = b.mf_shotHeight;
+        if (h > 0.0f) {
+            const float carry = p.mf_carry;
+            const float deg = carry > 0.0f ? std::min(100.0f / carry * d * 1.8f, 180.0f) : 180.0f;
+            ball.mf_z = h * SineOfDegrees(static_cast<int>(deg));
+            if (d >= carry) {
+                b.mi_contactTickValue = contact + b.mi_ticksSinceContact;
+                if (d <= 260.0f || IsInsideBoundary(b.mf_ballX, b.mf_ballY))
+                    b.mb_touchedGround = 1;
+            }
+        } else {
+            b.mb_touchedGround = 1;
+            ball.mf_z = 0.0f; // along the ground
+        }
+        if (d > b.mf_shotStrength) {
+            d = b.mf_shotStrength;
+            b.mb_ballStopped = 1;
+            b.mf_ballSpeed = 0.0f;
+        }
+    }
+
+    if (p.mb_throwing)
+        MoveThrow(*this, ball);
+
+    // Over the boundary.
+    if (b.mi_viewTick < 0 && b.mf_distanceTravelled > 180.0f && !p.mb_bowled && !p.mb_lbwOut &&
+        !g_liveBallReplay.mb_wicket && !IsInsideBoundary(b.mf_ballX, b.mf_ballY)) {
+        b.mi_viewTick = now + 125;
+        if (ball.mf_z > 0.0f && !b.mb_touchedGround) {
+            p.mb_six = 1;
+            PostViewText("SIX!!!", now, now, COLOUR_TEXT_BOUNDARY);
+        } else {
+            PostViewText("FOUR!", now, now, COLOUR_TEXT_BOUNDARY);
+        }
+        b.mi_lastRunTick = now + 5;
+        if (!IsWatched())
+            b.mb_done = 1;
+    }
+}
+
+bool CMatch::DecideToRun()
+{
+    CBallWork& b = m_ball;
+    const CBallInPlay& p = g_ballInPlay;
+    const int now = b.mi_viewTickNow;
+    if (b.mb_ballStopped || b.mb_runningA || b.mb_runningB || p.mb_throwing)
+        return false;
+    if (now + RunTicks(b.mf_runSpeed) >= p.mi_returnTick)
+        return false;
+    if (IsWatched() && !p.mb_massive) {
+        const int r = GameRand() % 30;
+        const int sound = r < 10 ? 141 : r < 20 ? 142 : 143;
+        const int at = now - CallLead(mi_matchType);
+        PostViewEvent(sound, -1, -1, -1, -1, 0, at, at, 0);
+    }
+    return true;
+}
+
+void CMatch::RunBetweenWickets()
+{
+    CBallWork& b = m_ball;
+    CBallInPlay& p = g_ballInPlay;
+    if (b.mi_phase != 4)
+        return;
+    const int now = b.mi_viewTickNow;
+
+    if (!b.mb_stop) {
+        const int k = GameRand() % 16;
+        if (p.mi_contactTick + RunDelay(mi_matchType) + k - 8 < now && DecideToRun()) {
+            b.mb_runningA = 1;
+            b.mb_runningB = 1;
+            b.mi_runStartTickA = now;
+            b.mi_runStartTickB = now;
+        }
+    }
+
+    CViewMarker* markers = g_viewScene.m_markers;
+    if (b.mb_runningA) {
+        const bool reached = StepBatsman(b.mf_positionA, b.mb_directionA != 0, b.mf_runSpeed);
+        markers[SLOT_STRIKER].mf_x = BATSMAN_A_X;
+        markers[SLOT_STRIKER].mf_y = BATSMAN_BASE_Y + b.mf_positionA;
+        if (reached) {
+            ++b.mi_runsA;
+            b.mi_lastRunTick = now;
+            if (b.mb_stop) {
+                b.mb_runningA = 0;
+            } else if (now + RunTicks(b.mf_runSpeed) > p.mi_returnTick) {
+                b.mb_runningA = 0;
+                b.mb_stop = 1;
+            } else {
+                b.mb_directionA = b.mb_directionA ? 0 : 1;
+                b.mi_runStartTickA = now;
+                b.mf_runSpeed = std::max(b.mf_runSpeed - 0.03f, MIN_RUN_SPEED);
+            }
+        }
+    }
+    if (b.mb_runningB) {
+        // Batsman B's direction 1 is towards the striker's end.
+        const bool reached = StepBatsman(b.mf_positionB, b.mb_directionB == 0, b.mf_runSpeed);
+        markers[SLOT_NON_STRIKER].mf_x = BATSMAN_B_X;
+        markers[SLOT_NON_STRIKER].mf_y = BATSMAN_BASE_Y + b.mf_positionB;
+        if (reached) {
+            ++b.mi_runsB;
+            if (b.mf_positionB <= 0.0f)
+                b.mi_lastRunTick = now;
+            if (b.mb_stop) {
+                b.mb_runningB = 0;
+            } else {
+                b.mb_directionB = b.mb_directionB ? 0 : 1;
+                b.mi_runStartTickB = now;
+            }
+        }
+    }
+}
+
+void CMatch::PostCrowdSounds()
+{
+    if (!IsWatched())
+        return;
+    const CBallWork& b = m_ball;
+    CBallInPlay& p = g_ballInPlay;
+    const int now = b.mi_viewTickNow;
+    if (now == 1)
+        PostViewEvent(154, -1, -1, -1, -1, 0, now, now, 0);
+    if (p.mb_crowdSoundPosted || now <= p.mi_contactTick + 15)
+        return;
+    const bool running = b.mb_runningA || b.mb_runningB;
+    if ((b.mf_shotStrength > 90.0f && running) || (p.mb_massive && now > p.mi_contactTick + 140)) {
+        PostViewEvent(170, -1, -1, -1, -1, 0, now, now, 0);
+        PostViewEvent(171, -1, -1, -1, -1, 0, now + 30, now + 30, 0);
+        p.mb_crowdSoundPosted = 1;
+    }
+}
+
+void CMatch::RecordSamples()
+{
+    if (!IsWatched())
+        return;
+    const int now = m_ball.mi_viewTickNow;
+    for (int i = 0; i < SLOT_UMPIRE_SQUARE_LEG; ++i) {
+        CViewMarker& mk = g_viewScene.m_markers[i];
+        if (mk.mf_x == mk.mf_prevX && mk.mf_y == mk.mf_prevY && mk.mf_z == mk.mf_prevZ)
+            continue;
+        CReplaySample s;
+        s.mi_slot = i;
+        s.mi_tick = now;
+        s.mf_x = mk.mf_x;
+        s.mf_y = mk.mf_y;
+        s.mf_z = mk.mf_z;
+        g_liveBallReplay.mv_samples.push_back(s);
+        mk.mf_prevX = mk.mf_x;
+        mk.mf_prevY = mk.mf_y;
+        mk.mf_prevZ = mk.mf_z;
+    }
+}
