@@ -1,4 +1,8 @@
 // matchtool [--game DIR] setup --home ID --away ID [--comp ID] [--ground ID] [--seed N]
+// matchtool [--game DIR] balls --count N --seed S [--watched]
+// matchtool [--game DIR] bench --count N --seed S
+//
+// The balls and bench commands are in BallRun.cpp.
 //
 // Loads the world from the game folder's database set (default: the current
 // folder), sets a match up between two of its sides the way the day's
@@ -11,6 +15,8 @@
 // names another (501 for a one-day international). The venue is the home
 // club's ground, or the first ground of the home nation. --seed seeds the
 // game's generator (default 1).
+#include "MatchTool.h"
+
 #include "career/NationalSquads.h"
 #include "engine/Conditions.h"
 #include "engine/Match.h"
@@ -30,15 +36,6 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-namespace {
-
-int Usage()
-{
-    std::fprintf(stderr, "usage: matchtool [--game DIR] setup --home ID --away ID [--comp ID] [--ground ID] "
-                         "[--seed N]\n");
-    return 2;
-}
 
 bool ParseInt(const std::string& text, int& out)
 {
@@ -60,7 +57,6 @@ bool SideExists(int sideId)
     return IsClub(sideId) ? FindTeam(sideId) != nullptr : FindCountry(sideId) != nullptr;
 }
 
-// The domestic competition whose teams include the club; 0 when none does.
 int DomesticCompetitionOf(int clubId)
 {
     for (const CCompetition& c : g_Competitions) {
@@ -75,7 +71,6 @@ int DomesticCompetitionOf(int clubId)
     return 0;
 }
 
-// The side kinds a fixture of the competition has.
 int SideKindsFor(int competitionId)
 {
     if (competitionId < COMPID_TEST_RANKING)
@@ -83,6 +78,39 @@ int SideKindsFor(int competitionId)
     if (competitionId >= COMPID_TOUR_3DAY && competitionId <= COMPID_TOUR_4DAY)
         return SIDEKINDS_TOUR;
     return SIDEKINDS_NATIONS;
+}
+
+int HomeGroundOf(int homeId)
+{
+    if (IsClub(homeId)) {
+        const CTeam* team = FindTeam(homeId);
+        return team ? team->mi_homeGroundId : 0;
+    }
+    const std::vector<int32_t> grounds = PickGroundsForCountry(homeId, {}, 1);
+    return grounds.empty() ? 0 : grounds.front();
+}
+
+void SetUpMatchBetween(CMatch& match, int competition, int ground, int home, int away)
+{
+    const CDate& today = g_pCalendar->m_date;
+    match.Init(1, competition, ground, home, away, today.mi_day, today.mi_month, today.mi_year, today.mi_seasonId);
+    match.mi_sideKinds = SideKindsFor(competition);
+    match.LoadSide(home, IsClub(home) ? 0 : 1);
+    match.LoadSide(away, IsClub(away) ? 0 : 1);
+    match.Start();
+    if (match.HasHumanSide())
+        match.DoToss();
+}
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: matchtool [--game DIR] setup --home ID --away ID [--comp ID] [--ground ID] "
+                         "[--seed N]\n"
+                         "       matchtool [--game DIR] balls --count N --seed S [--watched]\n"
+                         "       matchtool [--game DIR] bench --count N --seed S\n");
+    return 2;
 }
 
 std::string PlayerName(int index)
@@ -185,7 +213,7 @@ int RunSetup(const std::vector<std::string>& args)
     }
     int ground = options["--ground"];
     if (ground == 0)
-        ground = IsClub(home) ? FindTeam(home)->mi_homeGroundId : PickGroundsForCountry(home, {}, 1).front();
+        ground = HomeGroundOf(home);
 
     GameSrand(static_cast<uint32_t>(options["--seed"]));
     CCalendar calendar;
@@ -195,15 +223,8 @@ int RunSetup(const std::vector<std::string>& args)
     if (!IsClub(home) || !IsClub(away))
         AutoSelectAllCountrySquads(); // as a new career names the national squads
 
-    const CDate& today = calendar.m_date;
     CMatch match;
-    match.Init(1, competition, ground, home, away, today.mi_day, today.mi_month, today.mi_year, today.mi_seasonId);
-    match.mi_sideKinds = kinds;
-    match.LoadSide(home, IsClub(home) ? 0 : 1);
-    match.LoadSide(away, IsClub(away) ? 0 : 1);
-    match.Start();
-    if (match.HasHumanSide())
-        match.DoToss();
+    SetUpMatchBetween(match, competition, ground, home, away);
 
     const CGround* venue = FindGround(match.mi_groundId);
     PrintMatch(match, venue ? FindClimate(venue->mi_climateId) : nullptr);
@@ -223,10 +244,15 @@ int main(int argc, char** argv)
         }
         args.erase(args.begin(), args.begin() + 2);
     }
-    if (args.empty() || args[0] != "setup")
+    if (args.empty() || (args[0] != "setup" && args[0] != "balls" && args[0] != "bench"))
         return Usage();
 
     std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
     LoadWorld();
-    return RunSetup(std::vector<std::string>(args.begin() + 1, args.end()));
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "balls")
+        return RunBalls(rest);
+    if (args[0] == "bench")
+        return RunBench(rest);
+    return RunSetup(rest);
 }

@@ -1,0 +1,25 @@
+#pragma once
+// What the matchtool commands share: argument parsing and setting a match
+// up between two sides of the loaded world the way the day's fixtures are.
+#include "engine/Match.h"
+
+#include <string>
+#include <vector>
+
+bool ParseInt(const std::string& text, int& out);
+bool IsClub(int sideId);
+bool SideExists(int sideId);
+// The domestic competition whose teams include the club; 0 when none does.
+int DomesticCompetitionOf(int clubId);
+// The side kinds a fixture of the competition has.
+int SideKindsFor(int competitionId);
+// The home club's ground, or the first ground of the home nation; 0 when
+// there is none.
+int HomeGroundOf(int homeId);
+// Init, LoadSide for both sides, Start (with the computer's toss and the
+// first innings' set-up) and, with a human side, DoToss. Needs g_pCalendar.
+void SetUpMatchBetween(CMatch& match, int competition, int ground, int home, int away);
+
+// The balls and bench commands (BallRun.cpp); args follow the command word.
+int RunBalls(const std::vector<std::string>& args);
+int RunBench(const std::vector<std::string>& args);
