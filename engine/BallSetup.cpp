@@ -60,12 +60,6 @@ CBallPeople FindPeople(const CMatch& m)
     return people;
 }
 
-// The plan list a bowling type draws from: spin from type 5 up, else pace.
-const std::vector<CBowlingPlan>& PlansForType(int bowlingType)
-{
-    return bowlingType >= BOWLING_TYPE_FINGER_SPIN ? g_SpinBowlingPlans : g_PaceBowlingPlans;
-}
-
 // The field setting at an index of the match; nullptr without a table.
 const CFieldSetting* FieldAt(int index)
 {
@@ -321,7 +315,7 @@ void ChooseBowlingPlan(CMatch& m, const CBallPeople& people)
 {
     CMatchPlayer& bowler = m.FieldingSide().m_players[people.bowlerSlot];
     const int bowlingType = PlayerOrBlank(bowler.mi_player).mi_bowlingType;
-    const std::vector<CBowlingPlan>& plans = PlansForType(bowlingType);
+    const std::vector<CBowlingPlan>& plans = PlansForBowlingType(bowlingType);
     if (plans.empty())
         return; // nothing to choose from
     const int p = PlanLevel(m, people);
@@ -342,7 +336,7 @@ void ReadPlanBall(CMatch& m, const CBallPeople& people)
 {
     CMatchPlayer& bowler = m.FieldingSide().m_players[people.bowlerSlot];
     const CPlayer& bowlerRecord = PlayerOrBlank(bowler.mi_player);
-    const std::vector<CBowlingPlan>& plans = PlansForType(bowlerRecord.mi_bowlingType);
+    const std::vector<CBowlingPlan>& plans = PlansForBowlingType(bowlerRecord.mi_bowlingType);
     if (plans.empty()) {
         m.mi_fieldSetting = 0;
         m.mb_deliverySide = 0;

@@ -123,7 +123,7 @@ bool RefreshDue(const CMatch& match)
 // length before it is read.
 void TakePlanBall(CMatch& match, const CPlayer& bowler, CMatchPlayer& state)
 {
-    const std::vector<CBowlingPlan>& plans = IsPaceType(bowler.mi_bowlingType) ? g_PaceBowlingPlans : g_SpinBowlingPlans;
+    const std::vector<CBowlingPlan>& plans = PlansForBowlingType(bowler.mi_bowlingType);
     const int position = ClampIndex(match.mi_striker, SIDE_PLAYERS);
     const int plan = state.mi_bowlingPlans[position];
     if (plan < 0 || plan >= static_cast<int>(plans.size()))

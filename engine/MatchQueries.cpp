@@ -4,6 +4,7 @@
 // where the watched deliveries pitched.
 #include "engine/Match.h"
 
+#include "world/PlanRules.h"
 #include "world/Player.h"
 #include "world/WorldTables.h"
 
@@ -69,7 +70,7 @@ bool PlanAllowedUnderRestrictions(const CMatch& match, int bowlerSlot, int batti
     const int bowlingType =
         player >= 0 && static_cast<size_t>(player) < g_Players.size() ? g_Players[static_cast<size_t>(player)].mi_bowlingType
                                                                        : 0;
-    const std::vector<CBowlingPlan>& plans = bowlingType > 4 ? g_SpinBowlingPlans : g_PaceBowlingPlans;
+    const std::vector<CBowlingPlan>& plans = PlansForBowlingType(bowlingType);
     if (plans.empty())
         return true;
     const int plan = std::clamp(bowler.mi_bowlingPlans[ClampIndex(battingPosition, SIDE_PLAYERS)], 0,

@@ -1,5 +1,7 @@
 #include "world/PlanRules.h"
 
+#include "world/WorldTables.h"
+
 #include <algorithm>
 
 namespace {
@@ -75,4 +77,9 @@ int ApplySpinTypeStep(const std::vector<CBowlingPlan>& plans, int index, int bow
         return std::clamp(index - 1, 0, count - 1);
     // Wrist spin: one plan up, back to the first past the end.
     return index + 1 < count ? index + 1 : 0;
+}
+
+const std::vector<CBowlingPlan>& PlansForBowlingType(int bowlingType)
+{
+    return bowlingType >= BOWLING_TYPE_FINGER_SPIN ? g_SpinBowlingPlans : g_PaceBowlingPlans;
 }

@@ -16,6 +16,10 @@ constexpr int MOVEMENT_OFF_BREAK = 9008; // never bowled by a wrist spinner
 constexpr int BOWLING_TYPE_FINGER_SPIN = 5;
 constexpr int BOWLING_TYPE_WRIST_SPIN = 6;
 
+// The plan list a bowler of the type bowls from: the spin list from type 5
+// (finger spin) up, the pace list below.
+const std::vector<CBowlingPlan>& PlansForBowlingType(int bowlingType);
+
 // A field is legal under fielding restrictions when at least this many of
 // its nine fielders stand on positions inside the ring (the positions whose
 // restriction mark, mb_planFlag, is set): with the bowler and the keeper
