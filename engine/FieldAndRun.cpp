@@ -15,6 +15,9 @@
 namespace {
 
 
+// A thrown ball is dead this many ticks after it reaches its target.
+constexpr int THROW_DEAD_TICKS = 175;
+
 // The slowest the batsmen ever run: the run time 53 / s must stay finite.
 constexpr float MIN_RUN_SPEED = 0.05f;
 
@@ -213,7 +216,7 @@ void MoveThrow(CMatch& m, CViewMarker& ball)
     if (p.mi_throwStep > n)
         return; // already arrived; the ball dies at its end time
     p.mi_throwStep = n + 1;
-    b.mi_viewTick = now + 175;
+    b.mi_viewTick = now + THROW_DEAD_TICKS;
 
     if (p.mi_throwEnd == THROW_STRIKER_STUMPS) {
         p.mb_arrivedA = 1;
@@ -282,9 +285,10 @@ int CallLead(int type)
 // The last tick an unwatched ball would still play when nothing can change
 // its result any more, or -1 while something still can. Nothing can once
 // nobody runs and either
-// - the throw has arrived (a thrown ball is never picked up again, the chase
+// - a throw has been made (a thrown ball is never picked up again, the chase
 //   and the keeper's walk never start during a throw) and nobody holds the
-//   ball or celebrates: the ball is dead at its end time; or
+//   ball or celebrates: the ball is dead at its end time, or its fixed time
+//   after the throw arrives; or
 // - no throw has been made, the ball lies still and free, no fielder is on
 //   his way (every path has ended) and none stands within reach of it, and
 //   neither the chase nor the keeper's walk can still begin: the ball waits
@@ -299,12 +303,18 @@ int SettledUntil(const CMatch& m)
         return -1;
     const CViewMarker* markers = g_viewScene.m_markers;
     if (p.mb_throwing) {
-        if (p.mi_throwStep <= p.mi_throwSteps || b.mi_viewTick < 0)
-            return -1;
         for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i)
             if (markers[i].mi_state == MARKER_HOLDING_BALL || markers[i].mi_state == MARKER_CELEBRATING)
                 return -1;
-        return std::min(b.mi_viewTick, BALL_TICK_LIMIT);
+        if (p.mi_throwStep > p.mi_throwSteps)
+            return b.mi_viewTick < 0 ? -1 : std::min(b.mi_viewTick, BALL_TICK_LIMIT);
+        // Still in the air with nobody running: both batsmen are in their
+        // ground, so the throw runs nobody out, and the ball dies its fixed
+        // time after it arrives. (A stopped short ball ends on its own.)
+        if (b.mb_stop && b.mf_shotStrength < 230.0f)
+            return -1;
+        const int arrival = b.mi_viewTickNow + std::max(p.mi_throwSteps, 1) - p.mi_throwStep;
+        return std::min(arrival + THROW_DEAD_TICKS, BALL_TICK_LIMIT);
     }
     if (!b.mb_ballStopped || p.mb_held || b.mi_viewTick >= 0)
         return -1;
@@ -330,6 +340,50 @@ int SettledUntil(const CMatch& m)
             return -1; // within reach, or nearly
     }
     return BALL_TICK_LIMIT;
+}
+
+// The tick at which the fielder holding an unwatched ball will throw it,
+// when nothing can happen before then, or -1. While he holds it the
+// batsmen never set off (the ball is expected back at once), so nothing
+// changes as long as nobody runs, celebrates or walks, nobody else stands
+// within reach of the ball, and neither the chase nor the keeper's walk can
+// begin; every tick only draws the running decision's number while the stop
+// flag is clear.
+int HeldUntil(const CMatch& m)
+{
+    const CBallWork& b = m.m_ball;
+    const CBallInPlay& p = g_ballInPlay;
+    if (b.mi_phase != 4 || p.mb_caught || p.mb_throwing || !p.mb_held || b.mb_runningA || b.mb_runningB ||
+        b.mi_viewTick >= 0 || p.mi_throwTick <= b.mi_viewTickNow || (b.mb_stop && b.mf_shotStrength < 230.0f))
+        return -1;
+    const int holder = p.mi_chaser;
+    const CViewMarker* markers = g_viewScene.m_markers;
+    if (holder < SLOT_BOWLER || holder > SLOT_LAST_FIELDER || markers[holder].mi_state != MARKER_HOLDING_BALL)
+        return -1;
+    const float d = b.mf_distanceTravelled;
+    if (!b.mb_chaserAssigned && p.mb_struck && d > 40.0f)
+        return -1; // the chase can still start
+    const CViewMarker& keeper = markers[SLOT_KEEPER];
+    const bool keeperBusy = keeper.mi_state == MARKER_WALKING || keeper.mi_state == MARKER_RUNNING;
+    if (holder != SLOT_KEEPER && !p.mb_keeperMoves && !keeperBusy && d > 50.0f)
+        return -1; // the keeper can still walk up
+    const CViewMarker& ball = markers[SLOT_BALL];
+    for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i) {
+        if (i == holder)
+            continue;
+        const CViewMarker& mk = markers[i];
+        if (mk.mi_state == MARKER_WALKING || mk.mi_state == MARKER_RUNNING) {
+            if (mk.mi_pathStep <= mk.mi_pathSteps)
+                return -1;
+        } else if (mk.mi_state != MARKER_STANDING) {
+            return -1;
+        }
+        const float dx = mk.mf_x - ball.mf_x;
+        const float dy = mk.mf_y - ball.mf_y;
+        if (i != SLOT_KEEPER && dx > -5.0f && dx < 5.0f && dy > -5.0f && dy < 5.0f)
+            return -1; // another fielder could gather the ball
+    }
+    return std::min(p.mi_throwTick, BALL_TICK_LIMIT + 1);
 }
 
 } // namespace
@@ -372,16 +426,29 @@ void CMatch::PlayFieldAndRun()
         if (b.mb_done)
             break;
         // A settled ball stays settled, so looking every 16 ticks is enough.
-        const int last = (!watched && g_skipSettledBalls && (now & 15) == 0) ? SettledUntil(*this) : -1;
-        if (last >= now) {
-            // The rest of the ball would only spend ticks: jump to its end
-            // with the generator where those ticks would have left it.
-            const int remaining = last + 1 - now;
-            if (!b.mb_stop)
-                GameRandSkip(static_cast<uint32_t>(remaining));
-            b.mi_viewTickNow += remaining;
-            b.mi_ticksSinceContact += remaining;
-            break;
+        if (!watched && g_skipSettledBalls && (now & 15) == 0) {
+            const int last = SettledUntil(*this);
+            if (last >= now) {
+                // The rest of the ball would only spend ticks: jump to its
+                // end with the generator where those ticks would have left it.
+                const int remaining = last + 1 - now;
+                if (!b.mb_stop)
+                    GameRandSkip(static_cast<uint32_t>(remaining));
+                b.mi_viewTickNow += remaining;
+                b.mi_ticksSinceContact += remaining;
+                break;
+            }
+            const int throwTick = HeldUntil(*this);
+            if (throwTick > now) {
+                // The same while the fielder holds the ball: on to his throw.
+                const int skipped = throwTick - now;
+                if (!b.mb_stop)
+                    GameRandSkip(static_cast<uint32_t>(skipped));
+                b.mi_viewTickNow = throwTick;
+                b.mi_ticksSinceContact += skipped;
+                p.mi_returnTick = throwTick - 1;
+                continue;
+            }
         }
         MoveFielders();
         MoveBall();
