@@ -96,12 +96,6 @@ int StrikerPlayer(const CMatch& match)
     return match.CurrentInnings().LineAtPosition(match.mi_striker).mi_player;
 }
 
-// The bowling line of the current bowler in the current innings.
-CBowlingLine& BowlerLine(CMatch& match)
-{
-    return match.CurrentInnings().m_bowling[ClampIndex(match.mi_currentBowler, SIDE_PLAYERS)];
-}
-
 // When the cached bowler values and the weather category are due a refresh
 // by the match's decision frequency: every ball, or only the first delivery
 // of an over (legal balls a multiple of six and no no ball or wide yet in
@@ -384,7 +378,7 @@ void PostExtraCount(int n, bool wide, int start)
 void PostDeliveryCommentary(CMatch& match)
 {
     CBallWork& b = match.m_ball;
-    const CBowlingLine& line = BowlerLine(match);
+    const CBowlingLine& line = match.CurrentBowlerLine();
     if (b.mb_noBall) {
         const int i = b.mi_releaseTick + GameRand() % 5;
         PostViewEvent(SOUND_NO_BALL, -1, -1, -1, -1, 0, i, i, 0);
@@ -523,7 +517,7 @@ void CMatch::DeliverBall()
     CInnings& innings = CurrentInnings();
     if (!b.mb_noBall && !b.mb_wide) {
         innings.mi_balls += 1;
-        CBowlingLine& line = BowlerLine(*this);
+        CBowlingLine& line = CurrentBowlerLine();
         line.mi_balls += 1;
         line.mi_spellBalls += 1;
         mb_extraDelivery = 0;
@@ -546,7 +540,7 @@ void CMatch::DecideExtras()
     CBallWork& b = m_ball;
     const int type = BowlerRecord(*this).mi_bowlingType;
     const float s = std::clamp(b.mf_bowlerSkill, 0.0f, 100.0f);
-    const CBowlingLine& line = BowlerLine(*this);
+    const CBowlingLine& line = CurrentBowlerLine();
 
     b.mf_noBallChance = NoBallChance(type, s, b.mi_effort) * EarlierNoBallFactor(line.mi_noBalls);
     if (DrawChance(b.mf_noBallChance))

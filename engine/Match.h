@@ -408,6 +408,8 @@ public:
     // The current innings' batting and fielding sides.
     CMatchSide& BattingSide();
     CMatchSide& FieldingSide();
+    // The current bowler's line in the current innings (slot clamped).
+    CBowlingLine& CurrentBowlerLine() { return CurrentInnings().m_bowling[ClampIndex(mi_currentBowler, SIDE_PLAYERS)]; }
 
     // ---- ball scoring (Scoring.cpp)
     // Runs off the bat for the striker; the ball's duration is already in

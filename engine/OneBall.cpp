@@ -57,7 +57,7 @@ void BookExtra(CMatch& match, ExtrasIndex kind)
 {
     CInnings& innings = match.CurrentInnings();
     innings.mi_extras[kind] += 1;
-    CBowlingLine& bowler = innings.m_bowling[ClampIndex(match.mi_currentBowler, SIDE_PLAYERS)];
+    CBowlingLine& bowler = match.CurrentBowlerLine();
     bowler.mi_runs += 1;
     (kind == EXTRAS_NO_BALLS ? bowler.mi_noBalls : bowler.mi_wides) += 1;
     bowler.mi_spellRuns += 1;

@@ -48,7 +48,7 @@ void CMatch::ScoreRuns(int runs)
         striker.mi_runsToday += runs;
         striker.AddSectorRuns(m_ball.mf_shotDirection, runs);
 
-        CBowlingLine& bowler = innings.m_bowling[ClampIndex(mi_currentBowler, SIDE_PLAYERS)];
+        CBowlingLine& bowler = CurrentBowlerLine();
         bowler.mi_runs += runs;
         bowler.mi_spellRuns += runs;
         bowler.mi_overRuns += runs;
