@@ -21,6 +21,7 @@
 #include "world/Calendar.h"
 #include "world/GameRand.h"
 #include "world/Player.h"
+#include "world/PlanRules.h"
 #include "world/WorldTables.h"
 
 #include <algorithm>
@@ -223,7 +224,7 @@ void RandomiseSituation(CMatch& m)
         for (CMatchPlayer& mp : side->m_players) {
             mp.mf_energy = static_cast<float>(10 + Random(91));
             mp.mf_morale = static_cast<float>(30 + Random(71));
-            const std::vector<CBowlingPlan>& plans = mp.mb_spinner ? g_SpinBowlingPlans : g_PaceBowlingPlans;
+            const std::vector<CBowlingPlan>& plans = PlansForBowlingType(PlayerOrBlank(mp.mi_player).mi_bowlingType);
             for (int k = 0; k < SIDE_PLAYERS; ++k) {
                 mp.mf_aggression[k] = static_cast<float>(Random(101));
                 mp.mf_confidence[k] = RandomFloat(1000);
@@ -284,7 +285,7 @@ const char* CheckBall(CMatch& m)
         return "field setting out of range";
     for (const CMatchSide* side : {&m.m_home, &m.m_away})
         for (const CMatchPlayer& mp : side->m_players) {
-            const int plans = static_cast<int>((mp.mb_spinner ? g_SpinBowlingPlans : g_PaceBowlingPlans).size());
+            const int plans = static_cast<int>(PlansForBowlingType(PlayerOrBlank(mp.mi_player).mi_bowlingType).size());
             for (int32_t plan : mp.mi_bowlingPlans)
                 if (!InRange(plan, 0, std::max(0, plans - 1)))
                     return "a bowling plan index out of range";
