@@ -125,7 +125,9 @@ struct CBallInPlay {
 };
 extern CBallInPlay g_ballInPlay;
 
-// An unwatched ball whose result can no longer change jumps straight to the
-// tick limit, the generator moved on as the skipped ticks would have moved
-// it. On by default; tests turn it off to compare with the full run.
+// An unwatched ball jumps over the ticks in which nothing can happen: to its
+// end once its result can no longer change, and over a fielder's pause
+// before his throw. The generator is moved on as the skipped ticks would
+// have moved it. On by default; tests turn it off to compare with the full
+// run.
 extern bool g_skipSettledBalls;
