@@ -282,6 +282,40 @@ int CallLead(int type)
     return IsFiftyOverType(type) ? 10 : IsShortOverType(type) ? 5 : 15;
 }
 
+// Whether the field stays as it is from here on: the chase and the keeper's
+// walk can no longer begin, every path has ended, and nobody but the marker
+// `except` (-1 none) is doing anything or stands within reach of the ball.
+bool FieldStaysStill(const CMatch& m, int except)
+{
+    const CBallWork& b = m.m_ball;
+    const CBallInPlay& p = g_ballInPlay;
+    const CViewMarker* markers = g_viewScene.m_markers;
+    const float d = b.mf_distanceTravelled;
+    if (!b.mb_chaserAssigned && p.mb_struck && d > 40.0f)
+        return false; // the chase can still start
+    const CViewMarker& keeper = markers[SLOT_KEEPER];
+    const bool keeperBusy = keeper.mi_state == MARKER_WALKING || keeper.mi_state == MARKER_RUNNING;
+    if (p.mi_chaser != SLOT_KEEPER && !p.mb_keeperMoves && !keeperBusy && d > 50.0f)
+        return false; // the keeper can still walk up
+    const CViewMarker& ball = markers[SLOT_BALL];
+    for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i) {
+        if (i == except)
+            continue;
+        const CViewMarker& mk = markers[i];
+        if (mk.mi_state == MARKER_WALKING || mk.mi_state == MARKER_RUNNING) {
+            if (mk.mi_pathStep <= mk.mi_pathSteps)
+                return false;
+        } else if (mk.mi_state != MARKER_STANDING) {
+            return false;
+        }
+        const float dx = mk.mf_x - ball.mf_x;
+        const float dy = mk.mf_y - ball.mf_y;
+        if (dx > -5.0f && dx < 5.0f && dy > -5.0f && dy < 5.0f)
+            return false; // within reach, or nearly
+    }
+    return true;
+}
+
 // The last tick an unwatched ball would still play when nothing can change
 // its result any more, or -1 while something still can. Nothing can once
 // nobody runs and either
@@ -318,28 +352,7 @@ int SettledUntil(const CMatch& m)
     }
     if (!b.mb_ballStopped || p.mb_held || b.mi_viewTick >= 0)
         return -1;
-    const float d = b.mf_distanceTravelled;
-    if (!b.mb_chaserAssigned && p.mb_struck && d > 40.0f)
-        return -1; // the chase can still start
-    const CViewMarker& keeper = markers[SLOT_KEEPER];
-    const bool keeperBusy = keeper.mi_state == MARKER_WALKING || keeper.mi_state == MARKER_RUNNING;
-    if (p.mi_chaser != SLOT_KEEPER && !p.mb_keeperMoves && !keeperBusy && d > 50.0f)
-        return -1; // the keeper can still walk up
-    const CViewMarker& ball = markers[SLOT_BALL];
-    for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i) {
-        const CViewMarker& mk = markers[i];
-        if (mk.mi_state == MARKER_WALKING || mk.mi_state == MARKER_RUNNING) {
-            if (mk.mi_pathStep <= mk.mi_pathSteps)
-                return -1;
-        } else if (mk.mi_state != MARKER_STANDING) {
-            return -1;
-        }
-        const float dx = mk.mf_x - ball.mf_x;
-        const float dy = mk.mf_y - ball.mf_y;
-        if (dx > -5.0f && dx < 5.0f && dy > -5.0f && dy < 5.0f)
-            return -1; // within reach, or nearly
-    }
-    return BALL_TICK_LIMIT;
+    return FieldStaysStill(m, -1) ? BALL_TICK_LIMIT : -1;
 }
 
 // The tick at which the fielder holding an unwatched ball will throw it,
@@ -360,29 +373,8 @@ int HeldUntil(const CMatch& m)
     const CViewMarker* markers = g_viewScene.m_markers;
     if (holder < SLOT_BOWLER || holder > SLOT_LAST_FIELDER || markers[holder].mi_state != MARKER_HOLDING_BALL)
         return -1;
-    const float d = b.mf_distanceTravelled;
-    if (!b.mb_chaserAssigned && p.mb_struck && d > 40.0f)
-        return -1; // the chase can still start
-    const CViewMarker& keeper = markers[SLOT_KEEPER];
-    const bool keeperBusy = keeper.mi_state == MARKER_WALKING || keeper.mi_state == MARKER_RUNNING;
-    if (holder != SLOT_KEEPER && !p.mb_keeperMoves && !keeperBusy && d > 50.0f)
-        return -1; // the keeper can still walk up
-    const CViewMarker& ball = markers[SLOT_BALL];
-    for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i) {
-        if (i == holder)
-            continue;
-        const CViewMarker& mk = markers[i];
-        if (mk.mi_state == MARKER_WALKING || mk.mi_state == MARKER_RUNNING) {
-            if (mk.mi_pathStep <= mk.mi_pathSteps)
-                return -1;
-        } else if (mk.mi_state != MARKER_STANDING) {
-            return -1;
-        }
-        const float dx = mk.mf_x - ball.mf_x;
-        const float dy = mk.mf_y - ball.mf_y;
-        if (i != SLOT_KEEPER && dx > -5.0f && dx < 5.0f && dy > -5.0f && dy < 5.0f)
-            return -1; // another fielder could gather the ball
-    }
+    if (!FieldStaysStill(m, holder))
+        return -1;
     return std::min(p.mi_throwTick, BALL_TICK_LIMIT + 1);
 }
 
