@@ -101,12 +101,7 @@ void ClearBall(CMatch& m)
     // Running between the wickets starts afresh; the run start ticks take
     // the last ball's contact tick until the ball in play sets them.
     const int lastContact = ball.mi_arrivalTick;
-    ball.mf_positionA = 0.0f;
-    ball.mf_positionB = PITCH_RUN_LENGTH;
-    ball.mi_runsA = ball.mi_runsB = 0;
-    ball.mb_runningA = ball.mb_runningB = 0;
-    ball.mb_directionA = ball.mb_directionB = 1;
-    ball.mb_stop = 0;
+    ball.ResetRunning();
     ball.mi_runs = 0;
     ClearPhaseTicks(ball);
     ball.mi_runStartTickA = ball.mi_runStartTickB = lastContact;

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // A thrown ball is dead this many ticks after it reaches its target.
 constexpr int THROW_DEAD_TICKS = 175;
 
@@ -151,15 +150,7 @@ void SetUpBallInPlay(CMatch& m)
     g_viewScene.m_markers[SLOT_BALL].mf_z = 0.0f;
     b.mi_runStartTickA = 0;
     b.mi_runStartTickB = 0;
-    b.mf_positionA = 0.0f;
-    b.mf_positionB = PITCH_RUN_LENGTH;
-    b.mb_directionA = 1;
-    b.mb_directionB = 1;
-    b.mb_runningA = 0;
-    b.mb_runningB = 0;
-    b.mi_runsA = 0;
-    b.mi_runsB = 0;
-    b.mb_stop = 0;
+    b.ResetRunning();
     b.mb_endA = 1;
     p.mb_throwing = 0;
     p.mi_throwStep = 0;

@@ -20,10 +20,8 @@
 
 namespace {
 
-
 constexpr int SOUND_CAUGHT = 158;
 constexpr int SOUND_DROPPED = 153;
-constexpr int SOUND_CROWD_AFTER_CATCH = 144; // 144..147
 
 // Where the ball is expected back: the middle of the pitch.
 constexpr float RETURN_POINT_X = 392.0f;
@@ -730,5 +728,5 @@ void CMatch::PostCatchCrowdSound()
     if (!IsWatched())
         return;
     const int at = g_ballInPlay.mi_contactTick + 15;
-    PostViewEvent(SOUND_CROWD_AFTER_CATCH + GameRand() % 4, -1, -1, -1, -1, 0, at, at, 0);
+    PostViewEvent(VIEW_SOUND_APPEAL_FIRST + GameRand() % VIEW_SOUND_APPEALS, -1, -1, -1, -1, 0, at, at, 0);
 }

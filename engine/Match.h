@@ -337,6 +337,18 @@ struct CBallWork {
     float mf_followStartY = 0.0f;           // 91
     float mf_followEndX = 0.0f;             // 92
     float mf_followEndY = 0.0f;             // 93
+
+    // Both batsmen in their ground, neither running, no runs yet: batsman A
+    // at the striker's end, B at the bowler's.
+    void ResetRunning()
+    {
+        mf_positionA = 0.0f;
+        mf_positionB = PITCH_RUN_LENGTH;
+        mi_runsA = mi_runsB = 0;
+        mb_runningA = mb_runningB = 0;
+        mb_directionA = mb_directionB = 1;
+        mb_stop = 0;
+    }
 };
 
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-// Text colours of the watched match's lines.
-
 // Sounds and view events of the stroke.
 constexpr int CUE_DEFENSIVE = 121; // a defensive stroke or an edge
 constexpr int CUE_DRIVE = 122;     // drive, cut, glance or sweep
@@ -23,7 +21,6 @@ constexpr int CUE_OFF_DRIVE = 123;
 constexpr int CUE_PULL = 124;      // also an on drive struck above 230
 constexpr int CUE_HOOK = 125;
 constexpr int SOUND_LBW_GIVEN = 101;
-constexpr int SOUND_APPEAL_FIRST = 144; // 144..147
 constexpr int SOUND_STUMPS = 148;
 constexpr int SOUND_STUMPS_LOUD = 149;
 constexpr int SOUND_IN_THE_AIR = 150;
@@ -494,7 +491,7 @@ void ShowPadHit(CMatch& match, int arrival, bool out)
     CBallWork& b = match.m_ball;
     const int d = ToHundredths(static_cast<float>(GameRand() % 3 + 1));
     const char* appeal = APPEALS[GameRand() % 8];
-    const int shout = SOUND_APPEAL_FIRST + GameRand() % 4;
+    const int shout = VIEW_SOUND_APPEAL_FIRST + GameRand() % VIEW_SOUND_APPEALS;
     PostCue(shout, arrival + 15);
     PostViewText("The ball thumps into the batsmans pads!", arrival + 2, arrival + 2, COLOUR_TEXT_APPEAL);
     PostViewText(appeal, arrival + 10, arrival + 10, COLOUR_TEXT_APPEAL);
