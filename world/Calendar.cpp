@@ -23,3 +23,8 @@ const CDate& CurrentDate()
     static const CCalendar fallback;
     return g_pCalendar ? g_pCalendar->m_date : fallback.m_date;
 }
+
+bool InSeriesMode()
+{
+    return g_pCalendar && g_pCalendar->mi_mode == GAMEMODE_SERIES;
+}

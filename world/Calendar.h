@@ -91,3 +91,7 @@ extern CCalendar* g_pCalendar;
 // The calendar's current date; a default calendar's date when there is no
 // calendar object yet.
 const CDate& CurrentDate();
+
+// The calendar's game mode is the international-series mode (false without
+// a calendar object).
+bool InSeriesMode();

@@ -98,7 +98,7 @@ struct CPlayingConditions {
     CDate m_closeOfPlay;
     int32_t mi_oversPerBowler = 0;  // limited-overs matches
     int32_t mi_oversPerDay = 0;
-    int32_t mi_rule1 = 0;
+    int32_t mi_rule1 = 0;           // overs lost at a change of innings
     int32_t mi_rule2 = 0;
     int32_t mi_newBallOvers = 0;    // overs after which a new ball may be taken
 

@@ -104,3 +104,73 @@ const char* GetSeasonStartText(int kind, int yearsAhead)
     std::snprintf(buffer, sizeof buffer, kind == 1 ? "Apr 18 %d" : "Oct 18 %d", CurrentDate().mi_year + yearsAhead);
     return buffer;
 }
+
+// Clock arithmetic. Each form does at once what stepping a minute (or a
+// second) at a time would do: a unit that reaches 60 carries into the next,
+// an hour past 23 starts the next day.
+namespace {
+
+constexpr int64_t MINUTES_PER_DAY = 24 * 60;
+
+// Adds whole hours held in `carry`, moving on a day for every 24.
+void CarryHours(CDate& date, int64_t carry)
+{
+    if (carry <= 0)
+        return;
+    int64_t hours = date.mi_hours + carry;
+    while (hours > 23) {
+        hours -= 24;
+        date.NextDay();
+    }
+    date.mi_hours = static_cast<int32_t>(hours);
+}
+
+// The day before: the month goes back from day 1 (January to December of
+// the year before), the day number within the season not below 0.
+void PreviousDay(CDate& date)
+{
+    if (date.mi_dayNumber > 0)
+        --date.mi_dayNumber;
+    if (--date.mi_day < 1) {
+        if (--date.mi_month < 1) {
+            date.mi_month = 12;
+            --date.mi_year;
+        }
+        date.mi_day = DaysInMonth(date.mi_month);
+    }
+}
+
+} // namespace
+
+void CDate::AddMinutes(int n)
+{
+    if (n <= 0)
+        return;
+    const int64_t total = static_cast<int64_t>(mi_minutes) + n;
+    mi_minutes = static_cast<int32_t>(total % 60);
+    CarryHours(*this, total / 60);
+}
+
+void CDate::AddSeconds(int n)
+{
+    if (n <= 0)
+        return;
+    const int64_t total = static_cast<int64_t>(mi_seconds) + n;
+    mi_seconds = static_cast<int32_t>(total % 60);
+    const int64_t minutes = mi_minutes + total / 60;
+    mi_minutes = static_cast<int32_t>(minutes % 60);
+    CarryHours(*this, minutes / 60);
+}
+
+void CDate::SubtractMinutes(int n)
+{
+    if (n <= 0)
+        return;
+    int64_t total = static_cast<int64_t>(mi_hours) * 60 + mi_minutes - n;
+    while (total < 0) {
+        total += MINUTES_PER_DAY;
+        PreviousDay(*this);
+    }
+    mi_hours = static_cast<int32_t>(total / 60);
+    mi_minutes = static_cast<int32_t>(total % 60);
+}

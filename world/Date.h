@@ -18,6 +18,14 @@ struct CDate {
     // Advances by one day: day, month, year and day number (which wraps at
     // 364). Time of day and season id stay as they are.
     void NextDay();
+    // Clock arithmetic, one step at a time: minutes and seconds carry into
+    // hours and past 23 hours into the next day. SubtractMinutes does
+    // nothing for n of 0 or less; going back past midnight moves to the
+    // day before (the day number not below 0; from 1 January to 31
+    // December of the year before).
+    void AddMinutes(int n);
+    void AddSeconds(int n);
+    void SubtractMinutes(int n);
 
     template <class V, class R>
     static void Describe(V& v, R& r)

@@ -87,6 +87,14 @@ struct CPlayerStats {
     // average, leaving ids, the later averages and the season alone.
     void ClearCounts();
 
+    // One bowling innings: balls, maidens, runs and wickets added, best
+    // figures and hauls (threshold 5 for first-class and Test blocks, 4 for
+    // List A and ODI blocks; 0 or less counts none). With secondInnings the
+    // match figures are this innings plus the first bowling innings given.
+    // Catches and stumpings are added too.
+    void AddBowling(int balls, int maidens, int runs, int wickets, int catches, int stumpings, int hauls,
+                    int firstInningsWickets, int firstInningsRuns, bool secondInnings);
+
     // The counters from balls faced to the second kind of haul: one run of
     // fields that the saved image and the players file share.
     template <class V, class R>

@@ -73,6 +73,9 @@ struct CTeam {
     // captain and keeper -1, and the starting balance of its wealth level
     // plus GameRand() % 10000.
     void ResetAfterLoad();
+    // Books money: the balance changes by amount and, for kinds 20 to 24,
+    // the kind's table entry of the calendar's current month too.
+    void AddMoney(int kind, float amount);
 };
 
 // A country and its national side.

@@ -1,5 +1,6 @@
 #include "world/TeamOps.h"
 
+#include "world/Calendar.h"
 #include "world/GameRand.h"
 #include "world/Player.h"
 #include "world/WorldTables.h"
@@ -69,4 +70,23 @@ void RebuildTeamSquads()
         if (player.mi_octoberTeam > 0 && player.mi_octoberTeam != player.mi_aprilTeam)
             PutInSquad(player.mi_octoberTeam, static_cast<int32_t>(i));
     }
+}
+
+void CTeam::AddMoney(int kind, float amount)
+{
+    mf_balance += amount;
+    float* table = nullptr;
+    switch (kind) {
+    case 20: table = mf_handouts; break;
+    case 21: table = mf_prizeMoney; break;
+    case 22: table = mf_gateReceipts; break;
+    case 23: table = mf_wages; break;
+    case 24: table = mf_penalties; break;
+    default: return;
+    }
+    // A date out of a damaged save may hold any month: only the balance
+    // changes then.
+    const int month = CurrentDate().mi_month;
+    if (month >= 1 && month <= MONTHS)
+        table[month - 1] += amount;
 }

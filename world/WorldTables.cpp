@@ -51,6 +51,21 @@ CSeason* FindSeason(int32_t id) { return FindById(g_Seasons, id, &CSeason::mi_id
 CInjuryType* FindInjuryType(int32_t id) { return FindById(g_InjuryTypes, id, &CInjuryType::mi_id); }
 CFieldSetting* FindFieldSetting(int32_t id) { return FindById(g_FieldSettings, id, &CFieldSetting::mi_id); }
 
+const CGround& GroundOrFirst(int32_t id)
+{
+    static const CGround none;
+    if (g_Grounds.empty())
+        return none;
+    return g_Grounds[static_cast<size_t>(FindGroundIndex(id))];
+}
+
+CClimate* ClimateOrFirst(int32_t id)
+{
+    if (g_Climates.empty())
+        return nullptr;
+    return &g_Climates[static_cast<size_t>(FindClimateIndex(id))];
+}
+
 void ClearWorldTables()
 {
     g_Players.clear();

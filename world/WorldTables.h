@@ -104,6 +104,12 @@ CSeason* FindSeason(int32_t id);
 CInjuryType* FindInjuryType(int32_t id);
 CFieldSetting* FindFieldSetting(int32_t id);
 
+// Forgiving forms for the match engine: the record with the id, the first
+// of the table on a miss; a blank ground (no climate, no name) or nullptr
+// when the table is empty.
+const CGround& GroundOrFirst(int32_t id);
+CClimate* ClimateOrFirst(int32_t id);
+
 // The player at an index of g_Players; nullptr outside the table.
 CPlayer* PlayerByIndex(int playerIndex);
 // The same, or a blank record (every skill 0, no name) outside the table.
