@@ -24,6 +24,11 @@ bool IsLimitedOversType(int matchType)
            matchType == MATCHTYPE_7 || matchType == MATCHTYPE_20_OVERS;
 }
 
+int CMatch::GetTodayWeatherCategory() const
+{
+    return g_Grounds.empty() ? 0 : GroundOrFirst(mi_groundId).GetWeatherCategory(m_pitch.mf_weather);
+}
+
 // ------------------------------------------------------------- CMatchSide
 
 namespace {

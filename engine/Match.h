@@ -15,7 +15,9 @@
 #include "world/Competition.h"
 #include "world/Date.h"
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 // ------------------------------------------------------------------ codes
@@ -148,6 +150,14 @@ struct CMatchPlayer {
     int32_t mi_opponentCounters[SIDE_PLAYERS] = {};
     int32_t mi_bowlingPlans[SIDE_PLAYERS] = {}; // plan against each opposing batting position
     int32_t mi_nextPlanBall[SIDE_PLAYERS] = {}; // next ball of that plan
+
+    // Energy over an over (OverEnd.cpp). The bowler after his over, by his
+    // bowling type; a batsman at the crease by his batting skill and the
+    // day's weather category; a rester recovers, kind 1 a fielder (by his
+    // bowling type) and kind 2 a batsman off the field.
+    void TireBowler();
+    void TireBatsman(int weatherCategory);
+    void Recover(int kind);
 
     template <class V, class R>
     static void Describe(V& v, R& r)
@@ -486,12 +496,77 @@ public:
     void SendMarkersWalking(int kind, int marker);
     void PostCatchCrowdSound();
 
-    // ---- innings end (InningsEnd.cpp)
+    // ---- innings end and results (InningsEnd.cpp)
     // Tests whether the innings or the match is over; with apply false only
-    // the provisional status and result are set.
+    // the provisional status and result are set. True when the (provisional)
+    // status is an innings break or the finish. In apply mode it also ends
+    // the over, lets a computer captain declare and starts the next innings.
     bool CheckInningsEnd(bool apply);
+    void StartNextInnings();
+    // The user's answer to the follow-on question.
+    void AnswerFollowOn(bool enforce);
+    // The user declares; false (nothing changes) when the rules forbid it.
+    bool Declare();
+    bool IsBonusCompetition() const;
+    bool IsJustShortOfBattingBonus() const;
+    void AwardBonusPoints();
+    void ComputeFinalTotals();
+    // The one-line state or result of the match (static buffer).
+    const char* GetSituationText() const;
+
+    // ---- over end and the captain's bowling choices (OverEnd.cpp)
+    void EndOver();
+    // The computer captain's bowler for the next over (the opening pair at
+    // an innings' start).
+    void ChooseBowlerForOver();
+    void SwapEnds();
+    // The user's bowler for the next over (fielding slot); false, nothing
+    // changed, for a bowler who may not bowl it.
+    bool ChooseNextBowler(int slot);
+    void AnswerNewBall(bool take);
+    void WearBall(int kind);            // 1 limited overs, 2 multi-day
+    void NewBall();
+    void WearPitch(int dayIndex);
+    // The watched match's over-form summary of the over just completed.
+    void AddOverSummary();
+
+    // ---- the time slice (TimeSlice.cpp): the only way a match is played
+    void UpdateTimeSlice();
+    // 1 the current bowler may not bowl the next over, 2 he is tired, 0 he
+    // may go on.
+    int CanBowlerContinue() const;
+    // The restart after lunch or tea, or the preparation of the next day.
+    void StartInterval();
+    void RestPlayers(int kind);         // 1 lunch, 2 tea, 3 overnight
+    void UpdateRain();
+
+    // ---- after the match (PostMatch.cpp)
+    // Match points, man of the match, fitness and morale, statistics, form.
+    void UpdatePlayerForm();
+    // The clubs' charge for players not eligible for country 2.
+    void ApplyDayStartAdjustment();
+    // At a close of play: each player's tally for the match and for today.
+    void UpdateDayTallies();
+
+    // ---- the HTML report (HtmlReport.cpp)
+    // Writes the whole page to path (replaced); mode 800 links every
+    // player's name to his page. 1 when the page was written, 0 when the
+    // file could not be opened or written.
+    int WriteHtmlReport(int mode, const char* path);
+    void WriteHtmlHeader(std::ostream& out);
+    void WriteHtmlInnings(std::ostream& out, int slot, bool links);
+    void WriteHtmlAllInnings(std::ostream& out, bool links);
+    void WriteHtmlNotes(std::ostream& out);
+    // "<home> v <away> <stamp>.html" from the sides' short names, with every
+    // character that could steer a path ('/', '\\', ':', control
+    // characters, a leading '.') left out; stamp is the caller's
+    // "%Y%m%d%H%M" text (also cleaned).
+    std::string GetHtmlReportFileName(const char* stamp) const;
 
     bool IsWatched() const { return mb_watched != 0; }
+    // The weather category (1..6) of today's weather at the ground; 0
+    // without grounds.
+    int GetTodayWeatherCategory() const;
 
     // ---- match log (MatchLog.cpp)
     void LogEvent(int code, int v1 = 0, int v2 = 0, int v3 = 0, int v4 = 0, int v5 = 0, int v6 = 0, int v7 = 0,
@@ -526,7 +601,7 @@ public:
     uint8_t mb_askFollowOn = 0;
     uint8_t mb_offerNewBall = 0;
     uint8_t mb_newBallTaken = 0;
-    uint8_t mb_planBreaksRestrictions = 0;
+    uint8_t mb_planBreaksRestrictions = 0;  // the restriction stop byte
     uint8_t mb_wicketNotice = 0;
     uint8_t mb_declaredNotice = 0;
     uint8_t mb_followOnAgainstUser = 0;
@@ -558,7 +633,7 @@ public:
     int32_t mi_groundId = 0;
     int32_t mi_tossWinner = 0;              // side id, 0 before the toss
     int32_t mi_tossChoice = 0;              // TossChoice
-    int32_t mi_battingSide = 0;             // bats in slots 0 and 2
+    int32_t mi_battingSide = 0;             // the current innings' batting side
     int32_t mi_fieldingSide = 0;
     int32_t mi_delayMinutes = 0;
     int32_t mi_spare51[2] = {};
@@ -581,7 +656,7 @@ public:
     int32_t mi_oversLost = 0;
     int32_t mi_ballsInMatch = 0;
     int32_t mi_fieldSetting = 0;            // index into g_FieldSettings
-    int32_t mi_spare69 = 0;
+    int32_t mi_spare69 = 0;                 // zeroed at an over's end
     CInnings m_innings[INNINGS_SLOTS];
     CSessionStats m_sessions[SESSION_ENTRIES];
     int32_t mi_battingBonus[2] = {};        // home, away
@@ -613,6 +688,12 @@ public:
     // other side of the stumps (round the wicket for a right-armer, over for
     // a left-armer); set by PrepareBall, read by the delivery and the field.
     uint8_t mb_deliverySide = 0;
+
+    // ---- the time slice (TimeSlice.cpp)
+    // Not in the saved game: 1 while the pass of the time slice in progress
+    // has bowled a legal ball. The over ends only on such a pass, so a pass
+    // that bowls nothing (rain, an interval) never ends an over twice.
+    uint8_t mb_legalBallThisPass = 0;
 };
 
 // Copies the full or short name of any side id into buffer: the CTeam for
@@ -628,3 +709,11 @@ extern std::vector<std::unique_ptr<CMatch>> g_FinishedMatches;
 
 // The number of matches created this run (CMatch::Init counts them).
 extern int g_matchesCreated;
+
+// The game seconds a synchronised match may spend in its time slice: the
+// seconds of the watched match's last ball (0 before the watched slice).
+extern int g_ballTimeBudget;
+// What the rain-resumption notice shows: minutes and overs lost in the
+// stoppage that just ended in a match with a human side.
+extern int g_rainMinutesLost;
+extern int g_rainOversLost;

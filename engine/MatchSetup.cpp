@@ -32,11 +32,6 @@ constexpr int TEST_FOLLOW_ON_MARGIN = 200;
 // claims.
 constexpr int MAX_EXTRA_DAYS = 365;
 
-bool InSeriesMode()
-{
-    return g_pCalendar && g_pCalendar->mi_mode == GAMEMODE_SERIES;
-}
-
 // The competition record as the plain lookup finds it (the first of the
 // table on a miss); nullptr only when the table is empty.
 const CCompetition* CompetitionOrFirst(int competitionId)
@@ -50,21 +45,6 @@ int CompetitionMatchType(int competitionId)
 {
     const CCompetition* c = CompetitionOrFirst(competitionId);
     return c ? c->mi_matchType : 0;
-}
-
-const CGround& GroundOrFirst(int groundId)
-{
-    static const CGround none;
-    if (g_Grounds.empty())
-        return none;
-    return g_Grounds[static_cast<size_t>(FindGroundIndex(groundId))];
-}
-
-CClimate* ClimateOrFirst(int climateId)
-{
-    if (g_Climates.empty())
-        return nullptr;
-    return &g_Climates[static_cast<size_t>(FindClimateIndex(climateId))];
 }
 
 float ClampPitch(double value)
