@@ -131,3 +131,8 @@ extern CBallInPlay g_ballInPlay;
 // have moved it. On by default; tests turn it off to compare with the full
 // run.
 extern bool g_skipSettledBalls;
+// Within that, an unwatched ball also plays its quiet ticks (those in which
+// only the ball, the markers on their paths and running batsmen move) in a
+// tight loop, leaving every value exactly as the full ticks would. On by
+// default; tests turn it off to compare.
+extern bool g_skipQuietTicks;

@@ -642,7 +642,14 @@ void CMatch::PrepareBall()
     }
 
     if (IsWatched()) {
+        // A fresh replay that keeps the lists' room from the last ball.
+        std::vector<CReplaySample> samples = std::move(g_liveBallReplay.mv_samples);
+        std::vector<CMatchViewEvent> events = std::move(g_liveBallReplay.mv_events);
+        samples.clear();
+        events.clear();
         g_liveBallReplay = CBallReplay{};
+        g_liveBallReplay.mv_samples = std::move(samples);
+        g_liveBallReplay.mv_events = std::move(events);
     }
 
     SetBallPeople(*this, people);

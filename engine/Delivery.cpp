@@ -405,9 +405,9 @@ void PostDeliveryCommentary(CMatch& match)
         std::snprintf(text, sizeof text, "%s on his way in", bowler);
         break;
     default: {
-        const CGround* ground = g_Grounds.empty() ? nullptr : &g_Grounds[static_cast<size_t>(FindGroundIndex(match.mi_groundId))];
-        if (ground && ground->mb_hasExtraTexts) {
-            const char* end = match.mb_endToggle == 0 ? ground->ms_extraText2 : ground->ms_extraText1;
+        const CGround& ground = GroundOrFirst(match.mi_groundId);
+        if (ground.mb_hasExtraTexts) {
+            const char* end = match.mb_endToggle == 0 ? ground.ms_extraText2 : ground.ms_extraText1;
             std::snprintf(text, sizeof text, "%s runs in from the %s", bowler, end);
         } else {
             std::snprintf(text, sizeof text, "%s runs in", bowler);
@@ -504,8 +504,7 @@ void CMatch::DeliverBall()
     // The quality of the ball, with the day's weather category read again
     // when due.
     if (refreshByOver && !g_Grounds.empty())
-        m_pitch.mi_weatherCategory =
-            g_Grounds[static_cast<size_t>(FindGroundIndex(mi_groundId))].GetWeatherCategory(m_pitch.mf_weather);
+        m_pitch.mi_weatherCategory = GetTodayWeatherCategory();
     b.mf_deliveryQuality = DeliveryQuality(*this);
 
     // No ball or wide, then the ball's path.

@@ -7,10 +7,19 @@
 #include "engine/Match.h"
 
 #include "engine/BallInPlay.h"
+#include "engine/Fielders.h"
 #include "engine/ViewScene.h"
 #include "world/GameRand.h"
 
 #include <algorithm>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -369,9 +378,538 @@ int HeldUntil(const CMatch& m)
     return std::min(p.mi_throwTick, BALL_TICK_LIMIT + 1);
 }
 
+// ---- the quiet stretches of an unwatched ball
+//
+// Most ticks of a ball nobody watches change nothing but the positions of
+// the ball and of the markers on their paths, the return tick and the
+// batsmen's positions while they run, and draw the running decision's
+// number when its value cannot matter. SkipQuietTicks plays such ticks in a
+// tight loop and stops, without playing it, at the first tick where
+// anything else might happen (a pick-up, a catch, a chase, the keeper's
+// walk, a throw, a batsman reaching his ground, the ball stopping or
+// crossing the rope, a possible run, a settled-ball check that could jump,
+// the tick limit): the full tick takes over there. Every value it leaves is
+// the one the full ticks would have left, float for float.
+
+// Pixels of rounding allowed for when bounding how soon a marker can come
+// within reach of the ball; far larger than the few float steps between
+// the positions.
+constexpr double REACH_BOUND_SLACK = 0.05;
+// Beyond this (or not a number) a coordinate's rounding is no longer small
+// against the slack: such a marker is looked at every tick.
+constexpr float REACH_BOUND_RANGE = 100000.0f;
+constexpr int NEVER = 0x3FFFFFFF;
+
+// A marker stepping along his path during the quiet ticks.
+struct QuietPath {
+    CViewMarker* mk;
+    int32_t step0; // his path step before the first quiet tick
+    int32_t last;  // the last tick he steps
+};
+
+// Where StepPaths puts a marker of the path at a path step.
+void PathPoint(const CViewMarker& mk, int step, float& x, float& y)
+{
+    const int n = mk.mi_pathSteps;
+    const float fraction = n > 0 ? static_cast<float>(step) / static_cast<float>(n) : 1.0f;
+    x = mk.mf_startX + fraction * (mk.mf_targetX - mk.mf_startX);
+    y = mk.mf_startY + fraction * (mk.mf_targetY - mk.mf_startY);
+}
+
+// A marker who could come within reach of the ball: he is looked at again
+// at tick `next`, before which he cannot be within reach.
+struct QuietReach {
+    const CViewMarker* mk;
+    const QuietPath* path; // nullptr: he stands still
+    double speed;          // the most he and the ball close in x or y per tick
+    int next;
+    bool running;          // a runner meets the ball on reaching it
+};
+
+// First tick after `now` at which a marker `gap` pixels (the larger of x and
+// y) from the ball, the two closing by at most `speed` per tick, could be
+// within reach.
+int NextReachCheck(int now, float gap, double speed, double slack)
+{
+    const double room = static_cast<double>(gap) - FIELDER_REACH - slack;
+    if (!(room > 0.0))
+        return now + 1;
+    if (speed <= 0.0)
+        return NEVER;
+    const double ticks = room / speed;
+    return ticks >= 1e6 ? NEVER : now + 1 + static_cast<int>(ticks);
+}
+
+// Whether marker r is within reach of the ball at (bx, by) at tick t
+// (dx, dy: his offset from it). When he is not, sets when to look at him
+// again.
+bool WithinReachAt(QuietReach& r, int t, int t0, float bx, float by, double slack, float& dx, float& dy)
+{
+    float mx = r.mk->mf_x, my = r.mk->mf_y;
+    if (r.path)
+        PathPoint(*r.mk, r.path->step0 + std::min(t, r.path->last) - t0 + 1, mx, my);
+    dx = mx - bx;
+    dy = my - by;
+    if (dx < FIELDER_REACH && dx > -FIELDER_REACH && dy < FIELDER_REACH && dy > -FIELDER_REACH)
+        return true;
+    const bool bounded = std::fabs(mx) <= REACH_BOUND_RANGE && std::fabs(my) <= REACH_BOUND_RANGE &&
+                         std::fabs(bx) <= REACH_BOUND_RANGE && std::fabs(by) <= REACH_BOUND_RANGE;
+    r.next = bounded ? NextReachCheck(t, std::max(std::fabs(dx), std::fabs(dy)), r.speed, slack) : t + 1;
+    return false;
+}
+
+// Whether a marker within reach does anything with the ball (height bz) in
+// the fielders' step: a runner meets it; anyone else picks it up, or has a
+// chance of a catch, when it is also within the reach circle and low enough.
+bool ActsOnBall(const QuietReach& r, float dx, float dy, float bz, bool touched)
+{
+    return r.running ||
+           (dx * dx + dy * dy < FIELDER_REACH_SQUARED && (bz <= 0.0f || (!touched && !g_ballInPlay.mb_held)));
+}
+
+int SkipQuietTicks(CMatch& m)
+{
+    CBallWork& b = m.m_ball;
+    CBallInPlay& p = g_ballInPlay;
+    CViewMarker* markers = g_viewScene.m_markers;
+    CViewMarker& ball = markers[SLOT_BALL];
+    const int t0 = b.mi_viewTickNow;
+    if (b.mi_phase != 4 || t0 <= p.mi_contactTick || t0 > BALL_TICK_LIMIT || !p.mb_struck || p.mb_caught ||
+        p.mb_throwing || p.mb_throughToKeeper || p.mb_keeperMoves || p.mb_bowlerMoves || b.mi_viewTick >= 0 ||
+        b.mb_done || (b.mb_stop && b.mf_shotStrength < 230.0f))
+        return 0;
+    const bool moving = !b.mb_ballStopped && !p.mb_held;
+    const bool boundaryPossible = !p.mb_bowled && !p.mb_lbwOut && !g_liveBallReplay.mb_wicket;
+    if (!moving && boundaryPossible && b.mf_distanceTravelled > 180.0f && !IsInsideBoundary(b.mf_ballX, b.mf_ballY))
+        return 0;
+
+    // The markers: who steps, whether someone holds the ball.
+    QuietPath paths[MARKER_COUNT];
+    int pathCount = 0;
+    int lastFielderStep = -NEVER; // the last tick a fielder still steps
+    int lastStep = -NEVER;        // the last tick anyone still steps
+    const QuietPath* pathOf[MARKER_COUNT];
+    bool holder = false;
+    for (int i = SLOT_STRIKER; i <= SLOT_LAST_FIELDER; ++i) {
+        CViewMarker& mk = markers[i];
+        const int state = mk.mi_state;
+        pathOf[i] = nullptr;
+        if (i >= SLOT_BOWLER) {
+            if (state == MARKER_HOLDING_BALL)
+                holder = true;
+            else if (state != MARKER_STANDING && state != MARKER_WALKING && state != MARKER_RUNNING)
+                return 0;
+        }
+        if ((state == MARKER_WALKING || state == MARKER_RUNNING) && mk.mi_pathStep <= mk.mi_pathSteps) {
+            QuietPath& path = paths[pathCount++];
+            path.mk = &mk;
+            path.step0 = mk.mi_pathStep;
+            const int64_t left = static_cast<int64_t>(mk.mi_pathSteps) - mk.mi_pathStep;
+            path.last = t0 + static_cast<int>(std::min<int64_t>(left, 2 * BALL_TICK_LIMIT));
+            pathOf[i] = &path;
+            lastStep = std::max(lastStep, path.last);
+            if (i >= SLOT_BOWLER)
+                lastFielderStep = std::max(lastFielderStep, path.last);
+        }
+    }
+    // The holder waits for his throw; his first tick holding fixes it.
+    if (holder && (!p.mb_held || p.mi_throwTick < 0 || t0 >= p.mi_throwTick))
+        return 0;
+
+    // Who could reach the ball, and the most the ball moves per tick.
+    const float ballSpeed = b.mf_ballSpeed;
+    const CScreenRay ray(p.mf_lineX, p.mf_lineY, b.mf_shotDirection);
+    double slack = REACH_BOUND_SLACK;
+    if (moving) {
+        // The ball may not yet stand on its line (the tick after contact).
+        float rx, ry;
+        ray.At(b.mf_distanceTravelled, rx, ry);
+        slack += std::max(std::fabs(static_cast<double>(rx) - ball.mf_x), std::fabs(static_cast<double>(ry) - ball.mf_y));
+    }
+    const double ballStep = moving ? std::fabs(static_cast<double>(ballSpeed)) + 1e-4 : 0.0;
+    QuietReach reach[MARKER_COUNT];
+    int reachCount = 0;
+    for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i) {
+        const CViewMarker& mk = markers[i];
+        const bool running = mk.mi_state == MARKER_RUNNING;
+        if (running ? p.mb_held : mk.mi_state == MARKER_HOLDING_BALL || i == SLOT_KEEPER)
+            continue;
+        QuietReach& r = reach[reachCount++];
+        r.mk = &mk;
+        r.path = pathOf[i];
+        r.speed = ballStep;
+        r.running = running;
+        r.next = t0;
+        if (r.path) {
+            const int n = mk.mi_pathSteps;
+            const double dx = std::fabs(static_cast<double>(mk.mf_targetX) - mk.mf_startX);
+            const double dy = std::fabs(static_cast<double>(mk.mf_targetY) - mk.mf_startY);
+            r.speed += n > 0 ? std::max(dx, dy) / n : std::max(dx, dy) + 1.0;
+        }
+    }
+
+    const bool chaserAssigned = b.mb_chaserAssigned;
+    const bool keeperMayWalk = p.mi_chaser != SLOT_KEEPER && markers[SLOT_KEEPER].mi_state != MARKER_WALKING &&
+                               markers[SLOT_KEEPER].mi_state != MARKER_RUNNING;
+    const bool bearingBack = b.mf_shotDirection > 165.0f && b.mf_shotDirection < 195.0f;
+    const int contact = p.mi_contactTick;
+    const int throwTick = p.mi_throwTick;
+    const bool held = p.mb_held;
+    const int runFrom = contact + RunDelay(m.mi_matchType) - 8;
+    const float runSpeed = b.mf_runSpeed;
+    // (The batsmen never run slower than MIN_RUN_SPEED; anything slower
+    // could not run in the ball's time.)
+    const int runTicks = runSpeed >= MIN_RUN_SPEED ? RunTicks(runSpeed) : NEVER;
+    const float h = b.mf_shotHeight;
+    const float carry = p.mf_carry;
+    const float strength = b.mf_shotStrength;
+    const bool stop = b.mb_stop;
+    const bool stopped = b.mb_ballStopped;
+    const bool runningA = b.mb_runningA;
+    const bool runningB = b.mb_runningB;
+    const bool running = runningA || runningB;
+    const bool towardsBowlerA = b.mb_directionA != 0;
+    const bool towardsBowlerB = b.mb_directionB == 0;
+
+    float d = b.mf_distanceTravelled;
+    float ballX = b.mf_ballX, ballY = b.mf_ballY;
+    float bx = ball.mf_x, by = ball.mf_y, bz = ball.mf_z;
+    int returnTick = p.mi_returnTick;
+    bool touched = b.mb_touchedGround != 0;
+    int contactValue = b.mi_contactTickValue;
+    float posA = b.mf_positionA, posB = b.mf_positionB;
+    int sinceContact = b.mi_ticksSinceContact;
+    int nextReach = t0;
+    int stillReturnTick = NEVER; // the return tick of a field come to rest
+    int glideFrom = t0;
+    // Up to this distance the moving ball stays inside the rope, with room
+    // to spare for rounding (and so on the screen as well).
+    float insideRope = 0.0f;
+    if (moving) {
+        float x0, y0, x1, y1;
+        ray.At(0.0f, x0, y0);
+        ray.At(1000.0f, x1, y1);
+        const double ux = (static_cast<double>(x1) - x0) / 1000.0;
+        const double uy = (static_cast<double>(y1) - y0) / 1000.0;
+        const double ox = static_cast<double>(x0) - BOUNDARY_CENTRE_X;
+        const double oy = static_cast<double>(y0) - BOUNDARY_CENTRE_Y;
+        const double a = ux * ux + uy * uy;
+        const double half = ox * ux + oy * uy;
+        const double c = ox * ox + oy * oy - static_cast<double>(BOUNDARY_RADIUS_SQUARED);
+        const double disc = half * half - a * c;
+        if (c < 0.0 && disc > 0.0 && a > 0.0)
+            insideRope = static_cast<float>(std::max(0.0, (std::sqrt(disc) - half) / a - 0.5));
+    }
+
+    int t = t0;
+    for (;; ++t) {
+        // The loop top: the tick limit, and the settled checks every 16
+        // ticks (a field that has come to rest is jumped over below, as
+        // those checks would).
+        if (t > BALL_TICK_LIMIT)
+            break;
+        const bool still = !moving && !running && t > lastStep;
+        if (t != t0 && (t & 15) == 0 && !moving && !running && t > lastFielderStep && !still)
+            break;
+
+        // A glide over the ticks in which nothing can happen but the ball
+        // or a batsman passing a mark: the bounds below rule everything else
+        // out, so only those two are moved on tick by tick and the rest is
+        // worked out once for the last tick.
+        if (!still && t >= glideFrom) {
+            int top = -1; // the last path in marker order still stepping: it sets the return tick
+            for (int j = pathCount - 1; j >= 0; --j)
+                if (t <= paths[j].last) {
+                    top = j;
+                    break;
+                }
+            int horizon = BALL_TICK_LIMIT + 1 - t;
+            if (top >= 0)
+                horizon = std::min(horizon, paths[top].last + 1 - t);
+            if (!moving && !running)
+                horizon = std::min(horizon, std::min(lastFielderStep, lastStep) + 1 - t);
+            if (holder)
+                horizon = std::min(horizon, throwTick - t);
+            if ((!chaserAssigned && d > 40.0f) || (keeperMayWalk && d > 50.0f) || (moving && !(ballSpeed > 0.0f)))
+                horizon = 0;
+            float dLimit = insideRope; // the ball glides while it stays at or below
+            float dBelow = 1e30f;      // and below this
+            bool rtFollows = holder;   // the return tick is the tick itself
+            bool rtFromDistance = false;
+            if (moving) {
+                if (keeperMayWalk)
+                    dLimit = std::min(dLimit, 50.0f);
+                dLimit = std::min(dLimit, strength);
+                if (h > 0.0f) {
+                    if (d < carry)
+                        dBelow = carry;
+                    else if (!touched)
+                        horizon = 0;
+                }
+                if (bearingBack && d < 50.0f) {
+                    dBelow = std::min(dBelow, 50.0f);
+                    rtFollows = true;
+                }
+                // Before the chase the return tick follows the distance
+                // from 20 on, and the chase starts once it passes 40.
+                if (!chaserAssigned) {
+                    rtFromDistance = d > 20.0f;
+                    dLimit = std::min(dLimit, rtFromDistance ? 40.0f : 20.0f);
+                }
+            }
+            const int rtKept = top >= 0 ? paths[top].last - 1 : returnTick;
+            const bool mayRun = !stop && !running && !stopped;
+            if (mayRun && !rtFromDistance && !rtFollows && t + runTicks < rtKept)
+                horizon = std::min(horizon, runFrom + 1 - t); // a run could start after runFrom
+            const bool runEachTick = mayRun && rtFromDistance;
+            if (horizon > 1 && nextReach - t < horizon) {
+                nextReach = NEVER;
+                for (int k = 0; k < reachCount; ++k) {
+                    QuietReach& r = reach[k];
+                    float dx, dy;
+                    if (r.next <= t)
+                        WithinReachAt(r, t, t0, bx, by, slack, dx, dy); // within reach: left due now
+                    nextReach = std::min(nextReach, r.next);
+                }
+                horizon = std::min(horizon, nextReach - t);
+            }
+
+            int k = 0;
+            if (horizon > 1) {
+                float dd = d, pa = posA, pb = posB;
+                if (!moving && !running) {
+                    k = horizon;
+                } else if (moving && !running && !runEachTick) {
+                    // The usual glide: the ball alone, up to a mark.
+                    const float dMost = std::min(dLimit, std::nextafter(dBelow, 0.0f));
+                    for (; k < horizon; ++k) {
+                        const float dn = dd + ballSpeed;
+                        if (dn > dMost)
+                            break;
+                        dd = dn;
+                    }
+                }
+                for (; k < horizon; ++k) {
+                    float dn = dd, na = pa, nb = pb;
+                    if (moving) {
+                        dn = dd + ballSpeed;
+                        if (dn > dLimit || dn >= dBelow)
+                            break;
+                        if (runEachTick && runFrom < t + k && t + k + runTicks < static_cast<int>(1.5555556f * dn))
+                            break;
+                    }
+                    if ((runningA && StepBatsman(na, towardsBowlerA, runSpeed)) ||
+                        (runningB && StepBatsman(nb, towardsBowlerB, runSpeed)))
+                        break; // he reaches his ground
+                    dd = dn;
+                    pa = na;
+                    pb = nb;
+                }
+                if (k > 0) {
+                    if (moving) {
+                        d = dd;
+                        ray.At(d, ballX, ballY);
+                        bx = ballX;
+                        by = ballY;
+                        if (h > 0.0f) {
+                            const float deg = carry > 0.0f ? std::min(100.0f / carry * d * 1.8f, 180.0f) : 180.0f;
+                            bz = h * SineOfDegrees(static_cast<int>(deg));
+                            if (d >= carry)
+                                contactValue = contact + sinceContact + k - 1;
+                        } else {
+                            touched = true;
+                            bz = 0.0f;
+                        }
+                    }
+                    posA = pa;
+                    posB = pb;
+                    returnTick = rtFromDistance ? static_cast<int>(1.5555556f * d) : rtFollows ? t + k - 1 : rtKept;
+                    sinceContact += k;
+                    t += k - 1; // and the loop's step
+                    continue;
+                }
+            }
+            glideFrom = t + 2;
+        }
+
+        // The fielders: their paths, the chase, the keeper's walk, the ball
+        // within anyone's reach, the holder's wait.
+        if (!chaserAssigned && t - contact > 10 && d > 40.0f)
+            break;
+        if (keeperMayWalk && d > 50.0f)
+            break;
+        int rt = returnTick;
+        for (int j = pathCount - 1; j >= 0; --j)
+            if (t <= paths[j].last) {
+                rt = paths[j].last - 1; // now + steps - step, the same every tick
+                break;
+            }
+        const bool reachable = bz <= FIELDER_REACH_HEIGHT;
+        if (reachable || held) {
+            if (holder) {
+                if (t >= throwTick)
+                    break;
+                rt = t;
+            }
+            if (reachable && (t >= nextReach || still)) {
+                bool reaches = false;
+                nextReach = NEVER;
+                for (int k = 0; k < reachCount; ++k) {
+                    QuietReach& r = reach[k];
+                    float dx, dy;
+                    if ((t >= r.next || still) && WithinReachAt(r, t, t0, bx, by, slack, dx, dy)) {
+                        if (ActsOnBall(r, dx, dy, bz, touched)) {
+                            reaches = true;
+                            break;
+                        }
+                        // Near but doing nothing: while neither he nor the
+                        // ball moves, that stays so.
+                        r.next = !moving && (!r.path || t > r.path->last) ? NEVER : t + 1;
+                    }
+                    nextReach = std::min(nextReach, r.next);
+                }
+                if (reaches)
+                    break;
+            }
+        }
+
+        if (still) {
+            stillReturnTick = rt;
+            break;
+        }
+
+        // The ball.
+        float dNew = d, xNew = ballX, yNew = ballY, zNew = bz;
+        bool touchedNew = touched;
+        int contactNew = contactValue;
+        if (moving) {
+            dNew = d + ballSpeed;
+            if (dNew < 50.0f && bearingBack)
+                rt = t;
+            ray.At(dNew, xNew, yNew);
+            if (!(xNew > 0.0f && xNew < 788.0f && yNew > 0.0f && yNew < 788.0f))
+                break;
+            if (!chaserAssigned && dNew > 20.0f)
+                rt = static_cast<int>(1.5555556f * dNew);
+            if (h > 0.0f) {
+                const float deg = carry > 0.0f ? std::min(100.0f / carry * dNew * 1.8f, 180.0f) : 180.0f;
+                zNew = h * SineOfDegrees(static_cast<int>(deg));
+                if (dNew >= carry) {
+                    contactNew = contact + sinceContact;
+                    if (dNew <= 260.0f || IsInsideBoundary(xNew, yNew))
+                        touchedNew = true;
+                }
+            } else {
+                touchedNew = true;
+                zNew = 0.0f;
+            }
+            if (dNew > strength)
+                break; // it stops
+            if (boundaryPossible && dNew > 180.0f && !IsInsideBoundary(xNew, yNew))
+                break; // over the rope
+        }
+
+        // The batsmen: a run that could start, a batsman reaching his ground.
+        if (!stop && !running && !stopped && t + runTicks < rt && runFrom < t)
+            break;
+        float posANew = posA, posBNew = posB;
+        if ((runningA && StepBatsman(posANew, towardsBowlerA, runSpeed)) ||
+            (runningB && StepBatsman(posBNew, towardsBowlerB, runSpeed)))
+            break;
+
+        // Nothing else happens this tick.
+        d = dNew;
+        ballX = bx = xNew;
+        ballY = by = yNew;
+        bz = zNew;
+        touched = touchedNew;
+        contactValue = contactNew;
+        returnTick = rt;
+        posA = posANew;
+        posB = posBNew;
+        ++sinceContact;
+    }
+
+    // A field come to rest at tick t: nothing moves and nobody can reach
+    // the ball, so every tick from here is tick t, up to the tick limit, the
+    // throw or the chase. Played on to the first settled check, where the
+    // full ticks would look whether the ball has settled.
+    const bool still = stillReturnTick != NEVER;
+    int end = BALL_TICK_LIMIT + 1;
+    int check = 0;
+    if (still) {
+        if (holder)
+            end = std::min(end, throwTick);
+        if (!chaserAssigned && d > 40.0f)
+            end = std::min(end, contact + 11);
+        check = t != t0 && (t & 15) == 0 ? t : (t | 15) + 1;
+        const int upTo = std::min(check, end);
+        if (upTo > t) {
+            returnTick = holder ? upTo - 1 : stillReturnTick;
+            sinceContact += upTo - t;
+            t = upTo;
+        }
+    }
+
+    const int ticks = t - t0;
+    if (ticks == 0)
+        return 0;
+    b.mi_viewTickNow = t;
+    b.mi_ticksSinceContact = sinceContact;
+    p.mi_returnTick = returnTick;
+    if (moving) {
+        b.mf_distanceTravelled = d;
+        b.mf_ballX = ballX;
+        b.mf_ballY = ballY;
+        ball.mf_x = bx;
+        ball.mf_y = by;
+        ball.mf_z = bz;
+        b.mb_touchedGround = touched ? 1 : 0;
+        b.mi_contactTickValue = contactValue;
+    }
+    for (int j = 0; j < pathCount; ++j) {
+        QuietPath& path = paths[j];
+        const int steps = std::min(t - 1, path.last) - t0 + 1;
+        if (steps <= 0)
+            continue;
+        path.mk->mi_pathStep = path.step0 + steps;
+        PathPoint(*path.mk, path.mk->mi_pathStep, path.mk->mf_x, path.mk->mf_y);
+    }
+    if (runningA) {
+        b.mf_positionA = posA;
+        markers[SLOT_STRIKER].mf_x = BATSMAN_A_X;
+        markers[SLOT_STRIKER].mf_y = BATSMAN_BASE_Y + posA;
+    }
+    if (runningB) {
+        b.mf_positionB = posB;
+        markers[SLOT_NON_STRIKER].mf_x = BATSMAN_B_X;
+        markers[SLOT_NON_STRIKER].mf_y = BATSMAN_BASE_Y + posB;
+    }
+    // The running decision's number, drawn every tick and never used.
+    if (!stop)
+        GameRandSkip(static_cast<uint32_t>(ticks));
+    if (!still || check >= end)
+        return ticks;
+
+    // At the check the full ticks would jump when the ball has settled (and
+    // leave its done flag as it is): the loop does that. Otherwise the check
+    // finds the same at every later one while nothing moves, and the ticks
+    // run on to the end of the rest.
+    if (SettledUntil(m) >= t || HeldUntil(m) > t)
+        return ticks;
+    const int rest = end - t;
+    b.mi_viewTickNow = end;
+    b.mi_ticksSinceContact += rest;
+    p.mi_returnTick = holder ? end - 1 : stillReturnTick;
+    if (!stop)
+        GameRandSkip(static_cast<uint32_t>(rest));
+    return end - t0;
+}
+
 } // namespace
 
 bool g_skipSettledBalls = true;
+bool g_skipQuietTicks = true;
 
 void CMatch::PlayFieldAndRun()
 {
@@ -433,6 +971,8 @@ void CMatch::PlayFieldAndRun()
                 continue;
             }
         }
+        if (!watched && g_skipSettledBalls && g_skipQuietTicks && SkipQuietTicks(*this) > 0)
+            continue;
         MoveFielders();
         MoveBall();
         RunBetweenWickets();
@@ -671,22 +1211,53 @@ void CMatch::PostCrowdSounds()
     }
 }
 
+namespace {
+
+// Whether a marker stands anywhere else than at his last sample, comparing
+// x, y and z as floats (a coordinate that is not a number always differs).
+// The three coordinates and the three of the last sample lie side by side,
+// so four-wide compares take all three at once.
+bool Moved(const CViewMarker& mk)
+{
+#if defined(__SSE2__)
+    static_assert(offsetof(CViewMarker, mf_y) == offsetof(CViewMarker, mf_x) + sizeof(float) &&
+                  offsetof(CViewMarker, mf_z) == offsetof(CViewMarker, mf_x) + 2 * sizeof(float) &&
+                  offsetof(CViewMarker, mf_prevX) == offsetof(CViewMarker, mf_x) + 3 * sizeof(float) &&
+                  offsetof(CViewMarker, mf_prevY) == offsetof(CViewMarker, mf_prevX) + sizeof(float) &&
+                  offsetof(CViewMarker, mf_prevZ) == offsetof(CViewMarker, mf_prevX) + 2 * sizeof(float) &&
+                  offsetof(CViewMarker, mf_targetX) == offsetof(CViewMarker, mf_prevX) + 3 * sizeof(float),
+                  "a marker's point and last sample lie side by side");
+    const __m128 now = _mm_loadu_ps(&mk.mf_x);      // x, y, z, (last x)
+    const __m128 last = _mm_loadu_ps(&mk.mf_prevX); // last x, y, z, (target x)
+    return (_mm_movemask_ps(_mm_cmpneq_ps(now, last)) & 7) != 0;
+#else
+    return mk.mf_x != mk.mf_prevX || mk.mf_y != mk.mf_prevY || mk.mf_z != mk.mf_prevZ;
+#endif
+}
+
+} // namespace
+
 void CMatch::RecordSamples()
 {
     if (!IsWatched())
         return;
     const int now = m_ball.mi_viewTickNow;
-    for (int i = 0; i < SLOT_UMPIRE_SQUARE_LEG; ++i) {
+    std::vector<CReplaySample>& samples = g_liveBallReplay.mv_samples;
+    // Which markers moved, all looked at before any is recorded (recording
+    // one touches no other); then the moved ones in slot order.
+    uint32_t moved = 0;
+    for (int i = 0; i < SLOT_UMPIRE_SQUARE_LEG; ++i)
+        moved |= static_cast<uint32_t>(Moved(g_viewScene.m_markers[i])) << i;
+    for (; moved != 0; moved &= moved - 1) {
+        const int i = std::countr_zero(moved);
         CViewMarker& mk = g_viewScene.m_markers[i];
-        if (mk.mf_x == mk.mf_prevX && mk.mf_y == mk.mf_prevY && mk.mf_z == mk.mf_prevZ)
-            continue;
         CReplaySample s;
         s.mi_slot = i;
         s.mi_tick = now;
         s.mf_x = mk.mf_x;
         s.mf_y = mk.mf_y;
         s.mf_z = mk.mf_z;
-        g_liveBallReplay.mv_samples.push_back(s);
+        samples.push_back(s);
         mk.mf_prevX = mk.mf_x;
         mk.mf_prevY = mk.mf_y;
         mk.mf_prevZ = mk.mf_z;

@@ -33,9 +33,9 @@ constexpr float PAVILION_Y = 200.0f;
 
 // A fielder this close to the ball (squared) reaches it; the ball must be no
 // higher than this.
-constexpr float REACH_SQUARED = 16.0f;
-constexpr float REACH = 4.0f;
-constexpr float REACH_HEIGHT = 5.0f;
+constexpr float REACH_SQUARED = FIELDER_REACH_SQUARED;
+constexpr float REACH = FIELDER_REACH;
+constexpr float REACH_HEIGHT = FIELDER_REACH_HEIGHT;
 
 constexpr int CELEBRATION_TICKS = 200;
 constexpr int HOLD_BEFORE_THROW = 95;

@@ -63,6 +63,14 @@ int CatchDivisor(int matchType, int oversComplete);
 // the holder's distances to the striker's and the bowler's stumps.
 int ChooseThrowEnd(bool keeperHolds, bool anyoneRunning, int runsCompletedA, int ra, int rb, float pa, float pb);
 
+// A fielder reaches the ball when it is within this many pixels of him in
+// both x and y and no higher than FIELDER_REACH_HEIGHT.
+// A fielder standing in the way picks the ball up, or has a chance of a
+// catch, only when its squared distance is also below FIELDER_REACH_SQUARED.
+constexpr float FIELDER_REACH = 4.0f;
+constexpr float FIELDER_REACH_HEIGHT = 5.0f;
+constexpr float FIELDER_REACH_SQUARED = 16.0f;
+
 // A throw's height by its length, and how far a throw goes per view tick.
 float ThrowHeight(float length);
 constexpr float THROW_SPEED_AT_STUMPS = 1.5f;

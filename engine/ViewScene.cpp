@@ -128,7 +128,11 @@ void PostViewText(const char* text, int start, int end, uint32_t colour)
 
 // ---------------------------------------------------------------- geometry
 
-void PolarToScreen(float x, float y, float bearing, float distance, float& outX, float& outY)
+namespace {
+
+// The whole degree (1..89) whose sine and cosine PolarToScreen takes for a
+// bearing, and the quadrant (0..3, from up the screen, clockwise).
+inline void ResolveBearing(float bearing, int& degree, int& quadrant)
 {
     // The steps below cover bearings from -360 to 720 degrees; anything
     // further out is brought into that range first, and a bearing that is
@@ -161,31 +165,24 @@ void PolarToScreen(float x, float y, float bearing, float distance, float& outX,
     int g = f >= 270 ? f - 270 : f >= 180 ? f - 180 : f >= 90 ? f - 90 : f;
     if (g == 0)
         g = 1;
-
-    float s = distance * g_sinTable[g];
-    float c = distance * g_cosTable[g];
-    if (f < 90) {
-        outX = x + s;
-        outY = y - c;
-    } else if (f < 180) {
-        outX = x + c;
-        outY = y + s;
-    } else if (f < 270) {
-        outX = x - s;
-        outY = y + c;
-    } else {
-        outX = x - c;
-        outY = y - s;
-    }
+    degree = g;
+    quadrant = f < 90 ? 0 : f < 180 ? 1 : f < 270 ? 2 : 3;
 }
 
-bool IsInsideBoundary(float x, float y)
+} // namespace
+
+CScreenRay::CScreenRay(float x, float y, float bearing) : mf_x(x), mf_y(y)
 {
-    if (x == -1.0f && y == -1.0f)
-        return true; // the unset point
-    float dx = x - BOUNDARY_CENTRE_X;
-    float dy = y - BOUNDARY_CENTRE_Y;
-    return dx * dx + dy * dy < BOUNDARY_RADIUS_SQUARED;
+    int degree, quadrant;
+    ResolveBearing(bearing, degree, quadrant);
+    mf_sin = g_sinTable[degree];
+    mf_cos = g_cosTable[degree];
+    mi_quadrant = quadrant;
+}
+
+void PolarToScreen(float x, float y, float bearing, float distance, float& outX, float& outY)
+{
+    CScreenRay(x, y, bearing).At(distance, outX, outY);
 }
 
 float DistanceSquared(float x1, float y1, float x2, float y2)

@@ -256,8 +256,54 @@ constexpr uint32_t COLOUR_TEXT_BOUNDARY = 0xFF00FE00u; // four and six
 // screen, clockwise), by the whole-degree tables.
 void PolarToScreen(float x, float y, float bearing, float distance, float& outX, float& outY);
 
+// A bearing from a point worked out once into its quadrant and whole-degree
+// sine and cosine: At(distance) gives exactly PolarToScreen's point, for a
+// ball that keeps moving along one line.
+class CScreenRay {
+public:
+    CScreenRay(float x, float y, float bearing);
+
+    void At(float distance, float& outX, float& outY) const
+    {
+        const float s = distance * mf_sin;
+        const float c = distance * mf_cos;
+        switch (mi_quadrant) {
+        case 0:
+            outX = mf_x + s;
+            outY = mf_y - c;
+            break;
+        case 1:
+            outX = mf_x + c;
+            outY = mf_y + s;
+            break;
+        case 2:
+            outX = mf_x - s;
+            outY = mf_y + c;
+            break;
+        default:
+            outX = mf_x - c;
+            outY = mf_y - s;
+            break;
+        }
+    }
+
+private:
+    float mf_x;
+    float mf_y;
+    float mf_sin;
+    float mf_cos;
+    int32_t mi_quadrant; // 0..3: from up the screen, clockwise
+};
+
 // Inside the boundary circle; the unset point (-1, -1) counts as inside.
-bool IsInsideBoundary(float x, float y);
+inline bool IsInsideBoundary(float x, float y)
+{
+    if (x == -1.0f && y == -1.0f)
+        return true; // the unset point
+    const float dx = x - BOUNDARY_CENTRE_X;
+    const float dy = y - BOUNDARY_CENTRE_Y;
+    return dx * dx + dy * dy < BOUNDARY_RADIUS_SQUARED;
+}
 
 float DistanceSquared(float x1, float y1, float x2, float y2);
 // Distance by the fast inverse square root. Counts its calls.

@@ -735,4 +735,120 @@ TEST_F(FieldAndRunTest, SettledBallJumpsToTheLimitAsIfPlayedOut)
     EXPECT_GT(thrown, 0);
 }
 
+// An unwatched ball plays its quiet ticks in a tight loop (and glides over
+// the ones in which only the ball or the batsmen move on): every value the
+// ball in play leaves, the markers where they stand and the generator must
+// be what playing those ticks in full leaves, over strikes of every kind
+// into a field set by the computer, with the batsmen often running and
+// thrown at.
+TEST_F(FieldAndRunTest, QuietTicksLeaveEveryValueAsPlayingEveryTick)
+{
+    m->PrepareBall();
+    m->PlaceFielders();
+    CBallWork& b = m->m_ball;
+    b.mf_followEndX = 392.0f;
+    b.mf_followEndY = 290.0f;
+    CViewMarker field[MARKER_COUNT];
+    std::copy(std::begin(g_viewScene.m_markers), std::end(g_viewScene.m_markers), field);
+    const CBallWork work = b;
+
+    struct End {
+        CBallWork work;
+        CBallInPlay play;
+        CViewMarker markers[MARKER_COUNT];
+        uint32_t rand;
+    };
+    auto play = [&](bool quiet, End& end) {
+        g_skipQuietTicks = quiet;
+        m->PlayFieldAndRun();
+        end.work = b;
+        end.play = g_ballInPlay;
+        std::copy(std::begin(g_viewScene.m_markers), std::end(g_viewScene.m_markers), end.markers);
+        end.rand = GameRandState();
+    };
+
+    GameSrand(77);
+    int ran = 0, thrown = 0, held = 0, caught = 0;
+    for (int ball = 0; ball < 600; ++ball) {
+        std::copy(std::begin(field), std::end(field), g_viewScene.m_markers);
+        b = work;
+        g_ballInPlay = CBallInPlay{};
+        g_liveBallReplay.mb_wicket = 0;
+        SetDelivery();
+        b.mi_bowlerType = GameRand() % 7;
+        const bool lofted = GameRand() % 3 == 0;
+        const float strength = 20.0f + static_cast<float>(GameRand() % 320);
+        Strike(static_cast<float>(GameRand() % 360), strength,
+               lofted ? 10.0f + static_cast<float>(GameRand() % 70) : 0.0f,
+               lofted ? strength * (0.3f + 0.1f * static_cast<float>(GameRand() % 7)) : -1.0f,
+               0.2f + 0.05f * static_cast<float>(GameRand() % 30));
+
+        const uint32_t seed = GameRandState();
+        const CBallInPlay startPlay = g_ballInPlay;
+        const CBallWork startWork = b;
+        CViewMarker startField[MARKER_COUNT];
+        std::copy(std::begin(g_viewScene.m_markers), std::end(g_viewScene.m_markers), startField);
+
+        End full, quick;
+        play(false, full);
+        std::copy(std::begin(startField), std::end(startField), g_viewScene.m_markers);
+        g_ballInPlay = startPlay;
+        b = startWork;
+        g_liveBallReplay.mb_wicket = 0;
+        GameRandSetState(seed);
+        play(true, quick);
+
+        SCOPED_TRACE(ball);
+        const CBallWork& f = full.work;
+        const CBallWork& q = quick.work;
+        EXPECT_EQ(q.mi_runs, f.mi_runs);
+        EXPECT_EQ(q.mi_outcome, f.mi_outcome);
+        EXPECT_EQ(q.mi_viewTickNow, f.mi_viewTickNow);
+        EXPECT_EQ(q.mi_ticksSinceContact, f.mi_ticksSinceContact);
+        EXPECT_EQ(q.mi_viewTick, f.mi_viewTick);
+        EXPECT_EQ(q.mf_distanceTravelled, f.mf_distanceTravelled);
+        EXPECT_EQ(q.mf_ballX, f.mf_ballX);
+        EXPECT_EQ(q.mf_ballY, f.mf_ballY);
+        EXPECT_EQ(q.mb_touchedGround, f.mb_touchedGround);
+        EXPECT_EQ(q.mi_contactTickValue, f.mi_contactTickValue);
+        EXPECT_EQ(q.mb_ballStopped, f.mb_ballStopped);
+        EXPECT_EQ(q.mb_chaserAssigned, f.mb_chaserAssigned);
+        EXPECT_EQ(q.mf_positionA, f.mf_positionA);
+        EXPECT_EQ(q.mf_positionB, f.mf_positionB);
+        EXPECT_EQ(q.mi_runsA, f.mi_runsA);
+        EXPECT_EQ(q.mi_runsB, f.mi_runsB);
+        EXPECT_EQ(q.mb_runningA, f.mb_runningA);
+        EXPECT_EQ(q.mb_runningB, f.mb_runningB);
+        EXPECT_EQ(q.mb_stop, f.mb_stop);
+        EXPECT_EQ(q.mf_runSpeed, f.mf_runSpeed);
+        EXPECT_EQ(q.mi_lastRunTick, f.mi_lastRunTick);
+        EXPECT_EQ(quick.play.mi_returnTick, full.play.mi_returnTick);
+        EXPECT_EQ(quick.play.mi_chaser, full.play.mi_chaser);
+        EXPECT_EQ(quick.play.mb_held, full.play.mb_held);
+        EXPECT_EQ(quick.play.mb_caught, full.play.mb_caught);
+        EXPECT_EQ(quick.play.mb_throwing, full.play.mb_throwing);
+        EXPECT_EQ(quick.play.mi_throwTick, full.play.mi_throwTick);
+        EXPECT_EQ(quick.play.mi_fielder, full.play.mi_fielder);
+        for (int i = 0; i < MARKER_COUNT; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(quick.markers[i].mf_x, full.markers[i].mf_x);
+            EXPECT_EQ(quick.markers[i].mf_y, full.markers[i].mf_y);
+            EXPECT_EQ(quick.markers[i].mf_z, full.markers[i].mf_z);
+            EXPECT_EQ(quick.markers[i].mi_state, full.markers[i].mi_state);
+            EXPECT_EQ(quick.markers[i].mi_pathStep, full.markers[i].mi_pathStep);
+        }
+        ASSERT_EQ(quick.rand, full.rand);
+        ran += f.mi_runsA > 0 || f.mb_runningA;
+        thrown += full.play.mb_throwing;
+        held += full.play.mb_held;
+        caught += full.play.mb_caught;
+    }
+    g_skipQuietTicks = true;
+    // The spread reached what the shortcuts must get right.
+    EXPECT_GT(ran, 20);
+    EXPECT_GT(thrown, 20);
+    EXPECT_GT(held, 20);
+    EXPECT_GT(caught, 0);
+}
+
 } // namespace

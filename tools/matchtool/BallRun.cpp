@@ -29,6 +29,7 @@
 #include <cmath>
 #include <ctime>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -317,10 +318,96 @@ const char* CheckBall(CMatch& m)
     return nullptr;
 }
 
+// FNV-1a over the values of every ball: the same seed must give the same
+// digest whatever is done to make the ball faster.
+class CBallDigest {
+public:
+    template <class T>
+    void Add(const T& value)
+    {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) {
+            m_hash ^= b;
+            m_hash *= 0x100000001B3ull;
+        }
+    }
+    template <class T, size_t N>
+    void Add(const T (&values)[N])
+    {
+        for (const T& v : values)
+            Add(v);
+    }
+
+    // The ball's result, every value of the ball's work area, the markers
+    // where the ball left them, what the watched match recorded of it and
+    // the generator's state.
+    void AddBall(const CMatch& m)
+    {
+        const CBallWork& b = m.m_ball;
+        Add(b.mi_outcome);
+        Add(b.mi_runs);
+        Add(b.mi_striker);
+        Add(b.mi_bowler);
+        Add(b.mf_bowlerSkill); Add(b.mi_bowlerForm); Add(b.mf_bowlerEnergy); Add(b.mf_bowlerMorale);
+        Add(b.mi_bowlerType); Add(b.mi_bowlerConsistency); Add(b.mi_effort); Add(b.mi_spare8);
+        Add(b.mf_bowlerMovement); Add(b.mi_aggression); Add(b.mi_scoringSpeed); Add(b.mf_shotSkill);
+        Add(b.mf_strikerEnergy); Add(b.mi_contactClass); Add(b.mb_lofted); Add(b.mf_confidence);
+        Add(b.mf_wideChance); Add(b.mf_risks); Add(b.mb_noBall); Add(b.mb_wide);
+        Add(b.mi_wicketLinesPending); Add(b.mi_runUpTick); Add(b.mi_releaseTick); Add(b.mi_bounceTick);
+        Add(b.mi_arrivalTick); Add(b.mf_bounceX); Add(b.mf_bounceY); Add(b.mi_viewTickNow);
+        Add(b.mi_runStartTickA); Add(b.mi_runStartTickB); Add(b.mf_runSpeed); Add(b.mi_followThroughTicks);
+        Add(b.mb_spare39); Add(b.mi_lastRunTick); Add(b.mi_contactTickValue); Add(b.mi_contactX);
+        Add(b.mi_contactY); Add(b.mb_spare44); Add(b.mb_touchedGround); Add(b.mf_noBallChance);
+        Add(b.mf_deliveryQuality); Add(b.mi_lengthCode); Add(b.mi_movementCode); Add(b.mi_spare50);
+        Add(b.mi_viewTick); Add(b.mi_contactDraw); Add(b.mi_shot); Add(b.mf_shotDirection);
+        Add(b.mf_distanceTravelled); Add(b.mf_shotStrength); Add(b.mf_spare59); Add(b.mf_shotHeight);
+        Add(b.mb_field61); Add(b.mi_overNumber); Add(b.mi_ballOfOver); Add(b.mf_ballSpeed);
+        Add(b.mi_spare67); Add(b.mi_phase); Add(b.mb_chaserAssigned); Add(b.mb_field70);
+        Add(b.mf_ballX); Add(b.mf_ballY); Add(b.mi_ticksSinceContact); Add(b.mb_leavable);
+        Add(b.mf_positionA); Add(b.mf_positionB); Add(b.mi_runsA); Add(b.mi_runsB);
+        Add(b.mb_runningA); Add(b.mb_runningB); Add(b.mb_stop); Add(b.mb_directionA);
+        Add(b.mb_directionB); Add(b.mb_endA); Add(b.mb_ballStopped); Add(b.mb_edged);
+        Add(b.mb_done); Add(b.mf_releaseX); Add(b.mf_releaseY); Add(b.mf_followStartX);
+        Add(b.mf_followStartY); Add(b.mf_followEndX); Add(b.mf_followEndY);
+        for (const CViewMarker& marker : g_viewScene.m_markers) {
+            Add(marker.mi_player); Add(marker.mi_position); Add(marker.mi_state);
+            Add(marker.mf_x); Add(marker.mf_y); Add(marker.mf_z);
+        }
+        Add(g_ballInPlay.mi_fielder);
+        Add(g_ballInPlay.mi_chaser);
+        Add(m.CurrentInnings().GetTotal());
+        Add(m.mi_striker);
+        if (m.IsWatched()) {
+            const CBallReplay& r = g_liveBallReplay;
+            Add(r.mi_endTime);
+            Add(static_cast<uint64_t>(r.mv_events.size()));
+            for (const CMatchViewEvent& e : r.mv_events) {
+                Add(e.mi_start); Add(e.mi_end); Add(e.mi_code); Add(e.mb_skip); Add(e.mf_values); Add(e.mi_ints);
+                Add(e.mi_colour);
+                for (const char* c = e.ms_text; *c; ++c)
+                    Add(*c);
+            }
+            Add(static_cast<uint64_t>(r.mv_samples.size()));
+            for (const CReplaySample& s : r.mv_samples) {
+                Add(s.mi_slot); Add(s.mi_tick); Add(s.mf_x); Add(s.mf_y); Add(s.mf_z);
+            }
+        }
+        Add(GameRandState());
+    }
+
+    uint64_t Value() const { return m_hash; }
+
+private:
+    uint64_t m_hash = 0xCBF29CE484222325ull;
+};
+
 struct Options {
     int count = 0;
     int seed = 1;
     bool watched = false;
+    bool digest = false;
+    int only = -1; // bench: 0 only the unwatched figure, 1 only the watched one
 };
 
 bool ParseOptions(const std::vector<std::string>& args, bool allowWatched, Options& out)
@@ -329,6 +416,10 @@ bool ParseOptions(const std::vector<std::string>& args, bool allowWatched, Optio
     for (size_t i = 0; i < args.size(); ++i) {
         if (allowWatched && args[i] == "--watched") {
             out.watched = true;
+        } else if (allowWatched && args[i] == "--digest") {
+            out.digest = true;
+        } else if (!allowWatched && (args[i] == "--unwatched-only" || args[i] == "--watched-only")) {
+            out.only = args[i] == "--watched-only" ? 1 : 0;
         } else if (args[i] == "--count" && i + 1 < args.size() && ParseInt(args[i + 1], out.count)) {
             haveCount = true;
             ++i;
@@ -420,7 +511,7 @@ int RunBalls(const std::vector<std::string>& args)
 {
     Options options;
     if (!ParseOptions(args, true, options)) {
-        std::fprintf(stderr, "usage: matchtool [--game DIR] balls --count N --seed S [--watched]\n");
+        std::fprintf(stderr, "usage: matchtool [--game DIR] balls --count N --seed S [--watched] [--digest]\n");
         return 2;
     }
     GameSrand(static_cast<uint32_t>(options.seed));
@@ -441,6 +532,7 @@ int RunBalls(const std::vector<std::string>& args)
     long fielded = 0;       // balls that went through the ball in play
     long fieldedTicks = 0;
     long atTickLimit = 0;
+    CBallDigest digest;
     const auto start = std::chrono::steady_clock::now();
     while (balls < options.count) {
         if (!world.NewSituation(0, options.watched)) {
@@ -455,6 +547,8 @@ int RunBalls(const std::vector<std::string>& args)
             ++runs[m.m_ball.mi_runs];
             ++outcomes[m.m_ball.mi_outcome];
             totalRuns += m.m_ball.mi_runs;
+            if (options.digest)
+                digest.AddBall(m);
             if (!g_ballInPlay.mb_ballDecided) {
                 ++fielded;
                 fieldedTicks += m.m_ball.mi_viewTickNow - g_ballInPlay.mi_contactTick;
@@ -484,6 +578,8 @@ int RunBalls(const std::vector<std::string>& args)
     std::printf("\nball in play: %ld balls, %.1f view ticks each after contact, %ld stopped at the tick limit\n",
                 fielded, fielded ? static_cast<double>(fieldedTicks) / static_cast<double>(fielded) : 0.0,
                 atTickLimit);
+    if (options.digest)
+        std::printf("digest: %016llx\n", static_cast<unsigned long long>(digest.Value()));
     std::printf("all balls good\n");
     return 0;
 }
@@ -492,7 +588,8 @@ int RunBench(const std::vector<std::string>& args)
 {
     Options options;
     if (!ParseOptions(args, false, options)) {
-        std::fprintf(stderr, "usage: matchtool [--game DIR] bench --count N --seed S\n");
+        std::fprintf(stderr, "usage: matchtool [--game DIR] bench --count N --seed S [--unwatched-only | "
+                             "--watched-only]\n");
         return 2;
     }
     MatchWorld world;
@@ -501,6 +598,8 @@ int RunBench(const std::vector<std::string>& args)
         return 1;
     }
     for (bool watched : {false, true}) {
+        if (options.only >= 0 && watched != (options.only == 1))
+            continue;
         GameSrand(static_cast<uint32_t>(options.seed));
         long balls = 0;
         std::chrono::steady_clock::duration timed{};
@@ -514,19 +613,21 @@ int RunBench(const std::vector<std::string>& args)
                 std::fprintf(stderr, "matchtool: no situation could be set up\n");
                 return 1;
             }
+            // The clocks are read once for the batch: reading them for every
+            // situation would cost more than a ball.
+            const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = ThreadSeconds();
             for (size_t i = 0; i < batch && balls < options.count; ++i) {
                 g_simulatedMatch = static_cast<int>(i);
                 CMatch& m = *g_LiveMatches[i];
                 const int n = static_cast<int>(std::min<long>(BALLS_PER_SITUATION, options.count - balls));
                 int bowled = 0;
-                const auto t0 = std::chrono::steady_clock::now();
-                const double c0 = ThreadSeconds();
                 for (; bowled < n && !AllOut(m); ++bowled)
                     Bowl(m);
-                cpu += ThreadSeconds() - c0;
-                timed += std::chrono::steady_clock::now() - t0;
                 balls += bowled;
             }
+            cpu += ThreadSeconds() - c0;
+            timed += std::chrono::steady_clock::now() - t0;
             g_LiveMatches.clear();
         }
         const double seconds = std::chrono::duration<double>(timed).count();
