@@ -16,6 +16,8 @@ int SideKindsFor(int competitionId);
 // The home club's ground, or the first ground of the home nation; 0 when
 // there is none.
 int HomeGroundOf(int homeId);
+// "First Surname" of a player index; "?" outside the players table.
+std::string PlayerName(int index);
 // Init, LoadSide for both sides, Start (with the computer's toss and the
 // first innings' set-up) and, with a human side, DoToss. Needs g_pCalendar.
 void SetUpMatchBetween(CMatch& match, int competition, int ground, int home, int away);
@@ -23,3 +25,6 @@ void SetUpMatchBetween(CMatch& match, int competition, int ground, int home, int
 // The balls and bench commands (BallRun.cpp); args follow the command word.
 int RunBalls(const std::vector<std::string>& args);
 int RunBench(const std::vector<std::string>& args);
+// The play and batch commands (PlayMatch.cpp): whole matches.
+int RunPlay(const std::vector<std::string>& args);
+int RunBatch(const std::vector<std::string>& args);

@@ -1,8 +1,11 @@
 // matchtool [--game DIR] setup --home ID --away ID [--comp ID] [--ground ID] [--seed N]
 // matchtool [--game DIR] balls --count N --seed S [--watched]
 // matchtool [--game DIR] bench --count N --seed S
+// matchtool [--game DIR] play --home H --away A --competition C --seed S [--html FILE]
+// matchtool [--game DIR] batch --competition C --matches N --seed S [--json] [--no-timing]
 //
-// The balls and bench commands are in BallRun.cpp.
+// The balls and bench commands are in BallRun.cpp, play and batch in
+// PlayMatch.cpp.
 //
 // Loads the world from the game folder's database set (default: the current
 // folder), sets a match up between two of its sides the way the day's
@@ -19,6 +22,7 @@
 
 #include "career/NationalSquads.h"
 #include "engine/Conditions.h"
+#include "engine/EngineStartup.h"
 #include "engine/Match.h"
 #include "engine/MatchSetup.h"
 #include "world/Calendar.h"
@@ -90,6 +94,15 @@ int HomeGroundOf(int homeId)
     return grounds.empty() ? 0 : grounds.front();
 }
 
+std::string PlayerName(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= g_Players.size())
+        return "?";
+    const CPlayer& p = g_Players[static_cast<size_t>(index)];
+    return std::string(p.ms_firstName, strnlen(p.ms_firstName, sizeof p.ms_firstName)) + " " +
+           std::string(p.ms_surname, strnlen(p.ms_surname, sizeof p.ms_surname));
+}
+
 void SetUpMatchBetween(CMatch& match, int competition, int ground, int home, int away)
 {
     const CDate& today = g_pCalendar->m_date;
@@ -109,17 +122,12 @@ int Usage()
     std::fprintf(stderr, "usage: matchtool [--game DIR] setup --home ID --away ID [--comp ID] [--ground ID] "
                          "[--seed N]\n"
                          "       matchtool [--game DIR] balls --count N --seed S [--watched]\n"
-                         "       matchtool [--game DIR] bench --count N --seed S\n");
+                         "       matchtool [--game DIR] bench --count N --seed S\n"
+                         "       matchtool [--game DIR] play --home H --away A --competition C --seed S "
+                         "[--html FILE]\n"
+                         "       matchtool [--game DIR] batch --competition C --matches N --seed S [--json] "
+                         "[--no-timing]\n");
     return 2;
-}
-
-std::string PlayerName(int index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= g_Players.size())
-        return "?";
-    const CPlayer& p = g_Players[static_cast<size_t>(index)];
-    return std::string(p.ms_firstName, strnlen(p.ms_firstName, sizeof p.ms_firstName)) + " " +
-           std::string(p.ms_surname, strnlen(p.ms_surname, sizeof p.ms_surname));
 }
 
 void PrintEleven(const CMatch& match, const CMatchSide& side, int sideId)
@@ -244,9 +252,14 @@ int main(int argc, char** argv)
         }
         args.erase(args.begin(), args.begin() + 2);
     }
-    if (args.empty() || (args[0] != "setup" && args[0] != "balls" && args[0] != "bench"))
+    static const char* const COMMANDS[] = {"setup", "balls", "bench", "play", "batch"};
+    if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
+    // Whole matches start the engine as the game does (the field's geometry,
+    // the ball-by-ball texts); the other commands set up what they use.
+    if (args[0] == "play" || args[0] == "batch")
+        InstallEngineStartup();
     std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
     LoadWorld();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -254,5 +267,9 @@ int main(int argc, char** argv)
         return RunBalls(rest);
     if (args[0] == "bench")
         return RunBench(rest);
+    if (args[0] == "play")
+        return RunPlay(rest);
+    if (args[0] == "batch")
+        return RunBatch(rest);
     return RunSetup(rest);
 }

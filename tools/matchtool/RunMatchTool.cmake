@@ -1,11 +1,18 @@
-# Runs matchtool with ARGS ('|'-separated) and fails unless it exits 0 and
-# its output holds every text of EXPECT ('|'-separated).
+# Runs matchtool with ARGS ('|'-separated) and fails unless it exits with
+# EXIT (0 when not given) and its output holds every text of EXPECT
+# ('|'-separated); with EXIT given, its error output counts too.
 string(REPLACE "|" ";" arguments "${ARGS}")
 string(REPLACE "|" ";" expected "${EXPECT}")
+if(NOT DEFINED EXIT)
+  set(EXIT 0)
+endif()
 execute_process(COMMAND ${TOOL} ${arguments} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("${output}${errors}")
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "matchtool exited with ${result}")
+if(NOT result EQUAL EXIT)
+  message(FATAL_ERROR "matchtool exited with ${result}, not ${EXIT}")
+endif()
+if(NOT EXIT EQUAL 0)
+  string(APPEND output "${errors}")
 endif()
 foreach(text IN LISTS expected)
   string(FIND "${output}" "${text}" position)

@@ -1,0 +1,653 @@
+// matchtool play: one whole match, headless, the way the day advance plays a
+// match nobody watches; prints its scorecard, result and match log and, on
+// request, writes its HTML report.
+// matchtool batch: many whole matches between sides drawn from the world,
+// each checked, with the figures as JSON or as plain text.
+//
+// A match is played as the day advance plays it: time slices until it is
+// finished; at every close of play the day's tallies are taken, the calendar
+// moves to the next day, the forecast of the ground's climate moves on a day
+// and play resumes; once it is finished the calendar moves on a day and the
+// post-match updates run (form, the clubs' charge, the final totals).
+//
+// A batch draws its sides with the game's generator seeded once, so a seed
+// always gives the same matches; the calendar runs on from one match to the
+// next. A match's wall time is its play and its post-match updates (the
+// set-up is left out); --no-timing writes every wall time as 0, so that two
+// runs can be compared byte for byte.
+//
+// A match that does not finish within MAX_SLICES slices or MAX_DAYS days,
+// or finishes with figures that cannot be, fails the command (exit 1) with
+// the seed and the match's number.
+#include "MatchTool.h"
+
+#include "career/NationalSquads.h"
+#include "engine/ViewScene.h"
+#include "world/Calendar.h"
+#include "world/GameRand.h"
+#include "world/Player.h"
+#include "world/WorldTables.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int MAX_SLICES = 20000;
+constexpr int MAX_DAYS = 10;
+constexpr int RESULT_KINDS = 6;
+
+// ------------------------------------------------------------ playing
+
+// The day advance's end of a day for the match: the calendar's next day and
+// the forecast of the ground's climate one day on.
+void EndOfDay(const CMatch& match)
+{
+    g_pCalendar->m_date.NextDay();
+    const CGround* ground = FindGround(match.mi_groundId);
+    if (CClimate* climate = ground ? FindClimate(ground->mi_climateId) : nullptr)
+        climate->UpdateWeatherForecast();
+}
+
+// Plays the match (g_LiveMatches entry 0, set up and started) to its end
+// and books it as the day advance does. False, with the reason, when it
+// does not finish in time.
+bool PlayToTheEnd(CMatch& match, std::string& failure)
+{
+    g_simulatedMatch = 0;
+    match.mb_synchronised = 0; // it keeps its own pace, not the watched match's
+    int slices = 0;
+    int days = 1;
+    while (match.mi_status != MATCHSTATUS_FINISHED) {
+        if (++slices > MAX_SLICES) {
+            failure = "not finished after " + std::to_string(MAX_SLICES) + " time slices (status " +
+                      std::to_string(match.mi_status) + ", decision " + std::to_string(match.mi_decision) + ")";
+            return false;
+        }
+        match.UpdateTimeSlice();
+        if (match.mi_status != MATCHSTATUS_CLOSE_OF_PLAY)
+            continue;
+        match.UpdateDayTallies();
+        EndOfDay(match);
+        if (++days > MAX_DAYS) {
+            failure = "still playing on day " + std::to_string(days);
+            return false;
+        }
+        match.mi_status = MATCHSTATUS_PLAY;
+        match.mi_decision = DECISION_NONE;
+    }
+    EndOfDay(match);
+    match.UpdatePlayerForm();
+    match.ApplyDayStartAdjustment();
+    match.ComputeFinalTotals();
+    return true;
+}
+
+// Innings slots in the order they were played (0, 1, 3, 2 after an
+// enforced follow-on), started ones only.
+std::vector<int> PlayedSlots(const CMatch& match)
+{
+    static constexpr int NORMAL[INNINGS_SLOTS] = {0, 1, 2, 3};
+    static constexpr int FOLLOW_ON[INNINGS_SLOTS] = {0, 1, 3, 2};
+    const int* order = match.mi_followOnState == FOLLOW_ON_ENFORCED ? FOLLOW_ON : NORMAL;
+    std::vector<int> slots;
+    for (int i = 0; i < INNINGS_SLOTS; ++i)
+        if (match.m_innings[order[i]].mb_started)
+            slots.push_back(order[i]);
+    return slots;
+}
+
+int LineRuns(const CInnings& innings)
+{
+    int runs = 0;
+    for (const CBattingLine& line : innings.m_batting)
+        runs += line.GetRuns();
+    return runs;
+}
+
+int ExtrasTotal(const CInnings& innings)
+{
+    return innings.mi_extras[EXTRAS_LEG_BYES] + innings.mi_extras[EXTRAS_NO_BALLS] +
+           innings.mi_extras[EXTRAS_WIDES] + innings.mi_extras[EXTRAS_BYES];
+}
+
+// What cannot be true of a finished match; "" when all is well.
+std::string CheckFinishedMatch(const CMatch& match)
+{
+    if (match.mi_status != MATCHSTATUS_FINISHED)
+        return "status " + std::to_string(match.mi_status) + " at the end";
+    if (match.mi_resultKind < RESULT_WON_WICKETS || match.mi_resultKind > RESULT_NO_RESULT)
+        return "result kind " + std::to_string(match.mi_resultKind);
+    const bool decided = match.mi_resultKind == RESULT_WON_WICKETS || match.mi_resultKind == RESULT_WON_RUNS ||
+                         match.mi_resultKind == RESULT_WON_INNINGS;
+    const bool sidesRight = (match.mi_winnerId == match.mi_homeId && match.mi_loserId == match.mi_awayId) ||
+                            (match.mi_winnerId == match.mi_awayId && match.mi_loserId == match.mi_homeId);
+    if (decided != sidesRight)
+        return "result kind " + std::to_string(match.mi_resultKind) + " with winner " +
+               std::to_string(match.mi_winnerId) + " and loser " + std::to_string(match.mi_loserId);
+    const int days = match.mi_dayIndex + 1;
+    if (days < 1 || days > (match.IsMultiDay() ? match.mi_length : 1))
+        return "played on " + std::to_string(days) + " days";
+    if (!match.m_innings[0].mb_started)
+        return "the first innings never started";
+    for (int slot : PlayedSlots(match)) {
+        const CInnings& innings = match.m_innings[slot];
+        const std::string where = "innings slot " + std::to_string(slot) + ": ";
+        const int wickets = innings.CountWickets();
+        if (wickets < 0 || wickets > 10)
+            return where + std::to_string(wickets) + " wickets";
+        for (int e : innings.mi_extras)
+            if (e < 0)
+                return where + "negative extras";
+        if (innings.GetTotal() != LineRuns(innings) + ExtrasTotal(innings))
+            return where + "the total is not the batsmen's runs and the extras";
+        if (innings.mi_balls < 0 || (match.IsLimitedOvers() && innings.mi_balls > match.mi_length * 6))
+            return where + std::to_string(innings.mi_balls) + " balls";
+        int bowled = 0;
+        for (const CBowlingLine& line : innings.m_bowling)
+            bowled += line.mi_balls;
+        if (bowled != innings.mi_balls)
+            return where + "the bowlers bowled " + std::to_string(bowled) + " balls of " +
+                   std::to_string(innings.mi_balls);
+    }
+    return "";
+}
+
+// ------------------------------------------------------------ the scorecard
+
+std::string Overs(int balls)
+{
+    return std::to_string(balls / 6) + (balls % 6 ? "." + std::to_string(balls % 6) : "");
+}
+
+int FieldingPlayer(const CMatch& match, const CInnings& innings, int slot)
+{
+    return match.SideById(innings.mi_fieldingSide).m_players[ClampIndex(slot, SIDE_PLAYERS)].mi_player;
+}
+
+std::string HowOut(const CMatch& match, const CInnings& innings, const CBattingLine& line)
+{
+    const std::string bowler = PlayerSurname(FieldingPlayer(match, innings, line.mi_bowlerSlot));
+    const std::string fielder = PlayerSurname(line.mi_fielder);
+    switch (line.mi_howOut) {
+    case DISMISSAL_NOT_OUT:
+        return "not out";
+    case DISMISSAL_BOWLED:
+        return "b " + bowler;
+    case DISMISSAL_CAUGHT:
+        if (line.mi_fielder == FieldingPlayer(match, innings, line.mi_bowlerSlot))
+            return "c & b " + bowler;
+        return "c " + fielder + " b " + bowler;
+    case DISMISSAL_LBW:
+        return "lbw b " + bowler;
+    case DISMISSAL_STUMPED:
+        return "st " + fielder + " b " + bowler;
+    case DISMISSAL_RUN_OUT:
+        return "run out (" + fielder + ")";
+    case DISMISSAL_HIT_WICKET:
+        return "hit wicket b " + bowler;
+    default:
+        return GetDismissalName(line.mi_howOut);
+    }
+}
+
+void PrintInnings(CMatch& match, int slot, int number)
+{
+    const CInnings& innings = match.m_innings[slot];
+    std::printf("\nInnings %d: %s%*s   R    B  4s  6s\n", number, match.GetSideName(innings.mi_battingSide),
+                std::max(0, 48 - static_cast<int>(std::strlen(match.GetSideName(innings.mi_battingSide)))), "");
+    std::string didNotBat;
+    for (int position = 0; position < SIDE_PLAYERS; ++position) {
+        const CBattingLine& line = innings.LineAtPosition(position);
+        if (line.mi_howOut == DISMISSAL_DID_NOT_BAT) {
+            didNotBat += (didNotBat.empty() ? "" : ", ") + PlayerName(line.mi_player);
+            continue;
+        }
+        std::printf("  %-26s %-34s %4d %4d %3d %3d\n", PlayerName(line.mi_player).c_str(),
+                    HowOut(match, innings, line).c_str(), line.GetRuns(), line.GetBalls(), line.mi_fours,
+                    line.mi_sixes);
+    }
+    std::printf("  %-61s %4d\n",
+                ("Extras (b " + std::to_string(innings.mi_extras[EXTRAS_BYES]) + ", lb " +
+                 std::to_string(innings.mi_extras[EXTRAS_LEG_BYES]) + ", w " +
+                 std::to_string(innings.mi_extras[EXTRAS_WIDES]) + ", nb " +
+                 std::to_string(innings.mi_extras[EXTRAS_NO_BALLS]) + ")")
+                    .c_str(),
+                ExtrasTotal(innings));
+    const int wickets = innings.CountWickets();
+    const std::string state = innings.mi_state == INNINGS_DECLARED ? " declared" : "";
+    std::printf("  %-61s %4d\n",
+                ("Total (" +
+                 (wickets >= 10 ? std::string("all out")
+                                : std::to_string(wickets) + (wickets == 1 ? " wkt" : " wkts") + state) +
+                 ", " + Overs(innings.mi_balls) + " overs)")
+                    .c_str(),
+                innings.GetTotal());
+    if (!didNotBat.empty())
+        std::printf("  Did not bat: %s\n", didNotBat.c_str());
+
+    std::string falls;
+    for (const CPartnership& p : innings.m_partnerships) {
+        if (p.mi_state != PARTNERSHIP_ENDED)
+            continue;
+        falls += (falls.empty() ? "" : ", ") + std::to_string(p.mi_wicketNumber) + "-" +
+                 std::to_string(p.mi_totalAtFall) + " (" + PlayerSurname(p.mi_dismissed) + ", " +
+                 Overs(p.mi_oversAtFall * 6 + p.mi_ballsAtFall) + ")";
+    }
+    std::printf("  Fall of wickets: %s\n", falls.empty() ? "none" : falls.c_str());
+
+    std::printf("  Bowling                       O    M    R    W   wd   nb\n");
+    bool listed[SIDE_PLAYERS] = {};
+    auto printLine = [&](int bowlerSlot) {
+        const CBowlingLine& line = innings.m_bowling[bowlerSlot];
+        listed[bowlerSlot] = true;
+        std::printf("  %-26s %5s %4d %4d %4d %4d %4d\n",
+                    PlayerName(FieldingPlayer(match, innings, bowlerSlot)).c_str(), Overs(line.mi_balls).c_str(),
+                    line.mi_maidens, line.mi_runs, line.mi_wickets, line.mi_wides, line.mi_noBalls);
+    };
+    for (int32_t bowlerSlot : innings.mi_bowlingOrder)
+        if (bowlerSlot >= 0 && bowlerSlot < SIDE_PLAYERS && !listed[bowlerSlot])
+            printLine(bowlerSlot);
+    for (int bowlerSlot = 0; bowlerSlot < SIDE_PLAYERS; ++bowlerSlot) // any the order missed
+        if (!listed[bowlerSlot] && innings.m_bowling[bowlerSlot].mi_balls > 0)
+            printLine(bowlerSlot);
+}
+
+void PrintScorecard(CMatch& match)
+{
+    std::printf("%s v %s: %s\n", match.GetSideName(match.mi_homeId), match.GetSideName(match.mi_awayId),
+                match.GetTitle());
+    std::printf("Competition %d, match type %d, %d %s\n", match.mi_competitionId, match.mi_matchType,
+                match.mi_length, match.IsMultiDay() ? "days" : "overs");
+    if (match.mi_tossWinner > 0)
+        std::printf("Toss: %s won and chose to %s\n", match.GetSideName(match.mi_tossWinner),
+                    match.mi_tossChoice == TOSS_BAT ? "bat" : "bowl");
+    int number = 0;
+    for (int slot : PlayedSlots(match))
+        PrintInnings(match, slot, ++number);
+    std::printf("\nResult: %s\n", match.GetSituationText());
+    std::printf("Days: %d\n", match.mi_dayIndex + 1);
+    if (match.mb_manOfMatchSet)
+        std::printf("Man of the match: %s\n", PlayerName(match.mi_manOfMatch).c_str());
+    std::printf("\nMatch log:\n");
+    for (const CMatchEvent& event : match.mv_log)
+        std::printf("  %s\n", event.GetText());
+}
+
+// ------------------------------------------------------------ the figures
+
+enum DismissalColumn { D_BOWLED, D_CAUGHT, D_LBW, D_RUN_OUT, D_STUMPED, D_HIT_WICKET, D_OTHER, DISMISSAL_COLUMNS };
+constexpr const char* DISMISSAL_KEYS[DISMISSAL_COLUMNS] = {"bowled",  "caught",     "lbw",  "run_out",
+                                                           "stumped", "hit_wicket", "other"};
+
+int DismissalColumnOf(int howOut)
+{
+    switch (howOut) {
+    case DISMISSAL_BOWLED:
+        return D_BOWLED;
+    case DISMISSAL_CAUGHT:
+        return D_CAUGHT;
+    case DISMISSAL_LBW:
+        return D_LBW;
+    case DISMISSAL_RUN_OUT:
+        return D_RUN_OUT;
+    case DISMISSAL_STUMPED:
+        return D_STUMPED;
+    case DISMISSAL_HIT_WICKET:
+        return D_HIT_WICKET;
+    default:
+        return D_OTHER;
+    }
+}
+
+struct BatchTotals {
+    long long runs = 0;
+    long long wickets = 0;
+    long long balls = 0;
+    double wallMs = 0.0;
+    int matches = 0;
+    int resultKinds[RESULT_KINDS + 1] = {}; // by kind 1..6
+};
+
+std::string Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+// One match's object of the "matches" list; adds its figures to the totals.
+std::string MatchJson(const CMatch& match, double wallMs, BatchTotals& totals)
+{
+    std::string json = "{\"competition\": " + std::to_string(match.mi_competitionId) +
+                       ", \"match_type\": " + std::to_string(match.mi_matchType) +
+                       ", \"result_kind\": " + std::to_string(match.mi_resultKind) +
+                       ", \"days\": " + std::to_string(match.mi_dayIndex + 1) + ", \"wall_ms\": " + Number(wallMs) +
+                       ", \"innings\": [";
+    bool first = true;
+    for (int slot : PlayedSlots(match)) {
+        const CInnings& innings = match.m_innings[slot];
+        int dismissals[DISMISSAL_COLUMNS] = {};
+        for (const CBattingLine& line : innings.m_batting)
+            if (line.IsOut())
+                ++dismissals[DismissalColumnOf(line.mi_howOut)];
+        json += std::string(first ? "" : ", ") + "{\"runs\": " + std::to_string(innings.GetTotal()) +
+                ", \"wickets\": " + std::to_string(innings.CountWickets()) +
+                ", \"balls\": " + std::to_string(innings.mi_balls) +
+                ", \"extras\": {\"wides\": " + std::to_string(innings.mi_extras[EXTRAS_WIDES]) +
+                ", \"no_balls\": " + std::to_string(innings.mi_extras[EXTRAS_NO_BALLS]) +
+                ", \"byes\": " + std::to_string(innings.mi_extras[EXTRAS_BYES]) +
+                ", \"leg_byes\": " + std::to_string(innings.mi_extras[EXTRAS_LEG_BYES]) + "}, \"dismissals\": {";
+        for (int k = 0; k < DISMISSAL_COLUMNS; ++k)
+            json += std::string(k ? ", " : "") + "\"" + DISMISSAL_KEYS[k] + "\": " + std::to_string(dismissals[k]);
+        json += "}}";
+        first = false;
+        totals.runs += innings.GetTotal();
+        totals.wickets += innings.CountWickets();
+        totals.balls += innings.mi_balls;
+    }
+    json += "]}";
+    totals.wallMs += wallMs;
+    totals.matches += 1;
+    totals.resultKinds[ClampIndex(match.mi_resultKind, RESULT_KINDS + 1)] += 1;
+    return json;
+}
+
+double RunsPerWicket(const BatchTotals& t)
+{
+    return t.wickets > 0 ? static_cast<double>(t.runs) / static_cast<double>(t.wickets) : 0.0;
+}
+
+double RunsPerOver(const BatchTotals& t)
+{
+    return t.balls > 0 ? static_cast<double>(t.runs) * 6.0 / static_cast<double>(t.balls) : 0.0;
+}
+
+double MeanWallMs(const BatchTotals& t)
+{
+    return t.matches > 0 ? t.wallMs / t.matches : 0.0;
+}
+
+std::string SummaryJson(const BatchTotals& t)
+{
+    std::string json = "{\"matches\": " + std::to_string(t.matches) +
+                       ", \"mean_runs_per_wicket\": " + Number(RunsPerWicket(t)) +
+                       ", \"runs_per_over\": " + Number(RunsPerOver(t)) + ", \"result_kinds\": {";
+    for (int kind = 1; kind <= RESULT_KINDS; ++kind)
+        json += std::string(kind > 1 ? ", " : "") + "\"" + std::to_string(kind) + "\": " +
+                std::to_string(t.resultKinds[kind]);
+    return json + "}, \"mean_wall_ms\": " + Number(MeanWallMs(t)) + "}";
+}
+
+// ------------------------------------------------------------ the commands
+
+int PlayUsage()
+{
+    std::fprintf(stderr, "usage: matchtool [--game DIR] play --home H --away A --competition C --seed S "
+                         "[--html FILE]\n"
+                         "       matchtool [--game DIR] batch --competition C --matches N --seed S [--json] "
+                         "[--no-timing]\n");
+    return 2;
+}
+
+// Options "--name value" into values (ints) and texts; flags stand alone.
+bool ParseOptions(const std::vector<std::string>& args, std::map<std::string, int>& values,
+                  std::map<std::string, std::string>& texts, std::map<std::string, bool>& flags)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (auto flag = flags.find(args[i]); flag != flags.end()) {
+            flag->second = true;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return false;
+        if (auto text = texts.find(args[i]); text != texts.end()) {
+            text->second = args[++i];
+            continue;
+        }
+        auto value = values.find(args[i]);
+        if (value == values.end() || !ParseInt(args[i + 1], value->second))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+// A competition of the world, or a touring match or a twenty-over
+// international (they play by the Test and ODI competitions' conditions).
+bool CompetitionPlayable(int competition)
+{
+    return FindCompetition(competition) || SideKindsFor(competition) == SIDEKINDS_TOUR ||
+           competition == COMPID_INT_T20;
+}
+
+// A fresh calendar in the career mode with every climate's forecast made,
+// and the national squads named when nations play.
+void PrepareWorld(CCalendar& calendar, int competition)
+{
+    calendar.mi_mode = GAMEMODE_CAREER;
+    g_pCalendar = &calendar;
+    for (CClimate& climate : g_Climates)
+        climate.UpdateWeatherForecast();
+    if (SideKindsFor(competition) != SIDEKINDS_CLUBS)
+        AutoSelectAllCountrySquads(); // as a new career names the national squads
+}
+
+// Sets the match up as g_LiveMatches entry 0 (the only live match).
+CMatch& NewLiveMatch(int competition, int home, int away)
+{
+    g_LiveMatches.clear();
+    g_LiveMatches.push_back(std::make_unique<CMatch>());
+    CMatch& match = *g_LiveMatches.front();
+    int ground = HomeGroundOf(home);
+    if (ground == 0 && !g_Grounds.empty())
+        ground = g_Grounds.front().mi_id;
+    SetUpMatchBetween(match, competition, ground, home, away);
+    return match;
+}
+
+// Plays and checks the match; false after printing why it failed.
+bool PlayAndCheck(CMatch& match, int seed, int number)
+{
+    std::string failure;
+    if (PlayToTheEnd(match, failure))
+        failure = CheckFinishedMatch(match);
+    if (failure.empty())
+        return true;
+    std::fprintf(stderr, "matchtool: seed %d, match %d (%s v %s, competition %d): %s\n", seed, number,
+                 match.GetSideShortName(match.mi_homeId), match.GetSideShortName(match.mi_awayId),
+                 match.mi_competitionId, failure.c_str());
+    return false;
+}
+
+// Each id once, in first-seen order.
+std::vector<int> Distinct(const std::vector<int>& ids)
+{
+    std::vector<int> out;
+    for (int id : ids)
+        if (std::find(out.begin(), out.end(), id) == out.end())
+            out.push_back(id);
+    return out;
+}
+
+// The sides a batch draws from: the clubs of a domestic competition; the
+// nations whose selection list for the format holds an eleven; for a touring
+// match clubs of any domestic competition at home and such nations away.
+struct BatchSides {
+    std::vector<int> home;
+    std::vector<int> away;
+};
+
+std::vector<int> NationsWithSquads(bool oneDay)
+{
+    std::vector<int> ids;
+    for (const CCountry& country : g_Countries) {
+        const std::vector<int32_t>& list = oneDay ? country.mv_oneDaySelection : country.mv_testSelection;
+        if (list.size() >= SIDE_PLAYERS)
+            ids.push_back(country.mi_id);
+    }
+    return ids;
+}
+
+BatchSides CollectBatchSides(int competition)
+{
+    BatchSides sides;
+    const int kinds = SideKindsFor(competition);
+    if (kinds == SIDEKINDS_CLUBS) {
+        if (const CCompetition* c = FindCompetition(competition))
+            for (int i = 0; i < std::min(c->mi_numTeams, CCompetition::MAX_TEAMS); ++i)
+                if (FindTeam(c->mi_teamIds[i]))
+                    sides.home.push_back(c->mi_teamIds[i]);
+        sides.home = Distinct(sides.home);
+        sides.away = sides.home;
+        return sides;
+    }
+    const bool oneDay = competition == COMPID_ODI_RANKING || competition == COMPID_TOUR_ONEDAY;
+    sides.away = Distinct(NationsWithSquads(oneDay));
+    if (kinds == SIDEKINDS_NATIONS) {
+        sides.home = sides.away;
+        return sides;
+    }
+    for (const CTeam& team : g_Teams)
+        if (DomesticCompetitionOf(team.mi_id) != 0)
+            sides.home.push_back(team.mi_id);
+    sides.home = Distinct(sides.home);
+    return sides;
+}
+
+int Draw(const std::vector<int>& ids)
+{
+    return ids[static_cast<size_t>(GameRand() % static_cast<int>(ids.size()))];
+}
+
+// Two different sides of one list (at least two ids, each once).
+void DrawTwo(const std::vector<int>& ids, int& home, int& away)
+{
+    const int n = static_cast<int>(ids.size());
+    const int i = GameRand() % n;
+    int j = GameRand() % (n - 1);
+    if (j >= i)
+        ++j;
+    home = ids[static_cast<size_t>(i)];
+    away = ids[static_cast<size_t>(j)];
+}
+
+} // namespace
+
+int RunPlay(const std::vector<std::string>& args)
+{
+    std::map<std::string, int> values = {{"--home", 0}, {"--away", 0}, {"--competition", 0}, {"--seed", 1}};
+    std::map<std::string, std::string> texts = {{"--html", ""}};
+    std::map<std::string, bool> flags;
+    if (!ParseOptions(args, values, texts, flags))
+        return PlayUsage();
+    const int home = values["--home"];
+    const int away = values["--away"];
+    const int competition = values["--competition"];
+    if (!SideExists(home) || !SideExists(away) || home == away) {
+        std::fprintf(stderr, "matchtool: the world has no sides %d and %d to play each other\n", home, away);
+        return 1;
+    }
+    const int kinds = SideKindsFor(competition);
+    if (!CompetitionPlayable(competition) || IsClub(home) != (kinds != SIDEKINDS_NATIONS) ||
+        IsClub(away) != (kinds == SIDEKINDS_CLUBS)) {
+        std::fprintf(stderr, "matchtool: competition %d is not played between sides %d and %d\n", competition, home,
+                     away);
+        return 1;
+    }
+
+    GameSrand(static_cast<uint32_t>(values["--seed"]));
+    CCalendar calendar;
+    PrepareWorld(calendar, competition);
+    CMatch& match = NewLiveMatch(competition, home, away);
+    const bool good = PlayAndCheck(match, values["--seed"], 1);
+    PrintScorecard(match);
+    int status = good ? 0 : 1;
+    const std::string& html = texts["--html"];
+    if (good && !html.empty() && !match.WriteHtmlReport(0, html.c_str())) {
+        std::fprintf(stderr, "matchtool: the match report could not be written to \"%s\"\n", html.c_str());
+        status = 1;
+    }
+    g_LiveMatches.clear();
+    g_pCalendar = nullptr;
+    return status;
+}
+
+int RunBatch(const std::vector<std::string>& args)
+{
+    std::map<std::string, int> values = {{"--competition", 0}, {"--matches", 1}, {"--seed", 1}};
+    std::map<std::string, std::string> texts;
+    std::map<std::string, bool> flags = {{"--json", false}, {"--no-timing", false}};
+    if (!ParseOptions(args, values, texts, flags) || values["--matches"] < 0)
+        return PlayUsage();
+    const int competition = values["--competition"];
+    const int seed = values["--seed"];
+    const bool json = flags["--json"];
+    const bool timing = !flags["--no-timing"];
+    if (!CompetitionPlayable(competition)) {
+        std::fprintf(stderr, "matchtool: the world has no competition %d\n", competition);
+        return 1;
+    }
+
+    GameSrand(static_cast<uint32_t>(seed));
+    CCalendar calendar; // runs on from match to match, a day after each
+    PrepareWorld(calendar, competition);
+    const BatchSides sides = CollectBatchSides(competition);
+    const bool sameList = SideKindsFor(competition) != SIDEKINDS_TOUR;
+    if (sides.home.empty() || sides.away.empty() || (sameList && sides.home.size() < 2)) {
+        std::fprintf(stderr, "matchtool: competition %d has too few sides to play\n", competition);
+        g_pCalendar = nullptr;
+        return 1;
+    }
+
+    BatchTotals totals;
+    if (json)
+        std::printf("{\"matches\": [");
+    int status = 0;
+    for (int number = 1; number <= values["--matches"]; ++number) {
+        int home = 0;
+        int away = 0;
+        if (sameList) {
+            DrawTwo(sides.home, home, away);
+        } else {
+            home = Draw(sides.home);
+            away = Draw(sides.away);
+        }
+        CMatch& match = NewLiveMatch(competition, home, away);
+        const auto start = std::chrono::steady_clock::now();
+        const bool good = PlayAndCheck(match, seed, number);
+        const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
+        if (!good) {
+            status = 1;
+            break;
+        }
+        const std::string line = MatchJson(match, timing ? wall.count() : 0.0, totals);
+        if (json)
+            std::printf("%s\n  %s", number > 1 ? "," : "", line.c_str());
+        else
+            std::printf("match %d: %s v %s, %s, days %d, %.3f ms\n", number, match.GetSideShortName(home),
+                        match.GetSideShortName(away), match.GetSituationText(), match.mi_dayIndex + 1,
+                        timing ? wall.count() : 0.0);
+    }
+    g_LiveMatches.clear();
+    g_pCalendar = nullptr;
+    if (status != 0)
+        return status;
+    if (json) {
+        std::printf("\n],\n\"summary\": %s}\n", SummaryJson(totals).c_str());
+        return 0;
+    }
+    std::printf("sides: %zu home, %zu away\n", sides.home.size(), sides.away.size());
+    std::printf("matches: %d\nmean runs per wicket: %s\nruns per over: %s\nresult kinds:", totals.matches,
+                Number(RunsPerWicket(totals)).c_str(), Number(RunsPerOver(totals)).c_str());
+    for (int kind = 1; kind <= RESULT_KINDS; ++kind)
+        std::printf(" %d=%d", kind, totals.resultKinds[kind]);
+    std::printf("\nmean wall ms: %s\n", Number(MeanWallMs(totals)).c_str());
+    return 0;
+}
