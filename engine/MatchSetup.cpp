@@ -365,6 +365,9 @@ void CMatch::LoadTeam(int sideNumber, int32_t eleven[SIDE_PLAYERS], int captainS
 
 void CMatch::Start()
 {
+    // Every ball is played on the 2D field: its geometry must be in place
+    // whichever driver starts the match.
+    g_viewScene.InitOnce();
     mi_currentInnings = 0;
     mi_batsmanA = 0;
     mi_batsmanB = 1;

@@ -704,3 +704,18 @@ TEST(GeneratedWorldSetup, AClubMatchAndATest)
     }
     ClearWorldTables();
 }
+
+// A driver that never ran the engine's start-up still plays on a real
+// field: without the geometry every fielder stands at the origin and no
+// catch is ever taken.
+TEST_F(SetupWorldTest, StartPutsTheFieldGeometryInPlace)
+{
+    g_viewScene.mb_initialised = 0;
+    std::fill(std::begin(g_sinTable), std::end(g_sinTable), 0.0f);
+    auto m = NewMatch(10, CLUB_A, CLUB_B);
+    m->LoadSide(CLUB_A, 0);
+    m->LoadSide(CLUB_B, 0);
+    m->Start();
+    EXPECT_EQ(g_viewScene.mb_initialised, 1);
+    EXPECT_FLOAT_EQ(g_sinTable[90], 1.0f);
+}
