@@ -48,11 +48,6 @@ const char* SurnameForCard(int playerIndex)
     return player ? player->GetShortSurname(99) : "";
 }
 
-bool ValidLine(int line)
-{
-    return line >= 0 && line < SIDE_PLAYERS;
-}
-
 } // namespace
 
 const char* GetDismissalShortName(int code)
@@ -296,7 +291,7 @@ const char* CInnings::GetTopScorerText() const
 {
     static char buffer[128];
     const int line = mi_topScorers[0];
-    if (!ValidLine(line)) {
+    if (!IsSideIndex(line)) {
         std::snprintf(buffer, sizeof buffer, "-");
         return buffer;
     }
@@ -309,7 +304,7 @@ const char* CInnings::GetBestBowlerText(int mode) const
 {
     static char buffer[128];
     const int line = mi_bestBowlers[0];
-    if (!ValidLine(line) || (mode == -1 && m_bowling[line].mi_wickets == 0)) {
+    if (!IsSideIndex(line) || (mode == -1 && m_bowling[line].mi_wickets == 0)) {
         std::snprintf(buffer, sizeof buffer, "=");
         return buffer;
     }

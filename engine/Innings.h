@@ -65,6 +65,11 @@ enum OverMarkerCode : int32_t {
 };
 
 constexpr int SIDE_PLAYERS = 11;
+// A slot of the eleven, a batting position or a line index in range.
+constexpr bool IsSideIndex(int index)
+{
+    return index >= 0 && index < SIDE_PLAYERS;
+}
 constexpr int PARTNERSHIP_MILESTONES = 15;   // 50, 100, ... 750
 constexpr int DIRECTION_SECTORS = 6;
 constexpr int OVER_SUMMARY_FIELDS = 22;

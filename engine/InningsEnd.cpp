@@ -98,30 +98,12 @@ int BonusIndex(const CMatch& m, int sideId)
     return sideId == m.mi_homeId ? 0 : 1;
 }
 
-// Equal aggregates in a match that must have a winner: the first innings
-// decide, by total and then by run rate (slot 1's side unless slot 0's rate
-// is higher). Kind 1 when the winner batted in slot 3.
-CResult DecideOnFirstInnings(const CMatch& m, const CScores& s)
-{
-    CResult r;
-    if (s.t[0] != s.t[1]) {
-        r.mi_winner = BattingIn(m, s.t[0] > s.t[1] ? 0 : 1);
-        r.mi_margin = MARGIN_FIRST_INNINGS;
-    } else {
-        const bool slot0 = m.m_innings[0].GetRunRate() > m.m_innings[1].GetRunRate();
-        r.mi_winner = BattingIn(m, slot0 ? 0 : 1);
-        r.mi_margin = MARGIN_FIRST_INNINGS_RUN_RATE;
-    }
-    r.mi_loser = Opponent(m, r.mi_winner);
-    r.mi_kind = r.mi_winner == BattingIn(m, 3) ? RESULT_WON_WICKETS : RESULT_WON_RUNS;
-    return r;
-}
-
 // The last innings ended with the aggregates level.
-void LevelAggregates(const CMatch& m, const CScores& s, CEndTest& end)
+void LevelAggregates(const CMatch& m, CEndTest& end)
 {
     if (m.mb_mustHaveWinner) {
-        const CResult r = DecideOnFirstInnings(m, s);
+        CResult r;
+        m.DecideOnFirstInnings(r.mi_winner, r.mi_loser, r.mi_kind, r.mi_margin);
         end.Finish(r.mi_winner, r.mi_loser, r.mi_kind, r.mi_margin);
     } else {
         end.Finish(-1, -1, RESULT_TIED, 0);
@@ -203,7 +185,7 @@ void AllOut(CMatch& m, const CScores& s, int k, bool apply, CEndTest& end)
         } else if (followOn && s.t[0] + s.t[2] < s.t[1] + s.t[3]) {
             end.Finish(FieldingIn(m, 2), BattingIn(m, 2), RESULT_WON_RUNS, s.t[1] + s.t[3] - s.t[0] - s.t[2]);
         } else if (followOn && s.t[0] + s.t[2] == s.t[1] + s.t[3]) {
-            LevelAggregates(m, s, end);
+            LevelAggregates(m, end);
         } else {
             end.Break();
         }
@@ -217,7 +199,7 @@ void AllOut(CMatch& m, const CScores& s, int k, bool apply, CEndTest& end)
         } else if (s.t[1] + s.t[3] < s.t[0] + s.t[2]) {
             end.Finish(FieldingIn(m, 3), BattingIn(m, 3), RESULT_WON_RUNS, s.t[0] + s.t[2] - s.t[1] - s.t[3]);
         } else if (s.t[1] + s.t[3] == s.t[0] + s.t[2]) {
-            LevelAggregates(m, s, end);
+            LevelAggregates(m, end);
         }
         break;
     }
@@ -418,23 +400,11 @@ void RefreshSides(CMatchSide& batting, CMatchSide& fielding)
         std::fill(std::begin(mp.mf_aggression), std::end(mp.mf_aggression), 40.0f);
     }
     for (CMatchPlayer& mp : fielding.m_players) {
-        const int type = PlayerOrBlank(mp.mi_player).mi_bowlingType;
-        int plan = -1;
-        if (type < BOWLING_TYPE_FINGER_SPIN)
-            plan = SETUP_PACE_PLAN;
-        else if (type == BOWLING_TYPE_FINGER_SPIN)
-            plan = SETUP_FINGER_SPIN_PLAN;
-        else if (type == BOWLING_TYPE_WRIST_SPIN)
-            plan = SETUP_WRIST_SPIN_PLAN;
+        const int plan = SetupPlanForBowlingType(PlayerOrBlank(mp.mi_player).mi_bowlingType);
         if (plan >= 0)
             std::fill(std::begin(mp.mi_bowlingPlans), std::end(mp.mi_bowlingPlans), plan);
         std::fill(std::begin(mp.mi_nextPlanBall), std::end(mp.mi_nextPlanBall), 0);
     }
-}
-
-bool IsFieldingSlot(int slot)
-{
-    return slot >= 0 && slot < SIDE_PLAYERS;
 }
 
 } // namespace
@@ -538,11 +508,11 @@ void CMatch::StartNextInnings()
 
     mi_bowler1 = fielding.mi_openingBowler1;
     mi_bowler2 = fielding.mi_openingBowler2;
-    if (!IsFieldingSlot(mi_bowler1)) {
+    if (!IsSideIndex(mi_bowler1)) {
         DebugLog("Error: illegal mi_bowler1... setting to 9 to fix");
         mi_bowler1 = 9;
     }
-    if (!IsFieldingSlot(mi_bowler2)) {
+    if (!IsSideIndex(mi_bowler2)) {
         DebugLog("Error: illegal mi_bowler2... setting to 10 to fix");
         mi_bowler2 = 10;
     }
@@ -814,6 +784,22 @@ void MultiDayText(const CMatch& m, const CScores& s, int slot, char* out, size_t
 }
 
 } // namespace
+
+void CMatch::DecideOnFirstInnings(int32_t& winner, int32_t& loser, int32_t& kind, int32_t& margin) const
+{
+    const int t0 = m_innings[0].GetTotal();
+    const int t1 = m_innings[1].GetTotal();
+    if (t0 != t1) {
+        winner = BattingIn(*this, t0 > t1 ? 0 : 1);
+        margin = MARGIN_FIRST_INNINGS;
+    } else {
+        const bool slot0 = m_innings[0].GetRunRate() > m_innings[1].GetRunRate();
+        winner = BattingIn(*this, slot0 ? 0 : 1);
+        margin = MARGIN_FIRST_INNINGS_RUN_RATE;
+    }
+    loser = Opponent(*this, winner);
+    kind = winner == BattingIn(*this, 3) ? RESULT_WON_WICKETS : RESULT_WON_RUNS;
+}
 
 const char* CMatch::GetSituationText() const
 {

@@ -511,6 +511,10 @@ public:
     bool IsJustShortOfBattingBonus() const;
     void AwardBonusPoints();
     void ComputeFinalTotals();
+    // A match that must have a winner decided on the first innings: the
+    // higher total, then the better run rate (slot 1's side unless slot 0's
+    // is higher); kind 1 when the winner batted in slot 3.
+    void DecideOnFirstInnings(int32_t& winner, int32_t& loser, int32_t& kind, int32_t& margin) const;
     // The one-line state or result of the match (static buffer).
     const char* GetSituationText() const;
 

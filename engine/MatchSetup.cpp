@@ -52,11 +52,6 @@ float ClampPitch(double value)
     return std::clamp(static_cast<float>(value), 0.0f, 9.9f);
 }
 
-bool IsSlot(int slot)
-{
-    return slot >= 0 && slot < SIDE_PLAYERS;
-}
-
 // The slot of the eleven that holds the player, or `otherwise`.
 int FindSlot(const int32_t* eleven, int player, int otherwise)
 {
@@ -71,7 +66,7 @@ int FindSlot(const int32_t* eleven, int player, int otherwise)
 // same slot twice gives slots 9 and 10.
 std::pair<int, int> OpeningBowlers(int first, int second)
 {
-    if (!IsSlot(first) || !IsSlot(second) || first == second)
+    if (!IsSideIndex(first) || !IsSideIndex(second) || first == second)
         return {9, 10};
     return {first, second};
 }
@@ -300,7 +295,7 @@ void CMatch::AutoSelectSide(int sideId, int national, bool oneDay)
     // The side's record keeps its roles as player indices, as LoadSide reads them.
     const CSideRecord record = FindSideRecord(sideId, national);
     if (record.eleven) {
-        auto playerAt = [&](int slot) { return IsSlot(slot) ? eleven[slot] : -1; };
+        auto playerAt = [&](int slot) { return IsSideIndex(slot) ? eleven[slot] : -1; };
         std::copy(eleven, eleven + SIDE_PLAYERS, record.eleven);
         *record.captain = playerAt(captain);
         *record.keeper = playerAt(keeper);
@@ -336,29 +331,26 @@ void CMatch::LoadTeam(int sideNumber, int32_t eleven[SIDE_PLAYERS], int captainS
         mp.mf_energy = 100.0f;
         mp.mf_morale = 100.0f;
         const float confidence = std::max(0.0f, static_cast<float>((player.mf_battingForm + 15.0) * 0.05));
+        const int plan = SetupPlanForBowlingType(player.mi_bowlingType);
         for (int j = 0; j < SIDE_PLAYERS; ++j) {
             mp.mf_aggression[j] = 40.0f;
             mp.mf_confidence[j] = confidence;
             mp.mi_opponentCounters[j] = 40;
-            if (player.mi_bowlingType < BOWLING_TYPE_FINGER_SPIN)
-                mp.mi_bowlingPlans[j] = SETUP_PACE_PLAN;
-            else if (player.mi_bowlingType == BOWLING_TYPE_FINGER_SPIN)
-                mp.mi_bowlingPlans[j] = SETUP_FINGER_SPIN_PLAN;
-            else if (player.mi_bowlingType == BOWLING_TYPE_WRIST_SPIN)
-                mp.mi_bowlingPlans[j] = SETUP_WRIST_SPIN_PLAN;
+            if (plan >= 0)
+                mp.mi_bowlingPlans[j] = plan;
             mp.mi_nextPlanBall[j] = 0;
         }
     }
     // A role slot outside the eleven (a failed selection) falls back to the
     // slots LoadSide uses for a role it cannot find.
-    const int captain = IsSlot(captainSlot) ? captainSlot : 0;
-    const int keeper = IsSlot(keeperSlot) ? keeperSlot : 0;
+    const int captain = IsSideIndex(captainSlot) ? captainSlot : 0;
+    const int keeper = IsSideIndex(keeperSlot) ? keeperSlot : 0;
     for (int slot = 0; slot < INNINGS_SLOTS; ++slot) {
         side.mi_captainPosition[slot] = captain;
         side.mi_keeperPosition[slot] = keeper;
     }
-    side.mi_openingBowler1 = IsSlot(opener1Slot) ? opener1Slot : 9;
-    side.mi_openingBowler2 = IsSlot(opener2Slot) ? opener2Slot : 10;
+    side.mi_openingBowler1 = IsSideIndex(opener1Slot) ? opener1Slot : 9;
+    side.mi_openingBowler2 = IsSideIndex(opener2Slot) ? opener2Slot : 10;
 }
 
 // ------------------------------------------------------------------ Start

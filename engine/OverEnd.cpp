@@ -55,11 +55,6 @@ int BowlingTypeOf(int playerIndex)
     return PlayerOrBlank(playerIndex).mi_bowlingType;
 }
 
-bool IsSlot(int slot)
-{
-    return slot >= 0 && slot < SIDE_PLAYERS;
-}
-
 // The fielding side's slot the keeper stands in for the current innings.
 int KeeperSlot(CMatch& m)
 {
@@ -122,7 +117,7 @@ void SetOpeningPair(CMatch& m)
     const CMatchSide& side = m.FieldingSide();
     m.mi_bowler1 = side.mi_openingBowler1;
     m.mi_bowler2 = side.mi_openingBowler2;
-    if (!IsSlot(m.mi_bowler1) || !IsSlot(m.mi_bowler2) || m.mi_bowler1 == m.mi_bowler2) {
+    if (!IsSideIndex(m.mi_bowler1) || !IsSideIndex(m.mi_bowler2) || m.mi_bowler1 == m.mi_bowler2) {
         m.mi_bowler1 = FALLBACK_OPENER_1;
         m.mi_bowler2 = FALLBACK_OPENER_2;
     }
@@ -441,7 +436,7 @@ void CMatch::ChooseBowlerForOver()
 
 bool CMatch::ChooseNextBowler(int slot)
 {
-    if (!IsSlot(slot))
+    if (!IsSideIndex(slot))
         return false;
     CInnings& innings = CurrentInnings();
     const int otherEnd = mi_currentBowler == mi_bowler1 ? mi_bowler2 : mi_bowler1;

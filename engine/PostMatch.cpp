@@ -67,12 +67,6 @@ int HaulThreshold(int block)
     return kind == STATS_FIRST_CLASS || kind == STATS_TEST ? 5 : 4;
 }
 
-// Counts read from saved games: additions stop at the ends of the int range.
-void AddTo(int32_t& field, int64_t amount)
-{
-    field = static_cast<int32_t>(std::clamp<int64_t>(int64_t{field} + amount, INT32_MIN, INT32_MAX));
-}
-
 // Slots 0 and 1 always count; the second innings only in Tests and other
 // first-class matches; an innings never started never counts.
 bool SlotCounts(const CMatch& m, int slot)
@@ -193,15 +187,15 @@ void AddBatting(CPlayerStats& stats, const CBattingLine& line)
 {
     const int runs = line.GetRuns();
     if (line.mi_howOut != DISMISSAL_DID_NOT_BAT)
-        AddTo(stats.mi_innings, 1);
+        AddSaturating(stats.mi_innings, 1);
     if (line.mi_howOut == DISMISSAL_NOT_OUT)
-        AddTo(stats.mi_notOuts, 1);
-    AddTo(stats.mi_runs, runs);
-    AddTo(stats.mi_ballsFaced, line.GetBalls());
+        AddSaturating(stats.mi_notOuts, 1);
+    AddSaturating(stats.mi_runs, runs);
+    AddSaturating(stats.mi_ballsFaced, line.GetBalls());
     if (runs >= 100)
-        AddTo(stats.mi_hundreds, 1);
+        AddSaturating(stats.mi_hundreds, 1);
     else if (runs >= 50)
-        AddTo(stats.mi_fifties, 1);
+        AddSaturating(stats.mi_fifties, 1);
     if (runs > stats.mi_highScore) {
         stats.mi_highScore = runs;
         stats.mb_highScoreNotOut = line.mi_howOut == DISMISSAL_NOT_OUT ? 1 : 0;
@@ -241,8 +235,8 @@ void BookInningsStatistics(CMatch& m, int slot, const CStatsBlocks& blocks)
                                  secondInnings ? first.mi_runs : 0, secondInnings);
                 return;
             }
-            AddTo(stats.mi_catches, catches);
-            AddTo(stats.mi_stumpings, stumpings);
+            AddSaturating(stats.mi_catches, catches);
+            AddSaturating(stats.mi_stumpings, stumpings);
             // Best figures of "0 for some runs" (or nonsense) never stand.
             if ((stats.mi_bestInningsWickets == 0 && stats.mi_bestInningsRuns != 0) ||
                 stats.mi_bestInningsWickets < 0) {
@@ -329,7 +323,7 @@ void CMatch::UpdatePlayerForm()
 
     const CStatsBlocks blocks = BlocksForMatch(mi_matchType);
     ForEachMatchPlayer(*this, [&](CMatchPlayer&, CPlayer& player) {
-        ForEachBlock(blocks, [&](int b) { AddTo(player.m_stats[b].mi_matches, 1); });
+        ForEachBlock(blocks, [&](int b) { AddSaturating(player.m_stats[b].mi_matches, 1); });
     });
 
     // The date of the last match that counts towards qualification: every

@@ -268,22 +268,7 @@ void FinishOnLastDay(CMatch& m)
         m.mi_margin = 0;
         return;
     }
-    const CInnings& first = m.m_innings[0];
-    const CInnings& second = m.m_innings[1];
-    const int t0 = first.GetTotal();
-    const int t1 = second.GetTotal();
-    int winner = second.mi_battingSide;
-    m.mi_margin = MARGIN_FIRST_INNINGS;
-    if (t0 > t1) {
-        winner = first.mi_battingSide;
-    } else if (t0 == t1) {
-        m.mi_margin = MARGIN_FIRST_INNINGS_RUN_RATE;
-        if (first.GetRunRate() > second.GetRunRate())
-            winner = first.mi_battingSide;
-    }
-    m.mi_winnerId = winner;
-    m.mi_loserId = winner == m.mi_homeId ? m.mi_awayId : m.mi_homeId;
-    m.mi_resultKind = winner == m.m_innings[3].mi_battingSide ? RESULT_WON_WICKETS : RESULT_WON_RUNS;
+    m.DecideOnFirstInnings(m.mi_winnerId, m.mi_loserId, m.mi_resultKind, m.mi_margin);
 }
 
 // One pass of play: a ball (or four minutes of a stoppage) and all that

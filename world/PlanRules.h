@@ -66,3 +66,13 @@ int ApplySpinTypeStep(const std::vector<CBowlingPlan>& plans, int index, int bow
 constexpr int SETUP_PACE_PLAN = 2;
 constexpr int SETUP_FINGER_SPIN_PLAN = 5;
 constexpr int SETUP_WRIST_SPIN_PLAN = 4;
+
+// The set-up plan of a bowling type; -1 for a type above wrist spin, which
+// keeps whatever plan it had.
+constexpr int SetupPlanForBowlingType(int bowlingType)
+{
+    return bowlingType < BOWLING_TYPE_FINGER_SPIN    ? SETUP_PACE_PLAN
+           : bowlingType == BOWLING_TYPE_FINGER_SPIN ? SETUP_FINGER_SPIN_PLAN
+           : bowlingType == BOWLING_TYPE_WRIST_SPIN  ? SETUP_WRIST_SPIN_PLAN
+                                                     : -1;
+}

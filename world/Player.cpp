@@ -493,37 +493,30 @@ bool BetterFigures(int64_t wickets, int64_t runs, int32_t bestWickets, int32_t b
     return wickets > bestWickets || (wickets == bestWickets && runs < bestRuns);
 }
 
-// The stored counts come from saved games, so every addition stops at the
-// ends of the int range instead of wrapping.
-void AddTo(int32_t& field, int64_t amount)
-{
-    field = ClampToInt(Sum(field, amount));
-}
-
 } // namespace
 
 void CPlayerStats::AddBowling(int balls, int maidens, int runs, int wickets, int catches, int stumpings, int hauls,
                               int firstInningsWickets, int firstInningsRuns, bool secondInnings)
 {
-    AddTo(mi_ballsBowled, balls);
-    AddTo(mi_maidens, maidens);
-    AddTo(mi_runsConceded, runs);
-    AddTo(mi_wickets, wickets);
+    AddSaturating(mi_ballsBowled, balls);
+    AddSaturating(mi_maidens, maidens);
+    AddSaturating(mi_runsConceded, runs);
+    AddSaturating(mi_wickets, wickets);
     if (BetterFigures(wickets, runs, mi_bestInningsWickets, mi_bestInningsRuns)) {
         mi_bestInningsWickets = wickets;
         mi_bestInningsRuns = runs;
     }
     if (hauls > 0 && wickets >= hauls)
-        AddTo(mi_haulsFirst, 1);
+        AddSaturating(mi_haulsFirst, 1);
     // The second count holds ten-wicket matches in the first-class and Test
     // blocks and five-wicket innings in the one-day blocks. A ten-wicket
     // one-day innings is one five-wicket innings, so it counts there once.
     const bool tenInInnings = wickets >= 10;
     if (hauls == 4) {
         if (wickets > 4)
-            AddTo(mi_haulsSecond, 1);
+            AddSaturating(mi_haulsSecond, 1);
     } else if (tenInInnings) {
-        AddTo(mi_haulsSecond, 1);
+        AddSaturating(mi_haulsSecond, 1);
     }
     if (secondInnings) {
         const int64_t matchWickets = Sum(wickets, firstInningsWickets);
@@ -535,8 +528,8 @@ void CPlayerStats::AddBowling(int balls, int maidens, int runs, int wickets, int
         // A ten-wicket innings on either side of the match was counted
         // when it was booked; the match total must not count it again.
         if (matchWickets > 9 && !tenInInnings && firstInningsWickets < 10)
-            AddTo(mi_haulsSecond, 1);
+            AddSaturating(mi_haulsSecond, 1);
     }
-    AddTo(mi_catches, catches);
-    AddTo(mi_stumpings, stumpings);
+    AddSaturating(mi_catches, catches);
+    AddSaturating(mi_stumpings, stumpings);
 }

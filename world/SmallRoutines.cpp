@@ -51,6 +51,12 @@ float CosDeg(float degrees)
     return static_cast<float>(std::cos(degrees * RADIANS_PER_DEGREE));
 }
 
+void AddSaturating(int32_t& field, int64_t amount)
+{
+    const int64_t sum = int64_t{field} + amount;
+    field = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+}
+
 int32_t TruncToInt(double value)
 {
     if (std::isnan(value))

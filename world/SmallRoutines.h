@@ -46,6 +46,10 @@ float CosDeg(float degrees);
 // range sticks at its end.
 int32_t TruncToInt(double value);
 
+// Adds to a count read from a file: the sum sticks at the ends of the int
+// range instead of overflowing.
+void AddSaturating(int32_t& field, int64_t amount);
+
 // x * 100 truncated towards zero (as TruncToInt).
 int32_t ToHundredths(float x);
 
