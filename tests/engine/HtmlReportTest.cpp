@@ -114,17 +114,8 @@ protected:
     // 0..10) bats in slots 0 and 2, the away side (11..21) in 1 and 3.
     CInnings& ClearInnings(int slot)
     {
-        CInnings& inn = m->m_innings[slot];
-        inn = CInnings();
-        const bool homeBats = slot == 0 || slot == 2;
-        inn.mi_battingSide = homeBats ? HOME_ID : AWAY_ID;
-        inn.mi_fieldingSide = homeBats ? AWAY_ID : HOME_ID;
-        for (int i = 0; i < SIDE_PLAYERS; ++i) {
-            inn.mi_battingOrder[i] = i;
-            inn.m_batting[i].mi_player = (homeBats ? 0 : 11) + i;
-            inn.m_bowling[i].mi_player = (homeBats ? 11 : 0) + i;
-            inn.mi_bowlingOrder[i] = -1;
-        }
+        m->m_innings[slot] = CInnings();
+        CInnings& inn = SetOutInnings(slot);
         inn.mb_started = 1;
         return inn;
     }

@@ -5,7 +5,6 @@
 
 #include "world/GameRand.h"
 
-#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,17 +35,8 @@ protected:
         m->mi_length = length;
         m->mi_followOnMargin = type == MATCHTYPE_TEST ? 200 : 150;
         m->mi_sessionState = SESSION_PLAY;
-        for (int slot = 0; slot < INNINGS_SLOTS; ++slot) {
-            CInnings& inn = m->m_innings[slot];
-            const bool home = slot % 2 == 0;
-            inn.mi_battingSide = home ? HOME_ID : AWAY_ID;
-            inn.mi_fieldingSide = home ? AWAY_ID : HOME_ID;
-            std::iota(std::begin(inn.mi_battingOrder), std::end(inn.mi_battingOrder), 0);
-            for (int j = 0; j < SIDE_PLAYERS; ++j) {
-                inn.m_batting[j].mi_player = home ? j : 11 + j;
-                inn.m_bowling[j].mi_player = home ? 11 + j : j;
-            }
-        }
+        for (int slot = 0; slot < INNINGS_SLOTS; ++slot)
+            SetOutInnings(slot);
         m->m_away.mi_openingBowler1 = 9;
         m->m_away.mi_openingBowler2 = 10;
         m->m_home.mi_openingBowler1 = 9;

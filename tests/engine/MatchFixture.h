@@ -116,15 +116,7 @@ protected:
             m->m_home.m_players[i].mi_player = i;
             m->m_away.m_players[i].mi_player = 11 + i;
         }
-        CInnings& inn = m->m_innings[0];
-        inn.mi_battingSide = HOME_ID;
-        inn.mi_fieldingSide = AWAY_ID;
-        for (int i = 0; i < SIDE_PLAYERS; ++i) {
-            inn.mi_battingOrder[i] = i;
-            inn.m_batting[i].mi_player = i;
-            inn.m_bowling[i].mi_player = 11 + i;
-            inn.mi_bowlingOrder[i] = -1;
-        }
+        CInnings& inn = SetOutInnings(0);
         inn.m_batting[0].mi_howOut = DISMISSAL_NOT_OUT;
         inn.m_batting[1].mi_howOut = DISMISSAL_NOT_OUT;
         inn.m_partnerships[0].mi_batsman1 = 0;
@@ -136,6 +128,25 @@ protected:
         m->mi_striker = 0;
         m->mi_currentBowler = 0;
         m->mi_lastBallSeconds = 30;
+    }
+
+    // Sets innings slot `slot` out between the two sides, keeping whatever
+    // else it holds: the home side bats in slots 0 and 2 (players 0..10),
+    // the away side in 1 and 3 (players 11..21), each side's slot j holding
+    // line j, the bowling order empty.
+    CInnings& SetOutInnings(int slot)
+    {
+        CInnings& inn = m->m_innings[slot];
+        const bool homeBats = slot % 2 == 0;
+        inn.mi_battingSide = homeBats ? HOME_ID : AWAY_ID;
+        inn.mi_fieldingSide = homeBats ? AWAY_ID : HOME_ID;
+        for (int i = 0; i < SIDE_PLAYERS; ++i) {
+            inn.mi_battingOrder[i] = i;
+            inn.m_batting[i].mi_player = homeBats ? i : 11 + i;
+            inn.m_bowling[i].mi_player = homeBats ? 11 + i : i;
+            inn.mi_bowlingOrder[i] = -1;
+        }
+        return inn;
     }
 
     CInnings& Innings() { return m->m_innings[0]; }

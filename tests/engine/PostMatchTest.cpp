@@ -41,20 +41,9 @@ protected:
         m->mi_matchType = matchType;
     }
 
-    // Starts an innings slot: the batting side's slot j holds batting line
-    // j, the fielding side's slot j bowling line j.
-    void StartSlot(int slot, bool homeBats)
-    {
-        CInnings& inn = m->m_innings[slot];
-        inn.mb_started = 1;
-        inn.mi_battingSide = homeBats ? HOME_ID : AWAY_ID;
-        inn.mi_fieldingSide = homeBats ? AWAY_ID : HOME_ID;
-        for (int j = 0; j < SIDE_PLAYERS; ++j) {
-            inn.mi_battingOrder[j] = j;
-            inn.m_batting[j].mi_player = (homeBats ? 0 : 11) + j;
-            inn.m_bowling[j].mi_player = (homeBats ? 11 : 0) + j;
-        }
-    }
+    // Starts an innings slot set out between the sides (the home side bats
+    // in slots 0 and 2).
+    void StartSlot(int slot) { SetOutInnings(slot).mb_started = 1; }
 
     // Batting line j: the runs in fours and ones, the other balls dots.
     CBattingLine& Bat(int slot, int j, int runs, int balls, int howOut)
@@ -161,7 +150,7 @@ TEST_F(PostMatchTest, ManOfTheMatchTiesGoToTheEarlierLine)
         Bat(0, 0, 0, 2, DISMISSAL_BOWLED);
         Bat(0, 1, 0, 2, DISMISSAL_BOWLED);
         if (c.slot1)
-            StartSlot(1, false);
+            StartSlot(1);
         for (auto [slot, line] : {std::pair{c.bat0Slot, c.bat0Line}, std::pair{c.bat2Slot, c.bat2Line}}) {
             if (slot < 0)
                 continue;
@@ -180,7 +169,7 @@ TEST_F(PostMatchTest, ManOfTheMatchTiesGoToTheEarlierLine)
 TEST_F(PostMatchTest, DamagedLinesAreSkipped)
 {
     Fresh(MATCHTYPE_TEST);
-    StartSlot(1, false);
+    StartSlot(1);
     Bat(0, 0, 40, 50, DISMISSAL_CAUGHT).mi_fielder = 9999;
     Innings().m_batting[3].mi_player = 9999;
     Innings().m_bowling[4].mi_player = -5;
@@ -287,8 +276,8 @@ TEST_F(PostMatchTest, SecondInningsCountOnlyInFirstClassMatches)
     for (int type : {MATCHTYPE_TEST, MATCHTYPE_MULTI_DAY, MATCHTYPE_ONE_DAY, MATCHTYPE_ODI}) {
         SCOPED_TRACE(type);
         Fresh(type);
-        StartSlot(1, false);
-        StartSlot(2, true);
+        StartSlot(1);
+        StartSlot(2);
         Bat(0, 0, 55, 80, DISMISSAL_BOWLED);
         Bat(2, 0, 65, 90, DISMISSAL_NOT_OUT);
         Bat(2, 1, 10, 9, DISMISSAL_BOWLED);
@@ -315,8 +304,8 @@ TEST_F(PostMatchTest, SecondInningsCountOnlyInFirstClassMatches)
 TEST_F(PostMatchTest, BattingLinesIntoTheBlocks)
 {
     Fresh(MATCHTYPE_MULTI_DAY);
-    StartSlot(1, false);
-    StartSlot(2, true);
+    StartSlot(1);
+    StartSlot(2);
     P(5).m_stats[STATS_FIRST_CLASS].mi_highScore = 60;
     P(5).m_stats[STATS_FIRST_CLASS].mb_highScoreNotOut = 1;
     Bat(0, 0, 99, 150, DISMISSAL_BOWLED);       // a fifty, not a hundred
@@ -345,8 +334,8 @@ TEST_F(PostMatchTest, BattingLinesIntoTheBlocks)
 TEST_F(PostMatchTest, FieldingAndBowlingIntoTheBlocks)
 {
     Fresh(MATCHTYPE_TEST);
-    StartSlot(1, false);
-    StartSlot(2, true);
+    StartSlot(1);
+    StartSlot(2);
     // Slot 0: away slot 1 (player 12) takes 6 for 50 and two catches; away
     // slot 0 (player 11, the keeper) a stumping and a catch without bowling.
     Bowl(0, 1, 120, 50, 6);
@@ -479,8 +468,8 @@ TEST_F(PostMatchTest, BowlingForm)
 TEST_F(PostMatchTest, FormMovesOncePerCountingInnings)
 {
     Fresh(MATCHTYPE_MULTI_DAY);
-    StartSlot(1, false);
-    StartSlot(2, true);
+    StartSlot(1);
+    StartSlot(2);
     P(0).mi_backFoot = 85;
     Bat(0, 0, 0, 3, DISMISSAL_BOWLED);
     Bat(2, 0, 0, 3, DISMISSAL_BOWLED);
@@ -542,7 +531,7 @@ TEST_F(PostMatchTest, ChargeSkipsSidesThatAreNoClub)
 TEST_F(PostMatchTest, DayTalliesSplitTheMatchIntoDays)
 {
     Fresh(MATCHTYPE_MULTI_DAY);
-    StartSlot(1, false);
+    StartSlot(1);
     Bat(0, 0, 40, 60, DISMISSAL_BOWLED);
     Bat(0, 1, 12, 20, DISMISSAL_CAUGHT);
     Bowl(0, 2, 60, 30, 2);          // player 13

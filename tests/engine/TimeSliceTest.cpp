@@ -98,19 +98,9 @@ protected:
         m->m_home.SetKeeperPosition(1, 10);
         m->m_away.SetKeeperPosition(2, 10);
         m->m_home.SetKeeperPosition(3, 10);
-        for (int slot = 1; slot < INNINGS_SLOTS; ++slot) {
-            CInnings& inn = m->m_innings[slot];
-            const bool homeBats = slot % 2 == 0;
-            inn.mi_battingSide = homeBats ? HOME_ID : AWAY_ID;
-            inn.mi_fieldingSide = homeBats ? AWAY_ID : HOME_ID;
-            for (int i = 0; i < SIDE_PLAYERS; ++i) {
-                inn.mi_battingOrder[i] = i;
-                inn.m_batting[i].mi_player = homeBats ? i : 11 + i;
-                inn.m_batting[i].mi_nextMilestone = 50;
-                inn.m_bowling[i].mi_player = homeBats ? 11 + i : i;
-                inn.mi_bowlingOrder[i] = -1;
-            }
-        }
+        for (int slot = 1; slot < INNINGS_SLOTS; ++slot)
+            for (CBattingLine& line : SetOutInnings(slot).m_batting)
+                line.mi_nextMilestone = 50;
     }
 
     void TearDown() override
