@@ -157,6 +157,31 @@ protected:
         b.mb_directionA = dirA;
         b.mb_directionB = dirB;
     }
+
+    // A field set by the computer around the delivered ball, kept so that
+    // every strike of a long table starts from the same field and ball.
+    void KeepComputerField()
+    {
+        m->PrepareBall();
+        m->PlaceFielders();
+        m->m_ball.mf_followEndX = 392.0f;
+        m->m_ball.mf_followEndY = 290.0f;
+        std::copy(std::begin(g_viewScene.m_markers), std::end(g_viewScene.m_markers), m_keptField);
+        m_keptWork = m->m_ball;
+    }
+
+    // The kept field and ball back, nothing in play, ready for a strike.
+    void RestoreComputerField()
+    {
+        std::copy(std::begin(m_keptField), std::end(m_keptField), g_viewScene.m_markers);
+        m->m_ball = m_keptWork;
+        g_ballInPlay = CBallInPlay{};
+        g_liveBallReplay.mb_wicket = 0;
+        SetDelivery();
+    }
+
+    CViewMarker m_keptField[MARKER_COUNT];
+    CBallWork m_keptWork;
 };
 
 // ---------------------------------------------------------- boundaries
@@ -681,21 +706,11 @@ TEST_F(FieldAndRunTest, CaughtBallScoresNothingEvenWhenTheBatsmenCrossed)
 // over a spread of shots into a field set by the computer.
 TEST_F(FieldAndRunTest, SettledBallJumpsToTheLimitAsIfPlayedOut)
 {
-    m->PrepareBall();
-    m->PlaceFielders();
+    KeepComputerField();
     CBallWork& b = m->m_ball;
-    b.mf_followEndX = 392.0f;
-    b.mf_followEndY = 290.0f;
-    CViewMarker field[MARKER_COUNT];
-    std::copy(std::begin(g_viewScene.m_markers), std::end(g_viewScene.m_markers), field);
-    const CBallWork work = b;
     int skipped = 0, thrown = 0;
     for (int ball = 0; ball < 400; ++ball) {
-        std::copy(std::begin(field), std::end(field), g_viewScene.m_markers);
-        b = work;
-        g_ballInPlay = CBallInPlay{};
-        g_liveBallReplay.mb_wicket = 0;
-        SetDelivery();
+        RestoreComputerField();
         const bool lofted = GameRand() % 4 == 0;
         const float strength = 10.0f + static_cast<float>(GameRand() % 300);
         Strike(static_cast<float>(GameRand() % 360), strength, lofted ? 20.0f + static_cast<float>(GameRand() % 60) : 0.0f,
@@ -743,14 +758,8 @@ TEST_F(FieldAndRunTest, SettledBallJumpsToTheLimitAsIfPlayedOut)
 // thrown at.
 TEST_F(FieldAndRunTest, QuietTicksLeaveEveryValueAsPlayingEveryTick)
 {
-    m->PrepareBall();
-    m->PlaceFielders();
+    KeepComputerField();
     CBallWork& b = m->m_ball;
-    b.mf_followEndX = 392.0f;
-    b.mf_followEndY = 290.0f;
-    CViewMarker field[MARKER_COUNT];
-    std::copy(std::begin(g_viewScene.m_markers), std::end(g_viewScene.m_markers), field);
-    const CBallWork work = b;
 
     struct End {
         CBallWork work;
@@ -770,11 +779,7 @@ TEST_F(FieldAndRunTest, QuietTicksLeaveEveryValueAsPlayingEveryTick)
     GameSrand(77);
     int ran = 0, thrown = 0, held = 0, caught = 0;
     for (int ball = 0; ball < 600; ++ball) {
-        std::copy(std::begin(field), std::end(field), g_viewScene.m_markers);
-        b = work;
-        g_ballInPlay = CBallInPlay{};
-        g_liveBallReplay.mb_wicket = 0;
-        SetDelivery();
+        RestoreComputerField();
         b.mi_bowlerType = GameRand() % 7;
         const bool lofted = GameRand() % 3 == 0;
         const float strength = 20.0f + static_cast<float>(GameRand() % 320);
