@@ -235,6 +235,13 @@ TEST(Program, OpensItsWindowUnderAVirtualXServer)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (access(socket.c_str(), F_OK) != 0)
         GTEST_SKIP() << "Xvfb could not start: " << xserver.Stderr();
+    // The socket appears before the server takes connections: on a busy
+    // machine the game's first connection could otherwise be refused.
+    if (access("/usr/bin/xdpyinfo", X_OK) == 0) {
+        const std::string probe = "DISPLAY=" + name + " /usr/bin/xdpyinfo >/dev/null 2>&1";
+        for (int i = 0; i < 200 && std::system(probe.c_str()) != 0 && xserver.Running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 
     // Under the sanitizers, leaks inside the X11 and D-Bus libraries are not
     // the game's.
