@@ -237,10 +237,20 @@ TEST(Program, OpensItsWindowUnderAVirtualXServer)
         GTEST_SKIP() << "Xvfb could not start: " << xserver.Stderr();
     // The socket appears before the server takes connections: on a busy
     // machine the game's first connection could otherwise be refused.
+    // A machine busy with a sanitizer run can take many seconds; a server
+    // that never answers is the machine's fault, as one that never starts.
     if (access("/usr/bin/xdpyinfo", X_OK) == 0) {
         const std::string probe = "DISPLAY=" + name + " /usr/bin/xdpyinfo >/dev/null 2>&1";
-        for (int i = 0; i < 200 && std::system(probe.c_str()) != 0 && xserver.Running(); ++i)
+        bool answers = false;
+        for (int i = 0; i < 600 && xserver.Running(); ++i) {
+            if (std::system(probe.c_str()) == 0) {
+                answers = true;
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!answers)
+            GTEST_SKIP() << "Xvfb never took a connection: " << xserver.Stderr();
     }
 
     // Under the sanitizers, leaks inside the X11 and D-Bus libraries are not
