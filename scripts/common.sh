@@ -7,7 +7,7 @@ KB_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KB_PACKAGES=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth x11-utils
   python3 # the HTML page test parses our pages with Python's html.parser
 )
