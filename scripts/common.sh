@@ -35,8 +35,9 @@ kb_install_packages() {
 }
 
 # kb_build <build dir> [extra cmake args...]
+# Builds everything, or only the target named in KB_TARGET.
 kb_build() {
   local dir="$1"; shift
   cmake -S "$KB_ROOT" -B "$KB_ROOT/$dir" "$@"
-  cmake --build "$KB_ROOT/$dir" -j "$(kb_jobs)"
+  cmake --build "$KB_ROOT/$dir" -j "$(kb_jobs)" ${KB_TARGET:+--target "$KB_TARGET"}
 }
