@@ -277,7 +277,10 @@ TEST(Program, OpensItsWindowUnderAVirtualXServer)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ASSERT_TRUE(game.Running()) << game.Stderr();
     game.Signal(SIGTERM);
-    EXPECT_EQ(game.WaitExit(20), 0) << game.Stderr();
+    // The sanitizer build's leak check at exit walks the X11 libraries' heap
+    // with slow unwinding: on a machine busy with other builds that alone
+    // has taken over 20 seconds.
+    EXPECT_EQ(game.WaitExit(90), 0) << (game.Running() ? "still running\n" : "") << game.Stderr();
     xserver.Signal(SIGTERM);
     xserver.WaitExit(10);
 }
