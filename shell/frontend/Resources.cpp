@@ -289,7 +289,9 @@ bool CGame::LoadGraphics()
     m_fieldEditorPitch.LoadFromFile(GameFilePath(res::FIELD_EDITOR_PICTURE));
     g_pSystem->m_pointerSprite.LoadFromFile(GameFilePath(res::POINTER_PICTURE));
     g_pSystem->m_busyPointerSprite.LoadFromFile(GameFilePath(res::BUSY_POINTER_PICTURE));
-    LoadFrameImages(ms_skinName);
+    // A frame picture missing: the standard frame, as the skin selector does.
+    if (!LoadFrameImages(ms_skinName) && std::strcmp(ms_skinName, DEFAULT_SKIN_NAME) != 0)
+        LoadFrameImages(DEFAULT_SKIN_NAME);
 
     CreateFonts();
 

@@ -284,15 +284,24 @@ TEST(ShellResources, ReleasedGraphicsLeaveNoPictureBehind)
 
 namespace {
 
-TEST(ShellResources, ChoosingASkinLoadsItOrFallsBackToTheStandardOne)
+// Beside "std" in the folder's skin root: "night" (whole), "broken" (a
+// widget picture missing) and "noframe" (a frame picture missing). The skin
+// root, ending with '/'.
+std::string MakeSkins(const CScopedGameFolder& folder)
 {
-    CScopedGameFolder folder;
     std::string gui = folder.Dir() + SKIN_ROOT + "/";
     fs::copy(gui + "std", gui + "night", fs::copy_options::recursive);
     fs::copy(gui + "std", gui + "broken", fs::copy_options::recursive);
     fs::remove(gui + "broken/TickBox/tickbox_checked.bmp");
     fs::copy(gui + "std", gui + "noframe", fs::copy_options::recursive);
     fs::remove(gui + "noframe/Panels/footer.bmp");
+    return gui;
+}
+
+TEST(ShellResources, ChoosingASkinLoadsItOrFallsBackToTheStandardOne)
+{
+    CScopedGameFolder folder;
+    const std::string gui = MakeSkins(folder);
 
     CHeadlessGame headless;
     ASSERT_TRUE(headless.Ok());
@@ -329,10 +338,7 @@ TEST(ShellResources, ChoosingASkinLoadsItOrFallsBackToTheStandardOne)
 TEST(ShellResources, ASkinFromTheSettingsThatWillNotLoadGivesWayToTheStandardOne)
 {
     CScopedGameFolder folder;
-    std::string gui = folder.Dir() + SKIN_ROOT + "/";
-    fs::copy(gui + "std", gui + "night", fs::copy_options::recursive);
-    fs::copy(gui + "std", gui + "broken", fs::copy_options::recursive);
-    fs::remove(gui + "broken/TickBox/tickbox_checked.bmp");
+    const std::string gui = MakeSkins(folder);
     std::string options = MakeTempFolder("opt");
     ResetSettings();
     std::snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", options.c_str());
@@ -340,13 +346,15 @@ TEST(ShellResources, ASkinFromTheSettingsThatWillNotLoadGivesWayToTheStandardOne
     struct Case {
         const char* setting;
         const char* used;
+        const char* frame;   // the skin folder of the frame pictures
         const char* message; // "" for none
     } cases[] = {
-        {"nosuch", "std", "Error loading skin nosuch: Error code 1. The standard skin is used instead."},
-        {"broken", "std", "Error loading skin broken: Error code 73. The standard skin is used instead."},
-        {"night", "night", ""},
-        {"", "std", ""},
-        {"std", "std", ""},
+        {"nosuch", "std", "std", "Error loading skin nosuch: Error code 1. The standard skin is used instead."},
+        {"broken", "std", "std", "Error loading skin broken: Error code 73. The standard skin is used instead."},
+        {"night", "night", "night", ""},
+        {"noframe", "noframe", "std", ""}, // a frame picture missing: the standard frame, quietly
+        {"", "std", "std", ""},
+        {"std", "std", "std", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -362,7 +370,8 @@ TEST(ShellResources, ASkinFromTheSettingsThatWillNotLoadGivesWayToTheStandardOne
                     EXPECT_TRUE(game.m_skin.Image(code)->IsLoaded()) << code;
                     EXPECT_EQ(game.m_skin.Image(code)->Path(), used + SKIN_IMAGE_FILES[code - 1]) << code;
                 }
-            EXPECT_EQ(game.m_header.Path(), used + "Panels/header.bmp");
+            EXPECT_EQ(game.m_header.Path(), gui + c.frame + "/Panels/header.bmp");
+            EXPECT_TRUE(game.m_footer.IsLoaded());
             EXPECT_STREQ(g_shellControls.m_skinDropDown->ms_caption, c.used);
             if (c.message[0]) {
                 ASSERT_EQ(g_messageQueue.size(), 1u);
