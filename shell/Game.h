@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Directions of CGame::NavigateHistory.
@@ -70,6 +71,10 @@ public:
     // The skin selector's choice: loads that skin folder, falling back to
     // the standard skin (with a message) when its pictures are incomplete.
     void ChangeSkin(const char* name);
+    // Loads the named skin folder into m_skin; when a picture of it is
+    // missing, the standard skin instead. The named skin's failure code, 0
+    // when it loaded whole.
+    int32_t LoadSkinOrStandard(const char* name);
 
     // The main loop: runs until the running flag is cleared or a quit event
     // arrives. BeginLoop, Turn and EndLoop are its three parts, for tests.
@@ -135,12 +140,20 @@ private:
     void PlugInMediaHooks();
     bool CreateFonts();
     void ReleaseFonts();
+    // The start-up box for a font face that cannot be opened, naming its file
+    // and package; once a run for each face.
+    void ReportMissingFontFace(const CFontFace& face);
     // The shell frame's navigation controls; true when one of them ended
     // the step.
     bool HandleShellControls();
     void HandleOptionsWindow();
 
     uint8_t mb_altEnterLatch = 0;
+    // The start-up skin fell back to the standard one: the message to show
+    // once the message box exists.
+    std::string ms_skinProblem;
+    uint8_t mb_boldFaceReported = 0;
+    uint8_t mb_obliqueFaceReported = 0;
 
     // The loop's timing.
     uint64_t mi_nextFrameTime = 0;

@@ -46,7 +46,7 @@ void CGame::Render()
     g_pSystem->m_draw();
     if (mi_currentKind == SCREEN_FRAMED) {
         m_shellFramePanel.Draw();
-    } else if (CWidget* top = m_shellFramePanel.TopWidget()) {
+    } else if (CWidget* top = m_shellFramePanel.ModalWidget()) {
         // Full-screen screens show no frame, but an open shell window (the
         // message box above all) is still drawn: it holds the screen's input.
         top->Draw();

@@ -150,18 +150,38 @@ CButton* CShellControls::Buttons(int index) const
 
 // ------------------------------------------------------------------ fonts
 
+void CGame::ReportMissingFontFace(const CFontFace& face)
+{
+    const bool bold = &face == &FONT_FACE_BOLD;
+    uint8_t& reported = bold ? mb_boldFaceReported : mb_obliqueFaceReported;
+    // Once a run: the fonts are created again after every display reset.
+    if (reported)
+        return;
+    reported = 1;
+    char text[600];
+    std::snprintf(text, sizeof text,
+                  "Error: Failed to create fonts. Game will not function correctly. The font file %s could not be "
+                  "opened, so %s. It is installed by the package %s (apt-get install %s).",
+                  FontFilePath(face).c_str(), bold ? "no text can be shown" : "italic text is not shown",
+                  face.ms_package, face.ms_package);
+    ShowStartupBox("Error", text, true);
+}
+
 bool CGame::CreateFonts()
 {
-    if (!g_pSystem->m_systemFont.Create(FONT_FILE_BOLD, SYSTEM_FONT_HEIGHT, false)) {
-        ShowStartupBox("Error",
-                       "Error: Failed to create fonts. Game will not function correctly. Please check that the "
-                       "DejaVu fonts (fonts-dejavu-core) are installed.",
-                       true);
-        g_fontsFailed = 1;
+    // Every face that cannot be opened is named, with the package that
+    // installs it; without the upright face no text is drawn at all.
+    const std::string boldPath = FontFilePath(FONT_FACE_BOLD);
+    const std::string obliquePath = FontFilePath(FONT_FACE_BOLD_OBLIQUE);
+    g_fontsFailed = g_pSystem->m_systemFont.Create(boldPath.c_str(), SYSTEM_FONT_HEIGHT, false) ? 0 : 1;
+    if (g_fontsFailed)
+        ReportMissingFontFace(FONT_FACE_BOLD);
+    for (const CFontChoice& choice : GAME_FONTS) {
+        const CFontFace& face = choice.mb_italic ? FONT_FACE_BOLD_OBLIQUE : FONT_FACE_BOLD;
+        const std::string& path = choice.mb_italic ? obliquePath : boldPath;
+        if (!(this->*choice.m_font).Create(path.c_str(), choice.mi_height, choice.mb_heavy))
+            ReportMissingFontFace(face);
     }
-    for (const CFontChoice& choice : GAME_FONTS)
-        (this->*choice.m_font).Create(choice.mb_italic ? FONT_FILE_BOLD_OBLIQUE : FONT_FILE_BOLD, choice.mi_height,
-                                    choice.mb_heavy);
     return !g_fontsFailed;
 }
 
@@ -197,15 +217,25 @@ bool CGame::LoadFrameImages(const char* skinName)
     return all;
 }
 
+int32_t CGame::LoadSkinOrStandard(const char* name)
+{
+    m_skin.Release();
+    int32_t code = m_skin.Load(name, GameFolder());
+    // The standard skin itself is kept as far as it loaded: there is nothing
+    // to fall back to.
+    if (code > 0 && std::strcmp(name, DEFAULT_SKIN_NAME) != 0) {
+        m_skin.Release();
+        m_skin.Load(DEFAULT_SKIN_NAME, GameFolder());
+    }
+    return code;
+}
+
 void CGame::ChangeSkin(const char* name)
 {
     CDropDown& dropDown = *g_shellControls.m_skinDropDown;
     if (std::strcmp(name, ms_skinName) != 0) {
-        m_skin.Release();
-        int32_t code = m_skin.Load(name, GameFolder());
+        int32_t code = LoadSkinOrStandard(name);
         if (code > 0) {
-            m_skin.Release();
-            m_skin.Load(DEFAULT_SKIN_NAME, GameFolder());
             dropDown.SetCaption(DEFAULT_SKIN_NAME);
             dropDown.Close();
             char text[80];
@@ -235,7 +265,16 @@ bool CGame::LoadGraphics()
     // graphics/gui and nothing else.
     if (std::strlen(ms_skinName) < 2 || !IsPlainSkinName(ms_skinName))
         std::snprintf(ms_skinName, sizeof ms_skinName, "%s", DEFAULT_SKIN_NAME);
-    m_skin.Load(ms_skinName, GameFolder());
+    // A skin that is missing or incomplete gives way to the standard one for
+    // the whole run (and so in the settings written at exit), as in the skin
+    // selector; the message says so once the message box exists.
+    if (int32_t code = LoadSkinOrStandard(ms_skinName); code > 0 && std::strcmp(ms_skinName, DEFAULT_SKIN_NAME) != 0) {
+        char text[MESSAGE_TEXT_SIZE];
+        std::snprintf(text, sizeof text, "Error loading skin %s: Error code %d. The standard skin is used instead.",
+                      ms_skinName, code);
+        ms_skinProblem = text;
+        std::snprintf(ms_skinName, sizeof ms_skinName, "%s", DEFAULT_SKIN_NAME);
+    }
     m_shellFramePanel.m_skin = &m_skin;
 
     // Pictures outside the loaded-picture list may be missing: they are
@@ -250,7 +289,9 @@ bool CGame::LoadGraphics()
     m_fieldEditorPitch.LoadFromFile(GameFilePath(res::FIELD_EDITOR_PICTURE));
     g_pSystem->m_pointerSprite.LoadFromFile(GameFilePath(res::POINTER_PICTURE));
     g_pSystem->m_busyPointerSprite.LoadFromFile(GameFilePath(res::BUSY_POINTER_PICTURE));
-    LoadFrameImages(ms_skinName);
+    // A frame picture missing: the standard frame, as the skin selector does.
+    if (!LoadFrameImages(ms_skinName) && std::strcmp(ms_skinName, DEFAULT_SKIN_NAME) != 0)
+        LoadFrameImages(DEFAULT_SKIN_NAME);
 
     CreateFonts();
 
@@ -399,6 +440,10 @@ bool CGame::CreateResources()
     c.m_optionsWindow->AddChild(c.m_skinDropDown.get());
 
     CreateMessageBoxWidgets();
+    if (!ms_skinProblem.empty()) {
+        QueueMessageBox(ms_skinProblem.c_str(), MESSAGE_OK);
+        ms_skinProblem.clear();
+    }
 
     for (CWidget* widget : std::initializer_list<CWidget*>{
              c.m_news.get(), c.m_records.get(), c.m_squad.get(), c.m_cup.get(), c.m_playerSearch.get(),

@@ -86,10 +86,13 @@ void CDropDown::ScrollKeys()
         mi_first = 0;
     if (input.IsKeyDown(DIK_END))
         mi_first = last;
+    // The wheel moves the rows the way it moves every other list: towards
+    // the user brings later rows up.
     const int step = input.IsKeyDown(DIK_LCONTROL) ? WHEEL_CTRL_ROWS : WHEEL_ROWS;
-    if (input.Wheel() < 0)
+    const int wheel = input.WheelRowStep();
+    if (wheel < 0)
         mi_first = std::max(mi_first - step, 0);
-    else if (input.Wheel() > 0)
+    else if (wheel > 0)
         mi_first = std::min(mi_first + step, last);
 }
 

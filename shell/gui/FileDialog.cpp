@@ -84,10 +84,10 @@ int32_t CFileDialog::OnMouse(int x, int y, uint8_t left, uint8_t right)
             && m_list.mv_rows[selected]->mi_flag == 0)
             m_nameBox.SetCaption(m_list.mv_rows[selected]->ms_text);
         CScrollBar& bar = m_list.m_scrollBar;
-        const int wheel = g_pSystem ? g_pSystem->m_input.Wheel() : 0;
-        if (wheel < 0 && bar.mi_value < bar.mi_maximum)
+        const int wheel = g_pSystem ? g_pSystem->m_input.WheelRowStep() : 0;
+        if (wheel > 0 && bar.mi_value < bar.mi_maximum)
             bar.SetValue(bar.mi_value + 1);
-        else if (wheel > 0 && bar.mi_value > 0)
+        else if (wheel < 0 && bar.mi_value > 0)
             bar.SetValue(bar.mi_value - 1);
         m_list.mi_top = bar.mi_value;
     }

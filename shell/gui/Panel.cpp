@@ -64,19 +64,11 @@ CWidget* CPanel::ModalWidget() const
     return nullptr;
 }
 
-CWidget* CPanel::TopWidget() const
-{
-    for (CWidget* widget : mv_widgets)
-        if (IsOpenOnTop(widget))
-            return widget;
-    return nullptr;
-}
-
 void CPanel::Draw()
 {
     if (!m_skin)
         return;
-    CWidget* top = TopWidget();
+    CWidget* top = ModalWidget();
     for (CWidget* widget : mv_widgets)
         if (widget != top)
             widget->Draw();
@@ -92,7 +84,7 @@ void CPanel::OnMouse(int x, int y, uint8_t left, uint8_t right)
     if (!g_pSystem)
         return;
     // The screen gets no input while the shell frame holds an open widget.
-    if (!mb_isFramePanel && m_framePanel && m_framePanel->TopWidget())
+    if (!mb_isFramePanel && m_framePanel && m_framePanel->ModalWidget())
         return;
     CWidget* modal = ModalWidget();
     if (!left)

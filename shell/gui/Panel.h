@@ -40,10 +40,10 @@ public:
     void OnMouse(int x, int y, uint8_t left, uint8_t right);
 
     // The last widget that is visible, on top and enabled: it alone takes
-    // input. Null when there is none.
+    // input, and it is drawn over the others, so that what takes the input
+    // is what the user sees (an exit question asked while the Game Options
+    // window is open is drawn over it). Null when there is none.
     CWidget* ModalWidget() const;
-    // The first such widget: it is drawn over the others. Null when none.
-    CWidget* TopWidget() const;
 
     // Fields.
     std::vector<CWidget*> mv_widgets; // insertion order; not owned

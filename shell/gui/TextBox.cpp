@@ -48,6 +48,12 @@ bool KeyDown(int code)
 // next one deletes.
 constexpr int32_t BACKSPACE_WAIT = 1;
 
+// The text starts this far inside the box; the caret, two pixels wide right
+// after the text, needs this much room at the right: itself and the box's
+// two-pixel edge.
+constexpr int TEXT_LEFT = 5;
+constexpr int CARET_RIGHT_ROOM = 4;
+
 } // namespace
 
 CTextBox::CTextBox()
@@ -127,15 +133,27 @@ void CTextBox::OnKey(int key, int shift)
     mb_keyLatch[key] = 1;
 }
 
+int32_t CTextBox::TextShift() const
+{
+    // While editing a text wider than the box, the text moves left so that
+    // its end, and the caret after it, stay inside the box.
+    if (!mb_focus || mi_alignment != ALIGN_LEFT)
+        return 0;
+    return std::max(0, mi_captionWidth - (mi_width - TEXT_LEFT - CARET_RIGHT_ROOM));
+}
+
 void CTextBox::Draw()
 {
     if (mb_visible != 1)
         return;
     uint32_t colour = mi_normalColour;
+    const int shift = TextShift();
     if (mb_focus) {
         FillWidgetRect(mi_x + 2, mi_y + 2, mi_x + mi_width - 2, mi_y + mi_height - 2, 0xFF646464u);
-        // The caret stands at the end of the text.
-        FillWidgetRect(mi_x + mi_captionWidth + 5, mi_y + 2, mi_x + mi_captionWidth + 7, mi_y + 28, 0xFFFF0000u);
+        // The caret stands at the end of the text, never past the box's inner
+        // edge.
+        const int caret = std::min(mi_x + mi_captionWidth - shift + TEXT_LEFT, mi_x + mi_width - CARET_RIGHT_ROOM);
+        FillWidgetRect(caret, mi_y + 2, caret + 2, mi_y + 28, 0xFFFF0000u);
     }
     if (mi_state == WIDGET_HOVER && !mb_focus) {
         BlendWidgetRect(mi_x, mi_y, mi_x + mi_width, mi_y + mi_height, 0xFFFF0000u);
@@ -144,9 +162,13 @@ void CTextBox::Draw()
     } else {
         BlendWidgetRect(mi_x, mi_y, mi_x + mi_width, mi_y + mi_height, 0xFFFFFFFFu);
     }
+    // The text is cut at the box's inner edges: a long text never runs over
+    // the widgets beside the box.
+    const CClipRect inside{mi_x + 2, -CANVAS_HEIGHT, mi_x + mi_width - 2, 2 * CANVAS_HEIGHT};
     if (mi_alignment == ALIGN_LEFT)
-        DrawWidgetText(mi_x + 5, mi_y + mi_height / 2 - 8, ALIGN_LEFT, colour, CaptionFont(), ms_caption);
+        DrawWidgetTextClipped(mi_x + TEXT_LEFT - shift, mi_y + mi_height / 2 - 8, ALIGN_LEFT, colour, CaptionFont(),
+                              ms_caption, inside);
     else if (mi_alignment == ALIGN_CENTRE)
-        DrawWidgetText(mi_x + mi_width / 2 - 8, mi_y, ALIGN_CENTRE, colour, CaptionFont(), ms_caption);
+        DrawWidgetTextClipped(mi_x + mi_width / 2 - 8, mi_y, ALIGN_CENTRE, colour, CaptionFont(), ms_caption, inside);
     DrawHint();
 }

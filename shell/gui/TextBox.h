@@ -37,6 +37,10 @@ public:
     // The number of characters the box can take: maxLength, but never more
     // than the caption holds.
     int32_t Capacity() const;
+    // How far left the text is drawn so that the end of a long text and the
+    // caret stay in view while editing; 0 when it fits or the box is not
+    // being edited.
+    int32_t TextShift() const;
 
     uint32_t mi_normalColour = 0xFFFFFFFFu;
     uint32_t mi_hoverColour = 0xFFFFFFFFu;

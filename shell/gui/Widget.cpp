@@ -199,7 +199,9 @@ void DrawSkinImage(const CSkin* skin, int code, int x, int y)
         image->Draw(x, y);
 }
 
-void DrawWidgetText(int x, int y, int align, uint32_t colour, CFont* font, const char* text)
+namespace {
+
+void RecordText(int x, int y, int align, uint32_t colour, CFont* font, const char* text, const CClipRect* clip)
 {
     CWidgetDrawCall call;
     call.mi_kind = DRAW_TEXT;
@@ -209,9 +211,28 @@ void DrawWidgetText(int x, int y, int align, uint32_t colour, CFont* font, const
     call.mi_colour = colour;
     call.m_font = font;
     call.ms_text = text ? text : "";
+    if (clip) {
+        call.mb_clipped = 1;
+        call.m_clip = *clip;
+    }
     RecordDrawCall(call);
+}
+
+} // namespace
+
+void DrawWidgetText(int x, int y, int align, uint32_t colour, CFont* font, const char* text)
+{
+    RecordText(x, y, align, colour, font, text, nullptr);
     if (g_pSystem && text)
         g_pSystem->DrawTextf(x, y, align, colour, font, "%s", text);
+}
+
+void DrawWidgetTextClipped(int x, int y, int align, uint32_t colour, CFont* font, const char* text,
+                           const CClipRect& clip)
+{
+    RecordText(x, y, align, colour, font, text, &clip);
+    if (g_pSystem && text)
+        g_pSystem->DrawTextClipped(x, y, align, colour, font, clip, text);
 }
 
 void FillWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour)

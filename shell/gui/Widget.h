@@ -8,6 +8,8 @@
 //
 // Coordinates are pixels of the 1024 x 768 surface (a window's children are
 // placed relative to the window); colours are 32-bit ARGB.
+#include "shell/platform/Canvas.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -177,6 +179,9 @@ struct CWidgetDrawCall {
     uint32_t mi_colour = 0;
     CFont* m_font = nullptr;
     std::string ms_text;
+    // DRAW_TEXT only: the text is cut to this rectangle when clipped is 1.
+    uint8_t mb_clipped = 0;
+    CClipRect m_clip;
 };
 
 // Installed by tests; null in the game.
@@ -194,5 +199,8 @@ void DrawSkinStrip(const CSkin* skin, int leftCode, int middleCode, int rightCod
                    int cap);
 // One line of text, drawn as CSystem::DrawTextf draws "%s".
 void DrawWidgetText(int x, int y, int align, uint32_t colour, CFont* font, const char* text);
+// The same, cut to the clip rectangle (CSystem::DrawTextClipped).
+void DrawWidgetTextClipped(int x, int y, int align, uint32_t colour, CFont* font, const char* text,
+                           const CClipRect& clip);
 void FillWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour);
 void BlendWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour);

@@ -7,6 +7,28 @@
 
 uint8_t g_fontsFailed = 0;
 
+namespace {
+
+std::string& FontFolderText()
+{
+    static std::string folder = SYSTEM_FONT_FOLDER;
+    return folder;
+}
+
+} // namespace
+
+void SetFontFolder(const std::string& folder)
+{
+    FontFolderText() = folder.empty() ? std::string(SYSTEM_FONT_FOLDER) : folder;
+    if (FontFolderText().back() != '/')
+        FontFolderText() += '/';
+}
+
+std::string FontFilePath(const CFontFace& face)
+{
+    return FontFolderText() + face.ms_file;
+}
+
 CFont::~CFont()
 {
     Release();

@@ -12,8 +12,27 @@
 
 struct _TTF_Font;
 
+// A face the game draws with: its file in the font folder and the Debian
+// package that installs it (the upright faces and the oblique ones come in
+// different packages).
+struct CFontFace {
+    const char* ms_file;
+    const char* ms_package;
+};
+inline constexpr CFontFace FONT_FACE_BOLD{"DejaVuSans-Bold.ttf", "fonts-dejavu-core"};
+inline constexpr CFontFace FONT_FACE_BOLD_OBLIQUE{"DejaVuSans-BoldOblique.ttf", "fonts-dejavu-extra"};
+
+// Where the system keeps the DejaVu faces.
+constexpr const char* SYSTEM_FONT_FOLDER = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* FONT_FILE_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* FONT_FILE_BOLD_OBLIQUE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
+
+// The folder the game's fonts are read from: SYSTEM_FONT_FOLDER unless
+// another was set (tests point it at a folder without a face). An empty
+// folder sets the system's back.
+void SetFontFolder(const std::string& folder);
+// The full path of a face in that folder.
+std::string FontFilePath(const CFontFace& face);
 
 // One rendered line of text: its width and height as measured, and the
 // coverage (one byte per pixel, 0..255) of the part that has ink, which sits

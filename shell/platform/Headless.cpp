@@ -3,6 +3,7 @@
 #include "shell/Game.h"
 #include "shell/platform/System.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 void UseHeadlessDrivers()
@@ -23,7 +24,7 @@ void CManualClock::AdvanceMs(uint64_t milliseconds)
     mi_counter += mi_frequency ? mi_frequency * milliseconds / 1000 : milliseconds;
 }
 
-CHeadlessGame::CHeadlessGame(bool windowed)
+CHeadlessGame::CHeadlessGame(bool windowed, const char* skinName)
 {
     UseHeadlessDrivers();
     m_system = new CSystem();
@@ -32,6 +33,7 @@ CHeadlessGame::CHeadlessGame(bool windowed)
         return;
     m_game = new CGame();
     g_pGame = m_game;
+    std::snprintf(m_game->ms_skinName, sizeof m_game->ms_skinName, "%s", skinName ? skinName : "");
     mb_ok = m_game->CreateResources();
     FlushEvents();
 }

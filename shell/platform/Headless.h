@@ -42,10 +42,12 @@ public:
 
 // A system object and a game object on the dummy drivers, installed as
 // g_pSystem and g_pGame for the object's life, with the screen table and the
-// fonts ready. The calendar is left to the caller.
+// fonts ready. The calendar is left to the caller. skinName stands for the
+// skin named in the settings file, given to the game before its resources
+// are made, as the program entry does.
 class CHeadlessGame {
 public:
-    explicit CHeadlessGame(bool windowed = true);
+    explicit CHeadlessGame(bool windowed = true, const char* skinName = "");
     ~CHeadlessGame();
     CHeadlessGame(const CHeadlessGame&) = delete;
     CHeadlessGame& operator=(const CHeadlessGame&) = delete;

@@ -165,6 +165,10 @@ public:
     // The four button bytes of the last poll (top bit set = down).
     const uint8_t* Buttons() const { return mb_buttons; }
     int Wheel() const { return mi_wheel; }
+    // Which way this tick's wheel moves a list, the same for every list:
+    // +1 (show later rows) when the wheel was turned towards the user, -1
+    // (earlier rows) when turned away, 0 when it was not turned.
+    int WheelRowStep() const { return mi_wheel < 0 ? 1 : mi_wheel > 0 ? -1 : 0; }
 
 private:
     // Live state from the events since the last poll.

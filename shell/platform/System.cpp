@@ -319,7 +319,8 @@ void CSystem::BlitLines(const CTextImage* const* images, const int* lineX, size_
     }
 }
 
-void CSystem::DrawLines(const char* text, int x, int y, int align, uint32_t colour, CFont* font)
+void CSystem::DrawLines(const char* text, int x, int y, int align, uint32_t colour, CFont* font,
+                        const CClipRect& clip)
 {
     // Each line is looked up once and drawn twice. Lines of one text stay in
     // the cache while it is drawn.
@@ -340,9 +341,7 @@ void CSystem::DrawLines(const char* text, int x, int y, int align, uint32_t colo
         else if (align == ALIGN_CENTRE && images[i])
             lineX[i] = x - 500 + (1000 - images[i]->mi_width) / 2;
     }
-    // Drawn without clipping (beyond the surface's own edges).
-    const CClipRect whole{-CANVAS_WIDTH, -CANVAS_HEIGHT, 2 * CANVAS_WIDTH, 2 * CANVAS_HEIGHT};
-    BlitLines(images, lineX, count, y, font->LineHeight(), colour, colour != 0xFF000000u, whole);
+    BlitLines(images, lineX, count, y, font->LineHeight(), colour, colour != 0xFF000000u, clip);
 }
 
 void CSystem::DrawTextf(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
@@ -358,7 +357,19 @@ void CSystem::DrawTextf(int x, int y, int align, uint32_t colour, CFont* font, c
     va_end(args);
     if (!ok)
         return;
-    DrawLines(text, x, y, align, colour, font);
+    // Drawn without clipping (beyond the surface's own edges).
+    const CClipRect whole{-CANVAS_WIDTH, -CANVAS_HEIGHT, 2 * CANVAS_WIDTH, 2 * CANVAS_HEIGHT};
+    DrawLines(text, x, y, align, colour, font, whole);
+}
+
+void CSystem::DrawTextClipped(int x, int y, int align, uint32_t colour, CFont* font, const CClipRect& clip,
+                              const char* text)
+{
+    if (align != ALIGN_LEFT && align != ALIGN_RIGHT && align != ALIGN_CENTRE)
+        return;
+    if (g_fontsFailed || !font || !font->IsValid() || !text)
+        return;
+    DrawLines(text, x, y, align, colour, font, clip);
 }
 
 void CSystem::DrawTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t colour, CFont* font,

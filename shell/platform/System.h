@@ -79,6 +79,10 @@ public:
         __attribute__((format(printf, 7, 8)));
     void DrawTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t colour, CFont* font,
                         const char* format, ...) __attribute__((format(printf, 9, 10)));
+    // A text placed as DrawTextf places it, but neither clamped nor drawn
+    // outside the clip rectangle (what would run past it is cut off).
+    void DrawTextClipped(int x, int y, int align, uint32_t colour, CFont* font, const CClipRect& clip,
+                         const char* text);
     int GetTextWidth(CFont* font, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour);
     void FillRect(int x1, int y1, int x2, int y2, uint32_t colour);
@@ -117,7 +121,7 @@ public:
 private:
     bool CreateCanvasTexture();
     void FillRectWith(int x1, int y1, int x2, int y2, uint32_t colour, bool blended);
-    void DrawLines(const char* text, int x, int y, int align, uint32_t colour, CFont* font);
+    void DrawLines(const char* text, int x, int y, int align, uint32_t colour, CFont* font, const CClipRect& clip);
     void BlitLines(const CTextImage* const* images, const int* lineX, size_t count, int y, int lineHeight,
                    uint32_t colour, bool shadow, const CClipRect& clip);
 

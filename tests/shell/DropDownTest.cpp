@@ -200,15 +200,20 @@ TEST_F(DropDownTest, ScrollingListMovesByArrowsKeysAndWheel)
     EXPECT_EQ(m_drop.mi_first, 0);
     Route(150, ListTop() + 5, 0);
 
+    // The wheel moves the rows as in every other list: a notch towards the
+    // user (SDL's wheel y below 0) brings later rows up.
+    constexpr int TOWARDS_USER = -1, AWAY = 1;
     struct Step {
         std::initializer_list<int> keys;
         int wheel;
         int first;
     } steps[] = {
         {{DIK_NEXT}, 0, 15}, {{DIK_NEXT}, 0, 30}, {{DIK_NEXT}, 0, 33}, // not past rows - shown
-        {{DIK_PRIOR}, 0, 18}, {{DIK_HOME}, 0, 0},   {{DIK_END}, 0, 33},
-        {{}, 1, 33},          {{}, -1, 32},         {{DIK_LCONTROL}, -1, 26},
-        {{DIK_LCONTROL}, 1, 32}, {{}, 1, 33},
+        {{DIK_PRIOR}, 0, 18}, {{DIK_HOME}, 0, 0},   {{}, AWAY, 0},      // not above the first row
+        {{}, TOWARDS_USER, 1}, {{}, TOWARDS_USER, 2}, {{DIK_LCONTROL}, TOWARDS_USER, 8},
+        {{}, AWAY, 7},        {{DIK_END}, 0, 33},  {{}, TOWARDS_USER, 33}, // not past rows - shown
+        {{}, AWAY, 32},       {{DIK_LCONTROL}, AWAY, 26}, {{DIK_LCONTROL}, TOWARDS_USER, 32},
+        {{}, TOWARDS_USER, 33},
     };
     for (const Step& s : steps) {
         HoldKeys(s.keys);

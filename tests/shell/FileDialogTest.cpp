@@ -147,10 +147,13 @@ TEST_F(FileDialogTest, WheelScrollsTheList)
 {
     AddListRows(20); // ten fit: the bar runs 0..10
     ASSERT_EQ(m_dialog.m_list.m_scrollBar.mi_maximum, 10);
+    // A notch towards the user (SDL's wheel y below 0) shows later rows, as
+    // in the drop-down.
+    constexpr int TOWARDS_USER = -1, AWAY = 1;
     struct Step {
         int notches;
         int value;
-    } steps[] = {{-1, 1}, {-1, 2}, {1, 1}, {1, 0}, {1, 0}};
+    } steps[] = {{TOWARDS_USER, 1}, {TOWARDS_USER, 2}, {AWAY, 1}, {AWAY, 0}, {AWAY, 0}};
     for (const Step& s : steps) {
         SDL_Event event{};
         event.type = SDL_MOUSEWHEEL;
@@ -164,7 +167,7 @@ TEST_F(FileDialogTest, WheelScrollsTheList)
     m_dialog.m_list.m_scrollBar.SetValue(10);
     SDL_Event event{};
     event.type = SDL_MOUSEWHEEL;
-    event.wheel.y = -1;
+    event.wheel.y = TOWARDS_USER;
     m_system.m_input.HandleEvent(event);
     m_system.m_input.PollMouse();
     Route(150, 400);

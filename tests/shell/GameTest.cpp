@@ -209,12 +209,16 @@ TEST(GameResources, SkinNameStaysInsideTheSkinFolder)
         game.LoadGraphics();
         EXPECT_STREQ(game.ms_skinName, "std") << name;
     }
+    // A plain name is a skin folder; without such a folder the standard
+    // skin is used and named (a plain name that loads is kept: see the
+    // resources tests).
     CHeadlessGame headless;
     CGame& game = headless.Game();
     game.ReleaseGraphics();
     std::snprintf(game.ms_skinName, sizeof game.ms_skinName, "blue");
     game.LoadGraphics();
-    EXPECT_STREQ(game.ms_skinName, "blue");
+    EXPECT_STREQ(game.ms_skinName, "std");
+    EXPECT_TRUE(game.m_skin.Image(SKIN_GENERAL_MIDDLE)->IsLoaded());
 }
 
 } // namespace

@@ -193,24 +193,28 @@ TEST_F(InputTest, ALatchedKeyActsOncePerPress)
 
 TEST_F(InputTest, WheelIsTheMovementOfTheTickNegativeTowardsTheUser)
 {
+    // rows: the way every list moves, +1 bringing later rows up.
     struct {
         std::vector<int> notches;
         uint32_t direction;
         int wheel;
+        int rows;
     } cases[] = {
-        {{1}, SDL_MOUSEWHEEL_NORMAL, 120},       // away from the user
-        {{-1}, SDL_MOUSEWHEEL_NORMAL, -120},     // towards the user
-        {{-1, -2}, SDL_MOUSEWHEEL_NORMAL, -360}, // summed over the tick
-        {{1, -1}, SDL_MOUSEWHEEL_NORMAL, 0},
-        {{1}, SDL_MOUSEWHEEL_FLIPPED, -120},     // "natural" scrolling reports the other way round
+        {{1}, SDL_MOUSEWHEEL_NORMAL, 120, -1},       // away from the user
+        {{-1}, SDL_MOUSEWHEEL_NORMAL, -120, 1},      // towards the user
+        {{-1, -2}, SDL_MOUSEWHEEL_NORMAL, -360, 1},  // summed over the tick
+        {{1, -1}, SDL_MOUSEWHEEL_NORMAL, 0, 0},
+        {{1}, SDL_MOUSEWHEEL_FLIPPED, -120, 1},      // "natural" scrolling reports the other way round
     };
     for (const auto& c : cases) {
         for (int n : c.notches)
             Wheel(n, c.direction);
         Tick();
         EXPECT_EQ(m_input.Wheel(), c.wheel);
+        EXPECT_EQ(m_input.WheelRowStep(), c.rows);
         Tick();
         EXPECT_EQ(m_input.Wheel(), 0);
+        EXPECT_EQ(m_input.WheelRowStep(), 0);
     }
 }
 

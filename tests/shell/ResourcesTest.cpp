@@ -7,9 +7,11 @@
 #include "shell/Game.h"
 #include "shell/frontend/Resources.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/frontend/Settings.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/PopupMenu.h"
 #include "shell/gui/Window.h"
+#include "shell/platform/Font.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 #include "world/SmallRoutines.h"
@@ -282,15 +284,24 @@ TEST(ShellResources, ReleasedGraphicsLeaveNoPictureBehind)
 
 namespace {
 
-TEST(ShellResources, ChoosingASkinLoadsItOrFallsBackToTheStandardOne)
+// Beside "std" in the folder's skin root: "night" (whole), "broken" (a
+// widget picture missing) and "noframe" (a frame picture missing). The skin
+// root, ending with '/'.
+std::string MakeSkins(const CScopedGameFolder& folder)
 {
-    CScopedGameFolder folder;
     std::string gui = folder.Dir() + SKIN_ROOT + "/";
     fs::copy(gui + "std", gui + "night", fs::copy_options::recursive);
     fs::copy(gui + "std", gui + "broken", fs::copy_options::recursive);
     fs::remove(gui + "broken/TickBox/tickbox_checked.bmp");
     fs::copy(gui + "std", gui + "noframe", fs::copy_options::recursive);
     fs::remove(gui + "noframe/Panels/footer.bmp");
+    return gui;
+}
+
+TEST(ShellResources, ChoosingASkinLoadsItOrFallsBackToTheStandardOne)
+{
+    CScopedGameFolder folder;
+    const std::string gui = MakeSkins(folder);
 
     CHeadlessGame headless;
     ASSERT_TRUE(headless.Ok());
@@ -320,6 +331,131 @@ TEST(ShellResources, ChoosingASkinLoadsItOrFallsBackToTheStandardOne)
     EXPECT_FALSE(g_shellControls.m_optionsWindow->mb_visible);
     ASSERT_FALSE(g_messageQueue.empty());
     EXPECT_STREQ(g_messageQueue.back().ms_text, "Error loading new skin: Error code 73");
+}
+
+// A skin named in the settings file that will not load gives way to the
+// standard skin for the whole run, says so, and is not written back.
+TEST(ShellResources, ASkinFromTheSettingsThatWillNotLoadGivesWayToTheStandardOne)
+{
+    CScopedGameFolder folder;
+    const std::string gui = MakeSkins(folder);
+    std::string options = MakeTempFolder("opt");
+    ResetSettings();
+    std::snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", options.c_str());
+
+    struct Case {
+        const char* setting;
+        const char* used;
+        const char* frame;   // the skin folder of the frame pictures
+        const char* message; // "" for none
+    } cases[] = {
+        {"nosuch", "std", "std", "Error loading skin nosuch: Error code 1. The standard skin is used instead."},
+        {"broken", "std", "std", "Error loading skin broken: Error code 73. The standard skin is used instead."},
+        {"night", "night", "night", ""},
+        {"noframe", "noframe", "std", ""}, // a frame picture missing: the standard frame, quietly
+        {"", "std", "std", ""},
+        {"std", "std", "std", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        std::string used = gui + c.used + "/";
+        {
+            CHeadlessGame headless(true, c.setting);
+            ASSERT_TRUE(headless.Ok());
+            CGame& game = headless.Game();
+            EXPECT_STREQ(game.ms_skinName, c.used);
+            // Every widget picture is there, from the skin in use.
+            for (int code = 1; code <= SKIN_IMAGE_COUNT; ++code)
+                if (SKIN_IMAGE_FILES[code - 1] && SkinImageInSkinFolder(code)) {
+                    EXPECT_TRUE(game.m_skin.Image(code)->IsLoaded()) << code;
+                    EXPECT_EQ(game.m_skin.Image(code)->Path(), used + SKIN_IMAGE_FILES[code - 1]) << code;
+                }
+            EXPECT_EQ(game.m_header.Path(), gui + c.frame + "/Panels/header.bmp");
+            EXPECT_TRUE(game.m_footer.IsLoaded());
+            EXPECT_STREQ(g_shellControls.m_skinDropDown->ms_caption, c.used);
+            if (c.message[0]) {
+                ASSERT_EQ(g_messageQueue.size(), 1u);
+                EXPECT_STREQ(g_messageQueue[0].ms_text, c.message);
+                EXPECT_EQ(g_messageQueue[0].mi_kind, MESSAGE_OK);
+            } else {
+                EXPECT_TRUE(g_messageQueue.empty());
+            }
+            // A display reset keeps the skin in use and says nothing again.
+            game.ReleaseGraphics();
+            ASSERT_TRUE(game.LoadGraphics());
+            EXPECT_STREQ(game.ms_skinName, c.used);
+            EXPECT_EQ(game.m_skin.Image(SKIN_GENERAL_MIDDLE)->Path(), used + "Buttons/general_middle.bmp");
+            EXPECT_EQ(g_messageQueue.size(), c.message[0] ? 1u : 0u);
+            EXPECT_TRUE(WriteSettings());
+        }
+        std::ifstream file(options + "/talv.ini");
+        std::string first;
+        std::getline(file, first);
+        EXPECT_EQ(first, c.used) << "the skin written back";
+    }
+    ResetSettings();
+    fs::remove_all(options);
+}
+
+// A font face that cannot be opened is named at start-up with the package
+// that installs it, once a run; start-up goes on.
+TEST(ShellResources, AMissingFontFaceIsNamedWithItsPackage)
+{
+    EXPECT_EQ(FontFilePath(FONT_FACE_BOLD), FONT_FILE_BOLD);
+    EXPECT_EQ(FontFilePath(FONT_FACE_BOLD_OBLIQUE), FONT_FILE_BOLD_OBLIQUE);
+    const std::string boldBox = std::string("Error: Error: Failed to create fonts. Game will not function correctly. "
+                                            "The font file ");
+    struct Case {
+        bool bold, oblique;
+    } cases[] = {{true, false}, {false, true}, {false, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bold " << c.bold << ", oblique " << c.oblique);
+        std::string fonts = MakeTempFolder("fonts");
+        if (c.bold)
+            fs::create_symlink(FONT_FILE_BOLD, fonts + FONT_FACE_BOLD.ms_file);
+        if (c.oblique)
+            fs::create_symlink(FONT_FILE_BOLD_OBLIQUE, fonts + FONT_FACE_BOLD_OBLIQUE.ms_file);
+        SetFontFolder(fonts);
+        testing::internal::CaptureStderr();
+        {
+            CHeadlessGame headless;
+            EXPECT_TRUE(headless.Ok());
+            CGame& game = headless.Game();
+            EXPECT_EQ(g_fontsFailed, c.bold ? 0 : 1);
+            EXPECT_EQ(headless.System().m_systemFont.IsValid(), c.bold);
+            EXPECT_EQ(game.m_captionFont.IsValid(), c.bold);
+            EXPECT_EQ(game.m_italicFont.IsValid(), c.oblique);
+            EXPECT_EQ(game.m_largeNavFont.IsValid(), c.oblique);
+            // Fonts are made again after a display reset: no second box.
+            game.ReleaseGraphics();
+            game.LoadGraphics();
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        struct Face {
+            const CFontFace& face;
+            bool present;
+            const char* effect;
+        } faces[] = {{FONT_FACE_BOLD, c.bold, "no text can be shown"},
+                     {FONT_FACE_BOLD_OBLIQUE, c.oblique, "italic text is not shown"}};
+        for (const Face& f : faces) {
+            std::string box = boldBox + fonts + f.face.ms_file + " could not be opened, so " + f.effect +
+                              ". It is installed by the package " + f.face.ms_package + " (apt-get install " +
+                              f.face.ms_package + ").";
+            size_t at = err.find(box);
+            if (f.present) {
+                EXPECT_EQ(at, std::string::npos) << err;
+            } else {
+                EXPECT_NE(at, std::string::npos) << err;
+                EXPECT_EQ(err.find(box, at + 1), std::string::npos) << "one box a run: " << err;
+            }
+        }
+        if (c.bold && c.oblique) {
+            EXPECT_EQ(err.find("font"), std::string::npos) << err;
+        }
+        SetFontFolder("");
+        g_fontsFailed = 0;
+        fs::remove_all(fonts);
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/frontend/Resources.h"
+#include "shell/gui/Button.h"
 #include "shell/gui/DropDown.h"
+#include "shell/gui/TextBox.h"
 #include "shell/gui/Window.h"
 #include "shell/gui/Panel.h"
 #include "shell/platform/Headless.h"
@@ -216,6 +218,87 @@ TEST_F(ScreenshotTest, GameOptionsWindow)
     Game().Render();
     ASSERT_TRUE(g_shellControls.m_optionsWindow->mb_visible);
     Save("options_window");
+}
+
+// The window's close button while the Game Options window is open: the exit
+// question takes all input, so it must be the one on top, not hidden under
+// the options (which looked like a frozen game).
+TEST_F(ScreenshotTest, ExitQuestionOverTheOptionsWindow)
+{
+    g_shotTitle = "Exit Question";
+    const CWindow& box = *g_messageBox.m_window;
+    // The box's body with its text and buttons: everything the options
+    // window would cover.
+    const int x1 = box.mi_x + 5, y1 = box.mi_y + 45, x2 = box.mi_x + box.mi_width - 4,
+              y2 = box.mi_y + box.mi_height - 22;
+    auto bodyPixels = [&] {
+        std::vector<uint32_t> out;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                out.push_back(Canvas().At(x, y));
+        return out;
+    };
+
+    Game().mb_running = 1;
+    // The question alone.
+    InjectWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    frametest::MouseTick(m_headless, 600, 10, false);
+    ASSERT_TRUE(MessageBoxVisible());
+    Game().Render();
+    const std::vector<uint32_t> alone = bodyPixels();
+    frametest::Click(m_headless, 292 + 240 + 55, 324 + 25 + 90); // No
+    ASSERT_FALSE(MessageBoxVisible());
+
+    // The same question asked while the options are open.
+    frametest::Click(m_headless, 90, 660); // Options
+    ASSERT_TRUE(g_shellControls.m_optionsWindow->mb_visible);
+    InjectWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    frametest::MouseTick(m_headless, 600, 10, false);
+    ASSERT_TRUE(MessageBoxVisible());
+    EXPECT_EQ(Game().m_shellFramePanel.ModalWidget(), g_messageBox.m_window);
+    Game().Render();
+    Save("exit_question_over_options");
+    EXPECT_TRUE(bodyPixels() == alone) << "the exit question is drawn under another window";
+
+    // And the question drawn on top is the one that answers.
+    frametest::Click(m_headless, 292 + 60 + 55, 324 + 25 + 90); // Yes
+    frametest::MouseTick(m_headless, 600, 10, false);
+    EXPECT_FALSE(Game().mb_running);
+}
+
+// Text boxes holding more than they can show, with a button beside them:
+// the text stops at each box's edge (while editing, its end shows with the
+// caret) and leaves the button alone.
+TEST_F(ScreenshotTest, TextBoxesWithLongTexts)
+{
+    g_shotTitle = "Text Boxes";
+    CTextBox boxes[2];
+    CButton buttons[2];
+    for (int i = 0; i < 2; ++i) {
+        boxes[i].SetRect(240, 200 + 60 * i, 200, 30);
+        buttons[i].SetRect(445, 205 + 60 * i, 110, 20);
+        buttons[i].SetCaption("Search");
+        m_panel.AddWidget(&boxes[i]);
+        m_panel.AddWidget(&buttons[i]);
+    }
+    boxes[1].mb_focus = 1;
+    auto besideTheBoxes = [&] {
+        std::vector<uint32_t> out;
+        for (int y = 195; y < 300; ++y)
+            for (int x = 440; x < 700; ++x)
+                out.push_back(Canvas().At(x, y));
+        return out;
+    };
+    Game().Render();
+    const std::vector<uint32_t> empty = besideTheBoxes();
+    for (CTextBox& box : boxes)
+        box.SetCaption("Kestrelbay Cup Manager saved game of the 2007 season, second attempt");
+    Game().Render();
+    Save("textbox_long_text");
+    EXPECT_TRUE(besideTheBoxes() == empty) << "text ran past its box";
+    // The caret stands just inside the edited box's right edge.
+    EXPECT_EQ(Canvas().At(240 + 200 - 3, 260 + 15), 0xFFFF0000u);
+    m_panel.RemoveAll();
 }
 
 TEST_F(ScreenshotTest, ProgressBoxAtHalfWay)

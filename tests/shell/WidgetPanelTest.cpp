@@ -125,7 +125,9 @@ TEST_F(WidgetPanelTest, OpenWidgetOfTheFramePanelHoldsUpTheScreen)
     }
 }
 
-TEST_F(WidgetPanelTest, TwoOnTopWidgetsLaterTakesInputEarlierDrawsLast)
+// The widget that takes the input is the one drawn over the others: a
+// question asked while another window is open must not hide behind it.
+TEST_F(WidgetPanelTest, TwoOnTopWidgetsTheLaterTakesInputAndIsDrawnLast)
 {
     CProbeWidget* plain = Probe(0, 0, 100, 100);
     CProbeWidget* first = Probe(0, 0, 100, 100);
@@ -139,9 +141,20 @@ TEST_F(WidgetPanelTest, TwoOnTopWidgetsLaterTakesInputEarlierDrawsLast)
     EXPECT_EQ(m_panel.ModalWidget(), second);
 
     m_panel.Draw();
-    EXPECT_GT(first->mi_drawOrder, second->mi_drawOrder);
+    EXPECT_GT(second->mi_drawOrder, first->mi_drawOrder);
+    EXPECT_GT(second->mi_drawOrder, plain->mi_drawOrder);
+    EXPECT_LT(plain->mi_drawOrder, first->mi_drawOrder); // the rest in list order
+
+    // Once the later one closes, the earlier one takes the input and is
+    // drawn last; each widget is drawn once.
+    second->mb_visible = 0;
+    EXPECT_EQ(m_panel.ModalWidget(), first);
+    for (CProbeWidget* p : {plain, first, second})
+        p->mi_draws = 0;
+    m_panel.Draw();
     EXPECT_GT(first->mi_drawOrder, plain->mi_drawOrder);
-    EXPECT_LT(plain->mi_drawOrder, second->mi_drawOrder);
+    EXPECT_EQ(first->mi_draws, 1);
+    EXPECT_EQ(plain->mi_draws, 1);
 }
 
 TEST_F(WidgetPanelTest, PanelWithoutSkinDrawsNothing)

@@ -221,4 +221,78 @@ TEST_F(WidgetTextBoxTest, Drawing)
     EXPECT_TRUE(m_log.empty());
 }
 
+// A text wider than the box is cut at the box's inner edges instead of
+// running over the widgets beside it; while it is being edited its end and
+// the caret stay in view.
+TEST_F(WidgetTextBoxTest, LongTextIsCutAtTheBoxAndKeepsItsEndInViewWhileEditing)
+{
+    const char* longText = "Wolverhampton Wanderers Cricket Club Second Eleven Averages";
+    m_box.SetCaption(longText);
+    const int width = m_box.mi_captionWidth;
+    ASSERT_GT(width, 200 + 50); // well past the box
+    CCanvas& canvas = m_system.Canvas();
+    const uint32_t background = 0xFF204060u;
+    const uint32_t green = 0xFF00FF00u; // the text, told apart from the box by its colour
+    m_box.mi_normalColour = green;
+    struct Case {
+        uint8_t focus;
+        int textX;   // where the text starts
+        int caretX;  // -1: no caret
+    } cases[] = {
+        {0, 105, -1},                        // the start shows
+        {1, 105 - (width - 191), 296},        // the end shows, the caret just inside the edge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.focus));
+        m_box.mb_focus = c.focus;
+        m_box.mi_state = WIDGET_NORMAL;
+        canvas.Clear(background);
+        m_log.clear();
+        m_box.Draw();
+
+        std::vector<CWidgetDrawCall> texts = Calls(DRAW_TEXT);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].mi_x, c.textX);
+        ASSERT_EQ(texts[0].mb_clipped, 1);
+        EXPECT_EQ(texts[0].m_clip.x1, 102);
+        EXPECT_EQ(texts[0].m_clip.x2, 298);
+        if (c.caretX >= 0) {
+            std::vector<CWidgetDrawCall> fills = Calls(DRAW_FILL);
+            ASSERT_EQ(fills.size(), 2u);
+            EXPECT_EQ(fills[1].mi_x, c.caretX);
+            EXPECT_EQ(fills[1].mi_x2, c.caretX + 2);
+        }
+
+        // On the surface: nothing left or right of the box, text ink inside
+        // it right up to its inner edges, and the caret inside.
+        int outside = 0, inkNearLeft = 0, inkNearRight = 0, red = 0;
+        for (int y = 95; y < 140; ++y)
+            for (int x = 0; x < CANVAS_WIDTH; ++x) {
+                const uint32_t p = canvas.At(x, y);
+                if (x < 100 || x >= 300 || y < 100 || y >= 130) {
+                    outside += p != background;
+                    continue;
+                }
+                const bool ink = p == green;
+                if (p == 0xFFFF0000u)
+                    ++red;
+                else if (ink && x >= 102 && x < 130)
+                    ++inkNearLeft;
+                else if (ink && x >= 260 && x < 294)
+                    ++inkNearRight;
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inkNearLeft, 10);
+        EXPECT_GT(inkNearRight, 10);
+        EXPECT_EQ(red > 0, c.caretX >= 0);
+    }
+
+    // A text that fits is drawn where it always was, the caret after it.
+    m_box.SetCaption("Smith");
+    m_log.clear();
+    m_box.Draw();
+    EXPECT_EQ(Calls(DRAW_TEXT)[0].mi_x, 105);
+    EXPECT_EQ(Calls(DRAW_FILL)[1].mi_x, 105 + m_box.mi_captionWidth);
+}
+
 } // namespace
