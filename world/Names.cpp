@@ -23,10 +23,11 @@ std::string NameFilePath(const char* stem, const char* suffix)
     return DatabaseFilePath(std::string("names/") + stem + suffix);
 }
 
-// True when a drawn line holds no name: nothing but spaces and tabs.
+// True when a drawn line holds no name: nothing but spaces, tabs and
+// carriage returns.
 bool IsBlank(const std::string& line)
 {
-    return line.find_first_not_of(" \t") == std::string::npos;
+    return line.find_first_not_of(" \t\r") == std::string::npos;
 }
 
 // Draws one name from a name file into `name`. False when the file cannot

@@ -4,8 +4,9 @@
 // the country's name. A name file is text: a line with the number of names
 // N, then one name per line ("\r\n" line ends are fine). A draw fails when
 // the file is missing or not a regular file, its count is not positive, or
-// the drawn line is past the end of the file or blank (empty or only spaces
-// and tabs); a country whose draw fails draws from England's files instead.
+// the drawn line is past the end of the file or blank (empty or only spaces,
+// tabs and carriage returns); a country whose draw fails draws from
+// England's files instead.
 //
 // Each lookup reads the file through the shared text input stream and
 // returns the name in its own static buffer (one for first names, one for

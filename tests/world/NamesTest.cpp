@@ -119,6 +119,7 @@ TEST_F(NamesTest, ABlankDrawnLineFallsBackAsAShortFileDoes)
         {"", "Eve", "Eve", "Eve"},
         {" ", "Eve", "Eve", "Eve"},
         {"\t \r", "Eve", "Eve", "Eve"},
+        {"\r\r", "Eve", "Eve", "Eve"},
         {"", "", "-", "Smith"},
         {"  ", " \t", "-", "Smith"},
         {" Kip", "Eve", " Kip", " Kip"}, // a name with a space before it is still a name
