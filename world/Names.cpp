@@ -23,8 +23,16 @@ std::string NameFilePath(const char* stem, const char* suffix)
     return DatabaseFilePath(std::string("names/") + stem + suffix);
 }
 
+// True when a drawn line holds no name: nothing but spaces, tabs and
+// carriage returns.
+bool IsBlank(const std::string& line)
+{
+    return line.find_first_not_of(" \t\r") == std::string::npos;
+}
+
 // Draws one name from a name file into `name`. False when the file cannot
-// be opened, its count is not positive, or the drawn line is not there.
+// be opened, its count is not positive, or the drawn line is not there or
+// is blank.
 bool DrawName(const std::string& path, std::string& name)
 {
     if (path.empty() || !g_textInput.Open(path))
@@ -36,7 +44,7 @@ bool DrawName(const std::string& path, std::string& name)
         bool ok = true;
         for (int32_t i = 0; i < skip && ok; ++i)
             ok = g_textInput.SkipLine();
-        found = ok && g_textInput.ReadLine(name);
+        found = ok && g_textInput.ReadLine(name) && !IsBlank(name);
     }
     g_textInput.Close();
     return found;

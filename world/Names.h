@@ -2,9 +2,11 @@
 // Random names from the database set's per-country name files,
 // "db/<set>/names/<Country>_fnames.csv" and "_snames.csv", where <Country> is
 // the country's name. A name file is text: a line with the number of names
-// N, then one name per line ("\r\n" line ends are fine). A country whose file
-// is missing, empty, or shorter than its count draws from England's files
-// instead.
+// N, then one name per line ("\r\n" line ends are fine). A draw fails when
+// the file is missing or not a regular file, its count is not positive, or
+// the drawn line is past the end of the file or blank (empty or only spaces,
+// tabs and carriage returns); a country whose draw fails draws from
+// England's files instead.
 //
 // Each lookup reads the file through the shared text input stream and
 // returns the name in its own static buffer (one for first names, one for

@@ -5,8 +5,11 @@
 #include "world/WorldTables.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,31 +18,43 @@ std::string InFolder(const std::string& folder, const char* file)
     return folder.empty() ? std::string(file) : folder + "/" + file;
 }
 
-// An open binary file with its size, read at chosen offsets.
+// An open binary file with its size, read at chosen offsets. Anything but
+// a regular file (a named pipe in the saves folder, say) counts as missing.
 class CHistoryFile {
 public:
-    explicit CHistoryFile(const std::string& path) : m_in(path, std::ios::binary)
+    explicit CHistoryFile(const std::string& path) : mi_fd(fileio::OpenRegularFile(path))
     {
-        if (!m_in)
-            return;
-        m_in.seekg(0, std::ios::end);
-        const std::streamoff end = m_in.tellg();
-        mi_size = end > 0 ? static_cast<uint64_t>(end) : 0;
-        m_in.seekg(0);
+        struct stat st {};
+        if (mi_fd >= 0 && fstat(mi_fd, &st) == 0 && st.st_size > 0)
+            mi_size = static_cast<uint64_t>(st.st_size);
     }
+    ~CHistoryFile()
+    {
+        if (mi_fd >= 0)
+            close(mi_fd);
+    }
+    CHistoryFile(const CHistoryFile&) = delete;
+    CHistoryFile& operator=(const CHistoryFile&) = delete;
 
-    bool IsOpen() const { return static_cast<bool>(m_in); }
+    bool IsOpen() const { return mi_fd >= 0; }
     uint64_t Size() const { return mi_size; }
 
     // Reads n bytes at `offset`; false when they are not all in the file.
     bool ReadAt(uint64_t offset, void* dst, size_t n)
     {
-        if (offset > mi_size || n > mi_size - offset)
+        if (mi_fd < 0 || offset > mi_size || n > mi_size - offset)
             return false;
-        m_in.clear();
-        m_in.seekg(static_cast<std::streamoff>(offset));
-        m_in.read(static_cast<char*>(dst), static_cast<std::streamsize>(n));
-        return static_cast<size_t>(m_in.gcount()) == n;
+        size_t done = 0;
+        while (done < n) {
+            const ssize_t got = pread(mi_fd, static_cast<char*>(dst) + done, n - done,
+                                      static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            done += static_cast<size_t>(got);
+        }
+        return true;
     }
 
     bool ReadInt(uint64_t offset, int32_t& value)
@@ -58,7 +73,7 @@ public:
     }
 
 private:
-    std::ifstream m_in;
+    int mi_fd;
     uint64_t mi_size = 0;
 };
 
@@ -202,10 +217,16 @@ bool UpdatePlayerHistories(const std::string& savesFolder)
             const CPlayerStats& season = player.m_stats[block];
             if (season.mi_matches <= 0)
                 continue;
+            // The block is copied whole. Its second field should already
+            // hold the player's index (a new career labels the season blocks
+            // so), but nothing labels the blocks of a world read straight
+            // from the database or checks those of a saved game, and the
+            // index file, the sort and ReadPlayerHistory all go by that
+            // field: a stale value would file the line under another player.
+            // So the player's own index is written there; for a labelled
+            // block that changes nothing.
             CPlayerHistoryEntry line;
             static_cast<CPlayerStats&>(line) = season;
-            // The line is filed under the player it belongs to, whatever
-            // the block's second field held.
             line.mi_furtherId = static_cast<int32_t>(i);
             lines.push_back(line);
         }

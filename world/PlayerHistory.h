@@ -11,10 +11,11 @@
 //                               is at byte 8 x p. A file holding the single
 //                               int -1 means there are no lines at all.
 //
-// Both files are untrusted when read back: a count of 0 or below reads as
-// no lines, every count and line number is checked against the file's size,
-// and a short data file is rejected rather than read in part. Both files
-// are written to a temporary name and renamed into place.
+// Both files are untrusted when read back: anything but a regular file reads
+// as missing, a count of 0 or below reads as no lines, every count and line
+// number is checked against the file's size, and a short data file is
+// rejected rather than read in part. Both files are written to a temporary
+// name and renamed into place.
 #include "world/Player.h"
 
 #include <cstdint>
@@ -59,7 +60,8 @@ std::vector<CPlayerHistoryEntry> ReadPlayerHistory(const std::string& savesFolde
 
 // The season-end update: keeps the lines of every player not retiring at
 // this season end, appends each of his four season blocks (first-class,
-// List A, Test, ODI) that has a match, and rewrites both files. False, with
+// List A, Test, ODI) that has a match, copied whole except that its second
+// field is set to his index, and rewrites both files. False, with
 // the files left as they were, when the data file is damaged or a file
 // cannot be written.
 bool UpdatePlayerHistories(const std::string& savesFolder);

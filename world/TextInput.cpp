@@ -1,28 +1,58 @@
 #include "world/TextInput.h"
 
+#include "world/FileIO.h"
+
+#include <cerrno>
 #include <limits>
+
+#include <unistd.h>
 
 CTextInput g_textInput;
 
 bool CTextInput::Open(const std::string& path)
 {
     Close();
-    m_file.open(path, std::ios::in | std::ios::binary);
-    return m_file.is_open();
+    mi_fd = fileio::OpenRegularFile(path);
+    return mi_fd >= 0;
 }
 
 void CTextInput::Close()
 {
-    if (m_file.is_open())
-        m_file.close();
-    m_file.clear();
+    if (mi_fd >= 0)
+        close(mi_fd);
+    mi_fd = -1;
+    mi_pos = 0;
+    mi_end = 0;
+}
+
+int CTextInput::Peek()
+{
+    if (mi_pos == mi_end) {
+        if (mi_fd < 0)
+            return -1;
+        ssize_t n;
+        do
+            n = read(mi_fd, m_buffer, sizeof m_buffer);
+        while (n < 0 && errno == EINTR);
+        mi_pos = 0;
+        mi_end = n > 0 ? static_cast<size_t>(n) : 0;
+        if (mi_end == 0)
+            return -1;
+    }
+    return static_cast<unsigned char>(m_buffer[mi_pos]);
+}
+
+int CTextInput::Take()
+{
+    const int c = Peek();
+    if (c >= 0)
+        ++mi_pos;
+    return c;
 }
 
 bool CTextInput::AtEnd()
 {
-    if (!m_file.is_open())
-        return true;
-    return m_file.peek() == std::char_traits<char>::eof();
+    return Peek() < 0;
 }
 
 bool CTextInput::ReadTo(char delim, std::string& out, bool stopAtLineEnd, size_t maxLen)
@@ -30,16 +60,13 @@ bool CTextInput::ReadTo(char delim, std::string& out, bool stopAtLineEnd, size_t
     out.clear();
     if (AtEnd())
         return false;
-    std::streambuf* buf = m_file.rdbuf();
-    constexpr auto END = std::char_traits<char>::eof();
     bool crKept = false; // the last byte read was a '\r' that went into `out`
     for (;;) {
-        int c = buf->sbumpc();
-        if (c == END) {
+        const int c = Take();
+        if (c < 0) {
             // The end of the file ends the last line like a line end.
             if (stopAtLineEnd && crKept)
                 out.pop_back();
-            m_file.setstate(std::ios::eofbit);
             break;
         }
         char ch = static_cast<char>(c);

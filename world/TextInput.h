@@ -20,7 +20,6 @@
 //     g_textInput.Close();
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -30,14 +29,21 @@ constexpr size_t TEXT_INPUT_MAX = 255;
 
 class CTextInput {
 public:
+    CTextInput() = default;
+    ~CTextInput() { Close(); }
+    CTextInput(const CTextInput&) = delete;
+    CTextInput& operator=(const CTextInput&) = delete;
+
     // Opens the file for reading, closing any file still open first. False
-    // (and nothing open) when it cannot be opened.
+    // (and nothing open) when it cannot be opened or is not a regular file:
+    // a named pipe or a device in a file's place is refused without waiting
+    // on it.
     bool Open(const std::string& path);
 
     // Closes the file; harmless when nothing is open.
     void Close();
 
-    bool IsOpen() const { return m_file.is_open(); }
+    bool IsOpen() const { return mi_fd >= 0; }
 
     // True when nothing is open or every byte has been read.
     bool AtEnd();
@@ -60,7 +66,15 @@ public:
     bool SkipLine();
 
 private:
-    std::ifstream m_file;
+    // The next byte (0..255) without taking it, or -1 at the end of the file
+    // (a failed read ends it too).
+    int Peek();
+    int Take();
+
+    int mi_fd = -1;
+    size_t mi_pos = 0; // the next byte of m_buffer to give
+    size_t mi_end = 0; // the bytes of m_buffer filled
+    char m_buffer[16384];
 };
 
 // The one program-wide stream.

@@ -1,9 +1,19 @@
 // Damaged table files: missing, shorter than their count, cut inside a
 // record, or with counts that no file could hold. The readers keep the
 // complete records, never read past the file, never allocate for a count
-// the file cannot hold, and report what they did.
+// the file cannot hold, and report what they did. A pipe or a folder in a
+// file's place, for every kind of file the game reads, is refused.
 #include "DatabaseFixture.h"
 
+#include "world/Names.h"
+#include "world/PlayerHistory.h"
+#include "world/Record.h"
+#include "world/RecordBooks.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -258,6 +268,98 @@ TEST_F(DatabaseSafetyTest, GroupTournamentGroupsAreBounded)
     LoadGroupTournaments();
     EXPECT_EQ(g_GroupTournaments.size(), 1u);
     EXPECT_NE(Problem("member sources do not fit"), "") << AllProblems();
+}
+
+// Ends the test program with a message naming `what` should a reader
+// block: a regression fails the test instead of hanging it.
+class CHangGuard {
+public:
+    CHangGuard(unsigned seconds, const std::string& what)
+    {
+        s_message = "\nA reader blocked on " + what + "\n";
+        std::signal(SIGALRM, [](int) {
+            [[maybe_unused]] const ssize_t n = write(2, s_message.data(), s_message.size());
+            _exit(1);
+        });
+        alarm(seconds);
+    }
+    ~CHangGuard()
+    {
+        alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+    CHangGuard(const CHangGuard&) = delete;
+    CHangGuard& operator=(const CHangGuard&) = delete;
+
+private:
+    static inline std::string s_message;
+};
+
+// A named pipe or a folder where a table, a name file, the List A record
+// file or a player-history file belongs is refused at once (opening a pipe
+// for reading would wait for a writer for ever) and reported as a missing
+// file is.
+TEST_F(DatabaseSafetyTest, PipesAndFoldersInPlaceOfFilesAreRefused)
+{
+    auto englandOnly = [] {
+        std::filesystem::create_directories("db/aus/names");
+        std::ofstream("db/aus/names/England_fnames.csv") << "1\nEdward\n";
+        CCountry kenya;
+        kenya.mi_id = 1;
+        rec::SetText(kenya.ms_name, "Kenya");
+        g_Countries.push_back(kenya);
+    };
+    struct Case {
+        const char* what;
+        const char* path;            // in the working folder
+        std::function<void()> setup; // the files around it
+        std::function<void()> load;
+        std::function<std::string()> result; // what the reader made of it
+        const char* expected;
+    } cases[] = {
+        {"table", "db/aus/db240782.dbj", [] {}, LoadPlayersDatabase,
+         [] { return std::to_string(g_Players.size()) + " " + Problem("db240782"); },
+         "0 db240782.dbj: missing or unreadable, table left empty"},
+        {"country name file", "db/aus/names/Kenya_fnames.csv", englandOnly, [] {},
+         [] { return std::string(GetRandomFirstName(1)); }, "Edward"},
+        {"fall-back name file", "db/aus/names/England_snames.csv", englandOnly, [] {},
+         [] { return std::string(GetRandomSurname(1)); }, "Smith"},
+        {"List A record file", "db/aus/larecs.csv", [] {}, LoadRecordBooks,
+         [] {
+             const bool empty = g_RecordBooks[RECORDBOOK_LIST_A - 1] == CRecordBook(RECORDBOOK_LIST_A);
+             return std::string(empty ? "empty " : "filled ") + Problem("larecs");
+         },
+         "empty larecs.csv: missing or unreadable, the List A record book starts empty"},
+        {"history data file", PLAYER_HISTORY_DATA_FILE, [] {}, [] {},
+         [] {
+             std::vector<CPlayerHistoryEntry> lines(1);
+             const bool read = ReadPlayerHistoryData(".", lines);
+             return std::string(read ? "read " : "failed ") + std::to_string(lines.size());
+         },
+         "read 0"},
+        {"history index file", PLAYER_HISTORY_INDEX_FILE, [] {}, [] {},
+         [] { return std::to_string(ReadPlayerHistory(".", 0).size()); }, "0"},
+    };
+    for (const char* kind : {"pipe", "folder"}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string("the ") + c.what + " as a " + kind;
+            SCOPED_TRACE(what);
+            ClearWorldTables();
+            DatabaseProblems().clear();
+            c.setup();
+            std::filesystem::remove_all(c.path);
+            if (std::string(kind) == "pipe")
+                ASSERT_EQ(mkfifo(c.path, 0600), 0);
+            else
+                ASSERT_TRUE(std::filesystem::create_directory(c.path));
+            {
+                CHangGuard guard(10, what);
+                c.load();
+                EXPECT_EQ(c.result(), c.expected);
+            }
+            std::filesystem::remove_all(c.path);
+        }
+    }
 }
 
 TEST(DatabasePath, InsideTheSetFolder)

@@ -103,6 +103,60 @@ TEST_F(NamesTest, SurnamesShorterThanThreeLettersBecomeSmith)
     EXPECT_STREQ(GetRandomFirstName(1), "Wu");
 }
 
+// A drawn line with no name on it is a failed draw: the country's draw
+// falls back to England's file exactly as a file shorter than its count
+// does (one value drawn for each file), and "-" or "Smith" when England's
+// drawn line is blank too. A player never gets an empty or blank name.
+TEST_F(NamesTest, ABlankDrawnLineFallsBackAsAShortFileDoes)
+{
+    AddCountry(1, "Kenya");
+    struct Case {
+        const char* line;    // the one name line of Kenya's files
+        const char* england; // the one name line of England's files
+        const char* firstName;
+        const char* surname;
+    } cases[] = {
+        {"", "Eve", "Eve", "Eve"},
+        {" ", "Eve", "Eve", "Eve"},
+        {"\t \r", "Eve", "Eve", "Eve"},
+        {"\r\r", "Eve", "Eve", "Eve"},
+        {"", "", "-", "Smith"},
+        {"  ", " \t", "-", "Smith"},
+        {" Kip", "Eve", " Kip", " Kip"}, // a name with a space before it is still a name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.line + "\" then \"" + c.england + "\"");
+        WriteNames("Kenya", std::string("1\n") + c.line + "\n", std::string("1\n") + c.line + "\n");
+        WriteNames("England", std::string("1\n") + c.england + "\n", std::string("1\n") + c.england + "\n");
+        EXPECT_STREQ(GetRandomFirstName(1), c.firstName);
+        EXPECT_STREQ(GetRandomSurname(1), c.surname);
+    }
+
+    // The same name and the same draws as a file one line short of its
+    // count: one value for Kenya's file, one for England's.
+    WriteNames("England", "3\nAl\nBo\nCy\n", "3\nAlder\nBolt\nCyrus\n");
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        std::string shortNames[2], blankNames[2];
+        uint32_t shortState = 0, blankState = 0;
+        for (bool blank : {false, true}) {
+            WriteNames("Kenya", blank ? "1\n\n" : "1\n", blank ? "1\n \n" : "1\n");
+            GameSrand(seed);
+            std::string* names = blank ? blankNames : shortNames;
+            names[0] = GetRandomFirstName(1);
+            names[1] = GetRandomSurname(1);
+            (blank ? blankState : shortState) = GameRandState();
+        }
+        EXPECT_EQ(blankNames[0], shortNames[0]);
+        EXPECT_EQ(blankNames[1], shortNames[1]);
+        EXPECT_EQ(blankState, shortState);
+        GameSrand(seed);
+        for (int i = 0; i < 4; ++i)
+            GameRand();
+        EXPECT_EQ(blankState, GameRandState()) << "two values drawn per name";
+    }
+}
+
 TEST_F(NamesTest, CrlfFilesGiveCleanNames)
 {
     AddCountry(1, "India");

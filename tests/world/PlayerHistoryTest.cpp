@@ -217,6 +217,47 @@ TEST_F(PlayerHistoryTest, SeasonEndAddsPlayedSeasonsAndDropsRetiringPlayers)
     EXPECT_TRUE(ReadPlayerHistory(m_folder, 7).empty());
 }
 
+// A season line is its block copied byte for byte: team, counters, best
+// figures, hauls, the derived values, the reserved int, the season and the
+// class code after it. The one field written is the second, which names the
+// player the line belongs to: the same as the block's own for a labelled
+// block, his index for a block whose second field is stale.
+TEST_F(PlayerHistoryTest, SeasonLinesAreTheirBlocksCopiedWhole)
+{
+    // Every byte of the block distinct from zero and from its neighbours.
+    std::vector<uint8_t> image(PLAYER_HISTORY_LINE_SIZE);
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<uint8_t>(i + 1);
+    image[29] = image[30] = image[31] = 0; // the padding after the not-out byte
+    CPlayerStats block;
+    ASSERT_TRUE(rec::Decode(std::span<const uint8_t>(image), block));
+    block.mi_matches = 4;
+
+    struct Case {
+        const char* what;
+        int32_t player;
+        int32_t secondField;
+    } cases[] = {
+        {"labelled with the player's index", 5, 5},
+        {"never labelled", 6, 0},
+        {"naming another player", 2, 7},
+    };
+    for (const Case& c : cases) {
+        g_Players[static_cast<size_t>(c.player)].m_stats[STATS_SEASON_LIST_A] = block;
+        g_Players[static_cast<size_t>(c.player)].m_stats[STATS_SEASON_LIST_A].mi_furtherId = c.secondField;
+    }
+    ASSERT_TRUE(UpdatePlayerHistories(m_folder));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<CPlayerHistoryEntry> lines = ReadPlayerHistory(m_folder, c.player);
+        ASSERT_EQ(lines.size(), 1u);
+        CPlayerStats expected = block;
+        expected.mi_furtherId = c.player;
+        EXPECT_EQ(rec::Encode(static_cast<const CPlayerStats&>(lines[0])), rec::Encode(expected));
+    }
+}
+
 TEST_F(PlayerHistoryTest, FailuresLeaveTheOldFiles)
 {
     ASSERT_TRUE(WritePlayerHistoryFiles(m_folder, {Line(2, 1, 362, 22)}));

@@ -180,3 +180,31 @@ TEST(TextInput, OpeningAndReopening)
     ASSERT_TRUE(first.Open());
     EXPECT_EQ(ReadCsvIntLine(), 1);
 }
+
+// The stream reads the file in blocks: texts that cross from one block to
+// the next, a "\r\n" split between two blocks, and files many blocks long
+// read as if they came in one piece.
+TEST(TextInput, TextsAcrossTheReadBlocks)
+{
+    for (size_t firstLine : {size_t{16383}, size_t{16384}, size_t{16382}, size_t{40000}}) {
+        SCOPED_TRACE(firstLine);
+        std::string file(firstLine, 'a');
+        file += "\r\n";
+        for (int i = 0; i < 5000; ++i)
+            file += "Name" + std::to_string(i) + ",X" + std::to_string(i % 7) + "\r\n";
+        CTextFile text(file);
+        ASSERT_TRUE(text.Open());
+        std::string line;
+        ASSERT_TRUE(g_textInput.ReadLine(line, 100000));
+        EXPECT_EQ(line, std::string(firstLine, 'a'));
+        bool inStep = true;
+        for (int i = 0; i < 5000 && inStep; ++i) {
+            std::string name;
+            inStep = g_textInput.ReadTo(',', name) && name == "Name" + std::to_string(i) &&
+                     g_textInput.ReadLine(line) && line == "X" + std::to_string(i % 7);
+            EXPECT_TRUE(inStep) << "line " << i + 1 << ": " << name << "," << line;
+        }
+        EXPECT_TRUE(g_textInput.AtEnd());
+        EXPECT_FALSE(g_textInput.ReadLine(line));
+    }
+}

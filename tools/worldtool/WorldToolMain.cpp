@@ -3,7 +3,8 @@
 // Loads the world from the game folder's database set (default: the current
 // folder) and runs one command from the table below:
 //   summary         counts per table, the clubs with squad sizes and average
-//                   skills, every nation's players by role, the load time
+//                   skills, every nation's players by role, the load time;
+//                   on a damaged set the load problems first, and exit 1
 //   dump <table>    every record of a table as text, one record per line
 //   names <country> <N> [--seed S]      N random names for a nation
 //   records <book 1..4> [table]         a record book, or one of its tables
@@ -259,8 +260,19 @@ CSkillAverages AverageSkills(const std::vector<int>& players)
     return a;
 }
 
+// The summary of the loaded world. A damaged set (any problem the readers
+// reported) is listed first and fails the command with exit code 1; the
+// summary of what did load follows.
 int Summary(double loadMs)
 {
+    const std::vector<std::string>& problems = DatabaseProblems();
+    if (!problems.empty()) {
+        std::printf("Load problems: %zu\n", problems.size());
+        for (const std::string& problem : problems)
+            std::printf("  %s\n", problem.c_str());
+        std::printf("\n");
+    }
+
     std::printf("Tables\n");
     for (const CTableCount& table : GetWorldTableCounts())
         std::printf("  %-22s %6d\n", table.ms_name, table.mi_count);
@@ -288,7 +300,7 @@ int Summary(double loadMs)
     }
 
     std::printf("\nLoad time: %.1f ms (target: under 100 ms)\n", loadMs);
-    return 0;
+    return problems.empty() ? 0 : 1;
 }
 
 // -------------------------------------------------------------- commands
