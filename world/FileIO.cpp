@@ -23,6 +23,17 @@ int OpenRegularFile(const std::string& path)
     return fd;
 }
 
+std::FILE* OpenRegularFileStream(const std::string& path)
+{
+    const int fd = OpenRegularFile(path);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file)
+        close(fd);
+    return file;
+}
+
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes)
 {
     const int fd = OpenRegularFile(path);

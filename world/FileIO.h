@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and safe whole-file writes.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace fileio {
 // path between a check and the open changes nothing. The descriptor blocks
 // as usual for reads; the caller closes it.
 int OpenRegularFile(const std::string& path);
+
+// The same as a "rb" stream: nullptr when the file cannot be opened or is not
+// a regular file. The caller closes it with fclose.
+std::FILE* OpenRegularFileStream(const std::string& path);
 
 // Reads a whole regular file (see OpenRegularFile). False (and `out` untouched) when it cannot be opened or
 // read, or is larger than maxBytes.

@@ -126,7 +126,7 @@ void WriteDefaultSettings()
 // False when the file cannot be opened.
 bool ReadSettingsFile()
 {
-    std::FILE* file = std::fopen(SettingsPath().c_str(), "rb");
+    std::FILE* file = fileio::OpenRegularFileStream(SettingsPath());
     if (!file)
         return false;
     char lines[SETTINGS_LINE_COUNT][LINE_KEEP] = {};
@@ -175,7 +175,7 @@ std::string FindDocumentsFolder()
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::string dirsFile = (config && config[0] == '/' ? std::string(config) : std::string(home) + "/.config")
                            + "/user-dirs.dirs";
-    if (std::FILE* file = std::fopen(dirsFile.c_str(), "rb")) {
+    if (std::FILE* file = fileio::OpenRegularFileStream(dirsFile)) {
         char line[FOLDER_TEXT_SIZE];
         const char key[] = "XDG_DOCUMENTS_DIR=\"";
         while (ReadLine(file, line, sizeof line)) {

@@ -1,5 +1,6 @@
 #include "shell/platform/Wav.h"
 
+#include "world/FileIO.h"
 #include "world/Record.h"
 
 #include <cstring>
@@ -108,7 +109,7 @@ int32_t CWaveReader::Open(const char* path)
     Fail();
     if (!path)
         return SOUND_E_FAIL;
-    m_file = std::fopen(path, "rb");
+    m_file = fileio::OpenRegularFileStream(path);
     if (!m_file)
         return Fail();
     if (fseeko(m_file, 0, SEEK_END) != 0)

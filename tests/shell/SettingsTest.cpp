@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -108,6 +110,30 @@ TEST_F(SettingsTest, FirstRunMakesTheFoldersAndWritesTheDefaultFile)
     fs::remove(Options() + "/talv.ini");
     ResetSettings();
     ReadSettings();
+    EXPECT_EQ(Read(Options() + "/talv.ini"), DEFAULT_FILE);
+    EXPECT_STREQ(g_skinNameSetting, "std");
+}
+
+// A named pipe where the settings file or the desktop's folder list belongs
+// must not hold the game up at start: it reads as a missing file, and the
+// settings file is written over it with the defaults.
+TEST_F(SettingsTest, PipesInPlaceOfTheFilesAreSkippedWithoutWaiting)
+{
+    fs::create_directories(Options());
+    fs::create_directories(m_home + "/.config");
+    ASSERT_EQ(mkfifo((Options() + "/talv.ini").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((m_home + "/.config/user-dirs.dirs").c_str(), 0600), 0);
+    std::signal(SIGALRM, [](int) {
+        const char message[] = "ReadSettings blocked on a named pipe\n";
+        [[maybe_unused]] const ssize_t n = write(2, message, sizeof message - 1);
+        _exit(1);
+    });
+    alarm(10);
+    ReadSettings();
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+    EXPECT_EQ(std::string(g_optionsFolder), Options());
+    EXPECT_TRUE(fs::is_regular_file(Options() + "/talv.ini"));
     EXPECT_EQ(Read(Options() + "/talv.ini"), DEFAULT_FILE);
     EXPECT_STREQ(g_skinNameSetting, "std");
 }

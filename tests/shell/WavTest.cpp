@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+
 using namespace wavtest;
 
 namespace {
@@ -63,6 +67,12 @@ TEST(WaveReader, OpensOnlyWellFormedFiles)
     CWaveReader reader;
     EXPECT_EQ(reader.Open(TempPath("missing.wav").c_str()), SOUND_E_FAIL);
     EXPECT_EQ(reader.Open(nullptr), SOUND_E_FAIL);
+    // A named pipe is refused at once rather than waited on.
+    const std::string pipe = TempPath("pipe.wav");
+    std::remove(pipe.c_str());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(reader.Open(pipe.c_str()), SOUND_E_FAIL);
+    std::remove(pipe.c_str());
 }
 
 TEST(WaveReader, ReadsTheFormatAndExtraBytes)
