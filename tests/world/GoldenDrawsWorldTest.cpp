@@ -226,12 +226,25 @@ TEST_F(GoldenDrawsWorldTest, PlayersReader)
     p2.mi_againstPace = 54;
     p2.mi_againstSpin = 55;
 
-    const std::vector<CPlayer> file = {p0, p1, p2};
+    CPlayer p3 = FileRecord(3, "Dai", "Dunn"); // every listed skill low: all eight redrawn
+    rec::SetText(p3.ms_dbSurname, "");
+    p3.mi_favouritePosition = 2;
+    p3.mi_bowlingType = 0;
+    p3.mi_bowlingSkill = 0;
+    p3.mi_scoringSpeed = 5;
+    p3.mi_backFoot = 2;
+    p3.mi_frontFoot = 1;
+    p3.mi_offSide = 3;
+    p3.mi_onSide = 4;
+    p3.mi_againstPace = 0;
+    p3.mi_againstSpin = 5;
+
+    const std::vector<CPlayer> file = {p0, p1, p2, p3};
     WriteDb(dbfile::PLAYERS, dbfile::EncodePlayers(file));
     GameSrand(2026);
     LoadPlayersDatabase();
     const uint32_t afterLoad = GameRandState();
-    ASSERT_EQ(g_Players.size(), 3u);
+    ASSERT_EQ(g_Players.size(), 4u);
 
     // What every record gets whatever its file says.
     std::vector<CPlayer> expected = file;
@@ -243,7 +256,8 @@ TEST_F(GoldenDrawsWorldTest, PlayersReader)
         }
     }
 
-    // Generator from seed 2026: 6654 26038 5409 28694 199 4728 | 22735 32634 | 6804.
+    // Generator from seed 2026: 6654 26038 5409 28694 199 4728 | 22735 32634 | 6804 |
+    // 26467 1107 19035 27880 1473 24162 15597 12855 268.
     CPlayer& e0 = expected[0];
     e0.mi_favouritePosition = 4;  // 10 and 20 > 2 - 15; 20 - 15 <= 2 fails (file skills, before the redraw)
     e0.mi_morale = 74;            // 60 + 6654 % 40
@@ -269,12 +283,23 @@ TEST_F(GoldenDrawsWorldTest, PlayersReader)
     e2.mi_favouritePosition = 4;  // 11 and 50 > 6 - 15; 50 - 15 <= 6 fails
     e2.mi_morale = 64;            // 60 + 6804 % 40; skills of 6 are kept, nothing more is drawn
 
+    CPlayer& e3 = expected[3];
+    e3.mi_morale = 87;            // 60 + 26467 % 40
+    e3.mi_bowlingSkill = 12;      // 5 + 1107 % 10
+    e3.mi_scoringSpeed = 10;      // 5 + 19035 % 10
+    e3.mi_backFoot = 5;           // 5 + 27880 % 10
+    e3.mi_frontFoot = 8;          // 5 + 1473 % 10
+    e3.mi_offSide = 7;            // 5 + 24162 % 10
+    e3.mi_onSide = 12;            // 5 + 15597 % 10
+    e3.mi_againstPace = 10;       // 5 + 12855 % 10
+    e3.mi_againstSpin = 13;       // 5 + 268 % 10
+
     for (size_t i = 0; i < expected.size(); ++i)
         ExpectSamePlayer(expected[i], g_Players[i], "player " + std::to_string(i));
 
-    // Nine draws in all.
+    // Eighteen draws in all.
     GameSrand(2026);
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 18; ++i)
         GameRand();
     EXPECT_EQ(afterLoad, GameRandState());
 }
