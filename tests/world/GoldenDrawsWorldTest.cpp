@@ -5,6 +5,7 @@
 // by hand from the rules (each drawn value is noted next to what it gives).
 // Moving, adding or dropping one draw anywhere changes these tables.
 #include "DatabaseFixture.h"
+#include "tests/common/RecordDiff.h"
 
 #include "world/Calendar.h"
 #include "world/PlayerMovement.h"
@@ -14,63 +15,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sstream>
 
 namespace {
 
 // ------------------------------------------------------------------ helpers
-
-// One field of a saved image as text, read by its kind and width.
-std::string FieldText(const rec::FieldInfo& field, const std::vector<uint8_t>& image)
-{
-    const uint8_t* p = image.data() + field.offset;
-    std::ostringstream out;
-    switch (field.kind) {
-    case rec::FieldKind::Text:
-        out << '"' << std::string(reinterpret_cast<const char*>(p), strnlen(reinterpret_cast<const char*>(p), field.width))
-            << '"';
-        break;
-    case rec::FieldKind::Float:
-        if (field.width == 4) {
-            float f;
-            std::memcpy(&f, p, 4);
-            out << f;
-        } else {
-            double d;
-            std::memcpy(&d, p, 8);
-            out << d;
-        }
-        break;
-    case rec::FieldKind::Pad:
-        out << "(pad)";
-        break;
-    default: {
-        uint64_t u = 0;
-        for (size_t i = 0; i < field.width; ++i)
-            u |= static_cast<uint64_t>(p[i]) << (8 * i);
-        if (field.kind == rec::FieldKind::Int && field.width == 4)
-            out << static_cast<int32_t>(u);
-        else
-            out << u;
-    }
-    }
-    return out.str();
-}
-
-// Every field of two players' saved images, by name: the whole record, not
-// only the fields a rule names.
-void ExpectSamePlayer(const CPlayer& expected, const CPlayer& actual, const std::string& who)
-{
-    static const std::vector<rec::FieldInfo> layout = rec::Layout<CPlayer>();
-    const std::vector<uint8_t> want = rec::Encode(expected);
-    const std::vector<uint8_t> got = rec::Encode(actual);
-    ASSERT_EQ(want.size(), got.size());
-    for (const rec::FieldInfo& field : layout) {
-        if (std::memcmp(want.data() + field.offset, got.data() + field.offset, field.width) != 0)
-            ADD_FAILURE() << who << ": " << field.name << " is " << FieldText(field, got) << ", expected "
-                          << FieldText(field, want);
-    }
-}
 
 // The fields of a players file record that the reader keeps as read, with
 // values that tell the records apart.
@@ -295,7 +243,7 @@ TEST_F(GoldenDrawsWorldTest, PlayersReader)
     e3.mi_againstSpin = 13;       // 5 + 268 % 10
 
     for (size_t i = 0; i < expected.size(); ++i)
-        ExpectSamePlayer(expected[i], g_Players[i], "player " + std::to_string(i));
+        ExpectSameRecord(expected[i], g_Players[i], "player " + std::to_string(i));
 
     // Eighteen draws in all.
     GameSrand(2026);
@@ -478,7 +426,7 @@ TEST_F(GoldenDrawsWorldTest, TeamsReaderBalancesAndWages)
             expected.m_stats[block].mf_battingAverage = p.m_stats[block].mf_battingAverage;
             expected.m_stats[block].mf_bowlingAverage = p.m_stats[block].mf_bowlingAverage;
         }
-        ExpectSamePlayer(expected, p, "Q" + std::to_string(i));
+        ExpectSameRecord(expected, p, "Q" + std::to_string(i));
     }
 }
 
@@ -719,7 +667,7 @@ TEST_F(GoldenDrawsWorldTest, YouthPlayers)
                 e.m_stats[block].mf_bowlingAverage = 9999.16f;
             }
         }
-        ExpectSamePlayer(e, g_Players[static_cast<size_t>(index)], "youth player " + std::to_string(index));
+        ExpectSameRecord(e, g_Players[static_cast<size_t>(index)], "youth player " + std::to_string(index));
     }
 
     // The club's free slots (below 1) in order; the national side has none.
@@ -835,7 +783,7 @@ TEST_F(GoldenDrawsWorldTest, RegeneratedPlayers)
             cleared.mi_furtherValue = s.mi_furtherValue;
             s = cleared;
         }
-        ExpectSamePlayer(e, g_Players[static_cast<size_t>(i)], "renewed player " + std::to_string(i));
+        ExpectSameRecord(e, g_Players[static_cast<size_t>(i)], "renewed player " + std::to_string(i));
     }
 }
 

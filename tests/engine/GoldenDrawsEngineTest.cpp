@@ -1,0 +1,424 @@
+// Golden tests for the order of the random draws of one delivery and one
+// stroke: a fixed seed and a ball set up by hand in, every field of the
+// current-ball work area and the ball in play out, with the commentary and
+// the counts, compared with tables worked out by hand from the rules (each
+// drawn value is noted next to what it gives). Moving, adding or dropping a
+// draw anywhere in the ball changes these tables.
+#include "BallFixture.h"
+#include "tests/common/RecordDiff.h"
+
+#include "engine/ViewScene.h"
+#include "world/Ground.h"
+#include "world/WorldTables.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every field of the current-ball work area, by its name.
+#define KB_BALL_FIELDS(X)                                                                                              \
+    X(mf_bowlerSkill) X(mi_bowlerForm) X(mf_bowlerEnergy) X(mf_bowlerMorale) X(mi_bowlerType)                           \
+    X(mi_bowlerConsistency) X(mi_effort) X(mi_spare8) X(mf_bowlerMovement) X(mi_aggression) X(mi_scoringSpeed)          \
+    X(mf_shotSkill) X(mf_strikerEnergy) X(mi_contactClass) X(mb_lofted) X(mf_confidence) X(mi_outcome)                 \
+    X(mf_wideChance) X(mf_risks[0]) X(mf_risks[1]) X(mf_risks[2]) X(mf_risks[3]) X(mf_risks[4]) X(mf_risks[5])          \
+    X(mb_noBall) X(mb_wide) X(mi_wicketLinesPending) X(mi_runUpTick) X(mi_releaseTick) X(mi_bounceTick)                \
+    X(mi_arrivalTick) X(mf_bounceX) X(mf_bounceY) X(mi_viewTickNow) X(mi_runStartTickA) X(mi_runStartTickB)            \
+    X(mf_runSpeed) X(mi_followThroughTicks) X(mb_spare39) X(mi_lastRunTick) X(mi_contactTickValue) X(mi_contactX)       \
+    X(mi_contactY) X(mb_spare44) X(mb_touchedGround) X(mf_noBallChance) X(mf_deliveryQuality) X(mi_lengthCode)         \
+    X(mi_movementCode) X(mi_spare50[0]) X(mi_spare50[1]) X(mi_viewTick) X(mi_contactDraw) X(mi_shot) X(mi_runs)        \
+    X(mf_shotDirection) X(mf_distanceTravelled) X(mf_shotStrength) X(mf_spare59) X(mf_shotHeight) X(mb_field61)         \
+    X(mi_striker) X(mi_bowler) X(mi_overNumber) X(mi_ballOfOver) X(mf_ballSpeed) X(mi_spare67) X(mi_phase)             \
+    X(mb_chaserAssigned) X(mb_field70) X(mf_ballX) X(mf_ballY) X(mi_ticksSinceContact) X(mb_leavable)                  \
+    X(mf_positionA) X(mf_positionB) X(mi_runsA) X(mi_runsB) X(mb_runningA) X(mb_runningB) X(mb_stop)                   \
+    X(mb_directionA) X(mb_directionB) X(mb_endA) X(mb_ballStopped) X(mb_edged) X(mb_done) X(mf_releaseX)               \
+    X(mf_releaseY) X(mf_followStartX) X(mf_followStartY) X(mf_followEndX) X(mf_followEndY)
+
+void ExpectSameBall(const CBallWork& expected, const CBallWork& actual)
+{
+#define KB_COMPARE(field)                                                                                              \
+    if (!(expected.field == actual.field))                                                                             \
+        ADD_FAILURE() << "work area " #field " is " << +actual.field << ", expected " << +expected.field;
+    KB_BALL_FIELDS(KB_COMPARE)
+#undef KB_COMPARE
+}
+
+// One view event as the test writes it: code, ticks and, for a text, the
+// text and colour.
+struct CEvent {
+    int code;
+    int start;
+    int end;
+    std::string text;
+    uint32_t colour;
+};
+
+std::string Describe(const CEvent& e)
+{
+    std::ostringstream out;
+    out << e.code << " " << e.start << ".." << e.end;
+    if (e.code == VIEW_TEXT)
+        out << " \"" << e.text << "\" " << std::hex << e.colour;
+    return out.str();
+}
+
+std::vector<std::string> PostedEvents()
+{
+    std::vector<std::string> out;
+    for (const CMatchViewEvent& e : g_liveBallReplay.mv_events)
+        out.push_back(Describe({e.mi_code, e.mi_start, e.mi_end, e.mi_code == VIEW_TEXT ? e.ms_text : "",
+                                e.mi_code == VIEW_TEXT ? e.mi_colour : 0u}));
+    return out;
+}
+
+std::vector<std::string> Described(const std::vector<CEvent>& events)
+{
+    std::vector<std::string> out;
+    for (const CEvent& e : events)
+        out.push_back(Describe(e));
+    return out;
+}
+
+// How many draws the generator made since `seed`.
+int DrawsSince(uint32_t seed)
+{
+    const uint32_t now = GameRandState();
+    GameSrand(seed);
+    int n = 0;
+    while (GameRandState() != now && n < 1000) {
+        GameRand();
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+class GoldenDrawsEngineTest : public BallTest {
+protected:
+    void SetUp() override
+    {
+        BallTest::SetUp();
+        CGround& ground = g_Grounds.at(static_cast<size_t>(FindGroundIndex(m->mi_groundId)));
+        rec::SetText(ground.ms_extraText1, "Pavilion End");
+        rec::SetText(ground.ms_extraText2, "Sea End");
+        ground.mb_hasExtraTexts = 1;
+        g_FieldSettings.at(0).mb_keeperUp = 0;
+    }
+
+    // The ball's surroundings: 27 legal balls into the innings (not the
+    // first of an over, so neither the cached bowler values nor the weather
+    // are read again unless the cached type is 0), a twelve-over-old ball,
+    // bounce 5, turn 2, weather category 2, the keeper 15 pixels behind the
+    // batsman's line.
+    void Surroundings(int slot, bool watched, bool otherSide)
+    {
+        m->mb_watched = watched ? 1 : 0;
+        g_liveBallReplay.mv_events.clear();
+        g_liveBallReplay.mv_samples.clear();
+        Innings().mi_balls = 27;
+        Innings().m_currentOver.mi_runs = 3;
+        m->mi_extrasThisOver = 0;
+        m->mb_extraDelivery = 1;
+        m->mb_decisionFrequency = 1;
+        m->mi_ballAge = 12;
+        m->m_pitch.mf_bounce = 5.0f;
+        m->m_pitch.mf_turn = 2.0f;
+        m->m_pitch.mi_weatherCategory = 2;
+        m->mb_deliverySide = otherSide ? 1 : 0;
+        m->mb_endToggle = 0;
+        g_viewScene.m_markers[SLOT_KEEPER].mf_y = 240.0f;
+        g_ballInPlay = CBallInPlay{};
+        Bowl(slot);
+    }
+
+    // A two-ball plan for the bowler against the striker, its second ball
+    // due next.
+    void Plan(int slot, int length, int movement, int effort)
+    {
+        CBowlingPlan plan;
+        CBowlingPlanBall first;
+        first.mi_length = LENGTH_YORKER;
+        first.mi_movement = MOVE_SPECIALITY;
+        first.mi_effort = 1;
+        CBowlingPlanBall second;
+        second.mi_length = length;
+        second.mi_movement = movement;
+        second.mi_effort = effort;
+        plan.mv_balls = {first, second};
+        std::vector<CBowlingPlan>& list =
+            g_Players[static_cast<size_t>(11 + slot)].mi_bowlingType < 5 ? g_PaceBowlingPlans : g_SpinBowlingPlans;
+        list.push_back(plan);
+        CMatchPlayer& bowler = m->m_away.m_players[slot];
+        bowler.mi_bowlingPlans[m->mi_striker] = static_cast<int>(list.size()) - 1;
+        bowler.mi_nextPlanBall[m->mi_striker] = 1;
+    }
+
+    // Stale values in the work area, so that what the delivery writes shows.
+    static void Stale(CBallWork& b)
+    {
+        b.mf_wideChance = 0.5f;
+        b.mf_risks[0] = b.mf_risks[1] = b.mf_risks[2] = 0.25f;
+        b.mi_spare50[0] = b.mi_spare50[1] = 7;
+        b.mi_viewTick = 999;
+        b.mi_contactDraw = 55;
+        b.mi_shot = 66;
+        b.mb_noBall = b.mb_wide = b.mb_leavable = 1;
+        b.mi_lengthCode = 8003;
+        b.mi_movementCode = 9011;
+        b.mf_shotDirection = b.mf_distanceTravelled = b.mf_shotStrength = 12.0f;
+        b.mi_runs = 4;
+        b.mf_deliveryQuality = 50.0f;
+        b.mi_runUpTick = 33;
+        b.mi_releaseTick = b.mi_bounceTick = b.mi_arrivalTick = 1;
+        b.mf_bounceX = b.mf_bounceY = 1.0f;
+        b.mi_effort = 3;
+        b.mf_noBallChance = 0.5f;
+    }
+
+    // The fields every delivery resets, as they are before its own values.
+    static void ExpectReset(CBallWork& e)
+    {
+        e.mf_risks[0] = e.mf_risks[1] = 0.0f;
+        e.mi_spare50[0] = e.mi_spare50[1] = 0;
+        e.mi_viewTick = -1;
+        e.mi_contactDraw = 0;
+        e.mi_shot = 0;
+        e.mb_noBall = e.mb_wide = e.mb_leavable = 0;
+        e.mf_shotDirection = e.mf_distanceTravelled = e.mf_shotStrength = 0.0f;
+        e.mi_runs = 0;
+        e.mi_runUpTick = 0;
+    }
+};
+
+// A watched no ball from a bowler of type 0 (not yet in the cache): a
+// bouncer, the slower ball, effort 7, his fifth no ball of the innings.
+TEST_F(GoldenDrawsEngineTest, DeliveryNoBallFromABowlerNewToTheCache)
+{
+    constexpr int SLOT = 0; // player 11, type 0
+    Surroundings(SLOT, true, false);
+    Plan(SLOT, LENGTH_BOUNCER, MOVE_SLOWER, 7);
+    CPlayer& bowler = g_Players[11];
+    bowler.mi_bowlingSkill = 82;
+    bowler.mi_consistency = 55;
+    bowler.mi_movement = 64;
+    bowler.mf_bowlingForm = 3.7f;
+    m->m_away.m_players[SLOT].mf_energy = 75.0f;
+    m->m_away.m_players[SLOT].mf_morale = 90.0f;
+    Innings().m_bowling[SLOT].mi_noBalls = 4;
+    Innings().m_bowling[SLOT].mi_balls = 40;
+    Stale(m->m_ball);
+    m->m_ball.mi_bowlerType = 0; // the cache holds nobody: it is read
+    m->m_ball.mf_bowlerSkill = 10.0f;
+    CBallWork e = m->m_ball;
+    const CBowlingLine lineBefore = Innings().m_bowling[SLOT];
+
+    GameSrand(1);
+    m->DeliverBall();
+
+    // Seed 1 gives 41 18467 6334 26500 19169 15724 11478 29358 26962 24464 5705.
+    ExpectReset(e);
+    e.mi_bowlerType = 0;
+    e.mf_bowlerSkill = 82.0f;
+    e.mi_bowlerConsistency = 55;
+    e.mf_bowlerMovement = 64.0f;
+    e.mi_bowlerForm = 3;
+    e.mf_bowlerEnergy = 75.0f;
+    e.mf_bowlerMorale = 90.0f;
+    e.mi_lengthCode = LENGTH_BOUNCER;
+    e.mi_movementCode = MOVE_SLOWER;
+    e.mi_effort = 7;
+    // 82 x 1.164, x (0.004 x 90 + 0.8), x (0.005 x 75 + 0.55), x (1.2 - 0.071428575 x 5) for pace,
+    // x (0.001 x 64 + 0.9) for a twelve-over ball; no weather factor for type 0.
+    e.mf_deliveryQuality = 83.2142333984375f;
+    e.mf_noBallChance = 0.03f * 1.65f; // type 0 (no effort factor), his fifth
+    e.mb_noBall = 1;                   // 41 % 1001 = 41 < 49.5
+    e.mf_wideChance = 0.035f * 0.8f;   // one-day match, type 0, effort 7, skill above 80
+    //                                    18467 % 1001 = 449: no wide
+    e.mi_releaseTick = 100;
+    e.mi_bounceTick = 115; // a bouncer: 100 + trunc(0.3 x 51)
+    e.mi_arrivalTick = 151;
+    // Type 0 pitches at 386 + (6334 % 140) / 10, 254 + (26500 % 160) / 10, then the
+    // bouncer's 390 + (19169 % 40) / 10 = 390.9 and 284 - (15724 % 100) / 10 = 281.6.
+    e.mf_bounceX = 390.9f;
+    e.mf_bounceY = 281.6f;
+    e.mf_releaseX = 388.0f;
+    e.mf_releaseY = 307.0f;
+    e.mf_followStartX = 388.0f;
+    e.mf_followStartY = 334.0f;
+    e.mf_followEndX = 381.0f;
+    e.mf_followEndY = 290.0f;
+    // The keeper (standing back for type 0: 62) takes it at 151 + 62, 391 + 29358 % 2 - 1.
+    e.mi_viewTick = 213 + 115;
+    e.mb_leavable = 1; // the slower ball: 5705 % 10 = 5 is not above 7; a bouncer may be left
+    ExpectSameBall(e, m->m_ball);
+
+    EXPECT_EQ(g_ballInPlay.mf_lineX, 391.0f);
+    EXPECT_EQ(g_ballInPlay.mf_lineY, 255.0f);
+    EXPECT_EQ(g_ballInPlay.mb_throughToKeeper, 1);
+    EXPECT_EQ(g_ballInPlay.mi_keeperTakeTick, 213);
+    EXPECT_EQ(g_ballInPlay.mi_keeperTakeX, 390);
+
+    // The call at 100 + 11478 % 5 = 103; the run-up line 26962 % 3 = 1.
+    const std::vector<CEvent> events = {
+        {103, 103, 103, "", 0u},
+        {VIEW_TEXT, 103, 123, "NO BALL!", 0xFFFFFF00u},
+        {VIEW_TEXT, 113, 133, "That's his 5th so far this innings, not good at all", 0xFFFFFFFFu},
+        {VIEW_TEXT, 0, 0, "Away0 on his way in", 0xFFFFFFFFu},
+    };
+    EXPECT_EQ(PostedEvents(), Described(events));
+
+    // Not a legal ball: the over's extras and tally move, the counts do not.
+    EXPECT_EQ(Innings().mi_balls, 27);
+    EXPECT_EQ(m->mi_extrasThisOver, 1);
+    EXPECT_EQ(m->mb_extraDelivery, 1);
+    EXPECT_EQ(Innings().m_currentOver.mi_runs, 4);
+    ExpectSameRecord(lineBefore, Innings().m_bowling[SLOT], "bowling line");
+    EXPECT_EQ(m->m_away.m_players[SLOT].mi_nextPlanBall[m->mi_striker], 0); // past the last ball: the first
+    EXPECT_EQ(DrawsSince(1), 11);
+}
+
+// A watched wide from a finger spinner whose cached values stand (not the
+// first ball of an over), bowled from the other side of the stumps: short
+// outside off, the off break, effort 10, his fifth wide.
+TEST_F(GoldenDrawsEngineTest, DeliveryWideFromTheOtherSideWithCachedValues)
+{
+    constexpr int SLOT = 5; // player 16, type 5
+    Surroundings(SLOT, true, true);
+    Plan(SLOT, LENGTH_SHORT_OUTSIDE_OFF, MOVE_OFF_BREAK, 10);
+    Innings().m_bowling[SLOT].mi_wides = 4;
+    Stale(m->m_ball);
+    CBallWork& b = m->m_ball;
+    b.mi_bowlerType = 5;
+    b.mf_bowlerSkill = 71.0f; // the record says 60: the cache is not read again
+    b.mi_bowlerConsistency = 33;
+    b.mf_bowlerMovement = 40.0f;
+    b.mi_bowlerForm = 2;
+    b.mf_bowlerEnergy = 66.0f;
+    b.mf_bowlerMorale = 55.0f;
+    CBallWork e = b;
+    const CBowlingLine lineBefore = Innings().m_bowling[SLOT];
+
+    GameSrand(60);
+    m->DeliverBall();
+
+    // Seed 60 gives 234 30031 11744 4443 5137 18025 31272 20489 18105 22176 29747.
+    ExpectReset(e);
+    e.mi_lengthCode = LENGTH_SHORT_OUTSIDE_OFF;
+    e.mi_movementCode = MOVE_OFF_BREAK;
+    e.mi_effort = 10;
+    // 71 x (0.004 x 55 + 0.8), x (0.005 x 66 + 0.55), x (1.1 - 0.071428575 x 5) for spin,
+    // x ((1 - 2) x 0.04 + 1.03) for the turn (70 <= s < 80), x 0.65 for a twelve-over ball,
+    // x (0.001 x 40 + 0.65) for weather 2.
+    e.mf_deliveryQuality = 21.020549774169922f;
+    e.mf_noBallChance = 0.003f;            // spin of skill 60..80, effort 10 has no factor
+    //                                        234 % 1001 = 234: no no ball
+    e.mf_wideChance = 0.002f * 2.5f * 1.6f; // one-day, spin, effort 10, his fifth
+    e.mb_wide = 1;                          // 30031 % 1001 = 2 < 8
+    e.mi_releaseTick = 50;
+    e.mi_bounceTick = 108;
+    e.mi_arrivalTick = 126;
+    // Short outside off: x 389 + (11744 % 40) / 10, y 264 + (4443 % 90) / 10 = 267.3; the wide
+    // then pitches at 398 + 5137 % 3 = 399.
+    e.mf_bounceX = 399.0f;
+    e.mf_bounceY = 267.3f;
+    e.mf_releaseX = 396.0f;
+    e.mf_releaseY = 307.0f;
+    e.mf_followStartX = 786.0f - 382.0f;
+    e.mf_followStartY = 322.0f;
+    e.mf_followEndX = 786.0f - 381.0f;
+    e.mf_followEndY = 290.0f;
+    e.mb_leavable = 0; // 22176 % 10 = 6 is not above 7; 29747 % 20 = 7 is not above 13
+    ExpectSameBall(e, b);
+
+    // The off break's line (395, mirrored to 391) gives way to the wide's 403 + 18025 % 4;
+    // the keeper, 15 pixels behind, k = 15 / trunc(267.3 - 255) = 1.25, takes it at
+    // trunc(404 - (399 - 404) x 1.25) = 410, at 126 + 71 (a spinner, keeper back).
+    EXPECT_EQ(g_ballInPlay.mf_lineX, 404.0f);
+    EXPECT_EQ(g_ballInPlay.mf_lineY, 255.0f);
+    EXPECT_EQ(g_ballInPlay.mb_throughToKeeper, 1);
+    EXPECT_EQ(g_ballInPlay.mi_keeperTakeTick, 197);
+    EXPECT_EQ(g_ballInPlay.mi_keeperTakeX, 410);
+
+    // The call at 126 + 5 + 31272 % 8 = 131; the run-up line 20489 % 3 = 2 from the
+    // ground's second end (end toggle 0).
+    const std::vector<CEvent> events = {
+        {105, 131, 131, "", 0u},
+        {VIEW_TEXT, 131, 151, "WIDE!", 0xFFFFFF00u},
+        {VIEW_TEXT, 141, 161, "That's his 5th wide so far this innings, not good at all", 0xFFFFFFFFu},
+        {VIEW_TEXT, 0, 0, "Away5 runs in from the Sea End", 0xFFFFFFFFu},
+    };
+    EXPECT_EQ(PostedEvents(), Described(events));
+
+    EXPECT_EQ(Innings().mi_balls, 27);
+    EXPECT_EQ(m->mi_extrasThisOver, 1);
+    EXPECT_EQ(m->mb_extraDelivery, 1);
+    EXPECT_EQ(Innings().m_currentOver.mi_runs, 4);
+    ExpectSameRecord(lineBefore, Innings().m_bowling[SLOT], "bowling line");
+    EXPECT_EQ(DrawsSince(60), 11);
+}
+
+// A legal ball of a match that is not watched: a fast bowler's good-length
+// out-swinger, effort 9. No commentary draws; the out-swinger may be left
+// without a draw.
+TEST_F(GoldenDrawsEngineTest, DeliveryLegalBallUnwatched)
+{
+    constexpr int SLOT = 1; // player 12, type 1
+    Surroundings(SLOT, false, false);
+    Plan(SLOT, LENGTH_GOOD, MOVE_OUT_SWING, 9);
+    Innings().m_bowling[SLOT].mi_balls = 12;
+    Innings().m_bowling[SLOT].mi_spellBalls = 6;
+    Stale(m->m_ball);
+    CBallWork& b = m->m_ball;
+    b.mi_bowlerType = 1;
+    b.mf_bowlerSkill = 77.0f;
+    b.mi_bowlerConsistency = 20;
+    b.mf_bowlerMovement = 50.0f;
+    b.mi_bowlerForm = 1;
+    b.mf_bowlerEnergy = 100.0f;
+    b.mf_bowlerMorale = 80.0f;
+    CBallWork e = b;
+    CBowlingLine line = Innings().m_bowling[SLOT];
+
+    GameSrand(1000);
+    m->DeliverBall();
+
+    // Seed 1000 gives 3304 8221 26849 14038.
+    ExpectReset(e);
+    e.mi_lengthCode = LENGTH_GOOD;
+    e.mi_movementCode = MOVE_OUT_SWING;
+    e.mi_effort = 9;
+    // 77 x (1 + 0.001 x 77), x (0.004 x 80 + 0.8), energy 100 leaves it, x (1.2 - 0.071428575 x 5),
+    // x (0.001 x 50 + 0.9), x (0.001 x 50 + 1.004) for a fast bowler in weather 2.
+    e.mf_deliveryQuality = 78.3867416381836f;
+    e.mf_noBallChance = 0.02f * 1.4f;  // fast, skill above 70, effort 9: 3304 % 1001 = 301
+    e.mf_wideChance = 0.016f * 1.4f;   // one-day, fast, effort 9: 8221 % 1001 = 213
+    e.mi_releaseTick = 100;
+    e.mi_bounceTick = 140;
+    e.mi_arrivalTick = 151;
+    e.mf_bounceX = 389.9f; // 389 + (26849 % 40) / 10
+    e.mf_bounceY = 262.8f; // 259 + (14038 % 70) / 10
+    e.mf_releaseX = 388.0f;
+    e.mf_releaseY = 307.0f;
+    e.mf_followStartX = 388.0f;
+    e.mf_followStartY = 330.0f;
+    e.mf_followEndX = 381.0f;
+    e.mf_followEndY = 290.0f;
+    e.mb_leavable = 1;
+    ExpectSameBall(e, b);
+
+    EXPECT_EQ(g_ballInPlay.mf_lineX, 388.0f);
+    EXPECT_EQ(g_ballInPlay.mb_throughToKeeper, 0);
+    EXPECT_TRUE(g_liveBallReplay.mv_events.empty());
+    EXPECT_TRUE(g_liveBallReplay.mv_samples.empty());
+
+    EXPECT_EQ(Innings().mi_balls, 28);
+    EXPECT_EQ(m->mi_extrasThisOver, 0);
+    EXPECT_EQ(m->mb_extraDelivery, 0);
+    EXPECT_EQ(Innings().m_currentOver.mi_runs, 3);
+    line.mi_balls = 13;
+    line.mi_spellBalls = 7;
+    ExpectSameRecord(line, Innings().m_bowling[SLOT], "bowling line");
+    EXPECT_EQ(DrawsSince(1000), 4);
+}
