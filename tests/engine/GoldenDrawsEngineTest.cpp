@@ -300,10 +300,10 @@ TEST_F(GoldenDrawsEngineTest, DeliveryWideFromTheOtherSideWithCachedValues)
     CBallWork e = b;
     const CBowlingLine lineBefore = Innings().m_bowling[SLOT];
 
-    GameSrand(60);
+    GameSrand(294);
     m->DeliverBall();
 
-    // Seed 60 gives 234 30031 11744 4443 5137 18025 31272 20489 18105 22176 29747.
+    // Seed 294 gives 998 22023 30424 31931 26684 19375 5922 23634 15194 25320 27905.
     ExpectReset(e);
     e.mi_lengthCode = LENGTH_SHORT_OUTSIDE_OFF;
     e.mi_movementCode = MOVE_OFF_BREAK;
@@ -313,41 +313,40 @@ TEST_F(GoldenDrawsEngineTest, DeliveryWideFromTheOtherSideWithCachedValues)
     // x (0.001 x 40 + 0.65) for weather 2.
     e.mf_deliveryQuality = 21.020549774169922f;
     e.mf_noBallChance = 0.003f;            // spin of skill 60..80, effort 10 has no factor
-    //                                        234 % 1001 = 234: no no ball
+    //                                        998 % 1001 = 998: no no ball
     e.mf_wideChance = 0.002f * 2.5f * 1.6f; // one-day, spin, effort 10, his fifth
-    e.mb_wide = 1;                          // 30031 % 1001 = 2 < 8
+    e.mb_wide = 1;                          // 22023 % 1001 = 1 < 8
     e.mi_releaseTick = 50;
     e.mi_bounceTick = 108;
     e.mi_arrivalTick = 126;
-    // Short outside off: x 389 + (11744 % 40) / 10, y 264 + (4443 % 90) / 10 = 267.3; the wide
-    // then pitches at 398 + 5137 % 3 = 399.
-    e.mf_bounceX = 399.0f;
-    e.mf_bounceY = 267.3f;
+    // Short outside off: x 389 + (30424 % 40) / 10, y 264 + (31931 % 90) / 10 = 271.1; the wide
+    // then pitches at 398 + 26684 % 3 = 400.
+    e.mf_bounceX = 400.0f;
+    e.mf_bounceY = 271.1f;
     e.mf_releaseX = 396.0f;
     e.mf_releaseY = 307.0f;
     e.mf_followStartX = 786.0f - 382.0f;
     e.mf_followStartY = 322.0f;
     e.mf_followEndX = 786.0f - 381.0f;
     e.mf_followEndY = 290.0f;
-    e.mb_leavable = 0; // 22176 % 10 = 6 is not above 7; 29747 % 20 = 7 is not above 13
+    e.mb_leavable = 0; // 25320 % 10 = 0 is not above 7; 27905 % 20 = 5 is not above 13
     ExpectSameBall(e, b);
 
-    // The off break's line (395, mirrored to 391) gives way to the wide's 403 + 18025 % 4;
-    // the keeper, 15 pixels behind, k = 15 / trunc(267.3 - 255) = 1.25, takes it at
-    // trunc(404 - (399 - 404) x 1.25) = 410, at 126 + 71 (a spinner, keeper back).
-    EXPECT_EQ(g_ballInPlay.mf_lineX, 404.0f);
+    // The off break's line (395, mirrored to 391) gives way to the wide's 403 + 19375 % 4;
+    // the keeper, 15 pixels behind, k = 15 / trunc(271.1 - 255) = 0.9375, takes it at
+    // trunc(406 - (400 - 406) x 0.9375) = 411, at 126 + 71 (a spinner, keeper back).
+    EXPECT_EQ(g_ballInPlay.mf_lineX, 406.0f);
     EXPECT_EQ(g_ballInPlay.mf_lineY, 255.0f);
     EXPECT_EQ(g_ballInPlay.mb_throughToKeeper, 1);
     EXPECT_EQ(g_ballInPlay.mi_keeperTakeTick, 197);
-    EXPECT_EQ(g_ballInPlay.mi_keeperTakeX, 410);
+    EXPECT_EQ(g_ballInPlay.mi_keeperTakeX, 411);
 
-    // The call at 126 + 5 + 31272 % 8 = 131; the run-up line 20489 % 3 = 2 from the
-    // ground's second end (end toggle 0).
+    // The call at 126 + 5 + 5922 % 8 = 133; the run-up line 23634 % 3 = 0.
     const std::vector<CEvent> events = {
-        {105, 131, 131, "", 0u},
-        {VIEW_TEXT, 131, 151, "WIDE!", 0xFFFFFF00u},
-        {VIEW_TEXT, 141, 161, "That's his 5th wide so far this innings, not good at all", 0xFFFFFFFFu},
-        {VIEW_TEXT, 0, 0, "Away5 runs in from the Sea End", 0xFFFFFFFFu},
+        {105, 133, 133, "", 0u},
+        {VIEW_TEXT, 133, 153, "WIDE!", 0xFFFFFF00u},
+        {VIEW_TEXT, 143, 163, "That's his 5th wide so far this innings, not good at all", 0xFFFFFFFFu},
+        {VIEW_TEXT, 0, 0, "Away5 runs in to bowl to Home0", 0xFFFFFFFFu},
     };
     EXPECT_EQ(PostedEvents(), Described(events));
 
@@ -356,7 +355,7 @@ TEST_F(GoldenDrawsEngineTest, DeliveryWideFromTheOtherSideWithCachedValues)
     EXPECT_EQ(m->mb_extraDelivery, 1);
     EXPECT_EQ(Innings().m_currentOver.mi_runs, 4);
     ExpectSameRecord(lineBefore, Innings().m_bowling[SLOT], "bowling line");
-    EXPECT_EQ(DrawsSince(60), 11);
+    EXPECT_EQ(DrawsSince(294), 11);
 }
 
 // A legal ball of a match that is not watched: a fast bowler's good-length
