@@ -421,3 +421,226 @@ TEST_F(GoldenDrawsEngineTest, DeliveryLegalBallUnwatched)
     ExpectSameRecord(line, Innings().m_bowling[SLOT], "bowling line");
     EXPECT_EQ(DrawsSince(1000), 4);
 }
+
+// ------------------------------------------------------------------ strokes
+
+namespace {
+
+// The fields of the ball in play that the stroke reads or writes.
+#define KB_BALL_IN_PLAY_FIELDS(X)                                                                                      \
+    X(mb_ballDecided) X(mf_lineX) X(mf_lineY) X(mb_throughToKeeper) X(mi_keeperTakeTick) X(mi_keeperTakeX) X(mf_carry) \
+    X(mb_struck) X(mb_bowled) X(mb_lbwOut) X(mb_lbwNotOut) X(mb_mistimed) X(mi_lineSelector) X(mi_cue)                 \
+    X(mi_contactTick) X(mi_returnTick) X(mi_chaser) X(mb_held) X(mb_six) X(mb_massive)
+
+void ExpectSameBallInPlay(const CBallInPlay& expected, const CBallInPlay& actual)
+{
+#define KB_COMPARE(field)                                                                                              \
+    if (!(expected.field == actual.field))                                                                             \
+        ADD_FAILURE() << "ball in play " #field " is " << +actual.field << ", expected " << +expected.field;
+    KB_BALL_IN_PLAY_FIELDS(KB_COMPARE)
+#undef KB_COMPARE
+    EXPECT_STREQ(actual.ms_commentary, expected.ms_commentary);
+}
+
+// What the response hands to the stroke.
+struct CStrokeIn {
+    int shot;
+    int contactClass;
+    float skill;
+    bool lofted;
+    bool mistimed;
+    int selector;
+    float r1, r2, r5; // bowled, pad, edge
+    int scoringSpeed;
+};
+
+} // namespace
+
+class GoldenDrawsStrokeTest : public BallTest {
+protected:
+    // The current field setting's nine positions.
+    void Field(std::initializer_list<int> ids)
+    {
+        CFieldSetting& f = g_FieldSettings.at(static_cast<size_t>(m->mi_fieldSetting));
+        std::fill(std::begin(f.mi_positions), std::end(f.mi_positions), 0);
+        int i = 0;
+        for (int id : ids)
+            f.mi_positions[i++] = id;
+    }
+
+    // The response's values and a good-length straight ball pitching at
+    // (391, 262) that reaches the batsman at tick 100; the rest of the work
+    // area as the delivery left it.
+    void Ready(const CStrokeIn& in, bool watched)
+    {
+        m->mb_watched = watched ? 1 : 0;
+        g_liveBallReplay.mv_events.clear();
+        g_liveBallReplay.mb_wicket = g_liveBallReplay.mb_chance = 0;
+        Innings().mi_balls = 30;
+        CBallWork& b = m->m_ball;
+        b.mi_shot = in.shot;
+        b.mi_contactClass = in.contactClass;
+        b.mf_shotSkill = in.skill;
+        b.mb_lofted = in.lofted ? 1 : 0;
+        std::fill(std::begin(b.mf_risks), std::end(b.mf_risks), 0.0f);
+        b.mf_risks[0] = in.r1;
+        b.mf_risks[1] = in.r2;
+        b.mf_risks[4] = in.r5;
+        b.mi_scoringSpeed = in.scoringSpeed;
+        b.mb_noBall = b.mb_wide = 0;
+        b.mi_outcome = 0;
+        b.mb_edged = 0;
+        b.mf_ballSpeed = -0.1f;
+        b.mf_shotDirection = b.mf_shotStrength = b.mf_shotHeight = 0.0f;
+        b.mi_releaseTick = 49;
+        b.mi_bounceTick = 89;
+        b.mi_arrivalTick = 100;
+        b.mi_viewTick = -1;
+        b.mf_bounceX = 391.0f;
+        b.mf_bounceY = 262.0f;
+        b.mi_striker = 0;
+        b.mi_bowler = 15;
+        b.mi_bowlerType = 4;
+        b.mi_lengthCode = LENGTH_GOOD;
+        b.mi_movementCode = MOVE_STRAIGHT;
+        b.mf_deliveryQuality = 60.0f;
+        g_ballInPlay = CBallInPlay{};
+        g_ballInPlay.mb_mistimed = in.mistimed ? 1 : 0;
+        g_ballInPlay.mi_lineSelector = in.selector;
+        g_ballInPlay.mi_contactTick = 100;
+    }
+};
+
+// A watched lofted pull by a left-hander, class 3, skill 70, with deep
+// midwicket out: the loft test is drawn and passed, so the ball stays up.
+TEST_F(GoldenDrawsStrokeTest, LoftedPullByALeftHander)
+{
+    Field({16, 1, 2, 3, 5, 7, 8, 9, 10});
+    g_Players[0].mi_battingHand = 1;
+    Ready({SHOT_PULL, CONTACT_3, 70.0f, true, false, 60, 0.002f, 0.0f, 0.5f, 95}, true);
+    const CBallWork before = m->m_ball;
+    CBallInPlay bip = g_ballInPlay;
+
+    GameSrand(17);
+    m->ResolveStroke();
+
+    // Seed 17 gives 94 26602 30017 18297 20363 13015 28509 15290 29003.
+    CBallWork e = before;
+    // Direction 92 + 94 % 48 = 138; loft test 26602 % 100 = 2 < 70, but 30017 % 3 = 2: stays up;
+    // strength (147 - 35) + 0.5 x 20 + 18297 % trunc(205 + 70 - 50) = 194; height 8 + 20363 % 35 = 36.
+    // Lofted: 194 + 7 + 10 = 211; left-handed: 360 - 138 = 222.
+    e.mf_shotDirection = 222.0f;
+    e.mf_shotStrength = 211.0f;
+    e.mf_shotHeight = 36.0f;
+    // Bowled 13015 % 1001 = 2 is not below 2; pad 28509 % 1001 is not below 0; edge 15290 % 100 = 90
+    // is not below 0.5; miss 29003 % 4000 = 1003 is not below 250 - 70.
+    e.mf_ballSpeed = 0.59f; // class 3, strength 150 and above
+    ExpectSameBall(e, m->m_ball);
+
+    bip.mf_carry = 211.0f * 0.7f; // speed above 0.5
+    bip.mb_struck = 1;
+    bip.mi_cue = 124;
+    std::snprintf(bip.ms_commentary, sizeof bip.ms_commentary, "Home0 pulls the ball away"); // selector 60
+    ExpectSameBallInPlay(bip, g_ballInPlay);
+
+    const std::vector<CEvent> events = {
+        {VIEW_TEXT, 100, 100, "Home0 pulls the ball away", 0xFFFFFFFFu},
+        {124, 101, 101, "", 0u},
+        {150, 125, 125, "", 0u}, // in the air (36) and short of 230
+    };
+    EXPECT_EQ(PostedEvents(), Described(events));
+    EXPECT_EQ(g_liveBallReplay.mb_wicket, 0);
+    EXPECT_EQ(DrawsSince(17), 9);
+}
+
+// A watched mistimed cut, class 1, skill 55, that hits the pad: not out, with
+// the appeal, the umpire's delay and the reason drawn in the watched match.
+TEST_F(GoldenDrawsStrokeTest, MistimedCutOnThePadNotOut)
+{
+    Field({0, 1, 2, 3, 5, 7, 8, 9, 10});
+    Ready({SHOT_CUT, CONTACT_1, 55.0f, false, true, 30, 0.0f, 0.2f, 0.0f, 95}, true);
+    m->m_ball.mi_lengthCode = LENGTH_SHORT_OUTSIDE_OFF;
+    const CBallWork before = m->m_ball;
+    CBallInPlay bip = g_ballInPlay;
+
+    GameSrand(4);
+    m->ResolveStroke();
+
+    // Seed 4 gives 51 17945 27159 386 17345 27504 20815 20576 10960 6020 5261 28277 24162 930 11002.
+    CBallWork e = before;
+    // The cut: direction 260 + 51 % 50, strength (130 - 35) + 2.5 + 17945 % 185 (not lofted: no
+    // loft test, no height); mistimed: 27159 % 2 = 1, skied: height 65 + 386 % 50 = 101, strength
+    // 80 + 17345 % 140 = 205, direction 230 + 27504 % 80 = 294.
+    e.mf_shotDirection = 294.0f;
+    e.mf_shotHeight = 101.0f;
+    // Bowled 20815 % 1001 = 795 is not below 0; pad 20576 % 1001 = 556 < 1000; 10960 % 5 = 0 is
+    // not 2: not out. After the pad the strength is 30.
+    e.mf_shotStrength = 30.0f;
+    // The umpire takes trunc((6020 % 3 + 1) x 100) = 300 ticks: the view tick is 100 + 300 + 140.
+    e.mi_viewTick = 540;
+    // Edge 930 % 100 = 30 is not below 0; miss 11002 % 4000 = 3002 is not below 100.
+    e.mf_ballSpeed = 0.2f; // class 1, strength below 80
+    ExpectSameBall(e, m->m_ball);
+
+    bip.mb_lbwNotOut = 1;
+    bip.mf_carry = 30.0f * 0.35f; // speed 0.2 is not above 0.2
+    bip.mb_struck = 1;
+    bip.mi_cue = 122;
+    std::snprintf(bip.ms_commentary, sizeof bip.ms_commentary, "Home0 cuts but its gone high!"); // selector 30
+    ExpectSameBallInPlay(bip, g_ballInPlay);
+
+    // Appeal 5261 % 8 = 5, shout 144 + 28277 % 4; the reason 24162 % 3 = 0 for a straight ball
+    // short outside off.
+    const std::vector<CEvent> events = {
+        {145, 115, 115, "", 0u},
+        {VIEW_TEXT, 102, 102, "The ball thumps into the batsmans pads!", 0xFFFAFA00u},
+        {VIEW_TEXT, 110, 110, "The bowler asks the question", 0xFFFAFA00u},
+        {VIEW_TEXT, 405, 410, "NOT OUT!", 0xFF0A5E0Au},
+        {VIEW_TEXT, 430, 431, "The ball was definitely going over the stumps", 0xFFFAFA00u},
+        {122, 101, 101, "", 0u},
+        {150, 125, 125, "", 0u},
+    };
+    EXPECT_EQ(PostedEvents(), Described(events));
+    EXPECT_EQ(g_liveBallReplay.mb_chance, 1);
+    EXPECT_EQ(g_liveBallReplay.mb_wicket, 0);
+    EXPECT_EQ(DrawsSince(4), 15);
+}
+
+// An unwatched lofted straight drive, class 4, skill 90, in the first tenth
+// of a twenty-over innings, by a fast scorer: twenty-over hitting sends it
+// higher and further, and the massive hit is certain.
+TEST_F(GoldenDrawsStrokeTest, TwentyOverStraightDriveMassiveHitUnwatched)
+{
+    Field({0, 1, 2, 3, 5, 7, 8, 9, 10});
+    m->mi_matchType = MATCHTYPE_20_OVERS;
+    m->mi_length = 20;
+    Ready({SHOT_STRAIGHT_DRIVE, CONTACT_4, 90.0f, true, false, 95, 0.0f, 0.0f, 0.0f, 95}, false);
+    Innings().mi_balls = 12; // 10% of the overs used
+    const CBallWork before = m->m_ball;
+    CBallInPlay bip = g_ballInPlay;
+
+    GameSrand(19);
+    m->ResolveStroke();
+
+    // Seed 19 gives 100 15331 209 888 8224 20869 1966 9435 29258 12103 3043 28937.
+    CBallWork e = before;
+    // Direction 165 + 100 % 30 = 175; loft test 15331 % 100 = 31 < 90, 209 % 3 = 2 (and nobody at
+    // 16 or 17 anyway); strength (160 - 35) + 20 + 888 % 265 = 238; height 15 + 8224 % 20 = 19.
+    // Lofted: 238 + 9 + 10 = 257. Early overs, class 4, above 140: 20869 % 6 = 1, height
+    // 40 + 1966 % 50 = 56; x 1.2 = 308.4.
+    // Bowled, pad, edge and miss (3043 % 4000 against trunc(trunc(365 - 135) x 0.6) = 138) all fail.
+    // Massive: m = 12 x (0.010526316 x 95 + 1.1) x 5 = 126; 28937 % 1000 = 937 <= 1260: the carry
+    // is 308.4, the strength x 1.25, the height x 3.
+    e.mf_shotDirection = 175.0f;
+    e.mf_shotStrength = 257.0f * 1.2f * 1.25f;
+    e.mf_shotHeight = 168.0f;
+    e.mf_ballSpeed = 0.69f;
+    ExpectSameBall(e, m->m_ball);
+
+    bip.mf_carry = 257.0f * 1.2f;
+    bip.mb_struck = 1;
+    bip.mi_cue = 122;
+    ExpectSameBallInPlay(bip, g_ballInPlay);
+    EXPECT_TRUE(g_liveBallReplay.mv_events.empty());
+    EXPECT_EQ(DrawsSince(19), 12);
+}
