@@ -11,8 +11,10 @@
 #include "world/Ground.h"
 #include "world/WorldTables.h"
 
+#include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -177,6 +179,39 @@ protected:
         b.mf_noBallChance = 0.5f;
     }
 
+    // The ball's fixed points: the release, the start of the run-up and the
+    // end of the follow-through (y 307, y 290).
+    static void Points(CBallWork& e, float releaseX, float runUpX, float runUpY, float followEndX)
+    {
+        e.mf_releaseX = releaseX;
+        e.mf_releaseY = 307.0f;
+        e.mf_followStartX = runUpX;
+        e.mf_followStartY = runUpY;
+        e.mf_followEndX = followEndX;
+        e.mf_followEndY = 290.0f;
+    }
+
+    // Where the ball reaches the batsman (y 255) and the keeper's take.
+    static void ExpectLineAndTake(float lineX, int through, int takeTick, int takeX)
+    {
+        EXPECT_EQ(g_ballInPlay.mf_lineX, lineX);
+        EXPECT_EQ(g_ballInPlay.mf_lineY, 255.0f);
+        EXPECT_EQ(g_ballInPlay.mb_throughToKeeper, through);
+        EXPECT_EQ(g_ballInPlay.mi_keeperTakeTick, takeTick);
+        EXPECT_EQ(g_ballInPlay.mi_keeperTakeX, takeX);
+    }
+
+    // A no ball or a wide: the over's extras and tally move (from 0 and 3),
+    // the innings' and the bowler's counts do not.
+    void ExpectExtraCounts(const CBowlingLine& lineBefore, int slot)
+    {
+        EXPECT_EQ(Innings().mi_balls, 27);
+        EXPECT_EQ(m->mi_extrasThisOver, 1);
+        EXPECT_EQ(m->mb_extraDelivery, 1);
+        EXPECT_EQ(Innings().m_currentOver.mi_runs, 4);
+        ExpectSameRecord(lineBefore, Innings().m_bowling[slot], "bowling line");
+    }
+
     // The fields every delivery resets, as they are before its own values.
     static void ExpectReset(CBallWork& e)
     {
@@ -243,22 +278,13 @@ TEST_F(GoldenDrawsEngineTest, DeliveryNoBallFromABowlerNewToTheCache)
     // bouncer's 390 + (19169 % 40) / 10 = 390.9 and 284 - (15724 % 100) / 10 = 281.6.
     e.mf_bounceX = 390.9f;
     e.mf_bounceY = 281.6f;
-    e.mf_releaseX = 388.0f;
-    e.mf_releaseY = 307.0f;
-    e.mf_followStartX = 388.0f;
-    e.mf_followStartY = 334.0f;
-    e.mf_followEndX = 381.0f;
-    e.mf_followEndY = 290.0f;
+    Points(e, 388.0f, 388.0f, 334.0f, 381.0f);
     // The keeper (standing back for type 0: 62) takes it at 151 + 62, 391 + 29358 % 2 - 1.
     e.mi_viewTick = 213 + 115;
     e.mb_leavable = 1; // the slower ball: 5705 % 10 = 5 is not above 7; a bouncer may be left
     ExpectSameBall(e, m->m_ball);
 
-    EXPECT_EQ(g_ballInPlay.mf_lineX, 391.0f);
-    EXPECT_EQ(g_ballInPlay.mf_lineY, 255.0f);
-    EXPECT_EQ(g_ballInPlay.mb_throughToKeeper, 1);
-    EXPECT_EQ(g_ballInPlay.mi_keeperTakeTick, 213);
-    EXPECT_EQ(g_ballInPlay.mi_keeperTakeX, 390);
+    ExpectLineAndTake(391.0f, 1, 213, 390);
 
     // The call at 100 + 11478 % 5 = 103; the run-up line 26962 % 3 = 1.
     const std::vector<CEvent> events = {
@@ -269,12 +295,7 @@ TEST_F(GoldenDrawsEngineTest, DeliveryNoBallFromABowlerNewToTheCache)
     };
     EXPECT_EQ(PostedEvents(), Described(events));
 
-    // Not a legal ball: the over's extras and tally move, the counts do not.
-    EXPECT_EQ(Innings().mi_balls, 27);
-    EXPECT_EQ(m->mi_extrasThisOver, 1);
-    EXPECT_EQ(m->mb_extraDelivery, 1);
-    EXPECT_EQ(Innings().m_currentOver.mi_runs, 4);
-    ExpectSameRecord(lineBefore, Innings().m_bowling[SLOT], "bowling line");
+    ExpectExtraCounts(lineBefore, SLOT);
     EXPECT_EQ(m->m_away.m_players[SLOT].mi_nextPlanBall[m->mi_striker], 0); // past the last ball: the first
     EXPECT_EQ(DrawsSince(1), 11);
 }
@@ -323,23 +344,14 @@ TEST_F(GoldenDrawsEngineTest, DeliveryWideFromTheOtherSideWithCachedValues)
     // then pitches at 398 + 26684 % 3 = 400.
     e.mf_bounceX = 400.0f;
     e.mf_bounceY = 271.1f;
-    e.mf_releaseX = 396.0f;
-    e.mf_releaseY = 307.0f;
-    e.mf_followStartX = 786.0f - 382.0f;
-    e.mf_followStartY = 322.0f;
-    e.mf_followEndX = 786.0f - 381.0f;
-    e.mf_followEndY = 290.0f;
+    Points(e, 396.0f, 786.0f - 382.0f, 322.0f, 786.0f - 381.0f);
     e.mb_leavable = 0; // 25320 % 10 = 0 is not above 7; 27905 % 20 = 5 is not above 13
     ExpectSameBall(e, b);
 
     // The off break's line (395, mirrored to 391) gives way to the wide's 403 + 19375 % 4;
     // the keeper, 15 pixels behind, k = 15 / trunc(271.1 - 255) = 0.9375, takes it at
     // trunc(406 - (400 - 406) x 0.9375) = 411, at 126 + 71 (a spinner, keeper back).
-    EXPECT_EQ(g_ballInPlay.mf_lineX, 406.0f);
-    EXPECT_EQ(g_ballInPlay.mf_lineY, 255.0f);
-    EXPECT_EQ(g_ballInPlay.mb_throughToKeeper, 1);
-    EXPECT_EQ(g_ballInPlay.mi_keeperTakeTick, 197);
-    EXPECT_EQ(g_ballInPlay.mi_keeperTakeX, 411);
+    ExpectLineAndTake(406.0f, 1, 197, 411);
 
     // The call at 126 + 5 + 5922 % 8 = 133; the run-up line 23634 % 3 = 0.
     const std::vector<CEvent> events = {
@@ -350,11 +362,7 @@ TEST_F(GoldenDrawsEngineTest, DeliveryWideFromTheOtherSideWithCachedValues)
     };
     EXPECT_EQ(PostedEvents(), Described(events));
 
-    EXPECT_EQ(Innings().mi_balls, 27);
-    EXPECT_EQ(m->mi_extrasThisOver, 1);
-    EXPECT_EQ(m->mb_extraDelivery, 1);
-    EXPECT_EQ(Innings().m_currentOver.mi_runs, 4);
-    ExpectSameRecord(lineBefore, Innings().m_bowling[SLOT], "bowling line");
+    ExpectExtraCounts(lineBefore, SLOT);
     EXPECT_EQ(DrawsSince(294), 11);
 }
 
@@ -398,17 +406,11 @@ TEST_F(GoldenDrawsEngineTest, DeliveryLegalBallUnwatched)
     e.mi_arrivalTick = 151;
     e.mf_bounceX = 389.9f; // 389 + (26849 % 40) / 10
     e.mf_bounceY = 262.8f; // 259 + (14038 % 70) / 10
-    e.mf_releaseX = 388.0f;
-    e.mf_releaseY = 307.0f;
-    e.mf_followStartX = 388.0f;
-    e.mf_followStartY = 330.0f;
-    e.mf_followEndX = 381.0f;
-    e.mf_followEndY = 290.0f;
+    Points(e, 388.0f, 388.0f, 330.0f, 381.0f);
     e.mb_leavable = 1;
     ExpectSameBall(e, b);
 
-    EXPECT_EQ(g_ballInPlay.mf_lineX, 388.0f);
-    EXPECT_EQ(g_ballInPlay.mb_throughToKeeper, 0);
+    ExpectLineAndTake(388.0f, 0, 0, 0);
     EXPECT_TRUE(g_liveBallReplay.mv_events.empty());
     EXPECT_TRUE(g_liveBallReplay.mv_samples.empty());
 
@@ -509,6 +511,21 @@ protected:
         g_ballInPlay.mi_lineSelector = in.selector;
         g_ballInPlay.mi_contactTick = 100;
     }
+
+    // Readies the ball, seeds the generator and plays the stroke; returns the
+    // work area and the ball in play as they were before it.
+    std::pair<CBallWork, CBallInPlay> Play(const CStrokeIn& in, bool watched, uint32_t seed)
+    {
+        Ready(in, watched);
+        return Replay(seed);
+    }
+    std::pair<CBallWork, CBallInPlay> Replay(uint32_t seed)
+    {
+        std::pair<CBallWork, CBallInPlay> before{m->m_ball, g_ballInPlay};
+        GameSrand(seed);
+        m->ResolveStroke();
+        return before;
+    }
 };
 
 // A watched lofted pull by a left-hander, class 3, skill 70, with deep
@@ -517,15 +534,9 @@ TEST_F(GoldenDrawsStrokeTest, LoftedPullByALeftHander)
 {
     Field({16, 1, 2, 3, 5, 7, 8, 9, 10});
     g_Players[0].mi_battingHand = 1;
-    Ready({SHOT_PULL, CONTACT_3, 70.0f, true, false, 60, 0.002f, 0.0f, 0.5f, 95}, true);
-    const CBallWork before = m->m_ball;
-    CBallInPlay bip = g_ballInPlay;
-
-    GameSrand(17);
-    m->ResolveStroke();
+    auto [e, bip] = Play({SHOT_PULL, CONTACT_3, 70.0f, true, false, 60, 0.002f, 0.0f, 0.5f, 95}, true, 17);
 
     // Seed 17 gives 94 26602 30017 18297 20363 13015 28509 15290 29003.
-    CBallWork e = before;
     // Direction 92 + 94 % 48 = 138; loft test 26602 % 100 = 2 < 70, but 30017 % 3 = 2: stays up;
     // strength (147 - 35) + 0.5 x 20 + 18297 % trunc(205 + 70 - 50) = 194; height 8 + 20363 % 35 = 36.
     // Lofted: 194 + 7 + 10 = 211; left-handed: 360 - 138 = 222.
@@ -560,14 +571,9 @@ TEST_F(GoldenDrawsStrokeTest, MistimedCutOnThePadNotOut)
     Field({0, 1, 2, 3, 5, 7, 8, 9, 10});
     Ready({SHOT_CUT, CONTACT_1, 55.0f, false, true, 30, 0.0f, 0.2f, 0.0f, 95}, true);
     m->m_ball.mi_lengthCode = LENGTH_SHORT_OUTSIDE_OFF;
-    const CBallWork before = m->m_ball;
-    CBallInPlay bip = g_ballInPlay;
-
-    GameSrand(4);
-    m->ResolveStroke();
+    auto [e, bip] = Replay(4);
 
     // Seed 4 gives 51 17945 27159 386 17345 27504 20815 20576 10960 6020 5261 28277 24162 930 11002.
-    CBallWork e = before;
     // The cut: direction 260 + 51 % 50, strength (130 - 35) + 2.5 + 17945 % 185 (not lofted: no
     // loft test, no height); mistimed: 27159 % 2 = 1, skied: height 65 + 386 % 50 = 101, strength
     // 80 + 17345 % 140 = 205, direction 230 + 27504 % 80 = 294.
@@ -616,14 +622,9 @@ TEST_F(GoldenDrawsStrokeTest, TwentyOverStraightDriveMassiveHitUnwatched)
     m->mi_length = 20;
     Ready({SHOT_STRAIGHT_DRIVE, CONTACT_4, 90.0f, true, false, 95, 0.0f, 0.0f, 0.0f, 95}, false);
     Innings().mi_balls = 12; // 10% of the overs used
-    const CBallWork before = m->m_ball;
-    CBallInPlay bip = g_ballInPlay;
-
-    GameSrand(19);
-    m->ResolveStroke();
+    auto [e, bip] = Replay(19);
 
     // Seed 19 gives 100 15331 209 888 8224 20869 1966 9435 29258 12103 3043 28937.
-    CBallWork e = before;
     // Direction 165 + 100 % 30 = 175; loft test 15331 % 100 = 31 < 90, 209 % 3 = 2 (and nobody at
     // 16 or 17 anyway); strength (160 - 35) + 20 + 888 % 265 = 238; height 15 + 8224 % 20 = 19.
     // Lofted: 238 + 9 + 10 = 257. Early overs, class 4, above 140: 20869 % 6 = 1, height

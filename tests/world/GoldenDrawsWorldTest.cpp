@@ -109,11 +109,6 @@ protected:
         DatabaseTest::TearDown();
     }
 
-    static void WriteText(const std::string& file, const std::string& text)
-    {
-        std::ofstream out("db/aus/" + file, std::ios::binary);
-        out << text;
-    }
     static void AddCountry(int32_t id, const char* name)
     {
         CCountry c;
@@ -128,6 +123,16 @@ protected:
 
 // ------------------------------------------------------------------ players
 
+// The eight skills the players reader redraws when below 6, in its order:
+// bowling skill, scoring speed, back foot, front foot, off side, on side,
+// against pace, against spin.
+int32_t* RedrawnSkill(CPlayer& p, int i)
+{
+    int32_t* skills[8] = {&p.mi_bowlingSkill, &p.mi_scoringSpeed, &p.mi_backFoot,    &p.mi_frontFoot,
+                          &p.mi_offSide,      &p.mi_onSide,       &p.mi_againstPace, &p.mi_againstSpin};
+    return skills[i];
+}
+
 // Per record: the captaincy of the second record, the real surname, the
 // batting position from the file's skills, then the morale draw, the bowling
 // type, the redraws of the low skills in their fixed order and the medium
@@ -136,114 +141,75 @@ TEST_F(GoldenDrawsWorldTest, PlayersReader)
 {
     m_calendar.mb_realSurnames = 1;
 
-    CPlayer p0 = FileRecord(0, "Ann", "Abel");
-    p0.mi_favouritePosition = 10;
-    p0.mi_bowlingType = 9;
-    p0.mi_bowlingSkill = 2;
-    p0.mi_scoringSpeed = 0;
-    p0.mi_backFoot = 6;
-    p0.mi_frontFoot = 20;
-    p0.mi_offSide = 5;
-    p0.mi_onSide = 2;
-    p0.mi_againstPace = 70;
-    p0.mi_againstSpin = 1;
-
-    CPlayer p1 = FileRecord(1, "Bob", "Bell");
-    rec::SetText(p1.ms_dbSurname, "Realname");
-    p1.mi_favouritePosition = 9;
-    p1.mi_bowlingType = 0;
-    p1.mi_bowlingSkill = 22;
-    p1.mi_scoringSpeed = 40;
-    p1.mi_backFoot = 41;
-    p1.mi_frontFoot = 3;
-    p1.mi_offSide = 42;
-    p1.mi_onSide = 43;
-    p1.mi_againstPace = 44;
-    p1.mi_againstSpin = 45;
-
-    CPlayer p2 = FileRecord(2, "Cy", "Cole");
-    rec::SetText(p2.ms_dbSurname, "");
-    p2.mi_favouritePosition = 11;
-    p2.mi_bowlingType = 3;
-    p2.mi_bowlingSkill = 6;
-    p2.mi_scoringSpeed = 6;
-    p2.mi_backFoot = 51;
-    p2.mi_frontFoot = 50;
-    p2.mi_offSide = 52;
-    p2.mi_onSide = 53;
-    p2.mi_againstPace = 54;
-    p2.mi_againstSpin = 55;
-
-    CPlayer p3 = FileRecord(3, "Dai", "Dunn"); // every listed skill low: all eight redrawn
-    rec::SetText(p3.ms_dbSurname, "");
-    p3.mi_favouritePosition = 2;
-    p3.mi_bowlingType = 0;
-    p3.mi_bowlingSkill = 0;
-    p3.mi_scoringSpeed = 5;
-    p3.mi_backFoot = 2;
-    p3.mi_frontFoot = 1;
-    p3.mi_offSide = 3;
-    p3.mi_onSide = 4;
-    p3.mi_againstPace = 0;
-    p3.mi_againstSpin = 5;
-
-    const std::vector<CPlayer> file = {p0, p1, p2, p3};
+    struct Record {
+        const char* first;
+        const char* surname;
+        const char* dbSurname;
+        int32_t favourite, bowlingType;
+        // bowling skill, scoring speed, back foot, front foot, off side, on side, against pace, against spin
+        int32_t skills[8];
+    };
+    const Record in[4] = {
+        {"Ann", "Abel", "X", 10, 9, {2, 0, 6, 20, 5, 2, 70, 1}},
+        {"Bob", "Bell", "Realname", 9, 0, {22, 40, 41, 3, 42, 43, 44, 45}},
+        {"Cy", "Cole", "", 11, 3, {6, 6, 51, 50, 52, 53, 54, 55}},
+        {"Dai", "Dunn", "", 2, 0, {0, 5, 2, 1, 3, 4, 0, 5}}, // every listed skill low: all eight redrawn
+    };
+    std::vector<CPlayer> file;
+    for (int i = 0; i < 4; ++i) {
+        CPlayer p = FileRecord(i, in[i].first, in[i].surname);
+        rec::SetText(p.ms_dbSurname, in[i].dbSurname);
+        p.mi_favouritePosition = in[i].favourite;
+        p.mi_bowlingType = in[i].bowlingType;
+        for (int k = 0; k < 8; ++k)
+            *RedrawnSkill(p, k) = in[i].skills[k];
+        file.push_back(p);
+    }
     WriteDb(dbfile::PLAYERS, dbfile::EncodePlayers(file));
     GameSrand(2026);
     LoadPlayersDatabase();
     const uint32_t afterLoad = GameRandState();
     ASSERT_EQ(g_Players.size(), 4u);
 
-    // What every record gets whatever its file says.
-    std::vector<CPlayer> expected = file;
-    for (CPlayer& e : expected) {
-        e.mf_fitness = 100.0f;
-        for (CPlayerStats& s : e.m_stats) { // the averages are not in the file
-            s.mf_battingAverage = s.mf_bowlingAverage = s.mf_ballsPerWicket = s.mf_runsPerBall = 0.0f;
-            s.md_economy = 0.0;
-        }
-    }
-
     // Generator from seed 2026: 6654 26038 5409 28694 199 4728 | 22735 32634 | 6804 |
     // 26467 1107 19035 27880 1473 24162 15597 12855 268.
-    CPlayer& e0 = expected[0];
-    e0.mi_favouritePosition = 4;  // 10 and 20 > 2 - 15; 20 - 15 <= 2 fails (file skills, before the redraw)
-    e0.mi_morale = 74;            // 60 + 6654 % 40
-    e0.mi_bowlingType = 0;        // 9 is not a type
-    e0.mi_bowlingSkill = 13;      // 5 + 26038 % 10
-    e0.mi_scoringSpeed = 14;      // 5 + 5409 % 10
-    //            back foot 6 and front foot 20 stay
-    e0.mi_offSide = 9;            // 5 + 28694 % 10
-    e0.mi_onSide = 14;            // 5 + 199 % 10
-    //            against pace 70 stays
-    e0.mi_againstSpin = 13;       // 5 + 4728 % 10
-    //            still type 0: 13 is not above 25, 13 - 15 is not above 20
-
-    CPlayer& e1 = expected[1];
-    e1.mi_captaincy = 20;         // the file's second record
-    rec::SetText(e1.ms_surname, "Realname");
-    //            position 9 stays: 3 is not above 22 - 15
-    e1.mi_morale = 75;            // 60 + 22735 % 40
-    e1.mi_frontFoot = 9;          // 5 + 32634 % 10
-    //            type 0 stays: 22 - 15 = 7 is not above the redrawn 9 (the file's 3 would make him a medium pacer)
-
-    CPlayer& e2 = expected[2];
-    e2.mi_favouritePosition = 4;  // 11 and 50 > 6 - 15; 50 - 15 <= 6 fails
-    e2.mi_morale = 64;            // 60 + 6804 % 40; skills of 6 are kept, nothing more is drawn
-
-    CPlayer& e3 = expected[3];
-    e3.mi_morale = 87;            // 60 + 26467 % 40
-    e3.mi_bowlingSkill = 12;      // 5 + 1107 % 10
-    e3.mi_scoringSpeed = 10;      // 5 + 19035 % 10
-    e3.mi_backFoot = 5;           // 5 + 27880 % 10
-    e3.mi_frontFoot = 8;          // 5 + 1473 % 10
-    e3.mi_offSide = 7;            // 5 + 24162 % 10
-    e3.mi_onSide = 12;            // 5 + 15597 % 10
-    e3.mi_againstPace = 10;       // 5 + 12855 % 10
-    e3.mi_againstSpin = 13;       // 5 + 268 % 10
-
-    for (size_t i = 0; i < expected.size(); ++i)
-        ExpectSameRecord(expected[i], g_Players[i], "player " + std::to_string(i));
+    struct Out {
+        int32_t captaincy;
+        const char* surname;
+        int32_t favourite, morale, bowlingType;
+        int32_t skills[8];
+    };
+    const Out out[4] = {
+        // Position: 10 and 20 > 2 - 15, but 20 - 15 <= 2 fails (the file's skills, before the
+        // redraw); morale 60 + 6654 % 40; 9 is not a type; redrawn 5 + 26038 % 10, 5 + 5409 % 10,
+        // back and front foot kept, 5 + 28694 % 10, 5 + 199 % 10, against pace kept, 5 + 4728 % 10;
+        // still type 0: 13 is not above 25, 13 - 15 is not above 20.
+        {7, "Abel", 4, 74, 0, {13, 14, 6, 20, 9, 14, 70, 13}},
+        // The file's second record; the real surname; position 9 stays (3 is not above 22 - 15);
+        // morale 60 + 22735 % 40; front foot 5 + 32634 % 10; type 0 stays: 22 - 15 = 7 is not above
+        // the redrawn 9 (the file's 3 would make him a medium pacer).
+        {20, "Realname", 9, 75, 0, {22, 40, 41, 9, 42, 43, 44, 45}},
+        // Position: 50 - 15 <= 6 fails; morale 60 + 6804 % 40; skills of 6 are kept.
+        {9, "Cole", 4, 64, 3, {6, 6, 51, 50, 52, 53, 54, 55}},
+        // Morale 60 + 26467 % 40, then 5 + 1107, 19035, 27880, 1473, 24162, 15597, 12855, 268 % 10.
+        {10, "Dunn", 2, 87, 0, {12, 10, 5, 8, 7, 12, 10, 13}},
+    };
+    for (int i = 0; i < 4; ++i) {
+        CPlayer e = file[static_cast<size_t>(i)];
+        e.mf_fitness = 100.0f;
+        for (CPlayerStats& st : e.m_stats) { // the averages are not in the file
+            st.mf_battingAverage = st.mf_bowlingAverage = st.mf_ballsPerWicket = st.mf_runsPerBall = 0.0f;
+            st.md_economy = 0.0;
+        }
+        e.mi_captaincy = out[i].captaincy;
+        rec::SetText(e.ms_surname, out[i].surname);
+        e.mi_favouritePosition = out[i].favourite;
+        e.mi_morale = out[i].morale;
+        e.mi_bowlingType = out[i].bowlingType;
+        for (int k = 0; k < 8; ++k)
+            *RedrawnSkill(e, k) = out[i].skills[k];
+        ExpectSameRecord(e, g_Players[static_cast<size_t>(i)], "player " + std::to_string(i));
+    }
 
     // Eighteen draws in all.
     GameSrand(2026);
