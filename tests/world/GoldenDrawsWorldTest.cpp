@@ -558,7 +558,8 @@ void FillStats(CPlayerStats& s, int32_t base)
 // Per youth player: the two names, the bowling type, the birth date, the
 // two discarded draws, the role with its potentials, the bowling potential
 // of a non-bowler, the nation factor (0.6 up to nation 10, 0.35 above), the
-// fifteen derived skills and, for a club, the wage demand.
+// derived skills (front foot, back foot and off side on their own, the rest
+// in pairs sharing one value) and, for a club, the wage demand.
 TEST_F(GoldenDrawsWorldTest, YouthPlayers)
 {
     WriteNameFiles();
@@ -576,43 +577,49 @@ TEST_F(GoldenDrawsWorldTest, YouthPlayers)
     club.mi_squad[2] = 6;
     g_Teams.push_back(club);
 
-    GameSrand(8);
+    GameSrand(2);
     ASSERT_EQ(GenerateYouthPlayers(1101, 3), 3);
     ASSERT_EQ(GenerateYouthPlayers(11, 2), 2);
     ASSERT_EQ(g_Players.size(), 13u);
 
-    // The draws, in order, from seed 8 (r = rand()):
-    //  #8: names 64 % 4 = 0 Aled, 28170 % 5 = 0 Morgan; type 311 % 7 = 3 (replaced below);
-    //      born 1 + 31103 % 30 = 24, 1 + 25835 % 12 = 12, 2007 + 10443 % 3 - 23 = 1984;
-    //      497 and 8867 thrown away; role 11471 % 100 = 71: a bowler: batting 8 + 14195 % 30 = 13,
-    //      bowling 40 + 4670 % 50 = 60, fielding 50 + 28453 % 40 = 63, position 8 + 14413 % 3 = 9,
-    //      keeping 1 + 1579 % 10 = 10 and 1 + 1466 % 10 = 7, type 1 + 23553 % 6 = 4;
-    //      nation 10: x 0.6 gives 7 and 36; skills 7 - 9847 % 3 = 6, ...; wage: 2880 % 3 = 0,
-    //      7751 % 4 = 3.
-    //  #9: 9133 % 4 = 1 Bryn, 1019 % 5 = 4 Vaughan; role 16254 % 100 = 54: a keeper, range
-    //      27701 % 3 = 2: batting 55 + 7306 % 35 = 81 -> 48; bowling (type 0) drawn twice:
-    //      10 + 2445 % 10 = 15, then 10 + 14580 % 10 = 10 -> 6; consistency 6 - 7553 % 3 = 4 is
-    //      below 5: 5 + 13385 % 8 = 6.
-    //  #10: a batsman (12029 % 100 = 29).
-    //  #11, #12: nation 11 (x 0.35), names from the fall-back lists.
+    // The draws, in order, from seed 2:
+    //  #8: names 45 % 4 = 1 Bryn, 29216 % 5 = 1 Powell; type 24198 % 7 (replaced below); born
+    //      1 + 17795 % 30 = 6, 1 + 29484 % 12 = 1, 2007 + 19650 % 3 - 23 = 1984; 14590 and 26431
+    //      thrown away; role 10705 % 100 = 5: a batsman: batting 55 + 18316 % 35 = 66, bowling
+    //      10 + 5557 % 30 = 17, fielding 50 + 28189 % 40 = 79, position 1 + 12652 % 5 = 3, keeping
+    //      1 + 606 % 10 = 7, type 0, keeping 1 + 32153 % 10 = 4; type 0: bowling 10 + 17829 % 10 = 19;
+    //      nation 10: x 0.6 gives 39 and 11; front foot 39 - 30367 % 3 = 38 (29813 thrown away),
+    //      back foot 39 - 28961 % 3 = 37, off side 38, on side and scoring speed 39 - 7167 % 3 = 39,
+    //      against pace and spin 39 - 23440 % 3 = 38, consistency and movement 11 - 2424 % 3 = 11,
+    //      variation and bowling skill 11, catching 79, speed and throwing 79 - 4489 % 3 = 78.
+    //  #9: 27723 % 4 = 3 Dafydd, 7212 % 5 = 2 Rees; role 3749 % 100 = 49: a keeper, range
+    //      21512 % 3 = 2: batting 55 + 18071 % 35 = 66 -> 39; bowling 10 + 17079 % 10, then
+    //      10 + 20277 % 10 = 17 -> 10.
+    //  #10: role 22095 % 100 = 95: a bowler of type 1 + 24838 % 6 = 5; bowling 40 + 16404 % 50 = 44
+    //      -> 26; his bowling pairs 26 - 18267 % 3 and 26 - 10797 % 3 are still 26.
+    //  #11, #12: nation 11 (x 0.35), names from the fall-back lists; #11's bowling 12 x 0.35 = 4:
+    //      both bowling pairs redrawn, 5 + 6519 % 8 = 12 and 5 + 17089 % 8 = 6.
+    // Skills: front foot, back foot, off side, on side, scoring speed, against pace, against spin,
+    // consistency, movement, variation, bowling skill, far and near catching, speed, throwing.
     const CGrown grown[5] = {
-        {"Aled", "Morgan", 4, 24, 12, 1984, 7, 36, 63, 9, 0, 10, 7,
-         {6, 5, 7, 5, 5, 6, 6, 36, 36, 36, 36, 61, 63, 63, 62}},
-        {"Bryn", "Vaughan", 0, 26, 10, 1984, 48, 6, 74, 1, 1, 62, 50,
-         {48, 47, 48, 48, 46, 46, 46, 6, 6, 5, 9, 74, 74, 74, 74}},
-        {"Cai", "Powell", 0, 8, 4, 1985, 37, 6, 69, 1, 0, 7, 4,
-         {37, 35, 35, 37, 35, 36, 35, 5, 8, 6, 5, 67, 67, 68, 67}},
-        {"George", "Ashby", 0, 6, 8, 1984, 24, 4, 89, 1, 0, 9, 6,
-         {24, 23, 22, 22, 23, 24, 24, 11, 8, 11, 11, 87, 89, 87, 88}},
-        {"George", "Ashby", 6, 9, 10, 1986, 10, 25, 50, 9, 0, 1, 8,
-         {10, 10, 9, 8, 9, 8, 10, 24, 24, 23, 23, 49, 50, 50, 50}},
+        {"Bryn", "Powell", 0, 6, 1, 1984, 39, 11, 79, 3, 0, 7, 4,
+         {38, 37, 38, 39, 39, 38, 38, 11, 11, 11, 11, 79, 79, 78, 78}},
+        {"Dafydd", "Rees", 0, 22, 11, 1986, 39, 10, 74, 4, 1, 68, 54,
+         {37, 39, 39, 39, 39, 38, 38, 9, 9, 9, 9, 73, 73, 72, 72}},
+        {"Dafydd", "Thomas", 5, 26, 7, 1986, 11, 26, 74, 8, 0, 10, 5,
+         {10, 11, 11, 9, 9, 11, 11, 26, 26, 26, 26, 72, 72, 72, 72}},
+        {"George", "Brook", 0, 26, 5, 1985, 29, 4, 58, 3, 0, 6, 1,
+         {29, 27, 27, 27, 27, 28, 28, 12, 12, 6, 6, 56, 56, 56, 56}},
+        {"Edward", "Brook", 6, 28, 6, 1984, 8, 22, 87, 9, 0, 3, 7,
+         {8, 7, 6, 7, 7, 8, 8, 22, 22, 20, 20, 86, 86, 86, 86}},
     };
     // The club's wage demands (October block, type 0 so the years are drawn):
-    // #8 rating 18.4 x 12.5 = 230 (22 years old) + 50000, x 0.5 (no first-class match) = 25115, - 1000.
-    // #9 rating 32.9 x 12.5 = 411.25 + 50000, x 0.5 = 25205.625, - 1000 (32739 % 3 = 0); years 23214 % 4 = 2.
-    // #10 rating 17.9 x 12.5 = 223.75 + 50000, x 0.5 = 25111.875, - 2000 (26651 % 3 = 2); years 5092 % 4 = 0.
-    const int32_t wages[3] = {24115, 24205, 23111};
-    const int32_t years[3] = {3, 2, 0};
+    // #8 23 today: rating 20.7 x 400 = 8280 + 50000, x 0.5 (no first-class match) = 29140, - 1000
+    //    (19599 % 3 = 0); years 18588 % 4 = 0.
+    // #9 20: rating 31.2 x 12.5 = 390 + 50000, x 0.5 = 25195, - 1000 (1629 % 3 = 0); years 27097 % 4 = 1.
+    // #10 20: rating 16 x 12.5 = 200 + 50000, x 0.5 = 25100, - 1500 (13057 % 3 = 1); years 15656 % 4 = 0.
+    const int32_t wages[3] = {28140, 24195, 23600};
+    const int32_t years[3] = {0, 1, 0};
 
     for (int i = 0; i < 5; ++i) {
         const int32_t index = 8 + i;
@@ -708,23 +715,24 @@ TEST_F(GoldenDrawsWorldTest, RegeneratedPlayers)
     // From seed 5:
     //  #1: 54 % 4 = 2 Cai, 28693 % 5 = 3 Thomas; born 16 (12255), 6 (24449), 1984 (27660);
     //      batting 45 + 31430 % 20 = 55, so bowling 5 + 23927 % 25 = 7; position 1 + 17649 % 5 = 5;
-    //      keeping 1 + 27472 % 10 = 3, 1 + 32640 % 10 = 1; fielding 60 kept; scoring speed
-    //      40 + 31193 % 30 = 63 after the six batting skills.
-    //  #2: batting 45 + 27515 % 20 = 60, bowling 5 + 6519 % 25, position, keeping; then the
-    //      keeper: 31612 % 3 = 1: batting 30 + 31684 % 30 = 34, bowling 5 + 20605 % 10 = 10,
-    //      position 1 + 15891 % 5 = 2, keeping 50 + 11459 % 25 = 59, 50 + 2633 % 25 = 58;
-    //      fielding 45 + 17699 % 45 = 59.
-    //  #3: 9690 % 3 = 0 Edward, 13616 % 2 = 0 Ashby (fall-back lists); batting 5 + 2585 % 15 = 10,
-    //      bowling 45 + 11086 % 20 = 51, position 8 + 26284 % 3 = 9, keeping 8 and 9.
+    //      keeping 1 + 27472 % 10 = 3, 1 + 32640 % 10 = 1; fielding 60 kept; the six batting
+    //      skills, scoring speed 40 + 31193 % 30 = 63, the four bowling skills 7 - 25936 % 3 = 6
+    //      and the four fielding skills 60 - 4352 % 3 = 58.
+    //  #2: 19083 % 4 = 3 Dafydd, 26922 % 5 = 2 Rees; batting 45 + 4959 % 20 = 64, bowling
+    //      5 + 16110 % 25, position, keeping; then the keeper: 15487 % 3 = 1: batting
+    //      30 + 2583 % 30 = 33, bowling 5 + 13234 % 10 = 9, position 1 + 25386 % 5 = 2, keeping
+    //      50 + 26006 % 25 = 56, 50 + 10954 % 25 = 54; fielding 45 + 14585 % 45 = 50.
+    //  #3: 24166 % 3 = 1 George, 3238 % 2 = 0 Ashby (fall-back lists); batting 5 + 13389 % 15 = 14,
+    //      bowling 45 + 31590 % 20 = 55, position 8 + 8393 % 3 = 10, keeping 2 and 7.
     // Skills: front foot, back foot, off side, on side, scoring speed, against pace, against spin,
     // consistency, movement, variation, bowling skill, far and near catching, speed, throwing.
     const CGrown grown[3] = {
         {"Cai", "Thomas", 2, 16, 6, 1984, 55, 7, 60, 5, 0, 3, 1,
-         {54, 54, 53, 54, 63, 54, 55, 6, 5, 7, 7, 60, 58, 60, 60}},
-        {"Cai", "Powell", 2, 27, 11, 1986, 34, 10, 59, 2, 1, 59, 58,
-         {34, 32, 33, 33, 63, 33, 34, 10, 8, 8, 10, 57, 58, 58, 59}},
-        {"Edward", "Ashby", 2, 30, 2, 1984, 10, 51, 21, 9, 0, 8, 9,
-         {8, 8, 10, 10, 43, 9, 8, 50, 49, 50, 51, 20, 19, 19, 20}},
+         {54, 54, 53, 54, 63, 54, 55, 6, 6, 6, 6, 58, 58, 58, 58}},
+        {"Dafydd", "Rees", 2, 12, 4, 1985, 33, 9, 50, 2, 1, 56, 54,
+         {33, 32, 32, 32, 50, 31, 31, 7, 7, 7, 7, 48, 48, 48, 48}},
+        {"George", "Ashby", 2, 2, 9, 1985, 14, 55, 21, 10, 0, 2, 7,
+         {12, 12, 14, 12, 63, 13, 13, 55, 55, 55, 55, 19, 19, 19, 19}},
     };
     for (int i = 1; i <= 3; ++i) {
         CPlayer e = before[static_cast<size_t>(i)];
