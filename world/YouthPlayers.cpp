@@ -36,20 +36,6 @@ int32_t DrawFromOneOf(const CRange (&ranges)[3])
     return GameRand() % range.mi_span + range.mi_low;
 }
 
-// The bowling skills from the bowling potential, then the fielding skills
-// from the fielding potential, in drawing order.
-void DeriveBowlingAndFielding(CPlayer& p)
-{
-    p.mi_consistency = Derive(p.mi_bowlingPotential);
-    p.mi_movement = Derive(p.mi_bowlingPotential);
-    p.mi_variation = Derive(p.mi_bowlingPotential);
-    p.mi_bowlingSkill = Derive(p.mi_bowlingPotential);
-    p.mi_farCatching = Derive(p.mi_fieldingPotential);
-    p.mi_nearCatching = Derive(p.mi_fieldingPotential);
-    p.mi_speed = Derive(p.mi_fieldingPotential);
-    p.mi_throwingAccuracy = Derive(p.mi_fieldingPotential);
-}
-
 // A new name from the nationality's files; the initials are the first
 // letter of the first name alone.
 void GiveNewName(CPlayer& p, int32_t countryId)
@@ -147,14 +133,17 @@ CPlayer MakeYouthPlayer(int32_t teamId, int32_t nation, const CTeam* team)
     p.mi_battingPotential = static_cast<int32_t>(p.mi_battingPotential * factor);
     p.mi_bowlingPotential = static_cast<int32_t>(p.mi_bowlingPotential * factor);
 
+    // Front foot, back foot and off side each grow on their own; the other
+    // skills grow in pairs that share one value.
     p.mi_frontFoot = Derive(p.mi_battingPotential);
     p.mi_backFoot = Derive(p.mi_battingPotential);
     p.mi_offSide = Derive(p.mi_battingPotential);
-    p.mi_onSide = Derive(p.mi_battingPotential);
-    p.mi_scoringSpeed = Derive(p.mi_battingPotential);
-    p.mi_againstPace = Derive(p.mi_battingPotential);
-    p.mi_againstSpin = Derive(p.mi_battingPotential);
-    DeriveBowlingAndFielding(p);
+    p.mi_onSide = p.mi_scoringSpeed = Derive(p.mi_battingPotential);
+    p.mi_againstPace = p.mi_againstSpin = Derive(p.mi_battingPotential);
+    p.mi_consistency = p.mi_movement = Derive(p.mi_bowlingPotential);
+    p.mi_variation = p.mi_bowlingSkill = Derive(p.mi_bowlingPotential);
+    p.mi_farCatching = p.mi_nearCatching = Derive(p.mi_fieldingPotential);
+    p.mi_speed = p.mi_throwingAccuracy = Derive(p.mi_fieldingPotential);
 
     if (team)
         p.CalcWageDemand(teamId);
@@ -234,7 +223,10 @@ void RegeneratePlayer(int playerIndex)
     p.mi_againstPace = Derive(p.mi_battingPotential);
     p.mi_againstSpin = Derive(p.mi_battingPotential);
     p.mi_scoringSpeed = GameRand() % 30 + 40;
-    DeriveBowlingAndFielding(p);
+    // The four bowling skills share one value, and so do the four fielding
+    // skills.
+    p.mi_consistency = p.mi_movement = p.mi_variation = p.mi_bowlingSkill = Derive(p.mi_bowlingPotential);
+    p.mi_farCatching = p.mi_nearCatching = p.mi_speed = p.mi_throwingAccuracy = Derive(p.mi_fieldingPotential);
 }
 
 void RandomiseAllNames()
