@@ -8,6 +8,7 @@
 // fixed chance, which gives many low scores and a long thin tail of big ones.
 // A one-day innings also ends when the batsman's share of the overs runs out:
 // he is then not out.
+#include "tools/worldgen/Draw.h"
 #include "tools/worldgen/WorldGen.h"
 
 #include "world/GameRand.h"
@@ -17,16 +18,6 @@
 namespace worldgen {
 
 namespace {
-
-int Rand(int n)
-{
-    return n > 0 ? GameRand() % n : 0;
-}
-
-int Between(int lo, int hi)
-{
-    return lo + Rand(hi - lo + 1);
-}
 
 // True with the chance `perMille` / 1000.
 bool Chance(int perMille)

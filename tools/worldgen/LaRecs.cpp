@@ -11,6 +11,7 @@
 // them, and every record of his falls in a season after his first senior
 // match, when he was at least 18. A one-day match is one innings a side, so
 // the best bowling in a match is the best bowling in an innings.
+#include "tools/worldgen/Draw.h"
 #include "tools/worldgen/WorldGen.h"
 
 #include "world/GameRand.h"
@@ -23,11 +24,6 @@
 namespace worldgen {
 
 namespace {
-
-int Rand(int n)
-{
-    return n > 0 ? GameRand() % n : 0;
-}
 
 constexpr int FIRST_RECORD_YEAR = 1991; // the 1991/92 season
 constexpr int LAST_RECORD_YEAR = 2006;  // the 2006/07 season, the last before the career

@@ -1,6 +1,7 @@
 // The people of the world: players from the squad rules and name lists,
 // and the coaches' names.
 #include "tools/worldgen/Csv.h"
+#include "tools/worldgen/Draw.h"
 #include "tools/worldgen/WorldGen.h"
 
 #include "world/Date.h"
@@ -14,17 +15,6 @@
 namespace worldgen {
 
 namespace {
-
-int Rand(int n)
-{
-    return n > 0 ? GameRand() % n : 0;
-}
-
-// A whole number from lo to hi inclusive.
-int Between(int lo, int hi)
-{
-    return lo + Rand(hi - lo + 1);
-}
 
 // Skills on disk stay within 6..99: the loader would redraw anything below 6.
 int Skill(int value)
