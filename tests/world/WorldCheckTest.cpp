@@ -1049,8 +1049,30 @@ TEST_F(WorldCheck, ExtremeValuesAreReportedWithoutOverflow)
     }
 }
 
-// A damaged set: words of the players, positions and rounds files replaced
-// by extreme or random values, loaded through the readers and checked.
+// The same ends of the range in the files, through the readers' own
+// corrections (the favourite-position rule subtracts from the skills, a
+// field setting adds up its positions' attack values).
+TEST_F(WorldCheckLoad, ExtremeValuesThroughTheReaders)
+{
+    for (int32_t extreme : {INT32_MIN, INT32_MAX}) {
+        BuildValidWorld();
+        WriteSetFiles("db/aus");
+        for (CPlayer& p : g_Players) {
+            p.mi_favouritePosition = 10;
+            p.mi_frontFoot = extreme;
+            p.mi_bowlingSkill = extreme == INT32_MIN ? INT32_MAX : INT32_MIN;
+        }
+        for (CFieldingPosition& p : g_FieldingPositions)
+            p.mi_attack = extreme;
+        const std::vector<std::string> broken = LoadAndCheck();
+        EXPECT_TRUE(HasLine(broken, "players with a skill outside 1..100")) << Lines(broken);
+    }
+}
+
+// Damaged sets: words of every table file replaced by extreme or random
+// values, loaded through the readers and checked. (Under the sanitizers this
+// found two overflows in the readers: a field setting's attack sum and the
+// players' favourite-position rule.)
 TEST_F(WorldCheckLoad, DamagedSetsAreCheckedWithoutOverflow)
 {
     WriteSet();
@@ -1058,8 +1080,10 @@ TEST_F(WorldCheckLoad, DamagedSetsAreCheckedWithoutOverflow)
         std::ifstream in(std::string("db/aus/") + file, std::ios::binary);
         return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
-    const char* const files[] = {dbfile::PLAYERS, dbfile::FIELDING_POSITIONS, dbfile::ROUNDS, dbfile::CONDITIONS,
-                                 dbfile::EVENTS};
+    const char* const files[] = {dbfile::PLAYERS,   dbfile::FIELDING_POSITIONS, dbfile::ROUNDS,       dbfile::CONDITIONS,
+                                 dbfile::EVENTS,    dbfile::TEAMS,              dbfile::COUNTRIES,    dbfile::STAFF,
+                                 dbfile::GROUNDS,   dbfile::CLIMATES,           dbfile::SEASONS,      dbfile::COMPETITIONS,
+                                 dbfile::HISTORY,   dbfile::INJURIES,           dbfile::FIELD_SETTINGS, dbfile::BOWLING_PLANS};
     std::vector<std::vector<uint8_t>> originals;
     for (const char* file : files)
         originals.push_back(readBytes(file));
@@ -1068,7 +1092,7 @@ TEST_F(WorldCheckLoad, DamagedSetsAreCheckedWithoutOverflow)
         state = state * 1103515245u + 12345u;
         return state >> 8;
     };
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 40; ++round) {
         for (size_t f = 0; f < std::size(files); ++f) {
             std::vector<uint8_t> bytes = originals[f];
             // Skip the count: the records stay, their values go wild.
