@@ -393,9 +393,9 @@ constexpr CBlockKind CAREER_BLOCKS[] = {
 };
 
 // No single high score may be held by more than one block in this many
-// (with at least HIGH_SCORE_SPREAD_MIN blocks): a pile on one value is a cap.
-constexpr int HIGH_SCORE_SPREAD = 20;
-constexpr int HIGH_SCORE_SPREAD_MIN = 5;
+// once more than HIGH_SCORE_SPREAD_MIN share it: a pile on one value is a cap.
+constexpr int HIGH_SCORE_SPREAD = 15;
+constexpr int HIGH_SCORE_SPREAD_MIN = 10;
 
 bool BetterFigures(int64_t wickets, int64_t runs, int64_t bestWickets, int64_t bestRuns)
 {

@@ -559,7 +559,7 @@ const BrokenRuleCase BROKEN_RULES[] = {
          for (size_t i = 1; i < g_Players.size(); i += 5)
              g_Players[i].m_stats[STATS_FIRST_CLASS] = Block(1, 1, 0, 99, 99, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
      },
-     "first-class high scores are exactly 99, more than one in 20"},
+     "first-class high scores are exactly 99, more than one in 15"},
     {"country renamed", [] { SetName(g_Countries[2].ms_name, "Indya"); },
      "countries: country 3 is named \"Indya\", need \"India\""},
     {"associate without a flag", [] { g_Countries.back().mi_id = 13; }, "country 13 \"Ireland\": no flag for that id"},
