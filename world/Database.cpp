@@ -5,6 +5,7 @@
 #include "world/FileIO.h"
 #include "world/GameRand.h"
 #include "world/Player.h"
+#include "world/SmallRoutines.h"
 #include "world/TeamOps.h"
 #include "world/WorldTables.h"
 
@@ -194,8 +195,11 @@ void LoadPlayersDatabase()
             p.mi_captaincy = 20;
         if (realSurnames && std::strlen(p.ms_dbSurname) > 1)
             rec::SetText(p.ms_surname, p.ms_dbSurname);
-        if (p.mi_favouritePosition >= 9 && p.mi_frontFoot > p.mi_bowlingSkill - 15)
-            p.mi_favouritePosition = p.mi_frontFoot - 15 <= p.mi_bowlingSkill ? 6 : 4;
+        // In 64 bits: a damaged file may hold any skill.
+        const int64_t frontFoot = p.mi_frontFoot;
+        const int64_t bowlingSkill = p.mi_bowlingSkill;
+        if (p.mi_favouritePosition >= 9 && frontFoot > bowlingSkill - 15)
+            p.mi_favouritePosition = frontFoot - 15 <= bowlingSkill ? 6 : 4;
         p.mb_generated = 0;
         p.mf_fitness = 100.0f;
         p.mi_morale = GameRand() % 40 + 60;
@@ -214,7 +218,8 @@ void LoadPlayersDatabase()
         for (int32_t* skill : {&p.mi_bowlingSkill, &p.mi_scoringSpeed, &p.mi_backFoot, &p.mi_frontFoot, &p.mi_offSide,
                                &p.mi_onSide, &p.mi_againstPace, &p.mi_againstSpin})
             RedrawLowSkill(*skill);
-        if (p.mi_bowlingType == 0 && (p.mi_bowlingSkill > 25 || p.mi_bowlingSkill - 15 > p.mi_frontFoot))
+        if (p.mi_bowlingType == 0 &&
+            (p.mi_bowlingSkill > 25 || int64_t{p.mi_bowlingSkill} - 15 > int64_t{p.mi_frontFoot}))
             p.mi_bowlingType = 4; // medium
         g_Players.push_back(p);
     });
@@ -500,7 +505,8 @@ void LoadFieldSettings()
                                                      file.Name(), i, setting.ms_name, index, positions);
                                              return;
                                          }
-                                         setting.mi_attackSum += g_FieldingPositions[index].mi_attack;
+                                         // Saturating: a damaged positions file may hold any value.
+                                         AddSaturating(setting.mi_attackSum, g_FieldingPositions[index].mi_attack);
                                      }
                                      g_FieldSettings.push_back(setting);
                                  });

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <strings.h>
 
@@ -194,7 +196,7 @@ public:
 
     __attribute__((format(printf, 2, 3))) void Fail(const char* format, ...)
     {
-        char text[512];
+        char text[1024];
         va_list args;
         va_start(args, format);
         std::vsnprintf(text, sizeof(text), format, args);
@@ -242,17 +244,45 @@ std::string PlayerName(size_t index)
     return "player " + std::to_string(index) + " " + p.ms_firstName + " " + p.ms_surname;
 }
 
-bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+bool InRange(int64_t value, int64_t low, int64_t high) { return value >= low && value <= high; }
+
+// A float truncated to an int, clamped into the int range first: damaged
+// skills can make a mean no int holds.
+int TruncClamped(float value)
+{
+    if (!(value > -2147483648.0f))
+        return value != value ? 0 : INT32_MIN;
+    if (value >= 2147483648.0f)
+        return INT32_MAX;
+    return static_cast<int>(value);
+}
+
+// |a - b| for any two ints.
+uint64_t Distance(int a, int b)
+{
+    const int64_t d = static_cast<int64_t>(a) - b;
+    return static_cast<uint64_t>(d < 0 ? -d : d);
+}
+
+// A leading decimal number of a text, clamped to the int range; 0 without one.
+int LeadingNumber(const std::string& text)
+{
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+}
+
+// The mean of two ints without overflow.
+int Mean2(int a, int b) { return static_cast<int>((static_cast<int64_t>(a) + b) / 2); }
 
 // A player's best rating in his trade: batting skill, bowling rating for a
 // front-line bowler, the keeping skills' mean for a keeper.
 int PrimaryRating(const CPlayer& p)
 {
-    int best = static_cast<int>(p.GetBattingSkill());
+    int best = TruncClamped(p.GetBattingSkill());
     if (IsFrontLineBowler(p))
-        best = std::max(best, (p.mi_bowlingSkill + p.mi_consistency) / 2);
+        best = std::max(best, Mean2(p.mi_bowlingSkill, p.mi_consistency));
     if (p.mi_keeperStatus == 1)
-        best = std::max(best, (p.mi_keepingCatching + p.mi_keepingMovement) / 2);
+        best = std::max(best, Mean2(p.mi_keepingCatching, p.mi_keepingMovement));
     return best;
 }
 
@@ -345,6 +375,220 @@ void CheckSkillSpread(CReport& r)
     if (firstClass > 0 && inBand * 2 <= firstClass)
         r.Fail("%d of %d first-class players rated %d to %d, need most of them", inBand, firstClass, FIRST_CLASS_LOW,
                FIRST_CLASS_HIGH);
+}
+
+// ------------------------------------------------------------- statistics
+
+// The four career blocks as a cricket follower reads them.
+struct CBlockKind {
+    int mi_block;
+    const char* ms_name;
+    bool mb_oneDay;
+};
+constexpr CBlockKind CAREER_BLOCKS[] = {
+    {STATS_FIRST_CLASS, "first-class", false},
+    {STATS_LIST_A, "List A", true},
+    {STATS_TEST, "Test", false},
+    {STATS_ODI, "one-day international", true},
+};
+
+// No single high score may be held by more than one block in this many
+// once more than HIGH_SCORE_SPREAD_MIN share it: a pile on one value is a cap.
+constexpr int HIGH_SCORE_SPREAD = 15;
+constexpr int HIGH_SCORE_SPREAD_MIN = 10;
+
+bool BetterFigures(int64_t wickets, int64_t runs, int64_t bestWickets, int64_t bestRuns)
+{
+    return wickets > bestWickets || (wickets == bestWickets && runs < bestRuns);
+}
+
+std::string Figures(int wickets, int runs) { return Num(wickets) + "/" + Num(runs); }
+
+// Counts that do not add up: the best innings above the runs, more hundreds
+// and fifties than innings or than the runs hold, more not-outs than
+// innings, more innings than the matches allow.
+std::string BattingTotalsProblem(const CPlayerStats& s, bool oneDay)
+{
+    if (s.mi_matches < 0 || s.mi_innings < 0 || s.mi_notOuts < 0 || s.mi_runs < 0 || s.mi_highScore < 0 ||
+        s.mi_hundreds < 0 || s.mi_fifties < 0 || s.mi_ballsFaced < 0)
+        return "a negative count";
+    if (s.mi_highScore > s.mi_runs)
+        return "best " + Num(s.mi_highScore) + " of " + Num(s.mi_runs) + " runs";
+    if (s.mi_innings > static_cast<int64_t>(s.mi_matches) * (oneDay ? 1 : 2))
+        return Num(s.mi_innings) + " innings in " + Num(s.mi_matches) + " matches";
+    if (s.mi_notOuts > s.mi_innings || static_cast<int64_t>(s.mi_hundreds) + s.mi_fifties > s.mi_innings)
+        return Num(s.mi_innings) + " innings, " + Num(s.mi_notOuts) + " not out, " + Num(s.mi_hundreds) +
+               " hundreds, " + Num(s.mi_fifties) + " fifties";
+    if (s.mb_highScoreNotOut && s.mi_notOuts == 0)
+        return "a not-out best without a not-out innings";
+    // The best innings plus the other hundreds and fifties at their least.
+    const bool bestHundred = s.mi_highScore >= 100;
+    const bool bestFifty = s.mi_highScore >= 50 && !bestHundred;
+    const int64_t least = static_cast<int64_t>(s.mi_highScore) + 100 * (static_cast<int64_t>(s.mi_hundreds) - bestHundred) +
+                          50 * (static_cast<int64_t>(s.mi_fifties) - bestFifty);
+    if (s.mi_innings > 0 && least > s.mi_runs)
+        return Num(s.mi_hundreds) + " hundreds and " + Num(s.mi_fifties) + " fifties besides a best of " +
+               Num(s.mi_highScore) + " in " + Num(s.mi_runs) + " runs";
+    return "";
+}
+
+// A best of 100 or more exactly when there are hundreds; a best of 50 to 99
+// means at least one fifty and no hundred; below 50 neither.
+std::string MilestonesProblem(const CPlayerStats& s)
+{
+    const bool hundredBest = s.mi_highScore >= 100;
+    const bool fiftyBest = s.mi_highScore >= 50 && !hundredBest;
+    if (hundredBest != (s.mi_hundreds > 0) || (fiftyBest && s.mi_fifties == 0) ||
+        (s.mi_highScore < 50 && s.mi_fifties > 0))
+        return "best " + Num(s.mi_highScore) + " with " + Num(s.mi_hundreds) + " hundreds and " + Num(s.mi_fifties) +
+               " fifties";
+    return "";
+}
+
+// Best figures within the totals: no more wickets than taken in all, no
+// more runs than conceded in all, at most ten wickets in an innings (and in
+// a one-day match), twenty in a first-class match, and some best figures
+// once there are wickets.
+std::string BowlingTotalsProblem(const CPlayerStats& s, bool oneDay)
+{
+    const std::string figures = "best innings " + Figures(s.mi_bestInningsWickets, s.mi_bestInningsRuns) +
+                                ", best match " + Figures(s.mi_bestMatchWickets, s.mi_bestMatchRuns) + " of " +
+                                Num(s.mi_wickets) + " wickets for " + Num(s.mi_runsConceded);
+    if (s.mi_wickets < 0 || s.mi_runsConceded < 0 || s.mi_ballsBowled < 0 || s.mi_bestInningsWickets < 0 ||
+        s.mi_bestInningsRuns < 0 || s.mi_bestMatchWickets < 0 || s.mi_bestMatchRuns < 0)
+        return "a negative count";
+    if (s.mi_bestInningsWickets > s.mi_wickets || s.mi_bestInningsRuns > s.mi_runsConceded ||
+        s.mi_bestMatchWickets > s.mi_wickets || s.mi_bestMatchRuns > s.mi_runsConceded)
+        return figures;
+    if (s.mi_bestInningsWickets > 10 || s.mi_bestMatchWickets > (oneDay ? 10 : 20))
+        return figures;
+    if (s.mi_wickets > 0 && s.mi_bestInningsWickets == 0)
+        return figures;
+    if (static_cast<int64_t>(s.mi_wickets) > static_cast<int64_t>(s.mi_ballsBowled))
+        return Num(s.mi_wickets) + " wickets in " + Num(s.mi_ballsBowled) + " balls";
+    return "";
+}
+
+// A one-day match is one innings a side: its best match is its best
+// innings. A first-class match holds its best innings, so its best match
+// has at least as many wickets.
+std::string MatchFiguresProblem(const CPlayerStats& s, bool oneDay)
+{
+    const bool wrong = oneDay ? (s.mi_bestMatchWickets != s.mi_bestInningsWickets ||
+                                 s.mi_bestMatchRuns != s.mi_bestInningsRuns)
+                              : s.mi_bestMatchWickets < s.mi_bestInningsWickets;
+    if (wrong)
+        return "best innings " + Figures(s.mi_bestInningsWickets, s.mi_bestInningsRuns) + ", best match " +
+               Figures(s.mi_bestMatchWickets, s.mi_bestMatchRuns);
+    return "";
+}
+
+// The haul counts against the best figures, both ways: first-class and
+// Test blocks count five-wicket innings and ten-wicket matches, one-day
+// blocks innings of four wickets or more and of five or more.
+std::string HaulsProblem(const CPlayerStats& s, bool oneDay)
+{
+    const int first = oneDay ? 4 : 5;
+    const int second = oneDay ? 5 : 10;
+    const int secondBest = oneDay ? s.mi_bestInningsWickets : s.mi_bestMatchWickets;
+    const bool wrong = s.mi_haulsFirst < 0 || s.mi_haulsSecond < 0 ||
+                       (s.mi_haulsFirst > 0) != (s.mi_bestInningsWickets >= first) ||
+                       (s.mi_haulsSecond > 0) != (secondBest >= second) ||
+                       static_cast<int64_t>(s.mi_haulsFirst) * first > s.mi_wickets ||
+                       static_cast<int64_t>(s.mi_haulsSecond) * second > s.mi_wickets ||
+                       (oneDay && s.mi_haulsSecond > s.mi_haulsFirst);
+    if (wrong)
+        return Num(s.mi_haulsFirst) + " " + Num(first) + "-wicket innings and " + Num(s.mi_haulsSecond) + " " +
+               Num(second) + (oneDay ? "-wicket innings" : "-wicket matches") + " with best innings " +
+               Figures(s.mi_bestInningsWickets, s.mi_bestInningsRuns) +
+               (oneDay ? "" : ", best match " + Figures(s.mi_bestMatchWickets, s.mi_bestMatchRuns));
+    return "";
+}
+
+// Tests are first-class matches and one-day internationals List A ones, so
+// the international block is part of the domestic one.
+std::string PartProblem(const CPlayerStats& part, const CPlayerStats& whole)
+{
+    const bool countsFit = part.mi_matches <= whole.mi_matches && part.mi_innings <= whole.mi_innings &&
+                           part.mi_runs <= whole.mi_runs && part.mi_hundreds <= whole.mi_hundreds &&
+                           part.mi_fifties <= whole.mi_fifties && part.mi_wickets <= whole.mi_wickets &&
+                           part.mi_ballsBowled <= whole.mi_ballsBowled && part.mi_haulsFirst <= whole.mi_haulsFirst &&
+                           part.mi_haulsSecond <= whole.mi_haulsSecond && part.mi_catches <= whole.mi_catches;
+    const bool bestsFit =
+        part.mi_highScore <= whole.mi_highScore &&
+        !BetterFigures(part.mi_bestInningsWickets, part.mi_bestInningsRuns, whole.mi_bestInningsWickets,
+                       whole.mi_bestInningsRuns) &&
+        !BetterFigures(part.mi_bestMatchWickets, part.mi_bestMatchRuns, whole.mi_bestMatchWickets,
+                       whole.mi_bestMatchRuns);
+    if (countsFit && bestsFit)
+        return "";
+    return Num(part.mi_matches) + " matches, " + Num(part.mi_runs) + " runs, best " + Num(part.mi_highScore) + ", " +
+           Num(part.mi_wickets) + " wickets, best " + Figures(part.mi_bestInningsWickets, part.mi_bestInningsRuns) +
+           " against " + Num(whole.mi_matches) + ", " + Num(whole.mi_runs) + ", " + Num(whole.mi_highScore) + ", " +
+           Num(whole.mi_wickets) + ", " + Figures(whole.mi_bestInningsWickets, whole.mi_bestInningsRuns);
+}
+
+void CheckStatistics(CReport& r)
+{
+    using Rule = std::string (*)(const CPlayerStats&, bool);
+    struct CBlockRule {
+        Rule m_check;
+        const char* ms_what;
+    };
+    static const CBlockRule RULES[] = {
+        {BattingTotalsProblem, "whose batting counts do not add up (best innings within the runs, hundreds and "
+                               "fifties within the innings and the runs)"},
+        {[](const CPlayerStats& s, bool) { return MilestonesProblem(s); },
+         "whose hundreds and fifties disagree with the best innings"},
+        {BowlingTotalsProblem, "whose best bowling is beyond the totals"},
+        {MatchFiguresProblem, "whose best match figures disagree with the best innings (a one-day match is one "
+                              "innings; a first-class match holds its best innings)"},
+        {HaulsProblem, "whose haul counts disagree with the best figures"},
+    };
+    for (const CBlockKind& kind : CAREER_BLOCKS) {
+        for (const CBlockRule& rule : RULES) {
+            COffenders offenders;
+            for (size_t i = 1; i < g_Players.size(); ++i) {
+                const std::string problem = rule.m_check(g_Players[i].m_stats[kind.mi_block], kind.mb_oneDay);
+                if (!problem.empty())
+                    offenders.Add(PlayerName(i) + ": " + problem);
+            }
+            offenders.Report(r, (std::string(kind.ms_name) + " blocks " + rule.ms_what).c_str());
+        }
+        // A cap shows as a pile of equal high scores.
+        std::map<int, int> highScores;
+        int blocks = 0;
+        for (size_t i = 1; i < g_Players.size(); ++i) {
+            const CPlayerStats& s = g_Players[i].m_stats[kind.mi_block];
+            if (s.mi_innings > 0) {
+                ++highScores[s.mi_highScore];
+                ++blocks;
+            }
+        }
+        for (const auto& [score, count] : highScores) {
+            if (count > HIGH_SCORE_SPREAD_MIN && static_cast<int64_t>(count) * HIGH_SCORE_SPREAD > blocks)
+                r.Fail("%d of %d %s high scores are exactly %d, more than one in %d: a cap, not a career", count,
+                       blocks, kind.ms_name, score, HIGH_SCORE_SPREAD);
+        }
+    }
+    struct CPart {
+        int mi_part;
+        int mi_whole;
+        const char* ms_what;
+    };
+    for (const CPart& part : {CPart{STATS_TEST, STATS_FIRST_CLASS, "Test blocks that are not part of the first-class "
+                                                                    "block (Tests are first-class matches)"},
+                              CPart{STATS_ODI, STATS_LIST_A, "one-day international blocks that are not part of the "
+                                                             "List A block (they are List A matches)"}}) {
+        COffenders offenders;
+        for (size_t i = 1; i < g_Players.size(); ++i) {
+            const std::string problem =
+                PartProblem(g_Players[i].m_stats[part.mi_part], g_Players[i].m_stats[part.mi_whole]);
+            if (!problem.empty())
+                offenders.Add(PlayerName(i) + ": " + problem);
+        }
+        offenders.Report(r, part.ms_what);
+    }
 }
 
 // ------------------------------------------------------------------ clubs
@@ -607,7 +851,7 @@ void CheckSeasons(CReport& r)
 
 // ------------------------------------------------------------ competition
 
-int MinuteOfDay(const CDate& d) { return d.mi_hours * 60 + d.mi_minutes; }
+int64_t MinuteOfDay(const CDate& d) { return static_cast<int64_t>(d.mi_hours) * 60 + d.mi_minutes; }
 
 void CheckCupRecord(CReport& r, const CCompetition& c)
 {
@@ -639,9 +883,9 @@ void CheckCupRecord(CReport& r, const CCompetition& c)
                static_cast<int>(c.mv_conditions.size()), CUP_MATCH_DAYS);
     for (size_t k = 0; k < c.mv_conditions.size(); ++k) {
         const CPlayingConditions& pc = c.mv_conditions[k];
-        const int times[] = {MinuteOfDay(pc.m_startOfPlay), MinuteOfDay(pc.m_lunch), MinuteOfDay(pc.m_endOfLunch),
+        const int64_t times[] = {MinuteOfDay(pc.m_startOfPlay), MinuteOfDay(pc.m_lunch), MinuteOfDay(pc.m_endOfLunch),
                              MinuteOfDay(pc.m_tea),         MinuteOfDay(pc.m_endOfTea), MinuteOfDay(pc.m_closeOfPlay)};
-        if (!std::is_sorted(std::begin(times), std::end(times), [](int a, int b) { return a <= b; }) ||
+        if (!std::is_sorted(std::begin(times), std::end(times), [](int64_t a, int64_t b) { return a <= b; }) ||
             times[0] <= 0 || times[5] >= 24 * 60 || pc.mi_oversPerDay <= 0 || pc.mi_newBallOvers <= 0)
             r.Fail("competition %d: playing conditions of day %d need rising times (start, lunch, tea, close), "
                    "overs per day and new-ball overs",
@@ -662,10 +906,10 @@ void CheckCupRounds(CReport& r, const CCompetition& c)
     }
     for (int k = 0; k <= CUP_FINAL_ROUND; ++k) {
         const int day = rounds[static_cast<size_t>(k)].mi_dayNumber;
-        if (day < 0 || day + CUP_MATCH_DAYS - 1 > LAST_DAY_OCTOBER_SEASON)
+        if (day < 0 || static_cast<int64_t>(day) + CUP_MATCH_DAYS - 1 > LAST_DAY_OCTOBER_SEASON)
             r.Fail("competition %d: round entry %d on day %d; its match must end by day %d of the October season",
                    CUP_ID, k, day, LAST_DAY_OCTOBER_SEASON);
-        if (k > 0 && day < rounds[static_cast<size_t>(k) - 1].mi_dayNumber + CUP_MATCH_DAYS)
+        if (k > 0 && day < static_cast<int64_t>(rounds[static_cast<size_t>(k) - 1].mi_dayNumber) + CUP_MATCH_DAYS)
             r.Fail("competition %d: round entry %d on day %d starts before the match of entry %d (day %d) is over",
                    CUP_ID, k, day, k - 1, rounds[static_cast<size_t>(k) - 1].mi_dayNumber);
     }
@@ -702,23 +946,23 @@ void CheckCupEvents(CReport& r, const CCompetition& c)
         return;
     auto dayOf = [](int row) { return g_CompetitionEvents[static_cast<size_t>(row)].mi_dayNumber; };
     const int firstRound = c.mv_rounds.front().mi_dayNumber;
-    const int lastLeagueEnd = c.mv_rounds[CUP_LEAGUE_ROUNDS - 1].mi_dayNumber + CUP_MATCH_DAYS - 1;
+    const int64_t lastLeagueEnd = static_cast<int64_t>(c.mv_rounds[CUP_LEAGUE_ROUNDS - 1].mi_dayNumber) + CUP_MATCH_DAYS - 1;
     const int finalDay = c.mv_rounds[CUP_FINAL_ROUND].mi_dayNumber;
     if (start >= 0 && dayOf(start) > firstRound)
         r.Fail("competition %d starts on day %d, after its first round (day %d)", CUP_ID, dayOf(start), firstRound);
     if (finalRow >= 0 && (dayOf(finalRow) <= lastLeagueEnd || dayOf(finalRow) > finalDay))
-        r.Fail("competition %d: the final is drawn up on day %d; need a day after the league ends (day %d) and not "
+        r.Fail("competition %d: the final is drawn up on day %d; need a day after the league ends (day %lld) and not "
                "after the final (day %d)",
-               CUP_ID, dayOf(finalRow), lastLeagueEnd, finalDay);
+               CUP_ID, dayOf(finalRow), static_cast<long long>(lastLeagueEnd), finalDay);
     if (end >= 0) {
-        const int finalEnd = finalDay + CUP_MATCH_DAYS - 1;
+        const int64_t finalEnd = static_cast<int64_t>(finalDay) + CUP_MATCH_DAYS - 1;
         // The change of season moves the day on, so an event listed after it
         // on the same day never runs.
         const bool beforeChange = change < 0 || dayOf(end) < dayOf(change) || (dayOf(end) == dayOf(change) && end < change);
         if (dayOf(end) <= finalEnd || dayOf(end) > LAST_DAY_OCTOBER_SEASON || !beforeChange)
-            r.Fail("competition %d: the season ends on day %d; need a day after the final (day %d) that runs before "
+            r.Fail("competition %d: the season ends on day %d; need a day after the final (day %lld) that runs before "
                    "the change of season",
-                   CUP_ID, dayOf(end), finalEnd);
+                   CUP_ID, dayOf(end), static_cast<long long>(finalEnd));
     }
 }
 
@@ -854,11 +1098,13 @@ void CheckPositions(CReport& r)
         r.Fail("%d positions, need at least %d (ids 0 to %d)", count, MIN_POSITIONS, MIN_POSITIONS - 1);
     for (int id = 0; id < count; ++id) {
         const CFieldingPosition& p = g_FieldingPositions[static_cast<size_t>(id)];
-        const int dx = p.mi_x - BOUNDARY_X;
-        const int dy = p.mi_y - BOUNDARY_Y;
+        // Squared in unsigned 64 bits: a damaged file may hold any
+        // coordinate, and two squares of 32-bit distances fit there.
+        const uint64_t dx = Distance(p.mi_x, BOUNDARY_X);
+        const uint64_t dy = Distance(p.mi_y, BOUNDARY_Y);
         if (!p.ms_name[0])
             r.Fail("position %d has no name", id);
-        if (dx * dx + dy * dy >= BOUNDARY_RADIUS * BOUNDARY_RADIUS)
+        if (dx * dx + dy * dy >= static_cast<uint64_t>(BOUNDARY_RADIUS) * BOUNDARY_RADIUS)
             r.Fail("position %d \"%s\" at (%d, %d) is not inside the boundary", id, p.ms_name, p.mi_x, p.mi_y);
         // The field editor's leg-side rule counts the flag, so a flagged
         // position must lie behind square on the leg side and one plainly
@@ -1014,6 +1260,7 @@ struct CContentRule {
 const CContentRule CONTENT_RULES[] = {
     {"players", CheckPlayerRecords},
     {"players", CheckSkillSpread},
+    {"statistics", CheckStatistics},
     {"teams", CheckClubs},
     {"squads", CheckClubSquads},
     {"national squads", CheckNationSquads},
@@ -1064,7 +1311,7 @@ void CheckNameFile(CReport& r, const std::string& setFolder, const std::string& 
     }
     if (crlf)
         r.Fail("%s has CR LF line ends, need LF", file.c_str());
-    const int count = lines.empty() ? 0 : std::atoi(lines[0].c_str());
+    const int count = lines.empty() ? 0 : LeadingNumber(lines[0]);
     int names = 0;
     for (size_t i = 1; i < lines.size(); ++i)
         names += lines[i].empty() ? 0 : 1;
@@ -1090,8 +1337,9 @@ void CheckNameFiles(CReport& r, const std::string& setFolder)
 }
 
 // The List A record file: a heading line, then each section's heading and
-// its data lines with a fixed number of fields.
-void CheckRecordFile(CReport& r, const std::string& setFolder)
+// its data lines with a fixed number of fields. True with the file's lines
+// when its layout holds.
+bool CheckRecordFile(CReport& r, const std::string& setFolder, std::vector<std::string>& lines)
 {
     struct Section {
         int mi_lines;
@@ -1109,11 +1357,10 @@ void CheckRecordFile(CReport& r, const std::string& setFolder)
         {10, 5}, {10, 5},                         // fastest fifties and hundreds
         {20, 6}, {20, 6},                         // best bowling in an innings and in a match
     };
-    std::vector<std::string> lines;
     bool crlf = false;
     if (!ReadLines(setFolder + "/larecs.csv", lines, crlf)) {
         r.Fail("larecs.csv is missing");
-        return;
+        return false;
     }
     while (!lines.empty() && lines.back().empty())
         lines.pop_back();
@@ -1127,7 +1374,7 @@ void CheckRecordFile(CReport& r, const std::string& setFolder)
         r.Fail("larecs.csv has %d lines, need %d (a heading, then each section's heading and its %d data lines in "
                "all)",
                static_cast<int>(lines.size()), static_cast<int>(want), dataLines);
-        return;
+        return false;
     }
     size_t at = 1;
     int section = 0;
@@ -1140,10 +1387,194 @@ void CheckRecordFile(CReport& r, const std::string& setFolder)
             if (fields != s.mi_fields || line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) {
                 r.Fail("larecs.csv line %d (section %d): %d fields, need %d starting with a number",
                        static_cast<int>(at) + 1, section, fields, s.mi_fields);
-                return;
+                return false;
             }
         }
     }
+    return true;
+}
+
+
+// ------------------------------------------------------- record holders
+
+// The record file's individual sections (0-based, after the title line):
+// where each starts and how many rows it has.
+constexpr int SCORES_FIRST_LINE = 2;        // line index of the first score row
+constexpr int SCORE_ROWS = 20;
+constexpr int PARTNERSHIPS_FIRST_LINE = SCORES_FIRST_LINE + SCORE_ROWS + 1;
+// The title, the scores, then ten sections of ten rows (partnerships to
+// lowest match aggregates), each after its heading.
+constexpr int FASTEST_FIFTIES_FIRST_LINE = PARTNERSHIPS_FIRST_LINE - 1 + (1 + 10) * 10 + 1;
+constexpr int FASTEST_HUNDREDS_FIRST_LINE = FASTEST_FIFTIES_FIRST_LINE + 11;
+constexpr int BEST_INNINGS_FIRST_LINE = FASTEST_HUNDREDS_FIRST_LINE + 11;
+constexpr int BOWLING_ROWS = 20;
+constexpr int BEST_MATCH_FIRST_LINE = BEST_INNINGS_FIRST_LINE + BOWLING_ROWS + 1;
+constexpr int HOLDER_MIN_AGE = 17;
+
+std::vector<std::string> SplitFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = line.find(',', start);
+        fields.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            return fields;
+        start = comma + 1;
+    }
+}
+
+// The name a record row keeps for a player: initials and surname, cut to
+// the row's 20-character field.
+std::string RecordName(const CPlayer& p) { return (std::string(p.ms_initials) + " " + p.ms_surname).substr(0, 19); }
+
+// One individual row of the book: what it holds and where it is.
+struct CHolderRow {
+    int mi_line = 0;            // 1-based line of the file
+    std::string ms_name;
+    std::string ms_season;
+    int mi_value = 0;
+    int mi_second = 0;
+};
+
+class CHolderCheck {
+public:
+    explicit CHolderCheck(const std::vector<std::string>& lines) : m_lines(lines)
+    {
+        for (size_t i = 1; i < g_Players.size(); ++i)
+            m_byName[RecordName(g_Players[i])].push_back(i);
+    }
+
+    // The rows of a section whose player field is field `nameField`.
+    std::vector<CHolderRow> Rows(int firstLine, int rows, int nameField, int seasonField) const
+    {
+        std::vector<CHolderRow> out;
+        for (int k = 0; k < rows; ++k) {
+            const std::vector<std::string> f = SplitFields(m_lines[static_cast<size_t>(firstLine + k)]);
+            CHolderRow row;
+            row.mi_line = firstLine + k + 1;
+            row.ms_name = f[static_cast<size_t>(nameField)].substr(0, 19);
+            row.ms_season = f[static_cast<size_t>(seasonField)];
+            row.mi_value = LeadingNumber(f[0]);
+            row.mi_second = LeadingNumber(f[1]);
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    // Players the row's name may be; none for an invented retired player.
+    const std::vector<size_t>& Players(const std::string& name) const
+    {
+        static const std::vector<size_t> NONE;
+        auto it = m_byName.find(name);
+        return it == m_byName.end() ? NONE : it->second;
+    }
+
+    // True when the player was at least 17 when the season began: 1 October
+    // for a season named "1991/92", 1 April for one named "2007". A season
+    // without a year says nothing.
+    static bool OldEnough(const CPlayer& p, const std::string& season)
+    {
+        if (season.size() < 4 || !std::isdigit(static_cast<unsigned char>(season[0])))
+            return true;
+        const int year = LeadingNumber(season);
+        const int startMonth = season.find('/') != std::string::npos ? 10 : 4;
+        const int64_t seventeen = static_cast<int64_t>(p.mi_birthYear) + HOLDER_MIN_AGE;
+        if (seventeen != year)
+            return seventeen < year;
+        return p.mi_birthMonth < startMonth || (p.mi_birthMonth == startMonth && p.mi_birthDay <= 1);
+    }
+
+    // Checks every row of a section: a holder that is a current player must
+    // have been old enough and `fits` his List A block. A name that several
+    // players share is right when one of them fits.
+    template <class Fits>
+    void CheckRows(const std::vector<CHolderRow>& rows, Fits fits, COffenders& young, COffenders& beyond) const
+    {
+        for (const CHolderRow& row : rows) {
+            const std::vector<size_t>& players = Players(row.ms_name);
+            if (players.empty())
+                continue;
+            const bool anyOldEnough = std::any_of(players.begin(), players.end(), [&](size_t i) {
+                return OldEnough(g_Players[i], row.ms_season);
+            });
+            const bool anyFits = std::any_of(players.begin(), players.end(), [&](size_t i) {
+                return OldEnough(g_Players[i], row.ms_season) && fits(g_Players[i].m_stats[STATS_LIST_A], row);
+            });
+            const CPlayer& p = g_Players[players.front()];
+            if (!anyOldEnough)
+                young.Add("line " + Num(row.mi_line) + " \"" + row.ms_name + "\" in " + row.ms_season + ", born " +
+                          Num(p.mi_birthYear));
+            else if (!anyFits)
+                beyond.Add("line " + Num(row.mi_line) + " \"" + row.ms_name + "\" " + Num(row.mi_value) + "/" +
+                           Num(row.mi_second));
+        }
+    }
+
+private:
+    const std::vector<std::string>& m_lines;
+    std::map<std::string, std::vector<size_t>> m_byName;
+};
+
+bool HoldsRow(const std::vector<CHolderRow>& rows, const CPlayer& p, int value, int second, bool checkSecond)
+{
+    const std::string name = RecordName(p);
+    return std::any_of(rows.begin(), rows.end(), [&](const CHolderRow& row) {
+        return row.ms_name == name && row.mi_value == value && (!checkSecond || row.mi_second == second);
+    });
+}
+
+// The holders of the individual records against the players' List A
+// careers, both ways: a current holder was at least 17 in the record's
+// season and his career holds the record (a best at least as good, the
+// hundred he made fast), and a current player whose List A best is good
+// enough for the book is in it.
+void CheckRecordHolders(CReport& r, const std::vector<std::string>& lines)
+{
+    const CHolderCheck check(lines);
+    COffenders young, beyond, missing;
+    const std::vector<CHolderRow> scores = check.Rows(SCORES_FIRST_LINE, SCORE_ROWS, 2, 5);
+    check.CheckRows(scores, [](const CPlayerStats& s, const CHolderRow& row) { return s.mi_highScore >= row.mi_value; },
+                    young, beyond);
+    for (int column : {2, 3})
+        check.CheckRows(check.Rows(PARTNERSHIPS_FIRST_LINE, 10, column, 6),
+                        [](const CPlayerStats& s, const CHolderRow&) { return s.mi_innings > 0; }, young, beyond);
+    check.CheckRows(check.Rows(FASTEST_FIFTIES_FIRST_LINE, 10, 1, 4),
+                    [](const CPlayerStats& s, const CHolderRow&) { return s.mi_highScore >= 50; }, young, beyond);
+    check.CheckRows(check.Rows(FASTEST_HUNDREDS_FIRST_LINE, 10, 1, 4),
+                    [](const CPlayerStats& s, const CHolderRow&) { return s.mi_highScore >= 100; }, young, beyond);
+    const std::vector<CHolderRow> innings = check.Rows(BEST_INNINGS_FIRST_LINE, BOWLING_ROWS, 2, 5);
+    const std::vector<CHolderRow> match = check.Rows(BEST_MATCH_FIRST_LINE, BOWLING_ROWS, 2, 5);
+    check.CheckRows(innings,
+                    [](const CPlayerStats& s, const CHolderRow& row) {
+                        return !BetterFigures(row.mi_value, row.mi_second, s.mi_bestInningsWickets,
+                                              s.mi_bestInningsRuns);
+                    },
+                    young, beyond);
+    check.CheckRows(match,
+                    [](const CPlayerStats& s, const CHolderRow& row) {
+                        return !BetterFigures(row.mi_value, row.mi_second, s.mi_bestMatchWickets, s.mi_bestMatchRuns);
+                    },
+                    young, beyond);
+
+    // The other way: careers whose best belongs in a full table.
+    const CHolderRow& lastScore = scores.back();
+    const CHolderRow& lastInnings = innings.back();
+    for (size_t i = 1; i < g_Players.size(); ++i) {
+        const CPlayer& p = g_Players[i];
+        const CPlayerStats& s = p.m_stats[STATS_LIST_A];
+        if (lastScore.mi_value > 0 && s.mi_innings > 0 && s.mi_highScore > lastScore.mi_value &&
+            !HoldsRow(scores, p, s.mi_highScore, 0, false))
+            missing.Add(PlayerName(i) + " scored " + Num(s.mi_highScore));
+        if (lastInnings.mi_value > 0 && s.mi_bestInningsWickets > 0 &&
+            BetterFigures(s.mi_bestInningsWickets, s.mi_bestInningsRuns, lastInnings.mi_value, lastInnings.mi_second) &&
+            !HoldsRow(innings, p, s.mi_bestInningsWickets, s.mi_bestInningsRuns, true))
+            missing.Add(PlayerName(i) + " took " + Figures(s.mi_bestInningsWickets, s.mi_bestInningsRuns));
+    }
+    young.Report(r, "rows whose holder, a current player, was not yet 17 in the record's season");
+    beyond.Report(r, "rows that the holder's own List A career does not hold (a best below the record, no fifty or "
+                     "hundred for a fastest one)");
+    missing.Report(r, "current players whose List A best belongs in the record book but is not in it");
 }
 
 } // namespace
@@ -1164,7 +1595,9 @@ std::vector<std::string> CheckWorldFiles(const std::string& setFolder)
     CReport names(out, "name files");
     CheckNameFiles(names, setFolder);
     CReport records(out, "record file");
-    CheckRecordFile(records, setFolder);
+    std::vector<std::string> recordLines;
+    if (CheckRecordFile(records, setFolder, recordLines))
+        CheckRecordHolders(records, recordLines);
     CReport ballText(out, "ball text files");
     for (const char* file : {"bbbc_ball.csv", "bbbc_shot.csv"}) {
         std::ifstream in(setFolder + "/" + file, std::ios::binary);

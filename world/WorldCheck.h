@@ -74,11 +74,21 @@ std::vector<CTableCount> GetWorldTableCounts();
 // ------------------------------------------------------------ the checks
 
 // Every content rule on the loaded g_ tables; one line per broken rule.
+// Among them the career statistics: in every career block the best innings
+// within the runs, hundreds and fifties agreeing with the best innings, best
+// bowling within the totals, a one-day block's best match equal to its best
+// innings, haul counts agreeing with the best figures both ways, the Test
+// block part of the first-class one and the ODI block part of the List A
+// one, and no high score piled up on one value.
 std::vector<std::string> CheckWorldTables();
 
 // The text files of the database set in `setFolder` (the folder holding the
 // ".dbj" files): the name files, "larecs.csv", "bbbc_ball.csv" and
-// "bbbc_shot.csv". Country names come from g_Countries.
+// "bbbc_shot.csv". Country names come from g_Countries. The record book's
+// holders are checked against g_Players: a current player (found by his
+// initials and surname) was 17 by the start of his record's season and his
+// List A block holds the record, and every List A best good enough for the
+// book is in it.
 std::vector<std::string> CheckWorldFiles(const std::string& setFolder);
 
 // The whole check after a load: the problems the readers recorded

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,44 @@ void AddPlayer(CPlayer p)
     g_Players.push_back(p);
 }
 
+// A career that keeps every statistics rule: first-class and List A blocks
+// with the Tests and one-day internationals inside them, a best of 99 with
+// no hundreds in the Tests, five-wicket and ten-wicket hauls that match the
+// best figures, one-day best match figures equal to the best innings.
+constexpr size_t CAREER_PLAYER = 14; // a pace bowler of the first club
+
+CPlayerStats Block(int matches, int innings, int notOuts, int runs, int high, int hundreds, int fifties, int wickets,
+                   int conceded, int bestW, int bestR, int matchW, int matchR, int haulsFirst, int haulsSecond)
+{
+    CPlayerStats s;
+    s.mi_matches = matches;
+    s.mi_innings = innings;
+    s.mi_notOuts = notOuts;
+    s.mi_runs = runs;
+    s.mi_highScore = high;
+    s.mi_hundreds = hundreds;
+    s.mi_fifties = fifties;
+    s.mi_ballsFaced = runs * 2;
+    s.mi_ballsBowled = wickets * 50;
+    s.mi_runsConceded = conceded;
+    s.mi_wickets = wickets;
+    s.mi_bestInningsWickets = bestW;
+    s.mi_bestInningsRuns = bestR;
+    s.mi_bestMatchWickets = matchW;
+    s.mi_bestMatchRuns = matchR;
+    s.mi_haulsFirst = haulsFirst;
+    s.mi_haulsSecond = haulsSecond;
+    return s;
+}
+
+void GiveCareers(CPlayer& p)
+{
+    p.m_stats[STATS_FIRST_CLASS] = Block(60, 90, 20, 1500, 104, 1, 4, 220, 5800, 8, 41, 11, 96, 9, 1);
+    p.m_stats[STATS_TEST] = Block(12, 17, 4, 310, 99, 0, 2, 40, 1100, 6, 55, 8, 120, 2, 0);
+    p.m_stats[STATS_LIST_A] = Block(70, 50, 15, 600, 57, 0, 1, 90, 2900, 5, 22, 5, 22, 4, 1);
+    p.m_stats[STATS_ODI] = Block(20, 12, 5, 100, 31, 0, 0, 25, 900, 4, 30, 4, 30, 1, 0);
+}
+
 // Roles of a squad of 24 (clubs) and of a national pool of 20.
 const PlayerRole CLUB_ROLES[] = {ROLE_KEEPER,       ROLE_KEEPER,       ROLE_OPENER,       ROLE_OPENER,
                                  ROLE_OPENER,       ROLE_MIDDLE_ORDER, ROLE_MIDDLE_ORDER, ROLE_MIDDLE_ORDER,
@@ -136,6 +176,7 @@ void BuildPlayers()
         CPlayer& p = g_Players[static_cast<size_t>(index)];
         p.mi_frontFoot = p.mi_backFoot = p.mi_offSide = p.mi_onSide = p.mi_againstPace = p.mi_againstSpin = 88;
     }
+    GiveCareers(g_Players[CAREER_PLAYER]);
 }
 
 void BuildSidesAndStaff()
@@ -474,6 +515,51 @@ const BrokenRuleCase BROKEN_RULES[] = {
              g_Players[static_cast<size_t>(index)].mi_frontFoot = 60;
      },
      "players: 0 world-class players"},
+    // One inconsistent career block at a time.
+    {"best innings above the runs", [] { g_Players[CAREER_PLAYER].m_stats[STATS_LIST_A].mi_highScore = 700; },
+     "statistics: 1 List A blocks whose batting counts do not add up"},
+    {"a hundred with a best of 99", [] { g_Players[CAREER_PLAYER].m_stats[STATS_TEST].mi_hundreds = 1; },
+     "statistics: 1 Test blocks whose hundreds and fifties disagree with the best innings (player 14 Alan Example: "
+     "best 99 with 1 hundreds and 2 fifties)"},
+    {"a best of 104 without a hundred", [] { g_Players[CAREER_PLAYER].m_stats[STATS_FIRST_CLASS].mi_hundreds = 0; },
+     "statistics: 1 first-class blocks whose hundreds and fifties disagree with the best innings"},
+    {"best match runs above the runs conceded",
+     [] { g_Players[CAREER_PLAYER].m_stats[STATS_FIRST_CLASS].mi_bestMatchRuns = 6000; },
+     "statistics: 1 first-class blocks whose best bowling is beyond the totals"},
+    {"more best wickets than wickets", [] { g_Players[CAREER_PLAYER].m_stats[STATS_ODI].mi_wickets = 3; },
+     "statistics: 1 one-day international blocks whose best bowling is beyond the totals"},
+    {"one-day best match unlike the best innings",
+     [] { g_Players[CAREER_PLAYER].m_stats[STATS_LIST_A].mi_bestMatchRuns = 60; },
+     "statistics: 1 List A blocks whose best match figures disagree with the best innings"},
+    {"ten wickets in a List A match",
+     [] {
+         CPlayerStats& s = g_Players[CAREER_PLAYER].m_stats[STATS_LIST_A];
+         s.mi_bestMatchWickets = 11;
+         s.mi_bestMatchRuns = 50;
+     },
+     "statistics: 1 List A blocks whose best bowling is beyond the totals"},
+    {"five-wicket innings without a best of five",
+     [] { g_Players[CAREER_PLAYER].m_stats[STATS_TEST].mi_bestInningsWickets = 4; },
+     "statistics: 1 Test blocks whose haul counts disagree with the best figures"},
+    {"a best of five without a five-wicket innings",
+     [] { g_Players[CAREER_PLAYER].m_stats[STATS_LIST_A].mi_haulsSecond = 0; },
+     "statistics: 1 List A blocks whose haul counts disagree with the best figures"},
+    {"ten-wicket match without ten in a match",
+     [] { g_Players[CAREER_PLAYER].m_stats[STATS_FIRST_CLASS].mi_bestMatchWickets = 9; },
+     "statistics: 1 first-class blocks whose haul counts disagree with the best figures"},
+    {"more Tests than first-class matches",
+     [] { g_Players[CAREER_PLAYER].m_stats[STATS_TEST].mi_matches = 61; },
+     "statistics: 1 Test blocks that are not part of the first-class block"},
+    {"one-day international best above the List A best",
+     [] { g_Players[CAREER_PLAYER].m_stats[STATS_ODI].mi_highScore = 58; },
+     "statistics: 1 one-day international blocks that are not part of the List A block"},
+    {"a pile of 99s",
+     [] {
+         // Every fifth player with a best of 99 in his only first-class innings.
+         for (size_t i = 1; i < g_Players.size(); i += 5)
+             g_Players[i].m_stats[STATS_FIRST_CLASS] = Block(1, 1, 0, 99, 99, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+     },
+     "first-class high scores are exactly 99, more than one in 15"},
     {"country renamed", [] { SetName(g_Countries[2].ms_name, "Indya"); },
      "countries: country 3 is named \"Indya\", need \"India\""},
     {"associate without a flag", [] { g_Countries.back().mi_id = 13; }, "country 13 \"Ireland\": no flag for that id"},
@@ -713,6 +799,122 @@ TEST_F(WorldCheckFiles, BrokenFilesAreNamed)
     }
 }
 
+// Replaces line `index` (0-based) of the set's record file.
+void SetRecordLine(size_t index, const std::string& text)
+{
+    std::ifstream in("db/aus/larecs.csv");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    in.close();
+    ASSERT_LT(index, lines.size());
+    lines[index] = text;
+    std::ofstream out("db/aus/larecs.csv", std::ios::binary);
+    for (const std::string& line : lines)
+        out << line << "\n";
+}
+
+// Line indices of the first row of the individual tables in larecs.csv.
+constexpr size_t SCORES_LINE = 2;
+constexpr size_t PARTNERSHIPS_LINE = 23;
+constexpr size_t FASTEST_HUNDREDS_LINE = 144;
+constexpr size_t BEST_INNINGS_LINE = 155;
+constexpr size_t BEST_MATCH_LINE = 176;
+
+// The record holders against the players' careers: a current player holds a
+// record only from his 17th year and only what his List A career holds, and
+// a List A best good enough for the book is in it. The career player
+// (List A best 57, best bowling 5/22) is renamed "ZZ Young".
+TEST_F(WorldCheckFiles, RecordHoldersAgreeWithTheirCareers)
+{
+    struct Case {
+        const char* ms_name;
+        std::function<void()> m_spoil;
+        const char* ms_line; // "" when the file keeps every rule
+    };
+    auto born = [](int year, int month, int day) {
+        CPlayer& p = g_Players[CAREER_PLAYER];
+        p.mi_birthYear = year;
+        p.mi_birthMonth = month;
+        p.mi_birthDay = day;
+    };
+    const char* const YOUNG = "rows whose holder, a current player, was not yet 17 in the record's season";
+    const char* const BEYOND = "rows that the holder's own List A career does not hold";
+    const Case cases[] = {
+        {"his best, old enough", [&] { SetRecordLine(SCORES_LINE, "57,0,ZZ Young,Match,Ground,2005/06"); }, ""},
+        {"a 57 in 1991/92 by a player born in 1985",
+         [&] { SetRecordLine(SCORES_LINE, "57,0,ZZ Young,Match,Ground,1991/92"); },
+         "record file: 1 rows whose holder, a current player, was not yet 17 in the record's season (line 3 \"ZZ "
+         "Young\" in 1991/92, born 1985)"},
+        {"17 on the season's first day",
+         [&] {
+             born(1974, 10, 1);
+             SetRecordLine(SCORES_LINE, "57,0,ZZ Young,Match,Ground,1991/92");
+         },
+         ""},
+        {"17 the day after the season began",
+         [&] {
+             born(1974, 10, 2);
+             SetRecordLine(SCORES_LINE, "57,0,ZZ Young,Match,Ground,1991/92");
+         },
+         YOUNG},
+        {"an April season begins on 1 April",
+         [&] {
+             born(1990, 4, 2);
+             SetRecordLine(SCORES_LINE, "57,0,ZZ Young,Match,Ground,2007");
+         },
+         YOUNG},
+        {"a score above his best", [&] { SetRecordLine(SCORES_LINE, "120,0,ZZ Young,Match,Ground,2005/06"); },
+         "record file: 1 rows that the holder's own List A career does not hold (a best below the record, no fifty "
+         "or hundred for a fastest one) (line 3 \"ZZ Young\" 120/0)"},
+        {"a young partner", [&] { SetRecordLine(PARTNERSHIPS_LINE + 3, "190,0,text,ZZ Young,Match,Ground,1999/00"); },
+         YOUNG},
+        {"a fastest hundred without a hundred",
+         [&] { SetRecordLine(FASTEST_HUNDREDS_LINE, "50,ZZ Young,Match,Ground,2005/06"); }, BEYOND},
+        {"better bowling than his best",
+         [&] { SetRecordLine(BEST_INNINGS_LINE + 2, "6,20,ZZ Young,Match,Ground,2005/06"); }, BEYOND},
+        {"fewer runs for his best wickets",
+         [&] { SetRecordLine(BEST_MATCH_LINE + 2, "5,21,ZZ Young,Match,Ground,2005/06"); }, BEYOND},
+        {"his best bowling, in both tables",
+         [&] {
+             SetRecordLine(BEST_INNINGS_LINE + 2, "5,22,ZZ Young,Match,Ground,2005/06");
+             SetRecordLine(BEST_MATCH_LINE + 2, "5,22,ZZ Young,Match,Ground,2005/06");
+         },
+         ""},
+        {"a shared name: one of the two was old enough",
+         [&] {
+             CPlayer twin = g_Players[CAREER_PLAYER];
+             twin.mi_birthYear = 1970;
+             twin.mi_id = static_cast<int32_t>(g_Players.size());
+             g_Players.push_back(twin);
+             SetRecordLine(SCORES_LINE, "57,0,ZZ Young,Match,Ground,1991/92");
+         },
+         ""},
+        {"a List A best that belongs in the book",
+         [&] {
+             CPlayerStats& s = g_Players[CAREER_PLAYER].m_stats[STATS_LIST_A];
+             s.mi_highScore = 150;
+             s.mi_hundreds = 1;
+         },
+         "record file: 1 current players whose List A best belongs in the record book but is not in it (player 14 "
+         "Alan Young scored 150)"},
+    };
+    for (const Case& c : cases) {
+        BuildValidWorld();
+        rec::SetText(g_Players[CAREER_PLAYER].ms_initials, "ZZ");
+        rec::SetText(g_Players[CAREER_PLAYER].ms_surname, "Young");
+        born(1985, 12, 1);
+        WriteSetFiles("db/aus");
+        c.m_spoil();
+        std::vector<std::string> broken = CheckWorldFiles("db/aus");
+        if (std::string(c.ms_line).empty())
+            EXPECT_TRUE(broken.empty()) << c.ms_name << ":\n" << Lines(broken);
+        else
+            EXPECT_TRUE(HasLine(broken, c.ms_line)) << c.ms_name << ": expected\n  " << c.ms_line << "\ngot:\n"
+                                                    << Lines(broken);
+    }
+}
+
 // ------------------------------------------- through the real readers
 
 // The valid world written as a database set, loaded by LoadWorld and
@@ -785,6 +987,130 @@ TEST_F(WorldCheckLoad, NoGroundOne)
     g_Teams[0].mi_homeGroundId = 99;
     const std::vector<std::string> broken = LoadAndCheck();
     EXPECT_TRUE(HasLine(broken, "grounds: no ground with id 1")) << Lines(broken);
+}
+
+// A set with one inconsistent player, read back through the players reader:
+// his List A best match is a ten-wicket haul his best innings never was.
+TEST_F(WorldCheckLoad, OneInconsistentPlayerIsRejected)
+{
+    CPlayerStats& listA = g_Players[CAREER_PLAYER].m_stats[STATS_LIST_A];
+    listA.mi_bestMatchWickets = 10;
+    listA.mi_bestMatchRuns = 40;
+    const std::vector<std::string> broken = LoadAndCheck();
+    EXPECT_TRUE(HasLine(broken, "statistics: 1 List A blocks whose best match figures disagree with the best innings "
+                                "(a one-day match is one innings; a first-class match holds its best innings) (player "
+                                "14 Alan Example: best innings 5/22, best match 10/40)"))
+        << Lines(broken);
+    EXPECT_EQ(broken.size(), 1u) << Lines(broken);
+}
+
+// ------------------------------------------------------- extreme values
+
+// Every int the rules add, multiply or square set to the ends of its range:
+// the checks report the damage and never overflow (the sanitizer build
+// stops on the first signed overflow).
+TEST_F(WorldCheck, ExtremeValuesAreReportedWithoutOverflow)
+{
+    for (int32_t extreme : {INT32_MAX, INT32_MIN}) {
+        BuildValidWorld();
+        for (CPlayer& p : g_Players) {
+            for (int32_t* skill : {&p.mi_frontFoot, &p.mi_backFoot, &p.mi_offSide, &p.mi_onSide, &p.mi_againstPace,
+                                   &p.mi_againstSpin, &p.mi_bowlingSkill, &p.mi_consistency, &p.mi_keepingCatching,
+                                   &p.mi_keepingMovement, &p.mi_birthYear})
+                *skill = extreme;
+            p.mi_keeperStatus = 1;
+            p.mi_bowlingType = 1;
+            for (CPlayerStats& s : p.m_stats) {
+                for (int32_t* field :
+                     {&s.mi_matches, &s.mi_innings, &s.mi_notOuts, &s.mi_runs, &s.mi_highScore, &s.mi_ballsFaced,
+                      &s.mi_hundreds, &s.mi_fifties, &s.mi_catches, &s.mi_ballsBowled, &s.mi_runsConceded,
+                      &s.mi_wickets, &s.mi_bestInningsWickets, &s.mi_bestInningsRuns, &s.mi_bestMatchWickets,
+                      &s.mi_bestMatchRuns, &s.mi_haulsFirst, &s.mi_haulsSecond})
+                    *field = extreme;
+            }
+        }
+        for (CFieldingPosition& p : g_FieldingPositions) {
+            p.mi_x = extreme;
+            p.mi_y = extreme == INT32_MAX ? INT32_MIN : INT32_MAX;
+        }
+        for (CCompetitionRound& round : Cup().mv_rounds)
+            round.mi_dayNumber = extreme;
+        for (CPlayingConditions& pc : Cup().mv_conditions) {
+            pc.m_startOfPlay.mi_hours = extreme;
+            pc.m_closeOfPlay.mi_minutes = extreme;
+        }
+        for (CCompetitionEvent& e : g_CompetitionEvents)
+            e.mi_dayNumber = extreme;
+        const std::vector<std::string> broken = CheckWorldTables();
+        EXPECT_TRUE(HasLine(broken, "is not inside the boundary")) << Lines(broken);
+        EXPECT_TRUE(HasLine(broken, "players with a skill outside 1..100")) << Lines(broken);
+        EXPECT_TRUE(HasLine(broken, "statistics:")) << Lines(broken);
+        EXPECT_TRUE(HasLine(broken, "competition 10: round entry 0 on day")) << Lines(broken);
+    }
+}
+
+// The same ends of the range in the files, through the readers' own
+// corrections (the favourite-position rule subtracts from the skills, a
+// field setting adds up its positions' attack values).
+TEST_F(WorldCheckLoad, ExtremeValuesThroughTheReaders)
+{
+    for (int32_t extreme : {INT32_MIN, INT32_MAX}) {
+        BuildValidWorld();
+        WriteSetFiles("db/aus");
+        for (CPlayer& p : g_Players) {
+            p.mi_favouritePosition = 10;
+            p.mi_frontFoot = extreme;
+            p.mi_bowlingSkill = extreme == INT32_MIN ? INT32_MAX : INT32_MIN;
+        }
+        for (CFieldingPosition& p : g_FieldingPositions)
+            p.mi_attack = extreme;
+        const std::vector<std::string> broken = LoadAndCheck();
+        EXPECT_TRUE(HasLine(broken, "players with a skill outside 1..100")) << Lines(broken);
+    }
+}
+
+// Damaged sets: words of every table file replaced by extreme or random
+// values, loaded through the readers and checked. (Under the sanitizers this
+// found two overflows in the readers: a field setting's attack sum and the
+// players' favourite-position rule.)
+TEST_F(WorldCheckLoad, DamagedSetsAreCheckedWithoutOverflow)
+{
+    WriteSet();
+    const auto readBytes = [](const char* file) {
+        std::ifstream in(std::string("db/aus/") + file, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const char* const files[] = {dbfile::PLAYERS,   dbfile::FIELDING_POSITIONS, dbfile::ROUNDS,       dbfile::CONDITIONS,
+                                 dbfile::EVENTS,    dbfile::TEAMS,              dbfile::COUNTRIES,    dbfile::STAFF,
+                                 dbfile::GROUNDS,   dbfile::CLIMATES,           dbfile::SEASONS,      dbfile::COMPETITIONS,
+                                 dbfile::HISTORY,   dbfile::INJURIES,           dbfile::FIELD_SETTINGS, dbfile::BOWLING_PLANS};
+    std::vector<std::vector<uint8_t>> originals;
+    for (const char* file : files)
+        originals.push_back(readBytes(file));
+    uint32_t state = 20071;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return state >> 8;
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (size_t f = 0; f < std::size(files); ++f) {
+            std::vector<uint8_t> bytes = originals[f];
+            // Skip the count: the records stay, their values go wild.
+            for (int k = 0; k < 400 && bytes.size() > 8; ++k) {
+                const size_t at = 4 + next() % (bytes.size() - 8);
+                const uint32_t values[] = {0x7fffffffu, 0x80000000u, 0xffffffffu, next() * 2654435761u};
+                const uint32_t value = values[next() % 4];
+                for (int b = 0; b < 4; ++b)
+                    bytes[at + static_cast<size_t>(b)] = static_cast<uint8_t>(value >> (8 * b));
+            }
+            WriteDb(files[f], bytes);
+        }
+        ClearWorldTables();
+        DatabaseProblems().clear();
+        LoadWorld();
+        const std::vector<std::string> broken = CheckWorldContent();
+        EXPECT_FALSE(broken.empty()) << "round " << round;
+    }
 }
 
 // --------------------------------------------------------- plan rules

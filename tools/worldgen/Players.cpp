@@ -1,6 +1,7 @@
 // The people of the world: players from the squad rules and name lists,
 // and the coaches' names.
 #include "tools/worldgen/Csv.h"
+#include "tools/worldgen/Draw.h"
 #include "tools/worldgen/WorldGen.h"
 
 #include "world/Date.h"
@@ -14,17 +15,6 @@
 namespace worldgen {
 
 namespace {
-
-int Rand(int n)
-{
-    return n > 0 ? GameRand() % n : 0;
-}
-
-// A whole number from lo to hi inclusive.
-int Between(int lo, int hi)
-{
-    return lo + Rand(hi - lo + 1);
-}
 
 // Skills on disk stay within 6..99: the loader would redraw anything below 6.
 int Skill(int value)
@@ -189,45 +179,15 @@ void SetOccasionalBowling(CPlayer& p)
     p.mi_movement = Between(6, 25);
 }
 
-// A career statistics block from a batting and a bowling average per match.
-void FillCareer(CPlayerStats& s, int matches, float inningsPerMatch, float battingAverage, int scoringSpeed,
-                float wicketsPerMatch, float bowlingAverage, int haulThreshold, bool keeper)
+// The draws the player maker once spent on a career block in place (three,
+// and five more for a bowler with wickets). Careers are now invented in a
+// pass of their own; skipping these keeps every other field of the world,
+// the skills and names above all, as it has always been.
+uint32_t FormerCareerDraws(int matches, float wicketsPerMatch)
 {
     if (matches <= 0)
-        return;
-    s.mi_matches = matches;
-    s.mi_innings = static_cast<int>(matches * inningsPerMatch);
-    s.mi_notOuts = s.mi_innings / (battingAverage < 15.0f ? 5 : 10);
-    int completed = std::max(1, s.mi_innings - s.mi_notOuts);
-    s.mi_runs = static_cast<int>(battingAverage * completed);
-    s.mi_hundreds = battingAverage >= 30.0f ? s.mi_runs / 1100 : 0;
-    s.mi_fifties = s.mi_runs / (battingAverage >= 25.0f ? 350 : 900);
-    // The best innings agrees with the hundreds and fifties.
-    if (s.mi_hundreds > 0)
-        s.mi_highScore = std::min(s.mi_runs, 100 + Rand(80));
-    else
-        s.mi_highScore = std::min({s.mi_runs, 99, static_cast<int>(battingAverage * 3.0f) + Rand(60)});
-    if (s.mi_highScore >= 50 && s.mi_hundreds == 0)
-        s.mi_fifties = std::max(1, s.mi_fifties);
-    if (s.mi_highScore < 50)
-        s.mi_fifties = 0;
-    s.mb_highScoreNotOut = Rand(4) == 0 ? 1 : 0;
-    s.mi_ballsFaced = s.mi_runs * 100 / std::max(20, 30 + scoringSpeed / 2);
-    s.mi_catches = keeper ? matches * 2 + Rand(matches + 1) : matches * 2 / 5 + Rand(matches / 3 + 1);
-    s.mi_stumpings = keeper ? matches / 5 : 0;
-    int wickets = static_cast<int>(matches * wicketsPerMatch);
-    if (wickets > 0) {
-        s.mi_wickets = wickets;
-        s.mi_runsConceded = static_cast<int>(wickets * bowlingAverage);
-        s.mi_ballsBowled = wickets * Between(45, 70);
-        s.mi_maidens = s.mi_ballsBowled / 6 / 5;
-        s.mi_bestInningsWickets = std::min(9, std::min(wickets, Between(3, 7)));
-        s.mi_bestInningsRuns = s.mi_bestInningsWickets * Between(6, 14);
-        s.mi_bestMatchWickets = std::min(wickets, s.mi_bestInningsWickets + Between(1, 4));
-        s.mi_bestMatchRuns = s.mi_bestInningsRuns + Between(20, 80);
-        s.mi_haulsFirst = wickets / (haulThreshold == 5 ? 45 : 35);
-        s.mi_haulsSecond = haulThreshold == 5 ? wickets / 200 : wickets / 80;
-    }
+        return 0;
+    return static_cast<int>(matches * wicketsPerMatch) > 0 ? 8 : 3;
 }
 
 struct CSquadRule {
@@ -240,7 +200,7 @@ struct CSquadRule {
     int mi_ageMax = 0;
 };
 
-CPlayer MakePlayer(const CSquadRule& rule, const CWorldSet& w, int id, bool partTimeBowler)
+CPlayer MakePlayer(const CSquadRule& rule, const CWorldSet& w, int id, bool partTimeBowler, CCareerPlan& plan)
 {
     CPlayer p;
     p.mi_id = id;
@@ -345,23 +305,58 @@ CPlayer MakePlayer(const CSquadRule& rule, const CWorldSet& w, int id, bool part
     // Tests and one-day internationals for the better of them.
     bool testNation = rule.mi_nationality >= 1 && rule.mi_nationality <= 10;
     int years = std::max(0, age - 19 - Rand(2));
-    float batAvg = std::max(3.0f, batBase * 0.6f - 8.0f);
+    float batAvg = std::max(5.0f, batBase * 0.6f - 8.0f);
     float wicketsPerMatch = IsBowlerRole(role) ? 1.5f + (bowlBase - 40) / 20.0f : IsAllRounder(role) ? 1.2f : 0.05f;
     float bowlAvg = bowlBase > 0 ? std::max(18.0f, 60.0f - bowlBase * 0.45f) : 55.0f;
     bool keeper = role == Role::Keeper;
     int firstClass = years * (testNation ? Between(4, 8) : Between(1, 3));
     int listA = years * (testNation ? Between(5, 8) : Between(1, 3));
-    FillCareer(p.m_stats[STATS_FIRST_CLASS], firstClass, 1.7f, batAvg, p.mi_scoringSpeed, wicketsPerMatch, bowlAvg, 5,
-               keeper);
-    FillCareer(p.m_stats[STATS_LIST_A], listA, 0.9f, batAvg * 0.85f, p.mi_scoringSpeed + 20,
-               wicketsPerMatch * 0.7f, bowlAvg * 1.05f, 4, keeper);
+    uint32_t formerDraws = FormerCareerDraws(firstClass, wicketsPerMatch) +
+                           FormerCareerDraws(listA, wicketsPerMatch * 0.7f);
+    int tests = 0;
     if (testNation && q >= 70 && age >= 22) {
-        int tests = std::min(140, (q - 66) * (age - 21) / 4);
-        FillCareer(p.m_stats[STATS_TEST], tests, 1.7f, batAvg * 0.95f, p.mi_scoringSpeed, wicketsPerMatch * 0.9f,
-                   bowlAvg * 1.1f, 5, keeper);
-        FillCareer(p.m_stats[STATS_ODI], tests * 3 / 2, 0.9f, batAvg * 0.8f, p.mi_scoringSpeed + 25,
-                   wicketsPerMatch * 0.6f, bowlAvg * 1.1f, 4, keeper);
+        tests = std::min(140, (q - 66) * (age - 21) / 4);
+        formerDraws += FormerCareerDraws(tests, wicketsPerMatch * 0.9f) +
+                       FormerCareerDraws(tests * 3 / 2, wicketsPerMatch * 0.6f);
     }
+    GameRandSkip(formerDraws);
+
+    plan.mi_position = p.mi_favouritePosition;
+    plan.mb_keeper = keeper;
+    plan.mi_debutYear = 2007 - years;
+    // Front-line bowlers bowl in nearly every innings and bowl long spells;
+    // a batsman who bowls a little now and then, a keeper never.
+    int oversFc[2] = {1, 6};
+    int oversOneDay[2] = {1, 4};
+    if (IsBowlerRole(role)) {
+        plan.mi_bowlPerMille = 970;
+        oversFc[0] = 12, oversFc[1] = 30, oversOneDay[0] = 7, oversOneDay[1] = 10;
+    } else if (IsAllRounder(role)) {
+        plan.mi_bowlPerMille = 900;
+        oversFc[0] = 8, oversFc[1] = 22, oversOneDay[0] = 5, oversOneDay[1] = 10;
+    } else if (bowlBase > 0) {
+        plan.mi_bowlPerMille = 350;
+        oversFc[0] = 2, oversFc[1] = 10, oversOneDay[0] = 2, oversOneDay[1] = 7;
+    } else {
+        plan.mi_bowlPerMille = keeper ? 0 : 60;
+    }
+    const float economy = std::clamp(3.9f - static_cast<float>(bowlBase - 40) * 0.025f, 2.4f, 4.2f);
+    auto format = [&](int matches, bool oneDay, float battingAverage, int speed, float bowlingAverage) {
+        CCareerFormat f;
+        f.mi_matches = matches;
+        f.mb_oneDay = oneDay;
+        f.mf_battingAverage = battingAverage;
+        f.mi_strikeRate = std::max(20, 30 + speed / 2);
+        f.mf_bowlingAverage = bowlingAverage;
+        f.mf_economy = oneDay ? economy + 1.0f : economy;
+        f.mi_oversMin = oneDay ? oversOneDay[0] : oversFc[0];
+        f.mi_oversMax = oneDay ? oversOneDay[1] : oversFc[1];
+        return f;
+    };
+    plan.m_firstClass = format(firstClass, false, batAvg, p.mi_scoringSpeed, bowlAvg);
+    plan.m_listA = format(listA, true, batAvg * 0.85f, p.mi_scoringSpeed + 20, bowlAvg * 1.05f);
+    plan.m_test = format(tests, false, batAvg * 0.95f, p.mi_scoringSpeed, bowlAvg * 1.1f);
+    plan.m_odi = format(tests * 3 / 2, true, batAvg * 0.8f, p.mi_scoringSpeed + 25, bowlAvg * 1.1f);
 
     // His club: the October season for every club but England's.
     if (rule.mi_team > 0) {
@@ -401,6 +396,7 @@ void BuildPlayers(const std::string& dataDir, CWorldSet& w)
     // Record 0 stands for "nobody": a squad slot holding 0 is empty.
     CPlayer placeholder;
     w.mv_players.push_back(placeholder);
+    std::vector<CCareerPlan> plans(1);
 
     CCsvTable t = CCsvTable::Load(dataDir + "/players/squads.csv");
     for (size_t i = 0; i < t.Rows(); ++i) {
@@ -416,7 +412,8 @@ void BuildPlayers(const std::string& dataDir, CWorldSet& w)
             throw std::runtime_error(t.Where(i) + ": a range runs backwards");
         int count = t.Int(i, "count");
         for (int k = 0; k < count; ++k) {
-            CPlayer p = MakePlayer(rule, w, static_cast<int>(w.mv_players.size()), k % 2 == 0);
+            CCareerPlan plan;
+            CPlayer p = MakePlayer(rule, w, static_cast<int>(w.mv_players.size()), k % 2 == 0, plan);
             auto [given, surname] = w.m_names.Draw(rule.mi_nationality, sizeof(p.ms_firstName) - 1);
             rec::SetText(p.ms_firstName, given.c_str());
             rec::SetText(p.ms_surname, surname.c_str());
@@ -429,7 +426,15 @@ void BuildPlayers(const std::string& dataDir, CWorldSet& w)
             }
             rec::SetText(p.ms_initials, initials);
             w.mv_players.push_back(p);
+            plans.push_back(plan);
         }
+    }
+
+    GameSrand(CAREER_SEED);
+    w.mv_debutYears.assign(w.mv_players.size(), 2007);
+    for (size_t i = 1; i < w.mv_players.size(); ++i) {
+        InventCareers(w.mv_players[i], plans[i]);
+        w.mv_debutYears[i] = plans[i].mi_debutYear;
     }
 }
 

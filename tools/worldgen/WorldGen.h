@@ -20,6 +20,10 @@ namespace worldgen {
 
 // The seed of every generation run.
 constexpr uint32_t WORLD_SEED = 240782;
+// The careers and the List A record book are drawn after their own seeds, so
+// that changing how they are invented never moves any other field.
+constexpr uint32_t CAREER_SEED = 110107;
+constexpr uint32_t RECORDS_SEED = 191292;
 
 // The name lists of one country, in file order.
 struct CNameLists {
@@ -69,6 +73,8 @@ struct CWorldSet {
     // Name-list keys per country id (given, surnames), from countries.csv.
     std::map<int, std::pair<std::string, std::string>> m_nameListKeys;
     CNameBook m_names;
+    // The year each player's senior career began (index = player id).
+    std::vector<int> mv_debutYears;
     std::string ms_laRecs;  // larecs.csv
 };
 
@@ -80,8 +86,43 @@ void BuildTables(const std::string& dataDir, CWorldSet& world);
 void BuildStaffNames(CWorldSet& world);
 void BuildPlayers(const std::string& dataDir, CWorldSet& world);
 
-// The invented List A record book (larecs.cpp).
-std::string BuildListARecords(const CWorldSet& world);
+// The invented List A record book (larecs.cpp): its holders are invented
+// retired players or current players whose careers agree with their rows.
+// Draws the retired players' names from the name book.
+std::string BuildListARecords(CWorldSet& world);
+
+// One format of a player's invented career: how many matches and how he
+// played them.
+struct CCareerFormat {
+    int mi_matches = 0;
+    bool mb_oneDay = false;
+    float mf_battingAverage = 10.0f; // runs per dismissal
+    int mi_strikeRate = 50;           // runs per 100 balls
+    float mf_bowlingAverage = 40.0f;  // runs per wicket
+    float mf_economy = 3.5f;          // runs per six balls
+    int mi_oversMin = 1;              // overs in an innings he bowls
+    int mi_oversMax = 5;
+};
+
+// What the player maker decided about a player's career.
+struct CCareerPlan {
+    int mi_position = 6;       // favourite batting position
+    bool mb_keeper = false;
+    int mi_bowlPerMille = 0;   // chance that he bowls in an opponents' innings
+    int mi_debutYear = 2007;   // the year of his first senior match
+    CCareerFormat m_firstClass; // domestic first-class matches, Tests not counted
+    CCareerFormat m_listA;      // domestic List A matches, internationals not counted
+    CCareerFormat m_test;
+    CCareerFormat m_odi;
+};
+
+// One career block played innings by innings (careers.cpp); empty for no matches.
+CPlayerStats InventCareerBlock(const CCareerFormat& format, const CCareerPlan& plan);
+// Adds a part of a career to the whole: counts summed, the better bests kept.
+void AddCareerBlock(CPlayerStats& total, const CPlayerStats& part);
+// Fills the four career blocks; the first-class block holds the Tests and the
+// List A block the one-day internationals. Team ids are kept.
+void InventCareers(CPlayer& player, const CCareerPlan& plan);
 
 // Writes the whole set under <gameDir>/db/aus; throws on a failed write.
 void WriteWorldSet(const std::string& gameDir, const CWorldSet& world);

@@ -141,3 +141,82 @@ TEST(WorldGenTest, BrokenSourceIsReportedWithItsLine)
         fs::remove_all(game);
     }
 }
+
+// A whole career is its parts added: counts summed, the better of the best
+// figures kept (more wickets, or as many for fewer runs), and a part without
+// a wicket never replaces the best figures.
+TEST(WorldGenTest, CareerPartsAddUp)
+{
+    auto block = [](int runs, int high, int hundreds, int wickets, int bestW, int bestR, int fives) {
+        CPlayerStats s;
+        s.mi_matches = 10;
+        s.mi_innings = 15;
+        s.mi_runs = runs;
+        s.mi_highScore = high;
+        s.mi_hundreds = hundreds;
+        s.mi_wickets = wickets;
+        s.mi_bestInningsWickets = bestW;
+        s.mi_bestInningsRuns = bestR;
+        s.mi_bestMatchWickets = bestW;
+        s.mi_bestMatchRuns = bestR;
+        s.mi_haulsFirst = fives;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        CPlayerStats whole, part;
+        int high, bestW, bestR;
+    };
+    const Case cases[] = {
+        {"the part's better best innings and figures", block(900, 88, 0, 20, 4, 30, 0), block(500, 131, 1, 12, 6, 40, 1),
+         131, 6, 40},
+        {"as many wickets for fewer runs", block(900, 88, 0, 20, 5, 30, 1), block(500, 60, 0, 12, 5, 29, 1), 88, 5, 29},
+        {"as many wickets for more runs stay", block(900, 88, 0, 20, 5, 30, 1), block(500, 60, 0, 12, 5, 31, 1), 88, 5,
+         30},
+        {"no wickets in the part", block(900, 88, 0, 20, 3, 30, 0), block(500, 60, 0, 0, 0, 0, 0), 88, 3, 30},
+        {"no wickets in the whole", block(900, 88, 0, 0, 0, 0, 0), block(500, 60, 0, 2, 1, 50, 0), 88, 1, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayerStats whole = c.whole;
+        worldgen::AddCareerBlock(whole, c.part);
+        EXPECT_EQ(whole.mi_matches, 20);
+        EXPECT_EQ(whole.mi_runs, c.whole.mi_runs + c.part.mi_runs);
+        EXPECT_EQ(whole.mi_hundreds, c.whole.mi_hundreds + c.part.mi_hundreds);
+        EXPECT_EQ(whole.mi_wickets, c.whole.mi_wickets + c.part.mi_wickets);
+        EXPECT_EQ(whole.mi_haulsFirst, c.whole.mi_haulsFirst + c.part.mi_haulsFirst);
+        EXPECT_EQ(whole.mi_highScore, c.high);
+        EXPECT_EQ(whole.mi_bestInningsWickets, c.bestW);
+        EXPECT_EQ(whole.mi_bestInningsRuns, c.bestR);
+        EXPECT_EQ(whole.mi_bestMatchWickets, c.bestW);
+        EXPECT_EQ(whole.mi_bestMatchRuns, c.bestR);
+    }
+}
+
+// A one-day innings ends not out when the batsman's overs run out: a whole
+// career of a hard-hitting opener stays within what fifty overs allow, and
+// a one-day block's best match is its best innings.
+TEST(WorldGenTest, OneDayCareersKeepToTheOvers)
+{
+    GameSrand(5);
+    worldgen::CCareerPlan plan;
+    plan.mi_position = 1;
+    plan.mi_bowlPerMille = 970;
+    worldgen::CCareerFormat f;
+    f.mi_matches = 400;
+    f.mb_oneDay = true;
+    f.mf_battingAverage = 90.0f;
+    f.mi_strikeRate = 100;
+    f.mf_bowlingAverage = 15.0f;
+    f.mf_economy = 4.0f;
+    f.mi_oversMin = 10;
+    f.mi_oversMax = 10;
+    const CPlayerStats s = worldgen::InventCareerBlock(f, plan);
+    EXPECT_GT(s.mi_hundreds, 0);
+    EXPECT_LE(s.mi_highScore, 175); // the opener's most balls at a run a ball
+    EXPECT_GT(s.mi_notOuts, s.mi_innings / 20);
+    EXPECT_EQ(s.mi_bestMatchWickets, s.mi_bestInningsWickets);
+    EXPECT_EQ(s.mi_bestMatchRuns, s.mi_bestInningsRuns);
+    EXPECT_LE(s.mi_bestInningsWickets, 10);
+    EXPECT_EQ(s.mi_haulsSecond > 0, s.mi_bestInningsWickets >= 5);
+}
