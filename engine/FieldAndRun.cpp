@@ -155,7 +155,7 @@ void SetUpBallInPlay(CMatch& m)
     p.mi_returnTick = b.mi_viewTickNow;
     b.mi_lastRunTick = 0;
     b.mi_phase = 1;
-    p.mb_caught = 0; // the catcher's index stays from the last catch
+    p.mb_caught = 0; // the fielder stays from the last catch or throw
     p.mf_fieldedX = -1.0f;
     p.mb_held = 0;
     b.mb_chaserAssigned = 0;

@@ -149,6 +149,15 @@ std::string CheckFinishedMatch(const CMatch& match)
             return where + "the total is not the batsmen's runs and the extras";
         if (innings.mi_balls < 0 || (match.IsLimitedOvers() && innings.mi_balls > match.mi_length * 6))
             return where + std::to_string(innings.mi_balls) + " balls";
+        // A catch or a run out names a player of the fielding side.
+        const CMatchSide& fielding = match.SideById(innings.mi_fieldingSide);
+        for (const CBattingLine& line : innings.m_batting) {
+            if (line.mi_howOut != DISMISSAL_CAUGHT && line.mi_howOut != DISMISSAL_RUN_OUT)
+                continue;
+            if (!SideHasPlayer(fielding, line.mi_fielder))
+                return where + PlayerName(line.mi_player) + " is " + GetDismissalName(line.mi_howOut) + " by " +
+                       std::to_string(line.mi_fielder) + ", who is not of the fielding side";
+        }
         int bowled = 0;
         for (const CBowlingLine& line : innings.m_bowling)
             bowled += line.mi_balls;
