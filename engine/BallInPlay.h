@@ -120,7 +120,9 @@ struct CBallInPlay {
 
     // A catch.
     uint8_t mb_caught = 0;
-    int32_t mi_fielder = -1;        // the catcher's player index; kept until the next catch
+    // The fielder: the catcher's player index, or the thrower's, whose
+    // throw may run a batsman out; kept until the next catch or throw.
+    int32_t mi_fielder = -1;
     int32_t mi_celebrateUntil = 0;  // view tick the catcher celebrates until
 };
 extern CBallInPlay g_ballInPlay;

@@ -56,6 +56,13 @@ float SineOfDegrees(int degrees)
     return g_sinTable[degrees];
 }
 
+// Before anyone chases the struck ball, the batsmen judge it to be back at
+// the stumps this many ticks after the tick it has travelled d.
+int ReturnTicksFromDistance(float d)
+{
+    return static_cast<int>(1.5555556f * d);
+}
+
 // Ticks a batsman needs for one length of the pitch at speed s.
 int RunTicks(float speed)
 {
@@ -148,7 +155,7 @@ void SetUpBallInPlay(CMatch& m)
     p.mi_returnTick = b.mi_viewTickNow;
     b.mi_lastRunTick = 0;
     b.mi_phase = 1;
-    p.mb_caught = 0; // the catcher's index stays from the last catch
+    p.mb_caught = 0; // the fielder stays from the last catch or throw
     p.mf_fieldedX = -1.0f;
     p.mb_held = 0;
     b.mb_chaserAssigned = 0;
@@ -695,7 +702,7 @@ int SkipQuietTicks(CMatch& m)
                         dn = dd + ballSpeed;
                         if (dn > dLimit || dn >= dBelow)
                             break;
-                        if (runEachTick && runFrom < t + k && t + k + runTicks < static_cast<int>(1.5555556f * dn))
+                        if (runEachTick && runFrom < t + k && runTicks < ReturnTicksFromDistance(dn))
                             break;
                     }
                     if ((runningA && StepBatsman(na, towardsBowlerA, runSpeed)) ||
@@ -723,7 +730,9 @@ int SkipQuietTicks(CMatch& m)
                     }
                     posA = pa;
                     posB = pb;
-                    returnTick = rtFromDistance ? static_cast<int>(1.5555556f * d) : rtFollows ? t + k - 1 : rtKept;
+                    returnTick = rtFromDistance ? t + k - 1 + ReturnTicksFromDistance(d)
+                                 : rtFollows        ? t + k - 1
+                                                    : rtKept;
                     sinceContact += k;
                     t += k - 1; // and the loop's step
                     continue;
@@ -790,7 +799,7 @@ int SkipQuietTicks(CMatch& m)
             if (!(xNew > 0.0f && xNew < 788.0f && yNew > 0.0f && yNew < 788.0f))
                 break;
             if (!chaserAssigned && dNew > 20.0f)
-                rt = static_cast<int>(1.5555556f * dNew);
+                rt = t + ReturnTicksFromDistance(dNew);
             if (h > 0.0f) {
                 const float deg = carry > 0.0f ? std::min(100.0f / carry * dNew * 1.8f, 180.0f) : 180.0f;
                 zNew = h * SineOfDegrees(static_cast<int>(deg));
@@ -1076,7 +1085,7 @@ void CMatch::MoveBall()
             b.mf_ballY = ball.mf_y = y;
         }
         if (!b.mb_chaserAssigned && d > 20.0f)
-            p.mi_returnTick = static_cast<int>(1.5555556f * d);
+            p.mi_returnTick = now + ReturnTicksFromDistance(d);
         const float h = b.mf_shotHeight;
         if (h > 0.0f) {
             const float carry = p.mf_carry;

@@ -431,6 +431,7 @@ void StartThrow(CMatch& m, int i)
     p.mf_fieldedX = ball.mf_x;
     p.mf_fieldedY = ball.mf_y;
     p.mb_throwing = 1;
+    p.mi_fielder = holder.mi_player; // the fielder of a run out at the throw's end
     p.mi_returnTick = now + steps - 50;
     holder.mi_state = MARKER_STANDING;
     b.mb_ballStopped = 1;

@@ -444,8 +444,10 @@ public:
     void ScoreSix();
     void ScoreRuns(int runs);
     void SwapStrike();
-    // The fall of a wicket: outcome 320, 330, 400, 490 or 491.
-    void ApplyWicket(int outcome);
+    // The fall of a wicket: outcome 320, 330, 400, 490 or 491. A run out
+    // first books the runs the batsmen completed before it (0..6) off the
+    // bat; the other outcomes take none.
+    void ApplyWicket(int outcome, int completedRuns = 0);
     // Marker entry of the current innings' over summaries (watched match,
     // codes 14 and 15 only).
     void AddOverMarker(int code, int a, int b, int c);

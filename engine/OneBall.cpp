@@ -316,12 +316,13 @@ void CMatch::CompleteBall()
     if (wide)
         BookExtra(*this, EXTRAS_WIDES);
 
-    // 4. Runs off the bat or the wicket. A delivery called a no ball or a
-    // wide scores nothing off the bat even when its outcome came back as 0.
+    // 4. Runs off the bat or the wicket, with the runs completed before a
+    // run out. A delivery called a no ball or a wide scores nothing off the
+    // bat even when its outcome came back as 0.
     if (outcome == BALL_RUNS && !noBall && !wide)
         ScoreBallRuns(*this, m_ball.mi_runs);
     else if (IsDismissal(outcome))
-        ApplyWicket(outcome);
+        ApplyWicket(outcome, noBall || wide ? 0 : m_ball.mi_runs);
 
     // 5. The striker's confidence.
     GrowConfidence(*this);

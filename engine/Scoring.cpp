@@ -4,6 +4,38 @@
 
 #include "engine/ViewScene.h"
 
+namespace {
+
+// The striker's ball with its runs off the bat (0 to 6): his count for
+// the runs, his runs today and the shot's sector; the bowler's runs; the
+// current partnership's runs and balls for him; the over's runs. Gives the
+// partnership.
+CPartnership& CreditStrikersBall(CMatch& m, int runs)
+{
+    CInnings& innings = m.CurrentInnings();
+    CBattingLine& striker = innings.LineAtPosition(m.mi_striker);
+
+    int32_t* const counts[] = {&striker.mi_dots,  &striker.mi_ones,  &striker.mi_twos, &striker.mi_threes,
+                               &striker.mi_fours, &striker.mi_fives, &striker.mi_sixes};
+    ++*counts[runs];
+    if (runs > 0) {
+        striker.mi_runsToday += runs;
+        striker.AddSectorRuns(m.m_ball.mf_shotDirection, runs);
+
+        CBowlingLine& bowler = m.CurrentBowlerLine();
+        bowler.mi_runs += runs;
+        bowler.mi_spellRuns += runs;
+        bowler.mi_overRuns += runs;
+        innings.m_currentOver.mi_runs += runs;
+    }
+
+    CPartnership& partnership = innings.m_partnerships[ClampIndex(innings.CountWickets(), SIDE_PLAYERS)];
+    partnership.AddRuns(striker.mi_player, runs);
+    return partnership;
+}
+
+} // namespace
+
 void CMatch::ScoreDotBall()
 {
     ScoreRuns(0);
@@ -39,23 +71,7 @@ void CMatch::ScoreRuns(int runs)
     if (runs < 0 || runs > 6)
         return;
     CInnings& innings = CurrentInnings();
-    CBattingLine& striker = innings.LineAtPosition(mi_striker);
-
-    int32_t* const counts[] = {&striker.mi_dots,  &striker.mi_ones,  &striker.mi_twos, &striker.mi_threes,
-                               &striker.mi_fours, &striker.mi_fives, &striker.mi_sixes};
-    ++*counts[runs];
-    if (runs > 0) {
-        striker.mi_runsToday += runs;
-        striker.AddSectorRuns(m_ball.mf_shotDirection, runs);
-
-        CBowlingLine& bowler = CurrentBowlerLine();
-        bowler.mi_runs += runs;
-        bowler.mi_spellRuns += runs;
-        bowler.mi_overRuns += runs;
-    }
-
-    CPartnership& partnership = innings.m_partnerships[ClampIndex(innings.CountWickets(), SIDE_PLAYERS)];
-    partnership.AddRuns(striker.mi_player, runs);
+    CPartnership& partnership = CreditStrikersBall(*this, runs);
 
     innings.LineAtPosition(mi_batsmanA).mi_seconds += mi_lastBallSeconds;
     innings.LineAtPosition(mi_batsmanB).mi_seconds += mi_lastBallSeconds;
@@ -65,9 +81,6 @@ void CMatch::ScoreRuns(int runs)
     session.mi_balls += 1;
     session.mi_runs += runs;
     session.mi_seconds += mi_lastBallSeconds;
-
-    if (runs > 0)
-        innings.m_currentOver.mi_runs += runs;
 
     if (runs == 1 || runs == 3)
         SwapStrike();
@@ -84,11 +97,15 @@ void CMatch::SwapStrike()
     mi_striker = mi_striker == mi_batsmanA ? mi_batsmanB : mi_batsmanA;
 }
 
-void CMatch::ApplyWicket(int outcome)
+void CMatch::ApplyWicket(int outcome, int completedRuns)
 {
     if (outcome != BALL_BOWLED && outcome != BALL_LBW && outcome != BALL_CAUGHT && outcome != BALL_RUN_OUT_STRIKER &&
         outcome != BALL_RUN_OUT_NON_STRIKER)
         return;
+    const bool runOut = outcome == BALL_RUN_OUT_STRIKER || outcome == BALL_RUN_OUT_NON_STRIKER;
+    // Runs completed before a run out count off the bat; the run being
+    // attempted does not.
+    const int runs = runOut && completedRuns > 0 && completedRuns <= 6 ? completedRuns : 0;
 
     CInnings& innings = CurrentInnings();
     const int slot = CurrentInningsSlot();
@@ -98,14 +115,12 @@ void CMatch::ApplyWicket(int outcome)
     const int nonStriker = mi_striker == mi_batsmanA ? mi_batsmanB : mi_batsmanA;
     const int outPosition = outcome == BALL_RUN_OUT_NON_STRIKER ? nonStriker : mi_striker;
     mi_dismissedPosition = outPosition;
-    CBattingLine& striker = innings.LineAtPosition(mi_striker);
     CBattingLine& out = innings.LineAtPosition(outPosition);
 
-    // 2, 3. The over, the wicket ball as a ball faced, the time.
+    // 2, 3. The over, the wicket ball as a ball faced with the runs
+    // completed before a run out, the time.
     innings.m_currentOver.mi_wickets += 1;
-    striker.mi_dots += 1;
-    CPartnership& partnership = innings.m_partnerships[wicketsBefore];
-    partnership.AddRuns(striker.mi_player, 0);
+    CPartnership& partnership = CreditStrikersBall(*this, runs);
     innings.LineAtPosition(mi_batsmanA).mi_seconds += mi_lastBallSeconds;
     innings.LineAtPosition(mi_batsmanB).mi_seconds += mi_lastBallSeconds;
     partnership.mi_seconds += mi_lastBallSeconds;
@@ -205,6 +220,7 @@ void CMatch::ApplyWicket(int outcome)
     // 8. The session.
     CSessionStats& session = m_sessions[ClampIndex(mi_sessionIndex, SESSION_ENTRIES)];
     session.mi_balls += 1;
+    session.mi_runs += runs;
     session.mi_wickets += 1;
     session.mi_seconds += mi_lastBallSeconds;
 

@@ -281,6 +281,41 @@ TEST_F(FieldAndRunTest, WatchedSixPostsItsTextFlagAndSamples)
     EXPECT_EQ(umpireSamples, 1); // he never moves: one sample at the start
 }
 
+// Until someone chases it, the struck ball is expected back 1.5555556 ticks
+// per unit it has travelled after the tick in which it is seen: a tick
+// counted from now, as every other return tick is.
+TEST_F(FieldAndRunTest, ReturnTickBeforeTheChaseCountsFromNow)
+{
+    struct Case {
+        const char* name;
+        float bearing;
+        float before;       // distance travelled before the tick (speed 1)
+        bool chaserAssigned;
+        int expected;       // the return tick after the tick at now = 400
+    } cases[] = {
+        {"20 travelled: not yet", 45.0f, 19.0f, false, 123},
+        {"30 travelled", 45.0f, 29.0f, false, 400 + 46},   // 1.5555556 x 30 = 46.67
+        {"90 travelled", 90.0f, 89.0f, false, 400 + 140},  // 140.0
+        {"back to the bowler, 10", 180.0f, 9.0f, false, 400},
+        {"back to the bowler, 30", 180.0f, 29.0f, false, 400 + 46},
+        {"a chaser is on his way", 45.0f, 29.0f, true, 123},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Strike(c.bearing, 200.0f, 0.0f, -1.0f, 1.0f);
+        CBallWork& b = m->m_ball;
+        b.mi_phase = 4;
+        b.mi_viewTickNow = 400;
+        b.mf_distanceTravelled = c.before;
+        b.mb_chaserAssigned = c.chaserAssigned;
+        g_ballInPlay.mi_contactTick = CONTACT;
+        g_ballInPlay.mi_returnTick = 123;
+        m->MoveBall();
+        EXPECT_EQ(g_ballInPlay.mi_returnTick, c.expected);
+        Fresh();
+    }
+}
+
 // ------------------------------------------------------ short and stuck
 
 TEST_F(FieldAndRunTest, BallStoppedShortBackToTheBowlerScoresNothing)

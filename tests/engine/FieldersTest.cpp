@@ -632,6 +632,7 @@ TEST_F(FieldersTest, NobodyRunningFielderThrowsToKeeperAndKeeperToBowler)
     for (const Case& c : cases) {
         Fresh();
         Watch();
+        g_ballInPlay.mi_fielder = 3; // an old catch of the other innings: a batsman now
         M(SLOT_KEEPER).mf_x = 392.0f;
         M(SLOT_KEEPER).mf_y = 208.0f;
         M(SLOT_BOWLER).mf_x = 381.0f;
@@ -649,6 +650,7 @@ TEST_F(FieldersTest, NobodyRunningFielderThrowsToKeeperAndKeeperToBowler)
         EXPECT_EQ(g_ballInPlay.mb_keeperMoves, c.end == THROW_TO_KEEPER ? 1 : 0);
         EXPECT_EQ(g_ballInPlay.mb_bowlerMoves, c.end == THROW_TO_BOWLER ? 1 : 0);
         EXPECT_EQ(M(c.holder).mi_state, MARKER_STANDING);
+        EXPECT_EQ(g_ballInPlay.mi_fielder, M(c.holder).mi_player); // the thrower fielded it
         EXPECT_EQ(g_ballInPlay.mf_fieldedX, M(SLOT_BALL).mf_x);
         EXPECT_EQ(g_ballInPlay.mf_fieldedY, M(SLOT_BALL).mf_y);
         EXPECT_EQ(M(SLOT_BALL).mf_z, 0.0f);
@@ -730,8 +732,10 @@ TEST_F(FieldersTest, RunningBatsmanShortOfHisGroundDrawsTheThrowAtHisStumps)
         M(7).mi_state = MARKER_HOLDING_BALL;
         PutBall(c.holderX, c.holderY, 0.0f);
         g_ballInPlay.mi_throwTick = b.mi_viewTickNow;
+        g_ballInPlay.mi_fielder = 3; // an old catch of the other innings: a batsman now
         m->MoveFielders();
         EXPECT_EQ(g_ballInPlay.mi_throwEnd, c.end) << c.what;
+        EXPECT_EQ(g_ballInPlay.mi_fielder, 14) << c.what; // the thrower, Away3: a run out is his
         EXPECT_EQ(g_ballInPlay.mf_throwSpeed, 1.5f) << c.what;
         EXPECT_EQ(g_ballInPlay.mf_throwTargetX, 392.0f) << c.what;
         EXPECT_EQ(g_ballInPlay.mf_throwTargetY, c.end == THROW_STRIKER_STUMPS ? 248.0f : 307.0f) << c.what;

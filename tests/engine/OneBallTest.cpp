@@ -148,6 +148,46 @@ TEST_F(OneBallTest, RunsAndWicketsGoToTheScoringOperations)
     EXPECT_EQ(m->mi_striker, 2);
 }
 
+// A run out on the second run: the one run completed is the striker's, the
+// bowler's and the total's. On a no ball or a wide the batsmen's runs never
+// count off the bat, a run out included.
+TEST_F(OneBallTest, ARunOutBooksTheRunsCompletedBeforeIt)
+{
+    struct Case {
+        const char* what;
+        int outcome;
+        bool noBall, wide;
+        int offTheBat;
+        int extras;
+    };
+    const Case cases[] = {
+        {"striker out", BALL_RUN_OUT_STRIKER, false, false, 1, 0},
+        {"non-striker out", BALL_RUN_OUT_NON_STRIKER, false, false, 1, 0},
+        {"on a no ball", BALL_RUN_OUT_STRIKER, true, false, 0, 1},
+        {"on a wide", BALL_RUN_OUT_NON_STRIKER, false, true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewMatch();
+        SetUpMatch();
+        Ball(c.outcome, 1);
+        m->m_ball.mb_noBall = c.noBall;
+        m->m_ball.mb_wide = c.wide;
+        m->CompleteBall();
+
+        EXPECT_EQ(Innings().CountWickets(), 1);
+        EXPECT_EQ(LineAt(c.outcome == BALL_RUN_OUT_STRIKER ? 0 : 1).mi_howOut, DISMISSAL_RUN_OUT);
+        EXPECT_EQ(LineAt(0).mi_ones, c.offTheBat);
+        EXPECT_EQ(LineAt(0).GetRuns(), c.offTheBat);
+        EXPECT_EQ(LineAt(0).GetBalls(), 1);
+        EXPECT_EQ(Innings().m_bowling[0].mi_runs, c.offTheBat + c.extras);
+        EXPECT_EQ(Innings().m_bowling[0].mi_wickets, 0);
+        EXPECT_EQ(Innings().GetTotal(), c.offTheBat + c.extras);
+        EXPECT_EQ(Innings().m_partnerships[0].mi_totalAtFall, c.offTheBat + c.extras);
+        EXPECT_EQ(Session().mi_runs, c.offTheBat + c.extras);
+    }
+}
+
 TEST_F(OneBallTest, BallDurationByBowlingTypeAndMatchType)
 {
     // Test seconds, other seconds, for bowling types 0..6 and one outside.

@@ -154,6 +154,71 @@ TEST_F(ScoringTest, EachWayOfGettingOutCreditsTheRightPeople)
     }
 }
 
+// Runs the batsmen completed before a run out count off the bat: to the
+// striker, whoever is out, to the bowler and to the total; the run they
+// were out attempting does not. Other dismissals take no runs.
+TEST_F(ScoringTest, RunsCompletedBeforeARunOutAreBooked)
+{
+    struct Case {
+        const char* what;
+        int outcome;
+        int completed;
+        int booked;
+        int32_t CBattingLine::*count; // the striker's count for the ball
+    };
+    const Case cases[] = {
+        {"striker out going for the second", BALL_RUN_OUT_STRIKER, 1, 1, &CBattingLine::mi_ones},
+        {"non-striker out going for the second", BALL_RUN_OUT_NON_STRIKER, 1, 1, &CBattingLine::mi_ones},
+        {"out going for the first", BALL_RUN_OUT_STRIKER, 0, 0, &CBattingLine::mi_dots},
+        {"out going for the fourth", BALL_RUN_OUT_NON_STRIKER, 3, 3, &CBattingLine::mi_threes},
+        {"caught: no runs", BALL_CAUGHT, 1, 0, &CBattingLine::mi_dots},
+        {"bowled: no runs", BALL_BOWLED, 2, 0, &CBattingLine::mi_dots},
+        {"no such count", BALL_RUN_OUT_STRIKER, 7, 0, &CBattingLine::mi_dots},
+        {"negative", BALL_RUN_OUT_STRIKER, -1, 0, &CBattingLine::mi_dots},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewMatch();
+        m->mi_sessionIndex = 1;
+        m->m_ball.mf_shotDirection = 100.0f; // sector 4
+        LineAt(0).mi_fours = 2;              // the striker has 8
+        Innings().m_partnerships[0].mi_runs1 = 8;
+        Innings().m_bowling[0].mi_runs = 8;
+        Innings().m_bowling[0].mi_spellRuns = 8;
+        m->ApplyWicket(c.outcome, c.completed);
+
+        const CBattingLine& striker = LineAt(0);
+        EXPECT_EQ(striker.*c.count, 1);
+        EXPECT_EQ(striker.GetBalls(), 3);    // his two fours and this ball
+        EXPECT_EQ(striker.GetRuns(), 8 + c.booked);
+        EXPECT_EQ(striker.mi_runsToday, c.booked);
+        EXPECT_EQ(striker.mi_sectorRuns[3], c.booked);
+        EXPECT_EQ(LineAt(1).GetRuns(), 0);   // the non-striker gets none
+        EXPECT_EQ(Innings().GetTotal(), 8 + c.booked);
+
+        const CBowlingLine& bowler = Innings().m_bowling[0];
+        EXPECT_EQ(bowler.mi_runs, 8 + c.booked);
+        EXPECT_EQ(bowler.mi_spellRuns, 8 + c.booked);
+        EXPECT_EQ(bowler.mi_overRuns, c.booked);
+        EXPECT_EQ(bowler.mi_balls, 0);       // booked by the single ball
+        EXPECT_EQ(Innings().m_currentOver.mi_runs, c.booked);
+
+        const CPartnership& fell = Innings().m_partnerships[0];
+        EXPECT_EQ(fell.mi_runs1, 8 + c.booked);
+        EXPECT_EQ(fell.mi_balls1, 1);
+        EXPECT_EQ(fell.mi_totalAtFall, 8 + c.booked);
+        EXPECT_EQ(m->m_sessions[1].mi_runs, c.booked);
+        EXPECT_EQ(m->m_sessions[1].mi_balls, 1);
+        EXPECT_EQ(m->m_sessions[1].mi_wickets, 1);
+
+        // The wicket itself as before: one down, number 3 in and on strike.
+        EXPECT_EQ(Innings().CountWickets(), 1);
+        EXPECT_EQ(m->mi_striker, 2);
+        EXPECT_EQ(Innings().m_partnerships[1].mi_state, PARTNERSHIP_IN_PROGRESS);
+        EXPECT_EQ(Innings().m_partnerships[1].GetRuns(), 0);
+    }
+}
+
 TEST_F(ScoringTest, TheTenthWicketBringsNobodyIn)
 {
     SetCrease(9, 10, 9);

@@ -210,6 +210,12 @@ void RandomiseSituation(CMatch& m)
     m.mi_bowler2 = randomBowler();
     std::fill(std::begin(inn.mi_bowlingOrder), std::end(inn.mi_bowlingOrder), -1);
     inn.mi_bowlingOrder[0] = m.mi_currentBowler;
+    // The fielders the field placement keeps through an over, as its first
+    // ball would have chosen them: everyone but the bowler and the keeper.
+    int fielder = 0;
+    for (int s = 0; s < SIDE_PLAYERS && fielder < REMEMBERED_FIELDERS; ++s)
+        if (s != keeper && s != m.mi_currentBowler)
+            m.mi_rememberedFielders[fielder++] = fielding.m_players[s].mi_player;
     for (int s = 0; s < SIDE_PLAYERS; ++s) {
         CBowlingLine& line = inn.m_bowling[s];
         line = CBowlingLine{line.mi_player};
@@ -301,6 +307,11 @@ const char* CheckBall(CMatch& m)
         return "length or movement code out of range";
     if (!InRange(g_ballInPlay.mi_fielder, -1, players - 1))
         return "fielder out of range";
+    // A catch or a run out is the fielding side's: the catcher or the thrower.
+    const bool caughtOrRunOut = ball.mi_outcome == BALL_CAUGHT || ball.mi_outcome == BALL_RUN_OUT_STRIKER ||
+                                ball.mi_outcome == BALL_RUN_OUT_NON_STRIKER;
+    if (caughtOrRunOut && !SideHasPlayer(m.SideById(m.CurrentInnings().mi_fieldingSide), g_ballInPlay.mi_fielder))
+        return "a catch or a run out credited to a player who does not field";
     if (!InRange(g_ballInPlay.mi_chaser, -1, MARKER_COUNT - 1))
         return "chasing marker out of range";
     const int positions = static_cast<int>(g_FieldingPositions.size());

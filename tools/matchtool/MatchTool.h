@@ -18,6 +18,8 @@ int SideKindsFor(int competitionId);
 int HomeGroundOf(int homeId);
 // "First Surname" of a player index; "?" outside the players table.
 std::string PlayerName(int index);
+// Whether the player index plays for the match side.
+bool SideHasPlayer(const CMatchSide& side, int player);
 // Init, LoadSide for both sides, Start (with the computer's toss and the
 // first innings' set-up) and, with a human side, DoToss. Needs g_pCalendar.
 void SetUpMatchBetween(CMatch& match, int competition, int ground, int home, int away);

@@ -61,6 +61,14 @@ bool SideExists(int sideId)
     return IsClub(sideId) ? FindTeam(sideId) != nullptr : FindCountry(sideId) != nullptr;
 }
 
+bool SideHasPlayer(const CMatchSide& side, int player)
+{
+    for (const CMatchPlayer& mp : side.m_players)
+        if (mp.mi_player == player)
+            return true;
+    return false;
+}
+
 int DomesticCompetitionOf(int clubId)
 {
     for (const CCompetition& c : g_Competitions) {

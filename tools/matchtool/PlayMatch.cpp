@@ -149,6 +149,15 @@ std::string CheckFinishedMatch(const CMatch& match)
             return where + "the total is not the batsmen's runs and the extras";
         if (innings.mi_balls < 0 || (match.IsLimitedOvers() && innings.mi_balls > match.mi_length * 6))
             return where + std::to_string(innings.mi_balls) + " balls";
+        // A catch or a run out names a player of the fielding side.
+        const CMatchSide& fielding = match.SideById(innings.mi_fieldingSide);
+        for (const CBattingLine& line : innings.m_batting) {
+            if (line.mi_howOut != DISMISSAL_CAUGHT && line.mi_howOut != DISMISSAL_RUN_OUT)
+                continue;
+            if (!SideHasPlayer(fielding, line.mi_fielder))
+                return where + PlayerName(line.mi_player) + " is " + GetDismissalName(line.mi_howOut) + " by " +
+                       std::to_string(line.mi_fielder) + ", who is not of the fielding side";
+        }
         int bowled = 0;
         for (const CBowlingLine& line : innings.m_bowling)
             bowled += line.mi_balls;
@@ -313,6 +322,7 @@ struct BatchTotals {
     double wallMs = 0.0;
     int matches = 0;
     int resultKinds[RESULT_KINDS + 1] = {}; // by kind 1..6
+    long long dismissals[DISMISSAL_COLUMNS] = {};
 };
 
 std::string Number(double value)
@@ -335,8 +345,10 @@ std::string MatchJson(const CMatch& match, double wallMs, BatchTotals& totals)
         const CInnings& innings = match.m_innings[slot];
         int dismissals[DISMISSAL_COLUMNS] = {};
         for (const CBattingLine& line : innings.m_batting)
-            if (line.IsOut())
+            if (line.IsOut()) {
                 ++dismissals[DismissalColumnOf(line.mi_howOut)];
+                ++totals.dismissals[DismissalColumnOf(line.mi_howOut)];
+            }
         json += std::string(first ? "" : ", ") + "{\"runs\": " + std::to_string(innings.GetTotal()) +
                 ", \"wickets\": " + std::to_string(innings.CountWickets()) +
                 ", \"balls\": " + std::to_string(innings.mi_balls) +
@@ -374,6 +386,21 @@ double MeanWallMs(const BatchTotals& t)
     return t.matches > 0 ? t.wallMs / t.matches : 0.0;
 }
 
+long long DismissalsTotal(const BatchTotals& t)
+{
+    long long n = 0;
+    for (long long d : t.dismissals)
+        n += d;
+    return n;
+}
+
+// The share of one kind of dismissal among all, in per cent.
+double DismissalShare(const BatchTotals& t, int column)
+{
+    const long long all = DismissalsTotal(t);
+    return all > 0 ? 100.0 * static_cast<double>(t.dismissals[column]) / static_cast<double>(all) : 0.0;
+}
+
 std::string SummaryJson(const BatchTotals& t)
 {
     std::string json = "{\"matches\": " + std::to_string(t.matches) +
@@ -382,6 +409,13 @@ std::string SummaryJson(const BatchTotals& t)
     for (int kind = 1; kind <= RESULT_KINDS; ++kind)
         json += std::string(kind > 1 ? ", " : "") + "\"" + std::to_string(kind) + "\": " +
                 std::to_string(t.resultKinds[kind]);
+    json += "}, \"draws\": " + std::to_string(t.resultKinds[RESULT_DRAWN]) +
+            ", \"ties\": " + std::to_string(t.resultKinds[RESULT_TIED]) + ", \"dismissals\": {";
+    for (int k = 0; k < DISMISSAL_COLUMNS; ++k)
+        json += std::string(k ? ", " : "") + "\"" + DISMISSAL_KEYS[k] + "\": " + std::to_string(t.dismissals[k]);
+    json += "}, \"dismissal_shares\": {";
+    for (int k = 0; k < DISMISSAL_COLUMNS; ++k)
+        json += std::string(k ? ", " : "") + "\"" + DISMISSAL_KEYS[k] + "\": " + Number(DismissalShare(t, k));
     return json + "}, \"mean_wall_ms\": " + Number(MeanWallMs(t)) + "}";
 }
 
@@ -648,6 +682,10 @@ int RunBatch(const std::vector<std::string>& args)
                 Number(RunsPerWicket(totals)).c_str(), Number(RunsPerOver(totals)).c_str());
     for (int kind = 1; kind <= RESULT_KINDS; ++kind)
         std::printf(" %d=%d", kind, totals.resultKinds[kind]);
-    std::printf("\nmean wall ms: %s\n", Number(MeanWallMs(totals)).c_str());
+    std::printf("\ndraws: %d\nties: %d\n", totals.resultKinds[RESULT_DRAWN], totals.resultKinds[RESULT_TIED]);
+    std::printf("dismissals: %lld\n", DismissalsTotal(totals));
+    for (int k = 0; k < DISMISSAL_COLUMNS; ++k)
+        std::printf("  %-10s %7lld  %6.2f%%\n", DISMISSAL_KEYS[k], totals.dismissals[k], DismissalShare(totals, k));
+    std::printf("mean wall ms: %s\n", Number(MeanWallMs(totals)).c_str());
     return 0;
 }
