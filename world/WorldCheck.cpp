@@ -1,6 +1,7 @@
 #include "world/WorldCheck.h"
 
 #include "world/Database.h"
+#include "world/FileIO.h"
 #include "world/PlanRules.h"
 #include "world/Player.h"
 #include "world/WorldTables.h"
@@ -12,11 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <strings.h>
+#include <unistd.h>
 
 // ================================================================ player roles
 
@@ -1283,18 +1284,24 @@ const CContentRule CONTENT_RULES[] = {
 // any line ended in CR LF.
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, bool& crlf)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A named pipe or a folder in a file's place is refused, not waited on.
+    std::vector<uint8_t> bytes;
+    if (!fileio::ReadFileBytes(path, bytes))
         return false;
     lines.clear();
     crlf = false;
-    std::string line;
-    while (std::getline(in, line)) {
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\n')
+            ++end;
+        std::string line(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.begin() + static_cast<std::ptrdiff_t>(end));
         if (!line.empty() && line.back() == '\r') {
             crlf = true;
             line.pop_back();
         }
-        lines.push_back(line);
+        lines.push_back(std::move(line));
+        start = end + 1;
     }
     return true;
 }
@@ -1600,9 +1607,11 @@ std::vector<std::string> CheckWorldFiles(const std::string& setFolder)
         CheckRecordHolders(records, recordLines);
     CReport ballText(out, "ball text files");
     for (const char* file : {"bbbc_ball.csv", "bbbc_shot.csv"}) {
-        std::ifstream in(setFolder + "/" + file, std::ios::binary);
-        if (!in)
+        const int fd = fileio::OpenRegularFile(setFolder + "/" + file);
+        if (fd < 0)
             ballText.Fail("%s is missing", file);
+        else
+            close(fd);
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include "world/PlayerHistory.h"
 #include "world/Record.h"
 #include "world/RecordBooks.h"
+#include "world/WorldCheck.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -330,6 +331,14 @@ TEST_F(DatabaseSafetyTest, PipesAndFoldersInPlaceOfFilesAreRefused)
              return std::string(empty ? "empty " : "filled ") + Problem("larecs");
          },
          "empty larecs.csv: missing or unreadable, the List A record book starts empty"},
+        {"List A record file, checked", "db/aus/larecs.csv", [] {}, [] {},
+         [] {
+             for (const std::string& line : CheckWorldFiles("db/aus"))
+                 if (line.find("larecs") != std::string::npos)
+                     return line;
+             return std::string();
+         },
+         "record file: larecs.csv is missing"},
         {"history data file", PLAYER_HISTORY_DATA_FILE, [] {}, [] {},
          [] {
              std::vector<CPlayerHistoryEntry> lines(1);
