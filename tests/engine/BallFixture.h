@@ -10,6 +10,9 @@
 #include "engine/BallInPlay.h"
 #include "world/GameRand.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +121,17 @@ protected:
 
     // Makes away slot `slot` the bowler.
     void Bowl(int slot) { m->mi_currentBowler = slot; }
+
+    // The current field setting's nine positions (the rest of the nine
+    // repeat the first slip).
+    void Field(std::initializer_list<int> ids)
+    {
+        CFieldSetting& f = g_FieldSettings.at(static_cast<size_t>(m->mi_fieldSetting));
+        std::fill(std::begin(f.mi_positions), std::end(f.mi_positions), 0);
+        int i = 0;
+        for (int id : ids)
+            f.mi_positions[i++] = id;
+    }
 
     // The match records its deliveries for the 2D view.
     void Watch() { m->mb_watched = 1; }

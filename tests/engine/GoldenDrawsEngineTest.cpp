@@ -460,16 +460,6 @@ struct CStrokeIn {
 
 class GoldenDrawsStrokeTest : public BallTest {
 protected:
-    // The current field setting's nine positions.
-    void Field(std::initializer_list<int> ids)
-    {
-        CFieldSetting& f = g_FieldSettings.at(static_cast<size_t>(m->mi_fieldSetting));
-        std::fill(std::begin(f.mi_positions), std::end(f.mi_positions), 0);
-        int i = 0;
-        for (int id : ids)
-            f.mi_positions[i++] = id;
-    }
-
     // The response's values and a good-length straight ball pitching at
     // (391, 262) that reaches the batsman at tick 100; the rest of the work
     // area as the delivery left it.

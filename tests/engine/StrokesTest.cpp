@@ -38,17 +38,6 @@ protected:
         Innings().mi_balls = 30;             // well past the first ball
     }
 
-    // The current field setting's nine positions (the rest of the nine
-    // repeat the first slip).
-    void Field(std::initializer_list<int> ids)
-    {
-        CFieldSetting& f = g_FieldSettings.at(static_cast<size_t>(m->mi_fieldSetting));
-        std::fill(std::begin(f.mi_positions), std::end(f.mi_positions), 0);
-        int i = 0;
-        for (int id : ids)
-            f.mi_positions[i++] = id;
-    }
-
     void Ready(const CStrokeInput& in)
     {
         CBallWork& b = m->m_ball;
