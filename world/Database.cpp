@@ -875,8 +875,8 @@ void LoadBowlingPlans()
             complete = false;
             break;
         }
-        // A ball names a field setting by its row; a bad row takes the
-        // default field of row 0.
+        // A ball names a field setting by its row (clamped into the rows
+        // loaded), and its codes come from the delivery's code tables.
         const CRange ballRanges[] = {
             {"fieldSetting", 0, std::max<double>(0, static_cast<double>(g_FieldSettings.size()) - 1)},
             {"side", 0, 1},
