@@ -92,6 +92,15 @@ CFieldingPosition SoundPosition()
     return p;
 }
 
+CStaff SoundStaff()
+{
+    CStaff s;
+    s.mi_id = 1;
+    s.mf_reputation = 50.0f;
+    s.mf_secondRating = 50.0f;
+    return s;
+}
+
 class ReaderRangesTest : public DatabaseTest {
 public:
     // Writes one record of a table and runs its reader.
@@ -171,57 +180,27 @@ constexpr double GONE = -1e300;
 TEST_F(ReaderRangesTest, DamagedValuesAreClampedOrTheirRecordDropped)
 {
     using T = ReaderRangesTest;
-    const auto player = [](auto mutate) {
-        return [mutate](T& t) {
-            CPlayer p = SoundPlayer();
-            mutate(p);
-            t.LoadPlayer(p);
+    // A case's loader: the sound record of a table, damaged by `mutate`,
+    // written and read.
+    const auto damage = [](auto sound, auto load) {
+        return [sound, load](auto mutate) {
+            return [sound, load, mutate](T& t) {
+                auto record = sound();
+                mutate(record);
+                (t.*load)(record);
+            };
         };
     };
-    const auto climate = [](auto mutate) {
-        return [mutate](T& t) {
-            CClimate c = SoundClimate();
-            mutate(c);
-            t.LoadClimate(c);
-        };
+    const auto player = damage(SoundPlayer, &T::LoadPlayer);
+    const auto climate = damage(SoundClimate, &T::LoadClimate);
+    const auto conditions = damage(SoundConditions, &T::LoadConditions);
+    const auto position = damage(SoundPosition, &T::LoadPosition);
+    const auto staff = damage(SoundStaff, &T::LoadStaff);
+    const auto competition = [damage](int32_t type, int32_t length, auto mutate) {
+        return damage([type, length] { return SoundCompetition(type, length); }, &T::LoadCompetition)(mutate);
     };
-    const auto competition = [](int32_t type, int32_t length, auto mutate) {
-        return [type, length, mutate](T& t) {
-            CCompetition c = SoundCompetition(type, length);
-            mutate(c);
-            t.LoadCompetition(c);
-        };
-    };
-    const auto conditions = [](auto mutate) {
-        return [mutate](T& t) {
-            CPlayingConditions pc = SoundConditions();
-            mutate(pc);
-            t.LoadConditions(pc);
-        };
-    };
-    const auto plan = [](auto mutate) {
-        return [mutate](T& t) {
-            CBowlingPlan p = SoundPlan();
-            mutate(p.mv_balls[0]);
-            t.LoadPlan(p);
-        };
-    };
-    const auto position = [](auto mutate) {
-        return [mutate](T& t) {
-            CFieldingPosition p = SoundPosition();
-            mutate(p);
-            t.LoadPosition(p);
-        };
-    };
-    const auto staff = [](auto mutate) {
-        return [mutate](T& t) {
-            CStaff s;
-            s.mi_id = 1;
-            s.mf_reputation = 50.0f;
-            s.mf_secondRating = 50.0f;
-            mutate(s);
-            t.LoadStaff(s);
-        };
+    const auto plan = [damage](auto mutate) {
+        return damage(SoundPlan, &T::LoadPlan)([mutate](CBowlingPlan& p) { mutate(p.mv_balls[0]); });
     };
     const auto gone = [](bool present, double value) { return present ? value : GONE; };
     const auto length = [gone] {
