@@ -256,7 +256,7 @@ TEST(PlayableMatchLength, HoldsEachFormatToItsRange)
 
 // A match that would never end (here a wait credit from a saved game that
 // no day could spend) is given up after the engine's limit: finished with no
-// result, a line in its log saying so, the situation text too.
+// result and a line in its log saying so.
 TEST_F(GuardedMatchTest, AMatchThatNeverEndsIsAbandonedWithALogLine)
 {
     LoadGeneratedWorld();
@@ -294,8 +294,9 @@ TEST_F(GuardedMatchTest, AMatchThatNeverEndsIsAbandonedWithALogLine)
         const CMatchEvent& last = m.mv_log.back();
         EXPECT_EQ(last.mi_code, MATCHEVENT_ABANDONED);
         EXPECT_STREQ(last.GetText(), "Match abandoned after 20000 steps of play: no result");
-        // Before a ball the text is still that of a match not started.
-        EXPECT_STREQ(m.GetSituationText(), fromTheStart ? "Match not started" : "Match abandoned");
+        // The situation sentence has no words for a no result: the result
+        // screens and the log say it.
+        EXPECT_STREQ(m.GetSituationText(), fromTheStart ? "Match not started" : "-");
 
         // Once finished it stays so: more slices log nothing more.
         const size_t entries = m.mv_log.size();
