@@ -98,6 +98,17 @@ void SetEverySkill(CPlayer& p, int32_t value)
         *skill = value;
 }
 
+// One field of all six times of every day's playing conditions of the cup.
+void SetEveryTime(int32_t CDate::*field, int32_t value)
+{
+    CCompetition* cup = FindCompetition(CUP);
+    ASSERT_NE(cup, nullptr);
+    for (CPlayingConditions& pc : cup->mv_conditions)
+        for (CDate* time : {&pc.m_startOfPlay, &pc.m_lunch, &pc.m_endOfLunch, &pc.m_tea, &pc.m_endOfTea,
+                            &pc.m_closeOfPlay})
+            time->*field = value;
+}
+
 bool LogHasCode(const CMatch& m, int code)
 {
     for (const CMatchEvent& e : m.mv_log)
@@ -156,6 +167,21 @@ TEST_F(GuardedMatchTest, EveryMatchFinishesWhateverTheDamage)
          [] {
              for (CFieldingPosition& f : g_FieldingPositions)
                  f.mi_x = f.mi_y = INT_MIN;
+         },
+         MATCHTYPE_MULTI_DAY, 4},
+        {"playing hours INT_MAX", [] { SetEveryTime(&CDate::mi_hours, INT_MAX); }, MATCHTYPE_MULTI_DAY, 4},
+        {"playing hours INT_MIN", [] { SetEveryTime(&CDate::mi_hours, INT_MIN); }, MATCHTYPE_MULTI_DAY, 4},
+        {"playing minutes INT_MAX", [] { SetEveryTime(&CDate::mi_minutes, INT_MAX); }, MATCHTYPE_MULTI_DAY, 4},
+        {"overs per day INT_MAX",
+         [] {
+             for (CPlayingConditions& pc : Cup().mv_conditions)
+                 pc.mi_oversPerDay = INT_MAX;
+         },
+         MATCHTYPE_MULTI_DAY, 4},
+        {"overs per day INT_MIN",
+         [] {
+             for (CPlayingConditions& pc : Cup().mv_conditions)
+                 pc.mi_oversPerDay = INT_MIN;
          },
          MATCHTYPE_MULTI_DAY, 4},
         {"climates NaN",
