@@ -184,6 +184,12 @@ TEST_F(GuardedMatchTest, EveryMatchFinishesWhateverTheDamage)
                  pc.mi_oversPerDay = INT_MIN;
          },
          MATCHTYPE_MULTI_DAY, 4},
+        {"overs lost at an innings change INT_MIN",
+         [] {
+             for (CPlayingConditions& pc : Cup().mv_conditions)
+                 pc.mi_rule1 = INT_MIN;
+         },
+         MATCHTYPE_MULTI_DAY, 4},
         {"climates NaN",
          [] {
              for (CClimate& c : g_Climates) {
