@@ -47,10 +47,11 @@ bool IsBowlerDecision(int decision)
            decision == DECISION_TIRED_BOWLER || decision == DECISION_TIRED_BOWLER_2;
 }
 
-// Minutes since midnight of a clock time (whole minutes).
-int MinuteOfDay(const CDate& time)
+// Minutes since midnight of a clock time (whole minutes), in 64 bits:
+// the playing hours come from a competition record and may be any int.
+int64_t MinuteOfDay(const CDate& time)
 {
-    return time.mi_hours * 60 + time.mi_minutes;
+    return int64_t{time.mi_hours} * 60 + time.mi_minutes;
 }
 
 // The quarter rule of an inspection: fifteen minutes on within the hour,
@@ -247,8 +248,9 @@ void TestDayEvents(CMatch& m, bool pastMidnight)
     if (pastMidnight && m.mi_status != MATCHSTATUS_CLOSE_OF_PLAY) {
         CloseDay(m, false);
     } else if (m.mi_intervalState != 0 && MinuteOfDay(m.m_clock) >= MinuteOfDay(c.m_closeOfPlay)) {
-        const int clockSeconds = MinuteOfDay(m.m_clock) * 60 + m.m_clock.mi_seconds;
-        const int limitSeconds = (MinuteOfDay(c.m_closeOfPlay) + CLOSE_EXTRA_MINUTES) * 60 + c.m_closeOfPlay.mi_seconds;
+        const int64_t clockSeconds = MinuteOfDay(m.m_clock) * 60 + m.m_clock.mi_seconds;
+        const int64_t limitSeconds =
+            (MinuteOfDay(c.m_closeOfPlay) + CLOSE_EXTRA_MINUTES) * 60 + c.m_closeOfPlay.mi_seconds;
         if (m.mi_oversLeftToday < 1)
             CloseDay(m, true);
         else if (clockSeconds > limitSeconds)
@@ -269,6 +271,15 @@ void FinishOnLastDay(CMatch& m)
         return;
     }
     m.DecideOnFirstInnings(m.mi_winnerId, m.mi_loserId, m.mi_resultKind, m.mi_margin);
+}
+
+// What every finish brings: the bonus points and, in a limited-overs
+// match, the totals for the tables' run rates.
+void BookFinish(CMatch& m)
+{
+    m.AwardBonusPoints();
+    if (m.IsLimitedOvers())
+        m.ComputeFinalTotals();
 }
 
 // One pass of play: a ball (or four minutes of a stoppage) and all that
@@ -315,17 +326,44 @@ void PlayPass(CMatch& m)
             m.StartInterval();
         }
     }
-    if (m.mi_status == MATCHSTATUS_FINISHED) {
-        m.AwardBonusPoints();
-        if (m.IsLimitedOvers())
-            m.ComputeFinalTotals();
+    if (m.mi_status == MATCHSTATUS_FINISHED)
+        BookFinish(m);
+}
+
+// One more step (a time slice or a pass of play) of an unfinished match;
+// at MATCH_STEP_LIMIT the match is abandoned. True when it has been.
+bool StepLimitReached(CMatch& m)
+{
+    if (m.mi_status == MATCHSTATUS_FINISHED)
+        return false;
+    if (m.mi_playSteps < MATCH_STEP_LIMIT) {
+        m.mi_playSteps += 1;
+        return false;
     }
+    m.AbandonMatch();
+    return true;
 }
 
 } // namespace
 
+void CMatch::AbandonMatch()
+{
+    mi_status = MATCHSTATUS_FINISHED;
+    mi_winnerId = -1;
+    mi_loserId = -1;
+    mi_resultKind = RESULT_NO_RESULT;
+    mi_margin = 0;
+    LogEvent(MATCHEVENT_ABANDONED, mi_playSteps);
+    BookFinish(*this);
+}
+
 void CMatch::UpdateTimeSlice()
 {
+    // No data may keep a match going for ever: the day advance calls the
+    // slice of a match without a user side until it stops, so its slices
+    // count towards the limit as well as every pass of play.
+    if (!HasHumanSide() && StepLimitReached(*this))
+        return;
     if (!mb_dayStarted) {
         StartDay(*this);
         return;
@@ -380,6 +418,8 @@ void CMatch::UpdateTimeSlice()
         const int ballsBefore = mi_ballsInMatch;
         const CDate clockBefore = m_clock;
         const int sessionBefore = mi_sessionState;
+        if (StepLimitReached(*this))
+            break;
         PlayPass(*this);
         if (mi_ballsInMatch == ballsBefore && m_clock == clockBefore && mi_sessionState == sessionBefore)
             break;
