@@ -13,6 +13,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <span>
+#include <type_traits>
 
 char g_databaseSet[4] = "";
 
@@ -144,6 +147,308 @@ T* OwnerFor(std::vector<T>& table, int32_t id, const char* file, const char* wha
     return &owner;
 }
 
+// ------------------------------------------------------------ value ranges
+//
+// After a record is decoded its reader checks every number the game works
+// with against a table of ranges. The table names fields as the file
+// description does: a name matches the field's full dotted name
+// ("startOfPlay.hours") or its last part ("hours"). A value outside its
+// range is clamped into it, or, for a field whose wrong value no clamp can
+// mend, the whole record is dropped; either way one problem line names the
+// file, the record, the field and what was done.
+
+enum class OutOfRange { Clamp, Drop };
+
+constexpr double NO_LIMIT = std::numeric_limits<double>::infinity();
+
+struct CRange {
+    const char* ms_field;
+    double mf_low;  // -NO_LIMIT: no lower limit
+    double mf_high; // NO_LIMIT: no upper limit
+    OutOfRange m_onBad = OutOfRange::Clamp;
+};
+
+// Names a record in problem lines: "<what> <index>", then " (id N)" and
+// " \"name\"" when given.
+struct CRecordName {
+    const char* ms_what;
+    int32_t mi_index;
+    const int32_t* mp_id = nullptr;
+    const char* ms_name = nullptr;
+
+    std::string Text() const
+    {
+        std::string text = std::string(ms_what) + " " + std::to_string(mi_index);
+        if (mp_id)
+            text += " (id " + std::to_string(*mp_id) + ")";
+        if (ms_name)
+            text += " \"" + std::string(ms_name) + "\"";
+        return text;
+    }
+};
+
+std::string LimitText(double limit, bool isFloat)
+{
+    char text[64];
+    if (isFloat)
+        std::snprintf(text, sizeof text, "%g", limit);
+    else
+        std::snprintf(text, sizeof text, "%.0f", limit);
+    return text;
+}
+
+std::string RangeText(const CRange& range, bool isFloat)
+{
+    if (range.mf_low == -NO_LIMIT)
+        return "at most " + LimitText(range.mf_high, isFloat);
+    if (range.mf_high == NO_LIMIT)
+        return "at least " + LimitText(range.mf_low, isFloat);
+    return LimitText(range.mf_low, isFloat) + ".." + LimitText(range.mf_high, isFloat);
+}
+
+// The visitor that walks a file description over a decoded record and
+// applies the ranges.
+class CRangeCheck {
+public:
+    CRangeCheck(const char* file, const CRecordName& record, std::span<const CRange> ranges)
+        : ms_file(file), m_record(record), m_ranges(ranges)
+    {
+    }
+
+    bool Dropped() const { return mb_dropped; }
+
+    template <rec::Scalar T>
+    void Field(const char* name, T& value)
+    {
+        Check(name, -1, value);
+    }
+
+    template <size_t N>
+    void Text(const char*, char (&)[N])
+    {
+    }
+
+    void Pad(size_t) {}
+
+    template <class T, size_t N>
+    void Array(const char* name, T (&a)[N])
+    {
+        for (size_t i = 0; i < N; ++i) {
+            if constexpr (rec::Scalar<T>)
+                Check(name, static_cast<int>(i), a[i]);
+            else
+                Record((std::string(name) + "[" + std::to_string(i) + "]").c_str(), a[i]);
+        }
+    }
+
+    template <class R>
+    void Record(const char* name, R& r)
+    {
+        const size_t saved = ms_prefix.size();
+        ms_prefix += std::string(name) + ".";
+        rec::DescribeImage(*this, r);
+        ms_prefix.resize(saved);
+    }
+
+private:
+    const CRange* Find(const char* name) const
+    {
+        const std::string full = ms_prefix + name;
+        for (const CRange& range : m_ranges) {
+            if (full == range.ms_field || std::strcmp(name, range.ms_field) == 0)
+                return &range;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    void Check(const char* name, int element, T& value)
+    {
+        if constexpr (std::is_same_v<T, bool> || !(std::is_integral_v<T> || std::is_floating_point_v<T>)) {
+            return;
+        } else {
+            const CRange* range = Find(name);
+            if (!range || mb_dropped)
+                return;
+            constexpr bool isFloat = std::is_floating_point_v<T>;
+            const double v = static_cast<double>(value);
+            const bool isNan = v != v;
+            if (!isNan && v >= range->mf_low && v <= range->mf_high)
+                return;
+            std::string field = ms_prefix + name;
+            if (element >= 0)
+                field += "[" + std::to_string(element) + "]";
+            const std::string was = isFloat ? LimitText(v, true) : std::to_string(static_cast<int64_t>(value));
+            if (range->m_onBad == OutOfRange::Drop) {
+                Problem("%s: %s: %s %s outside %s; %s dropped", ms_file, m_record.Text().c_str(), field.c_str(),
+                        was.c_str(), RangeText(*range, isFloat).c_str(), m_record.ms_what);
+                mb_dropped = true;
+                return;
+            }
+            // Not a number takes the lower limit (or the upper one when
+            // there is no lower).
+            const double mended = isNan ? (range->mf_low != -NO_LIMIT ? range->mf_low : range->mf_high)
+                                        : std::clamp(v, range->mf_low, range->mf_high);
+            value = static_cast<T>(mended);
+            Problem("%s: %s: %s %s outside %s, set to %s", ms_file, m_record.Text().c_str(), field.c_str(),
+                    was.c_str(), RangeText(*range, isFloat).c_str(), LimitText(mended, isFloat).c_str());
+        }
+    }
+
+    const char* ms_file;
+    CRecordName m_record;
+    std::span<const CRange> m_ranges;
+    std::string ms_prefix;
+    bool mb_dropped = false;
+};
+
+// Checks a decoded record against its ranges; false when it is to be
+// dropped.
+template <class R, class D>
+bool CheckRanges(const char* file, const CRecordName& record, R& r, D describe, std::span<const CRange> ranges)
+{
+    CRangeCheck check(file, record, ranges);
+    describe(check, r);
+    return !check.Dropped();
+}
+
+// ------------------------------------------------------ the range tables
+
+// Careers counted in a statistics block stay far below this; the limit
+// leaves room for a lifetime of matches on top of any value it lets in.
+constexpr double MAX_CAREER_COUNT = 10000000;
+
+// Players. A 0 in a date or a batting position is "not set" (the empty
+// record 0 has them). The eight skills the reader draws afresh below 6 may be 0 (drawn,
+// not a fault); the others keep a 0 as they are. Everything is checked
+// before the reader's own rules compute with the skills.
+constexpr CRange PLAYER_RANGES[] = {
+    {"birthDay", 0, 31},
+    {"birthMonth", 0, 12},
+    {"birthYear", 0, 2100},
+    {"wage", 0, 100000000},
+    {"years", 0, 20},
+    {"battingPotential", 0, 100},
+    {"bowlingPotential", 0, 100},
+    {"fieldingPotential", 0, 100},
+    {"captaincy", 0, 100},
+    {"injuryProneness", 0, 100},
+    {"potential", -NO_LIMIT, 100}, // a negative potential is drawn by the season's development
+    {"battingHand", 0, 1},
+    {"favouritePosition", 0, 11},
+    {"secondFavouritePosition", 0, 11},
+    {"frontFoot", 0, 100},
+    {"backFoot", 0, 100},
+    {"offSide", 0, 100},
+    {"onSide", 0, 100},
+    {"againstPace", 0, 100},
+    {"againstSpin", 0, 100},
+    {"scoringSpeed", 0, 100},
+    {"bowlingSkill", 0, 100},
+    {"consistency", 0, 100},
+    {"variation", 0, 100},
+    {"movement", 0, 100},
+    {"fieldingPosition", 0, 2},
+    {"throwingAccuracy", 0, 100},
+    {"speed", 0, 100},
+    {"nearCatching", 0, 100},
+    {"farCatching", 0, 100},
+    {"keeperStatus", 0, 2},
+    {"keepingCatching", 0, 100},
+    {"keepingMovement", 0, 100},
+    // The counters of the four career blocks.
+    {"matches", 0, MAX_CAREER_COUNT},
+    {"innings", 0, MAX_CAREER_COUNT},
+    {"notOuts", 0, MAX_CAREER_COUNT},
+    {"runs", 0, MAX_CAREER_COUNT},
+    {"highScore", 0, MAX_CAREER_COUNT},
+    {"ballsFaced", 0, MAX_CAREER_COUNT},
+    {"hundreds", 0, MAX_CAREER_COUNT},
+    {"fifties", 0, MAX_CAREER_COUNT},
+    {"catches", 0, MAX_CAREER_COUNT},
+    {"stumpings", 0, MAX_CAREER_COUNT},
+    {"ballsBowled", 0, MAX_CAREER_COUNT},
+    {"maidens", 0, MAX_CAREER_COUNT},
+    {"runsConceded", 0, MAX_CAREER_COUNT},
+    {"wickets", 0, MAX_CAREER_COUNT},
+    {"bestInningsWickets", 0, 10},
+    {"bestInningsRuns", 0, MAX_CAREER_COUNT},
+    {"bestMatchWickets", 0, 20},
+    {"bestMatchRuns", 0, MAX_CAREER_COUNT},
+    {"haulsFirst", 0, MAX_CAREER_COUNT},
+    {"haulsSecond", 0, MAX_CAREER_COUNT},
+};
+
+constexpr CRange INJURY_RANGES[] = {
+    {"daysOut", 0, 1000},
+};
+
+// Overseas limits: -1 is "no limit"; a squad never holds more than 40.
+constexpr CRange COUNTRY_RANGES[] = {
+    {"maxOverseas", -1, 40},
+    {"maxOverseasSeasons", -1, 20},
+    {"maxSubstituteOverseas", -1, 40},
+    {"signingLikelihood", 0, 20},
+    {"squadSizeLimit", 0, 40},
+};
+
+// A rating of 0 or less is drawn afresh by the reader, so only the top is
+// a fault (and a value that is not a number, which goes to 0 and is drawn).
+constexpr CRange STAFF_RANGES[] = {
+    {"birthDay", 0, 31},
+    {"birthMonth", 0, 12},
+    {"birthYear", 0, 2100},
+    {"reputation", 0, 100},
+    {"secondRating", 0, 100},
+};
+
+// Weather values run from 0 (wet) to 100 (hot).
+constexpr CRange CLIMATE_RANGES[] = {
+    {"weatherSpread", 0, 100},
+    {"weatherThresholds", 0, 101},
+    {"rainCategory", 0, 10},
+    {"meanWeather", 0, 100},
+};
+
+constexpr CRange CONDITIONS_RANGES[] = {
+    {"hours", 0, 23},
+    {"minutes", 0, 59},
+    {"oversPerBowler", 0, 50},
+    {"oversPerDay", 0, 200},
+    {"rule1", 0, 200},
+    {"newBallOvers", 0, 200},
+};
+
+// Day numbers within a season of two halves; the reader folds the second
+// half onto the first.
+constexpr CRange ROUND_RANGES[] = {
+    {"dayNumber", 0, 364},
+};
+
+constexpr CRange EVENT_RANGES[] = {
+    {"dayNumber", 0, 182},
+};
+
+// Positions lie on the field diagram, which is drawn on the 1024 x 768
+// screen.
+constexpr CRange POSITION_RANGES[] = {
+    {"x", 0, 1023},
+    {"y", 0, 767},
+    {"attack", -1000, 1000},
+};
+
+// The match formats: types 1, 3 and 5 are played over days (a Test's five
+// at most), 2, 4, 6, 7 and 8 over a number of overs a side (fifty at most).
+constexpr int32_t FIRST_MATCH_TYPE = 1;
+constexpr int32_t LAST_MATCH_TYPE = 8;
+constexpr int32_t MAX_MATCH_DAYS = 5;
+constexpr int32_t MAX_MATCH_OVERS = 50;
+
+bool IsDaysMatchType(int32_t type)
+{
+    return type == 1 || type == 3 || type == 5;
+}
+
 bool InPitchRange(float value)
 {
     return value > 0.0f && value <= 10.0f; // false for NaN too
@@ -191,6 +496,7 @@ void LoadPlayersDatabase()
     const bool realSurnames = g_pCalendar && g_pCalendar->mb_realSurnames;
     g_Players.reserve(g_Players.size() + RecordsThatFit(file, rec::EncodedSize<CPlayer>(dbfile::PlayerFileRecord{})));
     ForEachRecord<CPlayer>(file, "player", dbfile::PlayerFileRecord{}, [&](CPlayer& p, int32_t i) {
+        CheckRanges(file.Name(), {"player", i, &p.mi_id}, p, dbfile::PlayerFileRecord{}, PLAYER_RANGES);
         if (i == 1)
             p.mi_captaincy = 20;
         if (realSurnames && std::strlen(p.ms_dbSurname) > 1)
@@ -213,8 +519,11 @@ void LoadPlayersDatabase()
         p.mb_retiringAtSeasonEnd = 0;
         p.mb_retired = 0;
         p.mb_signedForOtherClub = 0;
-        if (p.mi_bowlingType < 0 || p.mi_bowlingType > 6)
+        if (p.mi_bowlingType < 0 || p.mi_bowlingType > 6) {
+            Problem("%s: player %d (id %d): bowlingType %d outside 0..6, set to 0", file.Name(), i, p.mi_id,
+                    p.mi_bowlingType);
             p.mi_bowlingType = 0;
+        }
         for (int32_t* skill : {&p.mi_bowlingSkill, &p.mi_scoringSpeed, &p.mi_backFoot, &p.mi_frontFoot, &p.mi_offSide,
                                &p.mi_onSide, &p.mi_againstPace, &p.mi_againstSpin})
             RedrawLowSkill(*skill);
@@ -229,8 +538,11 @@ void LoadInjuriesDatabase()
 {
     g_InjuryTypes.clear();
     CTableFile file(dbfile::INJURIES);
-    ForEachRecord<CInjuryType>(file, "injury type", dbfile::InjuryFileRecord{},
-                               [](CInjuryType& injury, int32_t) { g_InjuryTypes.push_back(injury); });
+    ForEachRecord<CInjuryType>(file, "injury type", dbfile::InjuryFileRecord{}, [&](CInjuryType& injury, int32_t i) {
+        CheckRanges(file.Name(), {"injury type", i, &injury.mi_id, injury.ms_name}, injury, dbfile::InjuryFileRecord{},
+                    INJURY_RANGES);
+        g_InjuryTypes.push_back(injury);
+    });
 }
 
 // ---------------------------------------------------- teams, countries, staff
@@ -246,6 +558,8 @@ void LoadTeamsDatabase()
                     file.Count(), TEAM_COUNT);
         return;
     }
+    // A wealth level outside 0..20 has its own starting balance, so the
+    // team record holds no number to check.
     ForEachRecord<CTeam>(file, "team", dbfile::TeamFileRecord{}, [](CTeam& team, int32_t) {
         team.ResetFinances();
         team.ResetAfterLoad();
@@ -267,7 +581,9 @@ void LoadCountriesDatabase()
 {
     g_Countries.clear();
     CTableFile file(dbfile::COUNTRIES);
-    ForEachRecord<CCountry>(file, "country", dbfile::CountryFileRecord{}, [](CCountry& country, int32_t) {
+    ForEachRecord<CCountry>(file, "country", dbfile::CountryFileRecord{}, [&](CCountry& country, int32_t i) {
+        CheckRanges(file.Name(), {"country", i, &country.mi_id, country.ms_name}, country, dbfile::CountryFileRecord{},
+                    COUNTRY_RANGES);
         country.mi_loadMarker = 2;
         g_Countries.push_back(country);
     });
@@ -278,6 +594,7 @@ void LoadStaffDatabase()
     g_Staff.clear();
     CTableFile file(dbfile::STAFF);
     ForEachRecord<CStaff>(file, "staff record", dbfile::StaffFileRecord{}, [&](CStaff& staff, int32_t i) {
+        CheckRanges(file.Name(), {"staff record", i, &staff.mi_id}, staff, dbfile::StaffFileRecord{}, STAFF_RANGES);
         if (staff.mi_teamId > 0) {
             if (CTeam* team = OwnerFor(g_Teams, staff.mi_teamId, file.Name(), "staff record", i, "team")) {
                 team->mi_coachId = staff.mi_id;
@@ -326,8 +643,11 @@ void LoadClimatesDatabase()
 {
     g_Climates.clear();
     CTableFile file(dbfile::CLIMATES);
-    ForEachRecord<CClimate>(file, "climate", dbfile::ClimateFileRecord{},
-                            [](CClimate& climate, int32_t) { g_Climates.push_back(climate); });
+    ForEachRecord<CClimate>(file, "climate", dbfile::ClimateFileRecord{}, [&](CClimate& climate, int32_t i) {
+        CheckRanges(file.Name(), {"climate", i, &climate.mi_id, climate.ms_name}, climate, dbfile::ClimateFileRecord{},
+                    CLIMATE_RANGES);
+        g_Climates.push_back(climate);
+    });
 }
 
 void LoadSeasonsDatabase()
@@ -367,6 +687,23 @@ void LoadCompetitionsDatabase()
         else if (read.fileCount > read.kept)
             Problem("%s: competition %d (id %d): %d teams, only the first %d kept", file.Name(), i, competition.mi_id,
                     read.fileCount, read.kept);
+        // The length's range follows from the type, which is checked with
+        // it: an unknown type drops the competition (no match could be
+        // played in it), so its length is never used.
+        const CRange ranges[] = {
+            {"matchType", FIRST_MATCH_TYPE, LAST_MATCH_TYPE, OutOfRange::Drop},
+            {"matchLength", 1,
+             static_cast<double>(IsDaysMatchType(competition.mi_matchType) ? MAX_MATCH_DAYS : MAX_MATCH_OVERS)},
+            {"promotionPlaces", 0, CCompetition::MAX_TEAMS},
+            {"relegationPlaces", 0, CCompetition::MAX_TEAMS},
+            {"winPoints", -100, 100},
+            {"drawPoints", -100, 100},
+            {"tiePoints", -100, 100},
+            {"lossPoints", -100, 100},
+        };
+        if (!CheckRanges(file.Name(), {"competition", i, &competition.mi_id, competition.ms_name}, competition,
+                         dbfile::CompetitionFileHead{}, ranges))
+            continue;
         competition.mi_state = 1;
         g_Competitions.push_back(competition);
     }
@@ -378,6 +715,8 @@ void LoadConditionsDatabase()
     CTableFile file(dbfile::CONDITIONS);
     ForEachRecord<CPlayingConditions>(file, "condition", dbfile::ConditionsFileRecord{},
                                       [&](CPlayingConditions& conditions, int32_t i) {
+                                          CheckRanges(file.Name(), {"condition", i}, conditions,
+                                                      dbfile::ConditionsFileRecord{}, CONDITIONS_RANGES);
                                           if (CCompetition* owner = OwnerFor(g_Competitions, conditions.mi_competitionId,
                                                                              file.Name(), "condition", i, "competition"))
                                               owner->mv_conditions.push_back(conditions);
@@ -389,6 +728,7 @@ void LoadRoundsDatabase()
     constexpr int32_t SEASON_HALF = 182;
     CTableFile file(dbfile::ROUNDS);
     ForEachRecord<CCompetitionRound>(file, "round", dbfile::RoundFileRecord{}, [&](CCompetitionRound& round, int32_t i) {
+        CheckRanges(file.Name(), {"round", i}, round, dbfile::RoundFileRecord{}, ROUND_RANGES);
         if (round.mi_dayNumber > SEASON_HALF)
             round.mi_dayNumber -= SEASON_HALF;
         if (CCompetition* owner = OwnerFor(g_Competitions, round.mi_competitionId, file.Name(), "round", i, "competition"))
@@ -419,7 +759,8 @@ void LoadCompetitionEvents()
 {
     g_CompetitionEvents.clear();
     CTableFile file(dbfile::EVENTS);
-    ForEachRecord<CCompetitionEvent>(file, "event", dbfile::EventFileRecord{}, [](CCompetitionEvent& event, int32_t) {
+    ForEachRecord<CCompetitionEvent>(file, "event", dbfile::EventFileRecord{}, [&](CCompetitionEvent& event, int32_t i) {
+        CheckRanges(file.Name(), {"event", i}, event, dbfile::EventFileRecord{}, EVENT_RANGES);
         event.mb_done = 0;
         g_CompetitionEvents.push_back(event);
     });
@@ -480,7 +821,9 @@ void LoadFieldingPositions()
     g_FieldingPositions.clear();
     CTableFile file(dbfile::FIELDING_POSITIONS);
     ForEachRecord<CFieldingPosition>(file, "position", dbfile::FieldingPositionFileRecord{},
-                                     [](CFieldingPosition& position, int32_t) {
+                                     [&](CFieldingPosition& position, int32_t i) {
+                                         CheckRanges(file.Name(), {"position", i, nullptr, position.ms_name}, position,
+                                                     dbfile::FieldingPositionFileRecord{}, POSITION_RANGES);
                                          position.mb_loaded = 1;
                                          if (std::strcmp(position.ms_name, "Bad/Pad") == 0)
                                              rec::SetText(position.ms_name, "Bat/Pad");
@@ -531,6 +874,20 @@ void LoadBowlingPlans()
                     file.Name(), i, plan.mi_id, plan.ms_name, read.fileCount, i);
             complete = false;
             break;
+        }
+        // A ball names a field setting by its row (clamped into the rows
+        // loaded), and its codes come from the delivery's code tables.
+        const CRange ballRanges[] = {
+            {"fieldSetting", 0, std::max<double>(0, static_cast<double>(g_FieldSettings.size()) - 1)},
+            {"side", 0, 1},
+            {"length", 8001, 8004},
+            {"movement", 9001, 9011},
+            {"effort", 0, 10},
+        };
+        for (size_t b = 0; b < plan.mv_balls.size(); ++b) {
+            const std::string what = "bowling plan " + std::to_string(i) + " \"" + plan.ms_name + "\" ball";
+            CheckRanges(file.Name(), {what.c_str(), static_cast<int32_t>(b)}, plan.mv_balls[b], rec::ImageDescription{},
+                        ballRanges);
         }
         plan.mf_totalEffort = 0.0f;
         for (const CBowlingPlanBall& ball : plan.mv_balls)

@@ -6,9 +6,13 @@
 // The readers never fail: a missing file leaves its table empty and the game
 // goes on. Everything in a file is untrusted, so a reader never reads past
 // its file, never allocates for more records than the file can hold, and
-// never writes through the index-0 fallback of an empty table. Whatever a
-// reader truncates, clamps, skips or drops (and any missing file) it
-// describes in one line of DatabaseProblems(), which the data checker prints.
+// never writes through the index-0 fallback of an empty table. Right after a
+// record is decoded, and before the reader computes with it, every number
+// the game works with is checked against its range: a value outside is
+// clamped into it, or the record dropped where no clamp makes sense (a
+// competition of a match type no format knows). Whatever a reader
+// truncates, clamps, skips or drops (and any missing file) it describes in
+// one line of DatabaseProblems(), which the data checker prints.
 //
 // The order of the readers matters: later readers write into tables read
 // earlier (staff into teams and countries; the teams reader computes the

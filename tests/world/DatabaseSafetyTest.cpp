@@ -189,6 +189,8 @@ TEST_F(DatabaseSafetyTest, TeamsAndCompetitionsCutShort)
 
     // One competition whose team ids run past the end: not loaded.
     CCompetition c;
+    c.mi_matchType = 3;
+    c.mi_matchLength = 4;
     c.mi_numTeams = 4;
     std::vector<CCompetition> one = {c};
     file = dbfile::EncodeCompetitions(one);

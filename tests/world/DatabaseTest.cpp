@@ -369,6 +369,8 @@ TEST_F(DatabaseTest, TeamIdsBeyondThirtyTwoAreReadAndDropped)
 {
     CCompetition c;
     c.mi_id = 3;
+    c.mi_matchType = 3;
+    c.mi_matchLength = 4;
     c.mi_numTeams = 32;
     for (int i = 0; i < 32; ++i)
         c.mi_teamIds[i] = 1000 + i;

@@ -1065,7 +1065,11 @@ TEST_F(WorldCheckLoad, ExtremeValuesThroughTheReaders)
         for (CFieldingPosition& p : g_FieldingPositions)
             p.mi_attack = extreme;
         const std::vector<std::string> broken = LoadAndCheck();
-        EXPECT_TRUE(HasLine(broken, "players with a skill outside 1..100")) << Lines(broken);
+        // The players reader clamps the skills into 0..100 and says so.
+        const std::string low = extreme == INT32_MIN ? "frontFoot -2147483648" : "bowlingSkill -2147483648";
+        const std::string high = extreme == INT32_MIN ? "bowlingSkill 2147483647" : "frontFoot 2147483647";
+        EXPECT_TRUE(HasLine(broken, low + " outside 0..100, set to 0")) << Lines(broken);
+        EXPECT_TRUE(HasLine(broken, high + " outside 0..100, set to 100")) << Lines(broken);
     }
 }
 

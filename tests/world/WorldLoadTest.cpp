@@ -101,6 +101,8 @@ TEST_F(WorldLoadTest, LoadWorldReadsTheSetInOrder)
     std::vector<CStaff> staff = {coach};
     CCompetition shield;
     shield.mi_id = 1;
+    shield.mi_matchType = 3; // four-day matches
+    shield.mi_matchLength = 4;
     std::vector<CCompetition> competitions = {shield};
     std::vector<CCompetitionRound> rounds = {{1, 1, 190}};
     std::vector<CFieldingPosition> positions(2);
@@ -186,6 +188,8 @@ TEST_F(WorldLoadTest, ARankingCompetitionInTheFileIsNotBuiltAgain)
 {
     CCompetition ranking;
     ranking.mi_id = 500;
+    ranking.mi_matchType = 1;
+    ranking.mi_matchLength = 5;
     std::vector<CCompetition> competitions = {ranking};
     WriteDb(dbfile::COMPETITIONS, dbfile::EncodeCompetitions(competitions));
     LoadWorld();
