@@ -552,16 +552,17 @@ PositionClass ClassOfPosition(int id)
 }
 
 // How well a player suits a position of the class, by where he likes to field.
-int FielderScore(const CPlayer& player, PositionClass kind)
+// In 64 bits: a skill is any int in a damaged record.
+int64_t FielderScore(const CPlayer& player, PositionClass kind)
 {
     switch (player.mi_fieldingPosition) {
     case 1: // slips
     case 3:
-        return (kind == POSITION_CLOSE ? 500 : kind == POSITION_RING ? 250 : 25) + player.mi_nearCatching;
+        return (kind == POSITION_CLOSE ? 500 : kind == POSITION_RING ? 250 : 25) + int64_t{player.mi_nearCatching};
     case 0: // mid and covers
-        return (kind == POSITION_RING ? 500 : 100) + player.mi_throwingAccuracy;
+        return (kind == POSITION_RING ? 500 : 100) + int64_t{player.mi_throwingAccuracy};
     default: // boundary
-        return (kind == POSITION_CLOSE ? 25 : kind == POSITION_RING ? 250 : 500) + player.mi_farCatching;
+        return (kind == POSITION_CLOSE ? 25 : kind == POSITION_RING ? 250 : 500) + int64_t{player.mi_farCatching};
     }
 }
 
@@ -572,9 +573,9 @@ int PickFielder(const CMatch& m, const CMatchSide& side, int id, const bool plac
 {
     const PositionClass kind = ClassOfPosition(id);
     int best = -1;
-    int bestScore = 0;
+    int64_t bestScore = 0;
     for (int slot = 0; slot < SIDE_PLAYERS; ++slot) {
-        int score;
+        int64_t score;
         if (placed[slot])
             score = -500;
         else if (id == POSITION_FOR_RESTING_BOWLER && slot != m.mi_currentBowler &&

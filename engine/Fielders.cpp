@@ -15,6 +15,7 @@
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -62,14 +63,29 @@ void StartPath(CViewMarker& mk, int state, float targetX, float targetY, int ste
 int StepsOf(float count)
 {
     constexpr float MOST = static_cast<float>(BALL_TICK_LIMIT) * 4.0f;
-    return count < MOST ? static_cast<int>(count) : static_cast<int>(MOST);
+    if (!(count < MOST))
+        return static_cast<int>(MOST);
+    return count > -MOST ? static_cast<int>(count) : -static_cast<int>(MOST);
+}
+
+// A tick count or a tick from a float, truncated. A marker placed far off
+// the field (a fielding position from a damaged record) gives distances no
+// ball ever needs: they are held to a hundred million ticks either way, and
+// a value that is not a number counts as 0, so that the conversion is
+// always defined and sums of a few such counts stay in the int range.
+int TicksOf(float value)
+{
+    constexpr float MOST = 1.0e8f;
+    if (!(value == value))
+        return 0;
+    return static_cast<int>(std::clamp(value, -MOST, MOST));
 }
 
 // A walk at the pace every walking marker uses: 5 ticks per unit, plus 2.
 void StartWalk(CViewMarker& mk, float targetX, float targetY)
 {
     const float distance = FastDistance(mk.mf_x, mk.mf_y, targetX, targetY);
-    StartPath(mk, MARKER_WALKING, targetX, targetY, static_cast<int>(5.0f * distance + 2.0f));
+    StartPath(mk, MARKER_WALKING, targetX, targetY, TicksOf(5.0f * distance + 2.0f));
 }
 
 // The point `fraction` of the way from (x0, y0) to (x1, y1).
@@ -204,10 +220,10 @@ void PlanInterceptions(CMatch& m)
         if (DistanceSquared(ix, iy, BOUNDARY_CENTRE_X, BOUNDARY_CENTRE_Y) > 67081.0f)
             PolarToScreen(cx, cy, bearing, 245.0f, mk.mf_targetX, mk.mf_targetY);
 
-        const float back = static_cast<float>(
-            static_cast<int>(0.625f * FastDistance(mk.mf_x, mk.mf_y, RETURN_POINT_X, RETURN_POINT_Y)));
+        const float back =
+            static_cast<float>(TicksOf(0.625f * FastDistance(mk.mf_x, mk.mf_y, RETURN_POINT_X, RETURN_POINT_Y)));
         const float extra = isBowler ? -30.0f : 55.0f;
-        p.mi_returnTick = static_cast<int>(static_cast<float>(now) + back + t + extra);
+        p.mi_returnTick = TicksOf(static_cast<float>(now) + back + t + extra);
         if (IsNearPitch(ix, iy))
             p.mi_returnTick = now;
         b.mb_chaserAssigned = 1;
@@ -420,7 +436,7 @@ void StartThrow(CMatch& m, int i)
     }
 
     const float length = FastDistance(ball.mf_x, ball.mf_y, tx, ty);
-    const int steps = static_cast<int>(length / speed) + 1;
+    const int steps = TicksOf(length / speed) + 1;
     p.mi_throwEnd = end;
     p.mf_throwTargetX = tx;
     p.mf_throwTargetY = ty;
@@ -470,7 +486,7 @@ bool ReachLooseBall(CMatch& m, int i)
         mk.mf_x = ball.mf_x;
         mk.mf_y = ball.mf_y;
         Hold(i);
-        p.mi_returnTick = static_cast<int>(static_cast<float>(b.mi_viewTickNow) + 0.5f * b.mf_distanceTravelled);
+        p.mi_returnTick = TicksOf(static_cast<float>(b.mi_viewTickNow) + 0.5f * b.mf_distanceTravelled);
         for (int j = SLOT_BOWLER; j <= SLOT_LAST_FIELDER; ++j)
             if (j != i && (markers[j].mi_state == MARKER_RUNNING || markers[j].mi_state == MARKER_HOLDING_BALL))
                 markers[j].mi_state = MARKER_STANDING;
@@ -688,10 +704,10 @@ void CMatch::SendChaser()
 
     CViewMarker& mk = markers[nearest];
     const float distance = FastDistance(mk.mf_x, mk.mf_y, sx, sy);
-    StartPath(mk, MARKER_RUNNING, sx, sy, 1 + static_cast<int>(5.0f * distance));
+    StartPath(mk, MARKER_RUNNING, sx, sy, 1 + TicksOf(5.0f * distance));
     p.mi_chaser = nearest;
 
-    const int back = static_cast<int>(0.625f * FastDistance(sx, sy, RETURN_POINT_X, RETURN_POINT_Y));
+    const int back = TicksOf(0.625f * FastDistance(sx, sy, RETURN_POINT_X, RETURN_POINT_Y));
     p.mi_returnTick = now + back + (nearest == SLOT_BOWLER ? mk.mi_pathSteps - 45 : mk.mi_pathSteps + 20);
     if (IsNearPitch(sx, sy))
         p.mi_returnTick = now;

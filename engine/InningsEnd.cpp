@@ -293,7 +293,11 @@ bool IsDeclarationCandidate(const CMatch& m, const CScores& s, int k)
     if ((k == 2 && followOn) || (k == 3 && !followOn))
         return false;
     const int lead = k == 2 ? s.t[0] + s.t[2] - s.t[1] : s.t[1] + s.t[3] - s.t[0];
-    const int oversLeft = (days - d - 1) * m.m_conditions.mi_oversPerDay + left;
+    // In 64 bits: a length or a day's overs from a damaged record must not
+    // overflow (NeededLead holds any count to its range).
+    const int64_t oversLeft64 =
+        (static_cast<int64_t>(days) - d - 1) * m.m_conditions.mi_oversPerDay + static_cast<int64_t>(left);
+    const int oversLeft = static_cast<int>(std::clamp<int64_t>(oversLeft64, INT32_MIN, INT32_MAX));
     const bool candidate = lead > NeededLead(oversLeft) || (s.t[k] > 50 && GameRand() % 50 + 550 < lead);
     return candidate && !(d < 2 && lead < 500);
 }
@@ -417,10 +421,12 @@ bool CMatch::CheckInningsEnd(bool apply)
     const int slot = CurrentInningsSlot();
     CEndTest end;
     end.mi_status = apply ? mi_status : mi_provisionalStatus;
-    if (IsLimitedOvers())
-        TestLimitedOvers(*this, scores, slot, apply, end);
-    else if (IsMultiDay())
+    // A format nobody knows (a damaged competition record) is played as
+    // limited overs: its innings end at its length, so the match ends.
+    if (IsMultiDay())
         TestMultiDay(*this, scores, slot, apply, end);
+    else
+        TestLimitedOvers(*this, scores, slot, apply, end);
 
     const auto ended = [](int status) {
         return status == MATCHSTATUS_INNINGS_BREAK || status == MATCHSTATUS_FINISHED;
@@ -631,7 +637,7 @@ void CMatch::ComputeFinalTotals()
 {
     for (int slot = 0; slot < 2; ++slot) {
         const CInnings& innings = m_innings[slot];
-        const int balls = innings.CountWickets() >= ALL_OUT ? mi_length * 6 : innings.mi_balls;
+        const int balls = innings.CountWickets() >= ALL_OUT ? BallsInLength(mi_length) : innings.mi_balls;
         const int at = innings.mi_battingSide == mi_homeId ? 0 : 2;
         mi_finalTotals[at] = innings.GetTotal();
         mi_finalTotals[at + 1] = balls;
@@ -680,6 +686,9 @@ void ResultText(const CMatch& m, char* out, size_t size)
     case RESULT_DRAWN:
         std::snprintf(out, size, "Match drawn");
         break;
+    case RESULT_NO_RESULT:
+        std::snprintf(out, size, "Match abandoned");
+        break;
     case RESULT_WON_INNINGS:
         if (!multiDay)
             break;
@@ -725,7 +734,7 @@ void LimitedOversText(const CMatch& m, const CScores& s, int slot, char* out, si
     if (slot != 1)
         return;
     const char* chaser = m.GetSideName(BattingIn(m, 1));
-    const int balls = m.mi_length * 6 - m.m_innings[1].mi_balls;
+    const int balls = BallsInLength(m.mi_length) - m.m_innings[1].mi_balls;
     const int behind = s.t[0] - s.t[1];
     if (behind == 0)
         std::snprintf(out, size,

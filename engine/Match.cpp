@@ -5,6 +5,7 @@
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +23,18 @@ bool IsLimitedOversType(int matchType)
 {
     return matchType == MATCHTYPE_ODI || matchType == MATCHTYPE_ONE_DAY || matchType == MATCHTYPE_6 ||
            matchType == MATCHTYPE_7 || matchType == MATCHTYPE_20_OVERS;
+}
+
+int PlayableMatchLength(int matchType, int length)
+{
+    if (IsMultiDayType(matchType)) {
+        if (length < 1)
+            return matchType == MATCHTYPE_TEST ? 5 : 4;
+        return std::min(length, MAX_MATCH_DAYS);
+    }
+    if (length < 1)
+        return matchType == MATCHTYPE_20_OVERS ? 20 : 50;
+    return std::min(length, MAX_INNINGS_OVERS);
 }
 
 int CMatch::GetTodayWeatherCategory() const

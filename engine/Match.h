@@ -38,6 +38,30 @@ bool IsMultiDayType(int matchType);
 // Types 2, 4, 6, 7 and 8: overs per innings, overs per bowler, restrictions.
 bool IsLimitedOversType(int matchType);
 
+// The longest match each kind of format plays: days of a multi-day match,
+// overs per innings of any other.
+constexpr int MAX_MATCH_DAYS = 5;
+constexpr int MAX_INNINGS_OVERS = 60;
+// A length the format can play. A length above the format's longest is cut
+// to it; one below 1 (a damaged record) becomes the format's usual length:
+// 5 days for a Test, 4 for another multi-day match, 20 overs for a
+// twenty-over match and 50 for every other type, a type nobody knows
+// included (it is played as a limited-overs match).
+int PlayableMatchLength(int matchType, int length);
+// The balls of `overs` six-ball overs, held to the int range (a length read
+// from a saved game is not checked).
+constexpr int BallsInLength(int overs)
+{
+    constexpr int MOST = INT32_MAX / 6;
+    return (overs > MOST ? MOST : overs < -MOST ? -MOST : overs) * 6;
+}
+
+// How many time slices (of a match without a user side) and passes of play
+// together a match may take before the engine gives it up as abandoned. The
+// longest Test takes a few thousand; only data that never lets a match end
+// comes near this.
+constexpr int MATCH_STEP_LIMIT = 20000;
+
 enum MatchStatus : int32_t {
     MATCHSTATUS_NONE = 0,               // before the set-up is complete
     MATCHSTATUS_PLAY = 600,
@@ -543,6 +567,10 @@ public:
     int CanBowlerContinue() const;
     // The restart after lunch or tea, or the preparation of the next day.
     void StartInterval();
+    // Ends the match there and then as abandoned: no result, both ids -1,
+    // a line in the match log. The time slice does it when the match has
+    // used up MATCH_STEP_LIMIT.
+    void AbandonMatch();
     void RestPlayers(int kind);         // 1 lunch, 2 tea, 3 overnight
     void UpdateRain();
 
@@ -700,6 +728,10 @@ public:
     // has bowled a legal ball. The over ends only on such a pass, so a pass
     // that bowls nothing (rain, an interval) never ends an over twice.
     uint8_t mb_legalBallThisPass = 0;
+    // Not in the saved game (a loaded match starts again from 0): the time
+    // slices without a user side and the passes of play so far, held to
+    // MATCH_STEP_LIMIT.
+    int32_t mi_playSteps = 0;
 };
 
 // Copies the full or short name of any side id into buffer: the CTeam for

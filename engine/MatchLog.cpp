@@ -98,6 +98,9 @@ const char* CMatchEvent::GetText() const
                       Surname(Value(6)).text, Value(7), Value(8));
         break;
     }
+    case MATCHEVENT_ABANDONED:
+        std::snprintf(buffer, sizeof buffer, "Match abandoned after %d steps of play: no result", Value(1));
+        break;
     default:
         break;
     }

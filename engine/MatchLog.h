@@ -11,6 +11,7 @@ enum MatchEventCode : int32_t {
     MATCHEVENT_MILESTONE = 3005,  // a batsman's fifty, hundred, ...
     MATCHEVENT_NEW_BALL = 3006,   // as an interval with value 10 = 0
     MATCHEVENT_WICKET = 3007,     // fall of wicket with the partnership
+    MATCHEVENT_ABANDONED = 3008,  // the engine gave the match up; value 1 the steps it took
 };
 
 // Value 10 of an interval entry.

@@ -29,7 +29,7 @@ constexpr std::array<int, 22> POSITION_SET = {12, 14, 15, 16, 17, 18, 19, 20, 22
 float CMatch::GetOversUsedPercent() const
 {
     if (IsLimitedOvers()) {
-        const float factor = mi_length > 0 ? 100.0f / static_cast<float>(mi_length * 6) : 100.0f;
+        const float factor = mi_length > 0 ? 100.0f / static_cast<float>(BallsInLength(mi_length)) : 100.0f;
         return factor * static_cast<float>(CurrentInnings().mi_balls);
     }
     float a = 100.0f;
@@ -48,7 +48,7 @@ float CMatch::GetRequiredRunRate() const
 {
     if (!IsLimitedOvers())
         return 0.0f;
-    const int ballsLeft = mi_length * 6 - m_innings[1].mi_balls;
+    const int ballsLeft = BallsInLength(mi_length) - m_innings[1].mi_balls;
     if (ballsLeft == 0)
         return 0.0f;
     const int needed = m_innings[0].GetTotal() - m_innings[1].GetTotal() + 1;

@@ -203,7 +203,9 @@ void CMatch::Init(int matchId, int competitionId, int groundId, int homeId, int 
 
     const CMatchFormat format = GetMatchFormat(competitionId);
     mi_matchType = format.mi_matchType;
-    mi_length = format.mi_length;
+    // A damaged competition record may give any length: the match plays one
+    // its format can play.
+    mi_length = PlayableMatchLength(format.mi_matchType, format.mi_length);
 
     mi_groundId = groundId;
     mf_ballCondition = 100.0f;

@@ -325,7 +325,8 @@ void CMatch::EndOver()
 
     // The over's tally names the man who bowled it, whoever was expected.
     if (innings.mv_overTallies.capacity() == 0)
-        innings.mv_overTallies.reserve(IsLimitedOvers() && mi_length > 0 ? static_cast<size_t>(mi_length) : 256);
+        innings.mv_overTallies.reserve(
+            IsLimitedOvers() && mi_length > 0 ? static_cast<size_t>(std::min(mi_length, MAX_INNINGS_OVERS)) : 256);
     innings.m_currentOver.mi_bowler = bowler.mi_player;
     innings.mv_overTallies.push_back(innings.m_currentOver);
     innings.m_currentOver = COverTally{};

@@ -271,6 +271,15 @@ void FinishOnLastDay(CMatch& m)
     m.DecideOnFirstInnings(m.mi_winnerId, m.mi_loserId, m.mi_resultKind, m.mi_margin);
 }
 
+// What every finish brings: the bonus points and, in a limited-overs
+// match, the totals for the tables' run rates.
+void BookFinish(CMatch& m)
+{
+    m.AwardBonusPoints();
+    if (m.IsLimitedOvers())
+        m.ComputeFinalTotals();
+}
+
 // One pass of play: a ball (or four minutes of a stoppage) and all that
 // follows it.
 void PlayPass(CMatch& m)
@@ -315,17 +324,44 @@ void PlayPass(CMatch& m)
             m.StartInterval();
         }
     }
-    if (m.mi_status == MATCHSTATUS_FINISHED) {
-        m.AwardBonusPoints();
-        if (m.IsLimitedOvers())
-            m.ComputeFinalTotals();
+    if (m.mi_status == MATCHSTATUS_FINISHED)
+        BookFinish(m);
+}
+
+// One more step (a time slice or a pass of play) of an unfinished match;
+// at MATCH_STEP_LIMIT the match is abandoned. True when it has been.
+bool StepLimitReached(CMatch& m)
+{
+    if (m.mi_status == MATCHSTATUS_FINISHED)
+        return false;
+    if (m.mi_playSteps < MATCH_STEP_LIMIT) {
+        m.mi_playSteps += 1;
+        return false;
     }
+    m.AbandonMatch();
+    return true;
 }
 
 } // namespace
 
+void CMatch::AbandonMatch()
+{
+    mi_status = MATCHSTATUS_FINISHED;
+    mi_winnerId = -1;
+    mi_loserId = -1;
+    mi_resultKind = RESULT_NO_RESULT;
+    mi_margin = 0;
+    LogEvent(MATCHEVENT_ABANDONED, mi_playSteps);
+    BookFinish(*this);
+}
+
 void CMatch::UpdateTimeSlice()
 {
+    // No data may keep a match going for ever: the day advance calls the
+    // slice of a match without a user side until it stops, so its slices
+    // count towards the limit as well as every pass of play.
+    if (!HasHumanSide() && StepLimitReached(*this))
+        return;
     if (!mb_dayStarted) {
         StartDay(*this);
         return;
@@ -380,6 +416,8 @@ void CMatch::UpdateTimeSlice()
         const int ballsBefore = mi_ballsInMatch;
         const CDate clockBefore = m_clock;
         const int sessionBefore = mi_sessionState;
+        if (StepLimitReached(*this))
+            break;
         PlayPass(*this);
         if (mi_ballsInMatch == ballsBefore && m_clock == clockBefore && mi_sessionState == sessionBefore)
             break;

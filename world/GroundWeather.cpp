@@ -69,9 +69,22 @@ void SetPreparation(float& value, uint8_t& changed, float& saved, int level, con
         value = values[level - 1];
 }
 
+// Weather held to 0..100; a value that is not a number (a damaged mean
+// weather) becomes 0.
 float Clamp100(float w)
 {
-    return std::clamp(w, 0.0f, 100.0f);
+    return w > 100.0f ? 100.0f : w >= 0.0f ? w : 0.0f;
+}
+
+// The widest weather spread that means anything: a step of half of it
+// takes any weather from one end of 0..100 to the other. A spread beyond it
+// is held there and one that is not a finite number counts as none, so
+// that it always converts to an int.
+constexpr float MOST_WEATHER_SPREAD = 200.0f;
+
+float UsableSpread(float spread)
+{
+    return std::isfinite(spread) ? std::clamp(spread, 0.0f, MOST_WEATHER_SPREAD) : 0.0f;
 }
 
 } // namespace
@@ -175,12 +188,13 @@ void CClimate::UpdateWeatherForecast(int dayOfMonth, int monthIndex)
     if (!mv_forecast.empty())
         mv_forecast.erase(mv_forecast.begin());
 
-    const int spread = static_cast<int>(mf_weatherSpread);
+    const float spreadValue = UsableSpread(mf_weatherSpread);
+    const int spread = static_cast<int>(spreadValue);
     while (mv_forecast.size() < FORECAST_DAYS) {
         w = Clamp100(w);
         mv_forecast.push_back(w);
         if (spread > 0) {
-            const float step = static_cast<float>(GameRand() % spread) - mf_weatherSpread * 0.5f;
+            const float step = static_cast<float>(GameRand() % spread) - spreadValue * 0.5f;
             w = Clamp100(w + step);
         }
     }

@@ -179,8 +179,13 @@ std::vector<CPlayerHistoryEntry> ReadPlayerHistory(const std::string& savesFolde
     int32_t head = -1;
     if (!index.IsOpen() || !index.ReadInt(0, head) || head == -1)
         return out;
+    // The record at his place must be his: a damaged index that names
+    // another player there gives nothing rather than another's lines.
+    int32_t recordId = -1;
     int32_t firstLine = -1;
-    if (!index.ReadInt(8 * static_cast<uint64_t>(playerId) + 4, firstLine) || firstLine < 0)
+    const uint64_t record = 8 * static_cast<uint64_t>(playerId);
+    if (!index.ReadInt(record, recordId) || recordId != playerId || !index.ReadInt(record + 4, firstLine) ||
+        firstLine < 0)
         return out;
 
     CHistoryFile data(InFolder(savesFolder, PLAYER_HISTORY_DATA_FILE));

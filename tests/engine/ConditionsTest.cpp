@@ -299,6 +299,44 @@ TEST_F(ConditionsWorld, ForecastWithoutSpreadDrawsNothing)
     }
 }
 
+// A damaged climate: a spread that is not a finite number draws nothing, a
+// huge one is held to a step that still converts, and a mean weather that is
+// not a number starts the walk at 0. Every entry stays within 0..100.
+TEST_F(ConditionsWorld, ForecastOfADamagedClimateStaysInRange)
+{
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    struct Case {
+        float spread;
+        float mean;
+        bool draws;
+    } cases[] = {
+        {NaN, 40.0f, false}, {INF, 40.0f, false}, {-INF, 40.0f, false}, {1e30f, 40.0f, true},
+        {3e9f, 40.0f, true}, {14.0f, NaN, true},  {14.0f, INF, true},   {14.0f, -INF, true},
+        {NaN, NaN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.spread) + " " + std::to_string(c.mean));
+        Climate().mf_weatherSpread = c.spread;
+        for (CClimateMonth& month : Climate().mv_months)
+            month.mf_meanWeather = c.mean;
+        Climate().mv_forecast.clear();
+        const uint32_t before = GameRandState();
+        Climate().UpdateWeatherForecast(1, 4);
+        ASSERT_EQ(Climate().mv_forecast.size(), 7u);
+        for (float w : Climate().mv_forecast)
+            EXPECT_TRUE(w >= 0.0f && w <= 100.0f) << w;
+        if (!(c.mean == c.mean)) {
+            EXPECT_EQ(Climate().mv_forecast.front(), 0.0f);
+        }
+        EXPECT_EQ(GameRandState() != before, c.draws);
+        // A day on: the full forecast gets one more entry in range.
+        Climate().UpdateWeatherForecast(2, 4);
+        ASSERT_EQ(Climate().mv_forecast.size(), 7u);
+        EXPECT_TRUE(Climate().mv_forecast.back() >= 0.0f && Climate().mv_forecast.back() <= 100.0f);
+    }
+}
+
 TEST_F(ConditionsWorld, ForecastOnTheCalendarsDateAndWithoutMonths)
 {
     CCalendar calendar;

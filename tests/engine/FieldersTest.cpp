@@ -6,6 +6,8 @@
 #include "world/GameRand.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -249,6 +251,40 @@ TEST_F(FieldersTest, PlansAtContactNeedTimeAboveOneSixtyAndAFullDistanceOf35)
         EXPECT_EQ(g_ballInPlay.mi_chaser, chaser) << c.what;
         if (!c.plans) {
             EXPECT_EQ(M(SLOT_FIRST_FIELDER).mf_x, startX) << c.what;
+        }
+    }
+}
+
+// Fielders placed far off the field or nowhere (a damaged fielding
+// position): the plans at contact give path steps and a return tick in the
+// int range, held to what no ball needs.
+TEST_F(FieldersTest, FieldersFarOffTheFieldGivePlansInRange)
+{
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    for (float far : {1e30f, -1e30f, 3e9f, NaN, INF, -INF}) {
+        for (bool watched : {false, true}) {
+            SCOPED_TRACE(std::to_string(far) + (watched ? " watched" : ""));
+            Fresh();
+            if (watched)
+                Watch();
+            CBallWork& b = Ball();
+            b.mb_chaserAssigned = 0;
+            b.mb_edged = 1;
+            b.mi_phase = 3;
+            b.mi_viewTickNow = CONTACT_TICK;
+            for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i) {
+                M(i).mf_x = far;
+                M(i).mf_y = i % 2 ? far : -far;
+            }
+            // One fielder far down the ball's line: the ball reaches him,
+            // after an age.
+            if (std::isfinite(far))
+                FielderOnLine(std::fabs(far));
+            m->MoveFielders();
+            EXPECT_LE(std::abs(static_cast<int64_t>(g_ballInPlay.mi_returnTick)), 200000000);
+            for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i)
+                EXPECT_LE(std::abs(static_cast<int64_t>(M(i).mi_pathSteps)), 4 * BALL_TICK_LIMIT) << i;
         }
     }
 }

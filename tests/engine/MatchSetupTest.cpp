@@ -167,7 +167,11 @@ TEST_F(SetupWorldTest, InitSurvivesAnEmptyWorldAndAnAbsurdLength)
     g_Competitions[0].mi_matchLength = 2000000000;
     CMatch m;
     m.Init(1, 10, 1, CLUB_A, CLUB_B, 1, 4, 2007, 364);
-    EXPECT_EQ(m.m_lastDay.mi_year, 2008); // stopped after a year, not two billion days
+    // Held to the longest match of its format, not two billion days.
+    EXPECT_EQ(m.mi_length, MAX_MATCH_DAYS);
+    EXPECT_EQ(m.m_lastDay.mi_year, 2007);
+    EXPECT_EQ(m.m_lastDay.mi_month, 4);
+    EXPECT_EQ(m.m_lastDay.mi_day, 1 + MAX_MATCH_DAYS - 1);
 
     ClearWorldTables();
     CMatch empty;

@@ -176,6 +176,8 @@ TEST_F(PlayerHistoryTest, DamagedFilesAreReadSafely)
         {"index points past the data", data(2, 2), Ints({0, -1, 1, -1, 2, 9}), true, 2, 0},
         {"index points before the data", data(2, 2), Ints({0, -1, 1, -1, 2, -7}), true, 2, 0},
         {"index cut inside a record", data(2, 2), Ints({0, -1, 1, -1, 2}), true, 2, 0},
+        {"index record names another player", data(2, 2), Ints({0, -1, 1, -1, 5, 0}), true, 2, 0},
+        {"index record names nobody", data(2, 2), Ints({0, -1, 1, -1, -1, 0}), true, 2, 0},
     };
     for (const Case& c : cases) {
         Put(PLAYER_HISTORY_DATA_FILE, c.data);

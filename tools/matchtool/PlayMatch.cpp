@@ -16,9 +16,11 @@
 // set-up is left out); --no-timing writes every wall time as 0, so that two
 // runs can be compared byte for byte.
 //
-// A match that does not finish within MAX_SLICES slices or MAX_DAYS days,
-// or finishes with figures that cannot be, fails the command (exit 1) with
-// the seed and the match's number.
+// The engine bounds every match itself: one that will not end is abandoned
+// after MATCH_STEP_LIMIT steps (no result, a line in its log), so the loop
+// below always ends. A match that plays past MAX_DAYS days, or finishes with
+// figures that cannot be, fails the command (exit 1) with the seed and the
+// match's number.
 #include "MatchTool.h"
 
 #include "career/NationalSquads.h"
@@ -39,7 +41,6 @@
 
 namespace {
 
-constexpr int MAX_SLICES = 20000;
 constexpr int MAX_DAYS = 10;
 constexpr int RESULT_KINDS = 6;
 
@@ -57,19 +58,13 @@ void EndOfDay(const CMatch& match)
 
 // Plays the match (g_LiveMatches entry 0, set up and started) to its end
 // and books it as the day advance does. False, with the reason, when it
-// does not finish in time.
+// plays past MAX_DAYS days.
 bool PlayToTheEnd(CMatch& match, std::string& failure)
 {
     g_simulatedMatch = 0;
     match.mb_synchronised = 0; // it keeps its own pace, not the watched match's
-    int slices = 0;
     int days = 1;
     while (match.mi_status != MATCHSTATUS_FINISHED) {
-        if (++slices > MAX_SLICES) {
-            failure = "not finished after " + std::to_string(MAX_SLICES) + " time slices (status " +
-                      std::to_string(match.mi_status) + ", decision " + std::to_string(match.mi_decision) + ")";
-            return false;
-        }
         match.UpdateTimeSlice();
         if (match.mi_status != MATCHSTATUS_CLOSE_OF_PLAY)
             continue;
