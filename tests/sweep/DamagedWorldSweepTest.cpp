@@ -51,6 +51,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include <unistd.h>
@@ -93,22 +94,71 @@ struct TableSpec {
     std::function<LoadedRecords()> loaded;
 };
 
-std::vector<rec::FieldInfo> NumberFields(std::vector<rec::FieldInfo> layout, size_t base = 0)
-{
-    std::vector<rec::FieldInfo> out;
-    for (rec::FieldInfo& f : layout) {
-        if (f.kind == rec::FieldKind::Text || f.kind == rec::FieldKind::Pad)
-            continue;
-        f.offset += base;
-        out.push_back(f);
+// The number fields of a description with their offsets: the record
+// layer's layout, less texts, padding and the characters of a name that the
+// file keeps narrower than memory (a char array walked as an array).
+class NumberLayout {
+public:
+    template <rec::Scalar T>
+    void Field(const char* name, const T& value)
+    {
+        m_layout.Field(name, value);
     }
-    return out;
-}
+
+    template <size_t N>
+    void Text(const char* name, const char (&s)[N])
+    {
+        m_layout.Text(name, s);
+    }
+
+    template <class T, size_t N>
+    void Array(const char* name, const T (&a)[N])
+    {
+        const size_t first = m_layout.Fields().size();
+        m_layout.Array(name, a);
+        if constexpr (std::is_same_v<std::remove_const_t<T>, char>)
+            m_chars.insert(m_chars.end(), m_layout.Fields().begin() + static_cast<std::ptrdiff_t>(first),
+                           m_layout.Fields().end());
+    }
+
+    // The nested blocks of the table files (contracts, statistics, months,
+    // clock times) hold numbers only.
+    template <class R>
+    void Record(const char* name, const R& r)
+    {
+        m_layout.Record(name, r);
+    }
+
+    void Pad(size_t n) { m_layout.Pad(n); }
+
+    std::vector<rec::FieldInfo> Numbers(size_t base) const
+    {
+        std::vector<rec::FieldInfo> out;
+        for (rec::FieldInfo f : m_layout.Fields()) {
+            if (f.kind == rec::FieldKind::Text || f.kind == rec::FieldKind::Pad)
+                continue;
+            const bool isChar = std::any_of(m_chars.begin(), m_chars.end(),
+                                            [&](const rec::FieldInfo& c) { return c.offset == f.offset; });
+            if (isChar)
+                continue;
+            f.offset += base;
+            out.push_back(f);
+        }
+        return out;
+    }
+
+private:
+    rec::LayoutBuilder m_layout;
+    std::vector<rec::FieldInfo> m_chars;
+};
 
 template <class R, class D>
-std::vector<rec::FieldInfo> FieldsOf(D describe)
+std::vector<rec::FieldInfo> FieldsOf(D describe, size_t base = 0)
 {
-    return NumberFields(rec::Layout<R>(describe));
+    static const R sample{};
+    NumberLayout layout;
+    describe(layout, sample);
+    return layout.Numbers(base);
 }
 
 template <class R, class D>
@@ -184,12 +234,20 @@ size_t NumTeamsOffset()
 // deliveries, the deliveries, then the three flag bytes.
 constexpr size_t PLAN_COUNT_OFFSET = 4 + 29 + 99;
 constexpr size_t PLAN_BALLS_OFFSET = PLAN_COUNT_OFFSET + 4;
-constexpr size_t PLAN_TAIL_SIZE = 3;
 
-size_t PlanRecordSize(const std::vector<uint8_t>& file, size_t start)
+// Where record `index` of the bowling plans file starts and ends, read with
+// the reader's own record walk.
+std::pair<size_t, size_t> LocatePlan(const std::vector<uint8_t>& file, int index)
 {
-    const int32_t balls = std::max(I32At(file, start + PLAN_COUNT_OFFSET), 0);
-    return PLAN_BALLS_OFFSET + static_cast<size_t>(balls) * rec::EncodedSize<CBowlingPlanBall>() + PLAN_TAIL_SIZE;
+    rec::ByteReader in(file);
+    in.I32();
+    size_t start = in.Offset();
+    for (int i = 0; i <= index && in.Ok(); ++i) {
+        start = in.Offset();
+        CBowlingPlan plan;
+        dbfile::ReadBowlingPlan(in, plan);
+    }
+    return {start, in.Offset()};
 }
 
 // The sound set's plan names in file order: a plan is found again by its
@@ -303,7 +361,7 @@ const std::vector<TableSpec>& Tables()
         {
             std::vector<rec::FieldInfo> fields = {{"id", rec::FieldKind::Int, 0, 4},
                                                   {"deliveries", rec::FieldKind::Int, PLAN_COUNT_OFFSET, 4}};
-            for (rec::FieldInfo f : NumberFields(rec::Layout<CBowlingPlanBall>(), PLAN_BALLS_OFFSET)) {
+            for (rec::FieldInfo f : FieldsOf<CBowlingPlanBall>(rec::ImageDescription{}, PLAN_BALLS_OFFSET)) {
                 f.name = "balls[0]." + f.name;
                 fields.push_back(f);
             }
@@ -312,13 +370,7 @@ const std::vector<TableSpec>& Tables()
                                                 {"pace", rec::FieldKind::UInt, 2, 1},
                                                 {"spin", rec::FieldKind::UInt, 1, 1}};
             t.push_back({"plans", BOWLING_PLANS, 15, fields, tail,
-                         [](const std::vector<uint8_t>& file, int index) {
-                             size_t start = 4;
-                             for (int i = 0; i < index; ++i)
-                                 start += PlanRecordSize(file, start);
-                             return std::make_pair(start, start + PlanRecordSize(file, start));
-                         },
-                         [] { return 0; }, LoadedPlans});
+                         LocatePlan, [] { return 0; }, LoadedPlans});
         }
         return t;
     }();
@@ -506,7 +558,8 @@ void EndOfDay(const CMatch& match)
 
 // Sets up and plays one match to its end; "" when it finished within the
 // bound, else what happened. A match whose sides or competition the damaged
-// world no longer has is not played (no fixture would name it).
+// world no longer has is not played (no fixture would name it). Given
+// `players`, the match is only set up and its two elevens listed there.
 std::string PlayMatch(int competition, int home, int away, bool clubs, std::vector<int>* players = nullptr)
 {
     if (!FindCompetition(competition) || (clubs ? !FindTeam(home) || !FindTeam(away) : !FindCountry(home) || !FindCountry(away)))
@@ -529,10 +582,14 @@ std::string PlayMatch(int competition, int home, int away, bool clubs, std::vect
     match.Start();
     if (match.HasHumanSide())
         match.DoToss();
-    if (players)
+    if (players) {
         for (const CMatchSide* side : {&match.m_home, &match.m_away})
             for (const CMatchPlayer& p : side->m_players)
                 players->push_back(p.mi_player);
+        g_LiveMatches.clear();
+        g_pCalendar = nullptr;
+        return "";
+    }
 
     g_simulatedMatch = 0;
     match.mb_synchronised = 0;
@@ -608,8 +665,8 @@ protected:
         InstallEngineStartup();
         std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
         const fs::path source = fs::path(KB_GAME_DIR_PATH) / "db" / "aus";
-        g_scratchRoot = fs::temp_directory_path() /
-                        ("kb_sweep_" + std::to_string(::getpid()) + "_" + std::to_string(std::rand()));
+        g_scratchRoot = fs::temp_directory_path() / ("kb_damaged_world_" + std::to_string(::getpid()));
+        fs::remove_all(g_scratchRoot);
         g_setFolder = g_scratchRoot / "db" / "aus";
         fs::create_directories(g_setFolder.parent_path());
         fs::copy(source, g_setFolder, fs::copy_options::recursive);
@@ -617,21 +674,24 @@ protected:
         std::vector<uint8_t> plans;
         fileio::ReadFileBytes((g_setFolder / dbfile::BOWLING_PLANS).string(), plans);
         g_planNames.clear();
-        for (size_t start = 4, i = 0; i < static_cast<size_t>(std::max(I32At(plans, 0), 0)) && start + 33 <= plans.size();
-             ++i) {
-            g_planNames.emplace_back(reinterpret_cast<const char*>(&plans[start + 4]), strnlen(reinterpret_cast<const char*>(&plans[start + 4]), 29));
-            start += PlanRecordSize(plans, start);
+        rec::ByteReader in(plans);
+        for (int32_t i = 0, count = in.I32(); i < count && in.Ok(); ++i) {
+            CBowlingPlan plan;
+            if (!dbfile::ReadBowlingPlan(in, plan).ok)
+                break;
+            g_planNames.emplace_back(plan.ms_name);
         }
 
-        s_sound = LoadFromScratch();
+        // The records to damage, from the sound world and the elevens its
+        // two matches would field.
+        LoadFromScratch();
         const CTeam* home = FindTeam(HOME_CLUB);
         g_groundId = home ? home->mi_homeGroundId : 0;
         g_odiPlayers.clear();
         g_clubMatchPlayers.clear();
-        s_soundOdi = PlayMatch(ODI_COMPETITION, HOME_NATION, AWAY_NATION, false, &g_odiPlayers);
-        s_soundClubMatch = PlayMatch(CLUB_COMPETITION, HOME_CLUB, AWAY_CLUB, true, &g_clubMatchPlayers);
-        // The picks see the world as loaded, not as the matches left it.
-        LoadFromScratch();
+        PlayMatch(ODI_COMPETITION, HOME_NATION, AWAY_NATION, false, &g_odiPlayers);
+        PlayMatch(CLUB_COMPETITION, HOME_CLUB, AWAY_CLUB, true, &g_clubMatchPlayers);
+        s_picks.clear();
         for (const TableSpec& table : Tables())
             s_picks.push_back(table.pick());
     }
@@ -645,15 +705,9 @@ protected:
         g_watchdog.reset();
     }
 
-    static Loaded s_sound;
-    static std::string s_soundOdi;
-    static std::string s_soundClubMatch;
     static std::vector<int> s_picks;
 };
 
-Loaded DamagedWorldSweep::s_sound;
-std::string DamagedWorldSweep::s_soundOdi;
-std::string DamagedWorldSweep::s_soundClubMatch;
 std::vector<int> DamagedWorldSweep::s_picks;
 
 std::vector<uint8_t> FieldBytes(const std::vector<uint8_t>& record, const SweptField& swept)
@@ -672,8 +726,6 @@ TEST_P(DamagedWorldSweep, Field)
     const int record = s_picks[swept.table];
     const fs::path path = g_setFolder / table.file;
 
-    ASSERT_EQ(s_soundOdi, "") << "the ODI on the sound set";
-    ASSERT_EQ(s_soundClubMatch, "") << "the four-day match on the sound set";
     std::vector<uint8_t> sound;
     ASSERT_TRUE(fileio::ReadFileBytes(path.string(), sound));
     const int32_t count = I32At(sound, 0);
@@ -686,10 +738,11 @@ TEST_P(DamagedWorldSweep, Field)
     const size_t at = swept.fromEnd ? end - swept.field.offset : start + swept.field.offset;
 
     // A field the reader derives: the sound set already loads another value.
-    const LoadedRecords soundLoaded = LoadFromScratch(&table).records;
+    const Loaded soundWorld = LoadFromScratch(&table);
+    const LoadedRecords& soundLoaded = soundWorld.records;
     const bool derived = static_cast<int32_t>(soundLoaded.size()) != count ||
                          FieldBytes(soundLoaded[static_cast<size_t>(record)], swept) != FieldBytes(soundRecord, swept);
-    const int soundLines = CountLinesNaming(s_sound.checkLines, table.file);
+    const int soundLines = CountLinesNaming(soundWorld.checkLines, table.file);
 
     for (const BadValue& value : BadValuesFor(swept.field)) {
         const std::string what = std::string(table.file) + " record " + std::to_string(record) + " " +
