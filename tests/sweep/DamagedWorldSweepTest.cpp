@@ -744,6 +744,7 @@ TEST_P(DamagedWorldSweep, Field)
                          FieldBytes(soundLoaded[static_cast<size_t>(record)], swept) != FieldBytes(soundRecord, swept);
     const int soundLines = CountLinesNaming(soundWorld.checkLines, table.file);
 
+    std::vector<LoadedRecords> playedWorlds;
     for (const BadValue& value : BadValuesFor(swept.field)) {
         const std::string what = std::string(table.file) + " record " + std::to_string(record) + " " +
                                  swept.field.name + " = " + value.name;
@@ -765,6 +766,12 @@ TEST_P(DamagedWorldSweep, Field)
                    "problem in "
                 << table.file;
         }
+        // Values the reader turns into the same table (clamped to one
+        // bound, the record dropped) give the same world: its matches are
+        // played once.
+        if (std::find(playedWorlds.begin(), playedWorlds.end(), records) != playedWorlds.end())
+            continue;
+        playedWorlds.push_back(records);
         EXPECT_EQ(Watched("the ODI with " + what,
                           [] { return PlayMatch(ODI_COMPETITION, HOME_NATION, AWAY_NATION, false); }),
                   "")
