@@ -136,5 +136,12 @@ CPlayingConditions GetDayConditions(int competitionId, int matchType, int dayInd
     }
     if (competitionId == COMPID_INT_T20)
         day.mi_oversPerBowler = T20_OVERS_PER_BOWLER;
+    // The day's overs and the overs an innings change costs, from a damaged
+    // record, are held to a range no real day comes near: the overs left
+    // today start from the one and lose the other, and run down by one for
+    // each over and each long stoppage, without overflow.
+    constexpr int MOST_OVERS = 100000;
+    day.mi_oversPerDay = std::clamp(day.mi_oversPerDay, -MOST_OVERS, MOST_OVERS);
+    day.mi_rule1 = std::clamp(day.mi_rule1, -MOST_OVERS, MOST_OVERS);
     return day;
 }

@@ -686,9 +686,6 @@ void ResultText(const CMatch& m, char* out, size_t size)
     case RESULT_DRAWN:
         std::snprintf(out, size, "Match drawn");
         break;
-    case RESULT_NO_RESULT:
-        std::snprintf(out, size, "Match abandoned");
-        break;
     case RESULT_WON_INNINGS:
         if (!multiDay)
             break;

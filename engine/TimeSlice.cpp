@@ -47,10 +47,11 @@ bool IsBowlerDecision(int decision)
            decision == DECISION_TIRED_BOWLER || decision == DECISION_TIRED_BOWLER_2;
 }
 
-// Minutes since midnight of a clock time (whole minutes).
-int MinuteOfDay(const CDate& time)
+// Minutes since midnight of a clock time (whole minutes), in 64 bits:
+// the playing hours come from a competition record and may be any int.
+int64_t MinuteOfDay(const CDate& time)
 {
-    return time.mi_hours * 60 + time.mi_minutes;
+    return int64_t{time.mi_hours} * 60 + time.mi_minutes;
 }
 
 // The quarter rule of an inspection: fifteen minutes on within the hour,
@@ -247,8 +248,9 @@ void TestDayEvents(CMatch& m, bool pastMidnight)
     if (pastMidnight && m.mi_status != MATCHSTATUS_CLOSE_OF_PLAY) {
         CloseDay(m, false);
     } else if (m.mi_intervalState != 0 && MinuteOfDay(m.m_clock) >= MinuteOfDay(c.m_closeOfPlay)) {
-        const int clockSeconds = MinuteOfDay(m.m_clock) * 60 + m.m_clock.mi_seconds;
-        const int limitSeconds = (MinuteOfDay(c.m_closeOfPlay) + CLOSE_EXTRA_MINUTES) * 60 + c.m_closeOfPlay.mi_seconds;
+        const int64_t clockSeconds = MinuteOfDay(m.m_clock) * 60 + m.m_clock.mi_seconds;
+        const int64_t limitSeconds =
+            (MinuteOfDay(c.m_closeOfPlay) + CLOSE_EXTRA_MINUTES) * 60 + c.m_closeOfPlay.mi_seconds;
         if (m.mi_oversLeftToday < 1)
             CloseDay(m, true);
         else if (clockSeconds > limitSeconds)

@@ -98,6 +98,17 @@ void SetEverySkill(CPlayer& p, int32_t value)
         *skill = value;
 }
 
+// One field of all six times of every day's playing conditions of the cup.
+void SetEveryTime(int32_t CDate::*field, int32_t value)
+{
+    CCompetition* cup = FindCompetition(CUP);
+    ASSERT_NE(cup, nullptr);
+    for (CPlayingConditions& pc : cup->mv_conditions)
+        for (CDate* time : {&pc.m_startOfPlay, &pc.m_lunch, &pc.m_endOfLunch, &pc.m_tea, &pc.m_endOfTea,
+                            &pc.m_closeOfPlay})
+            time->*field = value;
+}
+
 bool LogHasCode(const CMatch& m, int code)
 {
     for (const CMatchEvent& e : m.mv_log)
@@ -156,6 +167,27 @@ TEST_F(GuardedMatchTest, EveryMatchFinishesWhateverTheDamage)
          [] {
              for (CFieldingPosition& f : g_FieldingPositions)
                  f.mi_x = f.mi_y = INT_MIN;
+         },
+         MATCHTYPE_MULTI_DAY, 4},
+        {"playing hours INT_MAX", [] { SetEveryTime(&CDate::mi_hours, INT_MAX); }, MATCHTYPE_MULTI_DAY, 4},
+        {"playing hours INT_MIN", [] { SetEveryTime(&CDate::mi_hours, INT_MIN); }, MATCHTYPE_MULTI_DAY, 4},
+        {"playing minutes INT_MAX", [] { SetEveryTime(&CDate::mi_minutes, INT_MAX); }, MATCHTYPE_MULTI_DAY, 4},
+        {"overs per day INT_MAX",
+         [] {
+             for (CPlayingConditions& pc : Cup().mv_conditions)
+                 pc.mi_oversPerDay = INT_MAX;
+         },
+         MATCHTYPE_MULTI_DAY, 4},
+        {"overs per day INT_MIN",
+         [] {
+             for (CPlayingConditions& pc : Cup().mv_conditions)
+                 pc.mi_oversPerDay = INT_MIN;
+         },
+         MATCHTYPE_MULTI_DAY, 4},
+        {"overs lost at an innings change INT_MIN",
+         [] {
+             for (CPlayingConditions& pc : Cup().mv_conditions)
+                 pc.mi_rule1 = INT_MIN;
          },
          MATCHTYPE_MULTI_DAY, 4},
         {"climates NaN",
@@ -256,7 +288,7 @@ TEST(PlayableMatchLength, HoldsEachFormatToItsRange)
 
 // A match that would never end (here a wait credit from a saved game that
 // no day could spend) is given up after the engine's limit: finished with no
-// result, a line in its log saying so, the situation text too.
+// result and a line in its log saying so.
 TEST_F(GuardedMatchTest, AMatchThatNeverEndsIsAbandonedWithALogLine)
 {
     LoadGeneratedWorld();
@@ -294,8 +326,9 @@ TEST_F(GuardedMatchTest, AMatchThatNeverEndsIsAbandonedWithALogLine)
         const CMatchEvent& last = m.mv_log.back();
         EXPECT_EQ(last.mi_code, MATCHEVENT_ABANDONED);
         EXPECT_STREQ(last.GetText(), "Match abandoned after 20000 steps of play: no result");
-        // Before a ball the text is still that of a match not started.
-        EXPECT_STREQ(m.GetSituationText(), fromTheStart ? "Match not started" : "Match abandoned");
+        // The situation sentence has no words for a no result: the result
+        // screens and the log say it.
+        EXPECT_STREQ(m.GetSituationText(), fromTheStart ? "Match not started" : "-");
 
         // Once finished it stays so: more slices log nothing more.
         const size_t entries = m.mv_log.size();
