@@ -17,7 +17,10 @@
 // field setting and its first position, the first bowling plan; the other
 // tables give their first record. Fields the reader itself derives from
 // other data (the unchanged set already loads another value than the file
-// holds) are not asked for a problem line, only played.
+// holds) are not asked for a problem line, only played. Values the reader
+// turns into the same table play their matches once. The two group
+// tournament files of the generated set hold no record: the fuzzer
+// (tools/fuzz) covers them.
 #include "career/NationalSquads.h"
 #include "engine/EngineStartup.h"
 #include "engine/Match.h"
