@@ -37,6 +37,10 @@ void MakeScratchFolder()
     g_scratchRoot = pattern;
     g_setFolder = g_scratchRoot / "db" / "aus";
     std::filesystem::create_directories(g_setFolder);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(g_scratchRoot, ignored);
+    });
     std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
 }
 
