@@ -741,9 +741,12 @@ TEST_P(DamagedWorldSweep, Field)
     const size_t at = swept.fromEnd ? end - swept.field.offset : start + swept.field.offset;
 
     // A field the reader derives: the sound set already loads another value.
+    // A club's coach id of 0 or less means "no coach" and is read as 0: a
+    // rule of the file, not damage, so it is not asked for a problem line.
     const Loaded soundWorld = LoadFromScratch(&table);
     const LoadedRecords& soundLoaded = soundWorld.records;
-    const bool derived = static_cast<int32_t>(soundLoaded.size()) != count ||
+    const bool mapsByRule = std::string(table.file) == dbfile::TEAMS && swept.field.name == std::string("coachId");
+    const bool derived = mapsByRule || static_cast<int32_t>(soundLoaded.size()) != count ||
                          FieldBytes(soundLoaded[static_cast<size_t>(record)], swept) != FieldBytes(soundRecord, swept);
     const int soundLines = CountLinesNaming(soundWorld.checkLines, table.file);
 
