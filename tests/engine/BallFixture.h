@@ -56,6 +56,21 @@ inline const CBallTables& GeneratedBallTables()
 
 // Away slot k (player 11 + k) bowls type k for k = 0..6; slots 7..10 bowl
 // fast-medium. Every batting and bowling skill is 60, fielding skills 50.
+// What the batsman's response hands to the stroke, with every risk 0
+// unless a case sets it.
+struct CStrokeInput {
+    int shot = SHOT_STRAIGHT_DRIVE;
+    int contactClass = CONTACT_2;
+    float skill = 60.0f;
+    bool lofted = false;
+    bool mistimed = false;
+    int selector = 90;
+    float r1 = 0.0f; // bowled
+    float r2 = 0.0f; // pad
+    float r5 = 0.0f; // edge
+    int scoringSpeed = 0;
+};
+
 class BallTest : public MatchInPlayTest {
 protected:
     void SetUp() override
@@ -121,6 +136,37 @@ protected:
 
     // Makes away slot `slot` the bowler.
     void Bowl(int slot) { m->mi_currentBowler = slot; }
+
+    // The work area and the ball in play as the response leaves them for a
+    // stroke: its values from `in`, nothing struck or called yet, a good
+    // length straight ball that has not reached the view. The ticks, the
+    // pitching point and the players are the caller's.
+    void HandOverStroke(const CStrokeInput& in)
+    {
+        CBallWork& b = m->m_ball;
+        b.mi_shot = in.shot;
+        b.mi_contactClass = in.contactClass;
+        b.mf_shotSkill = in.skill;
+        b.mb_lofted = in.lofted ? 1 : 0;
+        std::fill(std::begin(b.mf_risks), std::end(b.mf_risks), 0.0f);
+        b.mf_risks[0] = in.r1;
+        b.mf_risks[1] = in.r2;
+        b.mf_risks[4] = in.r5;
+        b.mi_scoringSpeed = in.scoringSpeed;
+        b.mb_noBall = b.mb_wide = 0;
+        b.mi_outcome = 0;
+        b.mb_edged = 0;
+        b.mf_ballSpeed = -0.1f;
+        b.mf_shotDirection = b.mf_shotStrength = b.mf_shotHeight = 0.0f;
+        b.mi_viewTick = -1;
+        b.mi_lengthCode = LENGTH_GOOD;
+        b.mi_movementCode = MOVE_STRAIGHT;
+        g_ballInPlay = CBallInPlay{};
+        g_ballInPlay.mb_mistimed = in.mistimed ? 1 : 0;
+        g_ballInPlay.mi_lineSelector = in.selector;
+        g_liveBallReplay.mv_events.clear();
+        g_liveBallReplay.mb_wicket = g_liveBallReplay.mb_chance = 0;
+    }
 
     // The current field setting's nine positions (the rest of the nine
     // repeat the first slip).

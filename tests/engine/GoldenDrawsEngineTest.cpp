@@ -444,17 +444,6 @@ void ExpectSameBallInPlay(const CBallInPlay& expected, const CBallInPlay& actual
     EXPECT_STREQ(actual.ms_commentary, expected.ms_commentary);
 }
 
-// What the response hands to the stroke.
-struct CStrokeIn {
-    int shot;
-    int contactClass;
-    float skill;
-    bool lofted;
-    bool mistimed;
-    int selector;
-    float r1, r2, r5; // bowled, pad, edge
-    int scoringSpeed;
-};
 
 } // namespace
 
@@ -463,48 +452,27 @@ protected:
     // The response's values and a good-length straight ball pitching at
     // (391, 262) that reaches the batsman at tick 100; the rest of the work
     // area as the delivery left it.
-    void Ready(const CStrokeIn& in, bool watched)
+    void Ready(const CStrokeInput& in, bool watched)
     {
         m->mb_watched = watched ? 1 : 0;
-        g_liveBallReplay.mv_events.clear();
-        g_liveBallReplay.mb_wicket = g_liveBallReplay.mb_chance = 0;
         Innings().mi_balls = 30;
+        HandOverStroke(in);
         CBallWork& b = m->m_ball;
-        b.mi_shot = in.shot;
-        b.mi_contactClass = in.contactClass;
-        b.mf_shotSkill = in.skill;
-        b.mb_lofted = in.lofted ? 1 : 0;
-        std::fill(std::begin(b.mf_risks), std::end(b.mf_risks), 0.0f);
-        b.mf_risks[0] = in.r1;
-        b.mf_risks[1] = in.r2;
-        b.mf_risks[4] = in.r5;
-        b.mi_scoringSpeed = in.scoringSpeed;
-        b.mb_noBall = b.mb_wide = 0;
-        b.mi_outcome = 0;
-        b.mb_edged = 0;
-        b.mf_ballSpeed = -0.1f;
-        b.mf_shotDirection = b.mf_shotStrength = b.mf_shotHeight = 0.0f;
         b.mi_releaseTick = 49;
         b.mi_bounceTick = 89;
         b.mi_arrivalTick = 100;
-        b.mi_viewTick = -1;
         b.mf_bounceX = 391.0f;
         b.mf_bounceY = 262.0f;
         b.mi_striker = 0;
         b.mi_bowler = 15;
         b.mi_bowlerType = 4;
-        b.mi_lengthCode = LENGTH_GOOD;
-        b.mi_movementCode = MOVE_STRAIGHT;
         b.mf_deliveryQuality = 60.0f;
-        g_ballInPlay = CBallInPlay{};
-        g_ballInPlay.mb_mistimed = in.mistimed ? 1 : 0;
-        g_ballInPlay.mi_lineSelector = in.selector;
         g_ballInPlay.mi_contactTick = 100;
     }
 
     // Readies the ball, seeds the generator and plays the stroke; returns the
     // work area and the ball in play as they were before it.
-    std::pair<CBallWork, CBallInPlay> Play(const CStrokeIn& in, bool watched, uint32_t seed)
+    std::pair<CBallWork, CBallInPlay> Play(const CStrokeInput& in, bool watched, uint32_t seed)
     {
         Ready(in, watched);
         return Replay(seed);

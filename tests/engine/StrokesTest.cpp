@@ -16,18 +16,6 @@ namespace {
 
 constexpr int ARRIVAL = 100;
 
-// What the response hands over, with every risk 0 unless a case sets it.
-struct CStrokeInput {
-    int shot = SHOT_STRAIGHT_DRIVE;
-    int contactClass = CONTACT_2;
-    float skill = 60.0f;
-    bool lofted = false;
-    bool mistimed = false;
-    int selector = 90;
-    float r1 = 0.0f; // bowled
-    float r2 = 0.0f; // pad
-    float r5 = 0.0f; // edge
-};
 
 class StrokesTest : public BallTest {
 protected:
@@ -38,37 +26,18 @@ protected:
         Innings().mi_balls = 30;             // well past the first ball
     }
 
+    // The scoring speed stays the input's 0: too slow a scorer for a
+    // massive hit.
     void Ready(const CStrokeInput& in)
     {
+        HandOverStroke(in);
         CBallWork& b = m->m_ball;
-        b.mi_shot = in.shot;
-        b.mi_contactClass = in.contactClass;
-        b.mf_shotSkill = in.skill;
-        b.mb_lofted = in.lofted ? 1 : 0;
-        std::fill(std::begin(b.mf_risks), std::end(b.mf_risks), 0.0f);
-        b.mf_risks[0] = in.r1;
-        b.mf_risks[1] = in.r2;
-        b.mf_risks[4] = in.r5;
-        b.mb_noBall = b.mb_wide = 0;
-        b.mi_outcome = 0;
-        b.mb_edged = 0;
-        b.mf_ballSpeed = -0.1f;
-        b.mf_shotDirection = b.mf_shotStrength = b.mf_shotHeight = 0.0f;
         b.mi_arrivalTick = ARRIVAL;
-        b.mi_viewTick = -1;
         b.mf_bounceX = 391.0f;
         b.mf_bounceY = 200.0f;
         b.mi_striker = 0;
         b.mi_bowler = 11;
         b.mi_bowlerType = 0;
-        b.mi_scoringSpeed = 0; // too slow a scorer for a massive hit
-        b.mi_lengthCode = LENGTH_GOOD;
-        b.mi_movementCode = MOVE_STRAIGHT;
-        g_ballInPlay = CBallInPlay{};
-        g_ballInPlay.mb_mistimed = in.mistimed ? 1 : 0;
-        g_ballInPlay.mi_lineSelector = in.selector;
-        g_liveBallReplay.mv_events.clear();
-        g_liveBallReplay.mb_wicket = g_liveBallReplay.mb_chance = 0;
     }
 
     void Play(const CStrokeInput& in, uint32_t seed)
