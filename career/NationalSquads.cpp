@@ -1,7 +1,7 @@
 // National squads, selection lists and the computer's automatic squads.
 #include "career/NationalSquads.h"
 
-#include "career/NewsSeam.h"
+#include "career/News.h"
 #include "career/Selection.h"
 #include "world/Calendar.h"
 #include "world/Player.h"
@@ -53,7 +53,7 @@ void PostPlayerNews(int32_t newsType, int player, int sideId)
     CNewsEvent event = MakeNewsEvent(newsType, TomorrowsDate());
     event.mv_bindings.push_back({LINK_PLAYER, player});
     event.mv_bindings.push_back({LINK_NATION, sideId});
-    PostNews(event, coaches);
+    CNews::PostEvent(event, coaches);
 }
 
 // Releases a list's players from national duty, with news for those who

@@ -9,6 +9,19 @@
 #include <string>
 #include <vector>
 
+// What a link in a news text or a home-page row refers to; paired with an id.
+enum LINK_KIND : int32_t {
+    LINK_NONE = -1,
+    LINK_PLAYER = 1,      // player index
+    LINK_CLUB = 2,        // club id
+    LINK_NATION = 3,      // national side id
+    LINK_STAFF = 4,       // coach id
+    LINK_COMPETITION = 5, // competition id (an international series for 6001, 6002)
+    LINK_MATCH = 6,       // match id
+    LINK_SCREEN = 10,     // a screen id
+    LINK_RECORDS = 11,    // record class x 1000 + page
+};
+
 // One subject of a news event or item: a link kind and an id (a player
 // index, a club, nation, coach, competition or match id, or a records page).
 struct CNewsBinding {
@@ -21,21 +34,21 @@ struct CNewsBinding {
 // One event waiting in a coach's pending queue. The meaning of the numbered
 // value fields depends on the news type; unused ones stay 0.
 struct CNewsEvent {
-    int32_t mi_value1 = 0;
-    int32_t mi_value2 = 0;
-    int32_t mi_value3 = 0;        // first number: a score, a wicket, seasons
-    uint8_t mb_valueFlag = 0;     // with a batsman's score in value 3: nonzero = out
-    int32_t mi_value4 = 0;        // second number
-    int32_t mi_value5 = 0;        // first player index, or the side named first
-    int32_t mi_value6 = 0;        // competition id, or the side named second
-    int32_t mi_value7 = 0;        // first side
-    int32_t mi_value8 = 0;        // second side
-    int32_t mi_value9 = 0;        // match id
-    int32_t mi_value10 = 0;       // records page
-    int32_t mi_value11 = 0;
-    int32_t mi_value12 = 0;       // place in a record table
-    int32_t mi_value13 = 0;       // record book
-    int32_t mi_value14 = 0;       // second player index, or a class value
+    int32_t mi_value1 = 0;        // some producers fill it; not carried into the item
+    int32_t mi_value2 = 0;        // some producers fill it; not carried into the item
+    int32_t mi_number1 = 0;       // first number: a score, a partnership's wicket, seasons
+    uint8_t mb_out = 0;           // with a batsman's score in mi_number1: nonzero = out
+    int32_t mi_number2 = 0;       // second number: wickets, a yearly wage, runs
+    int32_t mi_subject1 = 0;      // first player index, or the side named first
+    int32_t mi_subject2 = 0;      // competition id, or the side named second
+    int32_t mi_team1 = 0;         // first side (club or nation id)
+    int32_t mi_team2 = 0;         // second side
+    int32_t mi_matchId = 0;
+    int32_t mi_recordsLink = 0;   // records page: class x 1000 + page
+    int32_t mi_value11 = 0;       // unused
+    int32_t mi_recordPosition = 0; // place in a record table, 1 = the record itself
+    int32_t mi_recordClass = 0;   // record book: 1 first-class, 2 Test, 3 List A, 4 ODI
+    int32_t mi_subject3 = 0;      // second player index, or a class value
     int32_t mi_day = 0;           // delivery date
     int32_t mi_month = 0;
     int32_t mi_year = 0;
@@ -51,20 +64,20 @@ struct CNewsEvent {
 struct CNewsItem {
     int32_t mi_id = 0;            // unique within one run of the program
     int32_t mi_value2 = 0;        // always 0
-    int32_t mi_value3 = 0;
-    uint8_t mb_valueFlag = 0;
-    int32_t mi_value4 = 0;
-    int32_t mi_value5 = 0;
-    int32_t mi_value6 = 0;
-    int32_t mi_value7 = 0;
-    int32_t mi_value8 = 0;
-    int32_t mi_value9 = 0;
-    int32_t mi_value10 = 0;
+    int32_t mi_number1 = 0;
+    uint8_t mb_out = 0;
+    int32_t mi_number2 = 0;
+    int32_t mi_subject1 = 0;
+    int32_t mi_subject2 = 0;
+    int32_t mi_team1 = 0;
+    int32_t mi_team2 = 0;
+    int32_t mi_matchId = 0;
+    int32_t mi_recordsLink = 0;
     int32_t mi_value11 = 0;
-    int32_t mi_value12 = 0;
-    int32_t mi_value13 = 0;
-    int32_t mi_value14 = 0;
-    int32_t mi_day = 0;           // delivery date
+    int32_t mi_recordPosition = 0;
+    int32_t mi_recordClass = 0;
+    int32_t mi_subject3 = 0;
+    int32_t mi_day = 0;           // the event's date
     int32_t mi_month = 0;
     int32_t mi_year = 0;
     std::vector<CNewsBinding> mv_bindings;
@@ -78,5 +91,20 @@ struct CNewsItem {
     uint8_t mb_acceptOffered = 0;
     uint8_t mb_declineOffered = 0;
 
+    // Back to an empty item: no bindings, three empty texts, every flag and
+    // value 0.
+    void Init() { *this = CNewsItem(); }
+
+    // True while the item asks for a decision that has not been given.
+    bool AwaitsReply() const { return mb_needsReply != 0 && mb_handled == 0; }
+
     friend bool operator==(const CNewsItem&, const CNewsItem&) = default;
 };
+
+// The inbox order: true when a goes before b, that is when b awaits a reply
+// and a does not. A stable sort with it moves the items awaiting a reply
+// behind all others and keeps every other order.
+inline bool CompareInboxItems(const CNewsItem& a, const CNewsItem& b)
+{
+    return !a.AwaitsReply() && b.AwaitsReply();
+}

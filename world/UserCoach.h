@@ -56,6 +56,10 @@ struct CUserCoach {
 
     // The three option bytes back to 1, 0, 1.
     void InitOptions();
+
+    // Hands every pending event dated on or before this date into the
+    // inbox, in queue order (the career's news code).
+    void DeliverNews(int day, int month, int year);
 };
 
 // The player screen's selection record: counts and bytes 0, every

@@ -51,7 +51,7 @@ protected:
     int PostsOfType(int32_t type) const
     {
         int count = 0;
-        for (const CNewsEvent& event : mv_posts)
+        for (const CNewsEvent& event : Posts())
             count += event.mi_newsType == type;
         return count;
     }
@@ -311,8 +311,8 @@ TEST_F(NationalSquads, CentralContractSquadAndItsContractBlocks)
             EXPECT_EQ((april ? pl.m_octoberContract : pl.m_aprilContract).mi_type, CONTRACT_OVERSEAS);
         }
         // Only the player at the user's club makes news.
-        ASSERT_EQ(mv_posts.size(), 1u);
-        EXPECT_EQ(mv_posts[0].mi_newsType, NEWS_PLAYER_CENTRAL_CONTRACT);
+        ASSERT_EQ(Posts().size(), 1u);
+        EXPECT_EQ(Posts()[0].mi_newsType, NEWS_PLAYER_CENTRAL_CONTRACT);
 
         EXPECT_TRUE(nation.RemoveFromSquad(withClub));
         EXPECT_TRUE(nation.RemoveFromSquad(noClub));
@@ -390,8 +390,8 @@ TEST_F(NationalSquads, ConfirmAndStandDownWithNews)
     for (int32_t p : nation.mv_testSelection)
         EXPECT_EQ(g_Players[p].mb_onNationalDuty, 1);
     EXPECT_EQ(nation.mi_wicketKeeper, pool.keepers[0]);
-    ASSERT_EQ(mv_posts.size(), 2u);
-    const CNewsEvent& first = mv_posts[0];
+    ASSERT_EQ(Posts().size(), 2u);
+    const CNewsEvent& first = Posts()[0];
     EXPECT_EQ(first.mi_newsType, NEWS_PLAYER_CALLED_UP);
     EXPECT_EQ(first.mi_bodyType, NEWS_PLAYER_CALLED_UP);
     EXPECT_EQ(first.mi_spare[0], -300);
@@ -402,11 +402,13 @@ TEST_F(NationalSquads, ConfirmAndStandDownWithNews)
     EXPECT_EQ(first.mi_year, 2006);
     EXPECT_EQ(first.mv_bindings,
               (std::vector<CNewsBinding>{{LINK_PLAYER, nation.mv_testSelection[0]}, {LINK_NATION, TEST_NATION}}));
-    EXPECT_EQ(mv_postCoaches[0], (std::vector<int>{0, 2}));
-    EXPECT_EQ(mv_postCoaches[1], (std::vector<int>{0}));
+    // The first went to both coaches of his clubs, the second to the first.
+    EXPECT_TRUE(g_UserCoaches[1].mv_pendingNews.empty());
+    ASSERT_EQ(g_UserCoaches[2].mv_pendingNews.size(), 1u);
+    EXPECT_EQ(g_UserCoaches[2].mv_pendingNews[0], first);
 
     // Standing down: news only for players still on duty; the list stays.
-    mv_posts.clear();
+    ClearPosts();
     nation.mb_squadNamed[NAMED_HOME_TEST] = 1;
     nation.mb_squadNamed[NAMED_TOURING_TEST] = 1;
     g_Players[nation.mv_testSelection[0]].mb_onNationalDuty = 0;
@@ -416,9 +418,9 @@ TEST_F(NationalSquads, ConfirmAndStandDownWithNews)
     EXPECT_EQ(nation.mv_testSelection.size(), 13u);
     for (int32_t p : nation.mv_testSelection)
         EXPECT_EQ(g_Players[p].mb_onNationalDuty, 0);
-    ASSERT_EQ(mv_posts.size(), 1u);
-    EXPECT_EQ(mv_posts[0].mi_newsType, NEWS_PLAYER_BACK_FROM_DUTY);
-    EXPECT_EQ(mv_posts[0].mv_bindings[0].mi_id, nation.mv_testSelection[1]);
+    ASSERT_EQ(Posts().size(), 1u);
+    EXPECT_EQ(Posts()[0].mi_newsType, NEWS_PLAYER_BACK_FROM_DUTY);
+    EXPECT_EQ(Posts()[0].mv_bindings[0].mi_id, nation.mv_testSelection[1]);
     EXPECT_EQ(nation.mi_wicketKeeper, -1);
     EXPECT_EQ(nation.mi_eleven[0], -1);
 
@@ -531,7 +533,7 @@ TEST_F(NationalSquads, AllCountrySquadsAtStartUp)
     }
     for (const CPlayer& p : g_Players)
         EXPECT_EQ(p.mb_onNationalDuty, 0);
-    EXPECT_TRUE(mv_posts.empty());
+    EXPECT_TRUE(Posts().empty());
     // Index 16 is past the first sixteen and not marked.
     EXPECT_EQ(g_Countries[16].mb_centralContractsNamed, 0);
     EXPECT_TRUE(g_Countries[16].mv_testSelection.empty());

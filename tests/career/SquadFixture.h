@@ -2,7 +2,7 @@
 // Small hand-built worlds for the selection and squad tests: players pushed
 // into g_Players by role, one club and one nation. Index 0 of g_Players is a
 // filler (squad slots treat 0 as empty), so real players start at 1.
-#include "career/NewsSeam.h"
+#include "career/News.h"
 #include "world/Calendar.h"
 #include "world/Player.h"
 #include "world/UserCoach.h"
@@ -63,21 +63,14 @@ protected:
     {
         ClearWorldTables();
         g_UserCoaches.clear();
-        mv_posts.clear();
-        mv_postCoaches.clear();
         m_calendar = CCalendar();
         m_savedCalendar = g_pCalendar;
         g_pCalendar = &m_calendar;
         g_Players.push_back(PlainPlayer(11)); // index 0, never in a squad slot
         g_Players[0].mi_nationality = 999;
-        SetNewsPoster([this](const CNewsEvent& event, const std::vector<int>& coaches) {
-            mv_posts.push_back(event);
-            mv_postCoaches.push_back(coaches);
-        });
     }
     void TearDown() override
     {
-        SetNewsPoster({});
         g_pCalendar = m_savedCalendar;
         g_UserCoaches.clear();
         ClearWorldTables();
@@ -129,8 +122,18 @@ protected:
 
     CCalendar m_calendar;
     CCalendar* m_savedCalendar = nullptr;
-    std::vector<CNewsEvent> mv_posts;
-    std::vector<std::vector<int>> mv_postCoaches;
+
+    // The news posted to the first user coach (none while there is none).
+    const std::vector<CNewsEvent>& Posts() const
+    {
+        static const std::vector<CNewsEvent> none;
+        return g_UserCoaches.empty() ? none : g_UserCoaches[0].mv_pendingNews;
+    }
+    void ClearPosts()
+    {
+        for (CUserCoach& coach : g_UserCoaches)
+            coach.mv_pendingNews.clear();
+    }
 };
 
 inline bool Contains(const std::vector<int32_t>& list, int value)
