@@ -1,0 +1,9 @@
+#pragma once
+// The career's part of program start: plugs the career's initialisation of a
+// freshly loaded world into the world loader's career step. The game and the
+// tools call it once, beside InstallEngineStartup, before loading the world.
+void InstallCareerStartup();
+
+// The career's initialisation of a freshly loaded world (what the loader's
+// career step runs).
+void InitialiseCareerWorld();

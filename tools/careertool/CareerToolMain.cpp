@@ -1,0 +1,97 @@
+// careertool [--game DIR] clubs
+// careertool [--game DIR] market --days N --vacate K --seed S
+//
+// Loads the world from the game folder's database set (default: the current
+// folder) as the game starts a career, then runs one command and prints
+// stable text: the same bytes for the same seed.
+//
+//   clubs   every club's money, squad and coach (Clubs.cpp)
+//   market  the coach market over a number of days (Market.cpp)
+#include "CareerTool.h"
+
+#include "career/CareerStartup.h"
+#include "engine/EngineStartup.h"
+#include "world/Database.h"
+#include "world/GameRand.h"
+#include "world/WorldLoad.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+bool ParseInt(const std::string& text, int& out)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < -2147483647L || value > 2147483647L)
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool ParseIntOptions(const std::vector<std::string>& args, const std::vector<CIntOption>& options)
+{
+    std::vector<bool> seen(options.size(), false);
+    for (size_t i = 0; i < args.size(); i += 2) {
+        auto option = std::find_if(options.begin(), options.end(),
+                                   [&](const CIntOption& o) { return args[i] == o.name; });
+        if (option == options.end()) {
+            std::fprintf(stderr, "careertool: unknown option \"%s\"\n", args[i].c_str());
+            return false;
+        }
+        if (i + 1 >= args.size() || !ParseInt(args[i + 1], *option->value)) {
+            std::fprintf(stderr, "careertool: %s needs a whole number\n", option->name);
+            return false;
+        }
+        seen[static_cast<size_t>(option - options.begin())] = true;
+    }
+    for (size_t i = 0; i < options.size(); ++i) {
+        if (options[i].required && !seen[i]) {
+            std::fprintf(stderr, "careertool: %s is required\n", options[i].name);
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: careertool [--game DIR] clubs\n"
+                         "       careertool [--game DIR] market --days N --vacate K --seed S\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "--game") {
+        if (chdir(args[1].c_str()) != 0) {
+            std::fprintf(stderr, "careertool: cannot enter the game folder \"%s\"\n", args[1].c_str());
+            return 2;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    static const char* const COMMANDS[] = {"clubs", "market"};
+    if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
+        return Usage();
+
+    // The world as a new career finds it: the loader's random parts draw
+    // from seed 1 unless a command seeds the generator itself afterwards.
+    GameSrand(1);
+    InstallEngineStartup();
+    InstallCareerStartup();
+    std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
+    LoadWorld();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "market")
+        return RunMarket(rest);
+    return RunClubs(rest);
+}
