@@ -55,6 +55,10 @@ struct CCalendar {
     // start of a day, with nothing awaiting a reply.
     CCalendar();
 
+    // The daily coach market: vacant club and national posts filled, job
+    // offers to the user coaches (career/Coaching.cpp).
+    void RunCoachMarket();
+
     template <class V, class R>
     static void Describe(V& v, R& r)
     {

@@ -76,6 +76,47 @@ struct CTeam {
     // Books money: the balance changes by amount and, for kinds 20 to 24,
     // the kind's table entry of the calendar's current month too.
     void AddMoney(int kind, float amount);
+
+    // Money, ratings and squads (career/ClubSquads.cpp).
+    // The yearly wages of the squad, each from the contract block of the
+    // club's season (April for a club of country 2, October otherwise).
+    int32_t GetWageBill() const;
+    // Half the balance less the season-block wages of the squad players
+    // staying on (not retiring, more than one contract year left) and the
+    // offered wages of the club's agreed offers, less 15000 for each of
+    // those short of 21 while there are 20 or fewer.
+    float GetWageBudgetLeft() const;
+    // Mean overall rating of the squad's players (1 when not above 0), and
+    // mean skill sum (0 for an empty squad).
+    float GetAverageOverallRating() const;
+    float GetAverageSkillSum() const;
+    // The nine counters the computer transfer market reads.
+    static constexpr int ROLE_COUNTERS = 9;
+    void CountSquadRoles(int32_t counters[ROLE_COUNTERS]) const;
+    // The squad's players who cannot represent the club's country, in slot
+    // order.
+    std::vector<int32_t> GetOverseasPlayers() const;
+    // Filled squad slots to the front in their order; the overseas count
+    // recounted.
+    void CompactSquad();
+    // Every eleven slot holding a player clears his club-selected byte and
+    // becomes -1.
+    void ClearSelection();
+
+    // Coaching jobs (career/Coaching.cpp).
+    // The coach s takes the post (the old coach leaves first).
+    void AppointCoach(int32_t staffId);
+    // The club loses its coach: offers inactive, the user's pitch settings
+    // back to their defaults, the coach noted as former, post vacant.
+    void ReleaseCoach();
+    // After a result (1 win, 2 loss, 3 tie, 4 draw) against a side of the
+    // given rating; below 75 the coach is sacked.
+    void UpdateJobSecurity(int resultKind, float opponentRating);
+    void ReceiveJobApplication(int32_t staffId);
+    void NoteDeclinedOffer(int32_t staffId);
+    void NoteFormerCoach(int32_t staffId);
+    // "Vacant", "Very insecure", "Insecure", "Secure", "Very secure" or "-".
+    const char* GetJobSecurityText() const;
 };
 
 // A country and its national side.
@@ -159,6 +200,16 @@ struct CCountry {
     void AutoSelectHomeTestSquad(uint8_t callUp);
     void AutoSelectTouringTestSquad(uint8_t callUp);
     void AutoSelectOneDaySquad(uint8_t callUp);
+
+    // The national coach (career/NationalCoach.cpp), as a club's with the
+    // side's own constants.
+    const char* GetJobSecurityText() const;
+    void NoteFormerCoach(int32_t staffId);
+    void NoteDeclinedOffer(int32_t staffId);
+    void ReceiveJobApplication(int32_t staffId);
+    void ReleaseCoach();
+    void AppointCoach(int32_t staffId);
+    void UpdateJobSecurity(int resultKind, float opponentRating);
 };
 
 // One coaching job held (136-byte image inside the saved coach records).
@@ -176,6 +227,10 @@ struct CStaffJob {
         v.Record("end", r.m_end);
         v.Array("counters", r.mi_counters);
     }
+
+    // The club's name for an id of 1000 or more, "-" for 0 or less, else
+    // the nation's name (career/Coaching.cpp).
+    const char* GetTeamName() const;
 };
 
 // One title won (48-byte image inside the saved coach records).
@@ -194,6 +249,9 @@ struct CStaffTrophy {
         v.Pad(3);
         v.Record("date", r.m_date);
     }
+
+    // The name of the competition won (career/Coaching.cpp).
+    const char* GetCompetitionName() const;
 };
 
 // Slots of a coach's career counters.
@@ -232,4 +290,19 @@ struct CStaff {
     std::vector<CStaffJob> mv_jobHistory;
     std::vector<CStaffTrophy> mv_trophies;
     uint8_t mb_humanControlled = 0;
+
+    // A coach's own operations (career/Coaching.cpp).
+    void CountTenureDay();
+    // 1 win, 2 loss, 3 draw, 4 tie.
+    void RecordResult(int kind);
+    int GetAge() const;
+    // "World Class", "Great", "Good", "Mediocre", "Poor" or "Bad".
+    const char* GetReputationText() const;
+    const char* GetRatingText() const;
+    // Makes the record a new computer coach (a retiring coach's successor).
+    void Regenerate();
+    void LeaveClubJob();
+    void LeaveNationalJob();
+    void ResignClubJob();
+    void ResignNationalJob();
 };
