@@ -18,3 +18,4 @@ bool ParseIntOptions(const std::vector<std::string>& args, const std::vector<CIn
 // The commands; each gives the tool's exit code.
 int RunClubs(const std::vector<std::string>& args);
 int RunMarket(const std::vector<std::string>& args);
+int RunNewsBench(const std::vector<std::string>& args);

@@ -1,5 +1,6 @@
 // careertool [--game DIR] clubs
 // careertool [--game DIR] market --days N --vacate K --seed S
+// careertool [--game DIR] newsbench [--events N] [--seed S]
 //
 // Loads the world from the game folder's database set (default: the current
 // folder) as the game starts a career, then runs one command and prints
@@ -7,6 +8,7 @@
 //
 //   clubs   every club's money, squad and coach (Clubs.cpp)
 //   market  the coach market over a number of days (Market.cpp)
+//   newsbench  the cost of delivering news (NewsBench.cpp)
 #include "CareerTool.h"
 
 #include "career/CareerStartup.h"
@@ -63,7 +65,8 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr, "usage: careertool [--game DIR] clubs\n"
-                         "       careertool [--game DIR] market --days N --vacate K --seed S\n");
+                         "       careertool [--game DIR] market --days N --vacate K --seed S\n"
+                         "       careertool [--game DIR] newsbench [--events N] [--seed S]\n");
     return 2;
 }
 
@@ -79,7 +82,7 @@ int main(int argc, char** argv)
         }
         args.erase(args.begin(), args.begin() + 2);
     }
-    static const char* const COMMANDS[] = {"clubs", "market"};
+    static const char* const COMMANDS[] = {"clubs", "market", "newsbench"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -93,5 +96,7 @@ int main(int argc, char** argv)
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "market")
         return RunMarket(rest);
+    if (args[0] == "newsbench")
+        return RunNewsBench(rest);
     return RunClubs(rest);
 }

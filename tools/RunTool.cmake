@@ -1,4 +1,4 @@
-# Runs matchtool with ARGS ('|'-separated) and fails unless it exits with
+# Runs the command-line tool TOOL with ARGS ('|'-separated) and fails unless it exits with
 # EXIT (0 when not given) and its output holds every text of EXPECT
 # ('|'-separated); with EXIT given, its error output counts too.
 string(REPLACE "|" ";" arguments "${ARGS}")
@@ -6,10 +6,11 @@ string(REPLACE "|" ";" expected "${EXPECT}")
 if(NOT DEFINED EXIT)
   set(EXIT 0)
 endif()
+get_filename_component(name "${TOOL}" NAME)
 execute_process(COMMAND ${TOOL} ${arguments} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("${output}${errors}")
 if(NOT result EQUAL EXIT)
-  message(FATAL_ERROR "matchtool exited with ${result}, not ${EXIT}")
+  message(FATAL_ERROR "${name} exited with ${result}, not ${EXIT}")
 endif()
 if(NOT EXIT EQUAL 0)
   string(APPEND output "${errors}")
@@ -17,6 +18,6 @@ endif()
 foreach(text IN LISTS expected)
   string(FIND "${output}" "${text}" position)
   if(position EQUAL -1)
-    message(FATAL_ERROR "matchtool output lacks \"${text}\"")
+    message(FATAL_ERROR "${name} output lacks \"${text}\"")
   endif()
 endforeach()
