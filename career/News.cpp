@@ -82,14 +82,16 @@ CNewsItem MakeItem(const CNewsEvent& event)
 
 // Makes room for one more item: while the inbox is full, its first item that
 // awaits no reply gives way. Items awaiting a reply are never dropped, so an
-// inbox of nothing but those grows past the limit.
+// inbox of nothing but those grows past the limit; once they are answered,
+// the next delivery brings it back to the limit.
 void MakeRoom(std::vector<CNewsItem>& inbox)
 {
-    if (inbox.size() < static_cast<size_t>(CUserCoach::MAX_INBOX))
-        return;
-    auto first = std::find_if(inbox.begin(), inbox.end(), [](const CNewsItem& i) { return !i.AwaitsReply(); });
-    if (first != inbox.end())
+    while (inbox.size() >= static_cast<size_t>(CUserCoach::MAX_INBOX)) {
+        auto first = std::find_if(inbox.begin(), inbox.end(), [](const CNewsItem& i) { return !i.AwaitsReply(); });
+        if (first == inbox.end())
+            return;
         inbox.erase(first);
+    }
 }
 
 } // namespace

@@ -224,6 +224,16 @@ TEST_F(NewsDelivery, TheInboxKeepsAwaitingItemsLastAndDropsTheFirstOtherWhenFull
     ASSERT_EQ(coach.mv_inbox.size(), 51u);
     EXPECT_EQ(coach.mv_inbox[0].mi_number1, 8);
     EXPECT_EQ(coach.mv_inbox[1].mi_number1, 200);
+
+    // Once they are answered, the next delivery brings the inbox back to
+    // the limit, dropping the oldest first.
+    for (CNewsItem& i : coach.mv_inbox)
+        i.mb_handled = 1;
+    coach.mv_pendingNews.push_back(Event(NEWS_COMPETITION_WON, 9, today));
+    coach.DeliverNews(2, 4, 2007);
+    ASSERT_EQ(coach.mv_inbox.size(), 50u);
+    EXPECT_EQ(coach.mv_inbox[0].mi_number1, 201);
+    EXPECT_EQ(coach.mv_inbox[49].mi_number1, 9);
 }
 
 TEST_F(NewsDelivery, TheCounterIsRestoredPastTheHighestIdHeld)

@@ -2,6 +2,10 @@
 // careertool [--game DIR] market --days N --vacate K --seed S
 // careertool [--game DIR] newsbench [--events N] [--seed S]
 //
+// --dump news (anywhere after the folder) prints every user coach's inbox
+// once the command has run: per item its date, coach, id, type and flags,
+// the headline and the body with its tags expanded.
+//
 // Loads the world from the game folder's database set (default: the current
 // folder) as the game starts a career, then runs one command and prints
 // stable text: the same bytes for the same seed.
@@ -19,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -66,7 +71,8 @@ int Usage()
 {
     std::fprintf(stderr, "usage: careertool [--game DIR] clubs\n"
                          "       careertool [--game DIR] market --days N --vacate K --seed S\n"
-                         "       careertool [--game DIR] newsbench [--events N] [--seed S]\n");
+                         "       careertool [--game DIR] newsbench [--events N] [--seed S]\n"
+                         "       (any command) --dump news\n");
     return 2;
 }
 
@@ -82,6 +88,18 @@ int main(int argc, char** argv)
         }
         args.erase(args.begin(), args.begin() + 2);
     }
+    bool dumpNews = false;
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--dump") {
+            if (args[i + 1] != "news") {
+                std::fprintf(stderr, "careertool: --dump takes \"news\"\n");
+                return 2;
+            }
+            dumpNews = true;
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+            break;
+        }
+    }
     static const char* const COMMANDS[] = {"clubs", "market", "newsbench"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
@@ -94,9 +112,14 @@ int main(int argc, char** argv)
     std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
     LoadWorld();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
+    int result = 0;
     if (args[0] == "market")
-        return RunMarket(rest);
-    if (args[0] == "newsbench")
-        return RunNewsBench(rest);
-    return RunClubs(rest);
+        result = RunMarket(rest);
+    else if (args[0] == "newsbench")
+        result = RunNewsBench(rest);
+    else
+        result = RunClubs(rest);
+    if (dumpNews)
+        DumpNews();
+    return result;
 }

@@ -2,11 +2,12 @@
 //
 // Makes N random events (any news type, with subjects drawn from the loaded
 // world and the value fields a record item reads), spreads them over the
-// days of a season for one user coach and delivers them day by day as the
+// days (about eight a day) for one user coach and delivers them day by day as the
 // day's processing does. Items that ask for a reply are answered after each
 // day, as a user would, so the inbox stays at its limit. Prints the items
 // delivered, the microseconds per delivered item and a digest of the inbox
-// texts (the same for the same seed).
+// texts (the same for the same seed), and checks the news after each day
+// as a career run does.
 #include "CareerTool.h"
 
 #include "career/News.h"
@@ -17,6 +18,7 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +26,8 @@
 
 namespace {
 
-constexpr int DAYS = 300;
+// About as many events a day as a busy day of a career brings.
+constexpr int EVENTS_PER_DAY = 8;
 
 // An index below count (0 for an empty table).
 int32_t Pick(size_t count)
@@ -90,23 +93,36 @@ int RunNewsBench(const std::vector<std::string>& args)
     g_UserCoaches.assign(1, CUserCoach());
     CUserCoach& coach = g_UserCoaches[0];
 
-    // Every day's events are posted up front, as producers post ahead.
+    // Each day's events are posted the day before, as producers post for
+    // tomorrow.
+    const int dayCount = std::max(1, events / EVENTS_PER_DAY);
     std::vector<CDate> days;
     CDate date = CurrentDate();
-    for (int d = 0; d < DAYS; ++d) {
+    for (int d = 0; d < dayCount; ++d) {
         date.NextDay();
         days.push_back(date);
     }
-    for (int i = 0; i < events; ++i)
-        CNews::PostEvent(RandomEvent(days[static_cast<size_t>(i) * DAYS / static_cast<size_t>(events)]));
+    std::vector<std::vector<CNewsEvent>> posts(days.size());
+    for (int i = 0; i < events; ++i) {
+        const size_t day = static_cast<size_t>(i) * days.size() / static_cast<size_t>(events);
+        posts[day].push_back(RandomEvent(days[day]));
+    }
 
     const int32_t firstId = g_lastNewsItemId;
     uint64_t digest = 1469598103934665603ull;
     std::chrono::steady_clock::duration spent{};
-    for (const CDate& day : days) {
+    CNewsChecker checker;
+    std::vector<std::string> problems;
+    for (size_t d = 0; d < days.size(); ++d) {
+        const CDate& day = days[d];
+        for (const CNewsEvent& event : posts[d])
+            CNews::PostEvent(event);
         const auto start = std::chrono::steady_clock::now();
         coach.DeliverNews(day.mi_day, day.mi_month, day.mi_year);
         spent += std::chrono::steady_clock::now() - start;
+        CDate tomorrow = day;
+        tomorrow.NextDay();
+        checker.Check(tomorrow, problems);
         for (CNewsItem& item : coach.mv_inbox) {
             if (item.AwaitsReply()) {
                 item.mb_handled = 1;
@@ -121,10 +137,13 @@ int RunNewsBench(const std::vector<std::string>& args)
     }
     const int32_t delivered = g_lastNewsItemId - firstId;
     const double micros = std::chrono::duration<double, std::micro>(spent).count();
-    std::printf("events: %d over %d days\n", events, DAYS);
+    std::printf("events: %d over %d days\n", events, dayCount);
     std::printf("delivered: %d, pending: %zu, inbox: %zu\n", delivered, coach.mv_pendingNews.size(),
                 coach.mv_inbox.size());
     std::printf("digest: %016llx\n", static_cast<unsigned long long>(digest));
     std::printf("microseconds per delivered item: %.2f\n", delivered > 0 ? micros / delivered : 0.0);
-    return delivered == events && coach.mv_pendingNews.empty() ? 0 : 1;
+    for (const std::string& line : problems)
+        std::printf("news check: %s\n", line.c_str());
+    std::printf("news checks: %zu faults\n", problems.size());
+    return delivered == events && coach.mv_pendingNews.empty() && problems.empty() ? 0 : 1;
 }
