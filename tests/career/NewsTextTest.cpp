@@ -357,11 +357,14 @@ TEST_F(NewsTextTest, ScoresTeamsSeriesAndRecordClass)
                  {1999, "", LINK_NONE},          {0, "", LINK_NONE}};
     for (const TeamCase& c : teams) {
         SCOPED_TRACE(c.id);
+        item.mi_team1 = c.id;
         item.mi_team2 = c.id;
-        const Word w = Expand(item, "<tm2>");
-        EXPECT_EQ(w.text, c.text);
-        EXPECT_EQ(w.kind, c.kind);
-        EXPECT_EQ(w.id, c.kind == LINK_NONE ? -1 : c.id);
+        for (const char* tag : {"<tm1>", "<tm2>"}) {
+            const Word w = Expand(item, tag);
+            EXPECT_EQ(w.text, c.text) << tag;
+            EXPECT_EQ(w.kind, c.kind) << tag;
+            EXPECT_EQ(w.id, c.kind == LINK_NONE ? -1 : c.id) << tag;
+        }
     }
 
     // "<t1r>" and "<t2r>": a club from 1000 up, a nation below.
