@@ -130,14 +130,19 @@ public:
     // headline before the body.
     static void MakeHeadline(CNewsItem& item, int32_t newsType);
     static void MakeBody(CNewsItem& item, int32_t bodyType, bool clearReplyText);
-    // Binds the item's subjects into its value fields and returns the text
-    // with its tags replaced.
+    // Binds the item's subjects into its value fields (each kind's first and
+    // second binding; clubs and nations share the team fields) and returns
+    // the text with its tags replaced and its first character, the
+    // template's leading space, removed.
     static std::string FillPlaceholders(CNewsItem& item, const std::string& text);
 };
 
-// One word of a news text with its tags replaced from the item's fields;
-// linkKind and linkId receive the link of the last linking tag replaced
-// (they are left alone when no tag sets a link).
+// One word of a news text with its tags replaced from the item's fields, in
+// one pass over the word as given (text put in is never searched again).
+// linkKind and linkId receive the word's link: that of the replaced tag that
+// comes last in the expander's order, where a tag without a link, or whose
+// subject is missing (its text is then ""), clears it to (LINK_NONE, -1).
+// They are left alone when nothing is replaced.
 std::string ExpandNewsTemplate(const CNewsItem& item, const std::string& word, int32_t& linkKind,
                                int32_t& linkId);
 

@@ -1,22 +1,407 @@
-// News headlines and bodies: the texts of every news type and the filling of
-// their tags. (Texts to come; until then items carry empty texts.)
+// News headlines and bodies: choosing an item's texts and filling their tags.
+//
+// Every tag is filled by one expander, ExpandNewsTemplate, from the item's
+// fields. A headline is filled at delivery: the item's bindings are first
+// written into its value fields, then its words are expanded. A body keeps
+// its tags until the home page lays it out and expands it word by word.
 #include "career/News.h"
+#include "career/NewsTemplates.h"
 
-void CNews::MakeHeadline(CNewsItem& item, int32_t) { item.ms_headline.clear(); }
+#include "world/GameRand.h"
+#include "world/Player.h"
+#include "world/WorldTables.h"
+
+#include <cstring>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+SeriesResultLookup& SeriesResult()
+{
+    static SeriesResultLookup lookup;
+    return lookup;
+}
+
+template <size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+std::string FullName(const char* first, size_t firstSize, const char* surname, size_t surnameSize)
+{
+    return std::string(first, strnlen(first, firstSize)) + " " + std::string(surname, strnlen(surname, surnameSize));
+}
+
+// What one tag becomes: its text and the link it gives the word.
+struct Expansion {
+    std::string text;
+    int32_t linkKind = LINK_NONE;
+    int32_t linkId = -1;
+};
+
+// A tag whose subject is missing (no such record, an index outside its
+// table) is replaced by nothing and links nowhere.
+Expansion Missing() { return {}; }
+
+Expansion Plain(std::string text) { return {std::move(text), LINK_NONE, -1}; }
+
+Expansion Number(int32_t value) { return Plain(std::to_string(value)); }
+
+Expansion Linked(std::string text, int32_t kind, int32_t id)
+{
+    if (text.empty())
+        return Missing();
+    return {std::move(text), kind, id};
+}
+
+Expansion ClubName(int32_t id)
+{
+    const CTeam* club = FindTeam(id);
+    return club ? Linked(FieldText(club->ms_name), LINK_CLUB, id) : Missing();
+}
+
+Expansion NationName(int32_t id)
+{
+    const CCountry* nation = FindCountry(id);
+    return nation ? Linked(FieldText(nation->ms_name), LINK_NATION, id) : Missing();
+}
+
+// "<t1r>", "<t2r>": ids of 1000 and more are clubs, the others nations.
+Expansion SideName(int32_t id) { return id >= 1000 ? ClubName(id) : NationName(id); }
+
+// "<tm1>", "<tm2>": clubs from 1000 up, nations below 100; nothing between.
+Expansion TeamName(int32_t id)
+{
+    if (id >= 1000)
+        return ClubName(id);
+    if (id < 100)
+        return NationName(id);
+    return Missing();
+}
+
+Expansion PlayerSurnameTag(int32_t index)
+{
+    const CPlayer* player = PlayerByIndex(index);
+    return player ? Linked(FieldText(player->ms_surname), LINK_PLAYER, index) : Missing();
+}
+
+Expansion PlayerFullName(int32_t index)
+{
+    const CPlayer* player = PlayerByIndex(index);
+    if (!player)
+        return Missing();
+    return Linked(FullName(player->ms_firstName, sizeof player->ms_firstName, player->ms_surname,
+                           sizeof player->ms_surname),
+                  LINK_PLAYER, index);
+}
+
+Expansion CoachFullName(int32_t staffId)
+{
+    const CStaff* coach = FindStaff(staffId);
+    if (!coach)
+        return Missing();
+    return Plain(FullName(coach->ms_firstName, sizeof coach->ms_firstName, coach->ms_surname,
+                          sizeof coach->ms_surname));
+}
+
+Expansion CoachSurname(int32_t staffId)
+{
+    const CStaff* coach = FindStaff(staffId);
+    return coach ? Plain(FieldText(coach->ms_surname)) : Missing();
+}
+
+Expansion CompetitionName(int32_t id)
+{
+    const CCompetition* competition = FindCompetition(id);
+    return competition ? Linked(FieldText(competition->ms_name), LINK_COMPETITION, id) : Missing();
+}
+
+Expansion TournamentHost(int32_t tournamentId)
+{
+    const CGroupTournament* tournament = FindGroupTournament(tournamentId);
+    return tournament ? NationName(tournament->mi_host) : Missing();
+}
+
+Expansion Score(const CNewsItem& item)
+{
+    // A batsman not out carries an asterisk.
+    return Plain(std::to_string(item.mi_number1) + (item.mb_out ? "" : "*"));
+}
+
+std::optional<Expansion> Expectation(int32_t code)
+{
+    switch (code) {
+    case 1: return Plain("win");
+    case 2: return Plain("achieve a midtable position in");
+    case 3: return Plain("avoid relegation from");
+    case 4: return Plain("achieve a respectable position in");
+    default: return std::nullopt; // the tag stays as typed
+    }
+}
+
+Expansion InjuryLength(int32_t index)
+{
+    const CPlayer* player = PlayerByIndex(index);
+    return player ? Plain(player->GetInjuryDurationText()) : Missing();
+}
+
+Expansion InjuryName(int32_t index)
+{
+    const CPlayer* player = PlayerByIndex(index);
+    if (!player || g_InjuryTypes.empty())
+        return Missing();
+    // An injury type id that no record has names the first injury type.
+    const int found = FindInjuryTypeIndex(player->mi_injuryTypeId);
+    return Plain(FieldText(g_InjuryTypes[static_cast<size_t>(found)].ms_name));
+}
+
+Expansion SeriesResultTag(int32_t seriesId)
+{
+    const SeriesResultLookup& lookup = SeriesResult();
+    return lookup ? Linked(lookup(seriesId), LINK_COMPETITION, seriesId) : Missing();
+}
+
+Expansion RecordClass(int32_t recordClass)
+{
+    switch (recordClass) {
+    case 1: return Plain("first class");
+    case 2: return Plain("test");
+    case 3: return Plain("list A");
+    case 4: return Plain("one day international");
+    default: return Plain(" ");
+    }
+}
+
+// Every tag the news texts know, in the order that settles a word's link:
+// when a word holds several tags, the link of the last row replaced wins (a
+// row without a link clears it).
+struct TagRow {
+    std::string_view tag;
+    std::optional<Expansion> (*expand)(const CNewsItem&);
+};
+
+constexpr size_t EXPPOS_ROW = 24;
+
+const TagRow TAGS[] = {
+    {"<t1>", [](const CNewsItem& i) -> std::optional<Expansion> { return ClubName(i.mi_team1); }},
+    {"<t2>", [](const CNewsItem& i) -> std::optional<Expansion> { return ClubName(i.mi_team2); }},
+    {"<t1r>", [](const CNewsItem& i) -> std::optional<Expansion> { return SideName(i.mi_subject1); }},
+    {"<t2r>", [](const CNewsItem& i) -> std::optional<Expansion> { return SideName(i.mi_subject2); }},
+    {"<p1>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerSurnameTag(i.mi_subject1); }},
+    {"<p2>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerSurnameTag(i.mi_subject3); }},
+    {"<p1full>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerFullName(i.mi_subject1); }},
+    {"<p2full>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerFullName(i.mi_subject3); }},
+    {"<m1full>", [](const CNewsItem& i) -> std::optional<Expansion> { return CoachFullName(i.mi_number1); }},
+    {"<m1short>", [](const CNewsItem& i) -> std::optional<Expansion> { return CoachSurname(i.mi_number1); }},
+    {"<m2full>", [](const CNewsItem& i) -> std::optional<Expansion> { return CoachFullName(i.mi_number2); }},
+    {"<m2short>", [](const CNewsItem& i) -> std::optional<Expansion> { return CoachSurname(i.mi_number2); }},
+    {"<pm1>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerSurnameTag(i.mi_subject1); }},
+    {"<tm1>", [](const CNewsItem& i) -> std::optional<Expansion> { return TeamName(i.mi_team1); }},
+    {"<tm2>", [](const CNewsItem& i) -> std::optional<Expansion> { return TeamName(i.mi_team2); }},
+    {"<psc1>", [](const CNewsItem& i) -> std::optional<Expansion> { return Score(i); }},
+    {"<pm1wi>", [](const CNewsItem& i) -> std::optional<Expansion> { return Number(i.mi_number2); }},
+    {"<c1>", [](const CNewsItem& i) -> std::optional<Expansion> { return CompetitionName(i.mi_subject2); }},
+    {"<to>", [](const CNewsItem& i) -> std::optional<Expansion> { return CompetitionName(i.mi_subject2); }},
+    {"<toh>", [](const CNewsItem& i) -> std::optional<Expansion> { return TournamentHost(i.mi_subject2); }},
+    {"<nat1>", [](const CNewsItem& i) -> std::optional<Expansion> { return NationName(i.mi_team1); }},
+    {"<nat2>", [](const CNewsItem& i) -> std::optional<Expansion> { return NationName(i.mi_team2); }},
+    {"<nat3>", [](const CNewsItem& i) -> std::optional<Expansion> { return NationName(i.mi_subject1); }},
+    {"<nat4>", [](const CNewsItem& i) -> std::optional<Expansion> { return NationName(i.mi_number2); }},
+    {"<exppos>", [](const CNewsItem& i) { return Expectation(i.mi_subject3); }},
+    {"<n1>", [](const CNewsItem& i) -> std::optional<Expansion> { return NationName(i.mi_team1); }},
+    {"<n2>", [](const CNewsItem& i) -> std::optional<Expansion> { return NationName(i.mi_team2); }},
+    {"<injurylength>", [](const CNewsItem& i) -> std::optional<Expansion> { return InjuryLength(i.mi_subject1); }},
+    {"<injurydesc>", [](const CNewsItem& i) -> std::optional<Expansion> { return InjuryName(i.mi_subject1); }},
+    {"<series_result>", [](const CNewsItem& i) -> std::optional<Expansion> { return SeriesResultTag(i.mi_subject2); }},
+    {"<series_type>",
+     [](const CNewsItem& i) -> std::optional<Expansion> { return Plain(i.mi_subject2 % 2 != 0 ? "test" : "one day"); }},
+    {"<partnershippos>", [](const CNewsItem& i) -> std::optional<Expansion> { return Number(i.mi_number1); }},
+    {"<recpos>", [](const CNewsItem& i) -> std::optional<Expansion> { return Number(i.mi_recordPosition); }},
+    {"<partnershipruns>", [](const CNewsItem& i) -> std::optional<Expansion> { return Number(i.mi_number2); }},
+    {"<class>", [](const CNewsItem& i) -> std::optional<Expansion> { return RecordClass(i.mi_recordClass); }},
+    {"<linktomatch>",
+     [](const CNewsItem& i) -> std::optional<Expansion> { return Expansion{"(scorecard)", LINK_MATCH, i.mi_matchId}; }},
+    {"<recordpagelink>",
+     [](const CNewsItem& i) -> std::optional<Expansion> {
+         return Expansion{"(records page)", LINK_RECORDS, i.mi_recordsLink};
+     }},
+};
+
+static_assert(std::size(TAGS) == 37);
+
+// The row of the tag that starts at `at`, or -1.
+int TagAt(std::string_view text, size_t at)
+{
+    for (size_t row = 0; row < std::size(TAGS); ++row)
+        if (text.compare(at, TAGS[row].tag.size(), TAGS[row].tag) == 0)
+            return static_cast<int>(row);
+    return -1;
+}
+
+// Writes the item's bindings into its value fields. Each kind fills a first
+// and a second slot from its first and second binding; later bindings of the
+// kind are passed over. Clubs and nations are counted apart but share the
+// team fields, where the later binding wins.
+void BindSubjects(CNewsItem& item)
+{
+    int players = 0, clubs = 0, nations = 0, coaches = 0;
+    auto bind = [](int& count, int32_t& first, int32_t& second, int32_t id) {
+        if (count == 0)
+            first = id;
+        else if (count == 1)
+            second = id;
+        ++count;
+    };
+    for (const CNewsBinding& binding : item.mv_bindings) {
+        switch (binding.mi_kind) {
+        case LINK_PLAYER: bind(players, item.mi_subject1, item.mi_subject3, binding.mi_id); break;
+        case LINK_CLUB: bind(clubs, item.mi_team1, item.mi_team2, binding.mi_id); break;
+        case LINK_NATION: bind(nations, item.mi_team1, item.mi_team2, binding.mi_id); break;
+        case LINK_STAFF: bind(coaches, item.mi_number1, item.mi_number2, binding.mi_id); break;
+        // A competition (an international series for the series news) is
+        // kept by its bound id, whether or not a record has it.
+        case LINK_COMPETITION: item.mi_subject2 = binding.mi_id; break;
+        case LINK_MATCH: item.mi_matchId = binding.mi_id; break;
+        default: break;
+        }
+    }
+}
+
+// The text a type's list gives: its only text, one drawn at random, or for
+// the record bodies the one for the place (or wicket) the item holds.
+const char* PickText(const CNewsItem& item, NewsTextKind kind, int32_t type)
+{
+    const std::vector<const CNewsTemplate*>& rows = NewsTemplatesFor(kind, type);
+    if (rows.empty())
+        return nullptr;
+    const NewsTextPick first = rows.front()->pick;
+    if (first == PICK_SINGLE)
+        return rows.front()->text;
+    if (first == PICK_RANDOM)
+        return rows[static_cast<size_t>(GameRand()) % rows.size()]->text;
+
+    const bool byWicket = first >= PICK_WICKET_1;
+    const int32_t value = byWicket ? item.mi_number1 : item.mi_recordPosition;
+    const NewsTextPick base = byWicket ? PICK_WICKET_1 : PICK_PLACE_1;
+    const NewsTextPick wanted =
+        value >= 1 && value <= 3 ? static_cast<NewsTextPick>(base + value - 1) : static_cast<NewsTextPick>(base + 3);
+    const CNewsTemplate* other = nullptr;
+    for (const CNewsTemplate* row : rows) {
+        if (row->pick == wanted)
+            return row->text;
+        if (row->pick == base + 3)
+            other = row;
+    }
+    return other ? other->text : nullptr;
+}
+
+} // namespace
+
+void SetSeriesResultLookup(SeriesResultLookup lookup) { SeriesResult() = std::move(lookup); }
+
+std::string ExpandNewsTemplate(const CNewsItem& item, const std::string& word, int32_t& linkKind, int32_t& linkId)
+{
+    // One pass from left to right: each tag of the word as given is
+    // replaced, and the text put in is never searched again, so a name that
+    // happens to hold a tag prints as it is.
+    std::string out;
+    out.reserve(word.size() + 16);
+    int linkRow = -1;
+    Expansion link;
+    bool expectationSeen = false;
+    size_t pos = 0;
+    while (pos < word.size()) {
+        const size_t open = word.find('<', pos);
+        if (open == std::string::npos) {
+            out.append(word, pos, std::string::npos);
+            break;
+        }
+        out.append(word, pos, open - pos);
+        const int row = TagAt(word, open);
+        if (row < 0) {
+            out += '<';
+            pos = open + 1;
+            continue;
+        }
+        const std::string_view tag = TAGS[row].tag;
+        pos = open + tag.size();
+        // "<exppos>" is filled at its first occurrence only.
+        std::optional<Expansion> expansion;
+        if (static_cast<size_t>(row) != EXPPOS_ROW || !expectationSeen)
+            expansion = TAGS[row].expand(item);
+        if (static_cast<size_t>(row) == EXPPOS_ROW)
+            expectationSeen = true;
+        if (!expansion) {
+            out += tag;
+            continue;
+        }
+        out += expansion->text;
+        if (row > linkRow) {
+            linkRow = row;
+            link = std::move(*expansion);
+        }
+    }
+    if (linkRow >= 0) {
+        linkKind = link.linkKind;
+        linkId = link.linkId;
+    }
+    return out;
+}
+
+std::string ExpandNewsText(const CNewsItem& item, const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 64);
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (word.find('<') != std::string::npos) {
+            int32_t kind = LINK_NONE;
+            int32_t id = -1;
+            out += ExpandNewsTemplate(item, word, kind, id);
+        } else {
+            out += word;
+        }
+        if (end == text.size())
+            break;
+        out += ' ';
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string CNews::FillPlaceholders(CNewsItem& item, const std::string& text)
+{
+    BindSubjects(item);
+    std::string filled = ExpandNewsText(item, text);
+    if (!filled.empty())
+        filled.erase(0, 1); // the template's leading space
+    return filled;
+}
+
+void CNews::MakeHeadline(CNewsItem& item, int32_t newsType)
+{
+    const char* text = PickText(item, TEXT_HEADLINE, newsType);
+    if (!text) {
+        item.ms_headline.clear();
+        return;
+    }
+    item.ms_headline = FillPlaceholders(item, std::string(text) + " ");
+}
 
 void CNews::MakeBody(CNewsItem& item, int32_t bodyType, bool clearReplyText)
 {
     if (bodyType == -300)
         return;
-    item.ms_body = " ";
+    const char* text = PickText(item, TEXT_BODY, bodyType);
+    item.ms_body = text ? std::string(text) + " " : std::string(" ");
     if (clearReplyText)
         item.ms_replyText.clear();
 }
-
-std::string CNews::FillPlaceholders(CNewsItem&, const std::string& text) { return text; }
-
-std::string ExpandNewsTemplate(const CNewsItem&, const std::string& word, int32_t&, int32_t&) { return word; }
-
-std::string ExpandNewsText(const CNewsItem&, const std::string& text) { return text; }
-
-void SetSeriesResultLookup(SeriesResultLookup) {}
