@@ -68,6 +68,16 @@ CNewsEvent RandomEvent(const CDate& date)
     event.mi_recordPosition = 1 + GameRand() % 10;
     event.mi_recordClass = 1 + GameRand() % 4;
     event.mi_subject3 = 1 + GameRand() % 4;
+    if (event.mi_newsType == NEWS_COACH_TARGETS) {
+        // The board's expectation names its competition and club and reads
+        // its class from the second player field: no player is bound.
+        event.mv_bindings.push_back(
+            {LINK_COMPETITION,
+             g_Competitions.empty() ? 0 : g_Competitions[static_cast<size_t>(Pick(g_Competitions.size()))].mi_id});
+        event.mv_bindings.push_back(
+            {LINK_CLUB, g_Teams.empty() ? 0 : g_Teams[static_cast<size_t>(Pick(g_Teams.size()))].mi_id});
+        return event;
+    }
     const int bindings = 1 + GameRand() % 5;
     for (int i = 0; i < bindings; ++i)
         event.mv_bindings.push_back(RandomBinding());

@@ -50,7 +50,9 @@ int32_t CNewsChecker::Check(const CDate& tomorrow, std::vector<std::string>& pro
             allAwait = allAwait && item.AwaitsReply();
             if (!ids.insert(item.mi_id).second)
                 say("item id " + std::to_string(item.mi_id) + " held twice");
-            if (item.mi_id > g_lastNewsItemId || (mv_seen.count(item.mi_id) == 0 && item.mi_id <= mi_lastCounter))
+            if (mv_seen.count(item.mi_id) != 0)
+                continue; // checked when it arrived
+            if (item.mi_id > g_lastNewsItemId || item.mi_id <= mi_lastCounter)
                 say("item id " + std::to_string(item.mi_id) + " out of turn");
             if (item.ms_headline.find('<') != std::string::npos)
                 say("item " + std::to_string(item.mi_id) + " headline keeps a tag: " + item.ms_headline);
