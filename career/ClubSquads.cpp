@@ -80,6 +80,35 @@ int CountOverseas(const CTeam& team)
     return n;
 }
 
+// Runs fill(club id, players missing) for every club with an id below 3000
+// that holds fewer than `size` players. By index: a fill appends players,
+// never clubs, but the loop keeps to indices all the same.
+template <class Fill>
+void ForClubsShortOf(int size, Fill fill)
+{
+    for (size_t i = 0; i < g_Teams.size(); ++i) {
+        const int32_t id = g_Teams[i].mi_id;
+        const int n = SquadSize(g_Teams[i]);
+        if (id < SQUAD_FILL_CLUBS_BELOW && n < size)
+            fill(id, size - n);
+    }
+}
+
+// The mean of a player value over the squad's players; the sum (0) for a
+// squad without any.
+float SquadMean(const CTeam& team, float (CPlayer::*value)() const)
+{
+    float sum = 0.0f;
+    int n = 0;
+    for (int32_t slot : team.mi_squad) {
+        if (const CPlayer* p = SquadPlayer(slot)) {
+            sum += (p->*value)();
+            ++n;
+        }
+    }
+    return n > 0 ? sum / static_cast<float>(n) : sum;
+}
+
 bool HasNoTeam(const CPlayer& p) { return p.mi_aprilTeam <= 0 && p.mi_octoberTeam <= 0; }
 
 } // namespace
@@ -123,30 +152,11 @@ float CTeam::GetWageBudgetLeft() const
 
 float CTeam::GetAverageOverallRating() const
 {
-    float sum = 0.0f;
-    int n = 0;
-    for (int32_t slot : mi_squad) {
-        if (const CPlayer* p = SquadPlayer(slot)) {
-            sum += p->GetOverallRating();
-            ++n;
-        }
-    }
-    const float mean = n > 0 ? sum / static_cast<float>(n) : sum;
+    const float mean = SquadMean(*this, &CPlayer::GetOverallRating);
     return mean > 0.0f ? mean : 1.0f;
 }
 
-float CTeam::GetAverageSkillSum() const
-{
-    float sum = 0.0f;
-    int n = 0;
-    for (int32_t slot : mi_squad) {
-        if (const CPlayer* p = SquadPlayer(slot)) {
-            sum += p->GetSkillSum();
-            ++n;
-        }
-    }
-    return n > 0 ? sum / static_cast<float>(n) : sum;
-}
+float CTeam::GetAverageSkillSum() const { return SquadMean(*this, &CPlayer::GetSkillSum); }
 
 void CTeam::CountSquadRoles(int32_t counters[ROLE_COUNTERS]) const
 {
@@ -225,24 +235,12 @@ void SetTeamSalaryBudgets()
 
 void FillTeamSquadsWithYouth()
 {
-    // By index: the youth intake appends players, never clubs, but the
-    // loop keeps to indices all the same.
-    for (size_t i = 0; i < g_Teams.size(); ++i) {
-        const int32_t id = g_Teams[i].mi_id;
-        const int n = SquadSize(g_Teams[i]);
-        if (id < SQUAD_FILL_CLUBS_BELOW && n < YOUTH_SQUAD_SIZE)
-            GenerateYouthPlayers(id, YOUTH_SQUAD_SIZE - n);
-    }
+    ForClubsShortOf(YOUTH_SQUAD_SIZE, [](int32_t id, int missing) { GenerateYouthPlayers(id, missing); });
 }
 
 void TopUpClubSquads()
 {
-    for (size_t i = 0; i < g_Teams.size(); ++i) {
-        const int32_t id = g_Teams[i].mi_id;
-        const int n = SquadSize(g_Teams[i]);
-        if (id < SQUAD_FILL_CLUBS_BELOW && n < TOPPED_UP_SQUAD)
-            AssignPlayersToTeam(id, TOPPED_UP_SQUAD - n);
-    }
+    ForClubsShortOf(TOPPED_UP_SQUAD, [](int32_t id, int missing) { AssignPlayersToTeam(id, missing); });
 }
 
 int AssignPlayersToTeam(int32_t clubId, int count)
