@@ -1,7 +1,6 @@
 #pragma once
 // The log of players who joined and left the clubs. A saved career stores
 // each line as one 100-byte image, so the layout is part of the file format.
-// The log's texts and the rest of its handling belong to the career code.
 #include "world/Date.h"
 
 #include <cstddef>
@@ -36,6 +35,20 @@ struct CPlayerMovement {
         v.Text("storedName", r.ms_storedName);
     }
 
+    // Where he came from: "None", "Chairman purchased (None)", "Youth" or
+    // the club's name ("" for a club that is not in g_Teams).
+    const char* GetFromText() const;
+    // Where he went: "Released", "Retired" or the club's name (as above).
+    const char* GetToText() const;
+    // "first surname" of the player while the line names one (an index above
+    // 0 inside g_Players; one static buffer), else the stored name.
+    const char* GetPlayerName() const;
+    // Freezes the line: the player's "first surname" is stored (an index of
+    // 0, or one outside g_Players, keeps the stored text) and the index
+    // becomes -1. A frozen line stays as it is. The career freezes every
+    // line at the change of season, so the log outlives retired players.
+    void StoreName();
+
     friend bool operator==(const CPlayerMovement&, const CPlayerMovement&) = default;
 };
 
@@ -43,3 +56,15 @@ extern std::vector<CPlayerMovement> g_PlayerMovements;
 
 // Appends a line dated today (the calendar's current date).
 void AppendPlayerMovement(int32_t from, int32_t to, int32_t player);
+
+// Which end of a line ListTeamMovements matches the club against.
+enum MovementDirection : int {
+    MOVEMENTS_OUT = 0, // lines whose origin is the club
+    MOVEMENTS_IN = 1,  // lines whose destination is the club
+};
+
+// Empties `out` and fills it, in log order, with the index of every line
+// whose destination (MOVEMENTS_IN; any other value than MOVEMENTS_OUT counts
+// as in) or origin (MOVEMENTS_OUT) is the club and whose date lies in the
+// season; a season id below 1 takes every season.
+void ListTeamMovements(int32_t clubId, int32_t seasonId, int direction, std::vector<int32_t>& out);
