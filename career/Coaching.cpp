@@ -54,12 +54,56 @@ void PostCoachNews(int32_t newsType, const std::vector<std::pair<int32_t, int32_
     CNews::PostEvent(event, coaches);
 }
 
-void AddJobToHistory(CStaff& coach, int32_t teamId)
+template <class Side>
+CStaff* BeginAppointment(Side& side, int32_t staffId, const char* what, void (CStaff::*leave)(),
+                         int32_t& previous)
+{
+    previous = 0;
+    CStaff* coach = FindStaff(staffId);
+    if (!coach) {
+        AddCareerProblem("%s %d cannot appoint coach %d, who is not in the world", what, side.mi_id, staffId);
+        return nullptr;
+    }
+    if (side.mi_coachId > 0) {
+        previous = side.mi_coachId;
+        if (CStaff* old = FindStaff(previous)) {
+            (old->*leave)();
+        } else {
+            AddCareerProblem("%s %d's coach %d is not in the world; the post is released", what, side.mi_id,
+                             previous);
+            side.ReleaseCoach();
+        }
+    }
+    return coach;
+}
+
+template CStaff* BeginAppointment<CTeam>(CTeam&, int32_t, const char*, void (CStaff::*)(), int32_t&);
+template CStaff* BeginAppointment<CCountry>(CCountry&, int32_t, const char*, void (CStaff::*)(), int32_t&);
+
+void AnnounceAppointment(CStaff& coach, int32_t linkKind, int32_t postId, int32_t previous,
+                         int32_t appointedNews, int32_t replacedNews)
 {
     CStaffJob job;
-    job.mi_teamId = teamId;
+    job.mi_teamId = postId;
     job.m_start = CurrentDate();
     coach.mv_jobHistory.push_back(job);
+    if (previous > 0)
+        PostCoachNews(replacedNews, {{linkKind, postId}, {LINK_STAFF, coach.mi_id}, {LINK_STAFF, previous}});
+    else
+        PostCoachNews(appointedNews, {{linkKind, postId}, {LINK_STAFF, coach.mi_id}});
+}
+
+float SecurityFactor(const SecurityFactors& factors, bool human, bool weaker, int resultKind)
+{
+    int column;
+    switch (resultKind) {
+    case 1: column = 0; break;
+    case 2: column = 1; break;
+    case 3:
+    case 4: column = 2; break;
+    default: return 1.0f;
+    }
+    return factors[human ? 1 : 0][weaker ? 1 : 0][column];
 }
 
 namespace {
@@ -387,21 +431,11 @@ void CTeam::ReleaseCoach()
 
 void CTeam::AppointCoach(int32_t staffId)
 {
-    CStaff* coach = FindStaff(staffId);
-    if (!coach) {
-        AddCareerProblem("Club %d cannot appoint coach %d, who is not in the world", mi_id, staffId);
+    int32_t previous = 0;
+    CStaff* coach = BeginAppointment(*this, staffId, "Club", &CStaff::LeaveClubJob, previous);
+    if (!coach)
         return;
-    }
     const int32_t clubId = mi_id;
-    const int32_t previous = mi_coachId > 0 ? mi_coachId : 0;
-    if (previous > 0) {
-        if (CStaff* old = FindStaff(previous)) {
-            old->LeaveClubJob();
-        } else {
-            AddCareerProblem("Club %d's coach %d is not in the world; the post is released", clubId, previous);
-            ReleaseCoach();
-        }
-    }
     mi_coachId = staffId;
     if (coach->mb_humanControlled) {
         mb_humanManaged = 1;
@@ -414,11 +448,7 @@ void CTeam::AppointCoach(int32_t staffId)
         for (int index : UserCoachesOfStaff(staffId))
             g_UserCoaches[static_cast<size_t>(index)].m_coach.LeaveNationalJob();
     }
-    AddJobToHistory(*coach, clubId);
-    if (previous > 0)
-        PostCoachNews(NEWS_COACH_REPLACED, {{LINK_CLUB, clubId}, {LINK_STAFF, staffId}, {LINK_STAFF, previous}});
-    else
-        PostCoachNews(NEWS_COACH_APPOINTED, {{LINK_CLUB, clubId}, {LINK_STAFF, staffId}});
+    AnnounceAppointment(*coach, LINK_CLUB, clubId, previous, NEWS_COACH_APPOINTED, NEWS_COACH_REPLACED);
     mf_jobSecurity = 100.0f;
     // The calendar's side is the user's: a computer appointment leaves it.
     if (coach->mb_humanControlled && g_pCalendar)
@@ -427,32 +457,18 @@ void CTeam::AppointCoach(int32_t staffId)
 }
 
 namespace {
-// The factor a result applies to a club coach's job security; 1 for an
-// unknown result.
-float ClubSecurityFactor(bool human, bool weaker, int resultKind)
-{
-    //                                 win       loss      tie/draw
-    static const float factors[2][2][3] = {
-        {{1.015f, 0.9775f, 1.015f}, {1.02625f, 0.9925f, 1.01875f}},    // computer: own >= r, own < r
-        {{1.01875f, 0.985f, 1.0225f}, {1.03f, 0.99925f, 1.02625f}},    // human:    own >= r, own < r
-    };
-    int column;
-    switch (resultKind) {
-    case 1: column = 0; break;
-    case 2: column = 1; break;
-    case 3:
-    case 4: column = 2; break;
-    default: return 1.0f;
-    }
-    return factors[human ? 1 : 0][weaker ? 1 : 0][column];
-}
+// By human-managed, then weaker than the opponent; win, loss, tie or draw.
+const SecurityFactors CLUB_SECURITY_FACTORS = {
+    {{1.015f, 0.9775f, 1.015f}, {1.02625f, 0.9925f, 1.01875f}},
+    {{1.01875f, 0.985f, 1.0225f}, {1.03f, 0.99925f, 1.02625f}},
+};
 } // namespace
 
 void CTeam::UpdateJobSecurity(int resultKind, float opponentRating)
 {
     const float own = AverageElevenRating(mi_eleven, 10);
     if (resultKind >= 1 && resultKind <= 4)
-        mf_jobSecurity *= ClubSecurityFactor(mb_humanManaged != 0, own < opponentRating, resultKind);
+        mf_jobSecurity *= SecurityFactor(CLUB_SECURITY_FACTORS, mb_humanManaged != 0, own < opponentRating, resultKind);
     if (mf_jobSecurity > 100.0f)
         mf_jobSecurity = 100.0f;
     if (mf_jobSecurity < SACKING_SECURITY && mi_coachId > 0) {

@@ -59,8 +59,25 @@ CoachListVerdict ReadCoachList(const std::vector<CCoachListEntry>& list, int32_t
 void PostCoachNews(int32_t newsType, const std::vector<std::pair<int32_t, int32_t>>& bindings,
                    const std::vector<int>& coaches = {});
 
-// The new job's entry in a coach's job history: started today.
-void AddJobToHistory(CStaff& coach, int32_t teamId);
+// The first steps of an appointment to a club or a national side: the
+// appointed coach's record (nullptr, with a problem line, when the id finds
+// none) and the post's previous coach (0 when vacant), who has left it
+// (leave is his LeaveClubJob or LeaveNationalJob; a previous coach without
+// a record has the post released with a problem line).
+template <class Side>
+CStaff* BeginAppointment(Side& side, int32_t staffId, const char* what, void (CStaff::*leave)(),
+                         int32_t& previous);
+
+// The last steps: the job in the coach's history, started today, and the
+// news naming the post, the coach and the previous coach when there was one.
+void AnnounceAppointment(CStaff& coach, int32_t linkKind, int32_t postId, int32_t previous,
+                         int32_t appointedNews, int32_t replacedNews);
+
+// The factor a result (1 win, 2 loss, 3 tie, 4 draw) applies to a job
+// security from a table by human-managed, weaker than the opponent and
+// result column (win, loss, tie or draw); 1 for any other result.
+using SecurityFactors = float[2][2][3];
+float SecurityFactor(const SecurityFactors& factors, bool human, bool weaker, int resultKind);
 
 // "Vacant" (exactly 0), "Very insecure" (above 75, below 80), "Insecure",
 // "Secure", "Very secure" (90 and above) or "-"; clubs and national sides

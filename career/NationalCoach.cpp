@@ -36,23 +36,11 @@ void CCountry::ReleaseCoach()
 
 void CCountry::AppointCoach(int32_t staffId)
 {
-    CStaff* coach = FindStaff(staffId);
-    if (!coach) {
-        AddCareerProblem("National side %d cannot appoint coach %d, who is not in the world", mi_id, staffId);
-        return;
-    }
-    const int32_t sideId = mi_id;
     int32_t previous = 0;
-    if (mi_coachId > 0) {
-        previous = mi_coachId;
-        if (CStaff* old = FindStaff(previous)) {
-            old->LeaveNationalJob();
-        } else {
-            AddCareerProblem("National side %d's coach %d is not in the world; the post is released", sideId,
-                             previous);
-            ReleaseCoach();
-        }
-    }
+    CStaff* coach = BeginAppointment(*this, staffId, "National side", &CStaff::LeaveNationalJob, previous);
+    if (!coach)
+        return;
+    const int32_t sideId = mi_id;
     mi_coachId = staffId;
     mb_humanManaged = coach->mb_humanControlled ? 1 : 0;
     if (coach->mi_teamId > 0) {
@@ -60,45 +48,26 @@ void CCountry::AppointCoach(int32_t staffId)
         for (int index : UserCoachesOfStaff(staffId))
             g_UserCoaches[static_cast<size_t>(index)].m_coach.LeaveClubJob();
     }
-    AddJobToHistory(*coach, sideId);
-    if (previous > 0)
-        PostCoachNews(NEWS_COACH_NATIONAL_REPLACED,
-                      {{LINK_NATION, sideId}, {LINK_STAFF, staffId}, {LINK_STAFF, previous}});
-    else
-        PostCoachNews(NEWS_COACH_NATIONAL_APPOINTED, {{LINK_NATION, sideId}, {LINK_STAFF, staffId}});
+    AnnounceAppointment(*coach, LINK_NATION, sideId, previous, NEWS_COACH_NATIONAL_APPOINTED,
+                        NEWS_COACH_NATIONAL_REPLACED);
     mf_jobSecurity = 100.0f;
     mv_applicants.clear();
 }
 
 namespace {
-// The factor a result applies to a national coach's job security; 1 for an
-// unknown result. The factors are kept as single-precision sums.
-float NationalSecurityFactor(bool human, bool weaker, int resultKind)
-{
-    //                                            win             loss              tie/draw
-    static const float factors[2][2][3] = {
-        {{1.0f + 0.0375f, 1.0f - 0.0225f, 1.0f + 0.03125f},  // computer, own >= r
-         {1.0f + 0.05f, 1.0f - 0.0175f, 1.0f + 0.0375f}},    // computer, own < r
-        {{1.0f + 0.0375f, 1.0f - 0.015f, 1.0f + 0.0375f},    // human, own >= r
-         {1.0f + 0.05f, 1.0f - 0.0075f, 1.0f + 0.04375f}},   // human, own < r
-    };
-    int column;
-    switch (resultKind) {
-    case 1: column = 0; break;
-    case 2: column = 1; break;
-    case 3:
-    case 4: column = 2; break;
-    default: return 1.0f;
-    }
-    return factors[human ? 1 : 0][weaker ? 1 : 0][column];
-}
+// By human-managed, then weaker than the opponent; win, loss, tie or draw.
+// The factors are kept as single-precision sums.
+const SecurityFactors NATIONAL_SECURITY_FACTORS = {
+    {{1.0f + 0.0375f, 1.0f - 0.0225f, 1.0f + 0.03125f}, {1.0f + 0.05f, 1.0f - 0.0175f, 1.0f + 0.0375f}},
+    {{1.0f + 0.0375f, 1.0f - 0.015f, 1.0f + 0.0375f}, {1.0f + 0.05f, 1.0f - 0.0075f, 1.0f + 0.04375f}},
+};
 } // namespace
 
 void CCountry::UpdateJobSecurity(int resultKind, float opponentRating)
 {
     const float own = GetAverageRating();
     if (resultKind >= 1 && resultKind <= 4)
-        mf_jobSecurity *= NationalSecurityFactor(mb_humanManaged != 0, own < opponentRating, resultKind);
+        mf_jobSecurity *= SecurityFactor(NATIONAL_SECURITY_FACTORS, mb_humanManaged != 0, own < opponentRating, resultKind);
     if (mf_jobSecurity > 100.0f)
         mf_jobSecurity = 100.0f;
     if (mf_jobSecurity < SACKING_SECURITY && mi_coachId > 0) {
