@@ -10,7 +10,6 @@
 #include "world/Calendar.h"
 #include "world/GameRand.h"
 #include "world/Names.h"
-#include "world/Player.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
@@ -178,23 +177,6 @@ void OfferJob(int32_t newsType, int32_t linkKind, int32_t postId, int32_t staffI
     }
 }
 
-// The strength of a club's squad for the market's test: the mean skill sum
-// of the players in its squad slots, 0 when it has none.
-// replace with CTeam::GetAverageSkillSum
-float SquadStrength(const CTeam& club)
-{
-    double sum = 0;
-    int count = 0;
-    for (int32_t slot : club.mi_squad) {
-        const CPlayer* player = slot > 0 ? PlayerByIndex(slot) : nullptr;
-        if (player) {
-            sum += static_cast<double>(player->GetSkillSum());
-            ++count;
-        }
-    }
-    return count == 0 ? 0.0f : static_cast<float>(sum / count);
-}
-
 // Indices of g_Staff in the market's order, best first.
 void SortByCoachOrder(std::vector<int>& candidates)
 {
@@ -213,7 +195,7 @@ bool PassesStrengthTest(const CTeam& hiring, const CStaff& coach)
     const CTeam* present = FindTeam(coach.mi_teamId);
     if (!present)
         return true;
-    return SquadStrength(hiring) >= SquadStrength(*present);
+    return hiring.GetAverageSkillSum() >= present->GetAverageSkillSum();
 }
 
 // The market's step for one vacant club.
