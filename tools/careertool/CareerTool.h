@@ -1,5 +1,6 @@
 #pragma once
 // careertool's commands and the small helpers they share.
+#include "ToolArgs.h"
 #include "world/Date.h"
 
 #include <cstdint>
@@ -7,8 +8,6 @@
 #include <string>
 #include <vector>
 
-// A whole decimal int, or false.
-bool ParseInt(const std::string& text, int& out);
 
 // Reads "--name value" pairs into ints; false (with a message) for an
 // unknown name, a missing or bad value.

@@ -24,21 +24,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstddef>
-#include <cstdlib>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-bool ParseInt(const std::string& text, int& out)
-{
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < -2147483647L || value > 2147483647L)
-        return false;
-    out = static_cast<int>(value);
-    return true;
-}
 
 bool ParseIntOptions(const std::vector<std::string>& args, const std::vector<CIntOption>& options)
 {
@@ -81,13 +69,8 @@ int Usage()
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() >= 2 && args[0] == "--game") {
-        if (chdir(args[1].c_str()) != 0) {
-            std::fprintf(stderr, "careertool: cannot enter the game folder \"%s\"\n", args[1].c_str());
-            return 2;
-        }
-        args.erase(args.begin(), args.begin() + 2);
-    }
+    if (!EnterGameFolder(args, "careertool"))
+        return 2;
     bool dumpNews = false;
     for (size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == "--dump") {

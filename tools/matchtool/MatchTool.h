@@ -1,12 +1,12 @@
 #pragma once
 // What the matchtool commands share: argument parsing and setting a match
 // up between two sides of the loaded world the way the day's fixtures are.
+#include "ToolArgs.h"
 #include "engine/Match.h"
 
 #include <string>
 #include <vector>
 
-bool ParseInt(const std::string& text, int& out);
 bool IsClub(int sideId);
 bool SideExists(int sideId);
 // The domestic competition whose teams include the club; 0 when none does.

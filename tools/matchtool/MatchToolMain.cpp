@@ -34,22 +34,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-bool ParseInt(const std::string& text, int& out)
-{
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < -2147483647L || value > 2147483647L)
-        return false;
-    out = static_cast<int>(value);
-    return true;
-}
 
 bool IsClub(int sideId)
 {
@@ -253,13 +241,8 @@ int RunSetup(const std::vector<std::string>& args)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() >= 2 && args[0] == "--game") {
-        if (chdir(args[1].c_str()) != 0) {
-            std::fprintf(stderr, "matchtool: cannot enter the game folder \"%s\"\n", args[1].c_str());
-            return 2;
-        }
-        args.erase(args.begin(), args.begin() + 2);
-    }
+    if (!EnterGameFolder(args, "matchtool"))
+        return 2;
     static const char* const COMMANDS[] = {"setup", "balls", "bench", "play", "batch"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();

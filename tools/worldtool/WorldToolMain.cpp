@@ -11,6 +11,7 @@
 //   history <player> [--folder DIR]     a player's history lines
 // New commands join the command table.
 #include "NamesCommands.h"
+#include "ToolArgs.h"
 #include "RecordCommands.h"
 
 #include "world/Database.h"
@@ -27,7 +28,6 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -358,13 +358,8 @@ int Usage()
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() >= 2 && args[0] == "--game") {
-        if (chdir(args[1].c_str()) != 0) {
-            std::fprintf(stderr, "worldtool: cannot enter the game folder \"%s\"\n", args[1].c_str());
-            return 2;
-        }
-        args.erase(args.begin(), args.begin() + 2);
-    }
+    if (!EnterGameFolder(args, "worldtool"))
+        return 2;
     if (args.empty())
         return Usage();
     const CCommand* command = nullptr;
