@@ -238,8 +238,10 @@ TEST_F(NewsDelivery, TheInboxKeepsAwaitingItemsLastAndDropsTheFirstOtherWhenFull
 
 TEST_F(NewsDelivery, TheCounterIsRestoredPastTheHighestIdHeld)
 {
-    CUserCoach& first = AddCoach();
-    CUserCoach& second = AddCoach();
+    AddCoach();
+    AddCoach();
+    CUserCoach& first = g_UserCoaches[0];
+    CUserCoach& second = g_UserCoaches[1];
     first.mv_inbox.resize(1);
     first.mv_inbox[0].mi_id = 7;
     second.mv_inbox.resize(2);
