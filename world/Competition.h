@@ -54,6 +54,17 @@ struct CTableRow {
     CTableRow() = default;
     CTableRow(int32_t teamId, int32_t competitionId) : mi_teamId(teamId), mi_competitionId(competitionId) {}
 
+    // Results and orders (career/CompetitionTable.cpp).
+    // Runs per over scored minus runs per over conceded, each term in single
+    // precision and 0 without balls; stored and returned.
+    float ComputeNetRunRate();
+    // The four runs after a result, as every table keeps them: a win, a
+    // loss, and anything else (tie, draw, no result). The result counters
+    // themselves are the caller's.
+    void CountRunsAfterWin();
+    void CountRunsAfterLoss();
+    void CountRunsAfterNoDecision();
+
     template <class V, class R>
     static void Describe(V& v, R& r)
     {
@@ -220,7 +231,49 @@ struct CCompetition {
     // pairs, 13 and 14 the finalists, 15 the champion. A new competition
     // has the first fourteen empty; the competition start sets all fifteen.
     int32_t mi_knockout[KNOCKOUT_SLOTS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0};
+
+    // The table (career/CompetitionTable.cpp).
+    // Index of the team's row; 0 when it has none, so only for a caller
+    // that knows the team is in the table.
+    int FindRowIndex(int32_t teamId) const;
+    // The team's row; nullptr when it has none.
+    CTableRow* FindRow(int32_t teamId);
+    // Numbers the rows 1.. in list order; the old place becomes the
+    // previous one (the new place as well before the first ordering).
+    void UpdatePositions();
+    // Orders the table of a running competition (state 2): a domestic one
+    // by its match type's keys, the two ranking tables by rating.
+    void SortTable();
+
+    // A finished match of this competition: table, prize money, knockout
+    // progress, both coaches' records and both clubs' job security
+    // (career/CompetitionResults.cpp). The winner id counts only for result
+    // kinds 1, 2 and 5; runs and balls are each side's for the net run rate.
+    void RecordResult(int32_t homeId, int32_t awayId, int32_t winnerId, int32_t resultKind, int32_t homeBattingBonus,
+                      int32_t awayBattingBonus, int32_t homeBowlingBonus, int32_t awayBowlingBonus, int32_t homeRuns,
+                      int32_t homeBalls, int32_t awayRuns, int32_t awayBalls);
+
+    // The season's start (career/CompetitionStart.cpp).
+    void Start();
+    void ShuffleTeams();
+    void BuildSchedule();
+    void ApplyPromotionAndRelegation();
+    // What the board expects of the club this season: 1 win it, 2 a
+    // midtable place, 3 avoid relegation, 4 a respectable place.
+    int GetBoardExpectation(int32_t teamId) const;
+
+    // Knockout rounds and the season's end (career/CompetitionSeasonEnd.cpp).
+    void MakeQuarterFinals();
+    void MakeSemiFinals();
+    void MakeFinal();
+    void EndSeason();
 };
+
+// The two domestic orders: true when row a goes before row b.
+// By points, net run rate, wins, fewer losses (limited-overs leagues).
+bool CompareRowsByRunRate(const CTableRow& a, const CTableRow& b);
+// By points, wins, fewer losses, total bonus points.
+bool CompareRowsByWins(const CTableRow& a, const CTableRow& b);
 
 // One member of a group tournament: which group, and where the team comes
 // from (a ranking or league position, a tournament place or a fixed id).

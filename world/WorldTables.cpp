@@ -21,6 +21,7 @@ std::vector<CBowlingPlan> g_PaceBowlingPlans;
 std::vector<CBowlingPlan> g_SpinBowlingPlans;
 std::vector<CCompetitionEvent> g_CompetitionEvents;
 std::vector<CCompetitionHistoryEntry> g_CompetitionHistory;
+std::vector<CFixture> g_Fixtures;
 
 int FindTeamIndex(int32_t id) { return FindIndexById(g_Teams, id, &CTeam::mi_id, 0); }
 int FindCountryIndex(int32_t id) { return FindIndexById(g_Countries, id, &CCountry::mi_id, 0); }
@@ -32,6 +33,7 @@ int FindClimateIndex(int32_t id) { return FindIndexById(g_Climates, id, &CClimat
 int FindSeasonIndex(int32_t id) { return FindIndexById(g_Seasons, id, &CSeason::mi_id, 0); }
 int FindInjuryTypeIndex(int32_t id) { return FindIndexById(g_InjuryTypes, id, &CInjuryType::mi_id, 0); }
 int FindFieldSettingIndex(int32_t id) { return FindIndexById(g_FieldSettings, id, &CFieldSetting::mi_id, 0); }
+int FindFixtureIndex(int32_t fixtureNumber) { return FindIndexById(g_Fixtures, fixtureNumber, &CFixture::mi_fixtureNumber, 0); }
 
 int32_t GetTeamIdByIndex(int index)
 {
@@ -50,6 +52,7 @@ CClimate* FindClimate(int32_t id) { return FindById(g_Climates, id, &CClimate::m
 CSeason* FindSeason(int32_t id) { return FindById(g_Seasons, id, &CSeason::mi_id); }
 CInjuryType* FindInjuryType(int32_t id) { return FindById(g_InjuryTypes, id, &CInjuryType::mi_id); }
 CFieldSetting* FindFieldSetting(int32_t id) { return FindById(g_FieldSettings, id, &CFieldSetting::mi_id); }
+CFixture* FindFixture(int32_t fixtureNumber) { return FindById(g_Fixtures, fixtureNumber, &CFixture::mi_fixtureNumber); }
 
 const CGround& GroundOrFirst(int32_t id)
 {
@@ -84,6 +87,7 @@ void ClearWorldTables()
     g_SpinBowlingPlans.clear();
     g_CompetitionEvents.clear();
     g_CompetitionHistory.clear();
+    g_Fixtures.clear();
     // The rest of the world's state kept outside the tables above.
     for (int kind = 1; kind <= 4; ++kind)
         g_RecordBooks[kind - 1] = CRecordBook(kind);

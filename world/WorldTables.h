@@ -18,6 +18,7 @@
 // its checked form in one line on FindById.
 #include "world/Competition.h"
 #include "world/FieldSettings.h"
+#include "world/Fixture.h"
 #include "world/Ground.h"
 #include "world/InjuryType.h"
 #include "world/Team.h"
@@ -46,6 +47,7 @@ extern std::vector<CBowlingPlan> g_PaceBowlingPlans;       // by index
 extern std::vector<CBowlingPlan> g_SpinBowlingPlans;       // by index
 extern std::vector<CCompetitionEvent> g_CompetitionEvents;
 extern std::vector<CCompetitionHistoryEntry> g_CompetitionHistory;
+extern std::vector<CFixture> g_Fixtures;               // keyed by fixture number
 
 // Empties every table above, and the record books (each keeps its kind),
 // the new-records notes, the user coaches and the movement log.
@@ -87,6 +89,7 @@ int FindClimateIndex(int32_t id);
 int FindSeasonIndex(int32_t id);
 int FindInjuryTypeIndex(int32_t id);
 int FindFieldSettingIndex(int32_t id);
+int FindFixtureIndex(int32_t fixtureNumber);
 
 // The id of the team at `index` in g_Teams; 0 when the index is out of range.
 int32_t GetTeamIdByIndex(int index);
@@ -103,6 +106,7 @@ CClimate* FindClimate(int32_t id);
 CSeason* FindSeason(int32_t id);
 CInjuryType* FindInjuryType(int32_t id);
 CFieldSetting* FindFieldSetting(int32_t id);
+CFixture* FindFixture(int32_t fixtureNumber);
 
 // Forgiving forms for the match engine: the record with the id, the first
 // of the table on a miss; a blank ground (no climate, no name) or nullptr

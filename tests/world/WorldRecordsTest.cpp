@@ -1,5 +1,6 @@
 #include "world/Competition.h"
 #include "world/FieldSettings.h"
+#include "world/Fixture.h"
 #include "world/Ground.h"
 #include "world/InjuryType.h"
 #include "world/Record.h"
@@ -41,6 +42,10 @@ TEST(WorldRecords, SavedImagesKeepTheirSizesAndOffsets)
     ExpectImage<CStaffJob>("CStaffJob", 136,
                            {{"start.seconds", 4}, {"end.seconds", 40}, {"counters[0]", 76}, {"counters[14]", 132}});
     ExpectImage<CStaffTrophy>("CStaffTrophy", 48, {{"competitionId", 4}, {"won", 8}, {"date.seconds", 12}});
+    ExpectImage<CFixture>("CFixture", 80,
+                          {{"stage", 12}, {"groundId", 24}, {"date.seconds", 28}, {"date.dayNumber", 60},
+                           {"matchId", 64}, {"resultKind", 68}, {"winnerId", 76}});
+    EXPECT_EQ(rec::Encode(CFixture{}), std::vector<uint8_t>(80, 0)); // a new fixture is all zero
 }
 
 TEST(WorldRecords, GroundImageRoundTripsWithZeroedGaps)
