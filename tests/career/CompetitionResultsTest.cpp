@@ -245,6 +245,11 @@ TEST_F(CompetitionResultsTest, CoachesRecordResultsAndEveryClubsSecurityMoves)
     comp.RecordResult(HOME, 1205, HOME, 1, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(FindTeam(1205)->mf_jobSecurity, 80.0f * 0.9925f);
     EXPECT_EQ(FindStaff(1)->mi_careerCounters[STAFFCOUNT_WINS], 1);
+    // The same at home to a stronger squad.
+    FindTeam(1205)->mf_jobSecurity = 80.0f;
+    FindTeam(AWAY)->mi_squad[0] = AddPlayer(40);
+    comp.RecordResult(1205, AWAY, AWAY, 2, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(FindTeam(1205)->mf_jobSecurity, 80.0f * 0.9925f);
     EXPECT_TRUE(CareerProblems().empty());
 }
 
