@@ -255,12 +255,12 @@ TEST_F(CompetitionResultsTest, CoachesRecordResultsAndEveryClubsSecurityMoves)
 
 TEST_F(CompetitionResultsTest, TableOrdersBreakTiesByTheirKeys)
 {
-    struct RowSpec {
+    struct RowSetup {
         int32_t team, points, wins, losses, bonus;
     };
     struct Case {
         int32_t matchType;
-        std::vector<RowSpec> rows;
+        std::vector<RowSetup> rows;
         std::vector<int32_t> order;
     } cases[] = {
         // Equal points and net run rate: more wins, then fewer losses.
@@ -274,12 +274,12 @@ TEST_F(CompetitionResultsTest, TableOrdersBreakTiesByTheirKeys)
         CCompetition& comp = AddCompetition(20, {});
         comp.mi_state = 2;
         comp.mi_matchType = c.matchType;
-        for (const RowSpec& spec : c.rows) {
-            CTableRow row(spec.team, 20);
-            row.mi_points = spec.points;
-            row.mi_wins = spec.wins;
-            row.mi_losses = spec.losses;
-            row.mi_battingBonus = spec.bonus;
+        for (const RowSetup& setup : c.rows) {
+            CTableRow row(setup.team, 20);
+            row.mi_points = setup.points;
+            row.mi_wins = setup.wins;
+            row.mi_losses = setup.losses;
+            row.mi_battingBonus = setup.bonus;
             comp.mv_table.push_back(row);
         }
         comp.SortTable();
@@ -297,10 +297,10 @@ TEST_F(CompetitionResultsTest, RankingTablesOrderEqualRatingsByTeamId)
         CCompetition& comp = AddCompetition(id, {});
         comp.mi_state = 2;
         comp.mi_numTeams = 1; // the sort walks every row the table holds
-        struct Spec {
+        struct Entry {
             int32_t team, points, matches;
-        } specs[] = {{7, 2399, 24}, {5, 2600, 25}, {3, 2499, 25}, {9, 500, 0}};
-        for (const Spec& s : specs) {
+        } entries[] = {{7, 2399, 24}, {5, 2600, 25}, {3, 2499, 25}, {9, 500, 0}};
+        for (const Entry& s : entries) {
             CTableRow row(s.team, id);
             (id == 500 ? row.mi_testRankingPoints : row.mi_odiRankingPoints) = s.points;
             (id == 500 ? row.mi_testRankingMatches : row.mi_odiRankingMatches) = s.matches;
