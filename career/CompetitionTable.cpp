@@ -10,15 +10,14 @@ namespace {
 // rounding to whole or part overs.
 constexpr float BALLS_TO_OVERS = 0.16666667f;
 
-float RunsPerOver(int32_t runs, int32_t balls)
+// Runs per over, in double with the single-precision factor; 0 without
+// balls.
+double RunsPerOver(int32_t runs, int32_t balls)
 {
     if (balls <= 0)
-        return 0.0f;
-    // Worked in double with the single-precision factor, each term then
-    // rounded to single: 250 off 300 balls is 5.0, 200 off 300 is
-    // 3.99999988, so that pair's net rate is 1.0000001, not 1.
+        return 0.0;
     const double overs = static_cast<double>(balls) * static_cast<double>(BALLS_TO_OVERS);
-    return static_cast<float>(static_cast<double>(runs) / overs);
+    return static_cast<double>(runs) / overs;
 }
 
 bool KeepsRunRate(int32_t matchType)
@@ -36,9 +35,13 @@ int32_t RankingRating(int32_t points, int32_t matches)
 
 float CTableRow::ComputeNetRunRate()
 {
-    const float runRateFor = RunsPerOver(mi_runsFor, mi_ballsFaced);
-    const float runRateAgainst = RunsPerOver(mi_runsAgainst, mi_ballsBowled);
-    mf_netRunRate = runRateFor - runRateAgainst;
+    // The scoring rate is rounded to single precision, the conceding rate is
+    // not, and the difference is stored in single precision: 250 off 300
+    // balls is 5.0, 200 off 300 is 3.99999988, so that pair's net rate is
+    // 1.0000001, not 1.
+    const float runRateFor = static_cast<float>(RunsPerOver(mi_runsFor, mi_ballsFaced));
+    const double runRateAgainst = RunsPerOver(mi_runsAgainst, mi_ballsBowled);
+    mf_netRunRate = static_cast<float>(static_cast<double>(runRateFor) - runRateAgainst);
     return mf_netRunRate;
 }
 
