@@ -22,6 +22,7 @@ bool ParseIntOptions(const std::vector<std::string>& args, const std::vector<CIn
 int RunClubs(const std::vector<std::string>& args);
 int RunMarket(const std::vector<std::string>& args);
 int RunNewsBench(const std::vector<std::string>& args);
+int RunCompetition(const std::vector<std::string>& args);
 
 // Prints every user coach's inbox: per item the date, coach, id, type and
 // flags, the headline and the body with its tags expanded.

@@ -1,6 +1,7 @@
 // careertool [--game DIR] clubs
 // careertool [--game DIR] market --days N --vacate K --seed S
 // careertool [--game DIR] newsbench [--events N] [--seed S]
+// careertool [--game DIR] competition ID --seed S [--seasons K]
 //
 // --dump news (anywhere after the folder) prints every user coach's inbox
 // once the command has run: per item its date, coach, id, type and flags,
@@ -13,6 +14,8 @@
 //   clubs   every club's money, squad and coach (Clubs.cpp)
 //   market  the coach market over a number of days (Market.cpp)
 //   newsbench  the cost of delivering news (NewsBench.cpp)
+//   competition  one competition's seasons without the match engine
+//                (Competition.cpp)
 #include "CareerTool.h"
 
 #include "career/CareerStartup.h"
@@ -60,6 +63,7 @@ int Usage()
     std::fprintf(stderr, "usage: careertool [--game DIR] clubs\n"
                          "       careertool [--game DIR] market --days N --vacate K --seed S\n"
                          "       careertool [--game DIR] newsbench [--events N] [--seed S]\n"
+                         "       careertool [--game DIR] competition ID --seed S [--seasons K]\n"
                          "       (any command) --dump news\n");
     return 2;
 }
@@ -83,7 +87,7 @@ int main(int argc, char** argv)
             break;
         }
     }
-    static const char* const COMMANDS[] = {"clubs", "market", "newsbench"};
+    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "competition"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -100,6 +104,8 @@ int main(int argc, char** argv)
         result = RunMarket(rest);
     else if (args[0] == "newsbench")
         result = RunNewsBench(rest);
+    else if (args[0] == "competition")
+        result = RunCompetition(rest);
     else
         result = RunClubs(rest);
     if (dumpNews)
