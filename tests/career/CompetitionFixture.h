@@ -19,6 +19,14 @@ protected:
         g_Competitions.reserve(64); // references handed out stay valid
     }
 
+    // An empty world again, for the next case of a table of cases.
+    static void ResetWorld()
+    {
+        ClearWorldTables();
+        ClearCareerProblems();
+        g_Players.push_back(CPlayer()); // index 0 is never a squad member
+    }
+
     CGround& AddGround(int32_t id, int32_t countryId = 1, int32_t order = 0)
     {
         CGround ground;

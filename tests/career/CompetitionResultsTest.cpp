@@ -20,14 +20,6 @@ bool AnyProblemContains(const std::string& text)
 
 class CompetitionResultsTest : public CompetitionWorldTest {
 protected:
-    // An empty world again for the next case of a table.
-    static void ResetWorld()
-    {
-        ClearWorldTables();
-        ClearCareerProblems();
-        g_Players.push_back(CPlayer()); // index 0 is never a squad member
-    }
-
     // Two clubs with coaches 1 and 2 in a running league of four.
     CCompetition& League(int32_t id, int32_t matchType = 3)
     {

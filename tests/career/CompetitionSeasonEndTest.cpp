@@ -57,14 +57,6 @@ protected:
         AddCompetition(5, {1001, 1003, 1006});
     }
 
-    // An empty world again, for the next case of a table.
-    static void ResetWorld()
-    {
-        ClearWorldTables();
-        ClearCareerProblems();
-        g_Players.push_back(CPlayer());
-    }
-
     static float Balance(int32_t club) { return FindTeam(club)->mf_balance; }
 };
 
