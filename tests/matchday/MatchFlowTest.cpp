@@ -7,6 +7,7 @@
 #include "engine/Match.h"
 
 #include <functional>
+#include <utility>
 #include <string>
 
 namespace {
@@ -328,3 +329,82 @@ TEST_F(MatchFlowWidgetsTest, WhileAnAnswerIsPendingOnlyTheOtherMatchesAdvance)
     MatchScreen_Step();
     EXPECT_GT(m.mi_ballsInMatch, balls);
 }
+
+namespace {
+
+// The user's answer to a bowler change: the freshest man the rules let bowl.
+bool ChooseFreshBowler(CMatch& m)
+{
+    const CMatchSide& side = m.FieldingSide();
+    int best = -1;
+    for (int slot = 0; slot < SIDE_PLAYERS; ++slot) {
+        if (slot == m.mi_bowler1 || slot == m.mi_bowler2)
+            continue;
+        if (best < 0 || side.m_players[slot].mf_energy > side.m_players[best].mf_energy)
+            best = slot;
+    }
+    for (int slot : {best, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+        if (m.ChooseNextBowler(slot))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class MatchFlowRunTest : public MatchFlowWidgetsTest, public ::testing::WithParamInterface<bool> {};
+
+// Run with the user's side batting, and with the user captaining the side in
+// the field instead (the bowler changes are his then).
+TEST_P(MatchFlowRunTest, FourHundredBallsOfTheEngineWithEveryOtherMatchSlicedEachStep)
+{
+    g_bowlMode = BOWLMODE_AUTO_MANIC;
+    CMatch& m = Watched();
+    const bool userFields = GetParam();
+    if (userFields != m.SideIsHuman(m.mi_fieldingSide))
+        std::swap(m.mb_homeHuman, m.mb_awayHuman);
+    ASSERT_EQ(m.SideIsHuman(m.mi_fieldingSide), userFields);
+    int steps = 0;
+    int popups = 0;
+    int bowlerChanges = 0;
+    while (m.mi_ballsInMatch < 400 && steps < 6000) {
+        std::vector<int> before;
+        for (const auto& o : g_LiveMatches) {
+            o->mb_synchronised = 0;
+            before.push_back(o->mi_playSteps);
+        }
+        MatchScreen_Step();
+        ++steps;
+        ASSERT_EQ(g_stepReady, 1);
+        ASSERT_EQ(g_simulatedMatch, g_watchedMatch);
+        for (size_t i = 0; i < g_LiveMatches.size(); ++i) {
+            const CMatch& o = *g_LiveMatches[i];
+            ASSERT_EQ(o.mb_synchronised, 1) << i;
+            if (i > 0 && o.mi_status != MATCHSTATUS_FINISHED) {
+                ASSERT_GT(o.mi_playSteps, before[i]) << "match " << i << " step " << steps;
+            }
+        }
+        // The user answers: every popup dismissed, a bowler chosen when asked.
+        bool chooseBowler = false;
+        while (!g_popupEvents.empty()) {
+            chooseBowler = chooseBowler || g_popupEvents[static_cast<size_t>(g_shownPopupEvent)].mi_code ==
+                                               POPUP_BOWLER_CHANGE;
+            EventPopup_OnOk();
+            ++popups;
+        }
+        // The Select window the last OK opened is answered here.
+        g_selectBatsmanAfterPopups = 0;
+        if (chooseBowler) {
+            ASSERT_TRUE(ChooseFreshBowler(m));
+            ++bowlerChanges;
+        }
+        if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY || m.mi_status == MATCHSTATUS_FINISHED)
+            break;
+    }
+    EXPECT_GE(m.mi_ballsInMatch, 400) << "steps " << steps << " status " << m.mi_status;
+    EXPECT_GT(popups, 0);
+    // Roughly a ball a step: the watched match never stood still for long.
+    EXPECT_LT(steps, 3 * 400);
+    EXPECT_EQ(bowlerChanges > 0, userFields);
+}
+
+INSTANTIATE_TEST_SUITE_P(UserBatsOrFields, MatchFlowRunTest, ::testing::Bool());
