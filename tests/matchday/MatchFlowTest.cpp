@@ -152,9 +152,11 @@ TEST_F(MatchFlowWidgetsTest, AWicketThatEndedAnInningsIsReportedInTheInningsItFe
         int wicketsNow;
         int expected;
     };
-    // Under the follow-on the innings records are played 0, 1, 3, 2.
+    // Under the follow-on the innings records are played 0, 1, 3, 2. A
+    // notice in the first innings with no wicket counted has no innings
+    // before it: it stays in innings 0 rather than naming innings -1.
     const Case cases[] = {
-        {0, false, 1, 0}, {1, false, 0, 0}, {1, false, 2, 1}, {2, false, 0, 1}, {3, false, 0, 2},
+        {0, false, 1, 0}, {0, false, 0, 0}, {1, false, 0, 0}, {1, false, 2, 1}, {2, false, 0, 1}, {3, false, 0, 2},
         {3, true, 0, 1},  {2, true, 0, 3},  {2, true, 4, 2},  {3, true, 1, 3},
     };
     g_firstFlowSkipped = 1;
