@@ -2,6 +2,8 @@
 #include "engine/Match.h"
 #include "engine/ReplayList.h"
 
+#include <functional>
+
 CReplayRef g_currentReplay;
 
 // ------------------------------------------------------------- the bound
@@ -58,10 +60,12 @@ size_t ReplayBytesUnbounded(const CMatch& match)
 CReplayRef CReplayRef::InMatch(const CMatch& match, const CBallReplay* replay)
 {
     const std::vector<CBallReplay>& list = match.mv_replays;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (&list[i] == replay)
-            return InMatch(match, static_cast<int>(i));
-    return CReplayRef{};
+    // std::less orders any two pointers, so asking whether a stranger lies
+    // inside the list is well defined.
+    const std::less<const CBallReplay*> before;
+    if (!replay || list.empty() || before(replay, list.data()) || !before(replay, list.data() + list.size()))
+        return CReplayRef{};
+    return InMatch(match, static_cast<int>(replay - list.data()));
 }
 
 CReplayRef CReplayRef::InMatch(const CMatch& match, int index)
@@ -79,6 +83,24 @@ CReplayRef CReplayRef::InEventList(int index)
     ref.mi_source = SOURCE_EVENT_LIST;
     ref.mi_index = index;
     return ref;
+}
+
+CReplayRef CReplayRef::Find(const CBallReplay* replay)
+{
+    if (!replay)
+        return CReplayRef{};
+    for (const std::unique_ptr<CMatch>& match : g_LiveMatches) {
+        if (!match)
+            continue;
+        CReplayRef ref = InMatch(*match, replay);
+        if (ref.IsSet())
+            return ref;
+    }
+    const std::vector<CBallReplay>& list = g_ReplayList.mv_replays;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (&list[i] == replay)
+            return InEventList(static_cast<int>(i));
+    return CReplayRef{};
 }
 
 CMatch* CReplayRef::Match() const

@@ -58,6 +58,9 @@ public:
     static CReplayRef InMatch(const CMatch& match, const CBallReplay* replay);
     static CReplayRef InMatch(const CMatch& match, int index);
     static CReplayRef InEventList(int index);
+    // Whichever list the game keeps holds `replay`: a live match's or the
+    // recording file's; an empty reference when none does.
+    static CReplayRef Find(const CBallReplay* replay);
 
     // The replay, looked up now: nullptr when the list is gone (the match
     // is no longer live) or the index is outside it.

@@ -15,16 +15,5 @@ KB_STAND_IN void MatchScreen_QueueEvent(int32_t, int32_t, int32_t, int32_t) {}
 KB_STAND_IN void EventPopup_Draw() {}
 KB_STAND_IN void EventPopup_OnOk() {}
 
-KB_STAND_IN CBallReplay* CurrentReplay() { return nullptr; }
-KB_STAND_IN void StartBallReplay(CBallReplay*) {}
-KB_STAND_IN void AdvanceBallReplay() {}
-KB_STAND_IN void ProcessReplayTime() {}
-KB_STAND_IN void DrawViewScene(int, int) {}
-KB_STAND_IN void CreateHighlightsWindow() {}
-KB_STAND_IN void HighlightsWindow_Draw() {}
-KB_STAND_IN void HighlightsOptions_Draw() {}
 
 KB_STAND_IN CMatchPopupEvent g_shownEvent;
-KB_STAND_IN CReplayRef g_currentReplay;
-KB_STAND_IN int32_t g_replaySampleCursor = 0;
-KB_STAND_IN uint8_t g_replayStarted = 0;
