@@ -5,6 +5,7 @@
 // and the replay of the ball.
 #include "engine/Match.h"
 
+#include "engine/ReplayStore.h"
 #include "engine/ScreenHooks.h"
 #include "engine/ViewScene.h"
 #include "world/GameRand.h"
@@ -273,6 +274,7 @@ void StoreReplay(CMatch& match)
     match.mv_replays.push_back(r);
     if (match.mv_replays.size() > 1)
         match.mv_replays[match.mv_replays.size() - 2].mb_playedToEnd = 1;
+    BoundMatchReplays(match);
 }
 
 } // namespace
