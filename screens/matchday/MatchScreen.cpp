@@ -608,8 +608,6 @@ void DeleteWidgets()
     for (CWidget* w : g_ownedWidgets)
         delete w;
     g_ownedWidgets.clear();
-    delete g_highlightsWindow;
-    g_highlightsWindow = nullptr;
     // Every widget pointer of the screen is null until the next Enter.
     for (CWindow** w : {&g_highlightsOptionsWindow, &g_autoplayWindow, &g_followOnWindow, &g_declareWindow,
                         &g_eventPopup, &g_selectWindow, &g_fieldEditorWindow, &g_playerPanel, &g_planEditorWindow})
@@ -703,6 +701,7 @@ void MatchScreen_Leave()
     if (g_eventPopup)
         g_eventPopup->mv_children.clear();
     FreePictures();
+    DestroyHighlightsWindow();
     DeleteWidgets();
     ShowShellControls();
 }
@@ -1040,7 +1039,7 @@ void MatchScreen_Update()
             if (!replay)
                 break;
             if (replay->mi_currentTime >= replay->mi_endTime)
-                replay->mi_currentTime = 0;
+                RewindBallReplay();
             else
                 AdvanceBallReplay();
         }
