@@ -244,6 +244,47 @@ TEST_F(MatchScreenTest, BowlModeSliderAndCaptionFromTheStoredMode)
     EXPECT_EQ(MatchSettings().mi_infoView, SCOREVIEW_RECENT_OVERS);
 }
 
+// The eight pictures load at their generated sizes; a lost device takes
+// them, a reset brings them back and fills the 2D view's tables again;
+// leaving frees them and every widget.
+TEST_F(MatchScreenTest, PicturesThroughDeviceLossAndLeave)
+{
+    EnterMatchScreen();
+    struct Row {
+        CSprite* const* picture;
+        int width;
+        int height;
+    };
+    const Row rows[] = {{&g_picScoreboard, 331, 162},   {&g_picPitchOverhead, 400, 288},
+                        {&g_picPitch, 394, 280},        {&g_picPitchless, 394, 280},
+                        {&g_picPitchMap, 200, 420},     {&g_picBottomInfoBar, 816, 30},
+                        {&g_picFieldRestriction, 390, 255}};
+    for (const Row& r : rows) {
+        ASSERT_NE(*r.picture, nullptr);
+        EXPECT_TRUE((*r.picture)->IsLoaded());
+        EXPECT_EQ((*r.picture)->mi_width, r.width);
+        EXPECT_EQ((*r.picture)->mi_height, r.height);
+    }
+    ASSERT_NE(g_picPitchSmall, nullptr);
+    EXPECT_TRUE(g_picPitchSmall->IsLoaded());
+
+    MatchScreen_DeviceLost();
+    for (const Row& r : rows)
+        EXPECT_EQ(*r.picture, nullptr);
+    g_viewScene.mb_initialised = 1;
+    g_sinTable[90] = 0.0f;
+    MatchScreen_DeviceReset();
+    for (const Row& r : rows)
+        EXPECT_TRUE(*r.picture && (*r.picture)->IsLoaded());
+    EXPECT_FLOAT_EQ(g_sinTable[90], 1.0f);
+
+    Game().SwitchScreen(MAIN_SCREEN);
+    EXPECT_EQ(g_picScoreboard, nullptr);
+    EXPECT_EQ(g_mainButton, nullptr);
+    EXPECT_EQ(g_highlightsWindow, nullptr);
+    EXPECT_TRUE(g_matchScreenPanel.mv_widgets.empty());
+}
+
 // Entering twice in a run plays the opening step only once, even when a new
 // day has not had its first ball.
 TEST_F(MatchScreenTest, OpeningStepOncePerRun)
