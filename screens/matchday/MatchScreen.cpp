@@ -497,10 +497,14 @@ void CreateWidgets(int matchType)
         static const struct {
             const char* text;
             int32_t id;
-        } STATS[8] = {{"First Class - Career", STATS_FIRST_CLASS_CAREER}, {"First Class - Season", STATS_FIRST_CLASS_SEASON},
-                      {"List A - Career", STATS_LIST_A_CAREER},       {"List A - Season", STATS_LIST_A_SEASON},
-                      {"Test Match - Career", STATS_TEST_CAREER},     {"Test Match - Season", STATS_TEST_SEASON},
-                      {"ODI - Career", STATS_ODI_CAREER},             {"ODI - Season", STATS_ODI_SEASON}};
+        } STATS[8] = {{"First Class - Career", STATS_FIRST_CLASS_CAREER},
+                      {"First Class - Season", STATS_FIRST_CLASS_SEASON},
+                      {"List A - Career", STATS_LIST_A_CAREER},
+                      {"List A - Season", STATS_LIST_A_SEASON},
+                      {"Test Match - Career", STATS_TEST_CAREER},
+                      {"Test Match - Season", STATS_TEST_SEASON},
+                      {"ODI - Career", STATS_ODI_CAREER},
+                      {"ODI - Season", STATS_ODI_SEASON}};
         for (const auto& row : STATS)
             g_statsChoiceList->AddRow(row.text, row.id);
         g_playerPanel->AddChild(g_statsChoiceList);

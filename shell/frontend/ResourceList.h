@@ -66,10 +66,11 @@ extern const char* const OTHER_PICTURES[OTHER_PICTURE_COUNT];
 constexpr size_t MATCH_SCREEN_PICTURE_COUNT = 8;
 extern const char* const MATCH_SCREEN_PICTURES[MATCH_SCREEN_PICTURE_COUNT];
 
-// Every picture file the shell loads by a fixed name while the given skin
-// is chosen: the shared list, the 2D view's sprites, the other pictures, the
-// match screen's pictures, the skin's four frame pictures and the skin's own files (its placeholder
-// lies outside the skin folder). Each file once.
+// Every picture file the shell or a screen loads by a fixed name while the
+// given skin is chosen: the shared list, the 2D view's sprites, the other
+// pictures, the match screen's pictures, the skin's four frame pictures and
+// the skin's own files (its placeholder lies outside the skin folder). Each
+// file once.
 std::set<std::string> PictureFiles(const char* skin);
 
 // The sounds, by position in the game object's sound list.

@@ -243,9 +243,11 @@ static void AddMatchScreenPictures(SheetList& sheets)
         p.FillRect(130, 0, 270, 288, 0xFF5AA84C);
         p.FillRect(160, 0, 240, 288, 0xFFCDB27A);
         p.Grain(160, 0, 240, 288, 0.12f, 9);
-        for (int y : {40, 248}) {
-            p.ThickLine(130, static_cast<float>(y), 270, static_cast<float>(y), 3.0f, 0xFFFFFFFF);
-            p.ThickLine(180, static_cast<float>(y < 144 ? y - 25 : y + 25), 220, static_cast<float>(y < 144 ? y - 25 : y + 25), 3.0f, 0xFFFFFFFF);
+        // Popping creases, and the bowling creases behind them.
+        for (float y : {40.0f, 248.0f}) {
+            const float behind = y < 144.0f ? y - 25.0f : y + 25.0f;
+            p.ThickLine(130, y, 270, y, 3.0f, 0xFFFFFFFF);
+            p.ThickLine(180, behind, 220, behind, 3.0f, 0xFFFFFFFF);
         }
     });
     // The ground at half scale: field point (x, y) at (x / 2, y / 2).
