@@ -81,12 +81,15 @@ TEST_F(EventPopupTest, ANewBowlerIsAskedForBeforeTheNextBatsmanWhoseRequestWaits
     EXPECT_EQ(g_selectBowlerAfterPopups, 0);
     EXPECT_EQ(g_selectBatsmanAfterPopups, 1);
     EXPECT_EQ(g_selectMode, SELECTMODE_BOWLER);
+    EXPECT_STREQ(m_select.ms_caption, "Select New Bowler");
+    m_select.Hide();
     // The next time the last popup goes with no bowler change pending, the
     // batsman's turn comes.
     MatchScreen_QueueEvent(POPUP_LUNCH, 0, 0, 0);
     EventPopup_OnOk();
     EXPECT_EQ(g_selectBatsmanAfterPopups, 0);
     EXPECT_EQ(g_selectMode, SELECTMODE_BATSMAN);
+    EXPECT_STREQ(m_select.ms_caption, "Select Next Batsman");
 }
 
 TEST_F(EventPopupTest, TheLargeLayoutStaysUntilASmallEventIsQueued)
