@@ -12,6 +12,7 @@
 #include "world/Player.h"
 #include "world/WorldTables.h"
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 
@@ -59,34 +60,54 @@ CFont* HeavyFont()
     return g_pGame ? &g_pGame->m_heavyFont : nullptr;
 }
 
-// Text relative to the popup's top-left corner.
+// Text relative to the popup's top-left corner, drawn through the toolkit's
+// drawing calls (a test's draw log sees every line).
 class CPopupPen {
 public:
-    explicit CPopupPen(const CWidget& popup) : mi_x(popup.mi_x), mi_y(popup.mi_y), mi_w(popup.mi_width), mi_h(popup.mi_height) {}
-
-    template <class... A>
-    void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, A... args) const
+    explicit CPopupPen(const CWidget& popup)
+        : mi_x(popup.mi_x), mi_y(popup.mi_y), mi_w(popup.mi_width), mi_h(popup.mi_height)
     {
-        if (!g_pSystem)
-            return;
-        if constexpr (sizeof...(A) == 0)
-            g_pSystem->DrawTextf(mi_x + x, mi_y + y, align, colour, font, "%s", format);
-        else
-            g_pSystem->DrawTextf(mi_x + x, mi_y + y, align, colour, font, format, args...);
     }
 
-    // Wrapped text in the rectangle (x1, y1) to (x2, y2), popup-relative.
+    void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...) const
+        __attribute__((format(printf, 7, 8)))
+    {
+        char text[512];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        DrawWidgetText(mi_x + x, mi_y + y, align, colour, font, text);
+    }
+
+    // White text wrapped in the rectangle (x1, y1) to (x2, y2).
     void Wrapped(int x1, int y1, int x2, int y2, const char* text) const
     {
+        CWidgetDrawCall call;
+        call.mi_kind = DRAW_TEXT_RECT;
+        call.mi_x = mi_x + x1;
+        call.mi_y = mi_y + y1;
+        call.mi_x2 = mi_x + x2;
+        call.mi_y2 = mi_y + y2;
+        call.mi_align = ALIGN_LEFT;
+        call.mi_colour = WHITE;
+        call.m_font = NormalFont();
+        call.ms_text = text;
+        RecordDrawCall(call);
         if (g_pSystem)
-            g_pSystem->DrawTextInRect(mi_x + x1, mi_y + y1, mi_x + x2, mi_y + y2, ALIGN_LEFT, WHITE, NormalFont(),
+            g_pSystem->DrawTextInRect(call.mi_x, call.mi_y, call.mi_x2, call.mi_y2, ALIGN_LEFT, WHITE, NormalFont(),
                                       "%s", text);
+    }
+
+    void Picture(const CSprite& sprite, int x, int y) const
+    {
+        RecordDrawRect(DRAW_SPRITE, mi_x + x, mi_y + y, mi_x + x, mi_y + y, 0);
+        if (sprite.IsLoaded())
+            sprite.Draw(mi_x + x, mi_y + y);
     }
 
     int Width() const { return mi_w; }
     int Height() const { return mi_h; }
-    int X() const { return mi_x; }
-    int Y() const { return mi_y; }
 
 private:
     int mi_x, mi_y, mi_w, mi_h;
@@ -188,7 +209,7 @@ void DrawRainPicture(const CPopupPen& pen, const CMatch& m)
     if (!g_pGame || tile >= static_cast<int>(g_pGame->mv_loadedSprites.size()))
         return;
     if (const CSprite* picture = g_pGame->mv_loadedSprites[static_cast<size_t>(tile)].get())
-        picture->Draw(pen.X() + 360, pen.Y() + 45);
+        pen.Picture(*picture, 360, 45);
 }
 
 // The popup's title for an event.
@@ -322,7 +343,7 @@ void EventPopup_Draw()
         return;
     case POPUP_FIELDING_RESTRICTIONS:
         if (g_picFieldRestriction)
-            g_picFieldRestriction->Draw(pen.X() + 75, pen.Y() + 95);
+            pen.Picture(*g_picFieldRestriction, 75, 95);
         pen.Wrapped(20, 45, 500, 85,
                     "Current field setting does not comply with the rules for this match. Please choose a "
                     "different bowling plan for this bowler.");

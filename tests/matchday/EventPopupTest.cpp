@@ -5,8 +5,12 @@
 #include "tests/matchday/FlowWidgets.h"
 
 #include "engine/Match.h"
+#include "world/Player.h"
+#include "world/WorldTables.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,14 +76,20 @@ TEST_F(EventPopupTest, ANewBowlerIsAskedForBeforeTheNextBatsmanWhoseRequestWaits
     // One popup is left: nothing opens yet.
     EXPECT_EQ(g_selectBowlerAfterPopups, 1);
     EXPECT_EQ(g_selectBatsmanAfterPopups, 1);
+    g_selectMode = SELECTMODE_BATSMAN;
     EventPopup_OnOk();
     EXPECT_EQ(g_selectBowlerAfterPopups, 0);
     EXPECT_EQ(g_selectBatsmanAfterPopups, 1);
+    EXPECT_EQ(g_selectMode, SELECTMODE_BOWLER);
+    EXPECT_STREQ(m_select.ms_caption, "Select New Bowler");
+    m_select.Hide();
     // The next time the last popup goes with no bowler change pending, the
     // batsman's turn comes.
     MatchScreen_QueueEvent(POPUP_LUNCH, 0, 0, 0);
     EventPopup_OnOk();
     EXPECT_EQ(g_selectBatsmanAfterPopups, 0);
+    EXPECT_EQ(g_selectMode, SELECTMODE_BATSMAN);
+    EXPECT_STREQ(m_select.ms_caption, "Select Next Batsman");
 }
 
 TEST_F(EventPopupTest, TheLargeLayoutStaysUntilASmallEventIsQueued)
@@ -166,4 +176,172 @@ TEST_F(EventPopupTest, EachEventHasItsTitle)
         EventPopup_Draw();
         EXPECT_STREQ(m_popup.ms_caption, c.caption) << c.code;
     }
+}
+
+// ------------------------------------------------------------ the bodies
+
+namespace {
+
+// The popup stands at (300, 480): a body position (x, y) is drawn there.
+constexpr int PX = 300;
+constexpr int PY = 480;
+
+class CDrawLogScope {
+public:
+    CDrawLogScope() { g_widgetDrawLog = &mv_calls; }
+    ~CDrawLogScope() { g_widgetDrawLog = nullptr; }
+    CDrawLogScope(const CDrawLogScope&) = delete;
+    CDrawLogScope& operator=(const CDrawLogScope&) = delete;
+
+    // The text drawn at a body position; "" when none was.
+    std::string TextAt(int x, int y) const
+    {
+        for (const CWidgetDrawCall& c : mv_calls)
+            if ((c.mi_kind == DRAW_TEXT || c.mi_kind == DRAW_TEXT_RECT) && c.mi_x == PX + x && c.mi_y == PY + y)
+                return c.ms_text;
+        return "";
+    }
+    const CWidgetDrawCall* CallAt(int x, int y) const
+    {
+        for (const CWidgetDrawCall& c : mv_calls)
+            if (c.mi_x == PX + x && c.mi_y == PY + y)
+                return &c;
+        return nullptr;
+    }
+
+    std::vector<CWidgetDrawCall> mv_calls;
+};
+
+} // namespace
+
+TEST_F(EventPopupTest, FallOfWicketCardByHowOut)
+{
+    CMatch& m = Watched();
+    CInnings& innings = m.m_innings[1];
+    innings.mi_battingOrder[3] = 5; // position 3 bats from line 5
+    CBattingLine& line = innings.m_batting[5];
+    line.mi_player = m.m_away.m_players[5].mi_player;
+    line.mi_dots = 10;
+    line.mi_ones = 6;
+    line.mi_fours = 3;
+    line.mi_sixes = 2;
+    line.mi_fives = 1; // 6 + 12 + 12 + 5 = 35 off 22
+    line.mi_seconds = 3599;
+    line.mi_bowlerSlot = 7;
+    const int bowler = m.m_home.m_players[7].mi_player;
+    const int fielder = m.m_home.m_players[2].mi_player;
+    innings.m_bowling[7].mi_player = bowler;
+    const std::string b = PlayerSurname(bowler);
+    const std::string f = PlayerSurname(fielder);
+    ASSERT_FALSE(b.empty());
+    ASSERT_NE(b, f);
+
+    struct Case {
+        int howOut;
+        int fielderPlayer;
+        std::string text;
+    };
+    const Case cases[] = {
+        {DISMISSAL_NOT_OUT, 0, "not out"},      {DISMISSAL_BOWLED, 0, "b " + b},
+        {DISMISSAL_LBW, 0, "lbw b " + b},       {DISMISSAL_CAUGHT, bowler, "c & b " + b},
+        {DISMISSAL_CAUGHT, fielder, "c " + f + " b " + b},
+        {DISMISSAL_RUN_OUT, fielder, "run out"}, {DISMISSAL_STUMPED, fielder, "st " + f + " b " + b},
+        {DISMISSAL_HANDLED_BALL, fielder, ""},  {DISMISSAL_DID_NOT_BAT, 0, ""},
+    };
+    MatchScreen_QueueEvent(POPUP_FALL_OF_WICKET, 1, 3, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.howOut);
+        line.mi_howOut = c.howOut;
+        line.mi_fielder = c.fielderPlayer;
+        CDrawLogScope log;
+        EventPopup_Draw();
+        EXPECT_EQ(log.TextAt(30, 85), c.text);
+        const CPlayer& p = PlayerOrBlank(line.mi_player);
+        EXPECT_EQ(log.TextAt(30, 45), std::string(p.ms_initials) + " " + p.ms_surname);
+        EXPECT_EQ(log.TextAt(400, 45), "35");
+        EXPECT_EQ(log.TextAt(110, 110), "Balls: 22");
+        EXPECT_EQ(log.TextAt(220, 110), "Mins: 59");
+        EXPECT_EQ(log.TextAt(330, 110), "Fours: 3");
+        EXPECT_EQ(log.TextAt(440, 110), "Sixes: 2");
+        EXPECT_EQ(log.TextAt(110, 130), "Strike Rate: 159.1");
+    }
+    // An innings outside the match draws no card.
+    g_popupEvents.back().mi_value1 = 4;
+    CDrawLogScope log;
+    EventPopup_Draw();
+    EXPECT_EQ(log.TextAt(110, 110), "");
+}
+
+TEST_F(EventPopupTest, BowlerChangeSessionAndBackOnTexts)
+{
+    CMatch& m = Watched();
+    m.m_conditions.mi_oversPerBowler = 10;
+    m.CurrentInnings().m_bowling[4].mi_player = m.m_home.m_players[4].mi_player;
+    const std::string name = PlayerSurname(m.m_home.m_players[4].mi_player);
+    {
+        MatchScreen_QueueEvent(POPUP_BOWLER_CHANGE, 4, 1, 0);
+        CDrawLogScope log;
+        EventPopup_Draw();
+        EXPECT_EQ(log.TextAt(270, 60), "You are required to select a new bowler");
+        EXPECT_EQ(log.TextAt(270, 95), name + " has bowled the maximum of 10 overs");
+        ASSERT_NE(log.CallAt(270, 95), nullptr);
+        EXPECT_EQ(log.CallAt(270, 95)->mi_align, ALIGN_CENTRE);
+        EXPECT_EQ(log.CallAt(270, 95)->mi_colour, 0xFFFFFF00u);
+        g_popupEvents.back().mi_value2 = 2;
+        CDrawLogScope log2;
+        EventPopup_Draw();
+        EXPECT_EQ(log2.TextAt(270, 95), name + " is exhausted, and unable to continue bowling");
+    }
+
+    struct Session {
+        int balls, runs, wickets;
+        const char* overs;
+        const char* rate; // "" when not drawn
+    };
+    const Session sessions[] = {
+        {23, 17, 2, "Overs: 3.5", "Run Rate: 4.43"},
+        {24, 30, 0, "Overs: 4", "Run Rate: 7.50"},
+        {0, 0, 0, "Overs: 0", ""},
+    };
+    m.mi_sessionIndex = 2;
+    for (const Session& s : sessions) {
+        SCOPED_TRACE(s.balls);
+        m.m_sessions[2].mi_balls = s.balls;
+        m.m_sessions[2].mi_runs = s.runs;
+        m.m_sessions[2].mi_wickets = s.wickets;
+        MatchScreen_QueueEvent(POPUP_TEA, 0, 0, 0);
+        CDrawLogScope log;
+        EventPopup_Draw();
+        EXPECT_EQ(log.TextAt(20, 45), "Session Statistics");
+        EXPECT_EQ(log.TextAt(20, 80), s.overs);
+        EXPECT_EQ(log.TextAt(140, 80), "Runs: " + std::to_string(s.runs));
+        EXPECT_EQ(log.TextAt(260, 80), "Wickets: " + std::to_string(s.wickets));
+        EXPECT_EQ(log.TextAt(380, 80), s.rate);
+    }
+
+    g_delayMinutes = 48;
+    for (int lost : {0, 3}) {
+        g_delayOversLost = lost;
+        MatchScreen_QueueEvent(POPUP_LIGHT_BACK_ON, 0, 0, 0);
+        CDrawLogScope log;
+        EventPopup_Draw();
+        EXPECT_EQ(log.TextAt(20, 45), "The players are back on");
+        EXPECT_EQ(log.TextAt(20, 65), "They were off the field for 48 minutes");
+        EXPECT_EQ(log.TextAt(20, 85), lost ? "3 overs have been lost" : "No overs have been lost");
+    }
+
+    // The result fills the popup less its margins; half time adds the rate.
+    m.mi_matchType = MATCHTYPE_ODI;
+    MatchScreen_QueueEvent(POPUP_HALF_TIME, 0, 0, 0);
+    CDrawLogScope log;
+    EventPopup_Draw();
+    const CWidgetDrawCall* situation = log.CallAt(20, 45);
+    ASSERT_NE(situation, nullptr);
+    EXPECT_EQ(situation->mi_kind, DRAW_TEXT_RECT);
+    EXPECT_EQ(situation->mi_x2, PX + 540 - 20);
+    EXPECT_EQ(situation->mi_y2, PY + 160 - 30);
+    EXPECT_EQ(situation->ms_text, m.GetSituationText());
+    char rate[64];
+    std::snprintf(rate, sizeof rate, "At %2.1f runs per over", static_cast<double>(m.GetRequiredRunRate()));
+    EXPECT_EQ(log.TextAt(20, 75), rate);
 }

@@ -26,6 +26,8 @@ protected:
         g_newBallButton = &m_newBall;
         g_mainButton = &m_main;
         g_bowlerButton = &m_bowler;
+        m_select.mb_visible = 0;
+        g_selectWindow = &m_select;
     }
 
     void TearDown() override
@@ -36,6 +38,7 @@ protected:
         g_newBallButton = nullptr;
         g_mainButton = nullptr;
         g_bowlerButton = nullptr;
+        g_selectWindow = nullptr;
         MatchDayWorldTest::TearDown();
     }
 
@@ -54,4 +57,5 @@ protected:
     CButton m_newBall;
     CButton m_main;
     CButton m_bowler;
+    CWindow m_select;
 };
