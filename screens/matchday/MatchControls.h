@@ -22,9 +22,10 @@ void MatchScreen_RefreshControls(bool force);
 void MatchScreen_CheckPlanRestrictions();
 void PlayerPanel_LayoutStatsTab(int tab);
 
-// Whether the side batting in innings slot `innings` (0..3) may declare by
-// the scores: innings 0 and 1 always; innings 2 unless the follow-on was
-// enforced; innings 3 only after an enforced follow-on once the side
-// following on has passed the other side's first innings (total 1 + total 3
-// above total 0). Both the Declare button and the Select window use it.
-bool DeclareAllowedByScore(const CMatch& match, int innings);
+// Whether the follow-on was enforced in the match.
+bool FollowOnEnforced(const CMatch& match);
+// The side following on (batting in innings record 3 after an enforced
+// follow-on) may declare only once it leads: its two totals (records 1 and
+// 3) above the other side's first innings (record 0). The Declare button and
+// the Select window's Declare both use this rule.
+bool FollowingOnSideMayDeclare(const CMatch& match);
