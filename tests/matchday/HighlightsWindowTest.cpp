@@ -530,15 +530,19 @@ void SaveScreenshot(const CCanvas& canvas, const char* name)
 
 TEST_F(HighlightsWindowTest, ScreenshotOfAReplay)
 {
-    // A real delivery of the watched match, played half way.
+    // Deliveries of the watched match, played by the computer captains.
     CMatch& m = Watched();
+    const uint8_t homeHuman = m.mb_homeHuman;
     m.mb_homeHuman = m.mb_awayHuman = 0;
-    m.mb_decisionFrequency = 1;
     m.mb_watched = 1;
     for (int slices = 0; m.mv_replays.size() < 40 && slices < 5000; ++slices)
         m.UpdateTimeSlice();
     ASSERT_FALSE(m.mv_replays.empty());
-    // The most eventful recent delivery: the one with the most commentary.
+    m.mb_homeHuman = homeHuman;
+    m.mi_decision = DECISION_NONE;
+    EnterMatchScreen();
+    // The most eventful recent delivery (the most commentary), three
+    // quarters played, on the match screen.
     size_t best = 0;
     auto lines = [&](size_t i) {
         return std::count_if(m.mv_replays[i].mv_events.begin(), m.mv_replays[i].mv_events.end(),
@@ -554,40 +558,28 @@ TEST_F(HighlightsWindowTest, ScreenshotOfAReplay)
     for (int k = 0; k < end * 3 / 4 && WindowShown(); ++k)
         AdvanceBallReplay();
     ASSERT_TRUE(WindowShown());
-    System().Canvas().Clear(0xFF202020u);
-    g_highlightsWindow->Draw();
+    Game().Render();
     SaveScreenshot(System().Canvas(), "match_replay");
-    // The field picture is there, and the progress bar is three quarters red.
+    // The progress bar is three quarters red.
     EXPECT_EQ(System().Canvas().At(840 + 70, 169), 0xFFB40000u);
+    EXPECT_NE(System().Canvas().At(840 + 80, 169), 0xFFB40000u);
 }
 
 TEST_F(HighlightsWindowTest, ScreenshotOfTheHighlightsOptions)
 {
-    CWindow window;
-    window.SetRect(362, 180, 300, 420);
-    window.SetCaption("Highlight Options");
-    window.m_drawCallback = HighlightsOptions_Draw;
-    g_highlightsOptionsWindow = &window;
-    std::vector<std::unique_ptr<CTickBox>> boxes;
-    for (int k = 0; k <= SCORE_FORMAT_BOX; ++k) {
-        boxes.push_back(std::make_unique<CTickBox>());
-        boxes.back()->SetRect(15, 23 + 30 * k, 20, 20);
-        g_highlightTickBoxes[k] = boxes.back().get();
-        window.AddChild(boxes.back().get());
-    }
+    EnterMatchScreen();
+    std::fill(std::begin(g_highlightOptions), std::end(g_highlightOptions), uint8_t{0});
     g_highlightOptions[HIGHLIGHT_FOURS] = g_highlightOptions[HIGHLIGHT_SIXES] = 1;
     g_highlightOptions[HIGHLIGHT_WICKETS] = 1;
-    HighlightBoxesFromOptions();
-    CPanel panel;
-    panel.m_skin = &Game().m_skin;
-    panel.AddWidget(&window);
-    System().Canvas().Clear(0xFF202020u);
-    panel.Draw();
+    MatchScreen_OpenHighlightsOptions();
+    ASSERT_NE(g_highlightsOptionsWindow, nullptr);
+    ASSERT_TRUE(g_highlightsOptionsWindow->mb_visible);
+    // The wickets byte ticks the box beside "Watch wickets?", the eighth.
+    ASSERT_NE(g_highlightTickBoxes[7], nullptr);
+    EXPECT_EQ(g_highlightTickBoxes[7]->mb_checked, 1);
+    EXPECT_EQ(g_highlightTickBoxes[6]->mb_checked, 0);
+    Game().Render();
     SaveScreenshot(System().Canvas(), "highlights_options");
-    panel.RemoveAll();
-    g_highlightsOptionsWindow = nullptr;
-    for (CTickBox*& box : g_highlightTickBoxes)
-        box = nullptr;
 }
 
 } // namespace
