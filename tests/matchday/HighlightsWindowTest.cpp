@@ -185,6 +185,42 @@ TEST_F(HighlightsWindowTest, FilterByRunsMarksOptionsAndPlayedFlag)
     }
 }
 
+TEST_F(HighlightsWindowTest, NullOrUnrecordedReplays)
+{
+    // Null: the ball, the four at the wicket and eight fielders unplaced;
+    // the ninth fielder and the umpires stay; nothing else changes.
+    CBallReplay& r = AddReplay(4);
+    g_highlightOptions[HIGHLIGHT_FOURS] = 1;
+    StartBallReplay(&r);
+    MatchScreen_CloseReplay();
+    const CReplayRef current = g_currentReplay;
+    for (CViewMarker& m : g_viewScene.m_markers)
+        m.mf_x = m.mf_y = m.mf_z = 50.0f;
+    g_replaySampleCursor = 7;
+    StartBallReplay(static_cast<CBallReplay*>(nullptr));
+    for (int i = 0; i < MARKER_COUNT; ++i) {
+        const float expected = i < 13 ? -1.0f : 50.0f;
+        EXPECT_FLOAT_EQ(g_viewScene.m_markers[i].mf_x, expected) << i;
+        EXPECT_FLOAT_EQ(g_viewScene.m_markers[i].mf_z, expected) << i;
+    }
+    EXPECT_EQ(g_replaySampleCursor, 0);
+    EXPECT_EQ(g_currentReplay, current);
+    EXPECT_FALSE(WindowShown());
+    // A replay in no list the game keeps is treated as none.
+    CBallReplay stranger = r;
+    StartBallReplay(&stranger);
+    EXPECT_EQ(g_currentReplay, current);
+    EXPECT_FALSE(WindowShown());
+    // A recording released to bound the match's memory cannot be played,
+    // even when the user asks for it.
+    CBallReplay& old = AddReplay(4);
+    ReleaseReplayRecording(old);
+    old.mb_playedToEnd = 1;
+    StartBallReplay(&old);
+    EXPECT_FALSE(WindowShown());
+    EXPECT_EQ(Watched().mi_decision, DECISION_NONE);
+}
+
 TEST_F(HighlightsWindowTest, AskedForReplayRecaptionsTheMainButton)
 {
     CButton button;
