@@ -271,10 +271,9 @@ void StoreReplay(CMatch& match)
     r.ComputeEndTime();
     if (r.mi_endTime < ball.mi_viewTick)
         r.mi_endTime = ball.mi_viewTick;
-    match.mv_replays.push_back(r);
+    StoreMatchReplay(match, r);
     if (match.mv_replays.size() > 1)
         match.mv_replays[match.mv_replays.size() - 2].mb_playedToEnd = 1;
-    BoundMatchReplays(match);
 }
 
 } // namespace

@@ -42,6 +42,15 @@ void BoundMatchReplays(CMatch& match)
     }
 }
 
+void StoreMatchReplay(CMatch& match, const CBallReplay& replay)
+{
+    std::vector<CBallReplay>& list = match.mv_replays;
+    if (list.size() == list.capacity())
+        list.reserve(list.size() + REPLAY_LIST_STEP);
+    list.push_back(replay);
+    BoundMatchReplays(match);
+}
+
 size_t ReplayBytesHeld(const CMatch& match)
 {
     size_t bytes = (match.mv_replays.capacity() - match.mv_replays.size()) * sizeof(CBallReplay);

@@ -27,6 +27,13 @@ class CMatch;
 // The newest replays of a match that keep their samples and events.
 constexpr int REPLAYS_KEPT_RECORDED = 240;
 
+// Stores a finished replay at the end of the match's list and bounds the
+// list (BoundMatchReplays). The list grows by REPLAY_LIST_STEP entries at a
+// time rather than doubling: a Test's two thousand and more deliveries would
+// otherwise leave up to a megabyte and more of the list unused.
+constexpr size_t REPLAY_LIST_STEP = 256;
+void StoreMatchReplay(CMatch& match, const CBallReplay& replay);
+
 // Releases the samples and events of every replay of the match older than
 // its newest REPLAYS_KEPT_RECORDED (the engine calls it after each stored
 // replay). A released replay is marked unrecorded; its bytes are added to

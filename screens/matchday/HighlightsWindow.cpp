@@ -137,31 +137,16 @@ void DrawScoreBox(const CBallReplay& replay)
     char name[64];
     CopySideNameById(name, sizeof name, side, true);
     system.DrawTextf(795, 131, ALIGN_LEFT, WHITE, large, "%s", name);
-    int runs = replay.mi_inningsTotal;
-    int wickets = replay.mi_wickets;
-    if (!g_viewScene.mb_flag1) {
-        // The delivery is not yet in the score.
-        runs -= replay.mi_runs;
-        if (replay.mb_wicket)
-            wickets -= 1;
-    }
+    int runs = 0;
+    int wickets = 0;
+    ReplayScoreShown(replay, runs, wickets);
     system.DrawTextf(900, 131, ALIGN_CENTRE, WHITE, large, "%d/%d", runs, wickets);
-}
-
-// The bar's filled width: 0 to 100 pixels by the time played, 0 for a
-// replay without length.
-int ProgressWidth(const CBallReplay& replay)
-{
-    if (replay.mi_endTime <= 0)
-        return 0;
-    const int w = static_cast<int>(100.0 / replay.mi_endTime * replay.mi_currentTime);
-    return w < 0 ? 0 : (w > 100 ? 100 : w);
 }
 
 void DrawProgressBar(const CBallReplay* replay)
 {
     g_pSystem->FillRect(840, 168, 940, 171, BLACK);
-    const int w = replay ? ProgressWidth(*replay) : 0;
+    const int w = replay ? ReplayProgressWidth(*replay) : 0;
     if (w > 0) // the system never draws an empty box: nothing for 0
         g_pSystem->FillRect(840, 168, 840 + w, 171, PROGRESS_RED);
 }
@@ -313,6 +298,26 @@ const char* ReplaySpeedLabel(int32_t speed)
     default:
         return nullptr;
     }
+}
+
+void ReplayScoreShown(const CBallReplay& replay, int& runs, int& wickets)
+{
+    runs = replay.mi_inningsTotal;
+    wickets = replay.mi_wickets;
+    if (!g_viewScene.mb_flag1) {
+        // The delivery is not yet in the score.
+        runs -= replay.mi_runs;
+        if (replay.mb_wicket)
+            wickets -= 1;
+    }
+}
+
+int ReplayProgressWidth(const CBallReplay& replay)
+{
+    if (replay.mi_endTime <= 0)
+        return 0;
+    const int w = static_cast<int>(100.0 / replay.mi_endTime * replay.mi_currentTime);
+    return w < 0 ? 0 : (w > 100 ? 100 : w);
 }
 
 CBallReplay* CurrentReplay()

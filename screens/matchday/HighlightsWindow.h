@@ -50,6 +50,14 @@ void DestroyHighlightsWindow();
 void HighlightsWindow_Draw();
 void HighlightsOptions_Draw();
 
+// The batting side's score the view shows: after the delivery once the
+// scene's score flag is set, before it until then (its runs taken off, and
+// its wicket).
+void ReplayScoreShown(const CBallReplay& replay, int& runs, int& wickets);
+// The progress bar's filled width, 0..100 pixels; 0 for a replay without
+// length.
+int ReplayProgressWidth(const CBallReplay& replay);
+
 // ------------------------------------------------------------ the options
 
 // Whether the highlight options select the delivery: its played flag, or an

@@ -83,6 +83,8 @@ TEST_F(ReplayStoreTest, OnlyTheNewest240KeepTheirRecording)
     const size_t recording = 30 * sizeof(CReplaySample) + 5 * sizeof(CMatchViewEvent);
     EXPECT_EQ(ReplayBytesUnbounded(*m) - ReplayBytesHeld(*m), 25 * recording);
     EXPECT_GE(ReplayBytesHeld(*m), static_cast<size_t>(REPLAYS_KEPT_RECORDED) * recording);
+    // The list grows in steps, not by doubling.
+    EXPECT_EQ(m->mv_replays.capacity(), 2 * REPLAY_LIST_STEP);
 }
 
 TEST_F(ReplayStoreTest, ReleasingTwiceFreesNothingMore)
