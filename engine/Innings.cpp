@@ -74,6 +74,15 @@ int CBattingLine::GetBalls() const
     return mi_dots + mi_ones + mi_twos + mi_threes + mi_fours + mi_fives + mi_sixes;
 }
 
+float CBattingLine::GetStrikeRate() const
+{
+    const int runs = GetRuns();
+    const int balls = GetBalls();
+    if (balls == 0 || runs == 0)
+        return 0.0f;
+    return static_cast<float>(runs) * 100.0f / static_cast<float>(balls);
+}
+
 void CBattingLine::AddSectorRuns(float direction, int runs)
 {
     // The sectors are tested in this order and every one that holds the

@@ -105,6 +105,8 @@ struct CBattingLine {
 
     int GetRuns() const;
     int GetBalls() const;           // balls faced: dots through sixes
+    // Runs per hundred balls faced; 0 before he has scored or faced a ball.
+    float GetStrikeRate() const;
     bool IsOut() const { return mi_howOut > 0; }
     // Books runs to every direction sector whose range holds the shot's
     // direction (degrees, 0 up the screen, clockwise).

@@ -1,6 +1,7 @@
 // The match object: construction, the sides and their names, the program-
 // wide match lists.
 #include "engine/Match.h"
+#include "engine/ReplayStore.h"
 
 #include "world/Team.h"
 #include "world/WorldTables.h"
@@ -91,9 +92,22 @@ CMatch::CMatch()
     // Every other field starts at zero, as the creator expects before Init.
     mf_ballCondition = 100.0f;
     mi_ballAge = 0;
+    static uint32_t s_serials = 0;
+    mu_serial = ++s_serials;
 }
 
-CMatch::~CMatch() = default;
+CMatch::~CMatch()
+{
+    // The replay on the screen may be one of ours: it names nothing now.
+    ForgetMatchReplays(*this);
+}
+
+void CMatch::ClearReplays()
+{
+    mv_replays.clear();
+    mu_replayBytesReleased = 0;
+    ForgetMatchReplays(*this);
+}
 
 CMatchSide& CMatch::SideById(int sideId)
 {

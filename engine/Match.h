@@ -732,6 +732,16 @@ public:
     // slices without a user side and the passes of play so far, held to
     // MATCH_STEP_LIMIT.
     int32_t mi_playSteps = 0;
+
+    // ---- replay storage (ReplayStore.cpp)
+    // Not in the saved game: a number no other match of this run has, by
+    // which the replay on the screen names this match's list.
+    uint32_t mu_serial = 0;
+    // Not in the saved game: bytes of samples and events released from the
+    // older replays (BoundMatchReplays), for the memory figures.
+    size_t mu_replayBytesReleased = 0;
+    // Empties the replay list; the replay on the screen no longer names it.
+    void ClearReplays();
 };
 
 // Copies the full or short name of any side id into buffer: the CTeam for

@@ -5,6 +5,7 @@
 // and the replay of the ball.
 #include "engine/Match.h"
 
+#include "engine/ReplayStore.h"
 #include "engine/ScreenHooks.h"
 #include "engine/ViewScene.h"
 #include "world/GameRand.h"
@@ -270,7 +271,7 @@ void StoreReplay(CMatch& match)
     r.ComputeEndTime();
     if (r.mi_endTime < ball.mi_viewTick)
         r.mi_endTime = ball.mi_viewTick;
-    match.mv_replays.push_back(r);
+    StoreMatchReplay(match, r);
     if (match.mv_replays.size() > 1)
         match.mv_replays[match.mv_replays.size() - 2].mb_playedToEnd = 1;
 }

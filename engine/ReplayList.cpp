@@ -1,5 +1,6 @@
 #include "engine/ReplayList.h"
 #include "engine/ReplayStream.h"
+#include "engine/ReplayStore.h"
 #include "world/Database.h"
 #include "world/FileIO.h"
 #include "world/TextInput.h"
@@ -72,6 +73,7 @@ bool ReadEventListFile(const std::string& path)
             return false;
     }
     g_ReplayList = std::move(list);
+    ForgetEventListReplays(); // the replay on the screen was one of the old list's
     return true;
 }
 

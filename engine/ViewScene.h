@@ -222,6 +222,12 @@ public:
     uint8_t mb_chance = 0;          // a drop or a near catch
     uint8_t mb_wicket = 0;
     float mf_delivery[2] = {};      // two values the delivery keeps
+
+    // Set once the samples and events were released to bound the match's
+    // memory (ReplayStore.h); such a replay can no longer be played.
+    uint8_t mb_released = 0;
+    // A finished delivery that still holds its samples and events.
+    bool IsRecorded() const { return mi_tag == TAG_STORED && !mb_released; }
 };
 
 // --------------------------------------------------------- recording state

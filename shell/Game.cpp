@@ -55,6 +55,7 @@ void CGame::RegisterScreens()
     for (const CScreenInfo& info : SCREEN_INFO)
         mv_screens.push_back(PlaceholderScreen(info));
     AttachRootPanels();
+    RunScreenRegistrars();
 }
 
 void CGame::AttachRootPanels()

@@ -2,6 +2,8 @@
 
 #include "shell/Game.h"
 
+#include <vector>
+
 int32_t g_targetCompetitionId = 0;
 int32_t g_targetTeamId = 0;
 int32_t g_targetNationId = 0;
@@ -67,6 +69,30 @@ void PlaceholderEnterOutOfHistory()
 }
 
 } // namespace
+
+namespace {
+std::vector<ScreenRegistrar>& Registrars()
+{
+    static std::vector<ScreenRegistrar> registrars;
+    return registrars;
+}
+} // namespace
+
+void AddScreenRegistrar(ScreenRegistrar registrar)
+{
+    if (!registrar)
+        return;
+    for (ScreenRegistrar known : Registrars())
+        if (known == registrar)
+            return;
+    Registrars().push_back(registrar);
+}
+
+void RunScreenRegistrars()
+{
+    for (ScreenRegistrar registrar : Registrars())
+        registrar();
+}
 
 CScreenDesc PlaceholderScreen(const CScreenInfo& info)
 {

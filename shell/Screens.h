@@ -77,6 +77,14 @@ const char* ScreenName(int32_t id);
 // to with Back still keep out of the history.
 CScreenDesc PlaceholderScreen(const CScreenInfo& info);
 
+// Libraries of built screens put them into the table through a registrar:
+// the program entry adds one before the game starts, and the game object's
+// RegisterScreens runs every registrar after making the placeholders. The
+// shell itself knows no screen library.
+using ScreenRegistrar = void (*)();
+void AddScreenRegistrar(ScreenRegistrar registrar);
+void RunScreenRegistrars();
+
 // Shared target ids: what the next screen is to show.
 extern int32_t g_targetCompetitionId;
 extern int32_t g_targetTeamId;

@@ -1,8 +1,12 @@
 // The game's executable. Run it from the game folder (db/, graphics/ and
 // audio/ beside it); "window" as the first argument asks for a window.
+#include "screens/matchday/MatchDayScreens.h"
 #include "shell/Program.h"
+#include "shell/Screens.h"
 
 int main(int argc, char** argv)
 {
+    // The built screens replace their placeholders when the screen table is made.
+    AddScreenRegistrar(RegisterMatchDayScreens);
     return RunProgram(argc, argv);
 }

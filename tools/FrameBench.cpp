@@ -2,6 +2,27 @@
 // rectangles drawn on the canvas and presented, on SDL's dummy drivers.
 // Prints the median CPU time of a frame (and the slowest, and the first with
 // an empty text cache).
+//
+// "frame_bench match [frames]" times the match screen instead, on a match
+// day of the generated world (the user's club at home, two other cup
+// matches) after 300 balls of the user's match: a frame with an event popup
+// open, and the step and frame of a replay at its busiest time (its most
+// commentary lines, every marker on the field).
+#include "engine/Match.h"
+#include "engine/ReplayStore.h"
+#include "engine/ScreenHooks.h"
+#include "screens/matchday/EventPopup.h"
+#include "screens/matchday/HighlightsWindow.h"
+#include "screens/matchday/MatchControls.h"
+#include "screens/matchday/MatchDayScreens.h"
+#include "screens/matchday/MatchFlow.h"
+#include "screens/matchday/MatchScreen.h"
+#include "world/Calendar.h"
+#include "world/Database.h"
+#include "world/GameRand.h"
+#include "world/Team.h"
+#include "world/WorldLoad.h"
+#include "world/WorldTables.h"
 #include "shell/Game.h"
 #include "shell/frontend/Resources.h"
 #include "shell/platform/Headless.h"
@@ -40,8 +61,180 @@ std::string MakePicture(const std::filesystem::path& dir, int w, int h, uint32_t
 
 } // namespace
 
+namespace {
+
+void PrintTimes(const char* what, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("%s: median %.3f ms, slowest %.3f ms (%zu frames)\n", what, times[times.size() / 2], times.back(),
+                times.size());
+}
+
+// One live match of the day as the day advance makes it.
+std::unique_ptr<CMatch> DayMatch(int id, int competition, int home, int away, const CDate& day)
+{
+    auto m = std::make_unique<CMatch>();
+    const CTeam* team = FindTeam(home);
+    m->Init(id, competition, team ? team->mi_homeGroundId : 0, home, away, day.mi_day, day.mi_month, day.mi_year,
+            365);
+    m->mi_sideKinds = SIDEKINDS_CLUBS;
+    m->LoadSide(home, 0);
+    m->LoadSide(away, 0);
+    m->Start();
+    m->DoToss();
+    if (m->mi_tossChoice < TOSS_BAT) {
+        m->mi_tossChoice = TOSS_BAT;
+        m->DoToss();
+    }
+    return m;
+}
+
+// The user answers everything at once: popups, the Select window (the
+// first bowler the engine accepts), the follow-on.
+void AnswerEverything(CMatch& m)
+{
+    while (!g_popupEvents.empty())
+        EventPopup_OnOk();
+    if (g_selectWindow && g_selectWindow->mb_visible) {
+        if (g_selectMode == SELECTMODE_BOWLER)
+            for (int slot = 0; slot < 11 && !m.ChooseNextBowler(slot); ++slot) {
+            }
+        g_selectWindow->Hide();
+    }
+    if (g_followOnWindow && g_followOnWindow->mb_visible) {
+        m.AnswerFollowOn(true);
+        g_followOnWindow->Hide();
+    }
+    if (g_highlightsWindow && g_highlightsWindow->mb_visible)
+        MatchScreen_CloseReplay();
+}
+
+int MatchBench(CHeadlessGame& headless, int frames)
+{
+    CGame& game = headless.Game();
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(KB_GAME_DIR_PATH);
+    std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
+    ClearWorldTables();
+    LoadWorld();
+    std::filesystem::current_path(saved);
+    CCalendar calendar;
+    calendar.m_date.mi_day = 10;
+    calendar.m_date.mi_month = 10;
+    calendar.m_date.mi_year = 2007;
+    g_pCalendar = &calendar;
+    GameSrand(2026);
+    CTeam* user = FindTeam(1101);
+    if (!user || !FindTeam(1106)) {
+        std::fprintf(stderr, "frame_bench: the generated world lacks clubs 1101..1106\n");
+        return 1;
+    }
+    user->mb_humanManaged = 1;
+    g_LiveMatches.push_back(DayMatch(1, 10, 1101, 1102, calendar.m_date));
+    g_LiveMatches.push_back(DayMatch(2, 10, 1103, 1104, calendar.m_date));
+    g_LiveMatches.push_back(DayMatch(3, 10, 1105, 1106, calendar.m_date));
+    g_watchedMatch = 0;
+    RegisterMatchDayScreens();
+    game.SwitchScreen(MATCH_SCREEN);
+    CMatch& m = *g_LiveMatches[0];
+
+    // 300 balls on Manic with every highlight off, answering as we go.
+    std::fill(std::begin(g_highlightOptions), std::end(g_highlightOptions), uint8_t{0});
+    g_bowlMode = BOWLMODE_AUTO_MANIC;
+    for (int tick = 0; tick < 20000 && m.mi_ballsInMatch < 300 && m.mi_status != MATCHSTATUS_FINISHED; ++tick) {
+        AnswerEverything(m);
+        if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
+            calendar.m_date.NextDay();
+            m.mi_status = MATCHSTATUS_PLAY;
+            m.mi_decision = DECISION_NONE;
+        }
+        if (g_playState != PLAY_RUNNING)
+            MatchScreen_TogglePlay();
+        game.Tick();
+    }
+    AnswerEverything(m);
+    MatchScreen_StopPlay();
+    std::printf("frame_bench match: %d balls, %zu replays held, innings %d\n", m.mi_ballsInMatch,
+                m.mv_replays.size(), m.CurrentInningsSlot() + 1);
+
+    // A frame with a popup: the fall of the last wicket, or the close of play.
+    const CInnings& in = m.CurrentInnings();
+    if (in.CountWickets() > 0)
+        MatchScreen_QueueEvent(POPUP_FALL_OF_WICKET, m.CurrentInningsSlot(), m.mi_dismissedPosition, 0);
+    else
+        MatchScreen_QueueEvent(POPUP_CLOSE_OF_PLAY, 0, 0, 0);
+    std::vector<double> popup;
+    for (int f = 0; f < frames; ++f) {
+        double start = ThreadCpuMs();
+        game.Render();
+        popup.push_back(ThreadCpuMs() - start);
+    }
+    AnswerEverything(m);
+    PrintTimes("frame with a popup", popup);
+
+    // The busiest replay held: the most commentary lines, then the most
+    // samples; shown at the time its last commentary line is up.
+    int best = -1;
+    size_t bestLines = 0, bestSamples = 0;
+    for (size_t i = 0; i < m.mv_replays.size(); ++i) {
+        const CBallReplay& r = m.mv_replays[i];
+        size_t lines = 0;
+        for (const CMatchViewEvent& e : r.mv_events)
+            lines += e.mi_code == 201 ? 1 : 0;
+        if (r.mi_endTime > 0 && (lines > bestLines || (lines == bestLines && r.mv_samples.size() > bestSamples))) {
+            best = static_cast<int>(i);
+            bestLines = lines;
+            bestSamples = r.mv_samples.size();
+        }
+    }
+    if (best < 0) {
+        std::printf("replay's busiest step: no replay with samples held\n");
+        return 0;
+    }
+    CBallReplay& replay = m.mv_replays[static_cast<size_t>(best)];
+    replay.mb_playedToEnd = 1;
+    StartBallReplay(&replay);
+    if (!g_highlightsWindow || !g_highlightsWindow->mb_visible) {
+        std::printf("replay's busiest step: the replay was not shown\n");
+        return 0;
+    }
+    int busiest = 0;
+    for (const CMatchViewEvent& e : replay.mv_events)
+        if (e.mi_code == 201)
+            busiest = std::max(busiest, e.mi_start);
+    busiest = std::min(busiest, replay.mi_endTime - 1);
+    // Stepped up to the busy time, then held there (paused) so that every
+    // frame is that step: the replay's steps of a tick and the frame.
+    while (replay.mi_currentTime < busiest && g_highlightsWindow->mb_visible)
+        AdvanceBallReplay();
+    g_replayPaused = 1;
+    std::vector<double> step;
+    for (int f = 0; f < frames && g_highlightsWindow->mb_visible; ++f) {
+        double start = ThreadCpuMs();
+        game.Tick();
+        game.Render();
+        step.push_back(ThreadCpuMs() - start);
+    }
+    std::printf("replay %d of %zu: %zu commentary lines, %zu samples, end time %d, held at %d\n", best + 1,
+                m.mv_replays.size(), bestLines, bestSamples, replay.mi_endTime, replay.mi_currentTime);
+    if (!step.empty())
+        PrintTimes("replay's busiest step (its steps of a tick and the frame)", step);
+    g_replayPaused = 0;
+    game.SwitchScreen(MAIN_SCREEN);
+    g_LiveMatches.clear();
+    g_pCalendar = nullptr;
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    const bool match = argc > 1 && std::string(argv[1]) == "match";
+    if (match) {
+        --argc;
+        ++argv;
+    }
     int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
     // The shell's pictures and sounds come from the generated game folder.
     SetGameFolder(KB_GAME_DIR_PATH);
@@ -50,6 +243,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "frame_bench: the shell could not start: %s\n", SDL_GetError());
         return 1;
     }
+    if (match)
+        return MatchBench(headless, frames);
     CSystem& sys = headless.System();
     CGame& game = headless.Game();
 

@@ -267,6 +267,17 @@ const char* const OTHER_PICTURES[OTHER_PICTURE_COUNT] = {
     "graphics/pics/tvad4.bmp",
 };
 
+const char* const MATCH_SCREEN_PICTURES[MATCH_SCREEN_PICTURE_COUNT] = {
+    "graphics/gui/%s/scoreboard.bmp",
+    "graphics/pics/pitchoverhead.bmp",
+    FIELD_DOTS_PICTURE,
+    "graphics/pics/pitch2.bmp",
+    "graphics/pics/pitch2_pitchless.bmp",
+    "graphics/pics/pitchmap.bmp",
+    "graphics/sprites/bottominfobar.bmp",
+    "graphics/pics/pitchrestrict2.bmp",
+};
+
 const char* const SOUND_FILES[SOUND_COUNT] = {
     "audio/sn_001.wav", // 0
     "audio/sn_003.wav", // 1
@@ -307,6 +318,11 @@ std::set<std::string> PictureFiles(const char* skin)
     std::set<std::string> paths(std::begin(LOADED_PICTURES), std::end(LOADED_PICTURES));
     paths.insert(std::begin(VIEW2D_SPRITES), std::end(VIEW2D_SPRITES));
     paths.insert(std::begin(OTHER_PICTURES), std::end(OTHER_PICTURES));
+    for (const char* format : MATCH_SCREEN_PICTURES) {
+        char path[256];
+        std::snprintf(path, sizeof path, format, skin);
+        paths.insert(path);
+    }
     for (const char* format : FRAME_IMAGE_FORMATS) {
         char path[256];
         std::snprintf(path, sizeof path, format, skin);

@@ -58,10 +58,19 @@ extern const char* const EXIT_PAGE_PICTURES[EXIT_PAGE_COUNT];
 constexpr size_t OTHER_PICTURE_COUNT = 12;
 extern const char* const OTHER_PICTURES[OTHER_PICTURE_COUNT];
 
-// Every picture file the shell loads by a fixed name while the given skin
-// is chosen: the shared list, the 2D view's sprites, the other pictures, the
-// skin's four frame pictures and the skin's own files (its placeholder
-// lies outside the skin folder). Each file once.
+// The match screen's pictures in the order it loads them: the scoreboard of
+// the skin (format with the skin folder name), the overhead pitch, the small
+// pitch of the field dots, the ground at half scale with and without the
+// pitch, the pitch map at ten times scale, the bottom info bar and the
+// ground with the fielding-restriction circle.
+constexpr size_t MATCH_SCREEN_PICTURE_COUNT = 8;
+extern const char* const MATCH_SCREEN_PICTURES[MATCH_SCREEN_PICTURE_COUNT];
+
+// Every picture file the shell or a screen loads by a fixed name while the
+// given skin is chosen: the shared list, the 2D view's sprites, the other
+// pictures, the match screen's pictures, the skin's four frame pictures and
+// the skin's own files (its placeholder lies outside the skin folder). Each
+// file once.
 std::set<std::string> PictureFiles(const char* skin);
 
 // The sounds, by position in the game object's sound list.

@@ -19,6 +19,7 @@ char g_skinNameSetting[SKIN_NAME_SIZE] = "";
 uint8_t g_highlightOptions[HIGHLIGHT_OPTION_COUNT] = {0, 0, 0, 0, 1, 1, 1, 1, 1};
 int32_t g_bowlMode = BOWL_MODE_DEFAULT;
 int32_t g_replaySpeed = REPLAY_SPEED_DEFAULT;
+int32_t g_infoView = INFO_VIEW_UNSET;
 
 namespace {
 
@@ -161,6 +162,7 @@ void ResetSettings()
     std::memcpy(g_highlightOptions, start, sizeof start);
     g_bowlMode = BOWL_MODE_DEFAULT;
     g_replaySpeed = REPLAY_SPEED_DEFAULT;
+    g_infoView = INFO_VIEW_UNSET;
 }
 
 std::string FindDocumentsFolder()

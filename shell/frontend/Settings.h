@@ -30,6 +30,10 @@ constexpr int32_t BOWL_MODE_FIRST = 2051;
 constexpr int32_t BOWL_MODE_LAST = 2059;
 constexpr int32_t BOWL_MODE_OUT_OF_RANGE = 2058; // what a bad line 11 reads as
 constexpr int32_t REPLAY_SPEED_DEFAULT = 3;
+// The match screen's info view; -1 until the screen is first entered (the
+// saved game carries it, the settings file does not).
+extern int32_t g_infoView;
+constexpr int32_t INFO_VIEW_UNSET = -1;
 
 // Puts every value above back to its start value (the values the default
 // settings file holds; the skin name and the folders empty).

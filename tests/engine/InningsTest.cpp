@@ -121,6 +121,25 @@ TEST(BattingLine, RunsBallsAndDirectionSectors)
     }
 }
 
+TEST(BattingLine, StrikeRateIsRunsPerHundredBallsAndZeroWithoutRunsOrBalls)
+{
+    CBattingLine line;
+    EXPECT_EQ(line.GetStrikeRate(), 0.0f);
+    line.mi_dots = 7; // balls but no runs
+    EXPECT_EQ(line.GetStrikeRate(), 0.0f);
+    line.mi_ones = 1;
+    line.mi_fours = 1;
+    line.mi_fives = 1;
+    // 10 runs off 10 balls; the fives count as runs and as a ball each.
+    EXPECT_FLOAT_EQ(line.GetStrikeRate(), 100.0f);
+    line.mi_dots = 1; // 10 off 4: floating division, not 200
+    EXPECT_FLOAT_EQ(line.GetStrikeRate(), 250.0f);
+    line = CBattingLine{};
+    line.mi_twos = 1; // 2 off 3
+    line.mi_dots = 2;
+    EXPECT_FLOAT_EQ(line.GetStrikeRate(), 200.0f / 3.0f);
+}
+
 TEST(RunRates, InningsWithoutBallsIsZeroSessionWithoutBallsIsMinusOne)
 {
     CInnings inn;

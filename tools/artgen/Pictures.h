@@ -41,8 +41,9 @@ void DrawStumps(CPainter& p, float x, float y, float w, float h, bool broken);
 // The ground seen from above in the match's field units (boundary centre
 // (394, 280), radius 262): mown stripes, the rope, the fielding circle, the
 // square, the pitch and its creases. A field point (x, y) lands on
-// (ox + x * scale, oy + y * scale); `details` adds creases and the circle.
-void DrawGround(CPainter& p, float ox, float oy, float scale, bool details);
+// (ox + x * scale, oy + y * scale); `details` adds creases and the circle;
+// without `pitch` the square and the pitch are left as grass.
+void DrawGround(CPainter& p, float ox, float oy, float scale, bool details, bool pitch = true);
 
 // The tables of the generator, by group.
 void AddIconSheets(SheetList& sheets);   // icons, tiles, flags, badges

@@ -3,10 +3,12 @@
 #include "tools/artgen/Pictures.h"
 
 #include "shell/frontend/ResourceList.h"
+#include "shell/gui/Skin.h"
 #include "shell/platform/System.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace art {
 
@@ -175,7 +177,7 @@ void ExitPage(CPainter& p, int page)
 
 } // namespace
 
-void DrawGround(CPainter& p, float ox, float oy, float scale, bool details)
+void DrawGround(CPainter& p, float ox, float oy, float scale, bool details, bool pitch)
 {
     auto X = [=](float fx) { return ox + fx * scale; };
     auto Y = [=](float fy) { return oy + fy * scale; };
@@ -193,6 +195,8 @@ void DrawGround(CPainter& p, float ox, float oy, float scale, bool details)
     // The fielding circle, dashed.
     if (details)
         p.DashedRing(cx, cy, 110.0f * scale, std::max(1.0f, 1.5f * scale), 0.06f, 0xB0FFFFFF);
+    if (!pitch)
+        return;
     // The square and the pitch.
     float sx = X(STUMPS_X + 1.0f);
     p.FillRect(static_cast<int>(sx - 26 * scale), static_cast<int>(Y(222)), static_cast<int>(sx + 26 * scale),
@@ -216,6 +220,64 @@ void DrawGround(CPainter& p, float ox, float oy, float scale, bool details)
         for (float side : {-5.0f, 5.0f})
             p.ThickLine(X(STUMPS_X + side), Y(stumpsY - toward * 4.0f), X(STUMPS_X + side), Y(popping), t, white);
     }
+}
+
+// The match screen's pictures (the small pitch of the field dots is made
+// above). Field points map to picture pixels as each comment says.
+static void AddMatchScreenPictures(SheetList& sheets)
+{
+    using res::MATCH_SCREEN_PICTURES;
+    // The scoreboard panel of the info area, in the skin's colours.
+    char scoreboard[256];
+    std::snprintf(scoreboard, sizeof scoreboard, MATCH_SCREEN_PICTURES[0], DEFAULT_SKIN_NAME);
+    AddPicture(sheets, scoreboard, 331, 162, false, [](CPainter& p) {
+        p.GradientV(0, 0, 331, 162, 0xFF18345A, 0xFF0B1E3A);
+        p.Frame(0, 0, 331, 162, GOLD);
+        p.Frame(3, 3, 328, 159, 0xFF3A5E8C);
+        for (int row = 1; row < 4; ++row)
+            p.FillRect(8, 8 + 36 * row, 323, 9 + 36 * row, 0x60FFFFFF);
+    });
+    // The pitch seen from overhead: the strip between the creases.
+    AddPicture(sheets, MATCH_SCREEN_PICTURES[1], 400, 288, false, [](CPainter& p) {
+        p.FillRect(0, 0, 400, 288, GRASS);
+        p.FillRect(130, 0, 270, 288, 0xFF5AA84C);
+        p.FillRect(160, 0, 240, 288, 0xFFCDB27A);
+        p.Grain(160, 0, 240, 288, 0.12f, 9);
+        // Popping creases, and the bowling creases behind them.
+        for (float y : {40.0f, 248.0f}) {
+            const float behind = y < 144.0f ? y - 25.0f : y + 25.0f;
+            p.ThickLine(130, y, 270, y, 3.0f, 0xFFFFFFFF);
+            p.ThickLine(180, behind, 220, behind, 3.0f, 0xFFFFFFFF);
+        }
+    });
+    // The ground at half scale: field point (x, y) at (x / 2, y / 2).
+    AddPicture(sheets, MATCH_SCREEN_PICTURES[3], 394, 280, false, [](CPainter& p) {
+        Stands(p, FIELD_CX * 0.5f, FIELD_CY * 0.5f, FIELD_RADIUS * 0.5f, 394, 280, false);
+        DrawGround(p, 0, 0, 0.5f, true);
+    });
+    // The same ground without the pitch.
+    AddPicture(sheets, MATCH_SCREEN_PICTURES[4], 394, 280, false, [](CPainter& p) {
+        Stands(p, FIELD_CX * 0.5f, FIELD_CY * 0.5f, FIELD_RADIUS * 0.5f, 394, 280, false);
+        DrawGround(p, 0, 0, 0.5f, true, false);
+    });
+    // The pitch at ten times scale, its top-left corner at field point
+    // (385, 244): field point (x, y) at ((x - 385) * 10, (y - 244) * 10).
+    AddPicture(sheets, MATCH_SCREEN_PICTURES[5], 200, 420, false,
+               [](CPainter& p) { DrawGround(p, -385.0f * 10.0f, -244.0f * 10.0f, 10.0f, true); });
+    // The bar under the info area.
+    AddPicture(sheets, MATCH_SCREEN_PICTURES[6], 816, 30, false, [](CPainter& p) {
+        p.GradientV(0, 0, 816, 30, 0xFF2A4E7E, 0xFF0B1E3A);
+        p.FillRect(0, 0, 816, 1, GOLD);
+    });
+    // The ground with the fielding-restriction circle marked: field point
+    // (x, y) at ((x - 394) * 0.45 + 195, (y - 280) * 0.45 + 127).
+    AddPicture(sheets, MATCH_SCREEN_PICTURES[7], 390, 255, false, [](CPainter& p) {
+        const float scale = 0.45f;
+        const float ox = 195.0f - FIELD_CX * scale, oy = 127.0f - FIELD_CY * scale;
+        p.FillRect(0, 0, 390, 255, 0xFF1A3C20);
+        DrawGround(p, ox, oy, scale, false);
+        p.Ring(195.0f, 127.0f, 110.0f * scale, 110.0f * scale, 2.5f, 0xFFFFE040);
+    });
 }
 
 void AddSceneSheets(SheetList& sheets)
@@ -250,6 +312,7 @@ void AddSceneSheets(SheetList& sheets)
         float scale = 25.0f / 121.0f;
         DrawGround(p, -15.0f, 0.0f, scale, false);
     });
+    AddMatchScreenPictures(sheets);
     AddPicture(sheets, res::BACKGROUND_PICTURE, 1024, 768, false, Background);
     AddPicture(sheets, res::LOGO_PICTURE, 1024, 768, false, Logo);
     AddPicture(sheets, res::DEFAULT_PLAYER_PICTURE, 120, 130, false, Photo);

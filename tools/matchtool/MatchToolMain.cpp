@@ -1,7 +1,7 @@
 // matchtool [--game DIR] setup --home ID --away ID [--comp ID] [--ground ID] [--seed N]
 // matchtool [--game DIR] balls --count N --seed S [--watched]
 // matchtool [--game DIR] bench --count N --seed S
-// matchtool [--game DIR] play --home H --away A --competition C --seed S [--html FILE]
+// matchtool [--game DIR] play --home H --away A --competition C --seed S [--html FILE] [--watched]
 // matchtool [--game DIR] batch --competition C --matches N --seed S [--json] [--no-timing]
 //
 // The balls and bench commands are in BallRun.cpp, play and batch in
@@ -120,7 +120,7 @@ int Usage()
                          "       matchtool [--game DIR] balls --count N --seed S [--watched]\n"
                          "       matchtool [--game DIR] bench --count N --seed S\n"
                          "       matchtool [--game DIR] play --home H --away A --competition C --seed S "
-                         "[--html FILE]\n"
+                         "[--html FILE] [--watched]\n"
                          "       matchtool [--game DIR] batch --competition C --matches N --seed S [--json] "
                          "[--no-timing]\n");
     return 2;

@@ -1,6 +1,10 @@
 // matchtool play: one whole match, headless, the way the day advance plays a
 // match nobody watches; prints its scorecard, result and match log and, on
 // request, writes its HTML report.
+// With --watched the match is recorded for the 2D view as the user's own
+// match is (the computer still captains both sides) and the replays' memory
+// is printed: held at the end, at the peak, and what keeping every
+// recording would hold.
 // matchtool batch: many whole matches between sides drawn from the world,
 // each checked, with the figures as JSON or as plain text.
 //
@@ -24,6 +28,7 @@
 #include "MatchTool.h"
 
 #include "career/NationalSquads.h"
+#include "engine/ReplayStore.h"
 #include "engine/ViewScene.h"
 #include "world/Calendar.h"
 #include "world/GameRand.h"
@@ -34,6 +39,7 @@
 #include <chrono>
 #include <cstring>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,13 +65,15 @@ void EndOfDay(const CMatch& match)
 // Plays the match (g_LiveMatches entry 0, set up and started) to its end
 // and books it as the day advance does. False, with the reason, when it
 // plays past MAX_DAYS days.
-bool PlayToTheEnd(CMatch& match, std::string& failure)
+bool PlayToTheEnd(CMatch& match, std::string& failure, const std::function<void()>& afterSlice = {})
 {
     g_simulatedMatch = 0;
     match.mb_synchronised = 0; // it keeps its own pace, not the watched match's
     int days = 1;
     while (match.mi_status != MATCHSTATUS_FINISHED) {
         match.UpdateTimeSlice();
+        if (afterSlice)
+            afterSlice();
         if (match.mi_status != MATCHSTATUS_CLOSE_OF_PLAY)
             continue;
         match.UpdateDayTallies();
@@ -414,12 +422,31 @@ std::string SummaryJson(const BatchTotals& t)
     return json + "}, \"mean_wall_ms\": " + Number(MeanWallMs(t)) + "}";
 }
 
+// ------------------------------------------------------------ replay memory
+
+// What the watched match's replays hold: at the end, at the peak (after any
+// time slice), and what they would hold had every recording been kept.
+void PrintReplayMemory(const CMatch& match, size_t peak)
+{
+    int recorded = 0;
+    for (const CBallReplay& replay : match.mv_replays)
+        recorded += replay.IsRecorded() ? 1 : 0;
+    const double mb = 1024.0 * 1024.0;
+    const size_t held = ReplayBytesHeld(match);
+    const size_t unbounded = ReplayBytesUnbounded(match);
+    std::printf("\nReplay memory: %zu deliveries recorded, %d keep their samples and events (at most %d)\n",
+                match.mv_replays.size(), recorded, REPLAYS_KEPT_RECORDED);
+    std::printf("  held at the end  %10zu bytes (%.2f MB)\n", held, held / mb);
+    std::printf("  held at the peak %10zu bytes (%.2f MB)\n", peak, peak / mb);
+    std::printf("  unbounded        %10zu bytes (%.2f MB)\n", unbounded, unbounded / mb);
+}
+
 // ------------------------------------------------------------ the commands
 
 int PlayUsage()
 {
     std::fprintf(stderr, "usage: matchtool [--game DIR] play --home H --away A --competition C --seed S "
-                         "[--html FILE]\n"
+                         "[--html FILE] [--watched]\n"
                          "       matchtool [--game DIR] batch --competition C --matches N --seed S [--json] "
                          "[--no-timing]\n");
     return 2;
@@ -482,10 +509,10 @@ CMatch& NewLiveMatch(int competition, int home, int away)
 }
 
 // Plays and checks the match; false after printing why it failed.
-bool PlayAndCheck(CMatch& match, int seed, int number)
+bool PlayAndCheck(CMatch& match, int seed, int number, const std::function<void()>& afterSlice = {})
 {
     std::string failure;
-    if (PlayToTheEnd(match, failure))
+    if (PlayToTheEnd(match, failure, afterSlice))
         failure = CheckFinishedMatch(match);
     if (failure.empty())
         return true;
@@ -573,7 +600,7 @@ int RunPlay(const std::vector<std::string>& args)
 {
     std::map<std::string, int> values = {{"--home", 0}, {"--away", 0}, {"--competition", 0}, {"--seed", 1}};
     std::map<std::string, std::string> texts = {{"--html", ""}};
-    std::map<std::string, bool> flags;
+    std::map<std::string, bool> flags = {{"--watched", false}};
     if (!ParseOptions(args, values, texts, flags))
         return PlayUsage();
     const int home = values["--home"];
@@ -595,8 +622,22 @@ int RunPlay(const std::vector<std::string>& args)
     CCalendar calendar;
     PrepareWorld(calendar, competition);
     CMatch& match = NewLiveMatch(competition, home, away);
-    const bool good = PlayAndCheck(match, values["--seed"], 1);
+    // --watched: the match is recorded ball by ball for the 2D view as the
+    // user's own match is (its captains stay the computer's); the replays'
+    // memory is measured after every time slice.
+    const bool watched = flags["--watched"];
+    size_t peak = 0;
+    std::function<void()> measure;
+    if (watched) {
+        g_viewScene.InitOnce();
+        match.mb_watched = 1;
+        g_watchedMatch = 0;
+        measure = [&] { peak = std::max(peak, ReplayBytesHeld(match)); };
+    }
+    const bool good = PlayAndCheck(match, values["--seed"], 1, measure);
     PrintScorecard(match);
+    if (watched)
+        PrintReplayMemory(match, peak);
     int status = good ? 0 : 1;
     const std::string& html = texts["--html"];
     if (good && !html.empty() && !match.WriteHtmlReport(0, html.c_str())) {

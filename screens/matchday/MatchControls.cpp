@@ -1,0 +1,423 @@
+#include "screens/matchday/MatchControls.h"
+
+#include "engine/Match.h"
+#include "screens/matchday/HighlightsWindow.h"
+#include "shell/Game.h"
+#include "world/SmallRoutines.h"
+
+#include <initializer_list>
+
+namespace {
+
+void SetVisible(CWidget* w, bool visible)
+{
+    if (w)
+        w->mb_visible = visible ? 1 : 0;
+}
+
+void Enable(CWidget* w)
+{
+    if (w)
+        w->mb_disabled = 0;
+}
+
+// Disabled and back to the normal state.
+void DisableNormal(CWidget* w)
+{
+    if (w) {
+        w->mb_disabled = 1;
+        w->mi_state = WIDGET_NORMAL;
+    }
+}
+
+void SetEnabled(CWidget* w, bool enabled)
+{
+    if (enabled)
+        Enable(w);
+    else
+        DisableNormal(w);
+}
+
+bool InPlay(const CMatch& m)
+{
+    return m.mi_status != MATCHSTATUS_INNINGS_BREAK && m.mi_status != MATCHSTATUS_FINISHED &&
+           m.mi_status != MATCHSTATUS_CLOSE_OF_PLAY;
+}
+
+bool TwoInnings(const CMatch& m) { return IsMultiDayType(m.mi_matchType); }
+
+void ForRowSpots(void (*action)(CWidget*))
+{
+    for (CHotSpot* s : g_scorecardRowSpots)
+        action(s);
+    for (CHotSpot* s : g_bowlingRowSpots)
+        action(s);
+}
+
+// The fielding side of the current innings is a user side.
+bool UserFields(const CMatch& m)
+{
+    const int fielding = m.CurrentInnings().mi_fieldingSide;
+    return (fielding == m.mi_homeId && m.mb_homeHuman) || (fielding == m.mi_awayId && m.mb_awayHuman);
+}
+
+// Take Power Play for the fielding user side of a one-day international.
+void RefreshPowerPlay(const CMatch& m)
+{
+    const CInnings& in = m.CurrentInnings();
+    const bool thirdUsed = in.IsPowerplayTaken(2);
+    const bool active = in.IsPowerplayActive();
+    SetVisible(g_powerPlayButton, true);
+    if (in.mi_fieldingSide == m.mi_homeId) {
+        SetEnabled(g_powerPlayButton, !thirdUsed && !active);
+    } else if (!active) {
+        // While a powerplay is in force the away side's button keeps its state.
+        SetEnabled(g_powerPlayButton, !thirdUsed);
+    }
+}
+
+} // namespace
+
+bool FollowOnEnforced(const CMatch& match)
+{
+    return match.mi_followOnState == FOLLOW_ON_ENFORCED;
+}
+
+bool FollowingOnSideMayDeclare(const CMatch& match)
+{
+    return FollowOnEnforced(match) &&
+           match.m_innings[1].GetTotal() + match.m_innings[3].GetTotal() > match.m_innings[0].GetTotal();
+}
+
+void MatchScreen_HideTacticsControls()
+{
+    if (g_userRole == USERROLE_BATTING) {
+        SetVisible(g_lockAggressionBoxes[0], false);
+        SetVisible(g_lockAggressionBoxes[1], false);
+        SetVisible(g_declareButton, false);
+    } else {
+        SetVisible(g_bowlerButton, false);
+    }
+    for (CHotSpot* s : g_tacticsPlayerSpots)
+        SetVisible(s, false);
+    for (CHotSpot* s : g_tacticsNameSpots)
+        SetVisible(s, false);
+    for (CButton* b : g_tacticsArrowButtons)
+        SetVisible(b, false);
+    SetVisible(g_mainButton, false);
+    SetVisible(g_bowlModeSlider, false);
+}
+
+void MatchScreen_ShowTacticsControls()
+{
+    for (CButton* b : g_tacticsArrowButtons)
+        SetVisible(b, true);
+    for (CHotSpot* s : g_tacticsPlayerSpots)
+        SetVisible(s, true);
+    if (g_userRole == USERROLE_BATTING) {
+        SetVisible(g_lockAggressionBoxes[0], true);
+        SetVisible(g_lockAggressionBoxes[1], true);
+        SetVisible(g_declareButton, true);
+    } else {
+        SetVisible(g_bowlerButton, true);
+        for (CHotSpot* s : g_tacticsNameSpots)
+            SetVisible(s, true);
+    }
+    SetVisible(g_mainButton, true);
+    SetVisible(g_bowlModeSlider, true);
+}
+
+void MatchScreen_HideScoreboardControls()
+{
+    for (CHotSpot* s : g_inningsButtons)
+        SetVisible(s, false);
+    SetVisible(g_viewScoreboardButton, false);
+    SetVisible(g_infoViewList, false);
+    SetVisible(g_infoScrollBar, false);
+    ForRowSpots([](CWidget* w) { SetVisible(w, false); });
+}
+
+void MatchScreen_ShowScoreboardControls()
+{
+    SetVisible(g_infoViewList, true);
+    SetVisible(g_infoScrollBar, true);
+    SetVisible(g_inningsButtons[0], true);
+    SetVisible(g_inningsButtons[1], true);
+    SetVisible(g_viewScoreboardButton, true);
+    if (const CMatch* m = WatchedMatch(); m && TwoInnings(*m)) {
+        SetVisible(g_inningsButtons[2], true);
+        SetVisible(g_inningsButtons[3], true);
+    }
+    ForRowSpots([](CWidget* w) { SetVisible(w, true); });
+}
+
+void MatchScreen_DisableRowSpots()
+{
+    ForRowSpots([](CWidget* w) { DisableNormal(w); });
+}
+
+void MatchScreen_EnableRowSpots()
+{
+    ForRowSpots([](CWidget* w) { Enable(w); });
+}
+
+void MatchScreen_OpenHighlightsOptions()
+{
+    // Play stops; the main button keeps its caption.
+    g_playState = PLAY_WAITING;
+    g_pauseAtOverEnd = 0;
+    for (int k = 0; k < HIGHLIGHT_BOX_COUNT; ++k)
+        if (g_highlightTickBoxes[k])
+            g_highlightTickBoxes[k]->mb_checked = g_highlightOptions[HIGHLIGHT_BOX_OPTION[k]] != 0 ? 1 : 0;
+    if (g_highlightTickBoxes[SCORE_FORMAT_BOX])
+        g_highlightTickBoxes[SCORE_FORMAT_BOX]->mb_checked = g_pGame && g_pGame->mb_australianScores == 1 ? 1 : 0;
+    if (g_replaySpeedList) {
+        // The list shows the speed in use, so that Done alone keeps it.
+        const int row = MatchSettings().mi_replaySpeed - 1;
+        g_replaySpeedList->mi_selected = row;
+        g_replaySpeedList->SetCaption(g_replaySpeedList->mv_rows[static_cast<size_t>(row)].ms_text);
+    }
+    if (g_highlightsWindow)
+        g_highlightsWindow->Hide();
+    if (g_selectWindow)
+        g_selectWindow->Hide();
+    if (g_highlightsOptionsWindow)
+        g_highlightsOptionsWindow->Show(true);
+}
+
+void MatchScreen_ApplyHighlightsOptions()
+{
+    for (int k = 0; k < HIGHLIGHT_BOX_COUNT; ++k)
+        if (g_highlightTickBoxes[k])
+            g_highlightOptions[HIGHLIGHT_BOX_OPTION[k]] = g_highlightTickBoxes[k]->mb_checked ? 1 : 0;
+    if (g_replaySpeedList) {
+        const int32_t id = g_replaySpeedList->GetSelectedId();
+        g_replaySpeed = id == NO_CHOICE || id <= 0 ? REPLAY_SPEED_MIN : std::min(id, REPLAY_SPEED_MAX);
+    }
+    if (g_highlightTickBoxes[SCORE_FORMAT_BOX] && g_pGame)
+        g_pGame->mb_australianScores = g_highlightTickBoxes[SCORE_FORMAT_BOX]->mb_checked ? 1 : 0;
+    if (g_highlightsOptionsWindow)
+        g_highlightsOptionsWindow->Hide();
+}
+
+void MatchScreen_SelectAllHighlights()
+{
+    for (int k = 0; k < HIGHLIGHT_BOX_COUNT; ++k)
+        if (g_highlightTickBoxes[k])
+            g_highlightTickBoxes[k]->mb_checked = 1;
+}
+
+void MatchScreen_SelectNoHighlights()
+{
+    for (int k = 0; k < HIGHLIGHT_BOX_COUNT; ++k)
+        if (g_highlightTickBoxes[k])
+            g_highlightTickBoxes[k]->mb_checked = 0;
+}
+
+void MatchScreen_CloseReplay()
+{
+    if (g_highlightsWindow) {
+        g_highlightsWindow->mb_onTop = 0;
+        g_highlightsWindow->mb_visible = 0;
+    }
+    StopAllSounds();
+    MatchScreen_ShowScoreboardControls();
+    MatchScreen_ShowTacticsControls();
+    if (CMatch* m = WatchedMatch(); m && m->mi_decision == DECISION_WAIT_USER)
+        m->mi_decision = DECISION_NONE;
+}
+
+void MatchScreen_OpenSelectBowler()
+{
+    MatchScreen_StopPlay();
+    if (g_highlightsWindow)
+        g_highlightsWindow->Hide();
+    if (!g_selectWindow)
+        return;
+    g_selectWindow->Show(true);
+    g_selectWindow->SetCaption("Select New Bowler");
+    g_selectMode = SELECTMODE_BOWLER;
+    SetVisible(g_selectDeclareButton, false);
+    // The keeper's row: the fielding side's keeper for this innings, read as
+    // a slot of the side, as the engine reads it.
+    CMatch* m = WatchedMatch();
+    const int keeper = m ? m->FieldingSide().GetKeeperPosition(m->CurrentInningsSlot()) : -1;
+    for (int i = 0; i < 11; ++i)
+        SetEnabled(g_selectRowSpots[i], i != keeper);
+}
+
+void MatchScreen_OpenSelectBatsman()
+{
+    if (g_highlightsWindow)
+        g_highlightsWindow->Hide();
+    if (!g_selectWindow)
+        return;
+    g_selectWindow->Show(true);
+    g_selectWindow->SetCaption("Select Next Batsman");
+    g_selectMode = SELECTMODE_BATSMAN;
+    const CMatch* m = WatchedMatch();
+    if (!m)
+        return;
+    const CInnings& in = m->CurrentInnings();
+    for (int i = 0; i < 11; ++i) {
+        const CBattingLine& line = in.m_batting[ClampIndex(in.mi_battingOrder[i], SIDE_PLAYERS)];
+        SetEnabled(g_selectRowSpots[i], line.mi_howOut == 0);
+    }
+    bool declare = false;
+    if (TwoInnings(*m)) {
+        switch (m->CurrentInningsSlot()) {
+        case 0:
+        case 1:
+            declare = true;
+            break;
+        case 2:
+            declare = !FollowOnEnforced(*m);
+            break;
+        case 3:
+            declare = FollowingOnSideMayDeclare(*m);
+            break;
+        default:
+            break;
+        }
+    }
+    SetVisible(g_selectDeclareButton, declare);
+}
+
+void MatchScreen_RefreshControls(bool force)
+{
+    CMatch* m = WatchedMatch();
+    if (!m)
+        return;
+    const bool inPlay = InPlay(*m);
+    if (inPlay)
+        for (CButton* b : g_tacticsArrowButtons)
+            Enable(b);
+    if (force || inPlay) {
+        for (CButton* b : g_playerPanelArrowButtons)
+            Enable(b);
+        for (CButton* b : g_playerPanelEditButtons)
+            Enable(b);
+        g_userRole = UserFields(*m) ? USERROLE_FIELDING : USERROLE_BATTING;
+        if (g_userRole == USERROLE_FIELDING) {
+            if (m->mi_matchType == MATCHTYPE_ODI)
+                RefreshPowerPlay(*m);
+            SetVisible(g_bowlerButton, true);
+            DisableNormal(g_bowlerButton);
+            // A new bowler may be chosen once an over is complete and no
+            // delivery of the next one has been bowled.
+            if (m->CurrentInnings().mi_balls % 6 == 0 && m->mi_extrasThisOver == 0)
+                Enable(g_bowlerButton);
+            if (!inPlay) {
+                DisableNormal(g_bowlerButton);
+                DisableNormal(g_mainButton);
+            }
+            for (CHotSpot* s : g_tacticsNameSpots)
+                SetVisible(s, true);
+            DisableNormal(g_declareButton);
+            SetVisible(g_declareButton, false);
+            SetVisible(g_lockAggressionBoxes[0], false);
+            SetVisible(g_lockAggressionBoxes[1], false);
+            if (m->mb_offerNewBall)
+                SetVisible(g_newBallButton, true);
+        } else {
+            for (CHotSpot* s : g_tacticsNameSpots)
+                SetVisible(s, false);
+            SetVisible(g_powerPlayButton, false);
+            DisableNormal(g_powerPlayButton);
+            SetVisible(g_lockAggressionBoxes[0], true);
+            SetVisible(g_lockAggressionBoxes[1], true);
+            SetVisible(g_bowlerButton, false);
+            DisableNormal(g_bowlerButton);
+            SetVisible(g_declareButton, true);
+            Enable(g_declareButton);
+        }
+    }
+
+    for (CHotSpot* s : g_inningsButtons)
+        DisableNormal(s);
+    const int innings = m->CurrentInningsSlot();
+    if (innings >= 0)
+        Enable(g_inningsButtons[0]);
+    if (innings >= 1)
+        Enable(g_inningsButtons[1]);
+    if (m->m_innings[2].mb_started)
+        Enable(g_inningsButtons[2]);
+    if (m->m_innings[3].mb_started)
+        Enable(g_inningsButtons[3]);
+
+    if (g_userRole == USERROLE_BATTING) {
+        const int t0 = m->m_innings[0].GetTotal();
+        const int t1 = m->m_innings[1].GetTotal();
+        const int t2 = m->m_innings[2].GetTotal();
+        switch (innings) {
+        case 1:
+            Enable(g_declareButton);
+            break;
+        case 2:
+            SetEnabled(g_declareButton, !FollowOnEnforced(*m) && t0 + t2 >= t1);
+            break;
+        case 3:
+            // The side following on, as the Select window judges it: only
+            // once its two innings lead the other side's first.
+            SetEnabled(g_declareButton, FollowingOnSideMayDeclare(*m));
+            break;
+        default:
+            break;
+        }
+    } else {
+        MatchScreen_CheckPlanRestrictions();
+    }
+
+    if (g_highlightsWindow && g_highlightsWindow->mb_visible) {
+        MatchScreen_HideScoreboardControls();
+        MatchScreen_HideTacticsControls();
+    }
+}
+
+void MatchScreen_CheckPlanRestrictions()
+{
+    const CMatch* m = WatchedMatch();
+    if (!m)
+        return;
+    const int bowlers[2] = {m->mi_bowler1, m->mi_bowler2};
+    const int batsmen[2] = {m->mi_batsmanA, m->mi_batsmanB};
+    for (int b = 0; b < 2; ++b)
+        for (int k = 0; k < 2; ++k)
+            g_planAllowed[2 * b + k] = m->PlanFitsRestrictions(bowlers[b], batsmen[k]) ? 1 : 0;
+}
+
+void PlayerPanel_LayoutStatsTab(int tab)
+{
+    const int kind = g_playerPanelKind;
+    if (kind >= 501 && kind <= 503) {
+        switch (tab) {
+        case 1:
+        case 2:
+            SetVisible(g_playerPanelScrollBars[0], false);
+            SetVisible(g_statsChoiceList, false);
+            break;
+        case 3:
+            SetVisible(g_statsChoiceList, false);
+            if (CScrollBar* bar = g_playerPanelScrollBars[0]) {
+                bar->mb_visible = 1;
+                bar->SetRect(780, 110, 30, 440);
+                bar->mb_horizontal = 0;
+                bar->mi_value = 0;
+            }
+            break;
+        case 4:
+            SetVisible(g_playerPanelScrollBars[0], false);
+            break;
+        default:
+            break;
+        }
+    } else if (kind >= 504 && kind <= 506) {
+        const bool show = tab == 1;
+        for (CScrollBar* bar : g_playerPanelScrollBars)
+            SetVisible(bar, show);
+        for (CButton* b : g_playerPanelArrowButtons)
+            SetVisible(b, show);
+        for (CButton* b : g_playerPanelEditButtons)
+            SetVisible(b, show);
+    }
+}

@@ -1,0 +1,27 @@
+#include "screens/matchday/MatchDayScreens.h"
+
+#include "engine/ScreenHooks.h"
+#include "screens/matchday/HighlightsWindow.h"
+#include "screens/matchday/MatchScreen.h"
+#include "shell/Game.h"
+
+void RegisterMatchDayScreens()
+{
+    if (g_pGame) {
+        CScreenDesc match;
+        match.mi_id = MATCH_SCREEN;
+        match.mi_kind = SCREEN_FRAMED;
+        match.m_draw = MatchScreen_Draw;
+        match.m_handleInput = MatchScreen_HandleInput;
+        match.m_update = MatchScreen_Update;
+        match.m_enter = MatchScreen_Enter;
+        match.m_leave = MatchScreen_Leave;
+        match.m_deviceLost = MatchScreen_DeviceLost;
+        match.m_deviceReset = MatchScreen_DeviceReset;
+        match.m_rootPanel = &g_matchScreenPanel;
+        g_pGame->SetScreen(match);
+    }
+    // Every recorded ball of a match with a user side goes to the replay
+    // player, which decides by the highlight options whether to show it.
+    ScreenHooks().startBallReplay = [](CMatch&, CBallReplay* replay) { StartBallReplay(replay); };
+}
