@@ -3,8 +3,12 @@
 // up, the watched match plays a ball per step (two slices at a day's start)
 // and every other match without a user side gets exactly one slice.
 #include "tests/matchday/FlowWidgets.h"
+#include "tests/matchday/MatchDayShots.h"
 
 #include "engine/Match.h"
+#include "shell/platform/Headless.h"
+
+#include <SDL.h>
 
 #include <functional>
 #include <utility>
@@ -410,3 +414,102 @@ TEST_P(MatchFlowRunTest, FourHundredBallsOfTheEngineWithEveryOtherMatchSlicedEac
 }
 
 INSTANTIATE_TEST_SUITE_P(UserBatsOrFields, MatchFlowRunTest, ::testing::Bool());
+
+// ------------------------------------------------------ on the screen
+
+namespace {
+
+class MatchFlowScreenTest : public MatchDayScreenTest {
+protected:
+    void Key(SDL_Scancode code, bool down)
+    {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        InjectEvent(e);
+        m_headless->HandleEvents();
+        Game().Tick();
+    }
+    void Press(SDL_Scancode code)
+    {
+        Key(code, true);
+        Key(code, false);
+    }
+};
+
+bool Shown(const CWidget* w)
+{
+    return w && w->mb_visible;
+}
+
+} // namespace
+
+// AUTO: Manic on the real engine through the screen's own ticks: popups
+// answered with Return, the Select window by the test, replays closed with
+// Space. Every tick that bowled for the watched match also sliced the others.
+TEST_F(MatchFlowScreenTest, ManicPlayOfFourHundredBallsKeepsTheOtherMatchesInStep)
+{
+    g_bowlMode = BOWLMODE_AUTO_MANIC;
+    EnterMatchScreen();
+    ASSERT_EQ(Game().mi_currentScreen, MATCH_SCREEN);
+    CMatch& m = Watched();
+    Press(SDL_SCANCODE_N);
+    ASSERT_EQ(g_playState, PLAY_RUNNING);
+
+    int ticks = 0;
+    int wicketPopups = 0;
+    int returns = 0;
+    bool shot = false;
+    while (m.mi_ballsInMatch < 400 && ticks < 40000) {
+        std::vector<int> before;
+        for (const auto& o : g_LiveMatches)
+            before.push_back(o->mi_playSteps);
+        const int balls = m.mi_ballsInMatch;
+        Game().Tick();
+        ++ticks;
+        if (m.mi_ballsInMatch != balls)
+            for (size_t i = 1; i < g_LiveMatches.size(); ++i)
+                if (g_LiveMatches[i]->mi_status != MATCHSTATUS_FINISHED) {
+                    ASSERT_GT(g_LiveMatches[i]->mi_playSteps, before[i]) << "match " << i << " tick " << ticks;
+                }
+
+        if (Shown(g_eventPopup)) {
+            ASSERT_GE(g_shownPopupEvent, 0);
+            if (g_popupEvents[static_cast<size_t>(g_shownPopupEvent)].mi_code == POPUP_FALL_OF_WICKET) {
+                ++wicketPopups;
+                if (!shot) {
+                    Game().Render();
+                    ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(),
+                                                        matchday_shots::ShotPath("match_popup_wicket")));
+                    shot = true;
+                }
+            }
+            Press(SDL_SCANCODE_RETURN);
+            ++returns;
+            continue;
+        }
+        if (Shown(g_highlightsWindow)) {
+            Press(SDL_SCANCODE_SPACE);
+            continue;
+        }
+        if (Shown(g_selectWindow)) {
+            if (g_selectMode == SELECTMODE_BOWLER) {
+                ASSERT_TRUE(ChooseFreshBowler(m));
+            }
+            g_selectWindow->Hide();
+        }
+        if (Shown(g_followOnWindow)) {
+            m.AnswerFollowOn(true);
+            g_followOnWindow->Hide();
+        }
+        if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY || m.mi_status == MATCHSTATUS_FINISHED)
+            break;
+        if (g_playState == PLAY_WAITING)
+            Press(SDL_SCANCODE_N);
+    }
+    EXPECT_GE(m.mi_ballsInMatch, 400) << "ticks " << ticks << " status " << m.mi_status;
+    EXPECT_GT(wicketPopups, 0);
+    EXPECT_TRUE(shot);
+    EXPECT_GT(returns, 0);
+}
