@@ -513,3 +513,86 @@ TEST_F(MatchFlowScreenTest, ManicPlayOfFourHundredBallsKeepsTheOtherMatchesInSte
     EXPECT_TRUE(shot);
     EXPECT_GT(returns, 0);
 }
+
+// The step's ending: the stop statuses put Continue in place of Main Screen;
+// a complete over offers the Bowler button and honours a pause asked for at
+// the over's end; the manual modes wait after a ball, or after an over.
+TEST_F(MatchFlowScreenTest, StopStatusesOverEndsAndManualModesEndTheStep)
+{
+    EnterMatchScreen();
+    CMatch& m = Watched();
+    ASSERT_NE(g_declareButton, nullptr); // a four-day match has Declare
+    for (int status : {MATCHSTATUS_CLOSE_OF_PLAY, MATCHSTATUS_INNINGS_BREAK, MATCHSTATUS_FINISHED}) {
+        SCOPED_TRACE(status);
+        m.mi_decision = DECISION_WAIT_USER; // the watched match holds still
+        m.mi_status = status;
+        g_matchOverShown = 1;
+        g_continueButton->mb_visible = 0;
+        g_mainScreenButton->mb_visible = 1;
+        g_mainButton->mb_disabled = 0;
+        g_newBallButton->mb_visible = 1;
+        g_playState = PLAY_RUNNING;
+        g_pauseAtOverEnd = 1;
+        MatchScreen_Step();
+        EXPECT_EQ(g_playState, PLAY_WAITING);
+        EXPECT_EQ(g_pauseAtOverEnd, 0);
+        EXPECT_EQ(g_mainButton->mb_disabled, 1);
+        EXPECT_EQ(g_declareButton->mb_disabled, 1);
+        EXPECT_EQ(g_continueButton->mb_visible, 1);
+        EXPECT_EQ(g_continueButton->mb_disabled, 0);
+        EXPECT_EQ(g_mainScreenButton->mb_visible, 0);
+        EXPECT_EQ(g_newBallButton->mb_visible, status == MATCHSTATUS_INNINGS_BREAK ? 0 : 1);
+        for (CButton* b : g_tacticsArrowButtons)
+            EXPECT_EQ(b->mb_disabled, 1);
+        EXPECT_EQ(m.mi_decision, DECISION_NONE);
+    }
+
+    struct Case {
+        int32_t mode;
+        int balls;
+        uint8_t pause;
+        int32_t playState; // after the step
+        uint8_t bowlerEnabled;
+    };
+    const Case cases[] = {
+        {BOWLMODE_AUTO_MANIC, 12, 1, PLAY_WAITING, 1}, {BOWLMODE_AUTO_MANIC, 13, 1, PLAY_RUNNING, 0},
+        {BOWLMODE_AUTO_SLOW, 12, 0, PLAY_RUNNING, 1},  {BOWLMODE_EACH_BALL, 13, 0, PLAY_WAITING, 0},
+        {BOWLMODE_EACH_OVER, 13, 0, PLAY_RUNNING, 0},  {BOWLMODE_EACH_OVER, 18, 0, PLAY_WAITING, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " balls " + std::to_string(c.balls));
+        m.mi_status = MATCHSTATUS_PLAY;
+        m.mi_decision = DECISION_WAIT_USER;
+        m.CurrentInnings().mi_balls = c.balls;
+        g_bowlMode = c.mode;
+        g_playState = PLAY_RUNNING;
+        g_pauseAtOverEnd = c.pause;
+        g_mainButton->SetCaption("Pause");
+        MatchScreen_Step();
+        EXPECT_EQ(g_playState, c.playState);
+        EXPECT_EQ(g_bowlerButton->mb_disabled, c.bowlerEnabled ? 0 : 1);
+        if (c.playState == PLAY_WAITING) {
+            EXPECT_EQ(g_pauseAtOverEnd, 0);
+        }
+        // The manual modes wait without a new caption; the pause at the
+        // over's end recaptions.
+        const bool paused = c.pause && c.balls % 6 == 0;
+        EXPECT_STREQ(g_mainButton->ms_caption, paused ? WaitingCaption(c.mode) : "Pause");
+    }
+}
+
+TEST_F(MatchFlowScreenTest, TheFollowOnQuestionStopsPlayAndOpensItsWindow)
+{
+    EnterMatchScreen();
+    CMatch& m = Watched();
+    m.mi_decision = DECISION_WAIT_USER;
+    m.mb_askFollowOn = 1;
+    g_playState = PLAY_RUNNING;
+    g_pauseAtOverEnd = 1;
+    MatchScreen_UpdateMatchFlow();
+    EXPECT_EQ(m.mb_askFollowOn, 0);
+    EXPECT_EQ(g_followOnWindow->mb_visible, 1);
+    EXPECT_EQ(g_playState, PLAY_WAITING);
+    EXPECT_EQ(g_pauseAtOverEnd, 0);
+    EXPECT_TRUE(g_popupEvents.empty());
+}
