@@ -596,3 +596,27 @@ TEST_F(MatchFlowScreenTest, TheFollowOnQuestionStopsPlayAndOpensItsWindow)
     EXPECT_EQ(g_pauseAtOverEnd, 0);
     EXPECT_TRUE(g_popupEvents.empty());
 }
+
+// With the other scores on view every live match's begun innings get their
+// top scorers afresh each step, the user's match included; not otherwise.
+TEST_F(MatchFlowWidgetsTest, OtherScoresViewRefreshesTopScorersOfEveryBegunInnings)
+{
+    g_firstFlowSkipped = 1;
+    for (int32_t view : {SCOREVIEW_RECENT_OVERS, SCOREVIEW_OTHER_SCORES}) {
+        SCOPED_TRACE(view);
+        g_infoView = view;
+        for (const auto& m : g_LiveMatches) {
+            m->mi_decision = DECISION_WAIT_USER;
+            m->mi_status = MATCHSTATUS_FINISHED; // nothing is played
+            for (int k = 0; k < INNINGS_SLOTS; ++k) {
+                m->m_innings[k].mb_started = k == 0 ? 1 : 0;
+                m->m_innings[k].mi_topScorers[0] = -7;
+            }
+        }
+        MatchScreen_Step();
+        for (const auto& m : g_LiveMatches) {
+            EXPECT_EQ(m->m_innings[0].mi_topScorers[0] != -7, view == SCOREVIEW_OTHER_SCORES);
+            EXPECT_EQ(m->m_innings[1].mi_topScorers[0], -7);
+        }
+    }
+}
