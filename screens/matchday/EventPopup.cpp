@@ -239,6 +239,18 @@ const char* EventCaption(int code, char* buffer, size_t size, const CMatch* m)
     }
 }
 
+// The title of the shown event at once, so the frame drawn before the popup's
+// own callback (the window's frame comes first) already carries it.
+void CaptionShownEvent()
+{
+    if (!g_eventPopup || !ShownEventIsQueued())
+        return;
+    char buffer[CAPTION_SIZE];
+    const int code = g_popupEvents[static_cast<size_t>(g_shownPopupEvent)].mi_code;
+    if (const char* caption = EventCaption(code, buffer, sizeof buffer, WatchedMatch()))
+        g_eventPopup->SetCaption(caption);
+}
+
 } // namespace
 
 void MatchScreen_QueueEvent(int32_t code, int32_t value1, int32_t value2, int32_t value3)
@@ -252,6 +264,7 @@ void MatchScreen_QueueEvent(int32_t code, int32_t value1, int32_t value2, int32_
         UseSmallLayout();
     }
     g_shownPopupEvent = static_cast<int32_t>(g_popupEvents.size()) - 1;
+    CaptionShownEvent();
     if (g_eventPopup)
         g_eventPopup->Show(true);
     if (CMatch* m = WatchedMatch())
@@ -271,8 +284,10 @@ void EventPopup_OnOk()
     g_popupEvents.erase(g_popupEvents.begin() + g_shownPopupEvent);
     g_shownPopupEvent = static_cast<int32_t>(g_popupEvents.size()) - 1;
     // With events left the popup stays, in its layout, on the newest.
-    if (!g_popupEvents.empty())
+    if (!g_popupEvents.empty()) {
+        CaptionShownEvent();
         return;
+    }
 
     g_shownPopupEvent = -1;
     if (g_eventPopup)

@@ -6,7 +6,10 @@
 
 #include "engine/Match.h"
 #include "world/Player.h"
+#include "shell/platform/Headless.h"
 #include "world/WorldTables.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 #include <string>
@@ -44,6 +47,8 @@ TEST_F(EventPopupTest, QueuedEventsShowNewestFirstAndTheLastOkClosesThePopup)
     EXPECT_EQ(m.mi_decision, DECISION_WAIT_USER);
     EXPECT_EQ(g_playState, PLAY_WAITING);
     EXPECT_EQ(g_pauseAtOverEnd, 1);
+    // The title is right before the first frame's callback runs.
+    EXPECT_STREQ(m_popup.ms_caption, "Fall of Wicket");
 
     EventPopup_Draw();
     EXPECT_STREQ(m_popup.ms_caption, "Fall of Wicket");
@@ -53,6 +58,8 @@ TEST_F(EventPopupTest, QueuedEventsShowNewestFirstAndTheLastOkClosesThePopup)
     EXPECT_EQ(m_ok.mi_state, WIDGET_NORMAL);
     EXPECT_EQ(g_shownPopupEvent, 0);
     EXPECT_EQ(m_popup.mb_visible, 1);
+    EXPECT_STREQ(m_popup.ms_caption, "Day 1 - Close of Play");
+    m_popup.SetCaption("x");
     EventPopup_Draw();
     EXPECT_STREQ(m_popup.ms_caption, "Day 1 - Close of Play");
 
@@ -344,4 +351,72 @@ TEST_F(EventPopupTest, BowlerChangeSessionAndBackOnTexts)
     char rate[64];
     std::snprintf(rate, sizeof rate, "At %2.1f runs per over", static_cast<double>(m.GetRequiredRunRate()));
     EXPECT_EQ(log.TextAt(20, 75), rate);
+}
+
+// ------------------------------------------------------ on the screen
+
+namespace {
+
+class EventPopupScreenTest : public MatchDayScreenTest {
+protected:
+    void Key(SDL_Scancode code, bool down)
+    {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        InjectEvent(e);
+        m_headless->HandleEvents();
+        Game().Tick();
+    }
+    void RightButton(bool down)
+    {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_RIGHT;
+        e.button.x = 100;
+        e.button.y = 100;
+        InjectEvent(e);
+        m_headless->HandleEvents();
+        Game().Tick();
+    }
+};
+
+} // namespace
+
+TEST_F(EventPopupScreenTest, ReturnAndTheRightButtonAreOkOncePerPress)
+{
+    EnterMatchScreen();
+    ASSERT_EQ(Game().mi_currentScreen, MATCH_SCREEN);
+    for (int code : {POPUP_LUNCH, POPUP_TEA, POPUP_DECLARED, POPUP_FOLLOW_ON, POPUP_NEW_BALL_DUE})
+        MatchScreen_QueueEvent(code, 0, 0, 0);
+    ASSERT_TRUE(g_eventPopup->mb_visible);
+
+    // A held key acts once.
+    Key(SDL_SCANCODE_RETURN, true);
+    Game().Tick();
+    Game().Tick();
+    EXPECT_EQ(g_popupEvents.size(), 4u);
+    Key(SDL_SCANCODE_RETURN, false);
+    EXPECT_EQ(g_popupEvents.size(), 4u);
+    EXPECT_EQ(g_popupEvents.back().mi_code, POPUP_FOLLOW_ON);
+
+    RightButton(true);
+    Game().Tick();
+    RightButton(false);
+    EXPECT_EQ(g_popupEvents.size(), 3u);
+    EXPECT_EQ(g_popupEvents.back().mi_code, POPUP_DECLARED);
+
+    // The OK button's click, as the panel leaves it for the screen.
+    g_eventPopupOkButton->mi_state = WIDGET_CLICKED;
+    Game().Tick();
+    EXPECT_EQ(g_popupEvents.size(), 2u);
+    EXPECT_EQ(g_eventPopupOkButton->mi_state, WIDGET_NORMAL);
+
+    Key(SDL_SCANCODE_RETURN, true);
+    Key(SDL_SCANCODE_RETURN, false);
+    Key(SDL_SCANCODE_RETURN, true);
+    Key(SDL_SCANCODE_RETURN, false);
+    EXPECT_TRUE(g_popupEvents.empty());
+    EXPECT_FALSE(g_eventPopup->mb_visible);
 }

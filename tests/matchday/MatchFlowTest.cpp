@@ -3,8 +3,12 @@
 // up, the watched match plays a ball per step (two slices at a day's start)
 // and every other match without a user side gets exactly one slice.
 #include "tests/matchday/FlowWidgets.h"
+#include "tests/matchday/MatchDayShots.h"
 
 #include "engine/Match.h"
+#include "shell/platform/Headless.h"
+
+#include <SDL.h>
 
 #include <functional>
 #include <utility>
@@ -410,3 +414,209 @@ TEST_P(MatchFlowRunTest, FourHundredBallsOfTheEngineWithEveryOtherMatchSlicedEac
 }
 
 INSTANTIATE_TEST_SUITE_P(UserBatsOrFields, MatchFlowRunTest, ::testing::Bool());
+
+// ------------------------------------------------------ on the screen
+
+namespace {
+
+class MatchFlowScreenTest : public MatchDayScreenTest {
+protected:
+    void Key(SDL_Scancode code, bool down)
+    {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        InjectEvent(e);
+        m_headless->HandleEvents();
+        Game().Tick();
+    }
+    void Press(SDL_Scancode code)
+    {
+        Key(code, true);
+        Key(code, false);
+    }
+};
+
+bool Shown(const CWidget* w)
+{
+    return w && w->mb_visible;
+}
+
+} // namespace
+
+// AUTO: Manic on the real engine through the screen's own ticks: popups
+// answered with Return, the Select window by the test, replays closed with
+// Space. Every tick that bowled for the watched match also sliced the others.
+TEST_F(MatchFlowScreenTest, ManicPlayOfFourHundredBallsKeepsTheOtherMatchesInStep)
+{
+    g_bowlMode = BOWLMODE_AUTO_MANIC;
+    EnterMatchScreen();
+    ASSERT_EQ(Game().mi_currentScreen, MATCH_SCREEN);
+    CMatch& m = Watched();
+    Press(SDL_SCANCODE_N);
+    ASSERT_EQ(g_playState, PLAY_RUNNING);
+
+    int ticks = 0;
+    int wicketPopups = 0;
+    int returns = 0;
+    bool shot = false;
+    while (m.mi_ballsInMatch < 400 && ticks < 40000) {
+        std::vector<int> before;
+        for (const auto& o : g_LiveMatches)
+            before.push_back(o->mi_playSteps);
+        const int balls = m.mi_ballsInMatch;
+        Game().Tick();
+        ++ticks;
+        if (m.mi_ballsInMatch != balls)
+            for (size_t i = 1; i < g_LiveMatches.size(); ++i)
+                if (g_LiveMatches[i]->mi_status != MATCHSTATUS_FINISHED) {
+                    ASSERT_GT(g_LiveMatches[i]->mi_playSteps, before[i]) << "match " << i << " tick " << ticks;
+                }
+
+        if (Shown(g_eventPopup)) {
+            ASSERT_GE(g_shownPopupEvent, 0);
+            if (g_popupEvents[static_cast<size_t>(g_shownPopupEvent)].mi_code == POPUP_FALL_OF_WICKET) {
+                ++wicketPopups;
+                if (!shot) {
+                    Game().Render();
+                    ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(),
+                                                        matchday_shots::ShotPath("match_popup_wicket")));
+                    shot = true;
+                }
+            }
+            Press(SDL_SCANCODE_RETURN);
+            ++returns;
+            continue;
+        }
+        if (Shown(g_highlightsWindow)) {
+            Press(SDL_SCANCODE_SPACE);
+            continue;
+        }
+        if (Shown(g_selectWindow)) {
+            if (g_selectMode == SELECTMODE_BOWLER) {
+                ASSERT_TRUE(ChooseFreshBowler(m));
+            }
+            g_selectWindow->Hide();
+        }
+        if (Shown(g_followOnWindow)) {
+            m.AnswerFollowOn(true);
+            g_followOnWindow->Hide();
+        }
+        if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY || m.mi_status == MATCHSTATUS_FINISHED)
+            break;
+        if (g_playState == PLAY_WAITING)
+            Press(SDL_SCANCODE_N);
+    }
+    EXPECT_GE(m.mi_ballsInMatch, 400) << "ticks " << ticks << " status " << m.mi_status;
+    EXPECT_GT(wicketPopups, 0);
+    EXPECT_TRUE(shot);
+    EXPECT_GT(returns, 0);
+}
+
+// The step's ending: the stop statuses put Continue in place of Main Screen;
+// a complete over offers the Bowler button and honours a pause asked for at
+// the over's end; the manual modes wait after a ball, or after an over.
+TEST_F(MatchFlowScreenTest, StopStatusesOverEndsAndManualModesEndTheStep)
+{
+    EnterMatchScreen();
+    CMatch& m = Watched();
+    ASSERT_NE(g_declareButton, nullptr); // a four-day match has Declare
+    for (int status : {MATCHSTATUS_CLOSE_OF_PLAY, MATCHSTATUS_INNINGS_BREAK, MATCHSTATUS_FINISHED}) {
+        SCOPED_TRACE(status);
+        m.mi_decision = DECISION_WAIT_USER; // the watched match holds still
+        m.mi_status = status;
+        g_matchOverShown = 1;
+        g_continueButton->mb_visible = 0;
+        g_mainScreenButton->mb_visible = 1;
+        g_mainButton->mb_disabled = 0;
+        g_newBallButton->mb_visible = 1;
+        g_playState = PLAY_RUNNING;
+        g_pauseAtOverEnd = 1;
+        MatchScreen_Step();
+        EXPECT_EQ(g_playState, PLAY_WAITING);
+        EXPECT_EQ(g_pauseAtOverEnd, 0);
+        EXPECT_EQ(g_mainButton->mb_disabled, 1);
+        EXPECT_EQ(g_declareButton->mb_disabled, 1);
+        EXPECT_EQ(g_continueButton->mb_visible, 1);
+        EXPECT_EQ(g_continueButton->mb_disabled, 0);
+        EXPECT_EQ(g_mainScreenButton->mb_visible, 0);
+        EXPECT_EQ(g_newBallButton->mb_visible, status == MATCHSTATUS_INNINGS_BREAK ? 0 : 1);
+        for (CButton* b : g_tacticsArrowButtons)
+            EXPECT_EQ(b->mb_disabled, 1);
+        EXPECT_EQ(m.mi_decision, DECISION_NONE);
+    }
+
+    struct Case {
+        int32_t mode;
+        int balls;
+        uint8_t pause;
+        int32_t playState; // after the step
+        uint8_t bowlerEnabled;
+    };
+    const Case cases[] = {
+        {BOWLMODE_AUTO_MANIC, 12, 1, PLAY_WAITING, 1}, {BOWLMODE_AUTO_MANIC, 13, 1, PLAY_RUNNING, 0},
+        {BOWLMODE_AUTO_SLOW, 12, 0, PLAY_RUNNING, 1},  {BOWLMODE_EACH_BALL, 13, 0, PLAY_WAITING, 0},
+        {BOWLMODE_EACH_OVER, 13, 0, PLAY_RUNNING, 0},  {BOWLMODE_EACH_OVER, 18, 0, PLAY_WAITING, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " balls " + std::to_string(c.balls));
+        m.mi_status = MATCHSTATUS_PLAY;
+        m.mi_decision = DECISION_WAIT_USER;
+        m.CurrentInnings().mi_balls = c.balls;
+        g_bowlMode = c.mode;
+        g_playState = PLAY_RUNNING;
+        g_pauseAtOverEnd = c.pause;
+        g_mainButton->SetCaption("Pause");
+        MatchScreen_Step();
+        EXPECT_EQ(g_playState, c.playState);
+        EXPECT_EQ(g_bowlerButton->mb_disabled, c.bowlerEnabled ? 0 : 1);
+        if (c.playState == PLAY_WAITING) {
+            EXPECT_EQ(g_pauseAtOverEnd, 0);
+        }
+        // The manual modes wait without a new caption; the pause at the
+        // over's end recaptions.
+        const bool paused = c.pause && c.balls % 6 == 0;
+        EXPECT_STREQ(g_mainButton->ms_caption, paused ? WaitingCaption(c.mode) : "Pause");
+    }
+}
+
+TEST_F(MatchFlowScreenTest, TheFollowOnQuestionStopsPlayAndOpensItsWindow)
+{
+    EnterMatchScreen();
+    CMatch& m = Watched();
+    m.mi_decision = DECISION_WAIT_USER;
+    m.mb_askFollowOn = 1;
+    g_playState = PLAY_RUNNING;
+    g_pauseAtOverEnd = 1;
+    MatchScreen_UpdateMatchFlow();
+    EXPECT_EQ(m.mb_askFollowOn, 0);
+    EXPECT_EQ(g_followOnWindow->mb_visible, 1);
+    EXPECT_EQ(g_playState, PLAY_WAITING);
+    EXPECT_EQ(g_pauseAtOverEnd, 0);
+    EXPECT_TRUE(g_popupEvents.empty());
+}
+
+// With the other scores on view every live match's begun innings get their
+// top scorers afresh each step, the user's match included; not otherwise.
+TEST_F(MatchFlowWidgetsTest, OtherScoresViewRefreshesTopScorersOfEveryBegunInnings)
+{
+    g_firstFlowSkipped = 1;
+    for (int32_t view : {SCOREVIEW_RECENT_OVERS, SCOREVIEW_OTHER_SCORES}) {
+        SCOPED_TRACE(view);
+        g_infoView = view;
+        for (const auto& m : g_LiveMatches) {
+            m->mi_decision = DECISION_WAIT_USER;
+            m->mi_status = MATCHSTATUS_FINISHED; // nothing is played
+            for (int k = 0; k < INNINGS_SLOTS; ++k) {
+                m->m_innings[k].mb_started = k == 0 ? 1 : 0;
+                m->m_innings[k].mi_topScorers[0] = -7;
+            }
+        }
+        MatchScreen_Step();
+        for (const auto& m : g_LiveMatches) {
+            EXPECT_EQ(m->m_innings[0].mi_topScorers[0] != -7, view == SCOREVIEW_OTHER_SCORES);
+            EXPECT_EQ(m->m_innings[1].mi_topScorers[0], -7);
+        }
+    }
+}
