@@ -1040,8 +1040,12 @@ void MatchScreen_Update()
         g_replaySpeed = speed;
         for (int i = 0; i < speed && HighlightsOpen(); ++i) {
             CBallReplay* replay = CurrentReplay();
-            if (!replay)
+            if (!replay) {
+                // Its list went under it (the match was booked, the list
+                // trimmed or replaced): the step closes the window.
+                AdvanceBallReplay();
                 break;
+            }
             if (replay->mi_currentTime >= replay->mi_endTime)
                 RewindBallReplay();
             else

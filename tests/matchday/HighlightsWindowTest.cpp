@@ -4,6 +4,7 @@
 // recordings, a list freed under the replay on the screen, and pictures of
 // the Highlights window and the Highlights Options window.
 #include "tests/matchday/MatchDayFixture.h"
+#include "tests/matchday/MatchDayShots.h"
 
 #include "engine/ReplayStore.h"
 #include "screens/matchday/HighlightsWindow.h"
@@ -491,7 +492,7 @@ TEST_F(HighlightsWindowTest, LongMatchKeeps240RecordingsAndFreeingTheListIsSafe)
     g_LiveMatches.erase(g_LiveMatches.begin());
     EXPECT_EQ(CurrentReplay(), nullptr);
     HighlightsWindow_Draw();
-    AdvanceBallReplay(); // nothing left to play: the window closes
+    MatchScreen_Update(); // the screen's tick: nothing left to play, the window closes
     EXPECT_FALSE(WindowShown());
     HighlightsWindow_Draw();
     Game().Render();
@@ -499,68 +500,10 @@ TEST_F(HighlightsWindowTest, LongMatchKeeps240RecordingsAndFreeingTheListIsSafe)
 
 // ------------------------------------------------------------ screenshots
 
-uint32_t Crc32(const uint8_t* data, size_t n)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < n; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// The canvas as an uncompressed PNG.
-bool SavePng(const CCanvas& canvas, const std::string& path)
-{
-    std::vector<uint8_t> raw;
-    for (int y = 0; y < CANVAS_HEIGHT; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < CANVAS_WIDTH; ++x) {
-            const uint32_t p = canvas.At(x, y);
-            raw.insert(raw.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
-        }
-    }
-    std::vector<uint8_t> z = {0x78, 0x01};
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : raw) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
-    }
-    for (size_t pos = 0; pos < raw.size();) {
-        const size_t n = std::min<size_t>(65535, raw.size() - pos);
-        z.push_back(pos + n == raw.size() ? 1 : 0);
-        z.insert(z.end(), {uint8_t(n), uint8_t(n >> 8), uint8_t(~n), uint8_t(~n >> 8)});
-        z.insert(z.end(), raw.begin() + static_cast<long>(pos), raw.begin() + static_cast<long>(pos + n));
-        pos += n;
-    }
-    const uint32_t adler = (b << 16) | a;
-    z.insert(z.end(), {uint8_t(adler >> 24), uint8_t(adler >> 16), uint8_t(adler >> 8), uint8_t(adler)});
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    auto chunk = [&](const char* type, const std::vector<uint8_t>& data) {
-        const uint32_t n = uint32_t(data.size());
-        out.insert(out.end(), {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
-        std::vector<uint8_t> body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        const uint32_t crc = Crc32(body.data(), body.size());
-        out.insert(out.end(), body.begin(), body.end());
-        out.insert(out.end(), {uint8_t(crc >> 24), uint8_t(crc >> 16), uint8_t(crc >> 8), uint8_t(crc)});
-    };
-    const uint32_t w = CANVAS_WIDTH, h = CANVAS_HEIGHT;
-    chunk("IHDR", {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w), uint8_t(h >> 24),
-                   uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h), 8, 2, 0, 0, 0});
-    chunk("IDAT", z);
-    chunk("IEND", {});
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    return bool(file);
-}
-
 void SaveScreenshot(const CCanvas& canvas, const char* name)
 {
-    std::filesystem::create_directories(KB_SCREENSHOT_DIR);
-    const std::string path = std::string(KB_SCREENSHOT_DIR) + "/" + name + ".png";
-    EXPECT_TRUE(SavePng(canvas, path)) << path;
+    const std::string path = matchday_shots::ShotPath(name);
+    EXPECT_TRUE(matchday_shots::SavePng(canvas, path)) << path;
     std::printf("screenshot: %s\n", path.c_str());
 }
 
