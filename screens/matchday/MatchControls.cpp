@@ -7,8 +7,6 @@
 
 #include <initializer_list>
 
-namespace {
-
 void SetVisible(CWidget* w, bool visible)
 {
     if (w)
@@ -21,7 +19,6 @@ void Enable(CWidget* w)
         w->mb_disabled = 0;
 }
 
-// Disabled and back to the normal state.
 void DisableNormal(CWidget* w)
 {
     if (w) {
@@ -29,6 +26,8 @@ void DisableNormal(CWidget* w)
         w->mi_state = WIDGET_NORMAL;
     }
 }
+
+namespace {
 
 void SetEnabled(CWidget* w, bool enabled)
 {

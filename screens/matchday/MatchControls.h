@@ -5,6 +5,12 @@
 // after every step.
 #include "screens/matchday/MatchScreen.h"
 
+// Small steps on one widget, each doing nothing for a widget not made.
+void SetVisible(CWidget* w, bool visible);
+void Enable(CWidget* w);
+// Disabled and back to the normal state.
+void DisableNormal(CWidget* w);
+
 void MatchScreen_HideTacticsControls();
 void MatchScreen_ShowTacticsControls();
 void MatchScreen_HideScoreboardControls();

@@ -20,21 +20,6 @@ namespace {
 constexpr int BATSMAN_MILESTONE_STEP = 50;
 constexpr int LAST_COUNTED_MILESTONE = 500;
 
-void Enable(CWidget* w)
-{
-    if (w)
-        w->mb_disabled = 0;
-}
-
-// Disabled and back to the normal state.
-void DisableNormal(CWidget* w)
-{
-    if (w) {
-        w->mb_disabled = 1;
-        w->mi_state = WIDGET_NORMAL;
-    }
-}
-
 bool IsStopStatus(int status)
 {
     return status == MATCHSTATUS_FINISHED || status == MATCHSTATUS_INNINGS_BREAK ||

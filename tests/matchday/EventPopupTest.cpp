@@ -359,16 +359,6 @@ namespace {
 
 class EventPopupScreenTest : public MatchDayScreenTest {
 protected:
-    void Key(SDL_Scancode code, bool down)
-    {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        InjectEvent(e);
-        m_headless->HandleEvents();
-        Game().Tick();
-    }
     void RightButton(bool down)
     {
         SDL_Event e{};

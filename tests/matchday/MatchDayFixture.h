@@ -190,5 +190,23 @@ protected:
     CGame& Game() { return m_headless->Game(); }
     CSystem& System() { return m_headless->System(); }
 
+    // One key going down or up, then one tick of the game.
+    void Key(SDL_Scancode code, bool down)
+    {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        InjectEvent(e);
+        m_headless->HandleEvents();
+        Game().Tick();
+    }
+    // Down and up: one press.
+    void Press(SDL_Scancode code)
+    {
+        Key(code, true);
+        Key(code, false);
+    }
+
     std::unique_ptr<CHeadlessGame> m_headless;
 };

@@ -419,24 +419,7 @@ INSTANTIATE_TEST_SUITE_P(UserBatsOrFields, MatchFlowRunTest, ::testing::Bool());
 
 namespace {
 
-class MatchFlowScreenTest : public MatchDayScreenTest {
-protected:
-    void Key(SDL_Scancode code, bool down)
-    {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        InjectEvent(e);
-        m_headless->HandleEvents();
-        Game().Tick();
-    }
-    void Press(SDL_Scancode code)
-    {
-        Key(code, true);
-        Key(code, false);
-    }
-};
+using MatchFlowScreenTest = MatchDayScreenTest;
 
 bool Shown(const CWidget* w)
 {

@@ -41,22 +41,6 @@ bool ListHasRow(const CDropDown& list, int32_t id)
 
 class MatchScreenTest : public MatchDayScreenTest {
 protected:
-    // One key going down or up, then one tick of the game.
-    void Key(SDL_Scancode code, bool down)
-    {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        InjectEvent(e);
-        m_headless->HandleEvents();
-        Game().Tick();
-    }
-    void Press(SDL_Scancode code)
-    {
-        Key(code, true);
-        Key(code, false);
-    }
     void Ticks(int n)
     {
         for (int i = 0; i < n; ++i)
