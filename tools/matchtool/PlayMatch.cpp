@@ -431,14 +431,14 @@ void PrintReplayMemory(const CMatch& match, size_t peak)
     int recorded = 0;
     for (const CBallReplay& replay : match.mv_replays)
         recorded += replay.IsRecorded() ? 1 : 0;
-    const double mb = 1024.0 * 1024.0;
+    const double mib = 1024.0 * 1024.0;
     const size_t held = ReplayBytesHeld(match);
     const size_t unbounded = ReplayBytesUnbounded(match);
     std::printf("\nReplay memory: %zu deliveries recorded, %d keep their samples and events (at most %d)\n",
                 match.mv_replays.size(), recorded, REPLAYS_KEPT_RECORDED);
-    std::printf("  held at the end  %10zu bytes (%.2f MB)\n", held, held / mb);
-    std::printf("  held at the peak %10zu bytes (%.2f MB)\n", peak, peak / mb);
-    std::printf("  unbounded        %10zu bytes (%.2f MB)\n", unbounded, unbounded / mb);
+    std::printf("  held at the end  %10zu bytes (%.2f MiB)\n", held, held / mib);
+    std::printf("  held at the peak %10zu bytes (%.2f MiB)\n", peak, peak / mib);
+    std::printf("  unbounded        %10zu bytes (%.2f MiB)\n", unbounded, unbounded / mib);
 }
 
 // ------------------------------------------------------------ the commands
