@@ -165,11 +165,7 @@ void MatchScreen_OpenHighlightsOptions()
     // Play stops; the main button keeps its caption.
     g_playState = PLAY_WAITING;
     g_pauseAtOverEnd = 0;
-    for (int k = 0; k < HIGHLIGHT_BOX_COUNT; ++k)
-        if (g_highlightTickBoxes[k])
-            g_highlightTickBoxes[k]->mb_checked = g_highlightOptions[HIGHLIGHT_BOX_OPTION[k]] != 0 ? 1 : 0;
-    if (g_highlightTickBoxes[SCORE_FORMAT_BOX])
-        g_highlightTickBoxes[SCORE_FORMAT_BOX]->mb_checked = g_pGame && g_pGame->mb_australianScores == 1 ? 1 : 0;
+    HighlightBoxesFromOptions();
     if (g_replaySpeedList) {
         // The list shows the speed in use, so that Done alone keeps it.
         const int row = MatchSettings().mi_replaySpeed - 1;
@@ -186,32 +182,18 @@ void MatchScreen_OpenHighlightsOptions()
 
 void MatchScreen_ApplyHighlightsOptions()
 {
-    for (int k = 0; k < HIGHLIGHT_BOX_COUNT; ++k)
-        if (g_highlightTickBoxes[k])
-            g_highlightOptions[HIGHLIGHT_BOX_OPTION[k]] = g_highlightTickBoxes[k]->mb_checked ? 1 : 0;
+    HighlightOptionsFromBoxes();
     if (g_replaySpeedList) {
         const int32_t id = g_replaySpeedList->GetSelectedId();
         g_replaySpeed = id == NO_CHOICE || id <= 0 ? REPLAY_SPEED_MIN : std::min(id, REPLAY_SPEED_MAX);
     }
-    if (g_highlightTickBoxes[SCORE_FORMAT_BOX] && g_pGame)
-        g_pGame->mb_australianScores = g_highlightTickBoxes[SCORE_FORMAT_BOX]->mb_checked ? 1 : 0;
     if (g_highlightsOptionsWindow)
         g_highlightsOptionsWindow->Hide();
 }
 
-void MatchScreen_SelectAllHighlights()
-{
-    for (int k = 0; k < HIGHLIGHT_BOX_COUNT; ++k)
-        if (g_highlightTickBoxes[k])
-            g_highlightTickBoxes[k]->mb_checked = 1;
-}
+void MatchScreen_SelectAllHighlights() { SetAllHighlightBoxes(true); }
 
-void MatchScreen_SelectNoHighlights()
-{
-    for (int k = 0; k < HIGHLIGHT_BOX_COUNT; ++k)
-        if (g_highlightTickBoxes[k])
-            g_highlightTickBoxes[k]->mb_checked = 0;
-}
+void MatchScreen_SelectNoHighlights() { SetAllHighlightBoxes(false); }
 
 void MatchScreen_CloseReplay()
 {
