@@ -2,7 +2,7 @@
 #include "career/NationalSquads.h"
 
 #include "career/News.h"
-#include "career/Selection.h"
+#include "engine/Selection.h"
 #include "world/Calendar.h"
 #include "world/Player.h"
 #include "world/UserCoach.h"

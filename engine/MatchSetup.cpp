@@ -5,7 +5,7 @@
 #include "engine/Match.h"
 #include "engine/MatchSetup.h"
 
-#include "career/Selection.h"
+#include "engine/Selection.h"
 #include "world/Calendar.h"
 #include "world/GameRand.h"
 #include "world/Ground.h"

@@ -1,6 +1,6 @@
 // National selection lists, squads, central contracts and their news.
 #include "career/NationalSquads.h"
-#include "career/Selection.h"
+#include "engine/Selection.h"
 
 #include "SquadFixture.h"
 

@@ -1,7 +1,7 @@
 // The rating orders and the computer's choice of an eleven.
 #include "tests/common/GeneratedWorld.h"
 #include "career/NationalSquads.h"
-#include "career/Selection.h"
+#include "engine/Selection.h"
 #include "world/Database.h"
 #include "world/WorldLoad.h"
 

@@ -1,5 +1,5 @@
 // The rating orders and the computer's choice of an eleven.
-#include "career/Selection.h"
+#include "engine/Selection.h"
 
 #include "world/Player.h"
 #include "world/WorldTables.h"
