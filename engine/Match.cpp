@@ -12,6 +12,7 @@
 
 std::vector<std::unique_ptr<CMatch>> g_LiveMatches;
 std::vector<std::unique_ptr<CMatch>> g_FinishedMatches;
+CMatch* g_scorecardMatch = nullptr;
 int g_matchesCreated = 0;
 CBallInPlay g_ballInPlay;
 

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+struct CBowlingPlan;
+
 // ------------------------------------------------------------------ codes
 
 enum MatchType : int32_t {
@@ -182,6 +184,24 @@ struct CMatchPlayer {
     void TireBowler();
     void TireBatsman(int weatherCategory);
     void Recover(int kind);
+
+    // The tactics the match screen changes (MatchPlayerTactics.cpp). A slot
+    // outside 0..10 changes nothing; a read of one gives -1.
+    void SetPlanAgainst(int slot, int plan);
+    // One plan back, not below 0.
+    void PreviousPlanAgainst(int slot);
+    // One plan on, not past the last of his list (-1 for an empty list).
+    void NextPlanAgainst(int slot);
+    // His aggression against that bowler slot, given against all eleven.
+    void LockAggression(int slot);
+    int GetPlanAgainst(int slot) const;
+    // His plan list: the spin list for bowling type 5 or more, else the
+    // pace list.
+    const std::vector<CBowlingPlan>& PlanList() const;
+    // The plan he bowls against the batsman at that slot; null when the
+    // slot or the plan index lies outside his list. Every plan lookup goes
+    // through here.
+    const CBowlingPlan* FindPlanAgainst(int slot) const;
 
     template <class V, class R>
     static void Describe(V& v, R& r)
@@ -754,6 +774,11 @@ void CopySideNameById(char* buffer, size_t size, int sideId, bool shortName);
 // Every match of the day and every match already booked, owned here.
 extern std::vector<std::unique_ptr<CMatch>> g_LiveMatches;
 extern std::vector<std::unique_ptr<CMatch>> g_FinishedMatches;
+
+// The match the scorecard screen shows, or null for none. The match screen
+// sets it when the user's match ends; the day advance opens the scorecard
+// only while it is set. Whoever frees matches clears it.
+extern CMatch* g_scorecardMatch;
 
 // The number of matches created this run (CMatch::Init counts them).
 extern int g_matchesCreated;

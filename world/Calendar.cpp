@@ -1,6 +1,9 @@
 #include "world/Calendar.h"
 
 CCalendar* g_pCalendar = nullptr;
+std::vector<CFixture> g_TodaysFixtures;
+std::vector<int32_t> g_userSidesToday;
+int32_t g_nextMatchId = 1;
 
 CCalendar::CCalendar()
 {

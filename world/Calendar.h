@@ -4,8 +4,10 @@
 // bytes) in every saved career, so its layout is part of the file format.
 // The day advance itself belongs to the career code.
 #include "world/Date.h"
+#include "world/Fixture.h"
 
 #include <cstdint>
+#include <vector>
 
 enum GameMode : int32_t {
     GAMEMODE_CAREER = 1,
@@ -59,6 +61,22 @@ struct CCalendar {
     // offers to the user coaches (career/Coaching.cpp).
     void RunCoachMarket();
 
+    // The day advance (career/DayAdvance.cpp): one call carries the day on
+    // until a screen must be shown to the user; the caller calls again on
+    // the next request.
+    void AdvanceDay();
+    // Turns the fixture with this fixture number into a live match
+    // (career/MatchCreation.cpp).
+    void CreateMatch(int fixtureNumber);
+    // The morning's world processing, run once at the start of every day
+    // (career/DailyProcessing.cpp), and the season's scheduled events it
+    // runs first.
+    void ProcessDay();
+    void ProcessSeasonEvents();
+    // The end of the day: date forward, finished matches booked, record
+    // news, the autosave (career/EndOfDay.cpp).
+    void BookEndOfDay();
+
     template <class V, class R>
     static void Describe(V& v, R& r)
     {
@@ -91,6 +109,19 @@ struct CCalendar {
 
 // The one calendar, owned by the program entry (or a test).
 extern CCalendar* g_pCalendar;
+
+// The day advance's own lists, saved with the career:
+//  - copies of the fixtures dated today, built at the start of the day and
+//    emptied at its end; a copy's status is the day advance's marker
+//    (1 match created, 4 a user side plays and waits for its selection);
+//  - the user-managed sides that play today, collected before their
+//    selection is checked.
+extern std::vector<CFixture> g_TodaysFixtures;
+extern std::vector<int32_t> g_userSidesToday;
+
+// The id the next match created takes: 1 in a new career, never reused;
+// 0 means "no match".
+extern int32_t g_nextMatchId;
 
 // The calendar's current date; a default calendar's date when there is no
 // calendar object yet.

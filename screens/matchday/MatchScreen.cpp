@@ -870,9 +870,6 @@ void MatchScreen_DrawHeader()
         Text(10, 50, ALIGN_LEFT, WHITE, NormalFont(), "%d Over Match", m->mi_length);
 }
 
-void MatchScreen_DrawTacticsPanel() {}
-void MatchScreen_DrawInfoArea() {}
-
 void MatchScreen_Draw()
 {
     if (g_pGame) {

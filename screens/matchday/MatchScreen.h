@@ -307,3 +307,12 @@ void MatchScreen_ApplyBowlModeSlider();
 
 // The key latches of the screen (one press acts once).
 void MatchScreen_ResetKeyLatches();
+
+// Cell tables the info area fills while it draws, read by the input
+// handling: the replay index of each ball cell of Recent Overs (row + 4 x
+// column) or row of Recent Balls, -1 for none; and the fielding-side slot
+// shown on each of the five bowler rows of the scorecard's bowling box.
+constexpr int BALL_CELL_COUNT = 40;
+constexpr int BOWLING_ROW_COUNT = 5;
+extern int32_t g_ballCellReplays[BALL_CELL_COUNT];
+extern int32_t g_bowlingRowSlots[BOWLING_ROW_COUNT];

@@ -10,10 +10,6 @@
 #include "world/Calendar.h"
 #include "world/Date.h"
 
-uint8_t g_progressOverlayOn = 0;
-float g_progressPercent = 0.0f;
-char g_progressText[PROGRESS_TEXT_SIZE] = "";
-
 namespace {
 
 void SetNavigationVisible(uint8_t visible)

@@ -6,12 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// The progress box. Long work inside a tick sets these and calls
+// The progress box (g_progressOverlayOn, g_progressPercent,
+// g_progressText) is the career's: long work inside a tick sets it and calls
 // CGame::Render itself; it clears the flag when it is done.
-constexpr size_t PROGRESS_TEXT_SIZE = 255;
-extern uint8_t g_progressOverlayOn;
-extern float g_progressPercent; // 0 to 100
-extern char g_progressText[PROGRESS_TEXT_SIZE];
+#include "career/ShellHooks.h"
 
 // The colour the busy dimming blends the surface with (the colour of
 // CSystem::DimRect).
