@@ -135,6 +135,11 @@ public:
     // the text with its tags replaced and its first character, the
     // template's leading space, removed.
     static std::string FillPlaceholders(CNewsItem& item, const std::string& text);
+
+    // The day's report of the live match at this index of g_LiveMatches,
+    // posted by the end of the day for a match that finished or reached its
+    // close of play (career/MatchReport.cpp).
+    static void PostMatchReport(int liveIndex);
 };
 
 // One word of a news text with its tags replaced from the item's fields, in

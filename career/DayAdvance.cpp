@@ -1,0 +1,658 @@
+// The day advance: the one driver of a career. Each call carries the day on
+// from the step the calendar stands at until a screen must be shown to the
+// user (today's fixtures, the user's team page, the toss or the match, the
+// scoreboard, the home page); the caller calls again on the next request.
+//
+// A holiday (the user away, the days simulated) never waits for the user:
+// screens are not switched to, a user side's eleven is completed by the
+// computer when it is not, and his matches are captained by the computer.
+#include "career/DayAdvance.h"
+
+#include "career/CareerProblems.h"
+#include "career/ShellHooks.h"
+#include "engine/Match.h"
+#include "engine/Selection.h"
+#include "engine/ViewScene.h"
+#include "world/Calendar.h"
+#include "world/Competition.h"
+#include "world/Player.h"
+#include "world/Team.h"
+#include "world/UserCoach.h"
+#include "world/WorldTables.h"
+
+#include <cstdio>
+
+namespace {
+
+// The time slices one match may take in a day. A day of play takes a few
+// dozen; a match still short of its close of play after this many would
+// never get there (a fault of its data), so it is left live and the day
+// goes on.
+constexpr int DAY_SLICE_LIMIT = 2000;
+
+constexpr const char* TEAM_INCOMPLETE_TEXT =
+    "Team incomplete. Please select 11 fit players, then assign a captain, wicket keeper and two opening bowlers";
+
+// ------------------------------------------------------------ the sides
+
+bool IsTourCompetition(int32_t competitionId)
+{
+    return competitionId >= COMPID_TOUR_3DAY && competitionId <= COMPID_TOUR_4DAY;
+}
+
+// Which tables the two sides of a fixture come from: clubs below 500, a
+// home club against a touring nation for the tour matches, nations
+// otherwise.
+bool HomeIsNation(int32_t competitionId)
+{
+    return competitionId >= COMPID_TEST_RANKING && !IsTourCompetition(competitionId);
+}
+
+bool AwayIsNation(int32_t competitionId)
+{
+    return competitionId >= COMPID_TEST_RANKING;
+}
+
+bool IsHumanManaged(int32_t sideId, bool national)
+{
+    if (national) {
+        const CCountry* nation = FindCountry(sideId);
+        return nation && nation->mb_humanManaged;
+    }
+    const CTeam* club = FindTeam(sideId);
+    return club && club->mb_humanManaged;
+}
+
+void SetPlaysToday(int32_t sideId, bool national)
+{
+    if (national) {
+        if (CCountry* nation = FindCountry(sideId))
+            nation->mb_playsToday = 1;
+    } else if (CTeam* club = FindTeam(sideId)) {
+        club->mb_playsToday = 1;
+    }
+}
+
+bool IsSameDay(const CDate& a, const CDate& b)
+{
+    return a.mi_day == b.mi_day && a.mi_month == b.mi_month && a.mi_year == b.mi_year;
+}
+
+bool IsCreatedMarker(int32_t status)
+{
+    return status == FIXTURE_MATCH_CREATED || status == 3;
+}
+
+// The user coach being served; nullptr when the calendar names none.
+CUserCoach* ServedCoach(const CCalendar& calendar)
+{
+    const int32_t index = calendar.mi_userCoachIndex;
+    if (index < 0 || static_cast<size_t>(index) >= g_UserCoaches.size())
+        return nullptr;
+    return &g_UserCoaches[static_cast<size_t>(index)];
+}
+
+// A screen switch the steps ask for; the holiday screen stays up instead
+// while a holiday runs.
+void SwitchUnlessHoliday(const CCalendar& calendar, int32_t screenId)
+{
+    if (!calendar.mb_holiday)
+        ShellSwitchScreen(screenId);
+}
+
+// --------------------------------------------------- the selection check
+
+bool IsFitClubPlayer(int32_t index)
+{
+    const CPlayer* p = index != -1 ? PlayerByIndex(index) : nullptr;
+    return p && !p->mb_injured && !p->mb_onNationalDuty && !p->mb_rested;
+}
+
+// The user's eleven for a club: eleven available players, the four roles
+// named, two different opening bowlers.
+bool IsClubSelectionComplete(const CTeam& club)
+{
+    for (int32_t index : club.mi_eleven) {
+        if (!IsFitClubPlayer(index))
+            return false;
+    }
+    return club.mi_captain > 0 && club.mi_wicketKeeper > 0 && club.mi_openingBowler1 > 0 &&
+           club.mi_openingBowler2 > 0 && club.mi_openingBowler1 != club.mi_openingBowler2;
+}
+
+// The same for a national side, whose eleven comes from its selection list:
+// eleven players who are not injured.
+bool IsNationalSelectionComplete(const CCountry& nation)
+{
+    for (int32_t index : nation.mi_eleven) {
+        const CPlayer* p = index > 0 ? PlayerByIndex(index) : nullptr;
+        if (!p || p->mb_injured)
+            return false;
+    }
+    return nation.mi_captain >= 0 && nation.mi_wicketKeeper >= 0 && nation.mi_openingBowler1 >= 0 &&
+           nation.mi_openingBowler2 >= 0 && nation.mi_openingBowler1 != nation.mi_openingBowler2;
+}
+
+// Side ids below 1000 are nations.
+bool IsNationalId(int32_t sideId)
+{
+    return sideId < FIRST_TEAM_ID;
+}
+
+bool IsSelectionComplete(int32_t sideId)
+{
+    if (IsNationalId(sideId)) {
+        const CCountry* nation = FindCountry(sideId);
+        return nation && IsNationalSelectionComplete(*nation);
+    }
+    const CTeam* club = FindTeam(sideId);
+    return club && IsClubSelectionComplete(*club);
+}
+
+// Stores the computer's pick in the side's record: the eleven in batting
+// order, and each role from the player at the position the pick gives it.
+// A failed pick leaves the eleven empty and the roles as they were; the
+// match set-up then lets the computer try again.
+template <class Side>
+void StorePick(Side& side, const TeamSelection& pick)
+{
+    for (int i = 0; i < Side::ELEVEN; ++i)
+        side.mi_eleven[i] = pick[static_cast<size_t>(i)];
+    auto role = [&pick](int slot, int32_t& target) {
+        const int32_t position = pick[static_cast<size_t>(slot)];
+        if (position >= 0 && position < Side::ELEVEN)
+            target = pick[static_cast<size_t>(position)];
+    };
+    role(SELECTION_KEEPER, side.mi_wicketKeeper);
+    role(SELECTION_CAPTAIN, side.mi_captain);
+    role(SELECTION_OPENING_BOWLER1, side.mi_openingBowler1);
+    role(SELECTION_OPENING_BOWLER2, side.mi_openingBowler2);
+}
+
+// The computer completes the eleven of a user side that is away on holiday.
+void PickForSide(int32_t sideId)
+{
+    const bool national = IsNationalId(sideId);
+    const TeamSelection pick = PickTeamSelection(sideId, national ? 1 : 0, 1, 0);
+    if (national) {
+        if (CCountry* nation = FindCountry(sideId))
+            StorePick(*nation, pick);
+    } else if (CTeam* club = FindTeam(sideId)) {
+        StorePick(*club, pick);
+    }
+}
+
+void CheckAndPick(int32_t sideId)
+{
+    if (!IsSelectionComplete(sideId))
+        PickForSide(sideId);
+}
+
+// -------------------------------------------------- creating the matches
+
+// Creates the match of an entry of today's fixtures and marks both the
+// entry and its fixture as created.
+void CreateTodaysMatch(CCalendar& calendar, CFixture& entry)
+{
+    calendar.CreateMatch(entry.mi_fixtureNumber);
+    entry.mi_status = FIXTURE_MATCH_CREATED;
+    if (CFixture* fixture = FindFixture(entry.mi_fixtureNumber))
+        fixture->mi_status = FIXTURE_MATCH_CREATED;
+}
+
+void CreateRemainingMatches(CCalendar& calendar)
+{
+    // CreateMatch never touches g_TodaysFixtures, so the reference holds.
+    for (CFixture& entry : g_TodaysFixtures) {
+        if (!IsCreatedMarker(entry.mi_status))
+            CreateTodaysMatch(calendar, entry);
+    }
+}
+
+// ------------------------------------------- the computer as the captain
+
+bool IsBowlerDecision(int32_t decision)
+{
+    return decision == DECISION_CHOOSE_BOWLER || decision == DECISION_CHOOSE_BOWLER_2 ||
+           decision == DECISION_TIRED_BOWLER || decision == DECISION_TIRED_BOWLER_2;
+}
+
+// A match of a user side played while the user is away: from now on the
+// computer captains both sides and nothing waits for the user, even when
+// the holiday ends before the match does. Questions left open for the user
+// are answered as the computer answers its own.
+void HandToComputerCaptains(CMatch& match)
+{
+    if (!match.HasHumanSide())
+        return;
+    match.mb_homeHuman = 0;
+    match.mb_awayHuman = 0;
+    match.mb_watched = 0;
+    match.mb_notWatched = 1;
+    match.mb_decisionFrequency = 1;
+    match.mb_planBreaksRestrictions = 0;
+
+    if (match.mi_tossChoice == TOSS_NONE && match.mi_status == MATCHSTATUS_PLAY) {
+        // The toss has not been made: the computer makes it, as for any
+        // match without a user side.
+        match.ComputerToss();
+        match.mi_battingSide = match.mi_tossChoice == TOSS_BAT
+                                   ? match.mi_tossWinner
+                                   : (match.mi_tossWinner == match.mi_homeId ? match.mi_awayId : match.mi_homeId);
+        match.SetUpFirstInnings();
+        match.LogEvent(MATCHEVENT_INNINGS, match.IsMultiDay() ? 0 : -1, match.mi_battingSide);
+    }
+    if (match.mb_offerNewBall)
+        match.AnswerNewBall(true);
+    if (match.mb_askFollowOn)
+        match.AnswerFollowOn(true);
+    const bool bowlerWanted = IsBowlerDecision(match.mi_decision);
+    if (match.mi_decision != DECISION_NONE)
+        match.mi_decision = DECISION_NONE;
+    if (bowlerWanted)
+        match.ChooseBowlerForOver();
+}
+
+// ----------------------------------------------------------------- steps
+
+// Every call first: the day-changed byte, and the scoreboard of an earlier
+// day taken out of the Back and Forward histories.
+void CleanUpHistories(const CCalendar& calendar)
+{
+    const CDate& today = calendar.m_date;
+    ShellSetDayChanged(today.mi_day != g_scoreboardDate.mi_day ? 1 : 0);
+    if (today.mi_day > g_scoreboardDate.mi_day + 1 || today.mi_month > g_scoreboardDate.mi_month ||
+        today.mi_year > g_scoreboardDate.mi_year)
+        ShellDropFromHistories(TODAYS_SCOREBOARD_SCREEN);
+}
+
+void StepStart(CCalendar& calendar)
+{
+    calendar.mi_userCoachIndex = 0;
+    calendar.mi_awaitingReplyItem = -1;
+    if (!g_UserCoaches.empty()) {
+        const std::vector<CNewsItem>& inbox = g_UserCoaches.front().mv_inbox;
+        for (size_t i = 0; i < inbox.size(); ++i) {
+            if (inbox[i].AwaitsReply())
+                calendar.mi_awaitingReplyItem = static_cast<int32_t>(i);
+        }
+    }
+    // A question awaiting the user's reply holds the day: the shell shows it.
+    if (calendar.mi_awaitingReplyItem >= 0)
+        return;
+
+    if (CUserCoach* served = ServedCoach(calendar))
+        served->mb_dayStarted = 1;
+    calendar.ProcessDay();
+
+    for (const auto& match : g_LiveMatches) {
+        if (match->mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
+            match->mi_status = MATCHSTATUS_PLAY;
+            match->mi_decision = DECISION_NONE;
+        }
+    }
+
+    const CDate& today = calendar.m_date;
+    for (CFixture& fixture : g_Fixtures) {
+        if (!IsSameDay(fixture.m_date, today))
+            continue;
+        g_TodaysFixtures.push_back(fixture);
+        fixture.mi_status = FIXTURE_MATCH_CREATED;
+        const bool homeNational = HomeIsNation(fixture.mi_competitionId);
+        const bool awayNational = AwayIsNation(fixture.mi_competitionId);
+        SetPlaysToday(fixture.mi_homeId, homeNational);
+        SetPlaysToday(fixture.mi_awayId, awayNational);
+        if (IsHumanManaged(fixture.mi_homeId, homeNational) || IsHumanManaged(fixture.mi_awayId, awayNational)) {
+            fixture.mi_status = FIXTURE_HUMAN_TODAY;
+            calendar.mb_holiday = 0; // the user comes back for his side's match
+        }
+    }
+    calendar.mi_dayStep = (!g_LiveMatches.empty() || !g_TodaysFixtures.empty()) ? DAYSTEP_MORNING : DAYSTEP_END;
+}
+
+// True when the call returns.
+bool StepMorning(CCalendar& calendar)
+{
+    calendar.m_date.mi_hours = 8;
+    calendar.m_date.mi_minutes = 45;
+    if (calendar.mb_holiday) {
+        calendar.mi_dayStep = DAYSTEP_SIMULATE;
+        return false;
+    }
+    const int32_t rows = TodaysFixturesScreen_Refresh();
+    if (rows > 0 && ShellCurrentScreen() != TODAYS_FIXTURES_SCREEN) {
+        ShellSetSkipHistory(0);
+        ShellSwitchScreen(TODAYS_FIXTURES_SCREEN);
+        return true;
+    }
+    bool userPlays = rows > 0 && UserTeamPlaysToday();
+    for (const auto& match : g_LiveMatches)
+        userPlays = userPlays || match->HasHumanSide();
+    calendar.mi_dayStep = userPlays ? DAYSTEP_USER_SIDES : DAYSTEP_SIMULATE;
+    ShellSetSkipHistory(1);
+    return false;
+}
+
+void ShowProgress(float percent)
+{
+    g_progressPercent = percent;
+    g_progressOverlayOn = 1;
+    ShellRender();
+    g_progressOverlayOn = 0;
+}
+
+// Every match of the day played to its close of play or its end.
+void StepSimulate(CCalendar& calendar)
+{
+    if (calendar.mb_holiday) {
+        // The user's sides get a complete eleven before their matches are
+        // made.
+        for (const CFixture& entry : g_TodaysFixtures) {
+            if (IsCreatedMarker(entry.mi_status))
+                continue;
+            const bool homeNational = HomeIsNation(entry.mi_competitionId);
+            const bool awayNational = AwayIsNation(entry.mi_competitionId);
+            if (IsHumanManaged(entry.mi_homeId, homeNational))
+                CheckAndPick(entry.mi_homeId);
+            if (IsHumanManaged(entry.mi_awayId, awayNational))
+                CheckAndPick(entry.mi_awayId);
+        }
+    }
+    CreateRemainingMatches(calendar);
+    if (calendar.mb_holiday) {
+        for (const auto& match : g_LiveMatches)
+            HandToComputerCaptains(*match);
+    }
+
+    std::snprintf(g_progressText, sizeof g_progressText, "%s", "Simulation in progress...");
+    ShowProgress(0.0f);
+
+    const size_t count = g_LiveMatches.size();
+    for (size_t i = 0; i < count; ++i) {
+        CMatch& match = *g_LiveMatches[i];
+        match.mb_synchronised = 0; // it keeps its own pace
+        int slices = 0;
+        while (match.mi_status != MATCHSTATUS_FINISHED && match.mi_status != MATCHSTATUS_CLOSE_OF_PLAY &&
+               slices < DAY_SLICE_LIMIT) {
+            g_simulatedMatch = static_cast<int>(i);
+            match.UpdateTimeSlice();
+            ++slices;
+        }
+        if (match.mi_status != MATCHSTATUS_FINISHED && match.mi_status != MATCHSTATUS_CLOSE_OF_PLAY)
+            AddCareerProblem("Match %d did not reach its close of play after %d time slices: status %d, decision %d; "
+                             "it stays live",
+                             match.mi_matchId, slices, match.mi_status, match.mi_decision);
+        std::snprintf(g_progressText, sizeof g_progressText, "%s vs %s: %s", match.GetSideShortName(match.mi_homeId),
+                      match.GetAwayShortName(), match.GetSituationText());
+        ShowProgress(100.0f / static_cast<float>(count) * static_cast<float>(i));
+    }
+    ShowProgress(100.0f);
+    calendar.mi_dayStep = DAYSTEP_EVENING;
+}
+
+// The user's side appended to today's list when it is human-managed.
+void AddIfHuman(int32_t sideId, bool national)
+{
+    if (IsHumanManaged(sideId, national))
+        g_userSidesToday.push_back(sideId);
+}
+
+void OpenTeamPage(int32_t clubId, const CCalendar& calendar)
+{
+    g_teamPageId = clubId;
+    g_teamPageCode = TEAM_PAGE_SELECTION;
+    SwitchUnlessHoliday(calendar, TEAM_SCREEN);
+    TeamScreen_ShowPage();
+}
+
+void OpenCountryPage(int32_t nationId, const CCalendar& calendar)
+{
+    g_countryPageId = nationId;
+    g_countryPageCode = COUNTRY_PAGE_SELECTION;
+    SwitchUnlessHoliday(calendar, COUNTRY_SCREEN);
+    CountryScreen_ShowPage();
+}
+
+void OpenSelectionPage(int32_t sideId, const CCalendar& calendar)
+{
+    if (IsNationalId(sideId))
+        OpenCountryPage(sideId, calendar);
+    else
+        OpenTeamPage(sideId, calendar);
+}
+
+bool StepUserSides(CCalendar& calendar)
+{
+    for (CFixture& entry : g_TodaysFixtures) {
+        const int32_t status = entry.mi_status;
+        if (IsCreatedMarker(status) || status == FIXTURE_HUMAN_TODAY)
+            continue;
+        entry.mi_status = FIXTURE_HUMAN_TODAY;
+        const int32_t c = entry.mi_competitionId;
+        if (c < COMPID_TEST_RANKING) {
+            AddIfHuman(entry.mi_homeId, false);
+            AddIfHuman(entry.mi_awayId, false);
+        } else if (IsTourCompetition(c)) {
+            AddIfHuman(entry.mi_homeId, false);
+            AddIfHuman(entry.mi_awayId, true);
+        } else if ((c >= 505 && c <= 550) || c >= 600) {
+            AddIfHuman(entry.mi_homeId, true);
+            AddIfHuman(entry.mi_awayId, true);
+        }
+    }
+
+    if (!g_userSidesToday.empty()) {
+        const int32_t side = g_userSidesToday.front();
+        calendar.mi_dayStep = DAYSTEP_CHECK_SELECTION;
+        calendar.mi_userCoachIndex = 0;
+        calendar.mi_userTeamId = side;
+        OpenSelectionPage(side, calendar);
+        return true;
+    }
+    CreateRemainingMatches(calendar);
+    calendar.mi_dayStep = DAYSTEP_USER_MATCH;
+    return false;
+}
+
+// The selection of the first user side of today is checked on its own
+// page; in a holiday the computer completes it.
+bool StepCheckSelection(CCalendar& calendar)
+{
+    if (!g_userSidesToday.empty()) {
+        const int32_t side = g_userSidesToday.front();
+        const bool national = IsNationalId(side);
+        if (!calendar.mb_holiday) {
+            const int32_t screen = ShellCurrentScreen();
+            const bool onPage = national ? (screen == COUNTRY_SCREEN && g_countryPageId == side)
+                                         : (screen == TEAM_SCREEN && g_teamPageId == side);
+            if (!onPage) {
+                OpenSelectionPage(side, calendar);
+                return true;
+            }
+        }
+        if (!IsSelectionComplete(side)) {
+            if (calendar.mb_holiday) {
+                PickForSide(side);
+            } else {
+                // The user is asked to complete it on the page he is on.
+                ShellQueueMessageBox(TEAM_INCOMPLETE_TEXT, MESSAGEBOX_OK);
+                OpenSelectionPage(side, calendar);
+                return true;
+            }
+        }
+    }
+    // Complete (or nothing left to check).
+    g_userSidesToday.clear();
+    g_userSidesToday.shrink_to_fit();
+    CreateRemainingMatches(calendar);
+    calendar.mi_dayStep = DAYSTEP_USER_MATCH;
+    return false;
+}
+
+bool IsUnderWay(const CMatch& match)
+{
+    const CInnings& first = match.m_innings[0];
+    return first.mb_started && (first.mi_balls >= 6 || first.mi_state == INNINGS_DECLARED);
+}
+
+bool StepUserMatch(CCalendar& calendar)
+{
+    for (size_t k = 0; k < g_LiveMatches.size(); ++k) {
+        CMatch& match = *g_LiveMatches[k];
+        if (match.mi_status == MATCHSTATUS_FINISHED || match.mi_status == MATCHSTATUS_CLOSE_OF_PLAY ||
+            !match.HasHumanSide())
+            continue;
+        g_simulatedMatch = static_cast<int>(k);
+        g_watchedMatch = static_cast<int>(k);
+        calendar.mi_dayStep = DAYSTEP_MATCH_SCREEN;
+        const CDate& start = match.m_conditions.m_startOfPlay;
+        if (IsUnderWay(match)) {
+            match.mb_dayStarted = 0;
+            match.UpdateTimeSlice();
+            calendar.m_date.mi_minutes = match.m_conditions.m_startOfPlay.mi_minutes;
+            calendar.m_date.mi_hours = match.m_conditions.m_startOfPlay.mi_hours;
+            SwitchUnlessHoliday(calendar, MATCH_SCREEN);
+        } else {
+            // A quarter of an hour before the start of play: the toss.
+            if (start.mi_minutes >= 15) {
+                calendar.m_date.mi_minutes = start.mi_minutes - 15;
+                calendar.m_date.mi_hours = start.mi_hours;
+            } else {
+                calendar.m_date.mi_minutes = start.mi_minutes + 45;
+                calendar.m_date.mi_hours = start.mi_hours > 0 ? start.mi_hours - 1 : 23;
+            }
+            SwitchUnlessHoliday(calendar, TOSS_SCREEN);
+        }
+        return true;
+    }
+    // No match of a user side is left to play today (its fixture made no
+    // match): the day's other matches are simulated instead of waiting for
+    // one that will not come.
+    calendar.mi_dayStep = DAYSTEP_SIMULATE;
+    StepSimulate(calendar);
+    return false;
+}
+
+bool StepScorecard(CCalendar& calendar)
+{
+    if (ShellCurrentScreen() != SCORECARD_SCREEN && g_scorecardMatch && !calendar.mb_holiday) {
+        ShellSwitchScreen(SCORECARD_SCREEN);
+        return true;
+    }
+    calendar.mi_dayStep = DAYSTEP_SCOREBOARD;
+    TodaysScoreboardScreen_SetDate(calendar.m_date);
+    ShellSwitchScreen(TODAYS_SCOREBOARD_SCREEN);
+    return true;
+}
+
+bool StepEvening(CCalendar& calendar)
+{
+    calendar.m_date.mi_hours = 22;
+    calendar.m_date.mi_minutes = 45;
+    calendar.mi_dayStep = DAYSTEP_SCOREBOARD;
+    if (calendar.mb_holiday)
+        return false;
+    if (TodaysScoreboardScreen_Refresh() != 0) {
+        TodaysScoreboardScreen_SetDate(calendar.m_date);
+        ShellSwitchScreen(TODAYS_SCOREBOARD_SCREEN);
+        return true;
+    }
+    calendar.mi_dayStep = DAYSTEP_END;
+    ShellSwitchScreen(MAIN_SCREEN);
+    return true;
+}
+
+bool StepScoreboard(CCalendar& calendar)
+{
+    if (calendar.mb_holiday)
+        calendar.mi_dayStep = DAYSTEP_END;
+    if (ShellCurrentScreen() == TODAYS_SCOREBOARD_SCREEN) {
+        calendar.mi_dayStep = DAYSTEP_END;
+        return false;
+    }
+    if (calendar.mb_holiday)
+        return true;
+    if (TodaysScoreboardScreen_Refresh() != 0) {
+        TodaysScoreboardScreen_SetDate(calendar.m_date);
+        ShellSwitchScreen(TODAYS_SCOREBOARD_SCREEN);
+        return true;
+    }
+    calendar.mi_dayStep = DAYSTEP_END;
+    return true;
+}
+
+} // namespace
+
+bool UserTeamPlaysToday()
+{
+    if (!g_pCalendar)
+        return false;
+    const CUserCoach* coach = ServedCoach(*g_pCalendar);
+    if (!coach)
+        return false;
+    const int32_t clubId = coach->m_coach.mi_teamId;
+    const int32_t nationId = coach->m_coach.mi_countryId;
+
+    // The competition id says which of the coach's two sides each side of
+    // a match could be.
+    auto plays = [clubId, nationId](int32_t competitionId, int32_t homeId, int32_t awayId) {
+        auto is = [](int32_t sideId, int32_t ownId) { return ownId > 0 && sideId == ownId; };
+        if (competitionId < COMPID_TEST_RANKING)
+            return is(homeId, clubId) || is(awayId, clubId);
+        if (IsTourCompetition(competitionId) || (competitionId >= 550 && competitionId <= 599))
+            return is(homeId, clubId) || is(awayId, nationId);
+        return is(homeId, nationId) || is(awayId, nationId);
+    };
+    for (const CFixture& entry : g_TodaysFixtures) {
+        if (plays(entry.mi_competitionId, entry.mi_homeId, entry.mi_awayId))
+            return true;
+    }
+    for (const auto& match : g_LiveMatches) {
+        if (plays(match->mi_competitionId, match->mi_homeId, match->mi_awayId))
+            return true;
+    }
+    return false;
+}
+
+void CCalendar::AdvanceDay()
+{
+    CleanUpHistories(*this);
+
+    if (mi_mode == GAMEMODE_CUSTOM_LEAGUE) {
+        ShellSwitchScreen(MATCH_SCREEN);
+        return;
+    }
+    if (mi_dayStep == DAYSTEP_MATCH_SCREEN) {
+        if (mb_holiday) {
+            // The user has gone away during his match: the computer plays
+            // it, and the day ends as a day without user sides does.
+            for (const auto& match : g_LiveMatches)
+                HandToComputerCaptains(*match);
+            mi_dayStep = DAYSTEP_SIMULATE;
+        } else if (ShellCurrentScreen() != MATCH_SCREEN) {
+            ShellSwitchScreen(MATCH_SCREEN);
+            return;
+        }
+    }
+
+    if (mi_dayStep == DAYSTEP_START)
+        StepStart(*this);
+    if (mi_dayStep == DAYSTEP_MORNING && StepMorning(*this))
+        return;
+    if (mi_dayStep == DAYSTEP_SIMULATE)
+        StepSimulate(*this);
+    if (mi_dayStep == DAYSTEP_USER_SIDES && StepUserSides(*this))
+        return;
+    if (mi_dayStep == DAYSTEP_CHECK_SELECTION && StepCheckSelection(*this))
+        return;
+    if (mi_dayStep == DAYSTEP_USER_MATCH && StepUserMatch(*this))
+        return;
+    if (mi_dayStep == DAYSTEP_SCORECARD && StepScorecard(*this))
+        return;
+    if (mi_dayStep == DAYSTEP_EVENING && StepEvening(*this))
+        return;
+    if (mi_dayStep == DAYSTEP_SCOREBOARD && StepScoreboard(*this))
+        return;
+    if (mi_dayStep == DAYSTEP_END)
+        BookEndOfDay();
+}

@@ -1,0 +1,71 @@
+#include "career/SaveSeam.h"
+
+#include "career/CareerProblems.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+SavedGameWriter& Writer()
+{
+    static SavedGameWriter writer;
+    return writer;
+}
+
+std::string& Folder()
+{
+    static std::string folder;
+    return folder;
+}
+
+} // namespace
+
+void SetSavedGameWriter(SavedGameWriter writer) { Writer() = std::move(writer); }
+
+bool HasSavedGameWriter() { return static_cast<bool>(Writer()); }
+
+void SetSavesFolder(const std::string& folder) { Folder() = folder; }
+
+const std::string& SavesFolder() { return Folder(); }
+
+std::string AutosavePath()
+{
+    if (Folder().empty())
+        return AUTOSAVE_FILE_NAME;
+    return (std::filesystem::path(Folder()) / AUTOSAVE_FILE_NAME).string();
+}
+
+bool SaveCareerTo(const std::string& path)
+{
+    if (!Writer())
+        return false;
+    std::string error;
+    if (Writer()(path, error))
+        return true;
+    AddCareerProblem("The career could not be saved to %s: %s", path.c_str(),
+                     error.empty() ? "unknown error" : error.c_str());
+    return false;
+}
+
+bool ReplaceFileSafely(const std::string& path,
+                       const std::function<bool(const std::string& tempPath, std::string& error)>& write,
+                       std::string& error)
+{
+    const std::string temp = path + ".tmp";
+    std::error_code ec;
+    auto discard = [&] { std::filesystem::remove(temp, ec); };
+    if (!write(temp, error)) {
+        if (error.empty())
+            error = "the file could not be written";
+        discard();
+        return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        error = "the finished file could not replace " + path + ": " + ec.message();
+        discard();
+        return false;
+    }
+    return true;
+}

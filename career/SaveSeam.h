@@ -1,0 +1,40 @@
+#pragma once
+// Where the career hands over to the saved game. The career decides when a
+// game is saved (the autosave on the 15th of a month); writing the file is
+// the saved game's. Until the saved game plugs its writer in, nothing is
+// written; tests set a writer to watch the calls.
+#include <functional>
+#include <string>
+
+// Writes the whole career to `path`; false with `error` describing the
+// failure. A writer replaces the file only once the new one is complete
+// (ReplaceFileSafely), so a failed save never spoils the last good one.
+using SavedGameWriter = std::function<bool(const std::string& path, std::string& error)>;
+
+// Sets the writer; an empty one means saved games are not available.
+void SetSavedGameWriter(SavedGameWriter writer);
+bool HasSavedGameWriter();
+
+// The folder the saved games and the player-history files live in. The
+// shell sets it from its settings before a career starts; "" means the
+// current folder.
+void SetSavesFolder(const std::string& folder);
+const std::string& SavesFolder();
+
+// The autosave's file name and its full path in the saves folder.
+constexpr const char* AUTOSAVE_FILE_NAME = "Autosave.scc";
+std::string AutosavePath();
+
+// Saves the career through the writer to `path`. True when it was written.
+// Without a writer nothing happens (false, no report); a writer that fails
+// leaves a career problem line (also in the debug log) naming the path and
+// the error.
+bool SaveCareerTo(const std::string& path);
+
+// Helper for writers: `write` fills a temporary file beside `path` (the
+// path with ".tmp" added), which then replaces `path` by a rename. When
+// `write` fails or the rename does, the temporary file is removed, `path`
+// is left as it was and the result is false with `error` set.
+bool ReplaceFileSafely(const std::string& path,
+                       const std::function<bool(const std::string& tempPath, std::string& error)>& write,
+                       std::string& error);
