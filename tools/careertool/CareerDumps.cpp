@@ -44,7 +44,12 @@ void DumpTables()
 {
     std::printf("dump: tables\n");
     for (const CCompetition& c : g_Competitions) {
-        if (c.mv_table.empty())
+        // Tables where nothing has been played yet (the ranking tables
+        // before any international) are left out.
+        bool played = false;
+        for (const CTableRow& row : c.mv_table)
+            played = played || row.mi_wins + row.mi_draws + row.mi_ties + row.mi_losses > 0;
+        if (!played)
             continue;
         std::printf("  %s (%d):\n", c.ms_name, c.mi_id);
         std::printf("    pos team                             pld   w   d   t   l  pts  bat bowl      nrr\n");

@@ -46,6 +46,7 @@
 #include "career/DayAdvance.h"
 #include "career/News.h"
 #include "career/NewsSeam.h"
+#include "career/SaveSeam.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
@@ -57,6 +58,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,8 +118,6 @@ bool ParseEvent(const std::string& text, CCompetitionEvent& event)
             return Fail("--event \"" + text + "\" is not SELECTOR:TYPE:DAY:COMPETITION");
         start = end + 1;
     }
-    if (start <= text.size())
-        return Fail("--event \"" + text + "\" is not SELECTOR:TYPE:DAY:COMPETITION");
     event = CCompetitionEvent();
     event.mi_seasonSelector = values[0];
     event.mi_eventType = values[1];
@@ -301,6 +301,21 @@ void PrintClubEleven(const CTeam& club)
     std::printf("  captain %s, keeper %s, opening bowlers %s and %s\n", PlayerText(club.mi_captain).c_str(),
                 PlayerText(club.mi_wicketKeeper).c_str(), PlayerText(club.mi_openingBowler1).c_str(),
                 PlayerText(club.mi_openingBowler2).c_str());
+}
+
+// The two player-history files as the new career left them: their sizes,
+// and the first int of the index (-1: no lines).
+void PrintHistoryFiles(const std::string& savesFolder)
+{
+    namespace fs = std::filesystem;
+    for (const char* name : {PLAYER_HISTORY_DATA_FILE, PLAYER_HISTORY_INDEX_FILE}) {
+        std::error_code error;
+        const auto size = fs::file_size(fs::path(savesFolder) / name, error);
+        if (error)
+            std::printf("history file %s: missing\n", name);
+        else
+            std::printf("history file %s: %ju bytes\n", name, static_cast<uintmax_t>(size));
+    }
 }
 
 void PrintNewCareer()
@@ -748,6 +763,7 @@ int SetUp(const std::vector<std::string>& args, bool runCommand, const std::stri
     if (!ParseRunOptions(args, runCommand, s.options) || !s.saves.Open(savesFolder))
         return EXIT_BAD_INPUT;
     std::fprintf(stderr, "saves folder: %s\n", s.saves.Path().c_str());
+    SetSavesFolder(s.saves.Path());
     ResetShellHooks();
     // The holiday screen opens through its hook: the stand-in's switch, and
     // the run sees the code in g_autoSimCode.
@@ -776,6 +792,7 @@ int RunNewCareer(const std::vector<std::string>& args, const std::string& savesF
     CCareerRun run(s.options);
     run.FirstCall();
     PrintNewCareer();
+    PrintHistoryFiles(s.saves.Path());
     std::printf("problems: %zu\n", CareerProblems().size());
     for (const std::string& line : CareerProblems())
         std::printf("  %s\n", line.c_str());
@@ -793,6 +810,7 @@ int RunCareer(const std::vector<std::string>& args, const std::string& savesFold
     CCareerRun run(s.options);
     run.FirstCall();
     PrintNewCareer();
+    PrintHistoryFiles(s.saves.Path());
     const int result = run.Run();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "wall time: %.3f s\n", seconds);
