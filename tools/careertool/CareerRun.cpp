@@ -716,8 +716,10 @@ std::map<int32_t, size_t> g_historyBefore;
 
 void CCareerRun::PrintSummary(const char* ending)
 {
-    if (m_options.dumps.count("news"))
+    if (m_options.dumps.count("news")) {
+        std::printf("dump: news\n");
         DumpNews();
+    }
     if (m_options.dumps.count("table"))
         DumpTables();
     if (m_options.dumps.count("fixtures"))
