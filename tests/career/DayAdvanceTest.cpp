@@ -1,0 +1,621 @@
+// The calendar's day advance on the generated world: the steps of a day
+// and the screens they ask for, the selection check, the progress of the
+// day's simulation, the toss clock, the history clean-up, which user sides
+// play today, and the holiday, in which nothing waits for the user.
+#include "DayAdvanceFixture.h"
+
+#include <string>
+
+namespace {
+
+CMatch& OnlyLiveMatch()
+{
+    EXPECT_EQ(g_LiveMatches.size(), 1u);
+    return *g_LiveMatches.front();
+}
+
+int BallsBowled(const CMatch& match)
+{
+    return match.mi_ballsInMatch;
+}
+
+CNewsItem InboxItem(uint8_t needsReply, uint8_t handled)
+{
+    CNewsItem item;
+    item.mb_needsReply = needsReply;
+    item.mb_handled = handled;
+    return item;
+}
+
+} // namespace
+
+// --------------------------------------------------------- a plain day
+
+TEST_F(DayWorldTest, DayWithoutMatchesGoesFromStartToEndInOneCall)
+{
+    ShellStandIn().mi_currentScreen = TEAM_SCREEN;
+    m_calendar.AdvanceDay();
+
+    EXPECT_EQ(m_calendar.m_date.mi_day, 11);
+    EXPECT_EQ(m_calendar.m_date.mi_month, 10);
+    EXPECT_EQ(m_calendar.m_date.mi_hours, 8);
+    EXPECT_EQ(m_calendar.m_date.mi_minutes, 45);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_START);
+    EXPECT_EQ(CurrentScreen(), MAIN_SCREEN);
+    EXPECT_TRUE(m_frames.empty());
+    EXPECT_TRUE(CareerProblems().empty());
+}
+
+TEST_F(DayWorldTest, MatchStoppedAtCloseOfPlayResumesOnADayWithoutFixtures)
+{
+    // Yesterday's match, stopped for the night with a bowler's question open.
+    CFixture& yesterday = AddFixtureToday(CUP, OTHER_CLUB, 1104);
+    yesterday.m_date.mi_day = 9;
+    yesterday.mi_status = FIXTURE_MATCH_CREATED;
+    m_calendar.CreateMatch(yesterday.mi_fixtureNumber);
+    CMatch& match = OnlyLiveMatch();
+    match.mi_status = MATCHSTATUS_CLOSE_OF_PLAY;
+    match.mi_decision = DECISION_TIRED_BOWLER;
+
+    m_calendar.AdvanceDay();
+
+    // Morning, then the day simulated: the match was played today.
+    EXPECT_GT(BallsBowled(match), 0);
+    EXPECT_TRUE(match.mi_status == MATCHSTATUS_CLOSE_OF_PLAY || match.mi_status == MATCHSTATUS_FINISHED);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCOREBOARD);
+    EXPECT_EQ(CurrentScreen(), TODAYS_SCOREBOARD_SCREEN);
+    EXPECT_EQ(g_scoreboardDate.mi_day, 10);
+    EXPECT_EQ(m_calendar.m_date.mi_hours, 22);
+    EXPECT_EQ(m_calendar.m_date.mi_minutes, 45);
+
+    // The scoreboard shown, the next call ends the day.
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.m_date.mi_day, 11);
+    EXPECT_EQ(CurrentScreen(), MAIN_SCREEN);
+    EXPECT_TRUE(CareerProblems().empty());
+}
+
+TEST_F(DayWorldTest, QuestionAwaitingTheUsersReplyHoldsTheDay)
+{
+    CUserCoach& user = AddUser(0, 0);
+    user.mv_inbox = {InboxItem(1, 1), InboxItem(1, 0), InboxItem(0, 0), InboxItem(1, 0), InboxItem(0, 1)};
+    const int32_t fixture = AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB).mi_fixtureNumber;
+
+    for (int press = 0; press < 3; ++press) {
+        m_calendar.AdvanceDay();
+        EXPECT_EQ(m_calendar.mi_awaitingReplyItem, 3); // the last one waiting
+        EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_START);
+        EXPECT_EQ(m_calendar.m_date.mi_day, 10);
+    }
+    // Nothing of the day has begun.
+    EXPECT_EQ(g_UserCoaches.front().mb_dayStarted, 0);
+    EXPECT_TRUE(g_TodaysFixtures.empty());
+    EXPECT_EQ(FindFixture(fixture)->mi_status, FIXTURE_SCHEDULED);
+
+    // Answered, the day starts.
+    g_UserCoaches.front().mv_inbox[1].mb_handled = 1;
+    g_UserCoaches.front().mv_inbox[3].mb_handled = 1;
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mi_awaitingReplyItem, -1);
+    EXPECT_EQ(g_TodaysFixtures.size(), 1u);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_MORNING);
+}
+
+TEST_F(DayWorldTest, FirstContinueOpensTodaysFixturesAndTheSecondSimulatesTheDay)
+{
+    const int32_t a = AddFixtureToday(CUP, OTHER_CLUB, 1104).mi_fixtureNumber;
+    const int32_t b = AddFixtureToday(CUP, 1105, 1106).mi_fixtureNumber;
+
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(CurrentScreen(), TODAYS_FIXTURES_SCREEN);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_MORNING);
+    EXPECT_TRUE(g_LiveMatches.empty());
+    EXPECT_EQ(g_TodaysFixtures.size(), 2u);
+    EXPECT_EQ(FindFixture(a)->mi_status, FIXTURE_MATCH_CREATED);
+    for (int32_t club : {OTHER_CLUB, 1104, 1105, 1106})
+        EXPECT_EQ(FindTeam(club)->mb_playsToday, 1) << club;
+    EXPECT_EQ(FindTeam(HOME_CLUB)->mb_playsToday, 0);
+
+    m_calendar.AdvanceDay();
+    ASSERT_EQ(g_LiveMatches.size(), 2u);
+    EXPECT_EQ(g_LiveMatches[0]->mi_matchId, 1);
+    EXPECT_EQ(g_LiveMatches[1]->mi_matchId, 2);
+    EXPECT_EQ(FindFixture(a)->mi_matchId, 1);
+    EXPECT_EQ(FindFixture(b)->mi_matchId, 2);
+    for (const auto& match : g_LiveMatches) {
+        EXPECT_GT(BallsBowled(*match), 0);
+        EXPECT_EQ(match->mb_synchronised, 0);
+    }
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCOREBOARD);
+    EXPECT_EQ(CurrentScreen(), TODAYS_SCOREBOARD_SCREEN);
+    // The fixtures screen was not put on the Back history.
+    EXPECT_EQ(ShellStandIn().mv_back, std::vector<int32_t>({MAIN_SCREEN}));
+}
+
+// ------------------------------------------------------------ progress
+
+TEST_F(DayWorldTest, ProgressBarStepsThroughTheLiveMatches)
+{
+    struct Case {
+        int matches;
+        std::vector<float> frames; // the opening frame, one per match, the closing one
+    };
+    const Case cases[] = {
+        {4, {0.0f, 0.0f, 25.0f, 50.0f, 75.0f, 100.0f}},
+        {3, {0.0f, 0.0f, 100.0f / 3.0f, 200.0f / 3.0f, 100.0f}},
+        {1, {0.0f, 0.0f, 100.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.matches);
+        ClearDayState();
+        m_frames.clear();
+        // Matches already finished: nothing is played, only the frames drawn.
+        for (int i = 0; i < c.matches; ++i) {
+            auto match = std::make_unique<CMatch>();
+            match->mi_homeId = HOME_CLUB;
+            match->mi_awayId = AWAY_CLUB;
+            match->mi_status = MATCHSTATUS_FINISHED;
+            g_LiveMatches.push_back(std::move(match));
+        }
+        m_calendar.mi_dayStep = DAYSTEP_SIMULATE;
+        m_calendar.AdvanceDay();
+
+        ASSERT_EQ(m_frames.size(), c.frames.size());
+        for (size_t i = 0; i < c.frames.size(); ++i)
+            EXPECT_NEAR(m_frames[i], c.frames[i], 1e-4) << i;
+        EXPECT_EQ(g_progressOverlayOn, 0);
+        EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCOREBOARD);
+    }
+}
+
+// ------------------------------------------------- the user's side plays
+
+TEST_F(DayWorldTest, UserFixtureEndsAHolidayAndLeadsThroughTheSelectionToTheToss)
+{
+    AddUser(HOME_CLUB, 0);
+    const int32_t user = AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB).mi_fixtureNumber;
+    const int32_t other = AddFixtureToday(CUP, OTHER_CLUB, 1104).mi_fixtureNumber;
+    m_calendar.mb_holiday = 1;
+
+    // Start of the day: the holiday is over, today's fixtures shown.
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mb_holiday, 0);
+    EXPECT_EQ(FindFixture(user)->mi_status, FIXTURE_HUMAN_TODAY);
+    EXPECT_EQ(FindFixture(other)->mi_status, FIXTURE_MATCH_CREATED);
+    EXPECT_EQ(CurrentScreen(), TODAYS_FIXTURES_SCREEN);
+    EXPECT_EQ(g_UserCoaches.front().mb_dayStarted, 1);
+
+    // The user's team page, for his selection.
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_CHECK_SELECTION);
+    EXPECT_EQ(CurrentScreen(), TEAM_SCREEN);
+    EXPECT_EQ(g_teamPageId, HOME_CLUB);
+    EXPECT_EQ(g_teamPageCode, TEAM_PAGE_SELECTION);
+    EXPECT_EQ(m_calendar.mi_userTeamId, HOME_CLUB);
+    EXPECT_EQ(g_userSidesToday, std::vector<int32_t>({HOME_CLUB}));
+    EXPECT_TRUE(g_LiveMatches.empty());
+
+    // No eleven chosen: he is told and stays on the page.
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_CHECK_SELECTION);
+    ASSERT_EQ(ShellStandIn().mv_messages.size(), 1u);
+    EXPECT_EQ(ShellStandIn().mv_messages[0], "Team incomplete. Please select 11 fit players, then assign a captain, "
+                                              "wicket keeper and two opening bowlers");
+    EXPECT_EQ(CurrentScreen(), TEAM_SCREEN);
+    EXPECT_TRUE(g_LiveMatches.empty());
+
+    // Chosen: both matches are made and the user goes to the toss.
+    SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
+    m_calendar.AdvanceDay();
+    ASSERT_EQ(g_LiveMatches.size(), 2u);
+    EXPECT_TRUE(g_userSidesToday.empty());
+    EXPECT_EQ(FindFixture(user)->mi_status, FIXTURE_MATCH_CREATED);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_MATCH_SCREEN);
+    EXPECT_EQ(CurrentScreen(), TOSS_SCREEN);
+    EXPECT_EQ(g_watchedMatch, 0);
+    EXPECT_EQ(g_LiveMatches[0]->mi_homeId, HOME_CLUB);
+    EXPECT_EQ(g_LiveMatches[0]->mb_homeHuman, 1);
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(g_LiveMatches[0]->m_home.m_players[i].mi_player, FindTeam(HOME_CLUB)->mi_eleven[i]);
+
+    // Leaving the match screen brings the user back to it.
+    ShellSwitchScreen(MAIN_SCREEN);
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(CurrentScreen(), MATCH_SCREEN);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_MATCH_SCREEN);
+}
+
+TEST_F(DayWorldTest, SelectionCheckOfClubAndNationalSides)
+{
+    AddUser(HOME_CLUB, 1);
+    CTeam& club = *FindTeam(HOME_CLUB);
+    CCountry& nation = *FindCountry(1);
+    // A national eleven of uninjured players from the club's squad.
+    auto selectNation = [&] {
+        for (int i = 0; i < 11; ++i)
+            nation.mi_eleven[i] = club.mi_squad[i];
+        nation.mi_captain = nation.mi_eleven[3];
+        nation.mi_wicketKeeper = nation.mi_eleven[6];
+        nation.mi_openingBowler1 = nation.mi_eleven[9];
+        nation.mi_openingBowler2 = nation.mi_eleven[10];
+    };
+    struct Case {
+        const char* name;
+        int32_t side;
+        void (*spoil)(CTeam&, CCountry&);
+        bool complete;
+    };
+    const Case cases[] = {
+        {"club complete", HOME_CLUB, [](CTeam&, CCountry&) {}, true},
+        {"club captain 0", HOME_CLUB, [](CTeam& c, CCountry&) { c.mi_captain = 0; }, false},
+        {"club openers equal", HOME_CLUB,
+         [](CTeam& c, CCountry&) { c.mi_openingBowler2 = c.mi_openingBowler1; }, false},
+        {"club slot empty", HOME_CLUB, [](CTeam& c, CCountry&) { c.mi_eleven[4] = -1; }, false},
+        {"club player injured", HOME_CLUB,
+         [](CTeam& c, CCountry&) { g_Players[static_cast<size_t>(c.mi_eleven[2])].mb_injured = 1; }, false},
+        {"club player rested", HOME_CLUB,
+         [](CTeam& c, CCountry&) { g_Players[static_cast<size_t>(c.mi_eleven[2])].mb_rested = 1; }, false},
+        {"nation complete", 1, [](CTeam&, CCountry&) {}, true},
+        {"nation captain 0 allowed", 1, [](CTeam&, CCountry& n) { n.mi_captain = 0; }, true},
+        {"nation slot 0", 1, [](CTeam&, CCountry& n) { n.mi_eleven[5] = 0; }, false},
+        {"nation openers equal", 1, [](CTeam&, CCountry& n) { n.mi_openingBowler1 = n.mi_openingBowler2; }, false},
+        {"nation player injured", 1,
+         [](CTeam&, CCountry& n) { g_Players[static_cast<size_t>(n.mi_eleven[0])].mb_injured = 1; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearDayState();
+        ShellStandIn().mv_messages.clear();
+        for (CPlayer& p : g_Players)
+            p.mb_injured = p.mb_rested = p.mb_onNationalDuty = 0;
+        SelectEleven(club, HOME_CLUB, 0);
+        selectNation();
+        c.spoil(club, nation);
+
+        // The user is on the page of the side checked.
+        g_userSidesToday = {c.side};
+        if (c.side == HOME_CLUB) {
+            g_teamPageId = HOME_CLUB;
+            ShellSwitchScreen(TEAM_SCREEN);
+        } else {
+            g_countryPageId = 1;
+            ShellSwitchScreen(COUNTRY_SCREEN);
+        }
+        m_calendar.mi_dayStep = DAYSTEP_CHECK_SELECTION;
+        m_calendar.AdvanceDay();
+
+        if (c.complete) {
+            EXPECT_TRUE(g_userSidesToday.empty());
+            EXPECT_NE(m_calendar.mi_dayStep, DAYSTEP_CHECK_SELECTION);
+            EXPECT_TRUE(ShellStandIn().mv_messages.empty());
+        } else {
+            EXPECT_EQ(g_userSidesToday, std::vector<int32_t>({c.side}));
+            EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_CHECK_SELECTION);
+            EXPECT_EQ(ShellStandIn().mv_messages.size(), 1u);
+            EXPECT_EQ(CurrentScreen(), c.side == HOME_CLUB ? TEAM_SCREEN : COUNTRY_SCREEN);
+        }
+    }
+}
+
+TEST_F(DayWorldTest, SelectionCheckReopensThePageTheUserLeft)
+{
+    AddUser(0, 1);
+    g_userSidesToday = {1};
+    m_calendar.mi_dayStep = DAYSTEP_CHECK_SELECTION;
+    ShellSwitchScreen(PLAYER_SCREEN);
+
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(CurrentScreen(), COUNTRY_SCREEN);
+    EXPECT_EQ(g_countryPageId, 1);
+    EXPECT_EQ(g_countryPageCode, COUNTRY_PAGE_SELECTION);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_CHECK_SELECTION);
+    EXPECT_TRUE(ShellStandIn().mv_messages.empty()); // not checked yet
+}
+
+TEST_F(DayWorldTest, TossClockStandsAQuarterOfAnHourBeforePlay)
+{
+    struct Case {
+        int startHour, startMinute;
+        bool underWay;
+        int screen, hour, minute;
+    };
+    const Case cases[] = {
+        {11, 30, false, TOSS_SCREEN, 11, 15},
+        {10, 0, false, TOSS_SCREEN, 9, 45},
+        {10, 14, false, TOSS_SCREEN, 9, 59},
+        {10, 15, false, TOSS_SCREEN, 10, 0},
+        // A match under way opens its next day at the start of play.
+        {10, 30, true, MATCH_SCREEN, 10, 30},
+    };
+    AddUser(HOME_CLUB, 0);
+    SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startHour * 100 + c.startMinute);
+        ClearDayState();
+        ShellSwitchScreen(MAIN_SCREEN);
+        g_Fixtures.clear();
+        m_calendar.CreateMatch(AddFixtureToday(CUP, AWAY_CLUB, HOME_CLUB).mi_fixtureNumber);
+        CMatch& match = OnlyLiveMatch();
+        match.m_conditions.m_startOfPlay.mi_hours = c.startHour;
+        match.m_conditions.m_startOfPlay.mi_minutes = c.startMinute;
+        if (c.underWay) {
+            match.m_innings[0].mb_started = 1;
+            match.m_innings[0].mi_balls = 6;
+            match.mb_dayStarted = 1;
+        }
+        m_calendar.mi_dayStep = DAYSTEP_USER_MATCH;
+        m_calendar.AdvanceDay();
+
+        EXPECT_EQ(CurrentScreen(), c.screen);
+        EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_MATCH_SCREEN);
+        EXPECT_EQ(m_calendar.m_date.mi_hours, c.hour);
+        EXPECT_EQ(m_calendar.m_date.mi_minutes, c.minute);
+        EXPECT_EQ(g_watchedMatch, 0);
+        if (c.underWay) {
+            EXPECT_EQ(match.mb_dayStarted, 1); // the slice opened its day
+        }
+    }
+}
+
+TEST_F(DayWorldTest, CustomLeagueOnlySwitchesToTheMatchScreen)
+{
+    AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+    m_calendar.mi_mode = GAMEMODE_CUSTOM_LEAGUE;
+    for (int32_t step : {DAYSTEP_START, DAYSTEP_END}) {
+        ShellSwitchScreen(MAIN_SCREEN);
+        m_calendar.mi_dayStep = step;
+        m_calendar.AdvanceDay();
+        EXPECT_EQ(CurrentScreen(), MATCH_SCREEN);
+        EXPECT_EQ(m_calendar.mi_dayStep, step);
+        EXPECT_EQ(m_calendar.m_date.mi_day, 10);
+        EXPECT_TRUE(g_TodaysFixtures.empty());
+        EXPECT_TRUE(g_LiveMatches.empty());
+    }
+}
+
+// ------------------------------------------- the evening and the scorecard
+
+TEST_F(DayWorldTest, ScorecardThenScoreboardThenTheEndOfTheDay)
+{
+    CMatch shown;
+    g_scorecardMatch = &shown;
+    m_calendar.mi_dayStep = DAYSTEP_SCORECARD;
+    ShellSwitchScreen(MATCH_SCREEN);
+
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(CurrentScreen(), SCORECARD_SCREEN);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCORECARD);
+
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(CurrentScreen(), TODAYS_SCOREBOARD_SCREEN);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCOREBOARD);
+    EXPECT_EQ(g_scoreboardDate.mi_day, 10);
+    EXPECT_EQ(g_scoreboardDate.mi_month, 10);
+
+    g_scorecardMatch = nullptr;
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.m_date.mi_day, 11);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_START);
+    EXPECT_EQ(CurrentScreen(), MAIN_SCREEN);
+}
+
+TEST_F(DayWorldTest, HolidaySkipsTheScorecardInsteadOfWaitingForIt)
+{
+    CMatch shown;
+    g_scorecardMatch = &shown;
+    AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+    m_calendar.mi_dayStep = DAYSTEP_SCORECARD;
+
+    EXPECT_LE(AdvanceUntilTomorrow(true, 5), 2);
+    g_scorecardMatch = nullptr;
+}
+
+TEST_F(DayWorldTest, UserMatchStepWithoutAUserMatchSimulatesTheDayInstead)
+{
+    // The user's fixture made no match (its competition plays none): the
+    // day's other match is simulated rather than the day waiting for ever.
+    const int32_t computer = AddFixtureToday(CUP, OTHER_CLUB, 1104).mi_fixtureNumber;
+    m_calendar.CreateMatch(computer);
+    m_calendar.mi_dayStep = DAYSTEP_USER_MATCH;
+
+    m_calendar.AdvanceDay();
+    EXPECT_GT(BallsBowled(OnlyLiveMatch()), 0);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCOREBOARD);
+    EXPECT_LE(AdvanceUntilTomorrow(), 1);
+}
+
+// ------------------------------------------------------- the stall guard
+
+TEST_F(DayWorldTest, MatchThatCannotReachItsCloseOfPlayStaysLiveAndTheDayGoesOn)
+{
+    // A user's match among the day's simulation (a second human coach's,
+    // say) waits for an answer nobody gives.
+    AddUser(HOME_CLUB, 0);
+    SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
+    m_calendar.CreateMatch(AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB).mi_fixtureNumber);
+    CMatch& match = OnlyLiveMatch();
+    match.mb_dayStarted = 1;
+    match.mi_decision = DECISION_WAIT_USER;
+    m_calendar.mi_dayStep = DAYSTEP_SIMULATE;
+
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(match.mi_status, MATCHSTATUS_PLAY);
+    ASSERT_EQ(CareerProblems().size(), 1u);
+    EXPECT_NE(CareerProblems()[0].find("status 600, decision 605"), std::string::npos) << CareerProblems()[0];
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCOREBOARD);
+
+    EXPECT_EQ(AdvanceUntilTomorrow(), 1);
+    EXPECT_EQ(g_LiveMatches.size(), 1u);
+}
+
+// ----------------------------------------------------- the histories
+
+TEST_F(DayWorldTest, ScoreboardOfAnEarlierDayLeavesTheHistories)
+{
+    struct Case {
+        int day, month, year; // the scoreboard's date; today is 10/10/2007
+        uint8_t dayChanged;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {10, 10, 2007, 0, false},
+        {9, 10, 2007, 1, false},
+        {8, 10, 2007, 1, true},
+        {10, 9, 2007, 0, true},
+        {10, 10, 2006, 0, true},
+        {30, 9, 2007, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day * 10000 + c.month * 100 + c.year % 100);
+        g_scoreboardDate.mi_day = c.day;
+        g_scoreboardDate.mi_month = c.month;
+        g_scoreboardDate.mi_year = c.year;
+        CShellStandIn& shell = ShellStandIn();
+        shell.mv_back = {TODAYS_SCOREBOARD_SCREEN, TEAM_SCREEN, TODAYS_SCOREBOARD_SCREEN};
+        shell.mv_forward = {TODAYS_SCOREBOARD_SCREEN};
+        shell.mi_currentScreen = MATCH_SCREEN;
+        m_calendar.mi_dayStep = DAYSTEP_MATCH_SCREEN; // nothing else happens
+        m_calendar.AdvanceDay();
+
+        EXPECT_EQ(shell.mb_dayChanged, c.dayChanged);
+        if (c.dropped) {
+            EXPECT_EQ(shell.mv_back, std::vector<int32_t>({TEAM_SCREEN}));
+            EXPECT_TRUE(shell.mv_forward.empty());
+        } else {
+            EXPECT_EQ(shell.mv_back.size(), 3u);
+            EXPECT_EQ(shell.mv_forward.size(), 1u);
+        }
+    }
+}
+
+// ------------------------------------------------ which user sides play
+
+TEST_F(DayWorldTest, UserTeamPlaysTodayComparesTheSideTheCompetitionNames)
+{
+    AddUser(HOME_CLUB, 1);
+    struct Case {
+        int32_t competition, home, away;
+        bool plays;
+    };
+    const Case cases[] = {
+        {CUP, AWAY_CLUB, HOME_CLUB, true},
+        {CUP, AWAY_CLUB, OTHER_CLUB, false},
+        {502, HOME_CLUB, 2, true},   // tour: the club at home
+        {503, AWAY_CLUB, 1, true},   // the nation away
+        {504, 1, HOME_CLUB, false},  // neither in its place
+        {560, HOME_CLUB, 3, true},
+        {600, 2, 1, true},
+        {601, 1, 3, true},
+        {505, 3, 1, true},
+        {509, HOME_CLUB, 2, false},  // both sides nations here
+        {500, 2, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.competition * 10000 + c.home);
+        CFixture f;
+        f.mi_competitionId = c.competition;
+        f.mi_homeId = c.home;
+        f.mi_awayId = c.away;
+        g_TodaysFixtures = {f};
+        g_LiveMatches.clear();
+        EXPECT_EQ(UserTeamPlaysToday(), c.plays);
+
+        // A match still live from an earlier day counts the same way.
+        g_TodaysFixtures.clear();
+        auto match = std::make_unique<CMatch>();
+        match->mi_competitionId = c.competition;
+        match->mi_homeId = c.home;
+        match->mi_awayId = c.away;
+        g_LiveMatches.push_back(std::move(match));
+        EXPECT_EQ(UserTeamPlaysToday(), c.plays);
+    }
+
+    // A coach index from a damaged calendar serves nobody.
+    m_calendar.mi_userCoachIndex = 5;
+    EXPECT_FALSE(UserTeamPlaysToday());
+    m_calendar.mi_userCoachIndex = -1;
+    EXPECT_FALSE(UserTeamPlaysToday());
+}
+
+// ------------------------------------------------------------ holidays
+
+TEST_F(DayWorldTest, HolidayCompletesAnIncompleteUserEleven)
+{
+    enum Start { AWAY_ALL_DAY, AWAY_FROM_THE_TEAM_PAGE };
+    for (Start start : {AWAY_ALL_DAY, AWAY_FROM_THE_TEAM_PAGE}) {
+        SCOPED_TRACE(start);
+        TearDown();
+        SetUp();
+        AddUser(HOME_CLUB, 0);
+        // His eleven names an injured player and no captain: the match would
+        // take it as it stands.
+        CTeam& club = *FindTeam(HOME_CLUB);
+        SelectEleven(club, HOME_CLUB, 0);
+        const int32_t injured = club.mi_eleven[3];
+        g_Players[static_cast<size_t>(injured)].mb_injured = 1;
+        club.mi_captain = 0;
+        const int32_t fixture = AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB).mi_fixtureNumber;
+        if (start == AWAY_FROM_THE_TEAM_PAGE) {
+            m_calendar.AdvanceDay(); // today's fixtures
+            m_calendar.AdvanceDay(); // the team page
+            ASSERT_EQ(m_calendar.mi_dayStep, DAYSTEP_CHECK_SELECTION);
+            AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+        }
+
+        EXPECT_LE(AdvanceUntilTomorrow(true), 4);
+
+        for (int32_t index : club.mi_eleven) {
+            EXPECT_GT(index, 0);
+            EXPECT_NE(index, injured);
+        }
+        EXPECT_GT(club.mi_captain, 0);
+        EXPECT_GT(club.mi_wicketKeeper, 0);
+        EXPECT_NE(club.mi_openingBowler1, club.mi_openingBowler2);
+        const CMatch& match = OnlyLiveMatch();
+        EXPECT_EQ(FindFixture(fixture)->mi_status, FIXTURE_MATCH_CREATED);
+        EXPECT_EQ(FindFixture(fixture)->mi_matchId, match.mi_matchId);
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(match.m_home.m_players[i].mi_player, club.mi_eleven[i]);
+        // Played by the computer for the absent user.
+        EXPECT_GT(BallsBowled(match), 0);
+        EXPECT_EQ(match.mb_homeHuman, 0);
+        EXPECT_EQ(match.mb_watched, 0);
+        EXPECT_EQ(match.mb_decisionFrequency, 1);
+        EXPECT_TRUE(ShellStandIn().mv_messages.empty());
+        EXPECT_TRUE(CareerProblems().empty());
+        EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_START);
+    }
+}
+
+TEST_F(DayWorldTest, HolidayBegunAtTheMatchScreenEndsTheDayAndTheComputerCaptainsOn)
+{
+    AddUser(HOME_CLUB, 0);
+    SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
+    AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+    AddFixtureToday(CUP, OTHER_CLUB, 1104);
+    m_calendar.AdvanceDay(); // today's fixtures
+    m_calendar.AdvanceDay(); // the team page
+    m_calendar.AdvanceDay(); // the toss
+    ASSERT_EQ(m_calendar.mi_dayStep, DAYSTEP_MATCH_SCREEN);
+    ASSERT_EQ(CurrentScreen(), TOSS_SCREEN);
+
+    AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+    EXPECT_LE(AdvanceUntilTomorrow(true), 2);
+
+    ASSERT_EQ(g_LiveMatches.size(), 2u);
+    CMatch& user = *g_LiveMatches[0];
+    EXPECT_NE(user.mi_tossChoice, TOSS_NONE); // the computer tossed for him
+    EXPECT_GT(BallsBowled(user), 0);
+    EXPECT_EQ(user.mi_status, MATCHSTATUS_CLOSE_OF_PLAY); // a four-day match
+    EXPECT_FALSE(user.HasHumanSide());
+    EXPECT_TRUE(CareerProblems().empty());
+
+    // Back from the holiday the next morning: the match goes on without
+    // waiting for him.
+    m_calendar.mb_holiday = 0;
+    const int ballsBefore = BallsBowled(user);
+    EXPECT_LE(AdvanceUntilTomorrow(), 2);
+    EXPECT_GT(BallsBowled(user), ballsBefore);
+    EXPECT_FALSE(user.HasHumanSide());
+    EXPECT_TRUE(CareerProblems().empty());
+}
