@@ -581,6 +581,26 @@ bool StepScoreboard(CCalendar& calendar)
     return true;
 }
 
+bool IsKnownDayStep(int32_t step)
+{
+    switch (step) {
+    case DAYSTEP_START:
+    case DAYSTEP_MORNING:
+    case DAYSTEP_SIMULATE:
+    case DAYSTEP_USER_SIDES:
+    case DAYSTEP_CHECK_SELECTION:
+    case DAYSTEP_USER_MATCH:
+    case DAYSTEP_MATCH_SCREEN:
+    case DAYSTEP_SCORECARD:
+    case DAYSTEP_EVENING:
+    case DAYSTEP_SCOREBOARD:
+    case DAYSTEP_END:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool UserTeamPlaysToday()
@@ -633,6 +653,13 @@ void CCalendar::AdvanceDay()
             ShellSwitchScreen(MATCH_SCREEN);
             return;
         }
+    }
+
+    if (!IsKnownDayStep(mi_dayStep)) {
+        // A step no call would ever leave (a damaged saved game): the day
+        // starts again, as a loaded autosave starts it.
+        AddCareerProblem("The day advance stood at unknown step %d; the day starts again", mi_dayStep);
+        mi_dayStep = DAYSTEP_START;
     }
 
     if (mi_dayStep == DAYSTEP_START)

@@ -619,3 +619,31 @@ TEST_F(DayWorldTest, HolidayBegunAtTheMatchScreenEndsTheDayAndTheComputerCaptain
     EXPECT_FALSE(user.HasHumanSide());
     EXPECT_TRUE(CareerProblems().empty());
 }
+
+// ------------------------------------------- state from a damaged saved game
+
+TEST_F(DayWorldTest, DamagedDayStateNeverStallsTheDay)
+{
+    // A step no call knows starts the day again, with a line saying so.
+    for (int32_t step : {6, 11, 14, -1, 99}) {
+        SCOPED_TRACE(step);
+        ClearDayState();
+        m_calendar.mi_dayStep = step;
+        const int day = m_calendar.m_date.mi_day;
+        m_calendar.AdvanceDay();
+        EXPECT_NE(m_calendar.m_date.mi_day, day); // a day without matches: over in one call
+        EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_START);
+        EXPECT_EQ(CareerProblems().size(), 1u);
+    }
+
+    // The selection check with no side left to check goes on to the matches.
+    ClearDayState();
+    AddFixtureToday(CUP, OTHER_CLUB, 1104);
+    m_calendar.AdvanceDay(); // today's fixtures
+    g_TodaysFixtures.front().mi_status = FIXTURE_HUMAN_TODAY;
+    m_calendar.mi_dayStep = DAYSTEP_CHECK_SELECTION;
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(g_LiveMatches.size(), 1u);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCOREBOARD);
+    EXPECT_TRUE(CareerProblems().empty());
+}
