@@ -2,6 +2,10 @@
 // careertool [--game DIR] market --days N --vacate K --seed S
 // careertool [--game DIR] newsbench [--events N] [--seed S]
 // careertool [--game DIR] competition ID --seed S [--seasons K]
+// careertool [--game DIR] [--saves DIR] new [--club ID] --seed S
+// careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
+//            (--days N | --seasons N) [--auto-reply] [--dump LIST]
+//            [--event SEL:TYPE:DAY:COMP ...]
 //
 // --dump news (anywhere after the folder) prints every user coach's inbox
 // once the command has run: per item its date, coach, id, type and flags,
@@ -16,6 +20,9 @@
 //   newsbench  the cost of delivering news (NewsBench.cpp)
 //   competition  one competition's seasons without the match engine
 //                (Competition.cpp)
+//   new     a new career's first day; run  a new career's days, with the
+//           day advance, the match engine and checks after every day
+//           (CareerRun.cpp)
 #include "CareerTool.h"
 
 #include "career/CareerStartup.h"
@@ -27,6 +34,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstddef>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -64,7 +72,12 @@ int Usage()
                          "       careertool [--game DIR] market --days N --vacate K --seed S\n"
                          "       careertool [--game DIR] newsbench [--events N] [--seed S]\n"
                          "       careertool [--game DIR] competition ID --seed S [--seasons K]\n"
-                         "       (any command) --dump news\n");
+                         "       careertool [--game DIR] [--saves DIR] new [--club ID] --seed S\n"
+                         "       careertool [--game DIR] [--saves DIR] run [--club ID] --seed S\n"
+                         "                  (--days N | --seasons N) [--auto-reply]\n"
+                         "                  [--dump news,table,fixtures,transfers,squads]\n"
+                         "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
+                         "       (clubs, market, newsbench, competition) --dump news\n");
     return 2;
 }
 
@@ -73,10 +86,30 @@ int Usage()
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // --saves DIR, before or after --game DIR: a path from the folder the
+    // tool was started in.
+    std::string savesFolder;
+    for (size_t i = 0; i < 4 && i < args.size(); i += 2) {
+        if (args[i] != "--saves")
+            continue;
+        if (i + 1 >= args.size())
+            return Usage();
+        std::error_code error;
+        savesFolder = std::filesystem::absolute(args[i + 1], error).string();
+        if (error || args[i + 1].empty()) {
+            std::fprintf(stderr, "careertool: bad saves folder \"%s\"\n", args[i + 1].c_str());
+            return 2;
+        }
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        break;
+    }
     if (!EnterGameFolder(args, "careertool"))
         return 2;
+    const bool careerCommand = !args.empty() && (args[0] == "new" || args[0] == "run");
+    if (!savesFolder.empty() && !careerCommand)
+        return Usage();
     bool dumpNews = false;
-    for (size_t i = 0; i + 1 < args.size(); ++i) {
+    for (size_t i = 0; !careerCommand && i + 1 < args.size(); ++i) {
         if (args[i] == "--dump") {
             if (args[i + 1] != "news") {
                 std::fprintf(stderr, "careertool: --dump takes \"news\"\n");
@@ -87,7 +120,7 @@ int main(int argc, char** argv)
             break;
         }
     }
-    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "competition"};
+    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "competition", "new", "run"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -106,6 +139,10 @@ int main(int argc, char** argv)
         result = RunNewsBench(rest);
     else if (args[0] == "competition")
         result = RunCompetition(rest);
+    else if (args[0] == "new")
+        result = RunNewCareer(rest, savesFolder);
+    else if (args[0] == "run")
+        result = RunCareer(rest, savesFolder);
     else
         result = RunClubs(rest);
     if (dumpNews)

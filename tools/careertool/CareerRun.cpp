@@ -1,0 +1,821 @@
+// careertool [--game DIR] [--saves DIR] new [--club ID] --seed S
+// careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
+//            (--days N | --seasons N) [--auto-reply] [--dump LIST]
+//            [--event SEL:TYPE:DAY:COMP ...]
+//
+// new: the world as a new career finds it. The world is prepared for the
+// first day, then the user's coach is made as the new-career screen makes
+// him: a human coach record and a user coach built from it, appointed to
+// the club of --club (without it he starts unemployed); the news of the day
+// delivered, the two player-history files created in the saves folder and
+// the first call of the day advance. Printed: the date, the user's coach,
+// and every club's eleven with its roles, rating, overseas count and the
+// players' contract types.
+//
+// run: the same new career, then its days. The day advance is called the
+// way the shell calls it on Continue (once more at once when the day is left
+// at its simulation step); while a holiday runs, once per tick as the
+// holiday screen does. Unemployed, the user presses Continue on whatever
+// screen he is shown. With --club he is away: the holiday byte is set before
+// every call, so his side is captained by the computer and nothing waits
+// for him. As the holiday screen, the run ends a holiday (-5) when the
+// season changes and stops when the career is over. An item that awaits the
+// user's reply stops the run (exit 3) unless --auto-reply answers it: job
+// offers are declined, everything else accepted.
+//
+// --event adds a row to the season events (selector: -1 April seasons, -2
+// October seasons, else a season id; type 0 to 7; day number 0 to 363; a
+// competition that exists for types 0 to 4), so that a competition can be
+// played in the career's first season.
+//
+// Printed: a line per day (date, season, day number, matches created, live
+// and booked, calls of the day advance) and a line per booked match (title,
+// sides, result), then the dumps asked for (news, table, fixtures,
+// transfers, squads) and a summary (days, matches, result kinds,
+// champions, calls per day, the career's problem lines). The same seed
+// gives the same bytes; the wall time goes to stderr.
+//
+// After every day the world is checked (CareerChecks.cpp); so is the day
+// advance itself: a day that has not ended after 50 calls fails with its
+// step, and with --seasons a season that runs past 366 days fails too.
+// Exit codes: 0 the run is done (or the career is over), 1 a check failed,
+// 2 a bad option, club, event or game folder, 3 an item awaits a reply.
+#include "CareerTool.h"
+
+#include "career/CareerProblems.h"
+#include "career/DayAdvance.h"
+#include "career/News.h"
+#include "career/NewsSeam.h"
+#include "career/SaveSeam.h"
+#include "career/ShellHooks.h"
+#include "engine/Match.h"
+#include "world/Calendar.h"
+#include "world/GameRand.h"
+#include "world/Player.h"
+#include "world/PlayerHistory.h"
+#include "world/UserCoach.h"
+#include "world/WorldTables.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A day that has not ended after this many calls of the day advance is
+// stuck; a season longer than this many days never ends.
+constexpr int DAY_CALL_LIMIT = 50;
+constexpr int SEASON_DAY_LIMIT = 366;
+
+// The coach's birth date, ratings and default names, as the new-career
+// screen gives them.
+constexpr int COACH_BIRTH_YEAR = 1960;
+constexpr float COACH_RATING = 50.0f;
+
+// Exit codes.
+constexpr int EXIT_DONE = 0;
+constexpr int EXIT_CHECK_FAILED = 1;
+constexpr int EXIT_BAD_INPUT = 2;
+constexpr int EXIT_AWAITING_REPLY = 3;
+
+// Set when the holiday screen is opened in its ending mode.
+bool g_careerOver = false;
+
+const char* const DUMP_NAMES[] = {"news", "table", "fixtures", "transfers", "squads"};
+
+struct CRunOptions {
+    int club = 0;
+    int seed = 0;
+    int days = -1;
+    int seasons = -1;
+    bool autoReply = false;
+    std::set<std::string> dumps;
+    std::vector<CCompetitionEvent> events;
+};
+
+bool Fail(const std::string& message)
+{
+    std::fprintf(stderr, "careertool: %s\n", message.c_str());
+    return false;
+}
+
+// "SEL:TYPE:DAY:COMP" into a season-event row; checked against the loaded
+// world.
+bool ParseEvent(const std::string& text, CCompetitionEvent& event)
+{
+    int values[4] = {};
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t end = i < 3 ? text.find(':', start) : text.size();
+        if (end == std::string::npos || !ParseInt(text.substr(start, end - start), values[i]))
+            return Fail("--event \"" + text + "\" is not SELECTOR:TYPE:DAY:COMPETITION");
+        start = end + 1;
+    }
+    event = CCompetitionEvent();
+    event.mi_seasonSelector = values[0];
+    event.mi_eventType = values[1];
+    event.mi_dayNumber = values[2];
+    event.mi_competitionId = values[3];
+    const bool seasonOk = values[0] == -1 || values[0] == -2 || (values[0] >= 362 && values[0] <= 423);
+    if (!seasonOk)
+        return Fail("--event \"" + text + "\": the selector is -1, -2 or a season id from 362 to 423");
+    if (values[1] < 0 || values[1] > 7)
+        return Fail("--event \"" + text + "\": the type is 0 to 7");
+    if (values[2] < 0 || values[2] > 363)
+        return Fail("--event \"" + text + "\": the day number is 0 to 363");
+    if (values[1] <= 4 && !FindCompetition(values[3]))
+        return Fail("--event \"" + text + "\": no competition " + std::to_string(values[3]));
+    return true;
+}
+
+bool ParseDumps(const std::string& text, std::set<std::string>& dumps)
+{
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string name = text.substr(start, end - start);
+        if (std::find(std::begin(DUMP_NAMES), std::end(DUMP_NAMES), name) == std::end(DUMP_NAMES))
+            return Fail("--dump takes news, table, fixtures, transfers and squads, not \"" + name + "\"");
+        dumps.insert(name);
+        start = end + 1;
+    }
+    return true;
+}
+
+// The options of new (runCommand false) or run; the club and events are
+// checked against the world already loaded.
+bool ParseRunOptions(const std::vector<std::string>& args, bool runCommand, CRunOptions& o)
+{
+    bool seedGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (runCommand && name == "--auto-reply") {
+            o.autoReply = true;
+            continue;
+        }
+        const bool known = name == "--club" || name == "--seed" ||
+                           (runCommand && (name == "--days" || name == "--seasons" || name == "--dump" ||
+                                           name == "--event"));
+        if (!known)
+            return Fail("unknown option \"" + name + "\"");
+        if (i + 1 >= args.size())
+            return Fail(name + " needs a value");
+        const std::string& value = args[++i];
+        if (name == "--dump") {
+            if (!ParseDumps(value, o.dumps))
+                return false;
+            continue;
+        }
+        if (name == "--event") {
+            CCompetitionEvent event;
+            if (!ParseEvent(value, event))
+                return false;
+            o.events.push_back(event);
+            continue;
+        }
+        int number = 0;
+        if (!ParseInt(value, number))
+            return Fail(name + " needs a whole number");
+        if (name == "--club")
+            o.club = number;
+        else if (name == "--seed") {
+            o.seed = number;
+            seedGiven = true;
+        } else if (name == "--days")
+            o.days = number;
+        else
+            o.seasons = number;
+    }
+    if (!seedGiven)
+        return Fail("--seed is required");
+    if (runCommand && (o.days < 0) == (o.seasons < 0))
+        return Fail("run takes one of --days N and --seasons N");
+    if (runCommand && (o.days == 0 || o.seasons == 0))
+        return Fail("--days and --seasons must be at least 1");
+    if (o.club != 0) {
+        // The new-career screen offers the clubs that take part in the coach
+        // market.
+        const CTeam* club = FindTeam(o.club);
+        if (!club || o.club < 1000 || o.club >= 3000)
+            return Fail("no club " + std::to_string(o.club) + " to coach");
+    }
+    return true;
+}
+
+// The saves folder: the one given, or a fresh temporary folder that is
+// removed again when the command ends.
+class CSavesFolder {
+public:
+    bool Open(const std::string& given)
+    {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        if (!given.empty()) {
+            ms_path = given;
+            fs::create_directories(ms_path, error);
+            if (!fs::is_directory(ms_path, error))
+                return Fail("cannot use \"" + given + "\" as the saves folder");
+            return true;
+        }
+        std::string pattern = (fs::temp_directory_path(error) / "careertool-saves-XXXXXX").string();
+        if (error || !mkdtemp(pattern.data()))
+            return Fail("cannot make a temporary saves folder");
+        ms_path = pattern;
+        mb_temporary = true;
+        return true;
+    }
+    ~CSavesFolder()
+    {
+        std::error_code error;
+        if (mb_temporary)
+            std::filesystem::remove_all(ms_path, error);
+    }
+    const std::string& Path() const { return ms_path; }
+
+private:
+    std::string ms_path;
+    bool mb_temporary = false;
+};
+
+// ------------------------------------------------------------ texts
+
+std::string PlayerText(int32_t index)
+{
+    if (index <= 0 || index >= static_cast<int32_t>(g_Players.size()))
+        return "none (" + std::to_string(index) + ")";
+    const CPlayer& p = g_Players[static_cast<size_t>(index)];
+    return std::string(p.ms_firstName) + " " + p.ms_surname + " (" + std::to_string(index) + ")";
+}
+
+std::string SideText(int32_t id)
+{
+    if (id >= 1000) {
+        if (const CTeam* club = FindTeam(id))
+            return std::string(club->ms_name) + " (" + std::to_string(id) + ")";
+    } else if (id > 0) {
+        if (const CCountry* nation = FindCountry(id))
+            return std::string(nation->ms_name) + " (" + std::to_string(id) + ")";
+    }
+    return "none (" + std::to_string(id) + ")";
+}
+
+void PrintUserCoach()
+{
+    for (size_t i = 0; i < g_UserCoaches.size(); ++i) {
+        const CStaff& c = g_UserCoaches[i].m_coach;
+        const CStaff* record = FindStaff(c.mi_id);
+        std::printf("user coach %zu: %s %s (staff %d), club %s, national side %s, human %d, inbox %zu\n", i,
+                    c.ms_firstName, c.ms_surname, c.mi_id, c.mi_teamId > 0 ? SideText(c.mi_teamId).c_str() : "none",
+                    c.mi_countryId > 0 ? SideText(c.mi_countryId).c_str() : "none",
+                    record ? record->mb_humanControlled : -1, g_UserCoaches[i].mv_inbox.size());
+    }
+}
+
+// A club's eleven as the new career set it: batting order with each
+// player's contract type for the club, the four roles, rating and overseas
+// count.
+void PrintClubEleven(const CTeam& club)
+{
+    std::printf("club %s: rating %.2f, overseas %d, substitute overseas %d, coach %d%s\n",
+                SideText(club.mi_id).c_str(), static_cast<double>(club.mf_teamRating), club.mi_overseasCount,
+                club.mi_substituteOverseasCount, club.mi_coachId, club.mb_humanManaged ? " (human)" : "");
+    for (int slot = 0; slot < CTeam::ELEVEN; ++slot) {
+        const int32_t index = club.mi_eleven[slot];
+        if (index <= 0 || index >= static_cast<int32_t>(g_Players.size())) {
+            std::printf("  %2d. empty (%d)\n", slot + 1, index);
+            continue;
+        }
+        const CPlayer& p = g_Players[static_cast<size_t>(index)];
+        std::printf("  %2d. %-36s %s\n", slot + 1, PlayerText(index).c_str(),
+                    GetContractTypeText(p.ContractFor(club.mi_id).mi_type));
+    }
+    std::printf("  captain %s, keeper %s, opening bowlers %s and %s\n", PlayerText(club.mi_captain).c_str(),
+                PlayerText(club.mi_wicketKeeper).c_str(), PlayerText(club.mi_openingBowler1).c_str(),
+                PlayerText(club.mi_openingBowler2).c_str());
+}
+
+// The two player-history files as the new career left them: their sizes,
+// and the first int of the index (-1: no lines).
+void PrintHistoryFiles(const std::string& savesFolder)
+{
+    namespace fs = std::filesystem;
+    for (const char* name : {PLAYER_HISTORY_DATA_FILE, PLAYER_HISTORY_INDEX_FILE}) {
+        std::error_code error;
+        const auto size = fs::file_size(fs::path(savesFolder) / name, error);
+        if (error)
+            std::printf("history file %s: missing\n", name);
+        else
+            std::printf("history file %s: %ju bytes\n", name, static_cast<uintmax_t>(size));
+    }
+}
+
+void PrintNewCareer()
+{
+    const CCalendar& c = *g_pCalendar;
+    std::printf("date: %s %s, season %d, day %d, day step %d, holiday %d\n", FormatDate(c.m_date),
+                FormatClockTime(c.m_date), c.m_date.mi_seasonId, c.m_date.mi_dayNumber, c.mi_dayStep, c.mb_holiday);
+    std::printf("user side: %s\n", SideText(c.mi_userTeamId).c_str());
+    PrintUserCoach();
+    for (const CTeam& club : g_Teams)
+        PrintClubEleven(club);
+}
+
+const char* ResultKindText(int32_t kind)
+{
+    switch (kind) {
+    case 1:
+        return "won by wickets";
+    case 2:
+        return "won by runs";
+    case 3:
+        return "tied";
+    case 4:
+        return "drawn";
+    case 5:
+        return "won by an innings";
+    case 6:
+        return "no result";
+    default:
+        return "unknown";
+    }
+}
+
+// ------------------------------------------------------------ the career
+
+// The new-career screen's Continue, up to (not including) its call of the
+// day advance, on a world that the main menu has prepared.
+bool StartNewCareer(const CRunOptions& o, CCalendar& calendar, const std::string& savesFolder)
+{
+    calendar = CCalendar();
+    g_pCalendar = &calendar;
+    GameSrand(static_cast<uint32_t>(o.seed));
+    ClearCareerProblems();
+    g_UserCoaches.clear();
+    for (const CCompetitionEvent& event : o.events)
+        g_CompetitionEvents.push_back(event);
+
+    // The main menu's New Game.
+    SetupNewCareerWorld();
+    calendar.mi_mode = GAMEMODE_CAREER;
+
+    // The screen's Continue. The save-name tag takes the career's first
+    // date rather than the machine's, so that a run does not depend on the
+    // day it is made.
+    calendar.mi_tagDay = calendar.m_date.mi_day;
+    calendar.mi_tagMonth = calendar.m_date.mi_month;
+    calendar.mi_tagNumber = GameRand() % 770 + 7;
+    calendar.mi_userTeamId = o.club;
+
+    CStaff coach;
+    coach.mi_id = static_cast<int32_t>(g_Staff.size()) + 1;
+    // Staff ids are normally 1 to n; should a database leave a gap, the new
+    // coach must still not share an id.
+    for (const CStaff& other : g_Staff)
+        coach.mi_id = std::max(coach.mi_id, other.mi_id + 1);
+    coach.mi_birthDay = 1;
+    coach.mi_birthMonth = 1;
+    coach.mi_birthYear = COACH_BIRTH_YEAR;
+    coach.mf_reputation = COACH_RATING;
+    coach.mf_secondRating = COACH_RATING;
+    std::snprintf(coach.ms_firstName, sizeof coach.ms_firstName, "Mr");
+    std::snprintf(coach.ms_surname, sizeof coach.ms_surname, "Player %zu", g_UserCoaches.size() + 1);
+    coach.mi_teamId = o.club;
+    coach.mi_clubJob = o.club > 0 ? 1 : 0;
+    coach.mb_humanControlled = 1;
+    g_Staff.push_back(coach);
+    CUserCoach user;
+    user.m_coach = coach;
+    g_UserCoaches.push_back(user);
+    calendar.mi_userCoachIndex = 0;
+    if (o.club > 0) {
+        if (CTeam* club = FindTeam(o.club))
+            club->AppointCoach(coach.mi_id);
+    }
+    for (CUserCoach& u : g_UserCoaches)
+        u.DeliverNews(calendar.m_date.mi_day, calendar.m_date.mi_month, calendar.m_date.mi_year);
+    const CStaff& first = g_UserCoaches.front().m_coach;
+    calendar.mi_userTeamId = first.mi_teamId > 0 ? first.mi_teamId : first.mi_countryId;
+    if (!WritePlayerHistoryFiles(savesFolder, {}))
+        return Fail("cannot write the player-history files in \"" + savesFolder + "\"");
+    calendar.mb_holiday = 0;
+    calendar.mb_frozenAges = 0;
+    calendar.mb_frozenAges2 = 0;
+    return true;
+}
+
+// The first item of any user coach that awaits a reply, as the shell looks
+// for it after every call; nullptr when none.
+CNewsItem* FirstAwaitingItem(CUserCoach*& owner, size_t& coachIndex)
+{
+    for (size_t i = 0; i < g_UserCoaches.size(); ++i) {
+        for (CNewsItem& item : g_UserCoaches[i].mv_inbox) {
+            if (item.AwaitsReply()) {
+                owner = &g_UserCoaches[i];
+                coachIndex = i;
+                return &item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// --auto-reply: a job offer is declined (the side notes the refusal, the
+// item says so and is handled); anything else gets its positive reply
+// through the inbox's reply code, and is handled when that leaves it open.
+const char* AnswerItem(CUserCoach& user, CNewsItem& item)
+{
+    const bool clubOffer = item.mi_newsType == NEWS_COACH_JOB_OFFER;
+    const bool nationalOffer = item.mi_newsType == NEWS_COACH_NATIONAL_JOB_OFFER;
+    if (clubOffer || nationalOffer) {
+        if (item.mv_bindings.size() >= 2) {
+            const int32_t side = item.mv_bindings[0].mi_id;
+            const int32_t coach = item.mv_bindings[1].mi_id;
+            if (clubOffer) {
+                if (CTeam* club = FindTeam(side))
+                    club->NoteDeclinedOffer(coach);
+            } else if (CCountry* nation = FindCountry(side)) {
+                nation->NoteDeclinedOffer(coach);
+            }
+        }
+        item.ms_replyText = "The job offer was declined.";
+        item.ms_body = item.ms_replyText;
+        item.mb_handled = 1;
+        if (g_pCalendar && g_pCalendar->mb_holiday)
+            ShellSwitchScreen(AUTOSIM_SCREEN);
+        return "declined";
+    }
+    AcceptNewsItem(user, item);
+    if (item.AwaitsReply())
+        item.mb_handled = 1;
+    return "accepted";
+}
+
+class CCareerRun {
+public:
+    explicit CCareerRun(const CRunOptions& o) : m_options(o) {}
+
+    // The whole run; the exit code.
+    int Run();
+    // The new-career screen's one call of the day advance.
+    void FirstCall();
+
+private:
+    bool HolidayRuns() const { return g_pCalendar->mb_holiday != 0; }
+    bool SameDay(const CDate& a, const CDate& b) const
+    {
+        return a.mi_day == b.mi_day && a.mi_month == b.mi_month && a.mi_year == b.mi_year;
+    }
+    void BeginDay();
+    // One call of the day advance; false when the career is over. With
+    // --club the holiday byte is set first unless this is the new-career
+    // screen's call.
+    bool Call(bool screenCall = false);
+    // One Continue (or one holiday tick); false when the run must stop.
+    bool Step();
+    // After a day has ended: its line, the checks; false when a check
+    // failed.
+    bool EndDay();
+    // Replies after a call, as the shell shows the awaiting item; false
+    // when the run must stop for it.
+    bool HandleAwaitingItem();
+    void NoteBookedMatches();
+    void PrintSummary(const char* ending);
+
+    const CRunOptions& m_options;
+    CCareerChecker m_checker;
+
+    // The day in progress.
+    CDate m_dayStart;
+    int32_t mi_nextIdAtStart = 0;
+    int mi_callsToday = 0;
+    int mi_bookedToday = 0;
+    std::vector<std::string> mv_bookedLines;
+
+    // The whole run.
+    int mi_days = 0;
+    int mi_seasonsDone = 0;
+    int mi_daysThisSeason = 0;
+    long mi_totalCalls = 0;
+    int mi_mostCalls = 0;
+    std::string ms_mostCallsDay;
+    int mi_created = 0;
+    int mi_booked = 0;
+    std::map<int32_t, int> m_resultKinds;
+    std::set<int32_t> m_bookedIds;
+    int mi_exit = EXIT_DONE;
+    bool mb_careerOver = false;
+};
+
+void CCareerRun::BeginDay()
+{
+    m_dayStart = g_pCalendar->m_date;
+    mi_nextIdAtStart = g_nextMatchId;
+    mi_callsToday = 0;
+    mi_bookedToday = 0;
+    mv_bookedLines.clear();
+}
+
+void CCareerRun::NoteBookedMatches()
+{
+    for (const std::unique_ptr<CMatch>& match : g_FinishedMatches) {
+        if (!match || !m_bookedIds.insert(match->mi_matchId).second)
+            continue;
+        ++mi_bookedToday;
+        ++mi_booked;
+        ++m_resultKinds[match->mi_resultKind];
+        char line[512];
+        std::snprintf(line, sizeof line, "  booked: match %d, %s: %s v %s: %s", match->mi_matchId, match->GetTitle(),
+                      match->GetSideName(match->mi_homeId), match->GetSideName(match->mi_awayId),
+                      match->GetSituationText());
+        mv_bookedLines.push_back(line);
+    }
+}
+
+bool CCareerRun::Call(bool screenCall)
+{
+    if (m_options.club > 0 && !screenCall)
+        g_pCalendar->mb_holiday = 1; // the user is away
+    ++mi_callsToday;
+    ++mi_totalCalls;
+    g_pCalendar->AdvanceDay();
+    NoteBookedMatches();
+    if (g_careerOver) {
+        mb_careerOver = true;
+        return false;
+    }
+    return true;
+}
+
+bool CCareerRun::Step()
+{
+    // The holiday screen: a holiday until the season changes ends when it
+    // has changed.
+    if (m_options.club == 0 && HolidayRuns() && g_autoSimCode == AUTOSIM_HOLIDAY &&
+        g_pCalendar->m_date.mi_seasonId != g_holidaySeasonId) {
+        g_pCalendar->mb_holiday = 0;
+        ShellSwitchScreen(MAIN_SCREEN);
+        std::printf("  holiday ends: season %d\n", g_pCalendar->m_date.mi_seasonId);
+    }
+    if (HolidayRuns() || m_options.club > 0)
+        return Call();
+    // Continue: the histories are emptied, the day advance called, and
+    // called once more when it stopped at the simulation step.
+    ShellStandIn().mv_back.clear();
+    ShellStandIn().mv_forward.clear();
+    if (!Call())
+        return false;
+    if (g_pCalendar->mi_dayStep == DAYSTEP_SIMULATE)
+        return Call();
+    return true;
+}
+
+bool CCareerRun::HandleAwaitingItem()
+{
+    for (;;) {
+        CUserCoach* owner = nullptr;
+        size_t coachIndex = 0;
+        CNewsItem* item = FirstAwaitingItem(owner, coachIndex);
+        if (!item)
+            return true;
+        if (!m_options.autoReply) {
+            std::printf("stopped: %s: user coach %zu's item %d (type %d, \"%s\") awaits a reply\n",
+                        FormatDate(g_pCalendar->m_date), coachIndex, item->mi_id, item->mi_newsType,
+                        item->ms_headline.c_str());
+            mi_exit = EXIT_AWAITING_REPLY;
+            return false;
+        }
+        const int32_t id = item->mi_id;
+        const int32_t type = item->mi_newsType;
+        const std::string headline = item->ms_headline;
+        const char* answer = AnswerItem(*owner, *item);
+        std::printf("  reply: user coach %zu's item %d (type %d, \"%s\"): %s\n", coachIndex, id, type,
+                    headline.c_str(), answer);
+    }
+}
+
+bool CCareerRun::EndDay()
+{
+    const int created = g_nextMatchId - mi_nextIdAtStart;
+    mi_created += created;
+    ++mi_days;
+    ++mi_daysThisSeason;
+    std::printf("%s (season %d, day %d): created %d, live %zu, booked %d, calls %d\n", FormatDate(m_dayStart),
+                m_dayStart.mi_seasonId, m_dayStart.mi_dayNumber, created, g_LiveMatches.size(), mi_bookedToday,
+                mi_callsToday);
+    for (const std::string& line : mv_bookedLines)
+        std::printf("%s\n", line.c_str());
+    if (mi_callsToday > mi_mostCalls) {
+        mi_mostCalls = mi_callsToday;
+        ms_mostCallsDay = FormatDate(m_dayStart);
+    }
+    std::vector<std::string> faults;
+    m_checker.Check(faults);
+    for (const std::string& fault : faults)
+        std::printf("check failed: %s: %s\n", FormatDate(m_dayStart), fault.c_str());
+    if (!faults.empty()) {
+        mi_exit = EXIT_CHECK_FAILED;
+        return false;
+    }
+    return true;
+}
+
+void CCareerRun::FirstCall()
+{
+    BeginDay();
+    Call(true);
+    // The screen then opens the home page with empty histories.
+    ShellSwitchScreen(MAIN_SCREEN);
+    ShellStandIn().mv_back.clear();
+    ShellStandIn().mv_forward.clear();
+}
+
+int CCareerRun::Run()
+{
+    int seasonAtStart = g_pCalendar->m_date.mi_seasonId;
+    const char* ending = "done";
+    bool going = true;
+    // The first call was the new-career screen's.
+    if (mb_careerOver) {
+        going = false;
+        ending = "career over";
+    }
+    while (going) {
+        const bool dayEnded = !SameDay(m_dayStart, g_pCalendar->m_date);
+        if (dayEnded) {
+            const int seasonNow = g_pCalendar->m_date.mi_seasonId;
+            if (!EndDay()) {
+                ending = "check failed";
+                break;
+            }
+            if (seasonNow != seasonAtStart) {
+                ++mi_seasonsDone;
+                mi_daysThisSeason = 0;
+                seasonAtStart = seasonNow;
+            }
+            if ((m_options.days > 0 && mi_days >= m_options.days) ||
+                (m_options.seasons > 0 && mi_seasonsDone >= m_options.seasons))
+                break;
+            if (m_options.seasons > 0 && mi_daysThisSeason > SEASON_DAY_LIMIT) {
+                std::printf("check failed: %s: season %d has run past %d days\n", FormatDate(m_dayStart),
+                            g_pCalendar->m_date.mi_seasonId, SEASON_DAY_LIMIT);
+                mi_exit = EXIT_CHECK_FAILED;
+                ending = "check failed";
+                break;
+            }
+            BeginDay();
+        } else if (mi_callsToday >= DAY_CALL_LIMIT) {
+            std::printf("check failed: %s: the day has not ended after %d calls (day step %d)\n",
+                        FormatDate(m_dayStart), DAY_CALL_LIMIT, g_pCalendar->mi_dayStep);
+            mi_exit = EXIT_CHECK_FAILED;
+            ending = "check failed";
+            break;
+        }
+        if (!HandleAwaitingItem()) {
+            ending = "awaiting a reply";
+            break;
+        }
+        if (!Step()) {
+            ending = "career over";
+            if (!SameDay(m_dayStart, g_pCalendar->m_date))
+                EndDay();
+            std::printf("career over: %s\n", FormatDate(g_pCalendar->m_date));
+            break;
+        }
+    }
+    PrintSummary(ending);
+    return mi_exit;
+}
+
+// Champions: every history entry a competition gained during the run.
+void PrintChampions(const std::map<int32_t, size_t>& historyBefore)
+{
+    for (const CCompetition& c : g_Competitions) {
+        auto before = historyBefore.find(c.mi_id);
+        const size_t had = before == historyBefore.end() ? 0 : before->second;
+        if (c.mv_history.size() <= had)
+            continue;
+        // The season end keeps the history newest first.
+        for (size_t i = 0; i < c.mv_history.size() - had; ++i) {
+            const CCompetitionHistoryEntry& e = c.mv_history[i];
+            std::printf("  champion: %s, season %d: %s, runner-up %s\n", c.ms_name, e.mi_seasonId,
+                        SideText(e.mi_winner).c_str(), SideText(e.mi_runnerUp).c_str());
+        }
+    }
+}
+
+std::map<int32_t, size_t> g_historyBefore;
+
+void CCareerRun::PrintSummary(const char* ending)
+{
+    if (m_options.dumps.count("news")) {
+        std::printf("dump: news\n");
+        DumpNews();
+    }
+    if (m_options.dumps.count("table"))
+        DumpTables();
+    if (m_options.dumps.count("fixtures"))
+        DumpFixtures();
+    if (m_options.dumps.count("transfers"))
+        DumpTransfers();
+    if (m_options.dumps.count("squads"))
+        DumpSquads();
+    std::printf("summary: %s\n", ending);
+    std::printf("  days: %d, now %s, season %d, day %d\n", mi_days, FormatDate(g_pCalendar->m_date),
+                g_pCalendar->m_date.mi_seasonId, g_pCalendar->m_date.mi_dayNumber);
+    std::printf("  matches created: %d, booked: %d, live: %zu, next match id: %d\n", mi_created, mi_booked,
+                g_LiveMatches.size(), g_nextMatchId);
+    std::printf("  results:");
+    if (m_resultKinds.empty())
+        std::printf(" none");
+    for (const auto& [kind, count] : m_resultKinds)
+        std::printf(" %s %d;", ResultKindText(kind), count);
+    std::printf("\n");
+    PrintChampions(g_historyBefore);
+    const double mean = mi_days > 0 ? static_cast<double>(mi_totalCalls) / mi_days : 0.0;
+    std::printf("  day advance calls: %ld, per day mean %.2f, largest %d (%s)\n", mi_totalCalls, mean, mi_mostCalls,
+                ms_mostCallsDay.c_str());
+    std::printf("  problems: %zu\n", CareerProblems().size());
+    for (const std::string& line : CareerProblems())
+        std::printf("    %s\n", line.c_str());
+    std::printf("  checks %s\n", mi_exit == EXIT_CHECK_FAILED ? "failed" : "clean");
+}
+
+// The part both commands share: options, saves folder, the new career.
+struct CCareerSetUp {
+    CRunOptions options;
+    CSavesFolder saves;
+    CCalendar calendar;
+};
+
+int SetUp(const std::vector<std::string>& args, bool runCommand, const std::string& savesFolder, CCareerSetUp& s)
+{
+    if (g_Teams.empty() || g_Players.size() <= 1 || g_Competitions.empty()) {
+        Fail("the game folder holds no world to start a career in");
+        return EXIT_BAD_INPUT;
+    }
+    if (!ParseRunOptions(args, runCommand, s.options) || !s.saves.Open(savesFolder))
+        return EXIT_BAD_INPUT;
+    std::fprintf(stderr, "saves folder: %s\n", s.saves.Path().c_str());
+    SetSavesFolder(s.saves.Path());
+    ResetShellHooks();
+    // The holiday screen opens through its hook: the stand-in's switch, and
+    // the run sees the code in g_autoSimCode.
+    g_careerOver = false;
+    ShellHooks().startAutoSim = [](int32_t code) {
+        if (code == AUTOSIM_CAREER_OVER)
+            g_careerOver = true;
+        ShellSwitchScreen(AUTOSIM_SCREEN);
+    };
+    g_historyBefore.clear();
+    for (const CCompetition& c : g_Competitions)
+        g_historyBefore[c.mi_id] = c.mv_history.size();
+    if (!StartNewCareer(s.options, s.calendar, s.saves.Path()))
+        return EXIT_BAD_INPUT;
+    return EXIT_DONE;
+}
+
+} // namespace
+
+int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder)
+{
+    CCareerSetUp s;
+    const int code = SetUp(args, false, savesFolder, s);
+    if (code != EXIT_DONE)
+        return code;
+    CCareerRun run(s.options);
+    run.FirstCall();
+    PrintNewCareer();
+    PrintHistoryFiles(s.saves.Path());
+    std::printf("problems: %zu\n", CareerProblems().size());
+    for (const std::string& line : CareerProblems())
+        std::printf("  %s\n", line.c_str());
+    g_pCalendar = nullptr;
+    return EXIT_DONE;
+}
+
+int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder)
+{
+    CCareerSetUp s;
+    const int code = SetUp(args, true, savesFolder, s);
+    if (code != EXIT_DONE)
+        return code;
+    const auto started = std::chrono::steady_clock::now();
+    CCareerRun run(s.options);
+    run.FirstCall();
+    PrintNewCareer();
+    PrintHistoryFiles(s.saves.Path());
+    const int result = run.Run();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::fprintf(stderr, "wall time: %.3f s\n", seconds);
+    g_pCalendar = nullptr;
+    return result;
+}
