@@ -104,7 +104,10 @@ void AggressionRow(int r, const CMatchPlayer& batsman, int bowlerSlot, int bowle
 // innings: the home side's when the innings names the home id, else the
 // away side's.
 const CMatchSide& SideOf(const CMatch& m, int sideId) { return sideId == m.mi_homeId ? m.m_home : m.m_away; }
-const CMatchSide& OtherSide(const CMatch& m, const CMatchSide& side) { return &side == &m.m_home ? m.m_away : m.m_home; }
+const CMatchSide& OtherSide(const CMatch& m, const CMatchSide& side)
+{
+    return &side == &m.m_home ? m.m_away : m.m_home;
+}
 
 void DrawBattingLayout(const CMatch& m)
 {

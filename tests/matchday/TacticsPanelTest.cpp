@@ -62,7 +62,10 @@ protected:
     }
 
     CInnings& In() { return Watched().CurrentInnings(); }
-    CMatchSide& BattingSide() { return In().mi_battingSide == Watched().mi_homeId ? Watched().m_home : Watched().m_away; }
+    CMatchSide& BattingSide()
+    {
+        return In().mi_battingSide == Watched().mi_homeId ? Watched().m_home : Watched().m_away;
+    }
     CMatchSide& FieldingSide() { return &BattingSide() == &Watched().m_home ? Watched().m_away : Watched().m_home; }
     // The batting side's record of the batsman at a batting position.
     CMatchPlayer& Batsman(int position) { return BattingSide().m_players[In().LineIndexAtPosition(position)]; }
@@ -220,9 +223,11 @@ TEST_F(TacticsPanelTest, AggressionLevelsAtTheirEdges)
         const char* name;
         int fillEnd;
     };
-    const Row rows[] = {{0.0f, "Ultra Defensive", 45},  {19.9f, "Ultra Defensive", 64}, {20.0f, "Defensive", 65},
-                        {40.0f, "Normal", 85},           {60.0f, "Aggressive", 105},     {80.0f, "All out attack", 125},
-                        {100.0f, "All out attack", 145}, {100.1f, nullptr, 145},         {-3.0f, "Ultra Defensive", 42}};
+    const Row rows[] = {
+        {0.0f, "Ultra Defensive", 45},    {19.9f, "Ultra Defensive", 64}, {20.0f, "Defensive", 65},
+        {40.0f, "Normal", 85},            {60.0f, "Aggressive", 105},     {80.0f, "All out attack", 125},
+        {100.0f, "All out attack", 145},  {100.1f, nullptr, 145},         {-3.0f, "Ultra Defensive", 42},
+    };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.aggression);
         EXPECT_EQ(AggressionLevelName(r.aggression) ? std::string(AggressionLevelName(r.aggression)) : "<none>",
