@@ -31,6 +31,8 @@ constexpr uint32_t DISMISSED_GREY = 0xFFDCDCDCu;
 constexpr uint32_t SHADE = 0xFF0F0F0Fu;
 constexpr uint32_t ROW_EVEN = 0xFF131313u;
 constexpr uint32_t ROW_ODD = 0xFF0A0A0Au;
+// The scorecard title ends short of the innings label and target at x 560.
+constexpr int TITLE_CLIP_RIGHT = 555;
 
 CFont* SmallFont() { return g_pGame ? &g_pGame->m_smallFont : nullptr; }
 CFont* SecondTextFont() { return g_pGame ? &g_pGame->m_secondTextFont : nullptr; }
@@ -195,7 +197,14 @@ void DrawTitle(const CMatch& m, int record)
     } else if (record != 0) {
         Text(560, 170, ALIGN_LEFT, GREY, HintFont(), "Target: %d", m.m_innings[0].GetTotal() + 1);
     }
-    DrawWidgetText(230, 155, ALIGN_LEFT, WHITE, HeadlineFont(), m.GetSideName(in.mi_battingSide));
+    // A club's full name can be long for the headline font: it is cut where
+    // the innings label and the target begin.
+    CClipRect clip;
+    clip.x1 = 203;
+    clip.y1 = 135;
+    clip.x2 = TITLE_CLIP_RIGHT;
+    clip.y2 = 193;
+    DrawWidgetTextClipped(230, 155, ALIGN_LEFT, WHITE, HeadlineFont(), m.GetSideName(in.mi_battingSide), clip);
 }
 
 // "b Smith", "c Jones b Smith", ... for a batting line; "" for none.
