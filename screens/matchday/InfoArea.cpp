@@ -382,8 +382,13 @@ void DrawScorecard(const CMatch& m)
     DrawConditionsBox();
 
     const int record = g_scoreboardInnings;
-    if (record < 0 || record >= INNINGS_SLOTS || !m.m_innings[record].mb_started)
+    if (record < 0 || record >= INNINGS_SLOTS || !m.m_innings[record].mb_started) {
+        // No bowler rows are drawn, so none can be clicked (their slots may
+        // be left from another innings).
+        for (int row = 0; row < BOWLING_ROW_COUNT; ++row)
+            DisableRowSpot(row);
         return;
+    }
     DrawTitle(m, record);
     DrawBattingCard(m, record);
     DrawTotalLine(m.m_innings[record]);

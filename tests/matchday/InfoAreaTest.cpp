@@ -284,9 +284,11 @@ TEST_F(InfoAreaTest, TitlesAndTargets)
 }
 
 // An innings not yet begun shows the frame, the session lines and the
-// conditions only.
+// conditions only, and its bowler rows cannot be clicked.
 TEST_F(InfoAreaTest, UnstartedInningsShowsFrameOnly)
 {
+    EnterMatchScreen();
+    MatchScreen_EnableRowSpots();
     Watched().mi_status = MATCHSTATUS_PLAY;
     Watched().mi_intervalState = 1;
     ShapeInnings(2, 0, 0, false);
@@ -300,6 +302,9 @@ TEST_F(InfoAreaTest, UnstartedInningsShowsFrameOnly)
     EXPECT_EQ(TextAt(230, 196), "");
     EXPECT_EQ(TextAt(845, 140), "");
     EXPECT_EQ(TextAt(230, 422), "");
+    // No bowler rows to click: their spots are disabled.
+    for (const CHotSpot* spot : g_bowlingRowSpots)
+        EXPECT_TRUE(spot->mb_disabled);
     // A record the match cannot have shows no more.
     DrawCard(4);
     EXPECT_EQ(TextAt(230, 196), "");
