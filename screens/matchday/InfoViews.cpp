@@ -34,6 +34,9 @@ constexpr uint32_t EVEN_ROW = 0xFF131313u;
 constexpr uint32_t ODD_ROW = 0xFF0A0A0Au;
 constexpr uint32_t NOTE_ROW = 0xFF040404u;
 
+// The Recent Overs cells a click reaches: columns 0 to 8 of the four rows.
+constexpr int LAST_CLICKABLE_COLUMN = 8;
+
 // Positions in the game's loaded-picture list.
 constexpr int TILE_RUN0 = 36; // RUN0 .. RUN6 follow
 constexpr int TILE_NO_BALL = 60;
@@ -533,13 +536,15 @@ void MatchScreen_DrawRecentOvers()
         }
         Text(920, y, ALIGN_CENTRE, WHITE, TitleFont(), "%d", runs);
 
-        // Left to right as bowled: the first delivery in column 1.
+        // Left to right as bowled: the first delivery in column 1. Only the
+        // columns a click can reach (0 to 8) keep their delivery; the ninth
+        // delivery on and any beyond are drawn only.
         const int n = static_cast<int>(balls.size());
         for (int k = 0; k < n; ++k) {
             const COverSummary& e = entries[static_cast<size_t>(balls[static_cast<size_t>(n - 1 - k)])];
             const int c = k + 1;
             DrawOutcomeAndMarker(e, 452 + 40 * c, 512 + 40 * r);
-            if (c <= 9)
+            if (c <= LAST_CLICKABLE_COLUMN)
                 g_ballCellReplays[r + 4 * c] = e.ReplayIndex();
         }
     }

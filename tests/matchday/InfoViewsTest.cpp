@@ -279,8 +279,9 @@ TEST_F(InfoViewsTest, OverOrdinals)
 }
 
 // An over with extras: every delivery a tile from column 1 on, the cells at
-// row + 4 x column up to column 9, the tenth and eleventh drawn but not
-// stored; notes leave no cell; the runs add one only for no balls and wides.
+// row + 4 x column up to column 8, the ninth to eleventh deliveries drawn
+// but not stored; notes leave no cell; the runs add one only for no balls
+// and wides.
 TEST_F(InfoViewsTest, RecentOversCellsTilesAndRuns)
 {
     AddOvers(0, 1, 100); // replays 100..111
@@ -318,7 +319,9 @@ TEST_F(InfoViewsTest, RecentOversCellsTilesAndRuns)
         EXPECT_EQ(drawn.TileAt(452 + 40 * (k + 1), 512), tiles[k]) << k;
     for (int c = 0; c < 10; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(g_ballCellReplays[0 + 4 * c], c == 0 ? -1 : 200 + c - 1);
+        // Column 9 (the ninth delivery) is drawn but not stored: a click
+        // reaches columns 0 to 8 only.
+        EXPECT_EQ(g_ballCellReplays[0 + 4 * c], c == 0 || c == 9 ? -1 : 200 + c - 1);
         // Rows 1 and 2: overs 1 and 0, six deliveries each.
         EXPECT_EQ(g_ballCellReplays[1 + 4 * c], c >= 1 && c <= 6 ? 106 + c - 1 : -1);
         EXPECT_EQ(g_ballCellReplays[2 + 4 * c], c >= 1 && c <= 6 ? 100 + c - 1 : -1);
