@@ -191,12 +191,13 @@ protected:
 // ------------------------------------------------------------ the log
 
 // The summary's names read the engine's field places: every delivery of a
-// real match agrees with its replay, every end of an over with its tally,
+// real match's first innings agrees with its replay, every end of an over with its tally,
 // and the Recent Overs view totals each over as the tally does.
 TEST_F(InfoViewsTest, SummaryNamesAgreeWithTheEngineAndOverRunsWithTheTally)
 {
-    PlayRecorded(130);
+    // A whole first innings.
     CMatch& m = Watched();
+    PlayRecordedUntil([&] { return m.mi_currentInnings >= 1 || m.mi_status == MATCHSTATUS_FINISHED; });
     const CInnings& in = m.m_innings[0];
     ASSERT_GE(in.mv_overTallies.size(), 15u);
     int deliveries = 0, overEnds = 0, wickets = 0;
@@ -348,7 +349,7 @@ TEST_F(InfoViewsTest, RecentOversScrollBar)
     AddOvers(0, 4);
     bar.mb_disabled = 0;
     bar.mi_state = WIDGET_HOVER;
-    bar.mi_value = 0;
+    bar.mi_value = 2; // ignored while the bar is disabled
     {
         CDrawn drawn(MatchScreen_DrawRecentOvers);
         EXPECT_EQ(bar.mb_disabled, 1);
@@ -449,6 +450,7 @@ TEST_F(InfoViewsTest, RecentBallsRowsOfEachKind)
     // Oldest first: the view shows the newest four, newest on row 0.
     log = {lunch, over, wicket, ball};
     std::fill(std::begin(g_ballCellReplays), std::end(g_ballCellReplays), 9);
+    g_infoScrollBar->mi_value = 3; // left by another view: the idle bar counts as 0
     {
         CDrawn drawn(MatchScreen_DrawRecentBalls);
         EXPECT_EQ(g_infoScrollBar->mb_disabled, 1); // four entries
