@@ -7,7 +7,10 @@
 // day of the generated world (the user's club at home, two other cup
 // matches) after 300 balls of the user's match: a frame with an event popup
 // open, and the step and frame of a replay at its busiest time (its most
-// commentary lines, every marker on the field).
+// commentary lines, every marker on the field); then the info area's
+// busiest views: the overview with Recent Balls, an innings scorecard with
+// the runs-per-over chart after fifty overs, and Other Scores with five
+// live matches.
 #include "engine/Match.h"
 #include "engine/ReplayStore.h"
 #include "engine/ScreenHooks.h"
@@ -109,6 +112,66 @@ void AnswerEverything(CMatch& m)
         MatchScreen_CloseReplay();
 }
 
+// Frames of the whole screen, timed.
+std::vector<double> TimeFrames(CGame& game, int frames)
+{
+    std::vector<double> times;
+    for (int f = 0; f < frames; ++f) {
+        double start = ThreadCpuMs();
+        game.Render();
+        times.push_back(ThreadCpuMs() - start);
+    }
+    return times;
+}
+
+// The info area's busiest views on the match after its 300 balls: the
+// overview with Recent Balls; an innings scorecard with the runs-per-over
+// chart fully grown (fifty overs of bars); Other Scores with five live
+// matches (two more of the day, played alongside).
+void InfoAreaFrames(CGame& game, CMatch& m, CCalendar& calendar, int frames)
+{
+    g_scoreboardInnings = m.CurrentInningsSlot();
+    g_topView = TOPVIEW_OVERVIEW;
+    MatchScreen_DisableRowSpots();
+    g_infoView = SCOREVIEW_RECENT_BALLS;
+    if (g_infoScrollBar) {
+        g_infoScrollBar->mb_visible = 1;
+        g_infoScrollBar->mi_value = 0;
+    }
+    PrintTimes("overview with Recent Balls", TimeFrames(game, frames));
+
+    g_topView = TOPVIEW_SCORECARD;
+    MatchScreen_EnableRowSpots();
+    g_infoView = SCOREVIEW_MANHATTEN;
+    g_chartStep = MAX_CHART_STEP;
+    if (g_infoScrollBar)
+        g_infoScrollBar->mb_visible = 0;
+    std::printf("chart: %zu overs in innings %d\n", m.CurrentInnings().mv_overTallies.size(),
+                m.CurrentInningsSlot() + 1);
+    PrintTimes("scorecard with the Manhatten chart", TimeFrames(game, frames));
+
+    g_LiveMatches.push_back(DayMatch(4, 10, 1103, 1104, calendar.m_date));
+    g_LiveMatches.push_back(DayMatch(5, 10, 1105, 1106, calendar.m_date));
+    for (size_t i = 3; i < g_LiveMatches.size(); ++i) {
+        g_simulatedMatch = static_cast<int>(i);
+        for (int s = 0; s < 200 && g_LiveMatches[i]->mi_status != MATCHSTATUS_FINISHED; ++s)
+            g_LiveMatches[i]->UpdateTimeSlice();
+    }
+    g_simulatedMatch = g_watchedMatch;
+    g_topView = TOPVIEW_OVERVIEW;
+    MatchScreen_DisableRowSpots();
+    g_infoView = SCOREVIEW_OTHER_SCORES;
+    if (g_infoScrollBar) {
+        g_infoScrollBar->mb_visible = 1;
+        g_infoScrollBar->mb_disabled = 0;
+        g_infoScrollBar->SetMax(static_cast<int>(g_LiveMatches.size()) - 2);
+        g_infoScrollBar->mi_value = 1;
+    }
+    PrintTimes("overview with Other Scores, five live matches", TimeFrames(game, frames));
+    g_LiveMatches.resize(3);
+    g_infoView = SCOREVIEW_RECENT_OVERS;
+}
+
 int MatchBench(CHeadlessGame& headless, int frames)
 {
     CGame& game = headless.Game();
@@ -171,6 +234,7 @@ int MatchBench(CHeadlessGame& headless, int frames)
     }
     AnswerEverything(m);
     PrintTimes("frame with a popup", popup);
+    InfoAreaFrames(game, m, calendar, frames);
 
     // The busiest replay held: the most commentary lines, then the most
     // samples; shown at the time its last commentary line is up.
