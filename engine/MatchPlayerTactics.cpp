@@ -23,8 +23,10 @@ void CMatchPlayer::PreviousPlanAgainst(int slot)
 {
     if (!IsSlot(slot))
         return;
+    // Compared before stepping, so a damaged index at the int's end cannot
+    // overflow.
     int& plan = mi_bowlingPlans[slot];
-    plan = plan - 1 < 0 ? 0 : plan - 1;
+    plan = plan <= 0 ? 0 : plan - 1;
 }
 
 void CMatchPlayer::NextPlanAgainst(int slot)
@@ -33,7 +35,7 @@ void CMatchPlayer::NextPlanAgainst(int slot)
         return;
     const int count = static_cast<int>(PlanList().size());
     int& plan = mi_bowlingPlans[slot];
-    plan = plan + 1 >= count ? count - 1 : plan + 1;
+    plan = plan >= count - 1 ? count - 1 : plan + 1;
 }
 
 void CMatchPlayer::LockAggression(int slot)
