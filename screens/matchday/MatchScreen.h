@@ -19,10 +19,8 @@
 #include "shell/platform/Sprite.h"
 
 #include <cstdint>
-#include <vector>
 
 class CMatch;
-struct CShotPoint;
 
 // ------------------------------------------------------------------ codes
 
@@ -173,12 +171,6 @@ extern int32_t g_fieldDragging;
 extern int32_t g_delayMinutes;
 extern int32_t g_delayOversLost;
 extern int32_t g_autoPlayTicks;        // ticks since the last automatic ball
-// The player detail panel's subject: the innings shown, and the batting
-// line (batsman kinds) or the fielding-side slot (bowler kinds); the
-// recorded deliveries a batsman faced in that innings.
-extern int32_t g_playerPanelInnings;   // 0..3
-extern int32_t g_playerPanelLine;      // 0..10
-extern std::vector<CShotPoint> g_shotPoints;
 // g_infoView, g_bowlMode, g_replaySpeed and g_highlightOptions are in
 // shell/frontend/Settings.h.
 

@@ -19,10 +19,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-int32_t g_playerPanelInnings = 0;
-int32_t g_playerPanelLine = 0;
-std::vector<CShotPoint> g_shotPoints;
-
 namespace {
 
 // The info area's regions, each taken strictly inside its bounds.
@@ -141,7 +137,7 @@ constexpr CInfoViewRow INFO_VIEW_ROWS[] = {
 void StepPanelPlan(int batsman, bool up)
 {
     CMatch* m = WatchedMatch();
-    if (!m || g_playerPanelKind < PANELKIND_FIRST_BOWLER || g_playerPanelKind > PANELKIND_OTHER_BOWLER ||
+    if (!m || g_playerPanelKind < PANEL_BOWLER1 || g_playerPanelKind > PANEL_OTHER_BOWLER ||
         !IsSlot(g_playerPanelLine) || !IsInnings(g_playerPanelInnings))
         return;
     if (m->m_innings[g_playerPanelInnings].mi_fieldingSide != m->CurrentInnings().mi_fieldingSide)
@@ -310,9 +306,9 @@ void MatchScreen_OpenScorecardRowPlayer(int row)
     }
     const bool atCrease = innings == m->CurrentInningsSlot() && g_userRole == USERROLE_BATTING;
     g_playerPanelLine = line;
-    g_playerPanelKind = atCrease && row == m->mi_batsmanA   ? PANELKIND_FIRST_BATSMAN
-                        : atCrease && row == m->mi_batsmanB ? PANELKIND_SECOND_BATSMAN
-                                                            : PANELKIND_OTHER_BATSMAN;
+    g_playerPanelKind = atCrease && row == m->mi_batsmanA   ? PANEL_BATSMAN1
+                        : atCrease && row == m->mi_batsmanB ? PANEL_BATSMAN2
+                                                            : PANEL_OTHER_BATSMAN;
     g_playerPanelInnings = innings;
     g_playerPanelSubview = 1;
     PlayerPanel_Open(PLAYERPANEL_BATSMAN);
@@ -332,9 +328,9 @@ void MatchScreen_OpenBowlingRowPlayer(int row)
         return;
     const bool current = innings == m->CurrentInningsSlot();
     g_playerPanelLine = slot;
-    g_playerPanelKind = current && slot == m->mi_bowler1   ? PANELKIND_FIRST_BOWLER
-                        : current && slot == m->mi_bowler2 ? PANELKIND_SECOND_BOWLER
-                                                           : PANELKIND_OTHER_BOWLER;
+    g_playerPanelKind = current && slot == m->mi_bowler1   ? PANEL_BOWLER1
+                        : current && slot == m->mi_bowler2 ? PANEL_BOWLER2
+                                                           : PANEL_OTHER_BOWLER;
     g_playerPanelInnings = innings;
     PlayerPanel_Open(PLAYERPANEL_BOWLER);
     MatchScreen_HideScoreboardControls();
@@ -351,7 +347,7 @@ void MatchScreen_OpenTacticsPlayer(int spot)
         if (line < 0)
             return;
         g_playerPanelLine = line;
-        g_playerPanelKind = spot == 0 ? PANELKIND_FIRST_BATSMAN : PANELKIND_SECOND_BATSMAN;
+        g_playerPanelKind = spot == 0 ? PANEL_BATSMAN1 : PANEL_BATSMAN2;
         g_playerPanelInnings = innings;
         CollectBatsmanShots(*m, innings, line);
         PlayerPanel_Open(PLAYERPANEL_BATSMAN);
@@ -360,7 +356,7 @@ void MatchScreen_OpenTacticsPlayer(int spot)
         if (!IsSlot(slot))
             return;
         g_playerPanelLine = slot;
-        g_playerPanelKind = spot == 0 ? PANELKIND_FIRST_BOWLER : PANELKIND_SECOND_BOWLER;
+        g_playerPanelKind = spot == 0 ? PANEL_BOWLER1 : PANEL_BOWLER2;
         g_playerPanelInnings = innings;
         PlayerPanel_Open(PLAYERPANEL_BOWLER);
     }

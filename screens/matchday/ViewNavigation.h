@@ -10,18 +10,6 @@
 
 #include <cstdint>
 
-// What the player detail panel shows, g_playerPanelKind: a batsman (the
-// first or second at the crease, or any other) or a bowler (mi_bowler1,
-// mi_bowler2, or any other).
-enum PlayerPanelKind : int32_t {
-    PANELKIND_FIRST_BATSMAN = 501,
-    PANELKIND_SECOND_BATSMAN = 502,
-    PANELKIND_OTHER_BATSMAN = 503,
-    PANELKIND_FIRST_BOWLER = 504,
-    PANELKIND_SECOND_BOWLER = 505,
-    PANELKIND_OTHER_BOWLER = 506,
-};
-
 // The info area's clickable regions: the Recent Overs cells (40 x 40 from
 // x 450, y 510; columns 0 to 8, rows 0 to 3) and the Recent Balls rows (40
 // high from y 510; rows 0 to 3). The point must lie strictly inside the

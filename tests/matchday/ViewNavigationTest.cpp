@@ -11,6 +11,7 @@
 #include "screens/matchday/HighlightsWindow.h"
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/MatchFlow.h"
+#include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/ViewNavigation.h"
 #include "world/WorldTables.h"
 
@@ -494,6 +495,7 @@ TEST_F(ViewNavigationTest, EachRouteToThePlayerPanel)
         m.mi_currentInnings = 0;
         EXPECT_EQ(g_playerPanelKind, c.kind);
         EXPECT_EQ(g_playerPanelLine, c.line);
+        EXPECT_EQ(g_playerPanel->mb_visible != 0, c.kind != NOT_SET);
         if (c.kind == NOT_SET) {
             EXPECT_TRUE(g_infoViewList->mb_visible);
             continue;
@@ -503,7 +505,7 @@ TEST_F(ViewNavigationTest, EachRouteToThePlayerPanel)
         EXPECT_FALSE(g_inningsButtons[0]->mb_visible);
         EXPECT_FALSE(g_scorecardRowSpots[0]->mb_visible);
         EXPECT_FALSE(g_bowlingRowSpots[0]->mb_visible);
-        if (c.kind <= PANELKIND_OTHER_BATSMAN) {
+        if (c.kind <= PANEL_OTHER_BATSMAN) {
             // The deliveries he faced in that innings, in the replays' order.
             const int player = m.m_innings[g_playerPanelInnings].m_batting[c.line].mi_player;
             const std::vector<CShotPoint> expected = m.CollectShotPoints(g_playerPanelInnings, -1, player, -1);
@@ -548,14 +550,25 @@ TEST_F(ViewNavigationTest, ARouteToASlotOutsideTheElevenOpensNothing)
 TEST_F(ViewNavigationTest, PanelControlsAndCloseRestoreTheScreen)
 {
     EnterAndPlay(6);
-    g_userRole = USERROLE_BATTING;
-    g_playerPanelKind = PANELKIND_FIRST_BATSMAN;
-    g_playerPanel->Show(true);
-    MatchScreen_HideScoreboardControls();
-    MatchScreen_HideTacticsControls();
+    ASSERT_EQ(g_userRole, USERROLE_BATTING);
+    ClickWidget(g_tacticsPlayerSpots[0]);
+    ASSERT_TRUE(g_playerPanel->mb_visible);
+    ASSERT_EQ(g_playerPanelKind, PANEL_BATSMAN1);
+    MatchScreen_HideTacticsControls(); // as the replay window leaves them
 
-    ClickWidget(g_playerPanelTabs[2], g_playerPanel);
-    EXPECT_EQ(g_playerPanelTab, 3);
+    // Under the modal panel the screen's own controls take no click.
+    const int innings = g_scoreboardInnings;
+    g_inningsButtons[1]->mb_visible = 1;
+    g_inningsButtons[1]->mb_disabled = 0;
+    ClickWidget(g_inningsButtons[1]);
+    EXPECT_EQ(g_scoreboardInnings, innings);
+    g_inningsButtons[1]->mb_visible = 0;
+
+    // A batsman's pages: tabs 2 and 4.
+    ClickWidget(g_playerPanelTabs[3], g_playerPanel);
+    EXPECT_EQ(g_playerPanelTab, 4);
+    ClickWidget(g_playerPanelTabs[1], g_playerPanel);
+    EXPECT_EQ(g_playerPanelTab, 2);
     Choose(g_statsChoiceList, STATS_ODI_SEASON);
     EXPECT_EQ(g_statsChoice, STATS_ODI_SEASON);
     EXPECT_EQ(g_statsChoiceList->ms_caption, std::string("ODI - Season"));
@@ -593,13 +606,16 @@ TEST_F(ViewNavigationTest, PanelArrowsStepTheBowlersPlan)
     const int b = m.mi_batsmanB;
     bowler.SetPlanAgainst(a, 1);
     bowler.SetPlanAgainst(b, 1);
-    g_userRole = USERROLE_FIELDING;
-    g_playerPanelKind = PANELKIND_FIRST_BOWLER;
-    g_playerPanelLine = m.mi_bowler1;
-    g_playerPanelInnings = 0;
-    g_playerPanel->Show(true);
-    for (CButton* arrow : g_playerPanelArrowButtons)
-        arrow->mb_visible = 1;
+    // The user's side fields: bowler 1's panel opens on its tactics tab.
+    m.mb_homeHuman = m.mb_homeHuman ? 0 : 1;
+    m.mb_awayHuman = m.mb_awayHuman ? 0 : 1;
+    MatchScreen_RefreshControls(true);
+    ASSERT_EQ(g_userRole, USERROLE_FIELDING);
+    ClickWidget(g_tacticsPlayerSpots[0]);
+    ASSERT_TRUE(g_playerPanel->mb_visible);
+    ASSERT_EQ(g_playerPanelKind, PANEL_BOWLER1);
+    ASSERT_EQ(g_playerPanelLine, m.mi_bowler1);
+    ASSERT_TRUE(g_playerPanelArrowButtons[0]->mb_visible);
 
     ClickWidget(g_playerPanelArrowButtons[1], g_playerPanel); // ">" against the first
     EXPECT_EQ(bowler.GetPlanAgainst(a), 2);
