@@ -260,6 +260,78 @@ struct COverSummary {
     int32_t& Field(int n) { return mi_fields[n - 1]; }   // n = 1..22
     int32_t Field(int n) const { return mi_fields[n - 1]; }
 
+    // The fields by name, where the engine writes them. Each comes as a
+    // value and, on a record that may change, as a reference to write.
+#define KB_SUMMARY_FIELD(name, n)                                                                                     \
+    int32_t name() const { return Field(n); }                                                                          \
+    int32_t& name() { return Field(n); }
+
+    KB_SUMMARY_FIELD(Form, 1) // OverSummaryForm
+
+    // Ball form: one delivery.
+    KB_SUMMARY_FIELD(Over, 2)         // 0-based; also the over form's over
+    KB_SUMMARY_FIELD(BallOfOver, 3)   // 1..6, extras repeat the number
+    KB_SUMMARY_FIELD(Bowler, 4)       // player index
+    KB_SUMMARY_FIELD(Striker, 5)      // player index
+    KB_SUMMARY_FIELD(Outcome, 6)      // BallOutcome
+    KB_SUMMARY_FIELD(Runs, 7)
+    KB_SUMMARY_FIELD(LengthCode, 16)  // 8001..8004
+    KB_SUMMARY_FIELD(MovementCode, 17) // 9001..9011
+    KB_SUMMARY_FIELD(ShotCode, 18)    // 20100..20112
+    KB_SUMMARY_FIELD(EndPointX, 20)   // where the shot ended, 2D view coordinates
+    KB_SUMMARY_FIELD(EndPointY, 21)
+    KB_SUMMARY_FIELD(ReplayIndex, 22) // the delivery's replay in the match's list; -1 none
+
+    // Marker form: a note, told apart by its code (OverMarkerCode).
+    KB_SUMMARY_FIELD(MarkerCode, 8)
+    // A wicket: the batsman out, with his innings.
+    KB_SUMMARY_FIELD(WicketBatsman, 5) // player index
+    KB_SUMMARY_FIELD(WicketBowler, 4)  // player index
+    KB_SUMMARY_FIELD(WicketFielder, 11) // player index of the catcher or keeper
+    KB_SUMMARY_FIELD(WicketHowOut, 19) // DismissalKind
+    KB_SUMMARY_FIELD(WicketRuns, 7)
+    KB_SUMMARY_FIELD(WicketBalls, 2)
+    KB_SUMMARY_FIELD(WicketMinutes, 6)
+    KB_SUMMARY_FIELD(WicketFours, 18)
+    KB_SUMMARY_FIELD(WicketSixes, 16)
+    // An interval: 1 lunch, 2 tea, 3 close of play.
+    KB_SUMMARY_FIELD(IntervalKind, 2)
+    // A milestone: its value, the batsman or the bowler who reached it, and
+    // 1 for a batting milestone (else a bowling one).
+    KB_SUMMARY_FIELD(MilestoneValue, 7)
+    KB_SUMMARY_FIELD(MilestoneBatsman, 5)
+    KB_SUMMARY_FIELD(MilestoneBowler, 4)
+    KB_SUMMARY_FIELD(MilestoneBatting, 9)
+
+    // Over form: the end of an over (Over() is its number), the score after
+    // it and the two batsmen and the bowler at that moment.
+    KB_SUMMARY_FIELD(OverTotal, 3)
+    KB_SUMMARY_FIELD(OverWickets, 6)
+    KB_SUMMARY_FIELD(OverRuns, 7)     // the over's tally
+    KB_SUMMARY_FIELD(OverBowler, 4)   // player index
+    KB_SUMMARY_FIELD(OverBowlerOvers, 16)
+    KB_SUMMARY_FIELD(OverBowlerMaidens, 17)
+    KB_SUMMARY_FIELD(OverBowlerRuns, 19)
+    KB_SUMMARY_FIELD(OverBowlerWickets, 22)
+#undef KB_SUMMARY_FIELD
+
+    // The over form's batsman 0 (the first at the crease) or 1: player
+    // index, runs, balls, fours and sixes. Any other number reads batsman 1.
+#define KB_SUMMARY_PAIR(name, n0, n1)                                                                                 \
+    int32_t name(int which) const { return Field(which == 0 ? n0 : n1); }                                              \
+    int32_t& name(int which) { return Field(which == 0 ? n0 : n1); }
+
+    KB_SUMMARY_PAIR(OverBatsman, 5, 18)
+    KB_SUMMARY_PAIR(OverBatsmanRuns, 9, 13)
+    KB_SUMMARY_PAIR(OverBatsmanBalls, 10, 12)
+    KB_SUMMARY_PAIR(OverBatsmanFours, 8, 11)
+    KB_SUMMARY_PAIR(OverBatsmanSixes, 20, 21)
+#undef KB_SUMMARY_PAIR
+
+    bool IsBall() const { return Form() == SUMMARY_BALL; }
+    bool IsMarker() const { return Form() == SUMMARY_MARKER; }
+    bool IsOverEnd() const { return Form() == SUMMARY_OVER; }
+
     template <class V, class R>
     static void Describe(V& v, R& r)
     {
