@@ -159,6 +159,8 @@ struct CBowlingLine {
     int32_t mi_dailySpare = 0;      // zeroed at the start of each day
     int32_t mi_matchPoints = 0;
 
+    int GetOvers() const { return mi_balls / 6; }   // completed overs
+
     template <class V, class R>
     static void Describe(V& v, R& r)
     {

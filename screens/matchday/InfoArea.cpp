@@ -1,7 +1,423 @@
-// The info area below the 2D view: the score line and the view chosen in
-// the info list.
+// The info area beside the 2D view: the innings score line across the top,
+// the top view (the match overview or one innings' scorecard), the view
+// chosen in the info list below it, and the match's situation sentence at
+// the foot. Drawn each frame from the watched match.
+#include "engine/Match.h"
+#include "screens/matchday/InfoViews.h"
 #include "screens/matchday/MatchScreen.h"
+#include "screens/matchday/SituationPanel.h"
+#include "shell/Game.h"
+#include "shell/gui/ListRow.h"
+#include "shell/gui/Widget.h"
+#include "shell/platform/System.h"
+#include "world/Player.h"
+#include "world/SmallRoutines.h"
+#include "world/WorldTables.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
 
 int32_t g_bowlingRowSlots[BOWLING_ROW_COUNT] = {};
 
-void MatchScreen_DrawInfoArea() {}
+namespace {
+
+constexpr uint32_t WHITE = 0xFFFFFFFFu;
+constexpr uint32_t YELLOW = 0xFFFFFF00u;
+constexpr uint32_t GREY = 0xFFCDCDCDu;
+constexpr uint32_t DIM_GREY = 0xFF9B9B9Bu;
+constexpr uint32_t NOT_OUT_YELLOW = 0xFFFAFA00u;
+constexpr uint32_t DISMISSED_GREY = 0xFFDCDCDCu;
+constexpr uint32_t SHADE = 0xFF0F0F0Fu;
+constexpr uint32_t ROW_EVEN = 0xFF131313u;
+constexpr uint32_t ROW_ODD = 0xFF0A0A0Au;
+// The scorecard title ends short of the innings label and target at x 560.
+constexpr int TITLE_CLIP_RIGHT = 555;
+
+CFont* SmallFont() { return g_pGame ? &g_pGame->m_smallFont : nullptr; }
+CFont* SecondTextFont() { return g_pGame ? &g_pGame->m_secondTextFont : nullptr; }
+CFont* HeavyFont() { return g_pGame ? &g_pGame->m_heavyFont : nullptr; }
+CFont* ItalicFont() { return g_pGame ? &g_pGame->m_italicFont : nullptr; }
+CFont* HeadlineFont() { return g_pGame ? &g_pGame->m_headlineFont : nullptr; }
+
+void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
+    __attribute__((format(printf, 6, 7)));
+void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    DrawWidgetText(x, y, align, colour, font, text);
+}
+
+// A frame of one-pixel grey lines along the four sides of a rectangle.
+void Border(int x1, int y1, int x2, int y2)
+{
+    FillWidgetRect(x1, y1, x2, y1, GREY);
+    FillWidgetRect(x1, y2, x2, y2, GREY);
+    FillWidgetRect(x1, y1, x1, y2, GREY);
+    FillWidgetRect(x2, y1, x2, y2, GREY);
+}
+
+const CPlayer& Player(int playerIndex) { return PlayerOrBlank(playerIndex); }
+
+// "%d.%d" overs and balls, or "%d" for whole overs.
+std::string OversText(int balls)
+{
+    char text[32];
+    if (balls % 6 == 0)
+        std::snprintf(text, sizeof text, "%d", balls / 6);
+    else
+        std::snprintf(text, sizeof text, "%d.%d", balls / 6, balls % 6);
+    return text;
+}
+
+// ------------------------------------------------------------ score line
+
+void DrawScoreLine(const CMatch& m)
+{
+    const bool multiDay = IsMultiDayType(m.mi_matchType);
+    const bool australian = AustralianScores();
+    const int current = m.CurrentInningsSlot();
+    // Records 0 and 2 belong to the side that batted first, 1 and 3 to the
+    // other; a one-innings match draws its single innings further right.
+    const int first = m.m_innings[0].mi_battingSide;
+    const int second = m.m_innings[0].mi_fieldingSide;
+    DrawWidgetText(238, 89, ALIGN_CENTRE, WHITE, SecondTextFont(), m.GetSideShortName(first));
+    DrawWidgetText(482, 89, ALIGN_CENTRE, WHITE, SecondTextFont(), m.GetSideShortName(second));
+    const int xs[INNINGS_SLOTS] = {multiDay ? 316 : 358, multiDay ? 560 : 602, 400, 644};
+    for (int k = 0; k < INNINGS_SLOTS; ++k) {
+        const CInnings& in = m.m_innings[k];
+        if (!in.mb_started)
+            continue;
+        const bool declared = multiDay && in.mi_state == INNINGS_DECLARED;
+        const std::string score = InningsScoreText(in.GetTotal(), in.CountWickets(), declared, australian);
+        DrawWidgetText(xs[k], 89, ALIGN_CENTRE, k == current ? YELLOW : WHITE, HeavyFont(), score.c_str());
+    }
+}
+
+// ------------------------------------------------------------ scorecard
+
+void DrawScorecardFrame()
+{
+    BlendWidgetRect(203, 135, 685, 193, SHADE);
+    BlendWidgetRect(203, 414, 685, 448, SHADE);
+    Border(203, 135, 685, 448);
+    BlendWidgetRect(688, 135, 1019, 297, ROW_EVEN);
+    Border(688, 135, 1019, 297);
+    DimWidgetRect(688, 300, 1019, 448);
+    Border(688, 300, 1019, 448);
+}
+
+// The session lines of a multi-day match: where the day stands and the
+// next break, with the overs still owed today.
+void DrawDaySessionLines(const CMatch& m)
+{
+    if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
+        Text(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Close of Play");
+    } else if (m.mi_status != MATCHSTATUS_FINISHED) {
+        const CPlayingConditions& c = m.m_conditions;
+        bool shown = true;
+        // The session of the day follows the intervals taken today.
+        switch (m.mi_intervalState) {
+        case 0:
+            // Between the lunch hour and the break itself the morning's
+            // lines no longer apply.
+            shown = m.m_clock.mi_hours < c.m_lunch.mi_hours;
+            if (shown) {
+                Text(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Morning Session");
+                Text(700, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Lunch at %d:%d", c.m_lunch.mi_hours,
+                     c.m_lunch.mi_minutes);
+            }
+            break;
+        case 1:
+            Text(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Afternoon Session");
+            Text(700, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Tea at %d:%d", c.m_tea.mi_hours, c.m_tea.mi_minutes);
+            break;
+        case 2:
+            Text(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Evening Session");
+            Text(700, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Scheduled Close %d:%d", c.m_closeOfPlay.mi_hours,
+                 c.m_closeOfPlay.mi_minutes);
+            break;
+        default:
+            shown = false;
+            break;
+        }
+        if (shown)
+            Text(860, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Min Overs To Go: %d",
+                 m.mi_oversLeftToday > 0 ? m.mi_oversLeftToday : 0);
+    }
+    Text(860, 305, ALIGN_LEFT, WHITE, HintFont(), "Day %d of %d", m.mi_dayIndex + 1, m.mi_length);
+}
+
+// The run rates of a limited-overs match; the required rate belongs to the
+// second innings only.
+void DrawOverSessionLines(const CMatch& m)
+{
+    Text(700, 305, ALIGN_LEFT, WHITE, SmallFont(), "Run Rate");
+    Text(780, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", static_cast<double>(m.CurrentInnings().GetRunRate()));
+    if (m.CurrentInningsSlot() == 1) {
+        const float rate = m.GetRequiredRunRate();
+        Text(860, 305, ALIGN_LEFT, WHITE, SmallFont(), "RR Req:");
+        Text(940, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);
+    } else {
+        Text(860, 305, ALIGN_LEFT, DIM_GREY, SmallFont(), "RR Req:");
+    }
+}
+
+void DrawConditionsBox()
+{
+    DrawBallAgeIcon(805, 360);
+    Text(700, 375, ALIGN_LEFT, WHITE, SmallFont(), "Ball State:");
+    DrawWeatherIcon(965, 360);
+    Text(860, 375, ALIGN_LEFT, WHITE, SmallFont(), "Weather:");
+    DrawPitchBounceIcon(965, 400);
+    Text(860, 415, ALIGN_LEFT, WHITE, SmallFont(), "Ball Bounce:");
+    DrawPitchTurnIcon(805, 400);
+    Text(700, 415, ALIGN_LEFT, WHITE, SmallFont(), "Ball Turn:");
+}
+
+void DrawTitle(const CMatch& m, int record)
+{
+    const CInnings& in = m.m_innings[record];
+    if (IsMultiDayType(m.mi_matchType)) {
+        Text(560, 170, ALIGN_LEFT, GREY, HintFont(), record < 2 ? "1st Innings" : "2nd Innings");
+        // The fourth innings played chases a target; after an enforced
+        // follow-on it is held in record 2, else in record 3.
+        const int t0 = m.m_innings[0].GetTotal();
+        const int t1 = m.m_innings[1].GetTotal();
+        const int t2 = m.m_innings[2].GetTotal();
+        const int t3 = m.m_innings[3].GetTotal();
+        if (record == 3 && !m.mb_followOnOrder)
+            Text(560, 140, ALIGN_LEFT, GREY, HintFont(), "Target: %d", t0 + t2 - t1 + 1);
+        else if (record == 2 && m.mb_followOnOrder)
+            Text(560, 140, ALIGN_LEFT, GREY, HintFont(), "Target: %d", t1 + t3 - t0 + 1);
+    } else if (record != 0) {
+        Text(560, 170, ALIGN_LEFT, GREY, HintFont(), "Target: %d", m.m_innings[0].GetTotal() + 1);
+    }
+    // A club's full name can be long for the headline font: it is cut where
+    // the innings label and the target begin.
+    CClipRect clip;
+    clip.x1 = 203;
+    clip.y1 = 135;
+    clip.x2 = TITLE_CLIP_RIGHT;
+    clip.y2 = 193;
+    DrawWidgetTextClipped(230, 155, ALIGN_LEFT, WHITE, HeadlineFont(), m.GetSideName(in.mi_battingSide), clip);
+}
+
+// "b Smith", "c Jones b Smith", ... for a batting line; "" for none.
+std::string DismissalText(const CInnings& in, const CBattingLine& line)
+{
+    const int bowler = in.m_bowling[ClampIndex(line.mi_bowlerSlot, SIDE_PLAYERS)].mi_player;
+    const char* b = PlayerSurname(bowler);
+    char text[96] = "";
+    switch (line.mi_howOut) {
+    case DISMISSAL_NOT_OUT:
+        std::snprintf(text, sizeof text, "%s", GetDismissalShortName(DISMISSAL_NOT_OUT));
+        break;
+    case DISMISSAL_BOWLED:
+        std::snprintf(text, sizeof text, "%s %s", "b", b);
+        break;
+    case DISMISSAL_LBW:
+        std::snprintf(text, sizeof text, "%s b %s", "lbw", b);
+        break;
+    case DISMISSAL_STUMPED:
+        std::snprintf(text, sizeof text, "st %s b %s", PlayerSurname(line.mi_fielder), b);
+        break;
+    case DISMISSAL_CAUGHT:
+        if (line.mi_fielder == bowler)
+            std::snprintf(text, sizeof text, "c & b %s", b);
+        else
+            std::snprintf(text, sizeof text, "c %s b %s", PlayerSurname(line.mi_fielder), b);
+        break;
+    case DISMISSAL_RUN_OUT:
+        std::snprintf(text, sizeof text, "run out");
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+void DrawBattingCard(const CMatch& m, int record)
+{
+    const CInnings& in = m.m_innings[record];
+    const CMatchSide& side = in.mi_battingSide == m.mi_homeId ? m.m_home : m.m_away;
+    const int keeper = side.GetKeeperPosition(record);
+    const int captain = side.GetCaptainPosition(record);
+    for (int j = 0; j < SIDE_PLAYERS; ++j) {
+        const int y = 196 + 20 * j;
+        const uint32_t shade = j % 2 == 0 ? ROW_EVEN : ROW_ODD;
+        BlendWidgetRect(203, y - 2, 358, y + 17, shade);
+        BlendWidgetRect(360, y - 2, 598, y + 17, shade);
+        BlendWidgetRect(600, y - 2, 685, y + 17, shade);
+
+        const CBattingLine& line = in.LineAtPosition(j);
+        const CPlayer& p = Player(line.mi_player);
+        DrawTile(j == keeper ? GetPlayerRoleIcon(line.mi_player) : GetPlayerRoleIconNoKeeper(line.mi_player), 210,
+                 y);
+        const bool notOut = line.mi_howOut == DISMISSAL_NOT_OUT;
+        const uint32_t c1 = notOut ? NOT_OUT_YELLOW : line.mi_howOut > 0 ? DISMISSED_GREY : WHITE;
+        const uint32_t c2 = notOut ? NOT_OUT_YELLOW : DIM_GREY;
+        const char* marks = j == captain ? (j == keeper ? "*+" : "*") : (j == keeper ? "+" : "");
+        Text(230, y, ALIGN_LEFT, c1, HintFont(), "%s%s %s", marks, p.ms_initials, p.ms_surname);
+        const std::string how = DismissalText(in, line);
+        if (!how.empty())
+            DrawWidgetText(380, y, ALIGN_LEFT, c1, ItalicFont(), how.c_str());
+        if (line.mi_howOut != DISMISSAL_DID_NOT_BAT) {
+            Text(630, y, ALIGN_RIGHT, c1, HintFont(), "%d", line.GetRuns());
+            Text(677, y, ALIGN_RIGHT, c2, SmallFont(), "(%d)", line.GetBalls());
+        }
+    }
+}
+
+void DrawTotalLine(const CInnings& in)
+{
+    const int total = in.GetTotal();
+    const int wickets = in.CountWickets();
+    const bool australian = AustralianScores();
+    if (wickets >= 10)
+        Text(605, 422, ALIGN_LEFT, WHITE, HintFont(), "%d", total);
+    else if (in.mi_state == INNINGS_DECLARED && australian)
+        Text(575, 422, ALIGN_LEFT, WHITE, HintFont(), "%d dec for %d", wickets, total);
+    else if (in.mi_state == INNINGS_DECLARED)
+        Text(575, 422, ALIGN_LEFT, WHITE, HintFont(), "%d for %d dec", total, wickets);
+    else if (australian)
+        Text(605, 422, ALIGN_LEFT, WHITE, HintFont(), "%d for %d", wickets, total);
+    else
+        Text(605, 422, ALIGN_LEFT, WHITE, HintFont(), "%d for %d", total, wickets);
+    const int extras = in.mi_extras[0] + in.mi_extras[1] + in.mi_extras[2] + in.mi_extras[3];
+    if (in.mi_balls % 6 == 0)
+        Text(230, 422, ALIGN_LEFT, WHITE, HintFont(), "Total (after %d overs, %d extras)", in.mi_balls / 6, extras);
+    else
+        Text(230, 422, ALIGN_LEFT, WHITE, HintFont(), "Total (after %d.%d overs, %d extras)", in.mi_balls / 6,
+             in.mi_balls % 6, extras);
+}
+
+// A bowler row with nobody on it cannot be clicked.
+void DisableRowSpot(int row)
+{
+    if (CHotSpot* spot = g_bowlingRowSpots[row]) {
+        spot->mb_disabled = 1;
+        spot->mi_state = WIDGET_NORMAL;
+    }
+}
+
+// One bowler row of the bowling box; rows 1 and 2 (index 0, 1) write their
+// figures right-aligned, the others centred.
+void DrawBowlerRow(const CInnings& in, int row, int slot, bool current)
+{
+    static const int ROW_Y[BOWLING_ROW_COUNT] = {163, 188, 218, 243, 268};
+    const int y = ROW_Y[row];
+    const CBowlingLine& line = in.m_bowling[slot];
+    const CPlayer& p = Player(line.mi_player);
+    const uint32_t colour = current ? YELLOW : WHITE;
+    g_bowlingRowSlots[row] = slot;
+    if (CHotSpot* spot = g_bowlingRowSpots[row]) {
+        if (row >= 2)
+            spot->mb_visible = 1;
+        spot->mb_disabled = 0;
+    }
+    DrawTile(GetPlayerRoleIconNoKeeper(line.mi_player), 690, y);
+    Text(710, y, ALIGN_LEFT, colour, HintFont(), "%s %s", p.ms_initials, p.ms_surname);
+    DrawWidgetText(845, y, ALIGN_CENTRE, colour, HintFont(), OversText(line.mi_balls).c_str());
+    if (row < 2) {
+        Text(895, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_maidens);
+        Text(940, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_runs);
+        Text(985, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_wickets);
+    } else {
+        Text(890, y, ALIGN_CENTRE, colour, HintFont(), "%d", line.mi_maidens);
+        Text(935, y, ALIGN_CENTRE, colour, HintFont(), "%d", line.mi_runs);
+        Text(980, y, ALIGN_CENTRE, colour, HintFont(), "%d", line.mi_wickets);
+    }
+}
+
+// The bowling box. In the innings being played rows 1 and 2 hold the two
+// bowlers in use and rows 3 to 5 the others who have bowled; a finished
+// innings has no bowlers in use, so its rows list everyone who bowled, in
+// slot order. Rows left empty lose their hot spot.
+void DrawBowlingBox(const CMatch& m, int record)
+{
+    const CInnings& in = m.m_innings[record];
+    Text(710, 140, ALIGN_LEFT, WHITE, SmallFont(), "%s", m.GetSideShortName(in.mi_fieldingSide));
+    Text(845, 140, ALIGN_CENTRE, WHITE, SmallFont(), "O");
+    Text(890, 140, ALIGN_CENTRE, WHITE, SmallFont(), "M");
+    Text(935, 140, ALIGN_CENTRE, WHITE, SmallFont(), "R");
+    Text(980, 140, ALIGN_CENTRE, WHITE, SmallFont(), "W");
+
+    const bool live = record == m.CurrentInningsSlot();
+    const int b1 = live && IsSideIndex(m.mi_bowler1) ? m.mi_bowler1 : -1;
+    const int b2 = live && IsSideIndex(m.mi_bowler2) ? m.mi_bowler2 : -1;
+    int row = 0;
+    if (live) {
+        if (b1 >= 0)
+            DrawBowlerRow(in, 0, b1, b1 == m.mi_currentBowler);
+        else
+            DisableRowSpot(0);
+        if (b2 >= 0)
+            DrawBowlerRow(in, 1, b2, b2 == m.mi_currentBowler);
+        else
+            DisableRowSpot(1);
+        row = 2;
+    }
+    for (int slot = 0; slot < SIDE_PLAYERS && row < BOWLING_ROW_COUNT; ++slot) {
+        if (slot == b1 || slot == b2 || in.m_bowling[slot].mi_balls < 1)
+            continue;
+        DrawBowlerRow(in, row, slot, false);
+        ++row;
+    }
+    for (; row < BOWLING_ROW_COUNT; ++row)
+        DisableRowSpot(row);
+}
+
+void DrawScorecard(const CMatch& m)
+{
+    DrawScorecardFrame();
+    if (IsMultiDayType(m.mi_matchType))
+        DrawDaySessionLines(m);
+    else
+        DrawOverSessionLines(m);
+    DrawConditionsBox();
+
+    const int record = g_scoreboardInnings;
+    if (record < 0 || record >= INNINGS_SLOTS || !m.m_innings[record].mb_started)
+        return;
+    DrawTitle(m, record);
+    DrawBattingCard(m, record);
+    DrawTotalLine(m.m_innings[record]);
+    DrawBowlingBox(m, record);
+}
+
+void DrawInfoView(int view)
+{
+    switch (view) {
+    case SCOREVIEW_RECENT_OVERS: MatchScreen_DrawRecentOvers(); break;
+    case SCOREVIEW_RECENT_BALLS: MatchScreen_DrawRecentBalls(); break;
+    case SCOREVIEW_PITCH_ANALYSIS: MatchScreen_DrawConditions(); break;
+    case SCOREVIEW_PARTNERSHIP: MatchScreen_DrawPartnership(); break;
+    case SCOREVIEW_OTHER_SCORES: MatchScreen_DrawOtherScores(); break;
+    case SCOREVIEW_MANHATTEN: MatchScreen_DrawManhatten(); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void MatchScreen_DrawInfoArea()
+{
+    const CMatch* m = WatchedMatch();
+    if (!m)
+        return;
+    const int view = MatchSettings().mi_infoView;
+    if (view != SCOREVIEW_RECENT_OVERS && view != SCOREVIEW_RECENT_BALLS)
+        DimWidgetRect(203, 452, 1019, 695);
+    DrawScoreLine(*m);
+    if (g_topView == TOPVIEW_OVERVIEW)
+        MatchScreen_DrawOverview();
+    else if (g_topView == TOPVIEW_SCORECARD)
+        DrawScorecard(*m);
+    DrawInfoView(view);
+    DrawWidgetText(560, 740, ALIGN_CENTRE, WHITE, TitleFont(), m->GetSituationText());
+}

@@ -1,0 +1,321 @@
+// The situation panel of the match overview, the condition icons and the
+// Pitch Analysis view.
+#include "screens/matchday/SituationPanel.h"
+
+#include "engine/Conditions.h"
+#include "engine/Match.h"
+#include "screens/matchday/MatchScreen.h"
+#include "shell/Game.h"
+#include "shell/gui/ListRow.h"
+#include "shell/gui/Widget.h"
+#include "shell/platform/System.h"
+#include "world/Date.h"
+#include "world/Ground.h"
+#include "world/Player.h"
+#include "world/SmallRoutines.h"
+#include "world/WorldTables.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+constexpr uint32_t WHITE = 0xFFFFFFFFu;
+constexpr uint32_t YELLOW = 0xFFFFFF00u;
+constexpr uint32_t GREY = 0xFFCDCDCDu;
+constexpr uint32_t OVERVIEW_SHADE = 0xFF0F0F0Fu;
+
+// The red-ball tiles, new to dead, and the white-ball tiles, new to oldish.
+constexpr int RED_BALL_TILES[6] = {0, 1, 2, 3, 4, 5};
+constexpr int WHITE_BALL_TILES[4] = {175, 176, 177, 178};
+
+CFont* SmallFont() { return g_pGame ? &g_pGame->m_smallFont : nullptr; }
+CFont* LargeFont() { return g_pGame ? &g_pGame->m_largeFont : nullptr; }
+
+void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
+    __attribute__((format(printf, 6, 7)));
+void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    DrawWidgetText(x, y, align, colour, font, text);
+}
+
+bool Visible(const CWidget* w) { return w && w->mb_visible; }
+
+// The red ball is used in the multi-day types.
+bool RedBall(int matchType) { return IsMultiDayType(matchType); }
+
+// The ground's record, or null for a ground the world does not know (the
+// weather then shows nothing).
+const CGround* MatchGround(const CMatch& m) { return FindGround(m.mi_groundId); }
+
+// One batsman row of the situation panel, top at (x, y + top).
+void DrawBatsmanRow(const CMatch& m, const CInnings& in, int position, int x, int y, int top)
+{
+    const CBattingLine& line = in.LineAtPosition(position);
+    if (m.mi_striker == position)
+        DrawTile(TILE_ICON_BAT, x + 5, y + top + 5);
+    DrawWidgetTextInRect(x + 28, y + top, x + 197, y + top + 28, ALIGN_LEFT, WHITE, LargeFont(),
+                         PlayerSurname(line.mi_player));
+    Text(x + 250, y + top, ALIGN_RIGHT, WHITE, LargeFont(), "%d", line.GetRuns());
+    Text(x + 295, y + top + 5, ALIGN_LEFT, GREY, TitleFont(), "%d balls", line.GetBalls());
+}
+
+// The bowler of the current over, when he is one of the two bowlers in use.
+void DrawBowlerRow(const CMatch& m, const CInnings& in, int x, int y)
+{
+    DrawTile(TILE_ICON_BALL, x + 5, y + 149);
+    int slot = -1;
+    if (m.mi_bowler1 == m.mi_currentBowler)
+        slot = m.mi_bowler1;
+    else if (m.mi_bowler2 == m.mi_currentBowler)
+        slot = m.mi_bowler2;
+    if (!IsSideIndex(slot))
+        return;
+    const CBowlingLine& line = in.m_bowling[slot];
+    DrawWidgetTextInRect(x + 28, y + 144, x + 197, y + 172, ALIGN_LEFT, WHITE, LargeFont(),
+                         PlayerSurname(line.mi_player));
+    // Three-figure runs do not fit the large font beside the name.
+    if (line.mi_runs >= 100)
+        Text(x + 250, y + 149, ALIGN_RIGHT, WHITE, TitleFont(), "%d/%d", line.mi_wickets, line.mi_runs);
+    else
+        Text(x + 250, y + 144, ALIGN_RIGHT, WHITE, LargeFont(), "%d/%d", line.mi_wickets, line.mi_runs);
+    Text(x + 295, y + 149, ALIGN_LEFT, GREY, TitleFont(), "%d.%d overs", line.GetOvers(), line.mi_balls % 6);
+}
+
+// The header: the batting side's name (clubs only) cut short of the total,
+// its badge and the total.
+void DrawHeader(const CMatch& m, const CInnings& in, int x, int y)
+{
+    const int side = in.mi_battingSide;
+    if (side >= FIRST_TEAM_ID) {
+        CClipRect clip;
+        clip.x1 = x;
+        clip.y1 = y;
+        clip.x2 = x + 300;
+        clip.y2 = y + 50;
+        DrawWidgetTextClipped(x + 58, y + 10, ALIGN_LEFT, WHITE, LargeFont(), m.GetSideName(side), clip);
+    }
+    // Only the clubs with a badge picture get one; the log names its tile.
+    if (const int badge = GetTeamBadgeSprite(side); badge >= 0) {
+        CWidgetDrawCall call;
+        call.mi_kind = DRAW_SPRITE;
+        call.mi_code = badge;
+        call.mi_x = x + 18;
+        call.mi_y = y + 10;
+        call.mi_x2 = x + 50;
+        call.mi_y2 = y + 42;
+        RecordDrawCall(call);
+    }
+    DrawTeamBadge(side, 0, x + 18, y + 10, 32, 32);
+    const std::string score = InningsScoreText(in.GetTotal(), in.CountWickets(), false, AustralianScores());
+    DrawWidgetText(x + 310, y + 10, ALIGN_LEFT, WHITE, LargeFont(), score.c_str());
+}
+
+void DrawStatusLine(const CMatch& m, const CInnings& in, int x, int y)
+{
+    const int ty = y + 180;
+    Text(x + 243, ty, ALIGN_LEFT, GREY, TitleFont(), "Run Rate");
+    Text(x + 313, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", static_cast<double>(in.GetRunRate()));
+    if (RedBall(m.mi_matchType)) {
+        Text(x + 28, ty, ALIGN_LEFT, GREY, TitleFont(), "Day");
+        Text(x + 58, ty, ALIGN_LEFT, GREY, TitleFont(), "%d of %d", m.mi_dayIndex + 1, m.mi_length);
+        Text(x + 118, ty, ALIGN_LEFT, GREY, TitleFont(), "Time");
+        Text(x + 158, ty, ALIGN_LEFT, GREY, TitleFont(), "%s", FormatClockTime(m.m_clock));
+        return;
+    }
+    Text(x + 18, ty, ALIGN_LEFT, GREY, TitleFont(), "Over %d/%d", in.mi_balls / 6 + 1, m.mi_length);
+    if (m.CurrentInningsSlot() == 1) {
+        const float rate = m.GetRequiredRunRate();
+        Text(x + 118, ty, ALIGN_LEFT, GREY, TitleFont(), "R.R. Req");
+        Text(x + 188, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);
+    }
+}
+
+// The four cells of a player row from top to bottom.
+void DimRowCells(int x, int y, int top, int bottom)
+{
+    static const int CELLS[4][2] = {{1, 23}, {25, 198}, {200, 258}, {260, 409}};
+    for (const auto& cell : CELLS)
+        DimWidgetRect(x + cell[0], y + top, x + cell[1], y + bottom);
+}
+
+} // namespace
+
+void DrawTile(int tile, int x, int y)
+{
+    CWidgetDrawCall call;
+    call.mi_kind = DRAW_SPRITE;
+    call.mi_code = tile;
+    call.mi_x = call.mi_x2 = x;
+    call.mi_y = call.mi_y2 = y;
+    RecordDrawCall(call);
+    if (!g_pGame || !g_pSystem || tile < 0 || tile >= static_cast<int>(g_pGame->mv_loadedSprites.size()))
+        return;
+    const CSprite* sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(tile)].get();
+    if (sprite && sprite->IsLoaded())
+        sprite->Draw(x, y);
+}
+
+int BallAgeTile(int matchType, int ageOvers)
+{
+    int step = 0;
+    if (ageOvers >= 65)
+        step = 5;
+    else if (ageOvers >= 50)
+        step = 4;
+    else if (ageOvers >= 35)
+        step = 3;
+    else if (ageOvers >= 20)
+        step = 2;
+    else if (ageOvers >= 10)
+        step = 1;
+    if (RedBall(matchType))
+        return RED_BALL_TILES[step];
+    return WHITE_BALL_TILES[step > 3 ? 3 : step];
+}
+
+int RainTile(float rain)
+{
+    if (rain > 60.0f)
+        return TILE_RAIN_HEAVY;
+    if (rain < 15.0f)
+        return TILE_RAIN_LIGHT;
+    return TILE_RAIN_MEDIUM;
+}
+
+const char* RainText(float rain)
+{
+    if (rain > 60.0f)
+        return "Raining Hard";
+    if (rain < 15.0f)
+        return "Light Rain";
+    return "Raining Steadily";
+}
+
+std::string InningsScoreText(int total, int wickets, bool declared, bool australian)
+{
+    char text[48];
+    if (declared) {
+        if (australian)
+            std::snprintf(text, sizeof text, "%d dec/%d", wickets, total);
+        else
+            std::snprintf(text, sizeof text, "%d/%d dec", total, wickets);
+    } else if (wickets >= 10) {
+        std::snprintf(text, sizeof text, "%d", total);
+    } else if (australian) {
+        std::snprintf(text, sizeof text, "%d/%d", wickets, total);
+    } else {
+        std::snprintf(text, sizeof text, "%d/%d", total, wickets);
+    }
+    return text;
+}
+
+bool AustralianScores()
+{
+    return g_pGame && g_pGame->mb_australianScores != 0;
+}
+
+void MatchScreen_DrawOverview()
+{
+    if (Visible(g_highlightsWindow) || Visible(g_playerPanel) || Visible(g_planEditorWindow) ||
+        Visible(g_fieldEditorWindow))
+        return;
+    MatchScreen_DrawSituation(371, 138);
+    BlendWidgetRect(203, 123, 1019, 448, OVERVIEW_SHADE);
+}
+
+void MatchScreen_DrawSituation(int x, int y)
+{
+    const CMatch* m = WatchedMatch();
+    if (!m)
+        return;
+    const CInnings& in = m->CurrentInnings();
+
+    // The frame.
+    DimWidgetRect(x + 1, y + 1, x + 409, y + 48);
+    DimWidgetRect(x + 1, y + 50, x + 409, y + 65);
+    DimRowCells(x, y, 67, 95);
+    DimRowCells(x, y, 97, 125);
+    DimWidgetRect(x + 1, y + 127, x + 409, y + 142);
+    DimRowCells(x, y, 144, 172);
+    DimWidgetRect(x + 1, y + 174, x + 409, y + 202);
+    DimWidgetRect(x + 1, y + 204, x + 409, y + 299);
+
+    Text(x + 20, y + 50, ALIGN_LEFT, GREY, SmallFont(), "BATTING");
+    Text(x + 20, y + 127, ALIGN_LEFT, GREY, SmallFont(), "BOWLING");
+
+    DrawBallAgeIcon(x + 110, y + 210);
+    Text(x + 20, y + 220, ALIGN_LEFT, WHITE, SmallFont(), "Ball State:");
+    DrawWeatherIcon(x + 280, y + 210);
+    Text(x + 170, y + 220, ALIGN_LEFT, WHITE, SmallFont(), "Weather:");
+    DrawPitchBounceIcon(x + 110, y + 250);
+    Text(x + 20, y + 260, ALIGN_LEFT, WHITE, SmallFont(), "Ball Bounce:");
+    DrawPitchTurnIcon(x + 280, y + 250);
+    Text(x + 170, y + 260, ALIGN_LEFT, WHITE, SmallFont(), "Ball Turn:");
+
+    DrawBatsmanRow(*m, in, m->mi_batsmanA, x, y, 67);
+    DrawBatsmanRow(*m, in, m->mi_batsmanB, x, y, 97);
+    DrawBowlerRow(*m, in, x, y);
+    DrawHeader(*m, in, x, y);
+    DrawStatusLine(*m, in, x, y);
+}
+
+void DrawBallAgeIcon(int x, int y)
+{
+    const CMatch* m = WatchedMatch();
+    if (!m)
+        return;
+    DrawTile(BallAgeTile(m->mi_matchType, m->mi_ballAge), x, y);
+    Text(x + 14, y + 5, ALIGN_CENTRE, RedBall(m->mi_matchType) ? WHITE : YELLOW, TitleFont(), "%d", m->mi_ballAge);
+}
+
+void DrawPitchTurnIcon(int x, int y)
+{
+    if (const CMatch* m = WatchedMatch())
+        DrawTile(GetPitchTurnIcon(m->m_pitch.mf_turn), x, y);
+}
+
+void DrawPitchBounceIcon(int x, int y)
+{
+    if (const CMatch* m = WatchedMatch())
+        DrawTile(GetPitchBounceIcon(m->m_pitch.mf_bounce), x, y);
+}
+
+void DrawWeatherIcon(int x, int y)
+{
+    const CMatch* m = WatchedMatch();
+    if (!m)
+        return;
+    if (m->mi_sessionState != SESSION_PLAY) {
+        DrawTile(RainTile(m->m_pitch.mf_rain), x, y);
+        return;
+    }
+    if (const CGround* ground = MatchGround(*m))
+        DrawTile(ground->GetWeatherIcon(m->m_pitch.mf_weather, false), x, y);
+}
+
+void MatchScreen_DrawConditions()
+{
+    const CMatch* m = WatchedMatch();
+    if (!m)
+        return;
+    DrawPitchBounceIcon(330, 500);
+    DrawPitchTurnIcon(330, 540);
+    DrawBallAgeIcon(330, 580);
+    DrawWeatherIcon(330, 620);
+    Text(400, 505, ALIGN_LEFT, WHITE, TitleFont(), "%s", GetPitchBounceText(m->m_pitch.mf_bounce));
+    Text(400, 545, ALIGN_LEFT, WHITE, TitleFont(), "%s", GetPitchTurnText(m->m_pitch.mf_turn));
+    Text(400, 585, ALIGN_LEFT, WHITE, TitleFont(), "%s", GetBallConditionText(m->mf_ballCondition));
+    if (m->mi_sessionState != SESSION_PLAY) {
+        Text(400, 625, ALIGN_LEFT, WHITE, TitleFont(), "%s", RainText(m->m_pitch.mf_rain));
+        return;
+    }
+    if (const CGround* ground = MatchGround(*m))
+        Text(400, 625, ALIGN_LEFT, WHITE, TitleFont(), "%s",
+             GetWeatherText(ground->GetWeatherCategory(m->m_pitch.mf_weather)));
+}
