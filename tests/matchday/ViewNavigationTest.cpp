@@ -358,6 +358,50 @@ TEST_F(ViewNavigationTest, ACellReplaysOnlyARecordedDeliveryOfTheMatch)
     EXPECT_EQ(g_infoViewList->mi_ddState, DROPDOWN_CLOSED);
 }
 
+// The cells as the info area draws them on the real match: a click on the
+// first delivery of the newest over (column 1 of Recent Overs), on a
+// delivery row of Recent Balls and on bowler 1's row of the scorecard
+// reaches exactly what is drawn there.
+TEST_F(ViewNavigationTest, DrawnCellsLeadToWhatTheyShow)
+{
+    EnterAndPlay(20);
+    CMatch& m = Watched();
+    g_topView = TOPVIEW_OVERVIEW;
+    g_infoView = SCOREVIEW_RECENT_OVERS;
+    MatchScreen_DrawInfoArea();
+    const int first = g_ballCellReplays[4]; // row 0, column 1
+    ASSERT_GE(first, 0);
+    Mouse(500, 520, true);
+    ASSERT_TRUE(g_highlightsWindow->mb_visible);
+    EXPECT_EQ(CurrentReplay(), &m.mv_replays[static_cast<size_t>(first)]);
+    // The newest over's first delivery.
+    const int newestOver = m.mv_replays.back().mi_over;
+    EXPECT_EQ(m.mv_replays[static_cast<size_t>(first)].mi_over, newestOver);
+    Mouse(500, 520, false);
+    MatchScreen_CloseReplay();
+
+    g_infoView = SCOREVIEW_RECENT_BALLS;
+    MatchScreen_DrawInfoArea();
+    int row = 0;
+    while (row < 4 && g_ballCellReplays[row] < 0)
+        ++row;
+    ASSERT_LT(row, 4);
+    Mouse(300, 515 + 40 * row, true);
+    ASSERT_TRUE(g_highlightsWindow->mb_visible);
+    EXPECT_EQ(CurrentReplay(), &m.mv_replays[static_cast<size_t>(g_ballCellReplays[row])]);
+    Mouse(300, 515 + 40 * row, false);
+    MatchScreen_CloseReplay();
+
+    ClickWidget(g_inningsButtons[0]);
+    ASSERT_EQ(g_topView, TOPVIEW_SCORECARD);
+    MatchScreen_DrawInfoArea();
+    ASSERT_EQ(g_bowlingRowSlots[0], m.mi_bowler1);
+    Click(852, 172);
+    EXPECT_TRUE(g_playerPanel->mb_visible);
+    EXPECT_EQ(g_playerPanelKind, PANEL_BOWLER1);
+    EXPECT_EQ(g_playerPanelLine, m.mi_bowler1);
+}
+
 // Other Scores opens the scorecard of the match in the clicked half: the
 // first shown match (the scroll bar's value once there are more than two)
 // above y 600, the next one below; a half without a match does nothing.
