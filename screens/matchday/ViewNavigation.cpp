@@ -89,6 +89,12 @@ int LineAtPosition(const CInnings& in, int position)
     return IsSlot(line) ? line : -1;
 }
 
+// A step skipped because the match names a player outside the eleven.
+void NoteDamagedMatch(const CMatch& m, const char* what)
+{
+    AddCareerProblem("Match %d: %s lies outside the eleven; the match screen skipped it", m.mi_matchId, what);
+}
+
 // The deliveries a batsman faced in an innings, for his panel; none for a
 // line without a player (a negative index would ask for every batsman).
 void CollectBatsmanShots(const CMatch& m, int innings, int line)
@@ -300,8 +306,7 @@ void MatchScreen_OpenScorecardRowPlayer(int row)
         return;
     const int line = LineAtPosition(in, row);
     if (line < 0) {
-        AddCareerProblem("Match %d: innings %d has no batting line at position %d; no player panel opened",
-                         m->mi_matchId, innings + 1, row + 1);
+        NoteDamagedMatch(*m, "a batting-order entry of the scorecard");
         return;
     }
     const bool atCrease = innings == m->CurrentInningsSlot() && g_userRole == USERROLE_BATTING;
@@ -344,8 +349,10 @@ void MatchScreen_OpenTacticsPlayer(int spot)
     const int innings = m->CurrentInningsSlot();
     if (g_userRole == USERROLE_BATTING) {
         const int line = LineAtPosition(m->m_innings[innings], spot == 0 ? m->mi_batsmanA : m->mi_batsmanB);
-        if (line < 0)
+        if (line < 0) {
+            NoteDamagedMatch(*m, "a batsman at the crease");
             return;
+        }
         g_playerPanelLine = line;
         g_playerPanelKind = spot == 0 ? PANEL_BATSMAN1 : PANEL_BATSMAN2;
         g_playerPanelInnings = innings;
@@ -353,8 +360,10 @@ void MatchScreen_OpenTacticsPlayer(int spot)
         PlayerPanel_Open(PLAYERPANEL_BATSMAN);
     } else {
         const int slot = spot == 0 ? m->mi_bowler1 : m->mi_bowler2;
-        if (!IsSlot(slot))
+        if (!IsSlot(slot)) {
+            NoteDamagedMatch(*m, "a bowler in use");
             return;
+        }
         g_playerPanelLine = slot;
         g_playerPanelKind = spot == 0 ? PANEL_BOWLER1 : PANEL_BOWLER2;
         g_playerPanelInnings = innings;
@@ -427,8 +436,10 @@ void MatchScreen_StepTactics(int row, bool up)
         const int batsman = row / 2;
         const int bowlerSlot = bowlers[row % 2];
         const int line = LineAtPosition(m->CurrentInnings(), positions[batsman]);
-        if (line < 0 || !IsSlot(bowlerSlot))
+        if (line < 0 || !IsSlot(bowlerSlot)) {
+            NoteDamagedMatch(*m, line < 0 ? "a batsman at the crease" : "a bowler in use");
             return;
+        }
         CMatchPlayer& player = BattingSideOf(*m).m_players[line];
         float& aggression = player.mf_aggression[bowlerSlot];
         aggression = up ? std::min(aggression + AGGRESSION_STEP, AGGRESSION_MAX)
@@ -439,8 +450,10 @@ void MatchScreen_StepTactics(int row, bool up)
         // Rows 1, 2: bowler 1 against the first, second batsman; rows 3, 4:
         // bowler 2.
         const int bowlerSlot = bowlers[row / 2];
-        if (!IsSlot(bowlerSlot))
+        if (!IsSlot(bowlerSlot)) {
+            NoteDamagedMatch(*m, "a bowler in use");
             return;
+        }
         CMatchPlayer& bowler = FieldingSideOf(*m).m_players[bowlerSlot];
         if (up)
             bowler.NextPlanAgainst(positions[row % 2]);

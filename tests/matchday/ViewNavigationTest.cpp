@@ -562,8 +562,9 @@ TEST_F(ViewNavigationTest, EachRouteToThePlayerPanel)
     EXPECT_GT(shots, 0u); // the batsmen at the crease have faced balls
 }
 
-// A batting order or bowler slot outside the eleven (a damaged saved game)
-// opens nothing, and the scorecard's skipped step is written down.
+// A batting order, batsman or bowler outside the eleven (a damaged saved
+// game) opens nothing and changes nothing, and each skipped step is written
+// down.
 TEST_F(ViewNavigationTest, ARouteToASlotOutsideTheElevenOpensNothing)
 {
     EnterAndPlay(3);
@@ -585,6 +586,24 @@ TEST_F(ViewNavigationTest, ARouteToASlotOutsideTheElevenOpensNothing)
     ClickWidget(g_tacticsPlayerSpots[1]);
     EXPECT_EQ(g_playerPanelKind, NOT_SET);
     EXPECT_TRUE(g_infoViewList->mb_visible);
+    EXPECT_EQ(CareerProblems().size(), 2u);
+
+    // The tactics arrows on such a bowler, and on such a batsman, change
+    // nothing and say so.
+    Click(165, 422); // bowler 2 against the first batsman
+    g_userRole = USERROLE_BATTING;
+    m.mi_bowler2 = 0;
+    m.mi_batsmanB = 14;
+    const CMatchSide& batting = m.CurrentInnings().mi_battingSide == m.mi_homeId ? m.m_home : m.m_away;
+    std::vector<float> before;
+    for (const CMatchPlayer& p : batting.m_players)
+        before.insert(before.end(), std::begin(p.mf_aggression), std::end(p.mf_aggression));
+    Click(165, 422); // the second batsman against bowler 1
+    std::vector<float> after;
+    for (const CMatchPlayer& p : batting.m_players)
+        after.insert(after.end(), std::begin(p.mf_aggression), std::end(p.mf_aggression));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(CareerProblems().size(), 4u);
     ClearCareerProblems();
 }
 
