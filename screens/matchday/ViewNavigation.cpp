@@ -57,12 +57,9 @@ bool IsInnings(int value) { return value >= 0 && value < INNINGS_SLOTS; }
 // Select window, the event popup or the 2D replay.
 bool OtherWindowOpen()
 {
-    for (const CWidget* w :
-         {static_cast<const CWidget*>(g_selectWindow), static_cast<const CWidget*>(g_followOnWindow),
-          static_cast<const CWidget*>(g_declareWindow), static_cast<const CWidget*>(g_autoplayWindow),
-          static_cast<const CWidget*>(g_fieldEditorWindow), static_cast<const CWidget*>(g_planEditorWindow),
-          static_cast<const CWidget*>(g_eventPopup), static_cast<const CWidget*>(g_highlightsOptionsWindow),
-          static_cast<const CWidget*>(g_highlightsWindow)})
+    for (const CWindow* w : {g_selectWindow, g_followOnWindow, g_declareWindow, g_autoplayWindow,
+                             g_fieldEditorWindow, g_planEditorWindow, g_eventPopup, g_highlightsOptionsWindow,
+                             g_highlightsWindow})
         if (Visible(w))
             return true;
     return false;

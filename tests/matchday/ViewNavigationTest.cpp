@@ -347,6 +347,15 @@ TEST_F(ViewNavigationTest, ACellReplaysOnlyARecordedDeliveryOfTheMatch)
         if (g_highlightsWindow->mb_visible)
             MatchScreen_CloseReplay();
     }
+    // Under the Select window a press in the area is the window's.
+    g_infoView = SCOREVIEW_RECENT_BALLS;
+    g_ballCellReplays[0] = 4;
+    g_selectWindow->Show(true);
+    Mouse(300, 520, true);
+    EXPECT_FALSE(g_highlightsWindow->mb_visible);
+    Mouse(300, 520, false);
+    g_selectWindow->Hide();
+
     // With the list open over the area, a press on its rows is the list's.
     g_infoView = SCOREVIEW_RECENT_BALLS;
     g_ballCellReplays[0] = 4;
