@@ -72,6 +72,16 @@ void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* for
     DrawWidgetText(x, y, align, colour, font, text);
 }
 
+// A side's name, cut where the figures beside it begin: the clubs' full
+// names are longer than the room the views leave them.
+void SideName(int x, int y, int rightEdge, uint32_t colour, CFont* font, const char* name)
+{
+    CClipRect clip;
+    clip.x1 = x;
+    clip.x2 = rightEdge;
+    DrawWidgetTextClipped(x, y, ALIGN_LEFT, colour, font, name, clip);
+}
+
 // A tile of the loaded-picture list; the draw log records its position in
 // the list as the call's code.
 void DrawTile(int picture, int x, int y)
@@ -331,10 +341,10 @@ void DrawOtherScoresRow(const CMatch& m, int i)
         Text(630, a + 70, ALIGN_LEFT, YELLOW, HeavyFont(), "%s", id % 2 == 1 ? "Test" : "ODI");
     }
     const CInnings& first = m.m_innings[0];
-    Text(230, a + 90, ALIGN_LEFT, WHITE, HintFont(), "%s", m.GetSideName(first.mi_battingSide));
+    SideName(230, a + 90, 425, WHITE, HintFont(), m.GetSideName(first.mi_battingSide));
     DrawTotalFirstScore(m.m_innings[0], 430, a + 90);
     DrawTotalFirstScore(m.m_innings[2], 530, a + 90);
-    Text(230, a + 110, ALIGN_LEFT, WHITE, HintFont(), "%s", m.GetSideName(first.mi_fieldingSide));
+    SideName(230, a + 110, 425, WHITE, HintFont(), m.GetSideName(first.mi_fieldingSide));
     DrawTotalFirstScore(m.m_innings[1], 430, a + 110);
     DrawTotalFirstScore(m.m_innings[3], 530, a + 110);
     Text(230, a + 130, ALIGN_LEFT, WHITE, SmallFont(), "%s", m.GetSituationText());
@@ -356,7 +366,7 @@ void FillChartRect(int x1, int y1, int x2, int y2, uint32_t colour)
 void DrawChartSide(const CMatch& m, int record, int y)
 {
     const CInnings& in = m.m_innings[record];
-    Text(230, y, ALIGN_LEFT, WHITE, SecondTextFont(), "%s", m.GetSideName(in.mi_battingSide));
+    SideName(230, y, 375, WHITE, SecondTextFont(), m.GetSideName(in.mi_battingSide));
     const int wickets = in.CountWickets();
     if (wickets > 9)
         Text(230, y + 20, ALIGN_LEFT, WHITE, SecondTextFont(), "%d all out", in.GetTotal());
