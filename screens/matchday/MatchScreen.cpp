@@ -5,6 +5,7 @@
 #include "screens/matchday/HighlightsWindow.h"
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/MatchFlow.h"
+#include "screens/matchday/ViewNavigation.h"
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/Resources.h"
@@ -1120,8 +1121,14 @@ void MatchScreen_HandleInput()
 
     // The Highlights Options window.
     if (Visible(g_highlightsOptionsWindow)) {
-        if (g_replaySpeedList && g_replaySpeedList->mi_ddState == DROPDOWN_CHOSEN)
+        // A speed chosen shows in the list (Done takes it) and ends the tick.
+        if (g_replaySpeedList && g_replaySpeedList->mi_ddState == DROPDOWN_CHOSEN) {
+            const int32_t row = g_replaySpeedList->mi_selected;
+            if (g_replaySpeedList->IsChoosable(row))
+                g_replaySpeedList->SetCaption(g_replaySpeedList->mv_rows[static_cast<size_t>(row)].ms_text);
             g_replaySpeedList->Close();
+            return;
+        }
         if (Clicked(g_highlightsAllButton))
             MatchScreen_SelectAllHighlights();
         if (Clicked(g_highlightsNoneButton))
@@ -1132,8 +1139,10 @@ void MatchScreen_HandleInput()
     }
 
     // The screen's controls.
-    if (Clicked(g_highlightsOptionsButton))
+    if (Clicked(g_highlightsOptionsButton)) {
+        MatchScreen_StopPlay();
         MatchScreen_OpenHighlightsOptions();
+    }
     const bool mainClicked = g_mainButton && g_mainButton->mi_state == WIDGET_CLICKED && !g_mainButton->mb_disabled;
     if (mainClicked || FreshKey(input, DIK_N)) {
         if (g_mainButton)
@@ -1146,6 +1155,17 @@ void MatchScreen_HandleInput()
         StepBowlModeSlider(-1);
     if (FreshKey(input, DIK_RIGHT))
         StepBowlModeSlider(+1);
+
+    // The views, the scoreboard, the player panel and the tactics arrows.
+    CViewInput view;
+    view.mi_wheel = input.Wheel();
+    view.mb_upKey = FreshKey(input, DIK_UP);
+    view.mb_downKey = FreshKey(input, DIK_DOWN);
+    view.mb_leftButton = input.LeftButton() != 0;
+    view.mi_x = input.MouseX();
+    view.mi_y = input.MouseY();
+    if (MatchScreen_HandleViewInput(view))
+        return; // the screen was left
 
     // The tail: replay speed keys and a replay opened during this tick.
     if (FreshKey(input, DIK_O)) {
