@@ -519,7 +519,7 @@ void CreateWidgets(int matchType)
     Hide(g_continueButton);
     g_continueButton->Disable();
 
-    g_infoViewList = Make<CDropDown>(461, 460, 300, 30, "Recent Overs");
+    g_infoViewList = Make<CDropDown>(461, 460, 300, 30, InfoViewCaption(g_infoView));
     g_infoViewList->AddRow("Recent Overs", INFOROW_RECENT_OVERS);
     g_infoViewList->AddRow("Recent Balls", INFOROW_RECENT_BALLS);
     g_infoViewList->AddRow("Pitch Analysis", INFOROW_PITCH_ANALYSIS);

@@ -180,6 +180,14 @@ int RecentBallsRowAt(int x, int y)
 
 // ---------------------------------------------------------- the info area
 
+const char* InfoViewCaption(int32_t view)
+{
+    for (const CInfoViewRow& row : INFO_VIEW_ROWS)
+        if (row.mi_view == view)
+            return row.ms_caption;
+    return INFO_VIEW_ROWS[0].ms_caption;
+}
+
 void MatchScreen_HandleInfoViewList()
 {
     if (!g_infoViewList || g_infoViewList->mi_ddState != DROPDOWN_CHOSEN)

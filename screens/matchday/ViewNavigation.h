@@ -30,6 +30,10 @@ struct CViewInput {
     int mi_y = 0;
 };
 
+// The info-view list's caption for a view (the kept view when the screen
+// opens again); "Recent Overs" for a value that is no view.
+const char* InfoViewCaption(int32_t view);
+
 // All the steps below in their order. While the player panel shows only its
 // controls act; while any other window of the screen that takes the mouse
 // alone shows (a dialog, an editor, the Select window) none of these act.

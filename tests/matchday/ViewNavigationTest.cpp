@@ -209,6 +209,19 @@ TEST_F(ViewNavigationTest, InfoListRowsSetTheViewCaptionAndScrollBar)
     }
 }
 
+// The view is kept across visits of the screen, and so is the list's
+// caption naming it.
+TEST_F(ViewNavigationTest, TheKeptViewIsNamedWhenTheScreenOpensAgain)
+{
+    EnterMatchScreen();
+    Choose(g_infoViewList, INFOROW_PARTNERSHIP);
+    m_headless->Game().SwitchScreen(MAIN_SCREEN);
+    EnterMatchScreen();
+    EXPECT_EQ(g_infoView, SCOREVIEW_PARTNERSHIP);
+    EXPECT_EQ(g_infoViewList->ms_caption, std::string("Partnership"));
+    EXPECT_STREQ(InfoViewCaption(12345), "Recent Overs");
+}
+
 TEST_F(ViewNavigationTest, OtherScoresScrollBarByLiveMatches)
 {
     struct Case {

@@ -492,6 +492,8 @@ private:
 
     const CRunOptions& m_options;
     CCareerChecker m_checker;
+    // With the news dump, the inbox rules are checked after every day too.
+    CNewsChecker m_newsChecker;
 
     // The day in progress.
     CDate m_dayStart;
@@ -619,6 +621,11 @@ bool CCareerRun::EndDay()
     }
     std::vector<std::string> faults;
     m_checker.Check(faults);
+    // The day has ended and the calendar stands on the next one: an event
+    // still pending must be dated on it or later (the next morning hands
+    // over everything up to the day after).
+    if (m_options.dumps.count("news"))
+        m_newsChecker.Check(g_pCalendar->m_date, faults);
     for (const std::string& fault : faults)
         std::printf("check failed: %s: %s\n", FormatDate(m_dayStart), fault.c_str());
     if (!faults.empty()) {
