@@ -3,6 +3,7 @@
 // chosen in the info list below it, and the match's situation sentence at
 // the foot. Drawn each frame from the watched match.
 #include "engine/Match.h"
+#include "screens/matchday/MatchText.h"
 #include "screens/matchday/InfoViews.h"
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/SituationPanel.h"
@@ -33,24 +34,6 @@ constexpr uint32_t ROW_EVEN = 0xFF131313u;
 constexpr uint32_t ROW_ODD = 0xFF0A0A0Au;
 // The scorecard title ends short of the innings label and target at x 560.
 constexpr int TITLE_CLIP_RIGHT = 555;
-
-CFont* SmallFont() { return g_pGame ? &g_pGame->m_smallFont : nullptr; }
-CFont* SecondTextFont() { return g_pGame ? &g_pGame->m_secondTextFont : nullptr; }
-CFont* HeavyFont() { return g_pGame ? &g_pGame->m_heavyFont : nullptr; }
-CFont* ItalicFont() { return g_pGame ? &g_pGame->m_italicFont : nullptr; }
-CFont* HeadlineFont() { return g_pGame ? &g_pGame->m_headlineFont : nullptr; }
-
-void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
-    __attribute__((format(printf, 6, 7)));
-void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
-{
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    DrawWidgetText(x, y, align, colour, font, text);
-}
 
 // A frame of one-pixel grey lines along the four sides of a rectangle.
 void Border(int x1, int y1, int x2, int y2)
@@ -116,7 +99,7 @@ void DrawScorecardFrame()
 void DrawDaySessionLines(const CMatch& m)
 {
     if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
-        Text(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Close of Play");
+        DrawMatchText(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Close of Play");
     } else if (m.mi_status != MATCHSTATUS_FINISHED) {
         const CPlayingConditions& c = m.m_conditions;
         bool shown = true;
@@ -127,18 +110,18 @@ void DrawDaySessionLines(const CMatch& m)
             // lines no longer apply.
             shown = m.m_clock.mi_hours < c.m_lunch.mi_hours;
             if (shown) {
-                Text(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Morning Session");
-                Text(700, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Lunch at %d:%d", c.m_lunch.mi_hours,
+                DrawMatchText(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Morning Session");
+                DrawMatchText(700, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Lunch at %d:%d", c.m_lunch.mi_hours,
                      c.m_lunch.mi_minutes);
             }
             break;
         case 1:
-            Text(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Afternoon Session");
-            Text(700, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Tea at %d:%d", c.m_tea.mi_hours, c.m_tea.mi_minutes);
+            DrawMatchText(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Afternoon Session");
+            DrawMatchText(700, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Tea at %d:%d", c.m_tea.mi_hours, c.m_tea.mi_minutes);
             break;
         case 2:
-            Text(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Evening Session");
-            Text(700, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Scheduled Close %d:%d", c.m_closeOfPlay.mi_hours,
+            DrawMatchText(700, 305, ALIGN_LEFT, WHITE, HintFont(), "Evening Session");
+            DrawMatchText(700, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Scheduled Close %d:%d", c.m_closeOfPlay.mi_hours,
                  c.m_closeOfPlay.mi_minutes);
             break;
         default:
@@ -146,44 +129,44 @@ void DrawDaySessionLines(const CMatch& m)
             break;
         }
         if (shown)
-            Text(860, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Min Overs To Go: %d",
+            DrawMatchText(860, 325, ALIGN_LEFT, WHITE, ItalicFont(), "Min Overs To Go: %d",
                  m.mi_oversLeftToday > 0 ? m.mi_oversLeftToday : 0);
     }
-    Text(860, 305, ALIGN_LEFT, WHITE, HintFont(), "Day %d of %d", m.mi_dayIndex + 1, m.mi_length);
+    DrawMatchText(860, 305, ALIGN_LEFT, WHITE, HintFont(), "Day %d of %d", m.mi_dayIndex + 1, m.mi_length);
 }
 
 // The run rates of a limited-overs match; the required rate belongs to the
 // second innings only.
 void DrawOverSessionLines(const CMatch& m)
 {
-    Text(700, 305, ALIGN_LEFT, WHITE, SmallFont(), "Run Rate");
-    Text(780, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", static_cast<double>(m.CurrentInnings().GetRunRate()));
+    DrawMatchText(700, 305, ALIGN_LEFT, WHITE, SmallFont(), "Run Rate");
+    DrawMatchText(780, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", static_cast<double>(m.CurrentInnings().GetRunRate()));
     if (m.CurrentInningsSlot() == 1) {
         const float rate = m.GetRequiredRunRate();
-        Text(860, 305, ALIGN_LEFT, WHITE, SmallFont(), "RR Req:");
-        Text(940, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);
+        DrawMatchText(860, 305, ALIGN_LEFT, WHITE, SmallFont(), "RR Req:");
+        DrawMatchText(940, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);
     } else {
-        Text(860, 305, ALIGN_LEFT, DIM_GREY, SmallFont(), "RR Req:");
+        DrawMatchText(860, 305, ALIGN_LEFT, DIM_GREY, SmallFont(), "RR Req:");
     }
 }
 
 void DrawConditionsBox()
 {
     DrawBallAgeIcon(805, 360);
-    Text(700, 375, ALIGN_LEFT, WHITE, SmallFont(), "Ball State:");
+    DrawMatchText(700, 375, ALIGN_LEFT, WHITE, SmallFont(), "Ball State:");
     DrawWeatherIcon(965, 360);
-    Text(860, 375, ALIGN_LEFT, WHITE, SmallFont(), "Weather:");
+    DrawMatchText(860, 375, ALIGN_LEFT, WHITE, SmallFont(), "Weather:");
     DrawPitchBounceIcon(965, 400);
-    Text(860, 415, ALIGN_LEFT, WHITE, SmallFont(), "Ball Bounce:");
+    DrawMatchText(860, 415, ALIGN_LEFT, WHITE, SmallFont(), "Ball Bounce:");
     DrawPitchTurnIcon(805, 400);
-    Text(700, 415, ALIGN_LEFT, WHITE, SmallFont(), "Ball Turn:");
+    DrawMatchText(700, 415, ALIGN_LEFT, WHITE, SmallFont(), "Ball Turn:");
 }
 
 void DrawTitle(const CMatch& m, int record)
 {
     const CInnings& in = m.m_innings[record];
     if (IsMultiDayType(m.mi_matchType)) {
-        Text(560, 170, ALIGN_LEFT, GREY, HintFont(), record < 2 ? "1st Innings" : "2nd Innings");
+        DrawMatchText(560, 170, ALIGN_LEFT, GREY, HintFont(), record < 2 ? "1st Innings" : "2nd Innings");
         // The fourth innings played chases a target; after an enforced
         // follow-on it is held in record 2, else in record 3.
         const int t0 = m.m_innings[0].GetTotal();
@@ -191,11 +174,11 @@ void DrawTitle(const CMatch& m, int record)
         const int t2 = m.m_innings[2].GetTotal();
         const int t3 = m.m_innings[3].GetTotal();
         if (record == 3 && !m.mb_followOnOrder)
-            Text(560, 140, ALIGN_LEFT, GREY, HintFont(), "Target: %d", t0 + t2 - t1 + 1);
+            DrawMatchText(560, 140, ALIGN_LEFT, GREY, HintFont(), "Target: %d", t0 + t2 - t1 + 1);
         else if (record == 2 && m.mb_followOnOrder)
-            Text(560, 140, ALIGN_LEFT, GREY, HintFont(), "Target: %d", t1 + t3 - t0 + 1);
+            DrawMatchText(560, 140, ALIGN_LEFT, GREY, HintFont(), "Target: %d", t1 + t3 - t0 + 1);
     } else if (record != 0) {
-        Text(560, 170, ALIGN_LEFT, GREY, HintFont(), "Target: %d", m.m_innings[0].GetTotal() + 1);
+        DrawMatchText(560, 170, ALIGN_LEFT, GREY, HintFont(), "Target: %d", m.m_innings[0].GetTotal() + 1);
     }
     // A club's full name can be long for the headline font: it is cut where
     // the innings label and the target begin.
@@ -262,13 +245,13 @@ void DrawBattingCard(const CMatch& m, int record)
         const uint32_t c1 = notOut ? NOT_OUT_YELLOW : line.mi_howOut > 0 ? DISMISSED_GREY : WHITE;
         const uint32_t c2 = notOut ? NOT_OUT_YELLOW : DIM_GREY;
         const char* marks = j == captain ? (j == keeper ? "*+" : "*") : (j == keeper ? "+" : "");
-        Text(230, y, ALIGN_LEFT, c1, HintFont(), "%s%s %s", marks, p.ms_initials, p.ms_surname);
+        DrawMatchText(230, y, ALIGN_LEFT, c1, HintFont(), "%s%s %s", marks, p.ms_initials, p.ms_surname);
         const std::string how = DismissalText(in, line);
         if (!how.empty())
             DrawWidgetText(380, y, ALIGN_LEFT, c1, ItalicFont(), how.c_str());
         if (line.mi_howOut != DISMISSAL_DID_NOT_BAT) {
-            Text(630, y, ALIGN_RIGHT, c1, HintFont(), "%d", line.GetRuns());
-            Text(677, y, ALIGN_RIGHT, c2, SmallFont(), "(%d)", line.GetBalls());
+            DrawMatchText(630, y, ALIGN_RIGHT, c1, HintFont(), "%d", line.GetRuns());
+            DrawMatchText(677, y, ALIGN_RIGHT, c2, SmallFont(), "(%d)", line.GetBalls());
         }
     }
 }
@@ -279,20 +262,20 @@ void DrawTotalLine(const CInnings& in)
     const int wickets = in.CountWickets();
     const bool australian = AustralianScores();
     if (wickets >= 10)
-        Text(605, 422, ALIGN_LEFT, WHITE, HintFont(), "%d", total);
+        DrawMatchText(605, 422, ALIGN_LEFT, WHITE, HintFont(), "%d", total);
     else if (in.mi_state == INNINGS_DECLARED && australian)
-        Text(575, 422, ALIGN_LEFT, WHITE, HintFont(), "%d dec for %d", wickets, total);
+        DrawMatchText(575, 422, ALIGN_LEFT, WHITE, HintFont(), "%d dec for %d", wickets, total);
     else if (in.mi_state == INNINGS_DECLARED)
-        Text(575, 422, ALIGN_LEFT, WHITE, HintFont(), "%d for %d dec", total, wickets);
+        DrawMatchText(575, 422, ALIGN_LEFT, WHITE, HintFont(), "%d for %d dec", total, wickets);
     else if (australian)
-        Text(605, 422, ALIGN_LEFT, WHITE, HintFont(), "%d for %d", wickets, total);
+        DrawMatchText(605, 422, ALIGN_LEFT, WHITE, HintFont(), "%d for %d", wickets, total);
     else
-        Text(605, 422, ALIGN_LEFT, WHITE, HintFont(), "%d for %d", total, wickets);
+        DrawMatchText(605, 422, ALIGN_LEFT, WHITE, HintFont(), "%d for %d", total, wickets);
     const int extras = in.mi_extras[0] + in.mi_extras[1] + in.mi_extras[2] + in.mi_extras[3];
     if (in.mi_balls % 6 == 0)
-        Text(230, 422, ALIGN_LEFT, WHITE, HintFont(), "Total (after %d overs, %d extras)", in.mi_balls / 6, extras);
+        DrawMatchText(230, 422, ALIGN_LEFT, WHITE, HintFont(), "Total (after %d overs, %d extras)", in.mi_balls / 6, extras);
     else
-        Text(230, 422, ALIGN_LEFT, WHITE, HintFont(), "Total (after %d.%d overs, %d extras)", in.mi_balls / 6,
+        DrawMatchText(230, 422, ALIGN_LEFT, WHITE, HintFont(), "Total (after %d.%d overs, %d extras)", in.mi_balls / 6,
              in.mi_balls % 6, extras);
 }
 
@@ -321,16 +304,16 @@ void DrawBowlerRow(const CInnings& in, int row, int slot, bool current)
         spot->mb_disabled = 0;
     }
     DrawTile(GetPlayerRoleIconNoKeeper(line.mi_player), 690, y);
-    Text(710, y, ALIGN_LEFT, colour, HintFont(), "%s %s", p.ms_initials, p.ms_surname);
+    DrawMatchText(710, y, ALIGN_LEFT, colour, HintFont(), "%s %s", p.ms_initials, p.ms_surname);
     DrawWidgetText(845, y, ALIGN_CENTRE, colour, HintFont(), OversText(line.mi_balls).c_str());
     if (row < 2) {
-        Text(895, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_maidens);
-        Text(940, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_runs);
-        Text(985, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_wickets);
+        DrawMatchText(895, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_maidens);
+        DrawMatchText(940, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_runs);
+        DrawMatchText(985, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_wickets);
     } else {
-        Text(890, y, ALIGN_CENTRE, colour, HintFont(), "%d", line.mi_maidens);
-        Text(935, y, ALIGN_CENTRE, colour, HintFont(), "%d", line.mi_runs);
-        Text(980, y, ALIGN_CENTRE, colour, HintFont(), "%d", line.mi_wickets);
+        DrawMatchText(890, y, ALIGN_CENTRE, colour, HintFont(), "%d", line.mi_maidens);
+        DrawMatchText(935, y, ALIGN_CENTRE, colour, HintFont(), "%d", line.mi_runs);
+        DrawMatchText(980, y, ALIGN_CENTRE, colour, HintFont(), "%d", line.mi_wickets);
     }
 }
 
@@ -341,11 +324,11 @@ void DrawBowlerRow(const CInnings& in, int row, int slot, bool current)
 void DrawBowlingBox(const CMatch& m, int record)
 {
     const CInnings& in = m.m_innings[record];
-    Text(710, 140, ALIGN_LEFT, WHITE, SmallFont(), "%s", m.GetSideShortName(in.mi_fieldingSide));
-    Text(845, 140, ALIGN_CENTRE, WHITE, SmallFont(), "O");
-    Text(890, 140, ALIGN_CENTRE, WHITE, SmallFont(), "M");
-    Text(935, 140, ALIGN_CENTRE, WHITE, SmallFont(), "R");
-    Text(980, 140, ALIGN_CENTRE, WHITE, SmallFont(), "W");
+    DrawMatchText(710, 140, ALIGN_LEFT, WHITE, SmallFont(), "%s", m.GetSideShortName(in.mi_fieldingSide));
+    DrawMatchText(845, 140, ALIGN_CENTRE, WHITE, SmallFont(), "O");
+    DrawMatchText(890, 140, ALIGN_CENTRE, WHITE, SmallFont(), "M");
+    DrawMatchText(935, 140, ALIGN_CENTRE, WHITE, SmallFont(), "R");
+    DrawMatchText(980, 140, ALIGN_CENTRE, WHITE, SmallFont(), "W");
 
     const bool live = record == m.CurrentInningsSlot();
     const int b1 = live && IsSideIndex(m.mi_bowler1) ? m.mi_bowler1 : -1;

@@ -2,6 +2,7 @@
 // current partnership, the other live matches and the runs-per-over chart.
 // Every view reads the watched match afresh each frame; the ball-by-ball
 // views note which delivery each cell shows, so that a click can replay it.
+#include "screens/matchday/MatchText.h"
 #include "screens/matchday/InfoViews.h"
 
 #include "engine/Match.h"
@@ -54,26 +55,6 @@ constexpr int TILE_CHANCE = 201;
 constexpr int OUTCOME_BYES = 298;
 constexpr int OUTCOME_STUMPED = 345;
 constexpr int OUTCOME_RUN_OUT_OTHER = 492;
-
-// Fonts by the names the views use (the toolkit gives TitleFont and
-// HintFont). The 15-pixel bold fonts (title, hint, second text) look alike;
-// each view names the one it is given.
-CFont* SmallFont() { return g_pGame ? &g_pGame->m_smallFont : nullptr; }
-CFont* SecondTextFont() { return g_pGame ? &g_pGame->m_secondTextFont : nullptr; }
-CFont* HeavyFont() { return g_pGame ? &g_pGame->m_heavyFont : nullptr; }
-CFont* LargeFont() { return g_pGame ? &g_pGame->m_largeFont : nullptr; }
-
-void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
-    __attribute__((format(printf, 6, 7)));
-void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
-{
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    DrawWidgetText(x, y, align, colour, font, text);
-}
 
 // A side's name, cut where the figures beside it begin: the clubs' full
 // names are longer than the room the views leave them.
@@ -194,7 +175,7 @@ void DrawBallViewFrame(bool threeCells)
 
 void DrawNoBallsBowled()
 {
-    Text(574, 516, ALIGN_CENTRE, NOTE_COLOUR, TitleFont(), "No balls bowled");
+    DrawMatchText(574, 516, ALIGN_CENTRE, NOTE_COLOUR, TitleFont(), "No balls bowled");
 }
 
 // A delivery's outcome tile at (x, y) and its marker 2 pixels right and below.
@@ -210,10 +191,10 @@ void DrawDeliveryRow(const COverSummary& e, int r)
 {
     const int y = 520 + 40 * r;
     const int iconY = 510 + 40 * r;
-    Text(220, y, ALIGN_LEFT, WHITE, TitleFont(), "%d.%d", e.Over(), e.BallOfOver());
-    Text(285, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(e.Bowler()));
-    Text(450, y, ALIGN_LEFT, YELLOW, TitleFont(), "to");
-    Text(485, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(e.Striker()));
+    DrawMatchText(220, y, ALIGN_LEFT, WHITE, TitleFont(), "%d.%d", e.Over(), e.BallOfOver());
+    DrawMatchText(285, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(e.Bowler()));
+    DrawMatchText(450, y, ALIGN_LEFT, YELLOW, TitleFont(), "to");
+    DrawMatchText(485, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(e.Striker()));
     DrawTile(LengthTile(e.LengthCode()), 660, iconY);
     DrawTile(MovementTile(e.MovementCode()), 730, iconY);
     DrawTile(ShotTile(e.ShotCode(), Player(e.Striker()).mi_battingHand != 0), 810, iconY);
@@ -229,29 +210,29 @@ void DrawWicketRow(const COverSummary& e, int r)
     BlendWidgetRect(208, y1, 368, y2, NOTE_ROW);
     BlendWidgetRect(370, y1, 678, y2, NOTE_ROW);
     BlendWidgetRect(680, y1, 967, y2, NOTE_ROW);
-    Text(220, y, ALIGN_LEFT, YELLOW, TitleFont(), "%s", InitialsAndSurname(e.WicketBatsman()).ms_text);
+    DrawMatchText(220, y, ALIGN_LEFT, YELLOW, TitleFont(), "%s", InitialsAndSurname(e.WicketBatsman()).ms_text);
     switch (e.WicketHowOut()) {
     case DISMISSAL_RUN_OUT:
         // A run out has no bowler's credit and shows nothing further.
-        Text(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "Run out");
+        DrawMatchText(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "Run out");
         return;
     case DISMISSAL_CAUGHT:
-        Text(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "c %s", InitialsAndSurname(e.WicketFielder()).ms_text);
+        DrawMatchText(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "c %s", InitialsAndSurname(e.WicketFielder()).ms_text);
         break;
     case DISMISSAL_STUMPED:
-        Text(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "st %s", InitialsAndSurname(e.WicketFielder()).ms_text);
+        DrawMatchText(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "st %s", InitialsAndSurname(e.WicketFielder()).ms_text);
         break;
     case DISMISSAL_LBW:
-        Text(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "lbw");
+        DrawMatchText(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "lbw");
         break;
     default:
         break;
     }
-    Text(520, y, ALIGN_LEFT, YELLOW, TitleFont(), "b %s", InitialsAndSurname(e.WicketBowler()).ms_text);
-    Text(740, 513 + 40 * r, ALIGN_RIGHT, YELLOW, LargeFont(), "%d", e.WicketRuns());
-    Text(800, y, ALIGN_LEFT, YELLOW, TitleFont(), "%db", e.WicketBalls());
-    Text(845, y, ALIGN_LEFT, YELLOW, TitleFont(), "%dm", e.WicketMinutes());
-    Text(960, y, ALIGN_RIGHT, YELLOW, TitleFont(), "(%dx4, %dx6)", e.WicketFours(), e.WicketSixes());
+    DrawMatchText(520, y, ALIGN_LEFT, YELLOW, TitleFont(), "b %s", InitialsAndSurname(e.WicketBowler()).ms_text);
+    DrawMatchText(740, 513 + 40 * r, ALIGN_RIGHT, YELLOW, LargeFont(), "%d", e.WicketRuns());
+    DrawMatchText(800, y, ALIGN_LEFT, YELLOW, TitleFont(), "%db", e.WicketBalls());
+    DrawMatchText(845, y, ALIGN_LEFT, YELLOW, TitleFont(), "%dm", e.WicketMinutes());
+    DrawMatchText(960, y, ALIGN_RIGHT, YELLOW, TitleFont(), "(%dx4, %dx6)", e.WicketFours(), e.WicketSixes());
 }
 
 void DrawIntervalRow(const COverSummary& e, int r)
@@ -260,7 +241,7 @@ void DrawIntervalRow(const COverSummary& e, int r)
     static const char* const NAMES[3] = {"Lunch", "Tea", "Close"};
     const int kind = e.IntervalKind();
     if (kind >= 1 && kind <= 3)
-        Text(593, 520 + 40 * r, ALIGN_CENTRE, YELLOW, TitleFont(), "%s", NAMES[kind - 1]);
+        DrawMatchText(593, 520 + 40 * r, ALIGN_CENTRE, YELLOW, TitleFont(), "%s", NAMES[kind - 1]);
 }
 
 void DrawMilestoneRow(const COverSummary& e, int r)
@@ -268,26 +249,26 @@ void DrawMilestoneRow(const COverSummary& e, int r)
     BlendWidgetRect(208, 508 + 40 * r, 967, 546 + 40 * r, NOTE_ROW);
     const int y = 520 + 40 * r;
     if (e.MilestoneBatting() == 1)
-        Text(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), "That's %d runs for %s", e.MilestoneValue(),
+        DrawMatchText(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), "That's %d runs for %s", e.MilestoneValue(),
              PlayerSurname(e.MilestoneBatsman()));
     else
-        Text(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), "That's %d wickets for %s", e.MilestoneValue(),
+        DrawMatchText(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), "That's %d wickets for %s", e.MilestoneValue(),
              PlayerSurname(e.MilestoneBowler()));
 }
 
 // One batsman's line of an end-of-over row, at y in the small font.
 void DrawOverBatsman(const COverSummary& e, int which, int y)
 {
-    Text(475, y, ALIGN_LEFT, YELLOW, SmallFont(), "%s", PlayerSurname(e.OverBatsman(which)));
-    Text(570, y, ALIGN_LEFT, YELLOW, SmallFont(), "%d (%d)", e.OverBatsmanRuns(which), e.OverBatsmanBalls(which));
+    DrawMatchText(475, y, ALIGN_LEFT, YELLOW, SmallFont(), "%s", PlayerSurname(e.OverBatsman(which)));
+    DrawMatchText(570, y, ALIGN_LEFT, YELLOW, SmallFont(), "%d (%d)", e.OverBatsmanRuns(which), e.OverBatsmanBalls(which));
     const int fours = e.OverBatsmanFours(which);
     const int sixes = e.OverBatsmanSixes(which);
     if (fours > 0 && sixes > 0)
-        Text(632, y, ALIGN_LEFT, YELLOW, SmallFont(), "(%d x 4, %d x 6)", fours, sixes);
+        DrawMatchText(632, y, ALIGN_LEFT, YELLOW, SmallFont(), "(%d x 4, %d x 6)", fours, sixes);
     else if (fours > 0)
-        Text(632, y, ALIGN_LEFT, YELLOW, SmallFont(), "(%d x 4)", fours);
+        DrawMatchText(632, y, ALIGN_LEFT, YELLOW, SmallFont(), "(%d x 4)", fours);
     else if (sixes > 0)
-        Text(632, y, ALIGN_LEFT, YELLOW, SmallFont(), "(%d x 6)", sixes);
+        DrawMatchText(632, y, ALIGN_LEFT, YELLOW, SmallFont(), "(%d x 6)", sixes);
 }
 
 void DrawOverEndRow(const COverSummary& e, int r)
@@ -300,16 +281,16 @@ void DrawOverEndRow(const COverSummary& e, int r)
     BlendWidgetRect(465, y1, 708, y2, NOTE_ROW);
     BlendWidgetRect(710, y1, 885, y2, NOTE_ROW);
     BlendWidgetRect(887, y1, 967, y2, NOTE_ROW);
-    Text(220, y, ALIGN_LEFT, YELLOW, TitleFont(), "End Of Over %d", e.Over() + 1);
+    DrawMatchText(220, y, ALIGN_LEFT, YELLOW, TitleFont(), "End Of Over %d", e.Over() + 1);
     if (e.OverRuns() == 1)
-        Text(401, y, ALIGN_CENTRE, YELLOW, TitleFont(), "1 run");
+        DrawMatchText(401, y, ALIGN_CENTRE, YELLOW, TitleFont(), "1 run");
     else
-        Text(401, y, ALIGN_CENTRE, YELLOW, TitleFont(), "%d runs", e.OverRuns());
-    Text(950, 513 + 40 * r, ALIGN_RIGHT, YELLOW, LargeFont(), "%d/%d", e.OverTotal(), e.OverWickets());
+        DrawMatchText(401, y, ALIGN_CENTRE, YELLOW, TitleFont(), "%d runs", e.OverRuns());
+    DrawMatchText(950, 513 + 40 * r, ALIGN_RIGHT, YELLOW, LargeFont(), "%d/%d", e.OverTotal(), e.OverWickets());
     DrawOverBatsman(e, 0, 511 + 40 * r);
     DrawOverBatsman(e, 1, 526 + 40 * r);
-    Text(720, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), "%s", PlayerSurname(e.OverBowler()));
-    Text(825, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), "%d-%d-%d-%d", e.OverBowlerOvers(),
+    DrawMatchText(720, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), "%s", PlayerSurname(e.OverBowler()));
+    DrawMatchText(825, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), "%d-%d-%d-%d", e.OverBowlerOvers(),
          e.OverBowlerMaidens(), e.OverBowlerRuns(), e.OverBowlerWickets());
 }
 
@@ -323,9 +304,9 @@ void DrawTotalFirstScore(const CInnings& in, int x, int y)
         return;
     const int wickets = in.CountWickets();
     if (wickets >= 10)
-        Text(x, y, ALIGN_LEFT, WHITE, HintFont(), "%d", in.GetTotal());
+        DrawMatchText(x, y, ALIGN_LEFT, WHITE, HintFont(), "%d", in.GetTotal());
     else
-        Text(x, y, ALIGN_LEFT, WHITE, HintFont(), "%d/%d", in.GetTotal(), wickets);
+        DrawMatchText(x, y, ALIGN_LEFT, WHITE, HintFont(), "%d/%d", in.GetTotal(), wickets);
 }
 
 void DrawOtherScoresRow(const CMatch& m, int i)
@@ -333,15 +314,15 @@ void DrawOtherScoresRow(const CMatch& m, int i)
     const int a = 440 + 90 * i;
     const CGround* ground = FindGround(m.mi_groundId);
     if (ground)
-        Text(230, a + 70, ALIGN_LEFT, YELLOW, HeavyFont(), "%.*s", FieldLength(ground->ms_name), ground->ms_name);
+        DrawMatchText(230, a + 70, ALIGN_LEFT, YELLOW, HeavyFont(), "%.*s", FieldLength(ground->ms_name), ground->ms_name);
     const int id = m.mi_competitionId;
     if (id < 500) {
         if (const CCompetition* c = FindCompetition(id))
-            Text(630, a + 70, ALIGN_LEFT, YELLOW, HeavyFont(), "%.*s", FieldLength(c->ms_shortName), c->ms_shortName);
+            DrawMatchText(630, a + 70, ALIGN_LEFT, YELLOW, HeavyFont(), "%.*s", FieldLength(c->ms_shortName), c->ms_shortName);
     } else if (id >= 502 && id <= 504) {
-        Text(630, a + 70, ALIGN_LEFT, YELLOW, HeavyFont(), "Tour");
+        DrawMatchText(630, a + 70, ALIGN_LEFT, YELLOW, HeavyFont(), "Tour");
     } else {
-        Text(630, a + 70, ALIGN_LEFT, YELLOW, HeavyFont(), "%s", id % 2 == 1 ? "Test" : "ODI");
+        DrawMatchText(630, a + 70, ALIGN_LEFT, YELLOW, HeavyFont(), "%s", id % 2 == 1 ? "Test" : "ODI");
     }
     const CInnings& first = m.m_innings[0];
     SideName(230, a + 90, 425, WHITE, HintFont(), m.GetSideName(first.mi_battingSide));
@@ -350,7 +331,7 @@ void DrawOtherScoresRow(const CMatch& m, int i)
     SideName(230, a + 110, 425, WHITE, HintFont(), m.GetSideName(first.mi_fieldingSide));
     DrawTotalFirstScore(m.m_innings[1], 430, a + 110);
     DrawTotalFirstScore(m.m_innings[3], 530, a + 110);
-    Text(230, a + 130, ALIGN_LEFT, WHITE, SmallFont(), "%s", m.GetSituationText());
+    DrawMatchText(230, a + 130, ALIGN_LEFT, WHITE, SmallFont(), "%s", m.GetSituationText());
 }
 
 // ------------------------------------------------------------- the chart
@@ -372,10 +353,10 @@ void DrawChartSide(const CMatch& m, int record, int y)
     SideName(230, y, 375, WHITE, SecondTextFont(), m.GetSideName(in.mi_battingSide));
     const int wickets = in.CountWickets();
     if (wickets > 9)
-        Text(230, y + 20, ALIGN_LEFT, WHITE, SecondTextFont(), "%d all out", in.GetTotal());
+        DrawMatchText(230, y + 20, ALIGN_LEFT, WHITE, SecondTextFont(), "%d all out", in.GetTotal());
     else
-        Text(230, y + 20, ALIGN_LEFT, WHITE, SecondTextFont(), "%d/%d", in.GetTotal(), wickets);
-    Text(230, y + 40, ALIGN_LEFT, WHITE, SecondTextFont(), "Run Rate: %2.2f", static_cast<double>(in.GetRunRate()));
+        DrawMatchText(230, y + 20, ALIGN_LEFT, WHITE, SecondTextFont(), "%d/%d", in.GetTotal(), wickets);
+    DrawMatchText(230, y + 40, ALIGN_LEFT, WHITE, SecondTextFont(), "Run Rate: %2.2f", static_cast<double>(in.GetRunRate()));
 }
 
 } // namespace
@@ -465,9 +446,9 @@ void MatchScreen_DrawRecentOvers()
 {
     ClearCells();
     DrawBallViewFrame(true);
-    Text(215, 490, ALIGN_LEFT, WHITE, SmallFont(), "Over");
-    Text(280, 490, ALIGN_LEFT, WHITE, SmallFont(), "Bowler");
-    Text(920, 490, ALIGN_CENTRE, WHITE, SmallFont(), "Runs");
+    DrawMatchText(215, 490, ALIGN_LEFT, WHITE, SmallFont(), "Over");
+    DrawMatchText(280, 490, ALIGN_LEFT, WHITE, SmallFont(), "Bowler");
+    DrawMatchText(920, 490, ALIGN_CENTRE, WHITE, SmallFont(), "Runs");
 
     const std::vector<COverSummary>* log = ShownLog(WatchedMatch());
     int newest = -1;
@@ -523,8 +504,8 @@ void MatchScreen_DrawRecentOvers()
         const int y = 516 + 40 * r;
         char ordinal[24];
         FormatOverOrdinal(newestBall.Over() + 1, ordinal, sizeof ordinal);
-        Text(215, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", ordinal);
-        Text(280, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(newestBall.Bowler()));
+        DrawMatchText(215, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", ordinal);
+        DrawMatchText(280, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(newestBall.Bowler()));
         // The over's runs as its tally counts them: the runs of each
         // delivery and the one extra run of a no ball or a wide.
         int runs = 0;
@@ -534,7 +515,7 @@ void MatchScreen_DrawRecentOvers()
             if (e.Outcome() == BALL_NO_BALL || e.Outcome() == BALL_WIDE)
                 runs += 1;
         }
-        Text(920, y, ALIGN_CENTRE, WHITE, TitleFont(), "%d", runs);
+        DrawMatchText(920, y, ALIGN_CENTRE, WHITE, TitleFont(), "%d", runs);
 
         // Left to right as bowled: the first delivery in column 1. Only the
         // columns a click can reach (0 to 8) keep their delivery; the ninth
@@ -554,12 +535,12 @@ void MatchScreen_DrawRecentBalls()
 {
     ClearCells();
     DrawBallViewFrame(false);
-    Text(285, 490, ALIGN_LEFT, WHITE, SmallFont(), "Bowler");
-    Text(485, 490, ALIGN_LEFT, WHITE, SmallFont(), "Batsman");
-    Text(675, 490, ALIGN_CENTRE, WHITE, SmallFont(), "Pitch");
-    Text(745, 490, ALIGN_LEFT, WHITE, SmallFont(), "Movement");
-    Text(825, 490, ALIGN_LEFT, WHITE, SmallFont(), "Shot");
-    Text(925, 490, ALIGN_LEFT, WHITE, SmallFont(), "Outcome");
+    DrawMatchText(285, 490, ALIGN_LEFT, WHITE, SmallFont(), "Bowler");
+    DrawMatchText(485, 490, ALIGN_LEFT, WHITE, SmallFont(), "Batsman");
+    DrawMatchText(675, 490, ALIGN_CENTRE, WHITE, SmallFont(), "Pitch");
+    DrawMatchText(745, 490, ALIGN_LEFT, WHITE, SmallFont(), "Movement");
+    DrawMatchText(825, 490, ALIGN_LEFT, WHITE, SmallFont(), "Shot");
+    DrawMatchText(925, 490, ALIGN_LEFT, WHITE, SmallFont(), "Outcome");
 
     const std::vector<COverSummary>* log = ShownLog(WatchedMatch());
     const int n = log ? static_cast<int>(log->size()) : 0;
@@ -601,8 +582,8 @@ void MatchScreen_DrawPartnership()
         return;
     const CInnings& in = m->CurrentInnings();
     const CPartnership& p = in.m_partnerships[ClampIndex(in.CountWickets(), SIDE_PLAYERS)];
-    Text(611, 500, ALIGN_CENTRE, YELLOW, HeavyFont(), "Current Partnership");
-    Text(611, 565, ALIGN_CENTRE, WHITE, TitleFont(), "%d runs from %d balls", p.GetRuns(), p.GetBalls());
+    DrawMatchText(611, 500, ALIGN_CENTRE, YELLOW, HeavyFont(), "Current Partnership");
+    DrawMatchText(611, 565, ALIGN_CENTRE, WHITE, TitleFont(), "%d runs from %d balls", p.GetRuns(), p.GetBalls());
     // A partnership that has not begun (all out) has no batsmen to show.
     if (p.mi_state == PARTNERSHIP_NOT_BEGUN)
         return;
@@ -614,17 +595,17 @@ void MatchScreen_DrawPartnership()
     for (int k = 0; k < 2; ++k) {
         const int x = columnX[k];
         const int player = players[k];
-        Text(x, 535, ALIGN_CENTRE, YELLOW, HeavyFont(), "Overall");
-        Text(x, 500, ALIGN_CENTRE, player == striker ? YELLOW : WHITE, TitleFont(), "%s",
+        DrawMatchText(x, 535, ALIGN_CENTRE, YELLOW, HeavyFont(), "Overall");
+        DrawMatchText(x, 500, ALIGN_CENTRE, player == striker ? YELLOW : WHITE, TitleFont(), "%s",
              FirstNameAndSurname(player).ms_text);
         const CBattingLine* line = lineA.mi_player == player ? &lineA : lineB.mi_player == player ? &lineB : nullptr;
         if (line) {
-            Text(x, 555, ALIGN_CENTRE, WHITE, TitleFont(), "%d runs", line->GetRuns());
-            Text(x, 575, ALIGN_CENTRE, WHITE, TitleFont(), "%d balls", line->GetBalls());
+            DrawMatchText(x, 555, ALIGN_CENTRE, WHITE, TitleFont(), "%d runs", line->GetRuns());
+            DrawMatchText(x, 575, ALIGN_CENTRE, WHITE, TitleFont(), "%d balls", line->GetBalls());
         }
-        Text(x, 620, ALIGN_CENTRE, YELLOW, HeavyFont(), "Contribution");
-        Text(x, 640, ALIGN_CENTRE, WHITE, TitleFont(), "%d runs", p.GetBatsmanRuns(k));
-        Text(x, 660, ALIGN_CENTRE, WHITE, TitleFont(), "%d balls", p.GetBatsmanBalls(k));
+        DrawMatchText(x, 620, ALIGN_CENTRE, YELLOW, HeavyFont(), "Contribution");
+        DrawMatchText(x, 640, ALIGN_CENTRE, WHITE, TitleFont(), "%d runs", p.GetBatsmanRuns(k));
+        DrawMatchText(x, 660, ALIGN_CENTRE, WHITE, TitleFont(), "%d balls", p.GetBatsmanBalls(k));
     }
 }
 
@@ -645,7 +626,7 @@ void MatchScreen_DrawOtherScores()
         if (g_infoScrollBar)
             g_infoScrollBar->mb_visible = 0;
         if (live == 1) {
-            Text(574, 516, ALIGN_CENTRE, NOTE_COLOUR, TitleFont(), "No other games currently being played");
+            DrawMatchText(574, 516, ALIGN_CENTRE, NOTE_COLOUR, TitleFont(), "No other games currently being played");
             return;
         }
     }
@@ -663,8 +644,8 @@ void MatchScreen_DrawManhatten()
     DrawWidgetLine(379, 681, 379, 606, WHITE);
     DrawWidgetLine(379, 586, 980, 586, WHITE);
     DrawWidgetLine(379, 586, 379, 511, WHITE);
-    Text(680, 685, ALIGN_CENTRE, WHITE, SmallFont(), "Overs");
-    Text(680, 590, ALIGN_CENTRE, WHITE, SmallFont(), "Overs");
+    DrawMatchText(680, 685, ALIGN_CENTRE, WHITE, SmallFont(), "Overs");
+    DrawMatchText(680, 590, ALIGN_CENTRE, WHITE, SmallFont(), "Overs");
     const CMatch* m = WatchedMatch();
     if (!m)
         return;

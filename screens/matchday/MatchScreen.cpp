@@ -1,3 +1,4 @@
+#include "screens/matchday/MatchText.h"
 #include "screens/matchday/MatchScreen.h"
 
 #include "engine/Match.h"
@@ -203,25 +204,6 @@ namespace {
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
 constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t GREEN = 0xFF00C800u;
-
-// Fonts by the names the screen uses: large 34, normal 15 bold, small 14.
-CFont* LargeFont() { return g_pGame ? &g_pGame->m_headlineFont : nullptr; }
-CFont* NormalFont() { return g_pGame ? &g_pGame->m_titleFont : nullptr; }
-CFont* SmallFont() { return g_pGame ? &g_pGame->m_smallFont : nullptr; }
-
-// One line of text, through the toolkit's drawing calls (a test's draw log
-// sees it).
-void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
-    __attribute__((format(printf, 6, 7)));
-void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
-{
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    DrawWidgetText(x, y, align, colour, font, text);
-}
 
 // A text wrapped in a rectangle.
 void TextInRect(int x1, int y1, int x2, int y2, int align, uint32_t colour, CFont* font, const char* text)
@@ -729,7 +711,7 @@ void AutoplayWindow_Draw()
         return;
     const CWindow& w = *g_autoplayWindow;
     TextInRect(w.mi_x + 8, w.mi_y + 50, w.mi_x + w.mi_width - 8, w.mi_y + w.mi_height + 25, ALIGN_LEFT, WHITE,
-               NormalFont(),
+               TitleFont(),
                "If you opt to autoplay, your assistant will take control for the remainder of the day or until the "
                "end of the match (which ever comes first).\n\n If the game is played over multiple days, you will "
                "be able to resume control tomorrow.\n\n Are you sure you want to autoplay?");
@@ -756,15 +738,15 @@ void DrawInterruptionLine(const CMatch& m)
         // The first powerplay lasts ten overs, the other two five.
         switch (in.mi_powerplaysTaken) {
         case 1:
-            Text(10, 90, ALIGN_LEFT, WHITE, NormalFont(), "POWERPLAY 1 (until %d.%d overs)",
+            DrawMatchText(10, 90, ALIGN_LEFT, WHITE, TitleFont(), "POWERPLAY 1 (until %d.%d overs)",
                  in.GetPowerplayStartOver(0) + 10, in.GetPowerplayStartBall(0));
             break;
         case 2:
-            Text(10, 90, ALIGN_LEFT, WHITE, NormalFont(), "POWERPLAY 2 (until %d.%d overs)",
+            DrawMatchText(10, 90, ALIGN_LEFT, WHITE, TitleFont(), "POWERPLAY 2 (until %d.%d overs)",
                  in.GetPowerplayStartOver(1) + 5, in.GetPowerplayStartBall(1));
             break;
         default:
-            Text(10, 90, ALIGN_LEFT, WHITE, NormalFont(), "POWERPLAY 3 (until %d.%d overs)",
+            DrawMatchText(10, 90, ALIGN_LEFT, WHITE, TitleFont(), "POWERPLAY 3 (until %d.%d overs)",
                  in.GetPowerplayStartOver(2) + 5, in.GetPowerplayStartBall(2));
             break;
         }
@@ -775,14 +757,14 @@ void DrawInterruptionLine(const CMatch& m)
     if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY || m.mi_status == MATCHSTATUS_FINISHED) {
         switch (state) {
         case SESSION_BAD_LIGHT:
-            Text(1014, 50, ALIGN_RIGHT, WHITE, NormalFont(), "Off for bad light.");
+            DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Off for bad light.");
             break;
         case SESSION_RAIN:
         case SESSION_RAIN_RESUMING:
-            Text(1014, 50, ALIGN_RIGHT, WHITE, NormalFont(), "Rain stopped play");
+            DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Rain stopped play");
             break;
         case SESSION_BAD_LIGHT_RESUMING:
-            Text(1014, 50, ALIGN_RIGHT, WHITE, NormalFont(), "Off for bad light, play due to resume at %d:%d", hour,
+            DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Off for bad light, play due to resume at %d:%d", hour,
                  minute);
             break;
         default:
@@ -792,17 +774,17 @@ void DrawInterruptionLine(const CMatch& m)
     }
     switch (state) {
     case SESSION_BAD_LIGHT:
-        Text(1014, 50, ALIGN_RIGHT, WHITE, NormalFont(), "Off for bad light, next inspection at %d:%d", hour, minute);
+        DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Off for bad light, next inspection at %d:%d", hour, minute);
         break;
     case SESSION_RAIN:
-        Text(1014, 50, ALIGN_RIGHT, WHITE, NormalFont(), "Rain stopped play, next inspection at %d:%d", hour, minute);
+        DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Rain stopped play, next inspection at %d:%d", hour, minute);
         break;
     case SESSION_BAD_LIGHT_RESUMING:
-        Text(1014, 50, ALIGN_RIGHT, WHITE, NormalFont(), "Off for bad light, play due to resume at %d:%d", hour,
+        DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Off for bad light, play due to resume at %d:%d", hour,
              minute);
         break;
     case SESSION_RAIN_RESUMING:
-        Text(1014, 50, ALIGN_RIGHT, WHITE, NormalFont(), "Rain stopped play, play due to resume at %d:%d", hour,
+        DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Rain stopped play, play due to resume at %d:%d", hour,
              minute);
         break;
     default:
@@ -820,32 +802,32 @@ void DrawTitleLine(CMatch& m)
         const char* name = ground ? ground->ms_name : "";
         const char* place = ground ? ground->ms_address2 : "";
         if (g_seriesMatchCount > 1)
-            Text(512, 55, ALIGN_CENTRE, WHITE, NormalFont(), "Match %d of %d, %s, %s",
+            DrawMatchText(512, 55, ALIGN_CENTRE, WHITE, TitleFont(), "Match %d of %d, %s, %s",
                  g_seriesHomeWins + g_seriesAwayWins + g_seriesDraws + g_seriesTies + 1, g_seriesMatchCount, name,
                  place);
         else
-            Text(512, 55, ALIGN_CENTRE, WHITE, NormalFont(), "One Off Match, %s, %s", name, place);
+            DrawMatchText(512, 55, ALIGN_CENTRE, WHITE, TitleFont(), "One Off Match, %s, %s", name, place);
         return;
     }
     if (mode == GAMEMODE_CUSTOM_LEAGUE) {
-        Text(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "Custom League");
+        DrawMatchText(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "Custom League");
         return;
     }
     if (ground)
-        Text(1000, 55, ALIGN_RIGHT, WHITE, SmallFont(), "%s, %s", ground->ms_name, ground->ms_address1);
+        DrawMatchText(1000, 55, ALIGN_RIGHT, WHITE, SmallFont(), "%s, %s", ground->ms_name, ground->ms_address1);
     const int id = m.mi_competitionId;
     const CCompetition* competition = FindCompetition(id);
     if (id >= 1 && id <= 499) {
         if (competition)
-            Text(512, 55, ALIGN_CENTRE, WHITE, SmallFont(), "%s", competition->ms_name);
+            DrawMatchText(512, 55, ALIGN_CENTRE, WHITE, SmallFont(), "%s", competition->ms_name);
     } else if (id >= 502 && id <= 504) {
-        Text(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "Tour Match");
+        DrawMatchText(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "Tour Match");
     } else if (id >= 505 && id <= 549) {
         if (competition)
-            Text(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "%s", competition->ms_name);
+            DrawMatchText(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "%s", competition->ms_name);
     } else if (id >= 600) {
         // The match's title is its series match title for a series match.
-        Text(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "%s", m.GetTitle());
+        DrawMatchText(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "%s", m.GetTitle());
     }
 }
 
@@ -863,12 +845,12 @@ void MatchScreen_DrawHeader()
     if (!m)
         return;
     if (!InSeriesMode())
-        Text(10, 10, ALIGN_LEFT, WHITE, NormalFont(), "%s", FormatDate(m->m_clock));
-    Text(10, 30, ALIGN_LEFT, WHITE, NormalFont(), "Time %s", FormatClockTime(m->m_clock));
+        DrawMatchText(10, 10, ALIGN_LEFT, WHITE, TitleFont(), "%s", FormatDate(m->m_clock));
+    DrawMatchText(10, 30, ALIGN_LEFT, WHITE, TitleFont(), "Time %s", FormatClockTime(m->m_clock));
     if (m->IsMultiDay())
-        Text(10, 50, ALIGN_LEFT, WHITE, NormalFont(), "Day %d of %d", m->mi_dayIndex + 1, m->mi_length);
+        DrawMatchText(10, 50, ALIGN_LEFT, WHITE, TitleFont(), "Day %d of %d", m->mi_dayIndex + 1, m->mi_length);
     else
-        Text(10, 50, ALIGN_LEFT, WHITE, NormalFont(), "%d Over Match", m->mi_length);
+        DrawMatchText(10, 50, ALIGN_LEFT, WHITE, TitleFont(), "%d Over Match", m->mi_length);
 }
 
 void MatchScreen_Draw()
@@ -888,12 +870,12 @@ void MatchScreen_Draw()
     MatchScreen_DrawHeader();
     if (CMatch* m = WatchedMatch()) {
         DrawInterruptionLine(*m);
-        Text(512, 15, ALIGN_CENTRE, YELLOW, LargeFont(), "%s vs %s", m->GetSideName(m->mi_homeId),
+        DrawMatchText(512, 15, ALIGN_CENTRE, YELLOW, HeadlineFont(), "%s vs %s", m->GetSideName(m->mi_homeId),
              m->GetSideName(m->mi_awayId));
         DrawTitleLine(*m);
     }
     if (g_pauseAtOverEnd)
-        Text(100, 600, ALIGN_CENTRE, YELLOW, NormalFont(), "Pausing at end of over");
+        DrawMatchText(100, 600, ALIGN_CENTRE, YELLOW, TitleFont(), "Pausing at end of over");
     MatchScreen_DrawTacticsPanel();
     if (!replay)
         MatchScreen_DrawInfoArea();
@@ -902,7 +884,7 @@ void MatchScreen_Draw()
         const CMatchSettings settings = MatchSettings();
         if (const char* label = settings.mb_bowlModeValid ? BowlModeLabel(settings.mi_bowlMode) : nullptr) {
             const bool manual = settings.mi_bowlMode <= BOWLMODE_EACH_OVER;
-            Text(100, 640, ALIGN_CENTRE, manual ? YELLOW : GREEN, NormalFont(), "%s", label);
+            DrawMatchText(100, 640, ALIGN_CENTRE, manual ? YELLOW : GREEN, TitleFont(), "%s", label);
         }
     }
     if (Visible(g_fieldEditorWindow) && g_fieldDragging == 1 && g_pGame && g_pSystem &&

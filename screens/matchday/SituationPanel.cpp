@@ -1,5 +1,6 @@
 // The situation panel of the match overview, the condition icons and the
 // Pitch Analysis view.
+#include "screens/matchday/MatchText.h"
 #include "screens/matchday/SituationPanel.h"
 
 #include "engine/Conditions.h"
@@ -29,20 +30,6 @@ constexpr uint32_t OVERVIEW_SHADE = 0xFF0F0F0Fu;
 constexpr int RED_BALL_TILES[6] = {0, 1, 2, 3, 4, 5};
 constexpr int WHITE_BALL_TILES[4] = {175, 176, 177, 178};
 
-CFont* SmallFont() { return g_pGame ? &g_pGame->m_smallFont : nullptr; }
-CFont* LargeFont() { return g_pGame ? &g_pGame->m_largeFont : nullptr; }
-
-void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
-    __attribute__((format(printf, 6, 7)));
-void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
-{
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    DrawWidgetText(x, y, align, colour, font, text);
-}
 
 bool Visible(const CWidget* w) { return w && w->mb_visible; }
 
@@ -61,8 +48,8 @@ void DrawBatsmanRow(const CMatch& m, const CInnings& in, int position, int x, in
         DrawTile(TILE_ICON_BAT, x + 5, y + top + 5);
     DrawWidgetTextInRect(x + 28, y + top, x + 197, y + top + 28, ALIGN_LEFT, WHITE, LargeFont(),
                          PlayerSurname(line.mi_player));
-    Text(x + 250, y + top, ALIGN_RIGHT, WHITE, LargeFont(), "%d", line.GetRuns());
-    Text(x + 295, y + top + 5, ALIGN_LEFT, GREY, TitleFont(), "%d balls", line.GetBalls());
+    DrawMatchText(x + 250, y + top, ALIGN_RIGHT, WHITE, LargeFont(), "%d", line.GetRuns());
+    DrawMatchText(x + 295, y + top + 5, ALIGN_LEFT, GREY, TitleFont(), "%d balls", line.GetBalls());
 }
 
 // The bowler of the current over, when he is one of the two bowlers in use.
@@ -81,10 +68,10 @@ void DrawBowlerRow(const CMatch& m, const CInnings& in, int x, int y)
                          PlayerSurname(line.mi_player));
     // Three-figure runs do not fit the large font beside the name.
     if (line.mi_runs >= 100)
-        Text(x + 250, y + 149, ALIGN_RIGHT, WHITE, TitleFont(), "%d/%d", line.mi_wickets, line.mi_runs);
+        DrawMatchText(x + 250, y + 149, ALIGN_RIGHT, WHITE, TitleFont(), "%d/%d", line.mi_wickets, line.mi_runs);
     else
-        Text(x + 250, y + 144, ALIGN_RIGHT, WHITE, LargeFont(), "%d/%d", line.mi_wickets, line.mi_runs);
-    Text(x + 295, y + 149, ALIGN_LEFT, GREY, TitleFont(), "%d.%d overs", line.GetOvers(), line.mi_balls % 6);
+        DrawMatchText(x + 250, y + 144, ALIGN_RIGHT, WHITE, LargeFont(), "%d/%d", line.mi_wickets, line.mi_runs);
+    DrawMatchText(x + 295, y + 149, ALIGN_LEFT, GREY, TitleFont(), "%d.%d overs", line.GetOvers(), line.mi_balls % 6);
 }
 
 // The header: the batting side's name (clubs only) cut short of the total,
@@ -119,20 +106,20 @@ void DrawHeader(const CMatch& m, const CInnings& in, int x, int y)
 void DrawStatusLine(const CMatch& m, const CInnings& in, int x, int y)
 {
     const int ty = y + 180;
-    Text(x + 243, ty, ALIGN_LEFT, GREY, TitleFont(), "Run Rate");
-    Text(x + 313, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", static_cast<double>(in.GetRunRate()));
+    DrawMatchText(x + 243, ty, ALIGN_LEFT, GREY, TitleFont(), "Run Rate");
+    DrawMatchText(x + 313, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", static_cast<double>(in.GetRunRate()));
     if (RedBall(m.mi_matchType)) {
-        Text(x + 28, ty, ALIGN_LEFT, GREY, TitleFont(), "Day");
-        Text(x + 58, ty, ALIGN_LEFT, GREY, TitleFont(), "%d of %d", m.mi_dayIndex + 1, m.mi_length);
-        Text(x + 118, ty, ALIGN_LEFT, GREY, TitleFont(), "Time");
-        Text(x + 158, ty, ALIGN_LEFT, GREY, TitleFont(), "%s", FormatClockTime(m.m_clock));
+        DrawMatchText(x + 28, ty, ALIGN_LEFT, GREY, TitleFont(), "Day");
+        DrawMatchText(x + 58, ty, ALIGN_LEFT, GREY, TitleFont(), "%d of %d", m.mi_dayIndex + 1, m.mi_length);
+        DrawMatchText(x + 118, ty, ALIGN_LEFT, GREY, TitleFont(), "Time");
+        DrawMatchText(x + 158, ty, ALIGN_LEFT, GREY, TitleFont(), "%s", FormatClockTime(m.m_clock));
         return;
     }
-    Text(x + 18, ty, ALIGN_LEFT, GREY, TitleFont(), "Over %d/%d", in.mi_balls / 6 + 1, m.mi_length);
+    DrawMatchText(x + 18, ty, ALIGN_LEFT, GREY, TitleFont(), "Over %d/%d", in.mi_balls / 6 + 1, m.mi_length);
     if (m.CurrentInningsSlot() == 1) {
         const float rate = m.GetRequiredRunRate();
-        Text(x + 118, ty, ALIGN_LEFT, GREY, TitleFont(), "R.R. Req");
-        Text(x + 188, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);
+        DrawMatchText(x + 118, ty, ALIGN_LEFT, GREY, TitleFont(), "R.R. Req");
+        DrawMatchText(x + 188, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);
     }
 }
 
@@ -246,17 +233,17 @@ void MatchScreen_DrawSituation(int x, int y)
     DimWidgetRect(x + 1, y + 174, x + 409, y + 202);
     DimWidgetRect(x + 1, y + 204, x + 409, y + 299);
 
-    Text(x + 20, y + 50, ALIGN_LEFT, GREY, SmallFont(), "BATTING");
-    Text(x + 20, y + 127, ALIGN_LEFT, GREY, SmallFont(), "BOWLING");
+    DrawMatchText(x + 20, y + 50, ALIGN_LEFT, GREY, SmallFont(), "BATTING");
+    DrawMatchText(x + 20, y + 127, ALIGN_LEFT, GREY, SmallFont(), "BOWLING");
 
     DrawBallAgeIcon(x + 110, y + 210);
-    Text(x + 20, y + 220, ALIGN_LEFT, WHITE, SmallFont(), "Ball State:");
+    DrawMatchText(x + 20, y + 220, ALIGN_LEFT, WHITE, SmallFont(), "Ball State:");
     DrawWeatherIcon(x + 280, y + 210);
-    Text(x + 170, y + 220, ALIGN_LEFT, WHITE, SmallFont(), "Weather:");
+    DrawMatchText(x + 170, y + 220, ALIGN_LEFT, WHITE, SmallFont(), "Weather:");
     DrawPitchBounceIcon(x + 110, y + 250);
-    Text(x + 20, y + 260, ALIGN_LEFT, WHITE, SmallFont(), "Ball Bounce:");
+    DrawMatchText(x + 20, y + 260, ALIGN_LEFT, WHITE, SmallFont(), "Ball Bounce:");
     DrawPitchTurnIcon(x + 280, y + 250);
-    Text(x + 170, y + 260, ALIGN_LEFT, WHITE, SmallFont(), "Ball Turn:");
+    DrawMatchText(x + 170, y + 260, ALIGN_LEFT, WHITE, SmallFont(), "Ball Turn:");
 
     DrawBatsmanRow(*m, in, m->mi_batsmanA, x, y, 67);
     DrawBatsmanRow(*m, in, m->mi_batsmanB, x, y, 97);
@@ -271,7 +258,7 @@ void DrawBallAgeIcon(int x, int y)
     if (!m)
         return;
     DrawTile(BallAgeTile(m->mi_matchType, m->mi_ballAge), x, y);
-    Text(x + 14, y + 5, ALIGN_CENTRE, RedBall(m->mi_matchType) ? WHITE : YELLOW, TitleFont(), "%d", m->mi_ballAge);
+    DrawMatchText(x + 14, y + 5, ALIGN_CENTRE, RedBall(m->mi_matchType) ? WHITE : YELLOW, TitleFont(), "%d", m->mi_ballAge);
 }
 
 void DrawPitchTurnIcon(int x, int y)
@@ -308,14 +295,14 @@ void MatchScreen_DrawConditions()
     DrawPitchTurnIcon(330, 540);
     DrawBallAgeIcon(330, 580);
     DrawWeatherIcon(330, 620);
-    Text(400, 505, ALIGN_LEFT, WHITE, TitleFont(), "%s", GetPitchBounceText(m->m_pitch.mf_bounce));
-    Text(400, 545, ALIGN_LEFT, WHITE, TitleFont(), "%s", GetPitchTurnText(m->m_pitch.mf_turn));
-    Text(400, 585, ALIGN_LEFT, WHITE, TitleFont(), "%s", GetBallConditionText(m->mf_ballCondition));
+    DrawMatchText(400, 505, ALIGN_LEFT, WHITE, TitleFont(), "%s", GetPitchBounceText(m->m_pitch.mf_bounce));
+    DrawMatchText(400, 545, ALIGN_LEFT, WHITE, TitleFont(), "%s", GetPitchTurnText(m->m_pitch.mf_turn));
+    DrawMatchText(400, 585, ALIGN_LEFT, WHITE, TitleFont(), "%s", GetBallConditionText(m->mf_ballCondition));
     if (m->mi_sessionState != SESSION_PLAY) {
-        Text(400, 625, ALIGN_LEFT, WHITE, TitleFont(), "%s", RainText(m->m_pitch.mf_rain));
+        DrawMatchText(400, 625, ALIGN_LEFT, WHITE, TitleFont(), "%s", RainText(m->m_pitch.mf_rain));
         return;
     }
     if (const CGround* ground = MatchGround(*m))
-        Text(400, 625, ALIGN_LEFT, WHITE, TitleFont(), "%s",
+        DrawMatchText(400, 625, ALIGN_LEFT, WHITE, TitleFont(), "%s",
              GetWeatherText(ground->GetWeatherCategory(m->m_pitch.mf_weather)));
 }

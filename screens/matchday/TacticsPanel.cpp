@@ -2,6 +2,7 @@
 // afresh every frame and keeps nothing: the arrows, the lock boxes and the
 // hot spots over the names are the screen's widgets, drawn over the panel
 // afterwards, and every change they make is the screen's input handling.
+#include "screens/matchday/MatchText.h"
 #include "screens/matchday/TacticsPanel.h"
 
 #include "engine/Match.h"
@@ -23,21 +24,12 @@ constexpr uint32_t FITNESS_BAND = 0xFF141414u;
 constexpr uint32_t AGGRESSION_BAND = 0xFF232323u;
 constexpr uint32_t PLAN_BAND = 0xFF1E1E1Eu;
 constexpr uint32_t NAME_BAND = 0xFF000000u;
+// The plan rows: the label ends short of the counter centred at x 175, the
+// plan's name lies between the arrow buttons (x 10-40 and 150-180).
+constexpr int PLAN_LABEL_RIGHT = 155;
+constexpr int PLAN_NAME_LEFT = 41;
+constexpr int PLAN_NAME_RIGHT = 150;
 
-CFont* SmallFont() { return g_pGame ? &g_pGame->m_smallFont : nullptr; }
-CFont* TitleFont() { return g_pGame ? &g_pGame->m_titleFont : nullptr; }
-
-void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
-    __attribute__((format(printf, 6, 7)));
-void Text(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
-{
-    char text[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    DrawWidgetText(x, y, align, colour, font, text);
-}
 
 // A bar's length in whole pixels: the value truncated toward zero. A value
 // from a damaged save that does not compare draws nothing, and a huge one
@@ -85,7 +77,7 @@ void AggressionRow(int r, const CMatchPlayer& batsman, int bowlerSlot, int bowle
     const float settling = batsman.mf_confidence[bowlerSlot];
     const CSurname bowler = Surname(bowlerPlayer);
     BlendWidgetRect(5, r + 1, 180, r + 13, AGGRESSION_BAND);
-    Text(10, r, ALIGN_LEFT, WHITE, SmallFont(), "vs %.*s", bowler.length, bowler.text);
+    DrawMatchText(10, r, ALIGN_LEFT, WHITE, SmallFont(), "vs %.*s", bowler.length, bowler.text);
     FillWidgetRect(43, r + 23, 45, r + 33, TACTICS_BAR);
     FillWidgetRect(45, r + 23, 145, r + 33, TACTICS_BAR_TRACK);
     FillWidgetRect(45, r + 23, 45 + Pixels(aggression), r + 33, TACTICS_BAR);
@@ -97,7 +89,7 @@ void AggressionRow(int r, const CMatchPlayer& batsman, int bowlerSlot, int bowle
         FillWidgetRect(x, r + 2, x + 5, r + 12, lit ? TACTICS_SETTLED : TACTICS_UNSETTLED);
     }
     if (const char* level = AggressionLevelName(aggression))
-        Text(95, r + 21, ALIGN_CENTRE, WHITE, SmallFont(), "%s", level);
+        DrawMatchText(95, r + 21, ALIGN_CENTRE, WHITE, SmallFont(), "%s", level);
 }
 
 // The batting side's and the fielding side's match records of the current
@@ -131,15 +123,15 @@ void DrawBattingLayout(const CMatch& m)
         const CMatchPlayer& batsman = batting.m_players[line];
         const CSurname name = Surname(battingLine.mi_player);
         const int t = b.top;
-        Text(10, t, ALIGN_LEFT, WHITE, SmallFont(), "Batsman");
-        Text(160, t, ALIGN_CENTRE, WHITE, SmallFont(), "Runs");
-        Text(10, t + 60, ALIGN_LEFT, WHITE, SmallFont(), "Aggression Levels");
-        Text(10, t + 165, ALIGN_LEFT, WHITE, SmallFont(), "Lock aggression");
-        Text(10, t + 15, ALIGN_LEFT, b.position == m.mi_striker ? YELLOW : WHITE, TitleFont(), "%.*s", name.length,
+        DrawMatchText(10, t, ALIGN_LEFT, WHITE, SmallFont(), "Batsman");
+        DrawMatchText(160, t, ALIGN_CENTRE, WHITE, SmallFont(), "Runs");
+        DrawMatchText(10, t + 60, ALIGN_LEFT, WHITE, SmallFont(), "Aggression Levels");
+        DrawMatchText(10, t + 165, ALIGN_LEFT, WHITE, SmallFont(), "Lock aggression");
+        DrawMatchText(10, t + 15, ALIGN_LEFT, b.position == m.mi_striker ? YELLOW : WHITE, TitleFont(), "%.*s", name.length,
              name.text);
-        Text(160, t + 15, ALIGN_CENTRE, WHITE, TitleFont(), "%d", battingLine.GetRuns());
+        DrawMatchText(160, t + 15, ALIGN_CENTRE, WHITE, TitleFont(), "%d", battingLine.GetRuns());
         BlendWidgetRect(5, t + 40, 180, t + 60, FITNESS_BAND);
-        Text(10, b.fitnessTextY, ALIGN_LEFT, WHITE, SmallFont(), "Fitness");
+        DrawMatchText(10, b.fitnessTextY, ALIGN_LEFT, WHITE, SmallFont(), "Fitness");
         FitnessBar(70, b.fitnessBarY, batsman.mf_energy);
         for (int k = 0; k < 2; ++k) {
             // A bowler slot outside the eleven (a damaged save) has no row.
@@ -169,14 +161,15 @@ void DrawFieldingLayout(const CMatch& m)
         for (int k = 0; k < 2; ++k) {
             const int r = 191 + 204 * b + 40 * k;
             const long long shown = static_cast<long long>(bowler.GetPlanAgainst(batsmen[k])) + 1;
-            Text(175, r, ALIGN_CENTRE, WHITE, SmallFont(), "%lld/%d", shown, count);
+            DrawMatchText(175, r, ALIGN_CENTRE, WHITE, SmallFont(), "%lld/%d", shown, count);
             const CBowlingPlan* plan = bowler.FindPlanAgainst(batsmen[k]);
             if (!plan)
                 continue;
             const uint32_t colour =
                 !g_planAllowed[2 * b + k] ? TACTICS_RESTRICTED_PLAN : plan->mb_edited ? TACTICS_USER_PLAN : WHITE;
-            Text(95, r + 20, ALIGN_CENTRE, colour, SmallFont(), "%.*s", static_cast<int>(sizeof plan->ms_name),
-                 plan->ms_name);
+            // The name stays between the two arrow buttons.
+            DrawMatchTextClipped(95, r + 20, ALIGN_CENTRE, colour, SmallFont(), PLAN_NAME_LEFT, PLAN_NAME_RIGHT, "%.*s",
+                                 static_cast<int>(sizeof plan->ms_name), plan->ms_name);
         }
     }
 
@@ -188,15 +181,17 @@ void DrawFieldingLayout(const CMatch& m)
         const int d = 204 * b;
         const CSurname name = Surname(in.m_bowling[bowlers[b]].mi_player);
         BlendWidgetRect(5, 127 + d, 180, 149 + d, NAME_BAND);
-        Text(10, 128 + d, ALIGN_LEFT, WHITE, TitleFont(), "%.*s", name.length, name.text);
+        DrawMatchText(10, 128 + d, ALIGN_LEFT, WHITE, TitleFont(), "%.*s", name.length, name.text);
         for (int k = 0; k < 2; ++k) {
             const int r = 191 + d + 40 * k;
             const CSurname batsman = Surname(in.LineAtPosition(batsmen[k]).mi_player);
             BlendWidgetRect(5, r + 1, 180, r + 13, PLAN_BAND);
-            Text(10, r, ALIGN_LEFT, WHITE, SmallFont(), "Bowl plan to %.*s", batsman.length, batsman.text);
+            // A long surname stops short of the plan counter.
+            DrawMatchTextClipped(10, r, ALIGN_LEFT, WHITE, SmallFont(), 0, PLAN_LABEL_RIGHT, "Bowl plan to %.*s",
+                                 batsman.length, batsman.text);
         }
         BlendWidgetRect(5, 158 + d, 180, 178 + d, FITNESS_BAND);
-        Text(10, 163 + d, ALIGN_LEFT, WHITE, SmallFont(), "Fitness");
+        DrawMatchText(10, 163 + d, ALIGN_LEFT, WHITE, SmallFont(), "Fitness");
         FitnessBar(70, 168 + d, fielding.m_players[bowlers[b]].mf_energy);
     }
 }
