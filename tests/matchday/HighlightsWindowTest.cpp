@@ -458,17 +458,7 @@ TEST_F(HighlightsWindowTest, LongMatchKeeps240RecordingsAndFreeingTheListIsSafe)
     g_watchedMatch = 0;
     g_simulatedMatch = 0;
     m.mb_synchronised = 0;
-    for (int slices = 0; m.mv_replays.size() < 320 && slices < 20000; ++slices) {
-        m.UpdateTimeSlice();
-        if (m.mi_status == MATCHSTATUS_FINISHED)
-            break;
-        if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
-            m.UpdateDayTallies();
-            m_calendar.m_date.NextDay();
-            m.mi_status = MATCHSTATUS_PLAY;
-            m.mi_decision = DECISION_NONE;
-        }
-    }
+    RunSlices(m, [&] { return m.mv_replays.size() >= 320; }, 20000);
     ASSERT_GE(m.mv_replays.size(), 320u);
     const size_t n = m.mv_replays.size();
     int recorded = 0;

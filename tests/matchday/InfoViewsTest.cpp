@@ -162,17 +162,7 @@ protected:
         m.mb_synchronised = 1; // a second of game time a slice: one ball
         g_ballTimeBudget = 1;
         g_simulatedMatch = 0;
-        for (int slices = 0; !done() && slices < 40000; ++slices) {
-            m.UpdateTimeSlice();
-            if (m.mi_status == MATCHSTATUS_FINISHED)
-                break;
-            if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
-                m.UpdateDayTallies();
-                m_calendar.m_date.NextDay();
-                m.mi_status = MATCHSTATUS_PLAY;
-                m.mi_decision = DECISION_NONE;
-            }
-        }
+        RunSlices(m, done, 40000);
         m.mb_homeHuman = home;
         m.mb_awayHuman = away;
         m.mi_decision = DECISION_NONE;

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -145,6 +146,24 @@ protected:
         g_firstFlowSkipped = 0;
         g_enterStepDone = 0;
         g_autoPlayTicks = 0;
+    }
+
+    // Runs the match's time slices until done() holds, the match finishes
+    // or the bound is spent; a close of play books the day's tallies, moves
+    // the calendar on and resumes play the next day.
+    void RunSlices(CMatch& m, const std::function<bool()>& done, int bound)
+    {
+        for (int slices = 0; !done() && slices < bound; ++slices) {
+            m.UpdateTimeSlice();
+            if (m.mi_status == MATCHSTATUS_FINISHED)
+                break;
+            if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
+                m.UpdateDayTallies();
+                m_calendar.m_date.NextDay();
+                m.mi_status = MATCHSTATUS_PLAY;
+                m.mi_decision = DECISION_NONE;
+            }
+        }
     }
 
     CCalendar m_calendar;

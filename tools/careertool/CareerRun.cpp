@@ -256,18 +256,6 @@ std::string PlayerText(int32_t index)
     return std::string(p.ms_firstName) + " " + p.ms_surname + " (" + std::to_string(index) + ")";
 }
 
-std::string SideText(int32_t id)
-{
-    if (id >= 1000) {
-        if (const CTeam* club = FindTeam(id))
-            return std::string(club->ms_name) + " (" + std::to_string(id) + ")";
-    } else if (id > 0) {
-        if (const CCountry* nation = FindCountry(id))
-            return std::string(nation->ms_name) + " (" + std::to_string(id) + ")";
-    }
-    return "none (" + std::to_string(id) + ")";
-}
-
 void PrintUserCoach()
 {
     for (size_t i = 0; i < g_UserCoaches.size(); ++i) {

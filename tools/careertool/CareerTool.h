@@ -19,6 +19,9 @@ struct CIntOption {
 bool ParseIntOptions(const std::vector<std::string>& args, const std::vector<CIntOption>& options);
 
 // The commands; each gives the tool's exit code.
+// A club or nation by name and id ("none (id)" for an id of neither).
+std::string SideText(int32_t id);
+
 int RunClubs(const std::vector<std::string>& args);
 int RunMarket(const std::vector<std::string>& args);
 int RunNewsBench(const std::vector<std::string>& args);

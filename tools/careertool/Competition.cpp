@@ -28,6 +28,18 @@
 #include <string>
 #include <vector>
 
+std::string SideText(int32_t id)
+{
+    if (id >= 1000) {
+        if (const CTeam* club = FindTeam(id))
+            return std::string(club->ms_name) + " (" + std::to_string(id) + ")";
+    } else if (id > 0) {
+        if (const CCountry* nation = FindCountry(id))
+            return std::string(nation->ms_name) + " (" + std::to_string(id) + ")";
+    }
+    return "none (" + std::to_string(id) + ")";
+}
+
 namespace {
 
 // The result of one booked fixture, in the order the end of the day hands a
@@ -118,18 +130,6 @@ const char* StageText(int32_t stage)
     default:
         return "league";
     }
-}
-
-std::string TeamText(int32_t id)
-{
-    if (id >= 1000) {
-        if (const CTeam* club = FindTeam(id))
-            return std::string(club->ms_name) + " (" + std::to_string(id) + ")";
-    } else if (id > 0) {
-        if (const CCountry* nation = FindCountry(id))
-            return std::string(nation->ms_name) + " (" + std::to_string(id) + ")";
-    }
-    return "none (" + std::to_string(id) + ")";
 }
 
 // Prize money a club has taken since the world was loaded.
@@ -248,8 +248,8 @@ bool CCompetitionRun::Run(const std::vector<CCompetitionEvent>& events, std::map
     if (competition->mv_history.size() > historyBefore) {
         // The season end sorts the history newest first.
         const CCompetitionHistoryEntry& entry = competition->mv_history.front();
-        std::printf("champion: %s\nrunner-up: %s\n", TeamText(entry.mi_winner).c_str(),
-                    TeamText(entry.mi_runnerUp).c_str());
+        std::printf("champion: %s\nrunner-up: %s\n", SideText(entry.mi_winner).c_str(),
+                    SideText(entry.mi_runnerUp).c_str());
         std::printf("history: season %d, competition %d, winner %d, runner-up %d\n", entry.mi_seasonId,
                     entry.mi_competitionId, entry.mi_winner, entry.mi_runnerUp);
         ++titles[entry.mi_winner];
@@ -395,7 +395,7 @@ int RunCompetition(const std::vector<std::string>& args)
     if (seasons > 1) {
         std::printf("titles:\n");
         for (const auto& [winner, count] : titles)
-            std::printf("  %s: %d\n", TeamText(winner).c_str(), count);
+            std::printf("  %s: %d\n", SideText(winner).c_str(), count);
     }
     std::printf("problems: %zu\n", CareerProblems().size());
     for (const std::string& line : CareerProblems())
