@@ -235,11 +235,7 @@ void HandToComputerCaptains(CMatch& match)
     if (match.mi_tossChoice == TOSS_NONE && match.mi_status == MATCHSTATUS_PLAY) {
         // The toss has not been made: the computer makes it, as for any
         // match without a user side.
-        match.ComputerToss();
-        match.mi_battingSide = match.mi_tossChoice == TOSS_BAT
-                                   ? match.mi_tossWinner
-                                   : (match.mi_tossWinner == match.mi_homeId ? match.mi_awayId : match.mi_homeId);
-        match.SetUpFirstInnings();
+        match.ComputerTossAndSetUp();
         match.LogEvent(MATCHEVENT_INNINGS, match.IsMultiDay() ? 0 : -1, match.mi_battingSide);
     }
     if (match.mb_offerNewBall)

@@ -441,6 +441,9 @@ public:
     void Start();
     bool DoToss();
     void ComputerToss();
+    // The toss of a match without a user side: the computer's toss, the
+    // winner's choice taken and the first innings set up.
+    void ComputerTossAndSetUp();
     void SetUpFirstInnings();
     const char* GetTitle();         // static buffer
 

@@ -399,10 +399,7 @@ void CMatch::Start()
     } else {
         mb_watched = 0;
         mb_notWatched = 1;
-        ComputerToss();
-        mi_battingSide = mi_tossChoice == TOSS_BAT ? mi_tossWinner
-                                                   : (mi_tossWinner == mi_homeId ? mi_awayId : mi_homeId);
-        SetUpFirstInnings();
+        ComputerTossAndSetUp();
     }
 
     std::fill(std::begin(mi_battingBonus), std::end(mi_battingBonus), 0);
@@ -458,6 +455,13 @@ void CMatch::ComputerToss()
     const float outlook = climate->mv_forecast.empty() ? m_pitch.mf_weather : climate->mv_forecast.front();
     if (static_cast<float>(climate->mi_weatherThresholds[2]) <= outlook)
         mi_tossChoice = TOSS_BOWL;
+}
+
+void CMatch::ComputerTossAndSetUp()
+{
+    ComputerToss();
+    mi_battingSide = mi_tossChoice == TOSS_BAT ? mi_tossWinner : (mi_tossWinner == mi_homeId ? mi_awayId : mi_homeId);
+    SetUpFirstInnings();
 }
 
 bool CMatch::DoToss()
