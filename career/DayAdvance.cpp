@@ -53,16 +53,6 @@ bool AwayIsNation(int32_t competitionId)
     return competitionId >= COMPID_TEST_RANKING;
 }
 
-bool IsHumanManaged(int32_t sideId, bool national)
-{
-    if (national) {
-        const CCountry* nation = FindCountry(sideId);
-        return nation && nation->mb_humanManaged;
-    }
-    const CTeam* club = FindTeam(sideId);
-    return club && club->mb_humanManaged;
-}
-
 void SetPlaysToday(int32_t sideId, bool national)
 {
     if (national) {
@@ -298,7 +288,8 @@ void StepStart(CCalendar& calendar)
         const bool awayNational = AwayIsNation(fixture.mi_competitionId);
         SetPlaysToday(fixture.mi_homeId, homeNational);
         SetPlaysToday(fixture.mi_awayId, awayNational);
-        if (IsHumanManaged(fixture.mi_homeId, homeNational) || IsHumanManaged(fixture.mi_awayId, awayNational)) {
+        if (IsSideHumanManaged(fixture.mi_homeId, homeNational) ||
+            IsSideHumanManaged(fixture.mi_awayId, awayNational)) {
             fixture.mi_status = FIXTURE_HUMAN_TODAY;
             calendar.mb_holiday = 0; // the user comes back for his side's match
         }
@@ -348,9 +339,9 @@ void StepSimulate(CCalendar& calendar)
                 continue;
             const bool homeNational = HomeIsNation(entry.mi_competitionId);
             const bool awayNational = AwayIsNation(entry.mi_competitionId);
-            if (IsHumanManaged(entry.mi_homeId, homeNational))
+            if (IsSideHumanManaged(entry.mi_homeId, homeNational))
                 CheckAndPick(entry.mi_homeId);
-            if (IsHumanManaged(entry.mi_awayId, awayNational))
+            if (IsSideHumanManaged(entry.mi_awayId, awayNational))
                 CheckAndPick(entry.mi_awayId);
         }
     }
@@ -389,7 +380,7 @@ void StepSimulate(CCalendar& calendar)
 // The user's side appended to today's list when it is human-managed.
 void AddIfHuman(int32_t sideId, bool national)
 {
-    if (IsHumanManaged(sideId, national))
+    if (IsSideHumanManaged(sideId, national))
         g_userSidesToday.push_back(sideId);
 }
 

@@ -82,16 +82,6 @@ bool SideExists(int32_t sideId, int national)
     return national ? FindCountry(sideId) != nullptr : FindTeam(sideId) != nullptr;
 }
 
-bool SideIsHumanManaged(int32_t sideId, int national)
-{
-    if (national) {
-        const CCountry* nation = FindCountry(sideId);
-        return nation && nation->mb_humanManaged;
-    }
-    const CTeam* club = FindTeam(sideId);
-    return club && club->mb_humanManaged;
-}
-
 // A fixture's venue: its own ground, or the home club's (the first club's
 // when the home side is not a club).
 int32_t VenueOf(const CFixture& f)
@@ -121,7 +111,7 @@ int32_t TakeMatchId()
 
 void LoadOrPick(CMatch& match, int32_t sideId, int national, bool oneDay)
 {
-    if (SideIsHumanManaged(sideId, national))
+    if (IsSideHumanManaged(sideId, national != 0))
         match.LoadSide(sideId, national);
     else
         match.AutoSelectSide(sideId, national, oneDay);

@@ -94,16 +94,6 @@ CSideRecord FindSideRecord(int sideId, int national)
     return national == 0 ? RecordOf(FindTeam(sideId)) : RecordOf(FindCountry(sideId));
 }
 
-uint8_t HumanManaged(int sideId, bool national)
-{
-    if (national) {
-        const CCountry* country = FindCountry(sideId);
-        return country ? country->mb_humanManaged : 0;
-    }
-    const CTeam* team = FindTeam(sideId);
-    return team ? team->mb_humanManaged : 0;
-}
-
 int SeriesOrdinalTitle(char* out, size_t size, int stage, const char* tourist, const char* host)
 {
     static const char* const ORDINALS[7] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th"};
@@ -371,20 +361,20 @@ void CMatch::Start()
 
     switch (mi_sideKinds) {
     case SIDEKINDS_CLUBS:
-        mb_homeHuman = HumanManaged(mi_homeId, false);
-        mb_awayHuman = HumanManaged(mi_awayId, false);
+        mb_homeHuman = IsSideHumanManaged(mi_homeId, false);
+        mb_awayHuman = IsSideHumanManaged(mi_awayId, false);
         break;
     case SIDEKINDS_NATIONS:
-        mb_homeHuman = HumanManaged(mi_homeId, true);
-        mb_awayHuman = HumanManaged(mi_awayId, true);
+        mb_homeHuman = IsSideHumanManaged(mi_homeId, true);
+        mb_awayHuman = IsSideHumanManaged(mi_awayId, true);
         break;
     case SIDEKINDS_TOUR:
-        mb_homeHuman = HumanManaged(mi_homeId, false);
-        mb_awayHuman = HumanManaged(mi_awayId, true);
+        mb_homeHuman = IsSideHumanManaged(mi_homeId, false);
+        mb_awayHuman = IsSideHumanManaged(mi_awayId, true);
         break;
     default: // not a kind the creator sets: each side by its id
-        mb_homeHuman = HumanManaged(mi_homeId, mi_homeId < FIRST_TEAM_ID);
-        mb_awayHuman = HumanManaged(mi_awayId, mi_awayId < FIRST_TEAM_ID);
+        mb_homeHuman = IsSideHumanManaged(mi_homeId, mi_homeId < FIRST_TEAM_ID);
+        mb_awayHuman = IsSideHumanManaged(mi_awayId, mi_awayId < FIRST_TEAM_ID);
         break;
     }
 

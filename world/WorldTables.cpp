@@ -52,6 +52,16 @@ CClimate* FindClimate(int32_t id) { return FindById(g_Climates, id, &CClimate::m
 CSeason* FindSeason(int32_t id) { return FindById(g_Seasons, id, &CSeason::mi_id); }
 CInjuryType* FindInjuryType(int32_t id) { return FindById(g_InjuryTypes, id, &CInjuryType::mi_id); }
 CFieldSetting* FindFieldSetting(int32_t id) { return FindById(g_FieldSettings, id, &CFieldSetting::mi_id); }
+
+bool IsSideHumanManaged(int32_t sideId, bool national)
+{
+    if (national) {
+        const CCountry* nation = FindCountry(sideId);
+        return nation && nation->mb_humanManaged;
+    }
+    const CTeam* club = FindTeam(sideId);
+    return club && club->mb_humanManaged;
+}
 CFixture* FindFixture(int32_t fixtureNumber) { return FindById(g_Fixtures, fixtureNumber, &CFixture::mi_fixtureNumber); }
 
 const CGround& GroundOrFirst(int32_t id)

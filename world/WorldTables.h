@@ -108,6 +108,10 @@ CInjuryType* FindInjuryType(int32_t id);
 CFieldSetting* FindFieldSetting(int32_t id);
 CFixture* FindFixture(int32_t fixtureNumber);
 
+// Whether the club (national false) or the nation with the id is managed
+// by a human coach; false for an id of neither.
+bool IsSideHumanManaged(int32_t sideId, bool national);
+
 // Forgiving forms for the match engine: the record with the id, the first
 // of the table on a miss; a blank ground (no climate, no name) or nullptr
 // when the table is empty.
