@@ -88,9 +88,7 @@ void PayGateMoney(const CMatch& m)
 // summary figures stay.
 void ReleaseBallByBallDetail(CMatch& m)
 {
-    for (CBallReplay& replay : m.mv_replays)
-        std::vector<CMatchViewEvent>().swap(replay.mv_events);
-    m.ClearReplays();
+    m.ClearReplays(); // the replay on the screen lets go of them first
     std::vector<CBallReplay>().swap(m.mv_replays);
     for (CInnings& innings : m.m_innings) {
         std::vector<COverSummary>().swap(innings.mv_overSummaries);
