@@ -3,6 +3,7 @@
 // Every view reads the watched match afresh each frame; the ball-by-ball
 // views note which delivery each cell shows, so that a click can replay it.
 #include "screens/matchday/MatchText.h"
+#include "screens/matchday/SituationPanel.h"
 #include "screens/matchday/InfoViews.h"
 
 #include "engine/Match.h"
@@ -64,25 +65,6 @@ void SideName(int x, int y, int rightEdge, uint32_t colour, CFont* font, const c
     clip.x1 = x;
     clip.x2 = rightEdge;
     DrawWidgetTextClipped(x, y, ALIGN_LEFT, colour, font, name, clip);
-}
-
-// A tile of the loaded-picture list; the draw log records its position in
-// the list as the call's code.
-void DrawTile(int picture, int x, int y)
-{
-    if (picture < 0)
-        return;
-    CWidgetDrawCall call;
-    call.mi_kind = DRAW_SPRITE;
-    call.mi_code = picture;
-    call.mi_x = call.mi_x2 = x;
-    call.mi_y = call.mi_y2 = y;
-    RecordDrawCall(call);
-    if (!g_pSystem || !g_pGame || picture >= static_cast<int>(g_pGame->mv_loadedSprites.size()))
-        return;
-    if (const CSprite* sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(picture)].get())
-        if (sprite->IsLoaded())
-            sprite->Draw(x, y);
 }
 
 // A name field of a player record, which a damaged record may fill to its

@@ -135,13 +135,15 @@ void DimRowCells(int x, int y, int top, int bottom)
 
 void DrawTile(int tile, int x, int y)
 {
+    if (tile < 0)
+        return; // no picture for this value
     CWidgetDrawCall call;
     call.mi_kind = DRAW_SPRITE;
     call.mi_code = tile;
     call.mi_x = call.mi_x2 = x;
     call.mi_y = call.mi_y2 = y;
     RecordDrawCall(call);
-    if (!g_pGame || !g_pSystem || tile < 0 || tile >= static_cast<int>(g_pGame->mv_loadedSprites.size()))
+    if (!g_pGame || !g_pSystem || tile >= static_cast<int>(g_pGame->mv_loadedSprites.size()))
         return;
     const CSprite* sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(tile)].get();
     if (sprite && sprite->IsLoaded())

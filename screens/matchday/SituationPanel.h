@@ -19,7 +19,8 @@ constexpr int TILE_RAIN_HEAVY = 113;
 
 // Draws tile `tile` of the shared picture list with its top-left corner at
 // (x, y); a tile outside the list or not loaded draws nothing. The draw log
-// records the call with the tile in its code.
+// records the call with the tile in its code (a negative tile, "no picture
+// for this value", is not drawn or recorded).
 void DrawTile(int tile, int x, int y);
 
 // The ball's tile by the match type and its age in whole overs: the red
