@@ -20,6 +20,7 @@
 #include "screens/matchday/MatchDayScreens.h"
 #include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/MatchScreen.h"
+#include "tools/FrameBenchMatchDay.h"
 #include "world/Calendar.h"
 #include "world/Database.h"
 #include "world/GameRand.h"
@@ -42,13 +43,6 @@
 
 namespace {
 
-double ThreadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
-}
-
 // A w x h picture with a magenta border, saved as a BMP.
 std::string MakePicture(const std::filesystem::path& dir, int w, int h, uint32_t colour)
 {
@@ -64,7 +58,12 @@ std::string MakePicture(const std::filesystem::path& dir, int w, int h, uint32_t
 
 } // namespace
 
-namespace {
+double ThreadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
 
 void PrintTimes(const char* what, std::vector<double> times)
 {
@@ -124,6 +123,8 @@ std::vector<double> TimeFrames(CGame& game, int frames)
     return times;
 }
 
+namespace {
+
 // The info area's busiest views on the match after its 300 balls: the
 // overview with Recent Balls; an innings scorecard with the runs-per-over
 // chart fully grown (fifty overs of bars); Other Scores with five live
@@ -171,6 +172,8 @@ void InfoAreaFrames(CGame& game, CMatch& m, CCalendar& calendar, int frames)
     g_LiveMatches.resize(3);
     g_infoView = SCOREVIEW_RECENT_OVERS;
 }
+
+void ReplayFrames(CGame& game, CMatch& m, int frames);
 
 int MatchBench(CHeadlessGame& headless, int frames)
 {
@@ -235,6 +238,19 @@ int MatchBench(CHeadlessGame& headless, int frames)
     AnswerEverything(m);
     PrintTimes("frame with a popup", popup);
     InfoAreaFrames(game, m, calendar, frames);
+    ScorecardBench(game, m, frames);
+    ReplayFrames(game, m, frames);
+    TossBench(game, calendar, frames);
+    EndOfDayBench(game, calendar);
+    game.SwitchScreen(MAIN_SCREEN);
+    g_LiveMatches.clear();
+    g_pCalendar = nullptr;
+    return 0;
+}
+
+// The step and frame of a replay at its busiest time.
+void ReplayFrames(CGame& game, CMatch& m, int frames)
+{
 
     // The busiest replay held: the most commentary lines, then the most
     // samples; shown at the time its last commentary line is up.
@@ -253,14 +269,14 @@ int MatchBench(CHeadlessGame& headless, int frames)
     }
     if (best < 0) {
         std::printf("replay's busiest step: no replay with samples held\n");
-        return 0;
+        return;
     }
     CBallReplay& replay = m.mv_replays[static_cast<size_t>(best)];
     replay.mb_playedToEnd = 1;
     StartBallReplay(&replay);
     if (!g_highlightsWindow || !g_highlightsWindow->mb_visible) {
         std::printf("replay's busiest step: the replay was not shown\n");
-        return 0;
+        return;
     }
     int busiest = 0;
     for (const CMatchViewEvent& e : replay.mv_events)
@@ -284,10 +300,8 @@ int MatchBench(CHeadlessGame& headless, int frames)
     if (!step.empty())
         PrintTimes("replay's busiest step (its steps of a tick and the frame)", step);
     g_replayPaused = 0;
-    game.SwitchScreen(MAIN_SCREEN);
-    g_LiveMatches.clear();
-    g_pCalendar = nullptr;
-    return 0;
+    if (g_highlightsWindow && g_highlightsWindow->mb_visible)
+        MatchScreen_CloseReplay();
 }
 
 } // namespace

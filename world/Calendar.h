@@ -73,6 +73,10 @@ struct CCalendar {
     // runs first.
     void ProcessDay();
     void ProcessSeasonEvents();
+    // The change of season, the largest step of the career: the season id
+    // moves on, the old season's results are folded into the fixtures and
+    // the world is made ready for the new season (career/SeasonChange.cpp).
+    void ChangeSeason();
     // The end of the day: date forward, finished matches booked, record
     // news, the autosave (career/EndOfDay.cpp).
     void BookEndOfDay();

@@ -3,6 +3,8 @@
 #include "engine/ScreenHooks.h"
 #include "screens/matchday/HighlightsWindow.h"
 #include "screens/matchday/MatchScreen.h"
+#include "screens/matchday/ScorecardScreen.h"
+#include "screens/matchday/TossScreen.h"
 #include "shell/Game.h"
 
 void RegisterMatchDayScreens()
@@ -21,6 +23,8 @@ void RegisterMatchDayScreens()
         match.m_rootPanel = &g_matchScreenPanel;
         g_pGame->SetScreen(match);
     }
+    RegisterTossScreen();
+    RegisterScorecardScreen();
     // Every recorded ball of a match with a user side goes to the replay
     // player, which decides by the highlight options whether to show it.
     ScreenHooks().startBallReplay = [](CMatch&, CBallReplay* replay) { StartBallReplay(replay); };

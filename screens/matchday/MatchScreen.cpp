@@ -5,7 +5,9 @@
 #include "screens/matchday/EventPopup.h"
 #include "screens/matchday/HighlightsWindow.h"
 #include "screens/matchday/MatchControls.h"
+#include "screens/matchday/MatchEnd.h"
 #include "screens/matchday/MatchFlow.h"
+#include "screens/matchday/SelectWindow.h"
 #include "screens/matchday/ViewNavigation.h"
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
@@ -1120,6 +1122,12 @@ void MatchScreen_HandleInput()
         return;
     }
 
+    // The decision windows and the Autoplay window.
+    if (MatchScreen_HandleDecisionWindows())
+        return;
+    if (MatchScreen_HandleAutoplayWindow())
+        return;
+
     // The screen's controls.
     if (Clicked(g_highlightsOptionsButton)) {
         MatchScreen_StopPlay();
@@ -1131,6 +1139,9 @@ void MatchScreen_HandleInput()
             g_mainButton->mi_state = WIDGET_NORMAL;
         MatchScreen_TogglePlay();
     }
+    MatchScreen_HandleDecisionButtons();
+    if (MatchScreen_HandleEndButtons())
+        return; // the screen was left
     if (Clicked(g_bowlModeSlider))
         MatchScreen_ApplyBowlModeSlider();
     if (FreshKey(input, DIK_LEFT))

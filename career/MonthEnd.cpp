@@ -1,0 +1,6 @@
+// The money at the end of every month.
+#include "career/DailyUpdates.h"
+
+void PayMonthEnd()
+{
+}

@@ -1,0 +1,6 @@
+// The players' daily fitness and injuries.
+#include "career/DailyUpdates.h"
+
+void UpdatePlayerCondition()
+{
+}

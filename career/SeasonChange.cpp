@@ -1,0 +1,6 @@
+// The change of season.
+#include "world/Calendar.h"
+
+void CCalendar::ChangeSeason()
+{
+}

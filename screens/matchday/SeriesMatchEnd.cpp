@@ -1,0 +1,3 @@
+#include "screens/matchday/SeriesMatchEnd.h"
+
+void FinishSeriesMatch() {}

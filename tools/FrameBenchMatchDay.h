@@ -1,0 +1,25 @@
+#pragma once
+// The match-day parts of "frame_bench match": each prints its own figures.
+#include "engine/Match.h"
+#include "shell/Game.h"
+#include "world/Calendar.h"
+
+#include <memory>
+#include <vector>
+
+double ThreadCpuMs();
+void PrintTimes(const char* what, std::vector<double> times);
+// Frames of the whole screen, timed.
+std::vector<double> TimeFrames(CGame& game, int frames);
+// One live match of the day as the day advance makes it, tossed, home bats.
+std::unique_ptr<CMatch> DayMatch(int id, int competition, int home, int away, const CDate& day);
+// The user answers every popup and window at once.
+void AnswerEverything(CMatch& m);
+
+// The scorecard screen's pages on the match after its 300 balls.
+void ScorecardBench(CGame& game, CMatch& m, int frames);
+// The toss screen with both elevens' photos.
+void TossBench(CGame& game, CCalendar& calendar, int frames);
+// The CPU time of Continue at close of play and of Autoplay with two other
+// four-day matches live.
+void EndOfDayBench(CGame& game, CCalendar& calendar);

@@ -1,0 +1,3 @@
+#include "tools/FrameBenchMatchDay.h"
+
+void TossBench(CGame&, CCalendar&, int) {}
