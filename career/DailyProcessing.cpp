@@ -16,6 +16,9 @@ enum SeasonEventType : int32_t {
     SEASONEVENT_QUARTER_FINALS = 2,
     SEASONEVENT_SEMI_FINALS = 3,
     SEASONEVENT_FINAL = 4,
+    SEASONEVENT_NEW_SEASON = 5,
+    SEASONEVENT_CONTRACTS_USER = 6,
+    SEASONEVENT_CONTRACTS_COMPUTER = 7,
 };
 
 // Whether an event row's season selector picks this season: every April
@@ -83,9 +86,12 @@ void CCalendar::ProcessSeasonEvents()
         case SEASONEVENT_FINAL:
             RunCompetitionEvent(g_CompetitionEvents[i], m_date);
             break;
+        case SEASONEVENT_NEW_SEASON:
+            ChangeSeason();
+            break;
         default:
-            // The change of season and the central contracts are not run
-            // yet; any other type does nothing.
+            // The central contracts are not run yet; any other type does
+            // nothing.
             break;
         }
     }

@@ -386,6 +386,7 @@ void CreateWidgets(int matchType)
 
     g_selectWindow = MakeWindow(233, 153, 756, 442, "Select Bowler");
     g_selectWindow->mb_hasCloseArea = 0;
+    g_selectWindow->m_drawCallback = SelectBowlerPanel_Draw;
     g_selectDeclareButton = MakeButton(350, 370, 100, 20, "Declare", "Declare the innings");
     g_selectWindow->AddChild(g_selectDeclareButton);
     const int situationY[5] = {160, 185, 215, 240, 265};
