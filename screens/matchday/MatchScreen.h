@@ -264,13 +264,8 @@ extern CButton* g_planConfirmBallButton;
 extern CButton* g_planNewButton;
 
 // The international series of the series mode: its number of matches and
-// the results so far (the series-mode screens keep them; the header reads
-// them).
-extern int32_t g_seriesMatchCount;
-extern int32_t g_seriesHomeWins;
-extern int32_t g_seriesAwayWins;
-extern int32_t g_seriesDraws;
-extern int32_t g_seriesTies;
+// the results so far (the header reads them).
+#include "world/SeriesState.h"
 
 // ---------------------------------------------------------- the screen
 
