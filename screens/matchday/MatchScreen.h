@@ -7,6 +7,7 @@
 //
 // The watched match is g_LiveMatches[g_watchedMatch]. Every routine reads it
 // afresh and copes with its absence (an index outside the list).
+#include "world/SeriesState.h"
 #include "shell/frontend/Settings.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/DropDown.h"
@@ -263,9 +264,6 @@ extern CButton* g_planFieldEditorButton;
 extern CButton* g_planConfirmBallButton;
 extern CButton* g_planNewButton;
 
-// The international series of the series mode: its number of matches and
-// the results so far (the header reads them).
-#include "world/SeriesState.h"
 
 // ---------------------------------------------------------- the screen
 
