@@ -201,10 +201,9 @@ TEST_F(TossScreenTest, EnterStartsBeforeTheTossWithOnlyTheCoinToPress)
 
     DrawToss();
     CMatch& m = Watched();
-    const std::string waiting = "The captains " +
-                                std::string(PlayerSurname(m.m_home.m_players[m.m_home.GetCaptainPosition(0)].mi_player)) +
-                                " and " +
-                                PlayerSurname(m.m_away.m_players[m.m_away.GetCaptainPosition(0)].mi_player) +
+    const std::string homeCaptain = PlayerSurname(m.m_home.m_players[m.m_home.GetCaptainPosition(0)].mi_player);
+    const std::string awayCaptain = PlayerSurname(m.m_away.m_players[m.m_away.GetCaptainPosition(0)].mi_player);
+    const std::string waiting = "The captains " + homeCaptain + " and " + awayCaptain +
                                 " are waiting in the middle, the toss is about to take place.";
     EXPECT_EQ(TextAt(212, 580), waiting);
     EXPECT_TRUE(HasRect(DRAW_TEXT_RECT, 212, 580, 512, 638)) << "three lines fit above the coin button";
@@ -213,6 +212,32 @@ TEST_F(TossScreenTest, EnterStartsBeforeTheTossWithOnlyTheCoinToPress)
     EXPECT_EQ(TextAt(352, 540), "The Toss");
     EXPECT_EQ(TextAt(352, 150), "Pitch and Weather conditions");
     EXPECT_EQ(TextAt(512, 15), std::string(m.GetSideName(m.mi_homeId)) + " vs " + m.GetSideName(m.mi_awayId));
+}
+
+// A club shows its badge above its name; a national side its name only.
+TEST_F(TossScreenTest, SideNamesWithTheClubsBadges)
+{
+    CMatch& m = Watched();
+    EnterToss();
+    DrawToss();
+    for (int column = 0; column < 2; ++column) {
+        const int x = column == 0 ? HOME_X : AWAY_X;
+        const int side = column == 0 ? m.mi_homeId : m.mi_awayId;
+        EXPECT_EQ(TextAt(x, 190), m.GetSideName(side));
+        const CWidgetDrawCall* badge = Find(DRAW_SPRITE, x, 120);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->mi_code, GetTeamBadgeSprite(side));
+        EXPECT_EQ(badge->mi_x2, x + 64);
+        EXPECT_EQ(badge->mi_y2, 120 + 64);
+    }
+    // The away side as a nation (its eleven stays as loaded).
+    ASSERT_NE(FindCountry(1), nullptr);
+    m.mi_awayId = 1;
+    DrawToss();
+    EXPECT_EQ(TextAt(AWAY_X, 190), m.GetSideName(1));
+    EXPECT_EQ(TextAt(AWAY_X, 190), FindCountry(1)->ms_name);
+    EXPECT_EQ(Find(DRAW_SPRITE, AWAY_X, 120), nullptr);
+    EXPECT_NE(Find(DRAW_SPRITE, HOME_X, 120), nullptr);
 }
 
 // Who wins the toss, and whether a user runs the winner, decides what the
