@@ -81,10 +81,10 @@ bool IsDomesticSeason(int32_t countryId, int32_t seasonId)
 }
 
 // A Test nation that hands out central contracts: its contracts byte and
-// its first kept database value (1 for the Test nations) both set.
+// its first kept database value (1 for the Test nations) both 1.
 bool GivesCentralContracts(const CCountry& country)
 {
-    return country.mb_centralContracts != 0 && country.mi_dbValues[0] == 1;
+    return country.mb_centralContracts == 1 && country.mi_dbValues[0] == 1;
 }
 
 // The human-run Test nations whose domestic season begins are asked to name
@@ -144,7 +144,7 @@ void ReviewRests(CCalendar& calendar)
         return;
     calendar.mi_reviewCounter = 0;
     for (CCountry& country : g_Countries) {
-        if (country.mb_centralContracts == 1 && country.mi_dbValues[0] == 1 && !country.mb_humanManaged)
+        if (GivesCentralContracts(country) && !country.mb_humanManaged)
             country.UpdateRestFlags();
     }
 }

@@ -20,6 +20,7 @@ protected:
         CompetitionWorldTest::SetUp();
         for (int32_t id : {1001, 1002, 1003, 1004})
             AddClubWithGround(id);
+        GameSrand(17);
         SetCareerSeamWatcher([this](const char* step) { m_seams.emplace_back(step); });
         ShellHooks().switchScreen = [this](int32_t screen) { m_switches.push_back(screen); };
     }
