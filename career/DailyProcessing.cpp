@@ -2,9 +2,14 @@
 // any match of the day is created: the season's scheduled events first,
 // then the daily updates of the world.
 #include "career/CareerProblems.h"
+#include "career/CareerSeams.h"
+#include "career/DailyUpdates.h"
 #include "career/News.h"
+#include "career/ShellHooks.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
+#include "world/Player.h"
+#include "world/TeamOps.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
@@ -67,6 +72,154 @@ void RunCompetitionEvent(CCompetitionEvent& row, const CDate& today)
     }
 }
 
+// The nation with id 2 plays its domestic cricket in the April seasons (even
+// ids), every other nation in the October seasons (odd ids).
+bool IsDomesticSeason(int32_t countryId, int32_t seasonId)
+{
+    const bool even = (seasonId & 1) == 0;
+    return countryId == 2 ? even : !even;
+}
+
+// A Test nation that hands out central contracts: its contracts byte and
+// its first kept database value (1 for the Test nations) both 1.
+bool GivesCentralContracts(const CCountry& country)
+{
+    return country.mb_centralContracts == 1 && country.mi_dbValues[0] == 1;
+}
+
+// The human-run Test nations whose domestic season begins are asked to name
+// their centrally contracted players; each question goes to the user
+// coaches of that nation only. The questions dated today are delivered at
+// once.
+void AskForCentralContracts(const CDate& today)
+{
+    for (CCountry& country : g_Countries) {
+        if (!GivesCentralContracts(country) || !country.mb_humanManaged ||
+            !IsDomesticSeason(country.mi_id, today.mi_seasonId))
+            continue;
+        country.mb_centralContractsNamed = 0;
+        std::vector<int> coaches;
+        for (size_t i = 0; i < g_UserCoaches.size(); ++i) {
+            if (g_UserCoaches[i].m_coach.mi_countryId == country.mi_id)
+                coaches.push_back(static_cast<int>(i));
+        }
+        // An empty list would mean every user coach: a nation run by a
+        // human who is not among the user coaches asks nobody.
+        if (coaches.empty())
+            continue;
+        CNewsEvent event = MakeNewsEvent(NEWS_INTERNATIONAL_CENTRAL_CONTRACTS, today);
+        event.mv_bindings.push_back({LINK_NATION, country.mi_id});
+        CNews::PostEvent(event, coaches);
+    }
+    for (CUserCoach& coach : g_UserCoaches)
+        coach.DeliverNews(today.mi_day, today.mi_month, today.mi_year);
+}
+
+// The computer-run Test nations whose domestic season begins name their
+// contracts without a list; those whose domestic season is over let their
+// contracted players play domestic cricket again.
+void SettleComputerCentralContracts(int32_t seasonId)
+{
+    for (CCountry& country : g_Countries) {
+        if (GivesCentralContracts(country) && !country.mb_humanManaged &&
+            IsDomesticSeason(country.mi_id, seasonId))
+            country.mb_centralContractsNamed = 1;
+    }
+    for (CCountry& country : g_Countries) {
+        if (!GivesCentralContracts(country) || country.mb_humanManaged ||
+            IsDomesticSeason(country.mi_id, seasonId))
+            continue;
+        for (int32_t player : country.mv_nationalSquad) {
+            if (CPlayer* p = PlayerByIndex(player))
+                p->mb_rested = 0;
+        }
+    }
+}
+
+// Every fifteenth day the computer-run Test nations review which of their
+// contracted players they rest from domestic cricket.
+void ReviewRests(CCalendar& calendar)
+{
+    if (++calendar.mi_reviewCounter <= 14)
+        return;
+    calendar.mi_reviewCounter = 0;
+    for (CCountry& country : g_Countries) {
+        if (GivesCentralContracts(country) && !country.mb_humanManaged)
+            country.UpdateRestFlags();
+    }
+}
+
+// From 2011 on, the Test and one-day ranking tables are worked out afresh
+// on every New Year's Day.
+void RecomputeYearlyRankings(const CDate& today)
+{
+    if (today.mi_day != 1 || today.mi_month != 1 || today.mi_year < 2011)
+        return;
+    const struct {
+        int32_t competitionId;
+        int32_t kind;
+        const char* name;
+    } tables[] = {{500, 0, "Test"}, {501, 1, "one-day"}};
+    for (const auto& table : tables) {
+        if (CCompetition* competition = FindCompetition(table.competitionId))
+            RecomputeRankingTables(*competition, table.kind);
+        else
+            AddCareerProblem("%d/%d/%d: no competition %d for the %s ranking table, skipped", today.mi_day,
+                             today.mi_month, today.mi_year, table.competitionId, table.name);
+    }
+}
+
+// The transfer and contract calendar by the day of the season. Kind 1 is
+// the April-season clubs, kind 2 the October-season clubs: the clubs whose
+// season begins now.
+void RunTransferCalendar(const CDate& today)
+{
+    const int32_t d = today.mi_dayNumber;
+    const int32_t kind = (today.mi_seasonId & 1) != 0 ? 2 : 1;
+    if (d == 1) {
+        DecideRetirements();
+        PostTransferRulesNotice();
+        PostContractReminder();
+    }
+    if (d == 6)
+        PostApproachReminder();
+    if (d == 1)
+        OfferComputerRenewals(kind);
+    if (d == 7)
+        PostTransferWindowOpen();
+    if (d == 8)
+        RunComputerTransferRound(kind);
+    if (d == 16) {
+        PostTransferWindowClosed();
+        ReleaseExpiredContracts();
+    }
+    ProcessTransferOffers();
+    CompleteTransfers();
+    // While the window is open the squads follow the completed transfers.
+    if (d < 16) {
+        if (g_transferSquadChanges > 0)
+            RebuildTeamSquads();
+        g_transferSquadChanges = 0;
+    }
+}
+
+// During a holiday the news is read as it comes; the first question that
+// waits for an answer ends the holiday and brings the user to the home page.
+void ReadNewsOnHoliday(CCalendar& calendar)
+{
+    if (!calendar.mb_holiday)
+        return;
+    for (CUserCoach& coach : g_UserCoaches) {
+        for (CNewsItem& item : coach.mv_inbox) {
+            item.mb_read = 1;
+            if (item.AwaitsReply() && calendar.mb_holiday) {
+                calendar.mb_holiday = 0;
+                ShellSwitchScreen(MAIN_SCREEN);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void CCalendar::ProcessSeasonEvents()
@@ -89,9 +242,13 @@ void CCalendar::ProcessSeasonEvents()
         case SEASONEVENT_NEW_SEASON:
             ChangeSeason();
             break;
+        case SEASONEVENT_CONTRACTS_USER:
+            AskForCentralContracts(m_date);
+            break;
+        case SEASONEVENT_CONTRACTS_COMPUTER:
+            SettleComputerCentralContracts(m_date.mi_seasonId);
+            break;
         default:
-            // The central contracts are not run yet; any other type does
-            // nothing.
             break;
         }
     }
@@ -102,18 +259,49 @@ void CCalendar::ProcessDay()
     // The season's events of today.
     ProcessSeasonEvents();
 
+    // The rest review of the nations' contracted players, every 15 days.
+    ReviewRests(*this);
+
+    // The money of the month on the 28th.
+    if (m_date.mi_day == 28)
+        PayMonthEnd();
+
+    // The tours of this season.
+    RunToursForDay(m_date.mi_seasonId);
+
+    // The ranking tables on New Year's Day.
+    RecomputeYearlyRankings(m_date);
+
     // The coach market: vacant posts filled, offers to the user coaches.
     RunCoachMarket();
+
+    // The players' fitness, recoveries and new injuries.
+    UpdatePlayerCondition();
 
     // The weather follows the month.
     mi_monthIndex = m_date.mi_month - 1;
     for (CClimate& climate : g_Climates)
         climate.UpdateWeatherForecast();
 
+    // Retirements, contracts and transfers.
+    RunTransferCalendar(m_date);
+
     // News posted for tomorrow is in the inbox when the next day begins.
     const CDate tomorrow = TomorrowsDate();
     for (CUserCoach& coach : g_UserCoaches)
         coach.DeliverNews(tomorrow.mi_day, tomorrow.mi_month, tomorrow.mi_year);
+
+    // A question in the inbox ends a holiday.
+    ReadNewsOnHoliday(*this);
+
+    // A new day: the day-started mark and the pages' visited marks are
+    // cleared, so the screens start the day afresh.
+    for (CUserCoach& coach : g_UserCoaches) {
+        coach.mb_dayStarted = 0;
+        coach.mb_teamPageSaved = 0;
+        coach.mb_searchPageSaved = 0;
+        coach.mb_nationalPageSaved = 0;
+    }
 
     // The first user coach is served; his side is his national side when he
     // has one, else his club.

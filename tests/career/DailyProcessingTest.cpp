@@ -2,6 +2,10 @@
 // byte, and the daily steps that exist so far.
 #include "CompetitionFixture.h"
 
+#include "career/CareerSeams.h"
+#include "world/TeamOps.h"
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,7 +20,60 @@ protected:
         CompetitionWorldTest::SetUp();
         for (int32_t id : {1001, 1002, 1003, 1004})
             AddClubWithGround(id);
+        GameSrand(17);
+        SetCareerSeamWatcher([this](const char* step) { m_seams.emplace_back(step); });
+        ShellHooks().switchScreen = [this](int32_t screen) { m_switches.push_back(screen); };
     }
+    void TearDown() override
+    {
+        SetCareerSeamWatcher({});
+        g_transferSquadChanges = 0;
+        CompetitionWorldTest::TearDown();
+    }
+
+    // Every club and nation has a coach, so that the morning's coach market
+    // has no post to fill and draws nothing.
+    static void FillEveryPost()
+    {
+        for (CTeam& club : g_Teams)
+            club.mi_coachId = 1;
+        for (CCountry& nation : g_Countries)
+            nation.mi_coachId = 1;
+    }
+
+    // A nation with the given central-contracts byte, first database value
+    // (1 for a Test nation) and management.
+    CCountry& AddContractNation(int32_t id, uint8_t contracts, int32_t testNation, bool human)
+    {
+        CCountry& nation = AddNation(id, 1);
+        nation.mb_centralContracts = contracts;
+        nation.mi_dbValues[0] = testNation;
+        nation.mb_humanManaged = human ? 1 : 0;
+        return nation;
+    }
+
+    // A user coach of the national side (0: none) and club (0: none).
+    CUserCoach& AddUser(int32_t staffId, int32_t nationId, int32_t clubId = 0)
+    {
+        AddHumanCoach(staffId);
+        CUserCoach& user = g_UserCoaches.back();
+        user.m_coach.mi_countryId = nationId;
+        user.m_coach.mi_teamId = clubId;
+        return user;
+    }
+
+    static std::vector<std::string> SeamsStartingWith(const std::vector<std::string>& seams, const std::string& head)
+    {
+        std::vector<std::string> out;
+        for (const std::string& s : seams) {
+            if (s.rfind(head, 0) == 0)
+                out.push_back(s);
+        }
+        return out;
+    }
+
+    std::vector<std::string> m_seams;
+    std::vector<int32_t> m_switches;
 
     // A league of the four clubs that has not started.
     CCompetition& League(int32_t id) { return AddCompetition(id, {1001, 1002, 1003, 1004}); }
@@ -98,8 +155,8 @@ TEST_F(DailyProcessingTest, ARowRunsOnceWhenTheDayIsProcessedTwice)
     EXPECT_EQ(DoneBytes(), std::vector<int>{1});
 }
 
-// Each type of 0 to 4 runs its step of the competition; the change of
-// season and the contract rounds are left for later and stay undone.
+// Each type of 0 to 4 runs its step of the competition and is marked done;
+// the central-contract rounds and unknown types have no done mark.
 TEST_F(DailyProcessingTest, EachTypeRunsItsCompetitionStep)
 {
     CCompetition& league = League(10);
@@ -108,7 +165,7 @@ TEST_F(DailyProcessingTest, EachTypeRunsItsCompetitionStep)
     league.mv_table[1].mi_points = 14;
     league.mv_table[2].mi_points = 2;
     league.mv_table[3].mi_points = 12;
-    for (int32_t type : {EVENT_QUARTERS, EVENT_SEMIS, EVENT_FINAL, EVENT_END, 5, 6, 7})
+    for (int32_t type : {EVENT_QUARTERS, EVENT_SEMIS, EVENT_FINAL, EVENT_END, 6, 7, 9})
         AddEvent(364, type, 40, 10);
     GoTo(364, 40);
     m_calendar.ProcessSeasonEvents();
@@ -186,6 +243,381 @@ TEST_F(DailyProcessingTest, TheDaysStepsMonthWeatherNewsServedSideAndTenure)
     m_calendar.ProcessDay();
     EXPECT_EQ(m_calendar.mi_userTeamId, 5);
     EXPECT_EQ(coach.mi_careerCounters[STAFFCOUNT_CURRENT_TENURE], 2);
+}
+
+// ------------------------------------------------ central contracts
+
+// Type 6 asks the human-run Test nations whose domestic season begins (the
+// nation with id 2 in April seasons, the others in October seasons) to name
+// their central contracts: a 6008 question bound to the nation, dated
+// today, to exactly its user coaches, delivered at once with everything
+// else due today. A nation without a user coach asks nobody (not everyone).
+TEST_F(DailyProcessingTest, ContractsOfHumanNationsAreAskedForInTheirSeason)
+{
+    AddContractNation(2, 1, 1, true);
+    AddContractNation(3, 1, 1, true);
+    AddContractNation(4, 1, 1, false); // computer-run
+    AddContractNation(5, 1, 0, true);  // not a Test nation
+    AddContractNation(6, 0, 1, true);  // gives no central contracts
+    AddContractNation(7, 1, 1, true);  // no user coach coaches it
+    AddUser(901, 3);
+    AddUser(902, 2);
+    AddUser(903, 3);
+    AddUser(904, 0, 1001);
+    AddEvent(EVENT_APRIL_SEASONS, 6, 40, 0);
+    AddEvent(EVENT_OCTOBER_SEASONS, 6, 40, 0);
+
+    struct Case {
+        int32_t season;
+        std::vector<int32_t> askedNation; // per user coach, 0 none
+        std::vector<int> named;           // nations 2..7
+    };
+    const Case cases[] = {
+        {365, {3, 0, 3, 0}, {1, 0, 1, 1, 1, 0}},
+        {364, {0, 2, 0, 0}, {0, 1, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.season);
+        for (CCountry& nation : g_Countries)
+            nation.mb_centralContractsNamed = 1;
+        for (CUserCoach& user : g_UserCoaches) {
+            user.mv_inbox.clear();
+            user.mv_pendingNews.clear();
+        }
+        // Something due today for the coach without a national side.
+        g_UserCoaches[3].mv_pendingNews.push_back(MakeNewsEvent(NEWS_PLAYER_INJURED, m_calendar.m_date));
+        GoTo(c.season, 40);
+
+        m_calendar.ProcessSeasonEvents();
+
+        for (size_t u = 0; u < g_UserCoaches.size(); ++u) {
+            SCOPED_TRACE(u);
+            const CUserCoach& user = g_UserCoaches[u];
+            EXPECT_TRUE(user.mv_pendingNews.empty());
+            if (u == 3) {
+                ASSERT_EQ(user.mv_inbox.size(), 1u);
+                EXPECT_EQ(user.mv_inbox[0].mi_newsType, NEWS_PLAYER_INJURED);
+            } else if (c.askedNation[u] == 0) {
+                EXPECT_TRUE(user.mv_inbox.empty());
+            } else {
+                ASSERT_EQ(user.mv_inbox.size(), 1u);
+                const CNewsItem& item = user.mv_inbox[0];
+                EXPECT_EQ(item.mi_newsType, NEWS_INTERNATIONAL_CENTRAL_CONTRACTS);
+                EXPECT_EQ(item.mv_bindings, Bindings({{LINK_NATION, c.askedNation[u]}}));
+                EXPECT_EQ(item.mi_day, 10);
+                EXPECT_EQ(item.mi_month, 5);
+                EXPECT_EQ(item.mi_year, 2007);
+                EXPECT_TRUE(item.AwaitsReply());
+            }
+        }
+        std::vector<int> named;
+        for (const CCountry& nation : g_Countries)
+            named.push_back(nation.mb_centralContractsNamed);
+        EXPECT_EQ(named, c.named);
+    }
+    EXPECT_EQ(DoneBytes(), (std::vector<int>{0, 0}));
+}
+
+// The contract rounds have no done mark: the same day processed twice asks
+// twice.
+TEST_F(DailyProcessingTest, ContractRoundsRunByTheDayAlone)
+{
+    AddContractNation(3, 1, 1, true);
+    AddUser(901, 3);
+    AddEvent(365, 6, 40, 0);
+    GoTo(365, 40);
+    m_calendar.ProcessSeasonEvents();
+    m_calendar.ProcessSeasonEvents();
+    EXPECT_EQ(g_UserCoaches[0].mv_inbox.size(), 2u);
+    GoTo(365, 41);
+    m_calendar.ProcessSeasonEvents();
+    EXPECT_EQ(g_UserCoaches[0].mv_inbox.size(), 2u);
+    EXPECT_EQ(DoneBytes(), std::vector<int>{0});
+}
+
+// Type 7: the computer-run Test nations whose domestic season begins have
+// their contracts named; those whose domestic season is not the current one
+// let their contracted players play domestic cricket again. Human-run
+// nations and nations without contracts are left alone.
+TEST_F(DailyProcessingTest, ComputerNationsNameTheirContractsAndFreeTheRested)
+{
+    auto rested = [this](CCountry& nation, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int p = AddPlayer(30);
+            g_Players[static_cast<size_t>(p)].mb_rested = 1;
+            nation.mv_nationalSquad.push_back(p);
+        }
+    };
+    rested(AddContractNation(2, 1, 1, false), 2);
+    rested(AddContractNation(3, 1, 1, false), 2);
+    rested(AddContractNation(4, 1, 1, true), 1);
+    rested(AddContractNation(5, 1, 0, false), 1);
+    CCountry& damaged = AddContractNation(8, 1, 1, false);
+    damaged.mv_nationalSquad = {-3, 999999};
+    rested(damaged, 1);
+    AddEvent(EVENT_APRIL_SEASONS, 7, 2, 0);
+    AddEvent(EVENT_OCTOBER_SEASONS, 7, 2, 0);
+
+    struct Case {
+        int32_t season;
+        std::vector<int> named; // nations 2, 3, 4, 5, 8
+        std::vector<int> rested; // players 1.. in squad order
+    };
+    const Case cases[] = {
+        {365, {0, 1, 0, 0, 1}, {0, 0, 1, 1, 1, 1, 1}},
+        {364, {1, 0, 0, 0, 0}, {1, 1, 0, 0, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.season);
+        for (CCountry& nation : g_Countries)
+            nation.mb_centralContractsNamed = 0;
+        for (size_t p = 1; p < g_Players.size(); ++p)
+            g_Players[p].mb_rested = 1;
+        GoTo(c.season, 2);
+        m_calendar.ProcessSeasonEvents();
+        std::vector<int> named, restedNow;
+        for (const CCountry& nation : g_Countries)
+            named.push_back(nation.mb_centralContractsNamed);
+        for (size_t p = 1; p < g_Players.size(); ++p)
+            restedNow.push_back(g_Players[p].mb_rested);
+        EXPECT_EQ(named, c.named);
+        EXPECT_EQ(restedNow, c.rested);
+    }
+}
+
+// ------------------------------------------------------ the rest review
+
+// Every fifteenth morning the computer-run Test nations that give central
+// contracts review their rests; human-run nations never do here.
+TEST_F(DailyProcessingTest, RestsAreReviewedEveryFifteenDaysForComputerNations)
+{
+    struct Nation {
+        int32_t id;
+        uint8_t contracts;
+        int32_t testNation;
+        bool human;
+        bool reviewed;
+    };
+    const Nation nations[] = {
+        {3, 1, 1, false, true}, {4, 1, 1, true, false}, {5, 0, 1, false, false}, {6, 1, 0, false, false},
+    };
+    std::vector<int> players;
+    for (const Nation& n : nations) {
+        CCountry& nation = AddContractNation(n.id, n.contracts, n.testNation, n.human);
+        players.push_back(AddPlayer(30));
+        nation.mv_nationalSquad.push_back(players.back());
+    }
+    FillEveryPost();
+    GoTo(365, 39); // an October season: rests stand for these nations
+    m_calendar.mi_reviewCounter = 0;
+
+    std::vector<std::vector<int>> reviewDays(std::size(nations));
+    for (int day = 1; day <= 31; ++day) {
+        for (int p : players)
+            g_Players[static_cast<size_t>(p)].mb_rested = 0;
+        m_calendar.ProcessDay();
+        for (size_t n = 0; n < std::size(nations); ++n) {
+            if (g_Players[static_cast<size_t>(players[n])].mb_rested)
+                reviewDays[n].push_back(day);
+        }
+    }
+    for (size_t n = 0; n < std::size(nations); ++n) {
+        const std::vector<int> expected = nations[n].reviewed ? std::vector<int>{15, 30} : std::vector<int>{};
+        EXPECT_EQ(reviewDays[n], expected) << nations[n].id;
+    }
+    EXPECT_EQ(m_calendar.mi_reviewCounter, 1);
+}
+
+// ------------------------------------------- tours, rankings, transfers
+
+// The transfer and contract calendar runs by the day of the season, in its
+// order, after the day's tours; the renewals and the computer's transfer
+// round are for the clubs whose season begins (2 October, 1 April).
+TEST_F(DailyProcessingTest, TheTransferCalendarByDayNumber)
+{
+    FillEveryPost();
+    const std::vector<std::string> everyDay = {"ProcessTransferOffers", "CompleteTransfers"};
+    struct Case {
+        int32_t season, day;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {365, 1, {"DecideRetirements", "PostTransferRulesNotice", "PostContractReminder", "OfferComputerRenewals 2"}},
+        {364, 1, {"DecideRetirements", "PostTransferRulesNotice", "PostContractReminder", "OfferComputerRenewals 1"}},
+        {365, 6, {"PostApproachReminder"}},
+        {364, 7, {"PostTransferWindowOpen"}},
+        {365, 8, {"RunComputerTransferRound 2"}},
+        {364, 8, {"RunComputerTransferRound 1"}},
+        {365, 16, {"PostTransferWindowClosed", "ReleaseExpiredContracts"}},
+        {365, 0, {}},
+        {364, 2, {}},
+        {364, 15, {}},
+        {365, 17, {}},
+        {364, 200, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "season " << c.season << " day " << c.day);
+        GoTo(c.season, c.day);
+        m_seams.clear();
+        m_calendar.ProcessDay();
+        std::vector<std::string> expected = {"RunToursForDay " + std::to_string(c.season)};
+        expected.insert(expected.end(), c.steps.begin(), c.steps.end());
+        expected.insert(expected.end(), everyDay.begin(), everyDay.end());
+        EXPECT_EQ(m_seams, expected);
+    }
+}
+
+// While the transfer window is open (day below 16) the squads are rebuilt
+// from the players' clubs when transfers changed them, and the count starts
+// again; from day 16 on the count is left as it is.
+TEST_F(DailyProcessingTest, TheSquadsFollowTheTransfersWhileTheWindowIsOpen)
+{
+    FillEveryPost();
+    struct Case {
+        int32_t day, changes;
+        bool rebuilt;
+        int32_t changesAfter;
+    };
+    const Case cases[] = {
+        {15, 2, true, 0}, {0, 1, true, 0}, {10, 0, false, 0}, {16, 2, false, 2}, {40, 1, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day);
+        g_Players.resize(1);
+        const int stale = AddPlayer(30); // left the club
+        const int signing = AddPlayer(30);
+        g_Players[static_cast<size_t>(signing)].mi_octoberTeam = 1002;
+        CTeam& club = *FindTeam(1002);
+        std::fill(std::begin(club.mi_squad), std::end(club.mi_squad), 0);
+        club.mi_squad[0] = stale;
+        g_transferSquadChanges = c.changes;
+        GoTo(365, c.day);
+        m_calendar.ProcessDay();
+        EXPECT_EQ(club.mi_squad[0], c.rebuilt ? signing : stale);
+        EXPECT_EQ(g_transferSquadChanges, c.changesAfter);
+    }
+}
+
+// From 2011 on, New Year's Day works out the Test table (competition 500)
+// and then the one-day table (501); a missing competition is skipped with a
+// problem line and never replaced by another.
+TEST_F(DailyProcessingTest, TheRankingTablesOnNewYearsDay)
+{
+    FillEveryPost();
+    struct Case {
+        int day, month, year;
+        bool test, oneDay;
+        std::vector<std::string> tables;
+        std::vector<std::string> missing;
+    };
+    const std::vector<std::string> both = {"RecomputeRankingTables 0", "RecomputeRankingTables 1"};
+    const Case cases[] = {
+        {1, 1, 2011, true, true, both, {}},
+        {1, 1, 2036, true, true, both, {}},
+        {1, 1, 2010, true, true, {}, {}},
+        {2, 1, 2011, true, true, {}, {}},
+        {1, 2, 2011, true, true, {}, {}},
+        {1, 1, 2012, true, false, {"RecomputeRankingTables 0"}, {"501"}},
+        {1, 1, 2012, false, true, {"RecomputeRankingTables 1"}, {"500"}},
+        {1, 1, 2013, false, false, {}, {"500", "501"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day << "/" << c.month << "/" << c.year);
+        g_Competitions.clear();
+        ClearCareerProblems();
+        AddCompetition(11, {1001, 1002}); // comes first: never used for a missing table
+        if (c.test)
+            AddCompetition(500, {});
+        if (c.oneDay)
+            AddCompetition(501, {});
+        m_calendar.m_date.mi_day = c.day;
+        m_calendar.m_date.mi_month = c.month;
+        m_calendar.m_date.mi_year = c.year;
+        m_seams.clear();
+        m_calendar.ProcessDay();
+        EXPECT_EQ(SeamsStartingWith(m_seams, "RecomputeRankingTables"), c.tables);
+        // The tours come first.
+        EXPECT_EQ(m_seams.front().rfind("RunToursForDay", 0), 0u);
+        ASSERT_EQ(CareerProblems().size(), c.missing.size());
+        for (size_t i = 0; i < c.missing.size(); ++i)
+            EXPECT_NE(CareerProblems()[i].find("competition " + c.missing[i]), std::string::npos) << CareerProblems()[i];
+    }
+}
+
+// ---------------------------------------------- holiday and the day's marks
+
+// While a holiday runs the news is read as it comes: every item is marked
+// seen, and the first question awaiting an answer (also one delivered this
+// morning) ends the holiday and brings up the home page, once.
+TEST_F(DailyProcessingTest, AQuestionInTheInboxEndsAHoliday)
+{
+    FillEveryPost();
+    auto item = [](uint8_t needsReply, uint8_t handled) {
+        CNewsItem i;
+        i.mb_needsReply = needsReply;
+        i.mb_handled = handled;
+        return i;
+    };
+    struct Case {
+        const char* name;
+        uint8_t holiday;
+        std::vector<std::vector<CNewsItem>> inboxes;
+        bool questionTomorrow;
+        uint8_t holidayAfter;
+        size_t switches;
+        bool read;
+    };
+    const Case cases[] = {
+        {"two questions waiting", 1, {{item(0, 0), item(1, 0)}, {item(1, 0), item(0, 0)}}, false, 0, 1, true},
+        {"questions answered", 1, {{item(1, 1)}, {item(0, 0)}}, false, 1, 0, true},
+        {"a question delivered this morning", 1, {{item(0, 0)}, {}}, true, 0, 1, true},
+        {"no holiday", 0, {{item(1, 0)}, {item(0, 0)}}, false, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_UserCoaches.clear();
+        for (int32_t id : {901, 902}) {
+            CUserCoach& user = AddUser(id, 0);
+            user.mv_inbox = c.inboxes[g_UserCoaches.size() - 1];
+        }
+        if (c.questionTomorrow)
+            g_UserCoaches[1].mv_pendingNews.push_back(MakeNewsEvent(NEWS_COACH_JOB_OFFER, TomorrowsDate()));
+        m_calendar.mb_holiday = c.holiday;
+        m_switches.clear();
+        m_calendar.ProcessDay();
+        EXPECT_EQ(m_calendar.mb_holiday, c.holidayAfter);
+        EXPECT_EQ(m_switches, std::vector<int32_t>(c.switches, MAIN_SCREEN));
+        for (const CUserCoach& user : g_UserCoaches) {
+            for (const CNewsItem& i : user.mv_inbox)
+                EXPECT_EQ(i.mb_read, c.read ? 1 : 0);
+        }
+    }
+}
+
+// A new day clears the four visited-today marks of every user coach (the
+// day-started byte and the three pages' saved bytes); the pages' states and
+// the options stay.
+TEST_F(DailyProcessingTest, TheDaysMarksOfEveryUserCoachAreCleared)
+{
+    FillEveryPost();
+    for (int32_t id : {901, 902}) {
+        CUserCoach& user = AddUser(id, 0);
+        user.mb_dayStarted = 1;
+        user.mb_teamPageSaved = 1;
+        user.mb_searchPageSaved = 1;
+        user.mb_nationalPageSaved = 1;
+        user.mi_teamPageState[0] = 7;
+        user.mb_options[1] = 1;
+    }
+    m_calendar.ProcessDay();
+    for (const CUserCoach& user : g_UserCoaches) {
+        EXPECT_EQ(user.mb_dayStarted, 0);
+        EXPECT_EQ(user.mb_teamPageSaved, 0);
+        EXPECT_EQ(user.mb_searchPageSaved, 0);
+        EXPECT_EQ(user.mb_nationalPageSaved, 0);
+        EXPECT_EQ(user.mi_teamPageState[0], 7);
+        EXPECT_EQ(user.mb_options[1], 1);
+    }
 }
 
 } // namespace

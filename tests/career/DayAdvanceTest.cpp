@@ -183,7 +183,9 @@ TEST_F(DayWorldTest, UserFixtureEndsAHolidayAndLeadsThroughTheSelectionToTheToss
     EXPECT_EQ(FindFixture(user)->mi_status, FIXTURE_HUMAN_TODAY);
     EXPECT_EQ(FindFixture(other)->mi_status, FIXTURE_MATCH_CREATED);
     EXPECT_EQ(CurrentScreen(), TODAYS_FIXTURES_SCREEN);
-    EXPECT_EQ(g_UserCoaches.front().mb_dayStarted, 1);
+    // The morning's processing clears the day-started mark again with the
+    // other visited-today marks.
+    EXPECT_EQ(g_UserCoaches.front().mb_dayStarted, 0);
 
     // The user's team page, for his selection.
     m_calendar.AdvanceDay();
@@ -553,6 +555,7 @@ TEST_F(DayWorldTest, HolidayCompletesAnIncompleteUserEleven)
         SelectEleven(club, HOME_CLUB, 0);
         const int32_t injured = club.mi_eleven[3];
         g_Players[static_cast<size_t>(injured)].mb_injured = 1;
+        g_Players[static_cast<size_t>(injured)].mi_injuryDays = 10; // still out tomorrow
         club.mi_captain = 0;
         const int32_t fixture = AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB).mi_fixtureNumber;
         if (start == AWAY_FROM_THE_TEAM_PAGE) {
