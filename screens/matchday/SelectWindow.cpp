@@ -376,8 +376,15 @@ void HandleFollowOnWindow()
     if (!yes && !no)
         return;
     g_followOnWindow->Hide();
-    if (CMatch* m = WatchedMatch())
-        m->AnswerFollowOn(yes);
+    CMatch* m = WatchedMatch();
+    // The window stands for the engine's question, whose flag the match
+    // flow took down when it opened the window; while the match still
+    // waits at that innings break the question is open, and the engine
+    // takes the answer as it takes any answer to a question it asked.
+    if (!m || m->mi_status != MATCHSTATUS_INNINGS_BREAK)
+        return;
+    m->mb_askFollowOn = 1;
+    m->AnswerFollowOn(yes);
 }
 
 } // namespace
