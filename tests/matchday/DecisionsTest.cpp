@@ -241,6 +241,36 @@ TEST_F(DecisionsTest, BattingOrderExchangeWithCaptainAndKeeper)
     EXPECT_EQ(m.mi_batsmanB, 2);
 }
 
+// After the ninth wicket the last man, whom the engine has sent in, is the
+// only row to click, and clicking him keeps him. With all ten down nobody
+// can come in: a Select window opened then closes on the next tick instead
+// of waiting for a row that cannot be clicked.
+TEST_F(DecisionsTest, TheLastManIsKeptAndAllOutClosesTheWindow)
+{
+    Enter(true);
+    CMatch& m = Watched();
+    CInnings& in = m.CurrentInnings();
+    FreshCrease(40, true);
+    for (int w = 0; w < 9; ++w)
+        m.ApplyWicket(BALL_BOWLED);
+    ASSERT_EQ(in.CountWickets(), 9);
+    ASSERT_EQ(m.mi_striker, 10);
+    MatchScreen_OpenSelectBatsman();
+    for (int i = 0; i < SIDE_PLAYERS; ++i)
+        EXPECT_EQ(g_selectRowSpots[i]->mb_disabled != 0, i != 10) << i;
+    const int last = in.LineAtPosition(10).mi_player;
+    ClickRow(10);
+    EXPECT_FALSE(Shown(g_selectWindow));
+    EXPECT_EQ(in.LineAtPosition(10).mi_player, last);
+    EXPECT_EQ(in.LineAtPosition(10).mi_howOut, DISMISSAL_NOT_OUT);
+
+    m.ApplyWicket(BALL_BOWLED);
+    ASSERT_EQ(in.CountWickets(), 10);
+    MatchScreen_OpenSelectBatsman();
+    Game().Tick();
+    EXPECT_FALSE(Shown(g_selectWindow));
+}
+
 // The real match with the user's side batting, played ball by ball through
 // the screen until three wickets have fallen: every popup dismissed with
 // Return, each Select window answered with the last batsman offered. The
