@@ -391,11 +391,8 @@ void HandleFollowOnWindow()
 
 int IncomingBatsmanPosition(const CMatch& m)
 {
-    const CInnings& in = m.CurrentInnings();
-    const int position = in.CountWickets() + 1;
-    if (!IsSideIndex(position) || in.CountWickets() < 1)
-        return -1;
-    return position;
+    const int wickets = m.CurrentInnings().CountWickets();
+    return wickets >= 1 && IsSideIndex(wickets + 1) ? wickets + 1 : -1;
 }
 
 void SelectBowlerPanel_Draw()
