@@ -2,6 +2,7 @@
 
 #include "engine/Match.h"
 #include "screens/matchday/HighlightsWindow.h"
+#include "screens/matchday/SelectWindow.h"
 #include "shell/Game.h"
 #include "world/SmallRoutines.h"
 
@@ -240,9 +241,12 @@ void MatchScreen_OpenSelectBatsman()
     if (!m)
         return;
     const CInnings& in = m->CurrentInnings();
+    // The batsman the engine has just sent in may be chosen too: choosing
+    // him keeps him.
+    const int incoming = IncomingBatsmanPosition(*m);
     for (int i = 0; i < 11; ++i) {
         const CBattingLine& line = in.m_batting[ClampIndex(in.mi_battingOrder[i], SIDE_PLAYERS)];
-        SetEnabled(g_selectRowSpots[i], line.mi_howOut == 0);
+        SetEnabled(g_selectRowSpots[i], line.mi_howOut == 0 || i == incoming);
     }
     bool declare = false;
     if (TwoInnings(*m)) {

@@ -1095,6 +1095,10 @@ void MatchScreen_HandleInput()
         const bool right = FreshRightButton(input);
         if (ok || key || right)
             EventPopup_OnOk();
+        // The last popup gone, the match no longer waits for an answer.
+        if (!Visible(g_eventPopup))
+            if (CMatch* m = WatchedMatch())
+                m->mi_decision = DECISION_NONE;
         return;
     }
 

@@ -3,6 +3,8 @@
 // bowler or batsman), declaring, the follow-on, the new ball and the
 // powerplay.
 
+class CMatch;
+
 // The Select window's draw callback.
 void SelectBowlerPanel_Draw();
 
@@ -12,3 +14,9 @@ bool MatchScreen_HandleDecisionWindows();
 // The decision buttons among the screen's controls (Bowler, Declare, Take
 // new ball, Take Power Play).
 void MatchScreen_HandleDecisionButtons();
+
+// The batting position of the batsman the engine sent in after the last
+// wicket of the current innings (wickets fallen + 1): the place the user's
+// choice of the next batsman takes. -1 before the first wicket and once
+// the side is all out.
+int IncomingBatsmanPosition(const CMatch& m);
