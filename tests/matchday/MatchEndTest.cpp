@@ -5,11 +5,14 @@
 // window, its progress box and the milestones it passes unseen, Main Screen
 // by game mode, and the bound on the loops that finish a day.
 #include "tests/matchday/MatchDayFixture.h"
+#include "tests/matchday/MatchDayShots.h"
 
 #include "career/CareerProblems.h"
 #include "career/ShellHooks.h"
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/MatchEnd.h"
+#include "shell/frontend/FrameDrawing.h"
+#include "shell/platform/System.h"
 #include "world/SeriesState.h"
 #include "world/WorldTables.h"
 
@@ -30,10 +33,22 @@ struct CFrameSeen {
 };
 std::vector<CFrameSeen> g_framesSeen;
 
+// The picture of the progress box halfway through Autoplay: the frame as
+// CGame::Render finishes it (shell frame, dimming, box), saved once.
+bool g_captureProgress = false;
+
 void RecordingDraw()
 {
     g_framesSeen.push_back({g_pGame->mb_busy, g_progressOverlayOn, g_progressPercent, g_progressText});
     MatchScreen_Draw();
+    if (g_captureProgress && g_progressOverlayOn && g_progressPercent > 50.0f && g_progressPercent < 99.0f) {
+        g_captureProgress = false;
+        g_pGame->m_shellFramePanel.Draw();
+        if (g_pGame->mb_busy)
+            DimWholeSurface();
+        DrawProgressBox();
+        EXPECT_TRUE(matchday_shots::SavePng(g_pSystem->Canvas(), matchday_shots::ShotPath("autoplay_progress")));
+    }
 }
 
 } // namespace
@@ -321,6 +336,7 @@ TEST_F(MatchEndTest, AutoplayPlaysTheDayWithProgress)
 {
     EnterMatchScreen();
     RecordFrames();
+    g_captureProgress = true;
     CMatch& m = Watched();
     m.mb_awayHuman = 0;
     m.mb_lunchNotice = 1;
@@ -360,6 +376,7 @@ TEST_F(MatchEndTest, AutoplayPlaysTheDayWithProgress)
 
     // The dimmed frame, the box at 0, after each other match its share of
     // the three live matches with its score, and the box at 100.
+    EXPECT_FALSE(g_captureProgress) << "no picture of the progress box";
     ASSERT_EQ(g_framesSeen.size(), 5u);
     EXPECT_EQ(g_framesSeen[0].mb_overlay, 0);
     EXPECT_EQ(g_framesSeen[0].mb_busy, 1);
