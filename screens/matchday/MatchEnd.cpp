@@ -291,6 +291,8 @@ void MatchScreen_DoAutoplay()
         if (!other || other->HasHumanSide())
             continue;
         FinishForTheDay(i);
+        if (!progress)
+            continue;
         // The names go through copies: each name call reuses its buffer.
         char home[64];
         char away[64];

@@ -409,6 +409,16 @@ TEST_F(MatchEndTest, AutoplayAloneDrawsNoProgressBox)
     ASSERT_EQ(g_framesSeen.size(), 1u);
     EXPECT_EQ(g_framesSeen[0].mb_overlay, 0);
     EXPECT_STREQ(g_progressText, "untouched");
+
+    // Not even when the match comes back without a user side: it is still
+    // the only match.
+    Watched().mi_sideKinds = 7;
+    g_framesSeen.clear();
+    MatchScreen_DoAutoplay();
+    EXPECT_EQ(Watched().mb_homeHuman, 0);
+    ASSERT_EQ(g_framesSeen.size(), 1u);
+    EXPECT_EQ(g_framesSeen[0].mb_overlay, 0);
+    EXPECT_STREQ(g_progressText, "untouched");
 }
 
 // What passed unseen is not announced afterwards: every batsman's next
