@@ -301,6 +301,7 @@ TEST_F(MatchEndTest, ContinueInTheSeriesMode)
     EXPECT_EQ(g_FinishedMatches[0].get(), booked);
     EXPECT_EQ(g_infoView, INFO_VIEW_UNSET);
 
+    g_scorecardMatch = nullptr;
     g_FinishedMatches.clear();
     std::swap(m_savedFinished, g_FinishedMatches);
     g_seriesSchedule = savedSchedule;
