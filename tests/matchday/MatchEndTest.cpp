@@ -70,6 +70,16 @@ protected:
 
     void TearDown() override
     {
+        g_scorecardMatch = nullptr;
+        if (m_ownSeries) {
+            g_FinishedMatches.clear();
+            std::swap(m_savedFinished, g_FinishedMatches);
+            g_seriesSchedule = m_savedSchedule;
+            g_seriesMatchIndex = m_savedIndex;
+            g_seriesMatchCount = 0;
+            g_seriesHomeWins = g_seriesAwayWins = g_seriesDraws = g_seriesTies = 0;
+            g_seriesStatusText[0] = '\0';
+        }
         g_progressOverlayOn = 0;
         g_progressText[0] = '\0';
         g_progressPercent = 0.0f;
@@ -140,7 +150,20 @@ protected:
         return m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY || m.mi_status == MATCHSTATUS_FINISHED;
     }
 
+    // The finished list and the series state of the test's own, given back
+    // when it ends.
+    void UseOwnSeries()
+    {
+        m_ownSeries = true;
+        std::swap(m_savedFinished, g_FinishedMatches);
+        m_savedSchedule = g_seriesSchedule;
+        m_savedIndex = g_seriesMatchIndex;
+    }
+
+    bool m_ownSeries = false;
     std::vector<std::unique_ptr<CMatch>> m_savedFinished;
+    std::vector<CSeriesMatch> m_savedSchedule;
+    int32_t m_savedIndex = -1;
 };
 
 // ------------------------------------------------------------- Continue
@@ -279,9 +302,7 @@ TEST_F(MatchEndTest, ContinueInTheSeriesMode)
     EXPECT_EQ(g_LiveMatches[1]->mi_ballsInMatch, otherBalls);
 
     // The match finishes: booked as the series' first match.
-    std::swap(m_savedFinished, g_FinishedMatches);
-    const auto savedSchedule = g_seriesSchedule;
-    const int32_t savedIndex = g_seriesMatchIndex;
+    UseOwnSeries();
     g_seriesSchedule.assign(1, CSeriesMatch{});
     g_seriesMatchIndex = 0;
     g_seriesMatchCount = 1;
@@ -300,15 +321,6 @@ TEST_F(MatchEndTest, ContinueInTheSeriesMode)
     ASSERT_EQ(g_FinishedMatches.size(), 1u);
     EXPECT_EQ(g_FinishedMatches[0].get(), booked);
     EXPECT_EQ(g_infoView, INFO_VIEW_UNSET);
-
-    g_scorecardMatch = nullptr;
-    g_FinishedMatches.clear();
-    std::swap(m_savedFinished, g_FinishedMatches);
-    g_seriesSchedule = savedSchedule;
-    g_seriesMatchIndex = savedIndex;
-    g_seriesMatchCount = 0;
-    g_seriesHomeWins = 0;
-    g_seriesStatusText[0] = '\0';
 }
 
 // --------------------------------------------------------------- Autoplay
