@@ -354,10 +354,12 @@ void CreateWidgets(int matchType)
     g_highlightsOptionsWindow->AddChild(g_replaySpeedList);
 
     // Autoplay, follow-on and declare questions.
-    g_autoplayWindow = MakeWindow(372, 180, 280, 245, "Autoplay");
+    g_autoplayWindow = MakeWindow(372, 180, 280, 265, "Autoplay");
     g_autoplayWindow->m_drawCallback = AutoplayWindow_Draw;
-    g_autoplayYesButton = MakeButton(30, 175, 100, 20, "Yes", "Do autoplay");
-    g_autoplayNoButton = MakeButton(140, 175, 100, 20, "No", "Return to match without autoplay");
+    // The question wraps into eleven lines in our font, so the answers sit
+    // below it, at the foot of the window.
+    g_autoplayYesButton = MakeButton(30, 200, 100, 20, "Yes", "Do autoplay");
+    g_autoplayNoButton = MakeButton(140, 200, 100, 20, "No", "Return to match without autoplay");
     g_autoplayWindow->AddChild(g_autoplayYesButton);
     g_autoplayWindow->AddChild(g_autoplayNoButton);
 
