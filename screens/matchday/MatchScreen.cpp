@@ -836,12 +836,6 @@ void DrawTitleLine(CMatch& m)
 
 } // namespace
 
-int32_t g_seriesMatchCount = 0;
-int32_t g_seriesHomeWins = 0;
-int32_t g_seriesAwayWins = 0;
-int32_t g_seriesDraws = 0;
-int32_t g_seriesTies = 0;
-
 void MatchScreen_DrawHeader()
 {
     const CMatch* m = WatchedMatch();
