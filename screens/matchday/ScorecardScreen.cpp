@@ -67,6 +67,11 @@ constexpr int CHART_BASE = 600;
 constexpr int CHART_TOP = 410;
 constexpr int CHART_PIXELS_PER_RUN = 2;
 
+// The tabs of a limited-overs match, and the room a caption leaves at the
+// tab's ends.
+constexpr int LIMITED_TAB_WIDTH = 150;
+constexpr int TAB_MARGIN = 10;
+
 enum TabIndex : int {
     TAB_SUMMARY = 0,
     TAB_INNINGS_1 = 1, // .. TAB_INNINGS_1 + 3
@@ -172,6 +177,26 @@ void FreePitchPicture()
     g_scorecardPitchPicture = nullptr;
 }
 
+// A side's name as a tab shows it: a name too long for the tab would run
+// over its neighbours, so it loses words from its end ("New South Wales
+// Sentinels" becomes "New South Wales"), or letters when one word is too
+// long.
+std::string FitCaption(const std::string& name, int room)
+{
+    auto fits = [room](const std::string& text) { return MeasureWidgetText(CaptionFont(), text.c_str()) <= room; };
+    std::string text = name;
+    while (!fits(text)) {
+        const size_t space = text.find_last_of(' ');
+        if (space != std::string::npos && space > 0)
+            text.erase(space);
+        else if (text.size() > 1)
+            text.pop_back();
+        else
+            break;
+    }
+    return text;
+}
+
 // The innings tabs: a limited-overs match has two, wider, named after the
 // side batting in each; a longer match has four, an innings with no ball
 // bowled yet not to be opened.
@@ -179,13 +204,14 @@ void LayOutTabs(CMatch* m)
 {
     CButton** tabs = g_scorecardTabs;
     if (m && IsLimitedOversType(m->mi_matchType)) {
-        tabs[TAB_INNINGS_1]->SetRect(320, 81, 150, 33);
-        tabs[TAB_INNINGS_1 + 1]->SetRect(470, 81, 150, 33);
-        tabs[TAB_NOTES]->SetRect(620, 81, 150, 33);
+        tabs[TAB_INNINGS_1]->SetRect(320, 81, LIMITED_TAB_WIDTH, 33);
+        tabs[TAB_INNINGS_1 + 1]->SetRect(470, 81, LIMITED_TAB_WIDTH, 33);
+        tabs[TAB_NOTES]->SetRect(620, 81, LIMITED_TAB_WIDTH, 33);
         tabs[TAB_INNINGS_1 + 2]->mb_visible = 0;
         tabs[TAB_INNINGS_1 + 3]->mb_visible = 0;
         for (int k = 0; k < 2; ++k)
-            tabs[TAB_INNINGS_1 + k]->SetCaption(m->GetSideName(m->m_innings[k].mi_battingSide));
+            tabs[TAB_INNINGS_1 + k]->SetCaption(
+                FitCaption(m->GetSideName(m->m_innings[k].mi_battingSide), LIMITED_TAB_WIDTH - TAB_MARGIN).c_str());
         return;
     }
     for (int k = 0; k < INNINGS_SLOTS; ++k) {

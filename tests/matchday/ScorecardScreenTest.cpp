@@ -148,13 +148,16 @@ protected:
         m.mb_awayHuman = away;
         m.mi_decision = DECISION_NONE;
     }
-    // The user's match as a twenty-over match, played to its end.
-    void PlayShortMatch()
+    // The user's match as a fifty-over match, played to its end; its log
+    // opens with the first innings as the toss screen writes it.
+    void PlayOneDayMatch()
     {
         CMatch& m = Watched();
-        m.mi_matchType = MATCHTYPE_20_OVERS;
-        m.mi_length = 20;
-        m.m_conditions.mi_oversPerBowler = 4;
+        m.mi_matchType = MATCHTYPE_ONE_DAY;
+        m.mi_length = 50;
+        m.m_conditions.mi_oversPerBowler = 10;
+        m.mv_log.clear();
+        m.LogEvent(MATCHEVENT_INNINGS, -1, m.mi_battingSide);
         PlayUnwatched([] { return false; });
         ASSERT_EQ(m.mi_status, MATCHSTATUS_FINISHED);
     }
@@ -257,8 +260,20 @@ TEST_F(ScorecardScreenTest, InningsTabsByMatchType)
         EXPECT_EQ(g_scorecardTabs[t]->mi_width, 150);
     EXPECT_FALSE(g_scorecardTabs[3]->mb_visible);
     EXPECT_FALSE(g_scorecardTabs[4]->mb_visible);
-    EXPECT_STREQ(g_scorecardTabs[1]->ms_caption, m.GetSideName(first));
-    EXPECT_STREQ(g_scorecardTabs[2]->ms_caption, m.GetSideName(second));
+    // The full name where it fits the tab; a longer one loses words from its
+    // end ("New South Wales Sentinels" reads "New South Wales").
+    for (int k = 0; k < 2; ++k) {
+        const std::string full = m.GetSideName(k == 0 ? first : second);
+        const std::string caption = g_scorecardTabs[1 + k]->ms_caption;
+        ASSERT_FALSE(caption.empty());
+        EXPECT_EQ(full.substr(0, caption.size()), caption);
+        EXPECT_TRUE(caption.size() == full.size() || full[caption.size()] == ' ') << caption;
+        EXPECT_LE(MeasureWidgetText(CaptionFont(), caption.c_str()), 140);
+        if (caption.size() < full.size()) {
+            const size_t next = full.find(' ', caption.size() + 1);
+            EXPECT_GT(MeasureWidgetText(CaptionFont(), full.substr(0, next).c_str()), 140);
+        }
+    }
 
     Game().SwitchScreen(MAIN_SCREEN);
     m.mi_matchType = MATCHTYPE_MULTI_DAY;
@@ -899,7 +914,7 @@ TEST_F(ScorecardScreenTest, BatsmanPageAndRunsChart)
 // folder that cannot take the file gets no page and the user is told so.
 TEST_F(ScorecardScreenTest, OutputToHtml)
 {
-    PlayShortMatch();
+    PlayOneDayMatch();
     CMatch& m = Watched();
     TempFolder folder("html");
     std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", folder.path.c_str());
@@ -960,10 +975,10 @@ TEST_F(ScorecardScreenTest, HtmlPathJoinsTheFolderAndTheEnginesName)
 
 // ------------------------------------------------------------ screenshots
 
-// Every page of a played twenty-over match.
+// Every page of a played fifty-over match.
 TEST_F(ScorecardScreenTest, Screenshots)
 {
-    PlayShortMatch();
+    PlayOneDayMatch();
     CMatch& m = Watched();
     m.m_innings[0].FindTopScorers();
     const int top = m.m_innings[0].mi_topScorers[0];
