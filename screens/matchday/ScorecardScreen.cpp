@@ -701,12 +701,13 @@ void ScorecardScreen_Draw()
     CMatch* m = Shown();
     if (InSeries()) {
         DrawMatchText(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "%s", g_seriesTitle);
-    } else if (m) {
+    } else {
         if (g_pGame && g_pGame->mb_showDate && g_pCalendar) {
             DrawMatchText(10, 10, ALIGN_LEFT, WHITE, TitleFont(), "%s", FormatDate(g_pCalendar->m_date));
             DrawMatchText(10, 30, ALIGN_LEFT, WHITE, TitleFont(), "%s", FormatClockTime(g_pCalendar->m_date));
         }
-        DrawMatchText(512, 55, ALIGN_CENTRE, WHITE, SmallFont(), "%s", m->GetTitle());
+        if (m)
+            DrawMatchText(512, 55, ALIGN_CENTRE, WHITE, SmallFont(), "%s", m->GetTitle());
     }
     if (m) {
         DrawSidesLine(*m);

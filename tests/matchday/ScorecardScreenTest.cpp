@@ -10,9 +10,11 @@
 #include "screens/matchday/ScorecardScreen.h"
 #include "shell/Screens.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/frontend/Resources.h"
 #include "shell/frontend/Settings.h"
 #include "shell/gui/TitleBar.h"
 #include "shell/gui/Window.h"
+#include "world/Ground.h"
 #include "world/Player.h"
 #include "world/SeriesState.h"
 #include "world/WorldTables.h"
@@ -240,6 +242,32 @@ TEST_F(ScorecardScreenTest, OpenAndOpenMatch)
     EXPECT_EQ(widgets[27], g_scorecardTabs[0]);
     EXPECT_EQ(widgets[33], g_scorecardCardList);
     EXPECT_EQ(widgets[34], g_scorecardNotesBar);
+    // Outside the series mode the shell's controls stay as they were.
+    EXPECT_TRUE(g_shellControls.m_news->mb_visible);
+
+    // The small pitch goes with the display and comes back with it.
+    ASSERT_NE(g_scorecardPitchPicture, nullptr);
+    EXPECT_TRUE(g_scorecardPitchPicture->IsLoaded());
+    ScorecardScreen_DeviceLost();
+    EXPECT_EQ(g_scorecardPitchPicture, nullptr);
+    ScorecardScreen_DeviceReset();
+    ASSERT_NE(g_scorecardPitchPicture, nullptr);
+    EXPECT_TRUE(g_scorecardPitchPicture->IsLoaded());
+
+    // Leaving deletes the widgets and the picture.
+    Game().SwitchScreen(MAIN_SCREEN);
+    EXPECT_TRUE(g_scorecardPanel.mv_widgets.empty());
+    EXPECT_EQ(g_scorecardTitle, nullptr);
+    EXPECT_EQ(g_scorecardCardList, nullptr);
+    EXPECT_EQ(g_scorecardSpots[24], nullptr);
+    EXPECT_EQ(g_scorecardPitchPicture, nullptr);
+
+    // In the series mode only Continue is left of the shell's controls.
+    m_calendar.mi_mode = GAMEMODE_SERIES;
+    ScorecardScreen_OpenMatch(1);
+    EXPECT_FALSE(g_shellControls.m_news->mb_visible);
+    EXPECT_FALSE(g_shellControls.m_back->mb_visible);
+    EXPECT_TRUE(g_shellControls.m_continue->mb_visible);
 }
 
 // A limited-overs match has two innings tabs, 150 wide, named after the side
@@ -746,6 +774,19 @@ TEST_F(ScorecardScreenTest, SidesLineByCompetition)
         EXPECT_EQ(TextAt(512, 15), c.joint ? home + c.joint + away : "");
         Game().SwitchScreen(MAIN_SCREEN);
     }
+    // The calendar's date and time, the match's title and its ground.
+    m.mi_competitionId = 10;
+    m_calendar.m_date.mi_hours = 18;
+    m_calendar.m_date.mi_minutes = 5;
+    Open();
+    DrawPage();
+    EXPECT_EQ(TextAt(10, 10), FormatDate(m_calendar.m_date));
+    EXPECT_EQ(TextAt(10, 30), FormatClockTime(m_calendar.m_date));
+    EXPECT_EQ(TextAt(512, 55), m.GetTitle());
+    const CGround* ground = FindGround(m.mi_groundId);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(TextAt(1000, 55), std::string(ground->ms_name) + ", " + ground->ms_address1);
+    Game().SwitchScreen(MAIN_SCREEN);
     m.mi_competitionId = 500;
     m_calendar.mi_mode = GAMEMODE_SERIES;
     std::snprintf(g_seriesTitle, sizeof g_seriesTitle, "Somewhere vs Elsewhere");
