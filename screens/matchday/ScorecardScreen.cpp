@@ -290,7 +290,7 @@ void OpenPlayerPage(int playerIndex)
 // A club opens on its team page, a nation on its team selection.
 void OpenSidePage(int sideId)
 {
-    if (!g_pGame)
+    if (!g_pGame || sideId <= 0) // an innings not yet given its sides
         return;
     if (sideId > FIRST_TEAM_ID) {
         g_targetTeamId = sideId;

@@ -805,7 +805,6 @@ TEST_F(ScorecardScreenTest, SidesLineByCompetition)
 // page (on its team selection). In the series mode nothing leads away.
 TEST_F(ScorecardScreenTest, LinksToPlayerClubAndNation)
 {
-    CMatch& m = Watched();
     CInnings& in = Innings(0, 60);
     const int slot = 3;
     const int player = in.LineAtPosition(slot).mi_player;
@@ -865,7 +864,6 @@ TEST_F(ScorecardScreenTest, LinksToPlayerClubAndNation)
     EXPECT_TRUE(bowling->mb_disabled);
     ClickWidget(bowling);
     EXPECT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
-    (void)m;
 }
 
 // The runs chart stands two pixels a run: its marks read 25 runs apart and
@@ -972,7 +970,9 @@ TEST_F(ScorecardScreenTest, OutputToHtml)
     EXPECT_EQ(name.substr(0, prefix.size()), prefix) << name;
     EXPECT_TRUE(std::regex_match(name.substr(prefix.size()), std::regex("[0-9]{12}\\.html"))) << name;
 
-    const std::string script = (fs::path(__FILE__).parent_path().parent_path() / "engine" / "html_report_check.py").string();
+    // The engine's own check of a match report page.
+    const std::string script =
+        (fs::path(__FILE__).parent_path().parent_path() / "engine" / "html_report_check.py").string();
     const std::string command = "python3 '" + script + "' '" + pages[0].string() + "' --innings 2 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
