@@ -13,6 +13,7 @@
 #include "screens/matchday/HighlightsWindow.h"
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/PlayerPanel.h"
+#include "screens/matchday/ScorecardScreen.h"
 #include "shell/Game.h"
 #include "shell/frontend/Settings.h"
 
@@ -109,12 +110,10 @@ int OtherScoresFirst()
     return live > OTHER_SCORES_SHOWN && g_infoScrollBar ? g_infoScrollBar->mi_value : 0;
 }
 
-// The scorecard of a live match (the scorecard screen shows g_scorecardMatch).
+// The scorecard of a live match (any source but 1 reads the live list).
 void OpenLiveScorecard(int index)
 {
-    g_scorecardMatch = g_LiveMatches[static_cast<size_t>(index)].get();
-    if (g_pGame)
-        g_pGame->SwitchScreen(SCORECARD_SCREEN);
+    ScorecardScreen_Open(0, index);
 }
 
 // The views of the info-view list by row id.
