@@ -4,14 +4,12 @@
 // every popup answered and every Select window taking its first row that
 // can be chosen, Continue, the scorecard and its HTML page; then the same
 // day again handed to the assistant with Autoplay.
-//
-// It needs the toss screen, the Select window's handlers and the scorecard
-// screen, so it stays disabled until all three are in the game.
 #include "tests/matchday/MatchDayFixture.h"
 
 #include "screens/matchday/EventPopup.h"
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/MatchEnd.h"
+#include "screens/matchday/TossScreen.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/frontend/Settings.h"
 #include "world/Team.h"
@@ -218,7 +216,7 @@ protected:
     char m_savedOutput[FOLDER_TEXT_SIZE] = {};
 };
 
-TEST_F(MatchDayRunTest, DISABLED_TossToScorecardThenAutoplay)
+TEST_F(MatchDayRunTest, TossToScorecardThenAutoplay)
 {
     // ---- the day watched on Manic
     Toss();
@@ -251,6 +249,12 @@ TEST_F(MatchDayRunTest, DISABLED_TossToScorecardThenAutoplay)
     EXPECT_EQ(name.rfind(sides, 0), 0u) << name;
     EXPECT_GT(std::filesystem::file_size(pages[0]), 1000u);
     EXPECT_TRUE(MessageQueued("Scorecard has been saved", MESSAGE_OK));
+    // The user answers the box before going on.
+    if (!MessageBoxVisible())
+        Game().Tick();
+    ASSERT_TRUE(MessageBoxVisible());
+    ClickWidget(g_messageBox.m_ok, g_messageBox.m_window);
+    EXPECT_FALSE(MessageBoxVisible());
 
     // ---- the same day again, handed to the assistant
     Game().SwitchScreen(MAIN_SCREEN);

@@ -238,7 +238,7 @@ TEST_F(MatchEndTest, ContinueAtCloseOfPlayFinishesTheOtherMatches)
 
 // The watched match's scorecard follows Continue at the close of play.
 // Waits for the scorecard screen, which opens it.
-TEST_F(MatchEndTest, DISABLED_ContinueAtCloseOfPlayShowsTheScorecard)
+TEST_F(MatchEndTest, ContinueAtCloseOfPlayShowsTheScorecard)
 {
     EnterMatchScreen();
     StopWatched(MATCHSTATUS_CLOSE_OF_PLAY);
@@ -300,6 +300,9 @@ TEST_F(MatchEndTest, ContinueInTheSeriesMode)
     EXPECT_EQ(m.mi_status, MATCHSTATUS_PLAY);
     EXPECT_EQ(m.mi_decision, DECISION_NONE);
     EXPECT_EQ(g_LiveMatches[1]->mi_ballsInMatch, otherBalls);
+    // The scorecard of the day, shown with the date already moved on.
+    EXPECT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
+    EXPECT_EQ(g_scorecardMatch, &m);
 
     // The match finishes: booked as the series' first match.
     UseOwnSeries();
