@@ -38,8 +38,12 @@ int RunCareer(const std::vector<std::string>& args, const std::string& savesFold
 // naming the club in one of his two season fields; overseas players within
 // the country's limit plus the substitutes it allows; no fixture of a
 // finished day still scheduled or waiting for a user side; match ids
-// unique, above 0 and rising; no club in two live matches. Adds a line per
-// fault; gives their number.
+// unique, above 0 and rising; no club in two live matches; results folded
+// before their matches go (a fixture naming a match id names a match still
+// held, status 2 exactly with match id -1, no match id on a fixture still to
+// be played, and no finished match of an earlier season still named by a
+// fixture, except after the last season's change, which folds nothing).
+// Adds a line per fault; gives their number.
 class CCareerChecker {
 public:
     int32_t Check(std::vector<std::string>& problems);
