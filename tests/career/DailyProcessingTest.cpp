@@ -98,9 +98,8 @@ TEST_F(DailyProcessingTest, ARowRunsOnceWhenTheDayIsProcessedTwice)
     EXPECT_EQ(DoneBytes(), std::vector<int>{1});
 }
 
-// Each type of 0 to 4 runs its step of the competition; the contract
-// rounds have no done mark. (The change of season, which clears every done
-// mark, has its own tests.)
+// Each type of 0 to 4 runs its step of the competition and is marked done;
+// the central-contract rounds and unknown types have no done mark.
 TEST_F(DailyProcessingTest, EachTypeRunsItsCompetitionStep)
 {
     CCompetition& league = League(10);
@@ -109,11 +108,11 @@ TEST_F(DailyProcessingTest, EachTypeRunsItsCompetitionStep)
     league.mv_table[1].mi_points = 14;
     league.mv_table[2].mi_points = 2;
     league.mv_table[3].mi_points = 12;
-    for (int32_t type : {EVENT_QUARTERS, EVENT_SEMIS, EVENT_FINAL, EVENT_END, 6, 7})
+    for (int32_t type : {EVENT_QUARTERS, EVENT_SEMIS, EVENT_FINAL, EVENT_END, 6, 7, 9})
         AddEvent(364, type, 40, 10);
     GoTo(364, 40);
     m_calendar.ProcessSeasonEvents();
-    EXPECT_EQ(DoneBytes(), (std::vector<int>{1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(DoneBytes(), (std::vector<int>{1, 1, 1, 1, 0, 0, 0}));
     // The final: first against second.
     const std::vector<CFixture> finals = FixturesOf(10);
     ASSERT_EQ(finals.size(), 1u);
