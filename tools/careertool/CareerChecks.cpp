@@ -1,6 +1,7 @@
 // The checks a career run makes on the world after every day.
 #include "CareerTool.h"
 
+#include "career/SeasonChange.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/Player.h"
@@ -71,6 +72,15 @@ void CheckSquads(std::vector<std::string>& problems)
     }
 }
 
+bool HeldLive(int32_t matchId)
+{
+    for (const std::unique_ptr<CMatch>& match : g_LiveMatches) {
+        if (match && match->mi_matchId == matchId)
+            return true;
+    }
+    return false;
+}
+
 bool Before(const CDate& a, const CDate& b)
 {
     if (a.mi_year != b.mi_year)
@@ -92,6 +102,45 @@ void CheckFixtures(std::vector<std::string>& problems)
     }
 }
 
+// The results of finished matches reach their fixtures before the matches
+// are let go: a fixture holding a match id names a match still held (live,
+// or finished and not yet let go at a change of season); a fixture with a
+// result (status 2) holds match id -1 and the other way round; a fixture
+// still to be played holds no match. After a change of season every
+// finished match of an earlier season is folded (no fixture names it any
+// longer) - except after the last season, whose change starts the ending
+// and folds nothing.
+void CheckFolding(std::vector<std::string>& problems)
+{
+    std::map<int32_t, const CMatch*> held;
+    for (const auto* list : {&g_LiveMatches, &g_FinishedMatches}) {
+        for (const std::unique_ptr<CMatch>& match : *list) {
+            if (match)
+                held.emplace(match->mi_matchId, match.get());
+        }
+    }
+    const int32_t season = CurrentDate().mi_seasonId;
+    const bool careerOver = season > LAST_CAREER_SEASON;
+    for (const CFixture& f : g_Fixtures) {
+        const std::string which = "fixture " + std::to_string(f.mi_fixtureNumber) + " of " + FormatDate(f.m_date);
+        if (f.mi_matchId > 0) {
+            auto match = held.find(f.mi_matchId);
+            if (match == held.end())
+                problems.push_back(which + " names match " + std::to_string(f.mi_matchId) +
+                                   ", which is gone without its result");
+            else if (!careerOver && match->second->mi_status == MATCHSTATUS_FINISHED &&
+                     match->second->mi_seasonId < season && !HeldLive(f.mi_matchId))
+                problems.push_back(which + " still names match " + std::to_string(f.mi_matchId) + " of season " +
+                                   std::to_string(match->second->mi_seasonId) + " after the change of season");
+        }
+        if ((f.mi_status == FIXTURE_PLAYED) != (f.mi_matchId == -1))
+            problems.push_back(which + " has status " + std::to_string(f.mi_status) + " and match id " +
+                               std::to_string(f.mi_matchId));
+        if (f.mi_status == FIXTURE_SCHEDULED && f.mi_matchId != 0)
+            problems.push_back(which + " is still to be played but names match " + std::to_string(f.mi_matchId));
+    }
+}
+
 } // namespace
 
 int32_t CCareerChecker::Check(std::vector<std::string>& problems)
@@ -99,6 +148,7 @@ int32_t CCareerChecker::Check(std::vector<std::string>& problems)
     const size_t before = problems.size();
     CheckSquads(problems);
     CheckFixtures(problems);
+    CheckFolding(problems);
 
     // Match ids: above 0, each held by one match, and every match not seen
     // before newer than all seen so far (an id is never given out twice).

@@ -1,7 +1,7 @@
 // careertool [--game DIR] [--saves DIR] new [--club ID] --seed S
 // careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
-//            (--days N | --seasons N) [--auto-reply] [--dump LIST]
-//            [--event SEL:TYPE:DAY:COMP ...]
+//            (--days N | --seasons N) [--check-seasons] [--auto-reply]
+//            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
 //
 // new: the world as a new career finds it. The world is prepared for the
 // first day, then the user's coach is made as the new-career screen makes
@@ -32,8 +32,13 @@
 // and booked, calls of the day advance) and a line per booked match (title,
 // sides, result), then the dumps asked for (news, table, fixtures,
 // transfers, squads) and a summary (days, matches, result kinds,
-// champions, calls per day, the career's problem lines). The same seed
-// gives the same bytes; the wall time goes to stderr.
+// champions, calls per day, the career's problem lines). After every change
+// of season the old season's summary (SeasonSummary.cpp): its fixtures by
+// status, champions, month-ends, injuries, coaches and holidays;
+// --check-seasons checks the season as well. --seasons N stops after N
+// changes of season; a career that reaches the season after the last one
+// prints "career over (season 423)" and ends. The same seed gives the same
+// bytes; the wall times (the run's and each season's) go to stderr.
 //
 // After every day the world is checked (CareerChecks.cpp); so is the day
 // advance itself: a day that has not ended after 50 calls fails with its
@@ -47,6 +52,7 @@
 #include "career/News.h"
 #include "career/NewsSeam.h"
 #include "career/SaveSeam.h"
+#include "career/SeasonChange.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
@@ -87,6 +93,8 @@ constexpr int EXIT_AWAITING_REPLY = 3;
 
 // Set when the holiday screen is opened in its ending mode.
 bool g_careerOver = false;
+// Holidays (-5) started so far in the run.
+int g_holidaysStarted = 0;
 
 const char* const DUMP_NAMES[] = {"news", "table", "fixtures", "transfers", "squads"};
 
@@ -96,6 +104,7 @@ struct CRunOptions {
     int days = -1;
     int seasons = -1;
     bool autoReply = false;
+    bool checkSeasons = false;
     std::set<std::string> dumps;
     std::vector<CCompetitionEvent> events;
 };
@@ -160,6 +169,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool runCommand, CRun
         const std::string& name = args[i];
         if (runCommand && name == "--auto-reply") {
             o.autoReply = true;
+            continue;
+        }
+        if (runCommand && name == "--check-seasons") {
+            o.checkSeasons = true;
             continue;
         }
         const bool known = name == "--club" || name == "--seed" ||
@@ -449,7 +462,7 @@ const char* AnswerItem(CUserCoach& user, CNewsItem& item)
 
 class CCareerRun {
 public:
-    explicit CCareerRun(const CRunOptions& o) : m_options(o) {}
+    explicit CCareerRun(const CRunOptions& o) : m_options(o), m_seasonWatch(o.checkSeasons) {}
 
     // The whole run; the exit code.
     int Run();
@@ -482,6 +495,7 @@ private:
     CCareerChecker m_checker;
     // With the news dump, the inbox rules are checked after every day too.
     CNewsChecker m_newsChecker;
+    CSeasonWatch m_seasonWatch;
 
     // The day in progress.
     CDate m_dayStart;
@@ -512,6 +526,7 @@ void CCareerRun::BeginDay()
     mi_callsToday = 0;
     mi_bookedToday = 0;
     mv_bookedLines.clear();
+    m_seasonWatch.BeginDay();
 }
 
 void CCareerRun::NoteBookedMatches()
@@ -614,6 +629,11 @@ bool CCareerRun::EndDay()
     // over everything up to the day after).
     if (m_options.dumps.count("news"))
         m_newsChecker.Check(g_pCalendar->m_date, faults);
+    m_seasonWatch.EndDay();
+    const int32_t seasonNow = g_pCalendar->m_date.mi_seasonId;
+    if (seasonNow != m_dayStart.mi_seasonId)
+        m_seasonWatch.SeasonChanged(m_dayStart.mi_seasonId, m_dayStart, g_holidaysStarted,
+                                    seasonNow > LAST_CAREER_SEASON, faults);
     for (const std::string& fault : faults)
         std::printf("check failed: %s: %s\n", FormatDate(m_dayStart), fault.c_str());
     if (!faults.empty()) {
@@ -680,9 +700,11 @@ int CCareerRun::Run()
         }
         if (!Step()) {
             ending = "career over";
-            if (!SameDay(m_dayStart, g_pCalendar->m_date))
-                EndDay();
-            std::printf("career over: %s\n", FormatDate(g_pCalendar->m_date));
+            // The ending may open before the day has ended: the day is
+            // counted, checked and its season summed up all the same.
+            if (!EndDay())
+                ending = "check failed";
+            std::printf("career over (season %d)\n", g_pCalendar->m_date.mi_seasonId);
             break;
         }
     }
@@ -765,9 +787,12 @@ int SetUp(const std::vector<std::string>& args, bool runCommand, const std::stri
     // The holiday screen opens through its hook: the stand-in's switch, and
     // the run sees the code in g_autoSimCode.
     g_careerOver = false;
+    g_holidaysStarted = 0;
     ShellHooks().startAutoSim = [](int32_t code) {
         if (code == AUTOSIM_CAREER_OVER)
             g_careerOver = true;
+        if (code == AUTOSIM_HOLIDAY)
+            ++g_holidaysStarted;
         ShellSwitchScreen(AUTOSIM_SCREEN);
     };
     g_historyBefore.clear();

@@ -3,6 +3,7 @@
 #include "ToolArgs.h"
 #include "world/Date.h"
 
+#include <chrono>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -37,8 +38,12 @@ int RunCareer(const std::vector<std::string>& args, const std::string& savesFold
 // naming the club in one of his two season fields; overseas players within
 // the country's limit plus the substitutes it allows; no fixture of a
 // finished day still scheduled or waiting for a user side; match ids
-// unique, above 0 and rising; no club in two live matches. Adds a line per
-// fault; gives their number.
+// unique, above 0 and rising; no club in two live matches; results folded
+// before their matches go (a fixture naming a match id names a match still
+// held, status 2 exactly with match id -1, no match id on a fixture still to
+// be played, and no finished match of an earlier season still named by a
+// fixture, except after the last season's change, which folds nothing).
+// Adds a line per fault; gives their number.
 class CCareerChecker {
 public:
     int32_t Check(std::vector<std::string>& problems);
@@ -46,6 +51,69 @@ public:
 private:
     int32_t mi_highestMatchId = 0;
     std::set<int32_t> mv_knownMatchIds;
+};
+
+// What a career run watches over a season (SeasonSummary.cpp): the clubs'
+// month-end money, the coaching posts and the staff records day by day,
+// and the injury and recovery news through the career's seam watcher (set
+// while the watch lives). After every change of season it prints the old
+// season's summary: its id and name, its fixtures by status, the
+// competitions' history lines, each club's month-ends with the handouts and
+// wages (from the money tables as they stood on the morning of the change,
+// which clears them), injuries and recoveries, coaches sacked, appointed and
+// retired, holidays started; the season's wall time goes to stderr.
+// With checks (--check-seasons) it adds a line per fault: a club match in
+// the half of the year its country does not play in; a fixture of the old
+// season neither folded (status 2, match id -1) nor held by a live match; a
+// competition that played in the season without exactly one champion, or
+// with a champion and runner-up that are not two of its sides; a club paid
+// other than six month-ends once month-ends are paid at all; a player's
+// season block not under the new season id; a squad with a gap.
+class CSeasonWatch {
+public:
+    struct CStaffIdentity {
+        std::string ms_name;
+        int32_t mi_birthYear = 0;
+        int32_t mi_matches = 0;
+        bool mb_human = false;
+    };
+
+    explicit CSeasonWatch(bool check);
+    ~CSeasonWatch();
+    CSeasonWatch(const CSeasonWatch&) = delete;
+    CSeasonWatch& operator=(const CSeasonWatch&) = delete;
+
+    // Before the first call of the day advance of a day, and after the day
+    // has ended.
+    void BeginDay();
+    void EndDay();
+    // The day that began on changeDay changed season oldSeason into the
+    // next; holidaysStarted counts every holiday of the run so far;
+    // careerOver: the change into the season after the last one.
+    void SeasonChanged(int32_t oldSeason, const CDate& changeDay, int holidaysStarted, bool careerOver,
+                       std::vector<std::string>& faults);
+
+private:
+    struct CClubMoney {
+        int32_t mi_clubId = 0;
+        float mf_handouts[12] = {};
+        float mf_wages[12] = {};
+    };
+
+    bool mb_check = false;
+    std::chrono::steady_clock::time_point m_seasonStarted;
+    // At the start of the day.
+    std::vector<CClubMoney> mv_money;
+    std::vector<int32_t> mv_clubCoaches;
+    std::vector<int32_t> mv_nationCoaches;
+    std::vector<CStaffIdentity> mv_staff;
+    // This season so far.
+    int mi_injuries = 0;
+    int mi_recoveries = 0;
+    int mi_sacked = 0;
+    int mi_appointed = 0;
+    int mi_retired = 0;
+    int mi_holidaysBefore = 0;
 };
 
 // The dumps of a career run (CareerDumps.cpp): every competition's table,

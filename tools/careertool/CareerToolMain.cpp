@@ -4,8 +4,8 @@
 // careertool [--game DIR] competition ID --seed S [--seasons K]
 // careertool [--game DIR] [--saves DIR] new [--club ID] --seed S
 // careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
-//            (--days N | --seasons N) [--auto-reply] [--dump LIST]
-//            [--event SEL:TYPE:DAY:COMP ...]
+//            (--days N | --seasons N) [--check-seasons] [--auto-reply]
+//            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
 //
 // --dump news (anywhere after the folder) prints every user coach's inbox
 // once the command has run: per item its date, coach, id, type and flags,
@@ -74,7 +74,7 @@ int Usage()
                          "       careertool [--game DIR] competition ID --seed S [--seasons K]\n"
                          "       careertool [--game DIR] [--saves DIR] new [--club ID] --seed S\n"
                          "       careertool [--game DIR] [--saves DIR] run [--club ID] --seed S\n"
-                         "                  (--days N | --seasons N) [--auto-reply]\n"
+                         "                  (--days N | --seasons N) [--check-seasons] [--auto-reply]\n"
                          "                  [--dump news,table,fixtures,transfers,squads]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
                          "       (clubs, market, newsbench, competition) --dump news\n");

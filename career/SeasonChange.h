@@ -1,0 +1,20 @@
+#pragma once
+// The change of season (CCalendar::ChangeSeason, world/Calendar.h): what the
+// tools and tests need to know about it beyond the calendar's call.
+#include <cstdint>
+
+// The last season a career plays: April 2036. The change out of it starts
+// the career's ending instead of a new season.
+constexpr int32_t LAST_CAREER_SEASON = 422;
+
+// The country whose clubs play in the April seasons (even ids); the clubs
+// of every other country play in the October seasons (odd ids).
+constexpr int32_t APRIL_DOMESTIC_COUNTRY = 2;
+
+// Whether a country's domestic cricket is played in the season with this
+// id: country 2 in the even seasons, every other country in the odd ones.
+constexpr bool IsDomesticSeason(int32_t countryId, int32_t seasonId)
+{
+    const bool aprilSeason = (seasonId & 1) == 0;
+    return (countryId == APRIL_DOMESTIC_COUNTRY) == aprilSeason;
+}

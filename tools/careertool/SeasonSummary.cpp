@@ -1,0 +1,252 @@
+// The summary a career run prints after every change of season, and the
+// checks of --check-seasons (see CareerTool.h).
+#include "CareerTool.h"
+
+#include "career/CareerSeams.h"
+#include "career/SeasonChange.h"
+#include "engine/Match.h"
+#include "world/Calendar.h"
+#include "world/Competition.h"
+#include "world/Player.h"
+#include "world/WorldTables.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+// Clubs from this id on take no part in the career's money (no handouts,
+// no wages).
+constexpr int32_t PAID_CLUB_LIMIT = 3000;
+// A season's month-ends: six 28ths from April to September or from
+// October to March.
+constexpr int MONTH_ENDS_A_SEASON = 6;
+
+const char* SeasonName(int32_t id)
+{
+    const CSeason* season = FindSeason(id);
+    return season ? season->ms_name : "?";
+}
+
+// A staff record's identity: a coach who retires becomes a new coach in
+// the same record, with a new name and birth year and his results cleared
+// (his ratings move with every result, so they say nothing).
+CSeasonWatch::CStaffIdentity IdentityOf(const CStaff& s)
+{
+    CSeasonWatch::CStaffIdentity id;
+    id.ms_name = std::string(s.ms_firstName) + " " + s.ms_surname;
+    id.mi_birthYear = s.mi_birthYear;
+    id.mi_matches = s.mi_careerCounters[STAFFCOUNT_MATCHES];
+    id.mb_human = s.mb_humanControlled != 0;
+    return id;
+}
+
+// b is a later look at the record than a.
+bool SameIdentity(const CSeasonWatch::CStaffIdentity& a, const CSeasonWatch::CStaffIdentity& b)
+{
+    return a.ms_name == b.ms_name && a.mi_birthYear == b.mi_birthYear && b.mi_matches >= a.mi_matches;
+}
+
+bool HeldByLiveMatch(int32_t matchId)
+{
+    for (const std::unique_ptr<CMatch>& match : g_LiveMatches) {
+        if (match && match->mi_matchId == matchId)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CSeasonWatch::CSeasonWatch(bool check) : mb_check(check)
+{
+    SetCareerSeamWatcher([this](const char* step) {
+        if (std::strncmp(step, "PostInjuryNews ", 15) == 0)
+            ++mi_injuries;
+        else if (std::strncmp(step, "PostRecoveryNews ", 17) == 0)
+            ++mi_recoveries;
+    });
+    m_seasonStarted = std::chrono::steady_clock::now();
+}
+
+CSeasonWatch::~CSeasonWatch() { SetCareerSeamWatcher({}); }
+
+void CSeasonWatch::BeginDay()
+{
+    mv_money.clear();
+    for (const CTeam& club : g_Teams) {
+        CClubMoney money;
+        money.mi_clubId = club.mi_id;
+        std::copy(std::begin(club.mf_handouts), std::end(club.mf_handouts), money.mf_handouts);
+        std::copy(std::begin(club.mf_wages), std::end(club.mf_wages), money.mf_wages);
+        mv_money.push_back(money);
+    }
+    mv_clubCoaches.clear();
+    for (const CTeam& club : g_Teams)
+        mv_clubCoaches.push_back(club.mi_coachId);
+    mv_nationCoaches.clear();
+    for (const CCountry& nation : g_Countries)
+        mv_nationCoaches.push_back(nation.mi_coachId);
+    mv_staff.clear();
+    for (const CStaff& s : g_Staff)
+        mv_staff.push_back(IdentityOf(s));
+}
+
+// The posts that changed hands today: a coach gone who neither retired nor
+// took another club's post was sacked; a new coach in a post was
+// appointed.
+void CSeasonWatch::EndDay()
+{
+    std::set<int32_t> retired;
+    const size_t staff = std::min(mv_staff.size(), g_Staff.size());
+    for (size_t i = 0; i < staff; ++i) {
+        if (!mv_staff[i].mb_human && !SameIdentity(mv_staff[i], IdentityOf(g_Staff[i]))) {
+            retired.insert(g_Staff[i].mi_id);
+            ++mi_retired;
+        }
+    }
+    auto postChanged = [&](int32_t before, int32_t after, int32_t sideId, bool club) {
+        if (before == after)
+            return;
+        if (after > 0)
+            ++mi_appointed;
+        if (before <= 0 || retired.count(before))
+            return;
+        const CStaff* gone = FindStaff(before);
+        const bool moved = gone && (club ? gone->mi_teamId > 0 && gone->mi_teamId != sideId
+                                         : gone->mi_countryId > 0 && gone->mi_countryId != sideId);
+        if (!moved)
+            ++mi_sacked;
+    };
+    for (size_t i = 0; i < g_Teams.size() && i < mv_clubCoaches.size(); ++i)
+        postChanged(mv_clubCoaches[i], g_Teams[i].mi_coachId, g_Teams[i].mi_id, true);
+    for (size_t i = 0; i < g_Countries.size() && i < mv_nationCoaches.size(); ++i)
+        postChanged(mv_nationCoaches[i], g_Countries[i].mi_coachId, g_Countries[i].mi_id, false);
+}
+
+void CSeasonWatch::SeasonChanged(int32_t oldSeason, const CDate& changeDay, int holidaysStarted, bool careerOver,
+                                 std::vector<std::string>& faults)
+{
+    const int32_t newSeason = oldSeason + 1;
+    std::printf("season change: %d (%s) -> %d (%s), on %s\n", oldSeason, SeasonName(oldSeason), newSeason,
+                SeasonName(newSeason), FormatDate(changeDay));
+    auto fault = [&](const std::string& text) { faults.push_back("season " + std::to_string(oldSeason) + ": " + text); };
+
+    // Fixtures made in the season, by status.
+    std::map<int32_t, int> byStatus;
+    std::map<int32_t, std::set<int32_t>> sidesOf; // competition -> sides of its fixtures
+    int made = 0;
+    for (const CFixture& f : g_Fixtures) {
+        if (f.m_date.mi_seasonId != oldSeason)
+            continue;
+        ++made;
+        ++byStatus[f.mi_status];
+        sidesOf[f.mi_competitionId].insert(f.mi_homeId);
+        sidesOf[f.mi_competitionId].insert(f.mi_awayId);
+        if (!mb_check)
+            continue;
+        if (f.mi_competitionId < COMPID_TEST_RANKING) {
+            for (int32_t side : {f.mi_homeId, f.mi_awayId}) {
+                const CTeam* club = FindTeam(side);
+                if (club && !IsDomesticSeason(club->mi_countryId, oldSeason))
+                    fault("fixture " + std::to_string(f.mi_fixtureNumber) + " of competition " +
+                          std::to_string(f.mi_competitionId) + " has club " + std::to_string(side) +
+                          ", whose country plays in the other half of the year");
+            }
+        }
+        // The last change starts the ending instead: nothing is folded.
+        const bool folded = f.mi_status == FIXTURE_PLAYED && f.mi_matchId == -1;
+        if (!careerOver && !folded && !(f.mi_matchId > 0 && HeldByLiveMatch(f.mi_matchId)))
+            fault("fixture " + std::to_string(f.mi_fixtureNumber) + " is at status " + std::to_string(f.mi_status) +
+                  " with match id " + std::to_string(f.mi_matchId) + " after the change");
+    }
+    std::printf("  fixtures of season %d: made %d, played %d; by status:", oldSeason, made,
+                byStatus.count(FIXTURE_PLAYED) ? byStatus[FIXTURE_PLAYED] : 0);
+    if (byStatus.empty())
+        std::printf(" none");
+    for (const auto& [status, count] : byStatus)
+        std::printf(" %d: %d;", status, count);
+    std::printf("\n");
+
+    // The competitions' history lines of the season.
+    for (const CCompetition& c : g_Competitions) {
+        int lines = 0;
+        for (const CCompetitionHistoryEntry& e : c.mv_history) {
+            if (e.mi_seasonId != oldSeason)
+                continue;
+            ++lines;
+            std::printf("  champion: %s, season %d: %s, runner-up %s\n", c.ms_name, e.mi_seasonId,
+                        SideText(e.mi_winner).c_str(), SideText(e.mi_runnerUp).c_str());
+            const std::set<int32_t>& sides = sidesOf[c.mi_id];
+            if (mb_check && (e.mi_winner == e.mi_runnerUp || !sides.count(e.mi_winner) || !sides.count(e.mi_runnerUp)))
+                fault(std::string(c.ms_name) + "'s champion " + std::to_string(e.mi_winner) + " and runner-up " +
+                      std::to_string(e.mi_runnerUp) + " are not two of its sides");
+        }
+        if (mb_check && c.mb_champion && sidesOf.count(c.mi_id) && lines != 1)
+            fault(std::string(c.ms_name) + " played in the season and has " + std::to_string(lines) +
+                  " champions for it");
+    }
+
+    // Month-ends, from the money tables as they stood on the morning of the
+    // change (the change clears them).
+    bool anyPaid = false;
+    std::vector<int> monthEnds;
+    for (const CClubMoney& money : mv_money) {
+        int count = 0;
+        double handouts = 0.0;
+        double wages = 0.0;
+        for (int m = 0; m < CTeam::MONTHS; ++m) {
+            count += money.mf_handouts[m] != 0.0f ? 1 : 0;
+            handouts += static_cast<double>(money.mf_handouts[m]);
+            wages += static_cast<double>(money.mf_wages[m]);
+        }
+        std::printf("  month-ends: club %s: %d, handouts %.2f, wages %.2f\n", SideText(money.mi_clubId).c_str(),
+                    count, handouts, wages);
+        if (money.mi_clubId < PAID_CLUB_LIMIT) {
+            anyPaid = anyPaid || count > 0;
+            monthEnds.push_back(count);
+        }
+    }
+    // Until the career pays month-ends at all there is nothing to count.
+    if (mb_check && anyPaid) {
+        for (size_t i = 0; i < monthEnds.size(); ++i) {
+            if (monthEnds[i] != MONTH_ENDS_A_SEASON)
+                fault("a club had " + std::to_string(monthEnds[i]) + " month-ends, not " +
+                      std::to_string(MONTH_ENDS_A_SEASON));
+        }
+    }
+
+    std::printf("  injuries %d, recoveries %d\n", mi_injuries, mi_recoveries);
+    std::printf("  coaches: sacked %d, appointed %d, retired %d\n", mi_sacked, mi_appointed, mi_retired);
+    std::printf("  holidays started: %d\n", holidaysStarted - mi_holidaysBefore);
+
+    // The change's own work: every player's season blocks under the new
+    // season id and every club's squad compacted.
+    if (mb_check && !careerOver) {
+        for (size_t i = 1; i < g_Players.size(); ++i) {
+            for (int block = STATS_SEASON_FIRST_CLASS; block <= STATS_SEASON_ODI; ++block) {
+                if (g_Players[i].m_stats[block].mi_seasonId != newSeason) {
+                    fault("player " + std::to_string(i) + "'s season block " + std::to_string(block) +
+                          " is for season " + std::to_string(g_Players[i].m_stats[block].mi_seasonId));
+                    block = STATS_SEASON_ODI;
+                }
+            }
+        }
+        for (const CTeam& club : g_Teams) {
+            const int32_t* firstEmpty = std::find(std::begin(club.mi_squad), std::end(club.mi_squad), 0);
+            if (std::any_of(firstEmpty, std::end(club.mi_squad), [](int32_t slot) { return slot != 0; }))
+                fault("club " + std::to_string(club.mi_id) + "'s squad has a gap after the change");
+        }
+    }
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_seasonStarted).count();
+    std::fprintf(stderr, "season %d: %.3f s\n", oldSeason, seconds);
+    m_seasonStarted = std::chrono::steady_clock::now();
+    mi_injuries = mi_recoveries = 0;
+    mi_sacked = mi_appointed = mi_retired = 0;
+    mi_holidaysBefore = holidaysStarted;
+}
