@@ -5,6 +5,7 @@
 #include "career/CareerSeams.h"
 #include "career/DailyUpdates.h"
 #include "career/News.h"
+#include "career/SeasonChange.h"
 #include "career/ShellHooks.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
@@ -70,14 +71,6 @@ void RunCompetitionEvent(CCompetitionEvent& row, const CDate& today)
     case SEASONEVENT_FINAL: competition->MakeFinal(); break;
     default: break;
     }
-}
-
-// The nation with id 2 plays its domestic cricket in the April seasons (even
-// ids), every other nation in the October seasons (odd ids).
-bool IsDomesticSeason(int32_t countryId, int32_t seasonId)
-{
-    const bool even = (seasonId & 1) == 0;
-    return countryId == 2 ? even : !even;
 }
 
 // A Test nation that hands out central contracts: its contracts byte and

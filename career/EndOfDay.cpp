@@ -6,6 +6,7 @@
 #include "career/InternationalResults.h"
 #include "career/News.h"
 #include "career/SaveSeam.h"
+#include "career/SeasonChange.h"
 #include "career/ScreenIds.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
@@ -137,17 +138,8 @@ void ClearPlaysToday(const CMatch& m)
 // without it): its fixture takes the result now.
 void FoldIntoFixtures(const CMatch& m, int32_t currentSeason)
 {
-    if (m.mi_seasonId >= currentSeason || m.mi_matchId <= 0)
-        return;
-    for (CFixture& fixture : g_Fixtures) {
-        if (fixture.mi_matchId != m.mi_matchId)
-            continue;
-        fixture.mi_matchId = -1;
-        fixture.mi_status = FIXTURE_PLAYED;
-        fixture.mi_resultKind = m.mi_resultKind;
-        fixture.mi_margin = m.mi_margin;
-        fixture.mi_winnerId = m.mi_winnerId;
-    }
+    if (m.mi_seasonId < currentSeason)
+        FoldResultIntoFixtures(m);
 }
 
 // ------------------------------------------------------- record news

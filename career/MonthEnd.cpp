@@ -1,5 +1,6 @@
 // The money at the end of every month.
 #include "career/DailyUpdates.h"
+#include "career/SeasonChange.h"
 
 #include "world/Calendar.h"
 #include "world/Player.h"
@@ -28,7 +29,7 @@ constexpr int32_t PAID_CLUB_ID_LIMIT = 3000;
 float MonthlyWage(const CTeam& club, const CPlayer& player, int month)
 {
     const bool aprilToSeptember = month >= 4 && month <= 9;
-    const bool aprilCountry = club.mi_countryId == 2;
+    const bool aprilCountry = club.mi_countryId == APRIL_DOMESTIC_COUNTRY;
     const float april = static_cast<float>(player.m_aprilContract.mi_wage) * ONE_TWELFTH;
     const float october = static_cast<float>(player.m_octoberContract.mi_wage) * ONE_TWELFTH;
     if (aprilToSeptember)

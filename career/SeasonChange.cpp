@@ -42,24 +42,6 @@ void ResolveRecordBookNames()
     }
 }
 
-// A finished match's result goes into the fixture it was played for. Only
-// a real match id is looked for: 0 is the mark of a fixture that never had
-// a match, -1 of one already folded.
-void FoldResult(const CMatch& match)
-{
-    if (match.mi_matchId <= 0)
-        return;
-    for (CFixture& fixture : g_Fixtures) {
-        if (fixture.mi_matchId != match.mi_matchId)
-            continue;
-        fixture.mi_matchId = -1;
-        fixture.mi_status = FIXTURE_PLAYED;
-        fixture.mi_resultKind = match.mi_resultKind;
-        fixture.mi_margin = match.mi_margin;
-        fixture.mi_winnerId = match.mi_winnerId;
-    }
-}
-
 // Every finished match of an earlier season has its result folded into its
 // fixture and is then let go (its log, replays and innings with it). A
 // match booked after an earlier change (it was live across it) was folded
@@ -76,7 +58,7 @@ void FoldAndReleaseFinishedMatches(int32_t newSeasonId)
             kept.push_back(std::move(match));
             continue;
         }
-        FoldResult(*match);
+        FoldResultIntoFixtures(*match);
     }
     // The scorecard screen must not be left showing a match that is gone.
     if (g_scorecardMatch) {
@@ -206,6 +188,21 @@ bool AnyUserCoachBusy(int32_t newSeasonId)
 }
 
 } // namespace
+
+void FoldResultIntoFixtures(const CMatch& match)
+{
+    if (match.mi_matchId <= 0)
+        return;
+    for (CFixture& fixture : g_Fixtures) {
+        if (fixture.mi_matchId != match.mi_matchId)
+            continue;
+        fixture.mi_matchId = -1;
+        fixture.mi_status = FIXTURE_PLAYED;
+        fixture.mi_resultKind = match.mi_resultKind;
+        fixture.mi_margin = match.mi_margin;
+        fixture.mi_winnerId = match.mi_winnerId;
+    }
+}
 
 void CCalendar::ChangeSeason()
 {

@@ -3,6 +3,8 @@
 // tools and tests need to know about it beyond the calendar's call.
 #include <cstdint>
 
+class CMatch;
+
 // The last season a career plays: April 2036. The change out of it starts
 // the career's ending instead of a new season.
 constexpr int32_t LAST_CAREER_SEASON = 422;
@@ -18,3 +20,9 @@ constexpr bool IsDomesticSeason(int32_t countryId, int32_t seasonId)
     const bool aprilSeason = (seasonId & 1) == 0;
     return (countryId == APRIL_DOMESTIC_COUNTRY) == aprilSeason;
 }
+
+// A finished match's result goes into the fixture it was played for: match
+// id -1, played, with the result kind, margin and winner. Only a real match
+// id is looked for: 0 marks a fixture that never had a match, -1 one
+// already folded.
+void FoldResultIntoFixtures(const CMatch& match);

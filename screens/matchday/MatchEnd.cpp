@@ -19,6 +19,7 @@
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/ScorecardScreen.h"
 #include "screens/matchday/SeriesMatchEnd.h"
+#include "screens/matchday/WidgetClicks.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/frontend/Settings.h"
@@ -37,14 +38,6 @@ constexpr int MILESTONE_STEP = 50;
 constexpr int LAST_BATSMAN_MILESTONE = 500;
 // Autoplay brings a partnership's announced milestone up to 350 at most.
 constexpr int LAST_PARTNERSHIP_MILESTONE_AFTER_AUTOPLAY = 350;
-
-bool Clicked(CWidget* w)
-{
-    if (!w || w->mi_state != WIDGET_CLICKED)
-        return false;
-    w->mi_state = WIDGET_NORMAL;
-    return !w->mb_disabled;
-}
 
 bool StoppedForDay(const CMatch& m)
 {
@@ -374,23 +367,23 @@ bool MatchScreen_HandleAutoplayWindow()
 {
     if (!g_autoplayWindow || !g_autoplayWindow->mb_visible)
         return false;
-    if (Clicked(g_autoplayYesButton))
+    if (TakeClick(g_autoplayYesButton))
         MatchScreen_DoAutoplay();
-    else if (Clicked(g_autoplayNoButton))
+    else if (TakeClick(g_autoplayNoButton))
         g_autoplayWindow->Hide();
     return true;
 }
 
 bool MatchScreen_HandleEndButtons()
 {
-    if (Clicked(g_continueButton) && MatchScreen_Continue())
+    if (TakeClick(g_continueButton) && MatchScreen_Continue())
         return true;
-    if (Clicked(g_autoplayButton)) {
+    if (TakeClick(g_autoplayButton)) {
         MatchScreen_StopPlay();
         if (g_autoplayWindow)
             g_autoplayWindow->Show(true);
     }
-    if (Clicked(g_mainScreenButton)) {
+    if (TakeClick(g_mainScreenButton)) {
         MatchScreen_GoToMainScreen();
         return true;
     }

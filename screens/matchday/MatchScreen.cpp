@@ -9,6 +9,7 @@
 #include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/SelectWindow.h"
 #include "screens/matchday/ViewNavigation.h"
+#include "screens/matchday/WidgetClicks.h"
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/Resources.h"
@@ -138,7 +139,6 @@ CMatch* WatchedMatch()
     return g_LiveMatches[static_cast<size_t>(g_watchedMatch)].get();
 }
 
-
 // ---------------------------------------------------------- settings
 
 bool IsKnownScoreView(int32_t view)
@@ -232,7 +232,6 @@ void DrawPicture(const CSprite& sprite, int x, int y)
         sprite.Draw(x, y);
 }
 
-bool Visible(const CWidget* w) { return w && w->mb_visible; }
 bool HighlightsOpen() { return Visible(g_highlightsWindow); }
 
 // ---------------------------------------------------------- pictures
@@ -929,14 +928,6 @@ bool FreshRightButton(const CInput& input)
     return true;
 }
 
-bool Clicked(CWidget* w)
-{
-    if (!w || w->mi_state != WIDGET_CLICKED)
-        return false;
-    w->mi_state = WIDGET_NORMAL;
-    return true;
-}
-
 bool IsAutoMode(int32_t mode) { return mode >= BOWLMODE_AUTO_SLOW && mode <= BOWLMODE_AUTO_MANIC; }
 
 // The replay speed list shows the speed's row.
@@ -1092,7 +1083,7 @@ void MatchScreen_HandleInput()
 
     // The event popup: OK, Return or the right button dismiss the shown one.
     if (Visible(g_eventPopup)) {
-        const bool ok = Clicked(g_eventPopupOkButton);
+        const bool ok = TakeClick(g_eventPopupOkButton);
         const bool key = FreshKey(input, DIK_RETURN);
         const bool right = FreshRightButton(input);
         if (ok || key || right)
@@ -1114,11 +1105,11 @@ void MatchScreen_HandleInput()
             g_replaySpeedList->Close();
             return;
         }
-        if (Clicked(g_highlightsAllButton))
+        if (TakeClick(g_highlightsAllButton))
             MatchScreen_SelectAllHighlights();
-        if (Clicked(g_highlightsNoneButton))
+        if (TakeClick(g_highlightsNoneButton))
             MatchScreen_SelectNoHighlights();
-        if (Clicked(g_highlightsDoneButton))
+        if (TakeClick(g_highlightsDoneButton))
             MatchScreen_ApplyHighlightsOptions();
         return;
     }
@@ -1130,7 +1121,7 @@ void MatchScreen_HandleInput()
         return;
 
     // The screen's controls.
-    if (Clicked(g_highlightsOptionsButton)) {
+    if (TakeClick(g_highlightsOptionsButton)) {
         MatchScreen_StopPlay();
         MatchScreen_OpenHighlightsOptions();
     }
@@ -1143,7 +1134,7 @@ void MatchScreen_HandleInput()
     MatchScreen_HandleDecisionButtons();
     if (MatchScreen_HandleEndButtons())
         return; // the screen was left
-    if (Clicked(g_bowlModeSlider))
+    if (TakeClick(g_bowlModeSlider))
         MatchScreen_ApplyBowlModeSlider();
     if (FreshKey(input, DIK_LEFT))
         StepBowlModeSlider(-1);

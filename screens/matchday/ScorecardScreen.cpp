@@ -10,6 +10,7 @@
 #include "engine/Match.h"
 #include "screens/matchday/MatchText.h"
 #include "screens/matchday/SituationPanel.h"
+#include "screens/matchday/WidgetClicks.h"
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/MessageBox.h"
@@ -148,14 +149,6 @@ void SetTitle(const char* text)
 {
     if (g_scorecardTitle)
         g_scorecardTitle->SetCaption(text);
-}
-
-bool Clicked(CWidget* w)
-{
-    if (!w || w->mi_state != WIDGET_CLICKED)
-        return false;
-    w->mi_state = WIDGET_NORMAL;
-    return true;
 }
 
 void LoadPitchPicture()
@@ -871,7 +864,7 @@ void ScorecardScreen_DrawBatsmanDetail()
 
 void ScorecardScreen_HandleInput()
 {
-    if (Clicked(g_scorecardHtmlButton))
+    if (TakeClick(g_scorecardHtmlButton))
         ScorecardScreen_SaveHtml();
 
     CMatch* m = Shown();
@@ -879,7 +872,7 @@ void ScorecardScreen_HandleInput()
     const int page = g_scorecardPage;
     if (IsInningsPage(page)) {
         for (int s = 0; s < SCORECARD_SPOTS; ++s) {
-            if (!Clicked(g_scorecardSpots[s]))
+            if (!TakeClick(g_scorecardSpots[s]))
                 continue;
             g_scorecardInnings = InningsOfPage(page);
             if (s < SCORECARD_BOWLING_SPOT) {
@@ -899,14 +892,14 @@ void ScorecardScreen_HandleInput()
     }
     if (g_scorecardPage == SCPAGE_BATSMAN && !series && m) {
         const CInnings& in = m->m_innings[ClampIndex(g_scorecardInnings, INNINGS_SLOTS)];
-        if (Clicked(g_scorecardSpots[0])) {
+        if (TakeClick(g_scorecardSpots[0])) {
             const int player = in.LineAtPosition(ClampIndex(g_scorecardSlot, SIDE_PLAYERS)).mi_player;
             if (PlayerByIndex(player)) {
                 OpenPlayerPage(player);
                 return;
             }
         }
-        if (Clicked(g_scorecardSpots[1])) {
+        if (TakeClick(g_scorecardSpots[1])) {
             OpenSidePage(in.mi_battingSide);
             return;
         }
@@ -934,7 +927,7 @@ void ScorecardScreen_HandleInput()
     static const int32_t TAB_PAGES[SCORECARD_TABS] = {SCPAGE_SUMMARY,   SCPAGE_INNINGS_1, SCPAGE_INNINGS_2,
                                                       SCPAGE_INNINGS_3, SCPAGE_INNINGS_4, SCPAGE_NOTES};
     for (int i = 0; i < SCORECARD_TABS; ++i) {
-        if (!Clicked(g_scorecardTabs[i]))
+        if (!TakeClick(g_scorecardTabs[i]))
             continue;
         g_scorecardPage = TAB_PAGES[i];
         ScorecardScreen_SetupPage();

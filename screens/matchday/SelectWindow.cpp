@@ -14,6 +14,7 @@
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/MatchText.h"
 #include "screens/matchday/SituationPanel.h"
+#include "screens/matchday/WidgetClicks.h"
 #include "shell/gui/Widget.h"
 #include "shell/platform/System.h"
 #include "world/Player.h"
@@ -42,18 +43,6 @@ constexpr int ICON_X = 10;
 // A limit on a bowler's overs that the list greys him at: one a match can
 // really set (a twenty-over match allows four, a fifty-over match ten).
 constexpr int MOST_OVERS_PER_BOWLER = 14;
-
-bool Visible(const CWidget* w) { return w && w->mb_visible; }
-
-// A control the user has just clicked: its state goes back to normal. A
-// disabled or hidden control never counts.
-bool Pressed(CWidget* w)
-{
-    if (!w || w->mi_state != WIDGET_CLICKED)
-        return false;
-    w->mi_state = WIDGET_NORMAL;
-    return w->mb_visible && !w->mb_disabled;
-}
 
 const CMatchSide& SideOf(const CMatch& m, int sideId) { return sideId == m.mi_homeId ? m.m_home : m.m_away; }
 CMatchSide& SideOf(CMatch& m, int sideId) { return sideId == m.mi_homeId ? m.m_home : m.m_away; }
@@ -344,12 +333,12 @@ void HandleSelectWindow()
         g_selectWindow->Hide();
         return;
     }
-    if (Pressed(g_selectDeclareButton)) {
+    if (TakeClick(g_selectDeclareButton)) {
         DeclareInnings(true);
         return;
     }
     for (int i = 0; i < SIDE_PLAYERS; ++i) {
-        if (!Pressed(g_selectRowSpots[i]))
+        if (!TakeClick(g_selectRowSpots[i]))
             continue;
         if (g_selectMode == SELECTMODE_BOWLER)
             ChooseBowler(*m, i);
@@ -361,9 +350,9 @@ void HandleSelectWindow()
 
 void HandleDeclareWindow()
 {
-    if (Pressed(g_declareNoButton)) {
+    if (TakeClick(g_declareNoButton)) {
         g_declareWindow->Hide();
-    } else if (Pressed(g_declareYesButton)) {
+    } else if (TakeClick(g_declareYesButton)) {
         g_declareWindow->Hide();
         DeclareInnings(false);
     }
@@ -371,8 +360,8 @@ void HandleDeclareWindow()
 
 void HandleFollowOnWindow()
 {
-    const bool yes = Pressed(g_followOnYesButton);
-    const bool no = !yes && Pressed(g_followOnNoButton);
+    const bool yes = TakeClick(g_followOnYesButton);
+    const bool no = !yes && TakeClick(g_followOnNoButton);
     if (!yes && !no)
         return;
     g_followOnWindow->Hide();
@@ -428,16 +417,16 @@ bool MatchScreen_HandleDecisionWindows()
 void MatchScreen_HandleDecisionButtons()
 {
     CMatch* m = WatchedMatch();
-    if (Pressed(g_bowlerButton)) {
+    if (TakeClick(g_bowlerButton)) {
         MatchScreen_StopPlay();
         MatchScreen_OpenSelectBowler();
     }
-    if (Pressed(g_declareButton)) {
+    if (TakeClick(g_declareButton)) {
         MatchScreen_StopPlay();
         if (g_declareWindow)
             g_declareWindow->Show(true);
     }
-    if (Pressed(g_newBallButton)) {
+    if (TakeClick(g_newBallButton)) {
         MatchScreen_StopPlay();
         if (m) {
             m->mb_offerNewBall = 0;
@@ -445,7 +434,7 @@ void MatchScreen_HandleDecisionButtons()
         }
         SetVisible(g_newBallButton, false);
     }
-    if (Pressed(g_powerPlayButton)) {
+    if (TakeClick(g_powerPlayButton)) {
         MatchScreen_StopPlay();
         // While a powerplay is in force the press only stops play.
         if (m && !m->CurrentInnings().IsPowerplayActive()) {

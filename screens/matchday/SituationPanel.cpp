@@ -6,6 +6,7 @@
 #include "engine/Conditions.h"
 #include "engine/Match.h"
 #include "screens/matchday/MatchScreen.h"
+#include "screens/matchday/WidgetClicks.h"
 #include "shell/Game.h"
 #include "shell/gui/ListRow.h"
 #include "shell/gui/Widget.h"
@@ -29,9 +30,6 @@ constexpr uint32_t OVERVIEW_SHADE = 0xFF0F0F0Fu;
 // The red-ball tiles, new to dead, and the white-ball tiles, new to oldish.
 constexpr int RED_BALL_TILES[6] = {0, 1, 2, 3, 4, 5};
 constexpr int WHITE_BALL_TILES[4] = {175, 176, 177, 178};
-
-
-bool Visible(const CWidget* w) { return w && w->mb_visible; }
 
 // The red ball is used in the multi-day types.
 bool RedBall(int matchType) { return IsMultiDayType(matchType); }

@@ -14,6 +14,7 @@
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/ScorecardScreen.h"
+#include "screens/matchday/WidgetClicks.h"
 #include "shell/Game.h"
 #include "shell/frontend/Settings.h"
 
@@ -40,16 +41,6 @@ constexpr int OTHER_SCORES_SHOWN = 2;
 constexpr float AGGRESSION_STEP = 10.0f;
 constexpr float AGGRESSION_MIN = 0.0f;
 constexpr float AGGRESSION_MAX = 100.0f;
-
-bool Visible(const CWidget* w) { return w && w->mb_visible; }
-
-bool Clicked(CWidget* w)
-{
-    if (!w || w->mi_state != WIDGET_CLICKED)
-        return false;
-    w->mi_state = WIDGET_NORMAL;
-    return true;
-}
 
 bool IsSlot(int value) { return value >= 0 && value < SIDE_PLAYERS; }
 bool IsInnings(int value) { return value >= 0 && value < INNINGS_SLOTS; }
@@ -282,13 +273,13 @@ bool MatchScreen_ClickInfoArea(int x, int y)
 void MatchScreen_HandleScoreboardButtons()
 {
     for (int k = 0; k < 4; ++k) {
-        if (!Clicked(g_inningsButtons[k]))
+        if (!TakeClick(g_inningsButtons[k]))
             continue;
         g_scoreboardInnings = k;
         g_topView = TOPVIEW_SCORECARD;
         MatchScreen_EnableRowSpots();
     }
-    if (Clicked(g_viewScoreboardButton)) {
+    if (TakeClick(g_viewScoreboardButton)) {
         const CMatch* m = WatchedMatch();
         g_scoreboardInnings = m ? m->CurrentInningsSlot() : 0;
         g_topView = TOPVIEW_OVERVIEW;
@@ -379,17 +370,17 @@ void MatchScreen_OpenTacticsPlayer(int spot)
 void MatchScreen_HandlePlayerPanelRoutes()
 {
     for (int i = 0; i < SIDE_PLAYERS; ++i)
-        if (Clicked(g_scorecardRowSpots[i])) {
+        if (TakeClick(g_scorecardRowSpots[i])) {
             MatchScreen_OpenScorecardRowPlayer(i);
             return;
         }
     for (int i = 0; i < BOWLING_ROW_COUNT; ++i)
-        if (Clicked(g_bowlingRowSpots[i])) {
+        if (TakeClick(g_bowlingRowSpots[i])) {
             MatchScreen_OpenBowlingRowPlayer(i);
             return;
         }
     for (int k = 0; k < 2; ++k)
-        if (Clicked(g_tacticsPlayerSpots[k])) {
+        if (TakeClick(g_tacticsPlayerSpots[k])) {
             MatchScreen_OpenTacticsPlayer(k);
             return;
         }
@@ -400,15 +391,15 @@ bool MatchScreen_HandlePlayerPanel()
     if (!Visible(g_playerPanel))
         return false;
     for (int k = 0; k < 4; ++k)
-        if (Clicked(g_playerPanelTabs[k])) {
+        if (TakeClick(g_playerPanelTabs[k])) {
             g_playerPanelTab = k + 1;
             PlayerPanel_LayoutStatsTab(k + 1);
         }
     // "<" and ">" against the first batsman, then against the second.
     for (int i = 0; i < 4; ++i)
-        if (Clicked(g_playerPanelArrowButtons[i]))
+        if (TakeClick(g_playerPanelArrowButtons[i]))
             StepPanelPlan(i / 2, i % 2 == 1);
-    if (Clicked(g_playerPanelCloseButton)) {
+    if (TakeClick(g_playerPanelCloseButton)) {
         g_playerPanel->Hide();
         MatchScreen_ShowTacticsControls();
         MatchScreen_ShowScoreboardControls();
@@ -471,9 +462,9 @@ void MatchScreen_HandleTacticsArrows()
 {
     // Each row has its ">" first, then its "<".
     for (int row = 0; row < 4; ++row) {
-        if (Clicked(g_tacticsArrowButtons[2 * row]))
+        if (TakeClick(g_tacticsArrowButtons[2 * row]))
             MatchScreen_StepTactics(row, true);
-        if (Clicked(g_tacticsArrowButtons[2 * row + 1]))
+        if (TakeClick(g_tacticsArrowButtons[2 * row + 1]))
             MatchScreen_StepTactics(row, false);
     }
 }

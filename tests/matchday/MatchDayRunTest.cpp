@@ -95,27 +95,6 @@ protected:
         m_calendar.mi_dayStep = DAYSTEP_USER_MATCH;
     }
 
-    // The pointer at (x, y), the left button going down or up, one tick.
-    void Mouse(int x, int y, bool down)
-    {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        InjectEvent(e);
-        m_headless->HandleEvents();
-        Game().Tick();
-    }
-    // A click in the middle of a root-panel widget or of a window's child.
-    void ClickWidget(const CWidget* w, const CWindow* window = nullptr)
-    {
-        ASSERT_NE(w, nullptr);
-        const int x = w->mi_x + w->mi_width / 2 + (window ? window->mi_x : 0);
-        const int y = w->mi_y + w->mi_height / 2 + (window ? window->mi_y + window->mi_titleHeight : 0);
-        Mouse(x, y, true);
-        Mouse(x, y, false);
-    }
 
     // The button with this caption on a screen's root panel.
     CWidget* ScreenButton(int32_t screen, const char* caption)

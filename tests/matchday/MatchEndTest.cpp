@@ -89,28 +89,6 @@ protected:
         MatchDayScreenTest::TearDown();
     }
 
-    // The pointer at (x, y), the left button going down or up, one tick.
-    void Mouse(int x, int y, bool down)
-    {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        InjectEvent(e);
-        m_headless->HandleEvents();
-        Game().Tick();
-    }
-    // A click in the middle of a widget of the root panel, or of a child of
-    // a window.
-    void ClickWidget(const CWidget* w, const CWindow* window = nullptr)
-    {
-        ASSERT_NE(w, nullptr);
-        const int x = w->mi_x + w->mi_width / 2 + (window ? window->mi_x : 0);
-        const int y = w->mi_y + w->mi_height / 2 + (window ? window->mi_y + window->mi_titleHeight : 0);
-        Mouse(x, y, true);
-        Mouse(x, y, false);
-    }
 
     // The watched match stands at a stop: Continue is up, as the step puts
     // it when the match stops for a break or for the day.

@@ -324,28 +324,13 @@ TEST_F(TossScreenTest, ClicksReachTheButtonsThroughThePanel)
 {
     Arrange(true, true, false);
     EnterToss();
-    auto click = [&](const CButton* b) {
-        ASSERT_NE(b, nullptr);
-        const int x = b->mi_x + b->mi_width / 2;
-        const int y = b->mi_y + b->mi_height / 2;
-        for (bool down : {true, false}) {
-            SDL_Event e{};
-            e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-            InjectEvent(e);
-            m_headless->HandleEvents();
-            Game().Tick();
-        }
-    };
-    click(g_tossCoinButton);
+    ClickWidget(g_tossCoinButton);
     EXPECT_EQ(g_tossState, TOSS_WON_BY_HOME);
     ASSERT_TRUE(Shown(g_tossBowlButton));
-    click(g_tossBowlButton);
+    ClickWidget(g_tossBowlButton);
     EXPECT_EQ(g_tossChoice, TOSS_CHOICE_BOWL);
     EXPECT_EQ(Watched().mi_battingSide, Watched().mi_awayId);
-    click(g_tossContinueButton);
+    ClickWidget(g_tossContinueButton);
     EXPECT_EQ(Game().mi_currentScreen, MATCH_SCREEN);
 }
 

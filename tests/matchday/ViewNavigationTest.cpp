@@ -70,33 +70,6 @@ protected:
         MatchDayScreenTest::TearDown();
     }
 
-    // The pointer at (x, y), the left button going down or up, one tick.
-    void Mouse(int x, int y, bool down)
-    {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        InjectEvent(e);
-        m_headless->HandleEvents();
-        Game().Tick();
-    }
-    // A press and a release at one point: a click.
-    void Click(int x, int y)
-    {
-        Mouse(x, y, true);
-        Mouse(x, y, false);
-    }
-    // A click in the middle of a widget of the root panel, or of a child of
-    // a window (placed relative to the window's body, below its title).
-    void ClickWidget(const CWidget* w, const CWindow* window = nullptr)
-    {
-        ASSERT_NE(w, nullptr);
-        const int x = w->mi_x + w->mi_width / 2 + (window ? window->mi_x : 0);
-        const int y = w->mi_y + w->mi_height / 2 + (window ? window->mi_y + window->mi_titleHeight : 0);
-        Click(x, y);
-    }
     // One notch of the wheel (positive away from the user), one tick.
     void Wheel(int notches)
     {

@@ -21,7 +21,7 @@ namespace {
 // country's half.
 bool PlaysInApril(const CTeam& club)
 {
-    return club.mi_countryId == 2;
+    return club.mi_countryId == APRIL_DOMESTIC_COUNTRY;
 }
 
 bool ValidPlayer(int32_t index)
