@@ -1,6 +1,7 @@
 #include "career/CareerStartup.h"
 
 #include "career/ClubSquads.h"
+#include "career/Internationals.h"
 #include "career/NationalSquads.h"
 #include "world/WorldLoad.h"
 
@@ -13,4 +14,8 @@ void InitialiseCareerWorld()
     AutoSelectAllCountrySquads();
 }
 
-void InstallCareerStartup() { SetStartupSeam(StartupSeam::CAREER_INIT, InitialiseCareerWorld); }
+void InstallCareerStartup()
+{
+    SetStartupSeam(StartupSeam::CAREER_INIT, InitialiseCareerWorld);
+    InstallInternationalLookups();
+}

@@ -10,6 +10,7 @@
 #include "career/NationalSquads.h"
 #include "career/SaveSeam.h"
 #include "career/ShellHooks.h"
+#include "career/Transfers.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/Player.h"

@@ -328,4 +328,27 @@ struct CGroupTournament {
     // Empties the groups, the overall table, the member sources and the
     // three round lists and zeroes the date, before a tournament is read.
     void Clear();
+
+    // Career operations (career/GroupTournament.cpp). Set up by its tour,
+    // moved from stage to stage by the tour's actions, and fed every
+    // finished match by the end of the day.
+    void ClearResults();
+    void Setup();
+    void AssignSquadTypes();
+    void MakeSuperEight();
+    void MakeSemiFinalsFromGroups();
+    void MakeSemiFinals();
+    void MakeFinal();
+    void Finish();
+    void RecordResult(int32_t homeId, int32_t awayId, int32_t winnerId, int32_t resultKind, int32_t homeBattingBonus,
+                      int32_t awayBattingBonus, int32_t homeBowlingBonus, int32_t awayBowlingBonus, int32_t homeRuns,
+                      int32_t homeBalls, int32_t awayRuns, int32_t awayBalls);
+    void SortTables();
+    // The first group holding either team: its number (from 1) and each
+    // team's position in it (-1 when not there); group 0 when none holds
+    // either.
+    void FindTeamGroup(int32_t teamA, int32_t teamB, int32_t& group, int32_t& positionA,
+                       int32_t& positionB) const;
+    // The team's row in the overall table; -1 when it has none.
+    int FindRowIndex(int32_t teamId) const;
 };

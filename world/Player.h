@@ -294,6 +294,11 @@ struct CPlayer {
     const CContract& ContractFor(int teamId) const;
 
     void ClearContract(int teamId);
+    // The user's release of the player from his April-season club (which 1)
+    // or his October-season club (2): 41 released, 42 refused as too
+    // valuable, 43 refused as the squad would be too small; 0 when he has no
+    // such club (career/ContractSeason.cpp).
+    int ReleaseFromContract(int which);
     // Works out, stores and returns his wage demand for the team. Draws two
     // values from the game generator.
     float CalcWageDemand(int teamId);

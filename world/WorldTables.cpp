@@ -1,8 +1,10 @@
 #include "world/WorldTables.h"
 
+#include "world/International.h"
 #include "world/Player.h"
 #include "world/PlayerMovement.h"
 #include "world/RecordBooks.h"
+#include "world/TransferOffer.h"
 #include "world/UserCoach.h"
 
 std::vector<CPlayer> g_Players;
@@ -98,6 +100,11 @@ void ClearWorldTables()
     g_CompetitionEvents.clear();
     g_CompetitionHistory.clear();
     g_Fixtures.clear();
+    g_InternationalSeries.clear();
+    g_TriangularTournaments.clear();
+    g_Tours.clear();
+    g_TransferOffers.clear();
+    g_transferSquadChanges = 0;
     // The rest of the world's state kept outside the tables above.
     for (int kind = 1; kind <= 4; ++kind)
         g_RecordBooks[kind - 1] = CRecordBook(kind);

@@ -4,6 +4,7 @@
 
 #include "career/CareerSeams.h"
 #include "world/TeamOps.h"
+#include "world/TransferOffer.h"
 
 #include <algorithm>
 #include <string>

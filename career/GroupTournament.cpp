@@ -1,0 +1,2 @@
+// Group tournaments of national sides.
+#include "world/Competition.h"

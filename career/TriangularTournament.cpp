@@ -1,0 +1,2 @@
+// Triangular one-day tournaments.
+#include "world/International.h"
