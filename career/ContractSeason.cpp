@@ -1,6 +1,7 @@
 // The contract season: notices, renewals and releases.
 #include "career/CareerSeams.h"
 #include "career/Transfers.h"
+#include "world/Player.h"
 #include "world/TransferOffer.h"
 
 void PostTransferRulesNotice() { NoteCareerStep("PostTransferRulesNotice"); }
@@ -10,3 +11,5 @@ void OfferComputerRenewals(int32_t kind) { NoteCareerStep("OfferComputerRenewals
 void PostTransferWindowOpen() { NoteCareerStep("PostTransferWindowOpen"); }
 void PostTransferWindowClosed() { NoteCareerStep("PostTransferWindowClosed"); }
 void ReleaseExpiredContracts() { NoteCareerStep("ReleaseExpiredContracts"); }
+void AssistantOfferRenewals(int32_t) {}
+int CPlayer::ReleaseFromContract(int) { return 0; }

@@ -7,3 +7,11 @@
 void RecomputeRankingTables(CCompetition&, int32_t kind) { NoteCareerStep("RecomputeRankingTables", kind); }
 
 void InstallInternationalLookups() {}
+
+// Filled in with the series code.
+void CInternationalSeries::RecordResult(int32_t, int32_t) {}
+void CInternationalSeries::ApplyOdiRankingPoints(int32_t, int32_t) {}
+void CInternationalSeries::ApplyTestRankingPoints() {}
+void CInternationalSeries::ClearTail() {}
+std::string CInternationalSeries::GetMatchTitle() const { return ""; }
+std::string CInternationalSeries::GetStatusText() const { return ""; }

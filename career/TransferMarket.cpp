@@ -6,3 +6,4 @@
 void RunComputerTransferRound(int32_t kind) { NoteCareerStep("RunComputerTransferRound", kind); }
 void ProcessTransferOffers() { NoteCareerStep("ProcessTransferOffers"); }
 void CompleteTransfers() { NoteCareerStep("CompleteTransfers"); }
+void FindTransferTargets(int32_t, int32_t, int32_t, int32_t) {}
