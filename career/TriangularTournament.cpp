@@ -162,10 +162,15 @@ void CTriangularTournament::BuildLeagueSchedule()
 
 void CTriangularTournament::MakeFinals()
 {
+    // The finals are made once: a second call would wipe the finals won and
+    // schedule every final again.
+    if (!mv_finalists.empty()) {
+        AddCareerProblem("Triangular tournament %d: the finals are already made; nothing is changed", mi_id);
+        return;
+    }
     mi_finalist1Wins = 0;
     mi_finalist2Wins = 0;
     SortTable();
-    mv_finalists.clear();
     if (mv_table.size() < 2) {
         AddCareerProblem("Triangular tournament %d: %zu table rows; no finalists and no finals", mi_id,
                          mv_table.size());
@@ -190,6 +195,8 @@ void CTriangularTournament::MakeFinals()
         fixture.mi_homeId = mv_finalists[0];
         fixture.mi_awayId = mv_finalists[1];
         fixture.mi_competitionId = mi_id;
+        // Finals carry no stage code of their own: the finalists list tells
+        // the booking that the league is over.
         fixture.mi_stage = FIXTURE_LEAGUE;
         fixture.mi_fixtureNumber = static_cast<int32_t>(g_Fixtures.size()) + 1;
         fixture.mi_status = FIXTURE_SCHEDULED;

@@ -207,6 +207,16 @@ TEST_F(TriangularTournamentTest, FinalsTakeTheTopTwoAndTheRoundDatesAfterTheLeag
         EXPECT_EQ(f.m_date, SeasonDay(50 + 3 * (6 + i)));
     }
     EXPECT_EQ(t.GetStatusText(), "Tourland are level with Thirdland (0-0)");
+    EXPECT_TRUE(CareerProblems().empty());
+
+    // Made once only: a second call keeps the finals won and schedules
+    // nothing more.
+    t.RecordResult(TOURISTS, THIRD, THIRD, 1, 0, 0, 0, 0, 0, 0);
+    t.MakeFinals();
+    EXPECT_EQ(t.mv_finalists, (std::vector<int32_t>{TOURISTS, THIRD}));
+    EXPECT_EQ(t.mi_finalist2Wins, 1);
+    EXPECT_EQ(g_Fixtures.size(), 8u);
+    EXPECT_TRUE(AnyProblemContains("the finals are already made"));
 }
 
 // A tour that supplies too few round dates: the league stops at the last
@@ -315,6 +325,15 @@ TEST_F(TriangularTournamentTest, ResultsNeverFallBackToTheFirstRow)
     EXPECT_EQ(Row(t, HOST).mi_runsFor, 0);
     EXPECT_EQ(Row(t, TOURISTS).mi_losses, 1);
     EXPECT_TRUE(AnyProblemContains("the result is not recorded"));
+
+    // In the finals a winner who is no finalist counts for neither.
+    ClearCareerProblems();
+    t.mv_finalists = {HOST, TOURISTS};
+    t.mi_finals = 2;
+    t.RecordResult(THIRD, HOST, THIRD, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(t.mi_finalist1Wins + t.mi_finalist2Wins, 0);
+    EXPECT_EQ(t.mi_finals, 2);
+    EXPECT_TRUE(AnyProblemContains("final winner 3 is not a finalist"));
 }
 
 // Points, then wins, then the lower id; the net run rate plays no part and
