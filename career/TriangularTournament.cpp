@@ -9,6 +9,7 @@
 #include "world/WorldTables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -119,19 +120,25 @@ void CTriangularTournament::BuildLeagueSchedule()
     const int teams = static_cast<int>(mv_teams.size());
     const bool withBye = teams % 2 == 1;
     const int slots = withBye ? teams + 1 : teams;
-    const int rounds = std::max(0, (slots - 1) * mi_meetings);
+    const int64_t rounds = static_cast<int64_t>(std::max(0, slots - 1)) * std::max(0, mi_meetings);
     if (rounds == 0)
         return;
-    if (mv_roundDates.size() < static_cast<size_t>(rounds))
-        AddCareerProblem("Triangular tournament %d: %zu round dates for %d league rounds; the league stops at the last "
-                         "round date",
-                         mi_id, mv_roundDates.size(), rounds);
+    // Only rounds with a date are played. The grounds go round in a fixed
+    // cycle, so the played rounds' grounds are the same however many are
+    // asked for.
+    int played = static_cast<int>(rounds);
+    if (static_cast<int64_t>(mv_roundDates.size()) < rounds) {
+        played = static_cast<int>(mv_roundDates.size());
+        AddCareerProblem("Triangular tournament %d: %d round dates for %lld league rounds; the league stops at the "
+                         "last round date",
+                         mi_id, played, static_cast<long long>(rounds));
+    }
 
-    const std::vector<int32_t> grounds = PickGroundsForCountry(mi_host, {}, rounds);
+    const std::vector<int32_t> grounds = PickGroundsForCountry(mi_host, {}, played);
     std::vector<int> round(static_cast<size_t>(slots));
     for (int i = 0; i < slots; ++i)
         round[static_cast<size_t>(i)] = i + 1;
-    for (int r = 0; r < rounds && static_cast<size_t>(r) < mv_roundDates.size(); ++r) {
+    for (int r = 0; r < played; ++r) {
         if (r > 0)
             std::rotate(round.begin() + 1, round.end() - 1, round.end());
         const CDate matchDay = RoundDay(mv_roundDates[static_cast<size_t>(r)]);
@@ -180,17 +187,19 @@ void CTriangularTournament::MakeFinals()
     mv_finalists.push_back(mv_table[1].mi_teamId);
 
     // The finals take the round dates after the league's.
+    // A final without a round date is not made, and neither are those
+    // after it.
     const int finals = std::max(0, mi_finals);
-    const std::vector<int32_t> grounds = PickGroundsForCountry(mi_host, {}, finals);
     const size_t firstFinalDate = mv_table.size() * static_cast<size_t>(std::max(0, mi_meetings));
-    for (int i = 0; i < finals; ++i) {
+    const size_t datesLeft = mv_roundDates.size() > firstFinalDate ? mv_roundDates.size() - firstFinalDate : 0;
+    const int scheduled = static_cast<int>(std::min(static_cast<size_t>(finals), datesLeft));
+    if (scheduled < finals)
+        AddCareerProblem("Triangular tournament %d: final %d has no round date (%zu round dates); it and any later "
+                         "final are not scheduled",
+                         mi_id, scheduled + 1, mv_roundDates.size());
+    const std::vector<int32_t> grounds = PickGroundsForCountry(mi_host, {}, scheduled);
+    for (int i = 0; i < scheduled; ++i) {
         const size_t entry = firstFinalDate + static_cast<size_t>(i);
-        if (entry >= mv_roundDates.size()) {
-            AddCareerProblem("Triangular tournament %d: final %d has no round date (%zu round dates); it is not "
-                             "scheduled",
-                             mi_id, i + 1, mv_roundDates.size());
-            break;
-        }
         CFixture fixture;
         fixture.mi_homeId = mv_finalists[0];
         fixture.mi_awayId = mv_finalists[1];

@@ -243,6 +243,16 @@ TEST_F(TriangularTournamentTest, TooFewRoundDatesStopTheScheduleAtTheLastOne)
     EXPECT_EQ(g_Fixtures.size(), 4u);
     EXPECT_EQ(g_Fixtures.back().m_date, SeasonDay(50 + 3 * 3));
     EXPECT_TRUE(AnyProblemContains("final 2 has no round date"));
+
+    // Counts read from a damaged saved game ask for no more than the
+    // dates give.
+    ResetWorld();
+    CTriangularTournament& v = Tournament(1000000000, 2000000000, 5);
+    v.BuildLeagueSchedule();
+    EXPECT_EQ(g_Fixtures.size(), 5u);
+    v.mi_meetings = 1;
+    v.MakeFinals();
+    EXPECT_EQ(g_Fixtures.size(), 7u);
 }
 
 // One league result at a time: (home, away) = (host, tourists), each with
