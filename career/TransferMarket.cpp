@@ -417,13 +417,17 @@ CandidateOrder OrderOfSearch(int32_t kind)
     }
 }
 
-// Whether a club rated above `rating` already holds a live offer for him:
-// a player courted by a better club is left to it.
-bool WantedByBetterClub(int32_t player, float rating)
+// Whether the player is spoken for: a club rated above `rating` holds a
+// live offer for him (he is left to it), or the searching club holds one
+// already (a club never bids twice for one player, which would also count
+// him twice in its squad's needs).
+bool IsSpokenFor(int32_t player, int32_t clubId, float rating)
 {
     for (const CTransferOffer& offer : g_TransferOffers) {
         if (offer.mi_player != player || offer.mi_state == OFFER_REFUSED)
             continue;
+        if (offer.mi_clubId == clubId)
+            return true;
         const CTeam* other = FindTeam(offer.mi_clubId);
         if (other && other->mf_teamRating > rating)
             return true;
@@ -596,9 +600,9 @@ void FindTransferTargets(int32_t clubId, int32_t count, int32_t searchKind, int3
             // The overseas pool: players from abroad the club may sign.
             if (p.mi_nationality == countryId || p.mi_secondNationality == countryId)
                 continue;
-            if (WantedByBetterClub(player, rating) || GetTransferBlockReason(player, clubId, true) != 0)
+            if (IsSpokenFor(player, clubId, rating) || GetTransferBlockReason(player, clubId, true) != 0)
                 continue;
-        } else if (GetTransferBlockReason(player, clubId, false) != 0 || WantedByBetterClub(player, rating)) {
+        } else if (GetTransferBlockReason(player, clubId, false) != 0 || IsSpokenFor(player, clubId, rating)) {
             continue;
         }
         candidates.push_back(player);
