@@ -165,6 +165,7 @@ TEST_F(TransferMarketTest, TheLoserLooksForOneOtherPlayerOfTheSameKind)
     // Needs the offer terms, weights and signing rules in place.
     const int player = Add(Batsman(1, 60));
     const int other = Add(Batsman(2, 55));
+    Add(Batsman(2, 45)); // a second search would find him
     const int lower = Club(1701, 50.0f);
     const int higher = Club(1702, 60.0f);
     g_TransferOffers = {Offer(player, lower, 3, 2), Offer(player, higher, 1, 2)};
