@@ -23,6 +23,11 @@ void ProcessTransferOffers();
 void CompleteTransfers();
 void FindTransferTargets(int32_t clubId, int32_t count, int32_t searchKind, int32_t excludedPlayer);
 void RunComputerTransferRound(int32_t kind);
+// The search a club starts when its own player turns down a new contract:
+// 3 for a wicket-keeper, 5 for a pace bowler (bowling types 1 and 2), 4 for
+// a spinner (types 5 and 6), 1 for an opener (batting order below 3), else
+// 2; 2 for an index that names no player.
+int32_t RenewalSearchKind(int32_t player);
 
 // The contract season's dated steps (days 1, 6, 7 and 16).
 void PostTransferRulesNotice();
