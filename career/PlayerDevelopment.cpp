@@ -76,7 +76,10 @@ void PostRetirementNews(int playerIndex)
 
 // ------------------------------------------------------------ retirement
 
-void RemoveFromClubSquad(int32_t clubId, int playerIndex)
+// His squad slot is emptied. His place in the eleven and any role go too:
+// the eleven is picked again later, but a club too short of players for a
+// pick would otherwise keep the new young player as its captain.
+void RemoveFromClub(int32_t clubId, int playerIndex)
 {
     CTeam* club = clubId > 0 ? FindTeam(clubId) : nullptr;
     if (!club)
@@ -84,8 +87,17 @@ void RemoveFromClubSquad(int32_t clubId, int playerIndex)
     for (int32_t& slot : club->mi_squad) {
         if (slot == playerIndex) {
             slot = 0;
-            return;
+            break;
         }
+    }
+    for (int32_t& slot : club->mi_eleven) {
+        if (slot == playerIndex)
+            slot = -1;
+    }
+    for (int32_t* role :
+         {&club->mi_wicketKeeper, &club->mi_captain, &club->mi_openingBowler1, &club->mi_openingBowler2}) {
+        if (*role == playerIndex)
+            *role = -1;
     }
 }
 
@@ -267,8 +279,8 @@ void RetirePlayer(int playerIndex)
         return;
     CPlayer& p = g_Players[static_cast<size_t>(playerIndex)];
     p.mb_retired = 1;
-    RemoveFromClubSquad(p.mi_aprilTeam, playerIndex);
-    RemoveFromClubSquad(p.mi_octoberTeam, playerIndex);
+    RemoveFromClub(p.mi_aprilTeam, playerIndex);
+    RemoveFromClub(p.mi_octoberTeam, playerIndex);
     RemoveFromNationalSides(playerIndex);
     p.mb_centralContract = 0;
     p.mb_rested = 0;

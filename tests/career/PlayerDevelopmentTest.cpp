@@ -293,6 +293,10 @@ TEST_F(PlayerDevelopmentTest, DevelopmentTable)
         // potential and the 88 ceiling of single skills.
         {"26, keeper, one skill high", 26, 70, true, false, 1, 0, {50, 50, 50, 50, 50, 50},
          {10, 10, 10, 10}, {1, 59}, {55, 55, 55, 55, 55, 55}, {10, 10, 10, 10}, {3, 61}},
+        // No potential set: one of 1..40 is drawn for the season, below
+        // his rating of 50 whatever it is, so he does not grow.
+        {"22, potential to be drawn", 22, -1, true, true, 0, 0, {50, 50, 50, 50, 50, 50}, {10, 10, 10, 10},
+         {5, 5}, {50, 50, 50, 50, 50, 50}, {10, 10, 10, 10}, {5, 5}},
         // Older keepers lose batting but keep their keeping.
         {"33, keeper, domestic, few", 33, 80, false, false, 1, 0, {50, 50, 50, 50, 50, 50}, {10, 10, 10, 10},
          {60, 60}, {46, 46, 46, 46, 46, 46}, {10, 10, 10, 10}, {60, 60}},
@@ -318,6 +322,7 @@ TEST_F(PlayerDevelopmentTest, DevelopmentTable)
         EXPECT_EQ(Bowling(after), row.bowlingAfter) << row.what;
         EXPECT_EQ(after.mi_keepingCatching, row.keepingAfter[0]) << row.what;
         EXPECT_EQ(after.mi_keepingMovement, row.keepingAfter[1]) << row.what;
+        EXPECT_EQ(after.mi_potential, row.potential) << row.what;
     }
 }
 
@@ -392,7 +397,11 @@ TEST_F(PlayerDevelopmentTest, SeasonEndRetiresRegeneratesPicksAndDevelops)
     squad.insert(squad.begin() + 3, vet);
 
     AddClub(squad, OCTOBER_CLUB).mi_captain = vet;
-    AddClub({vet}, APRIL_CLUB).mi_countryId = 2;
+    CTeam& april = AddClub({vet}, APRIL_CLUB);
+    april.mi_countryId = 2;
+    april.mi_eleven[0] = vet;
+    april.mi_captain = vet;
+    april.mi_wicketKeeper = vet;
     CCountry& nation = AddNation();
     nation.mv_testSelection = {squad[0], vet};
     nation.mv_oneDaySelection = {vet, squad[1]};
@@ -447,6 +456,13 @@ TEST_F(PlayerDevelopmentTest, SeasonEndRetiresRegeneratesPicksAndDevelops)
     // The placeholder is left alone.
     EXPECT_STREQ(g_Players[0].ms_surname, "Placeholder");
     EXPECT_EQ(g_Players[0].mb_retired, 0);
+
+    // Too few players for a new eleven: the April club's eleven and roles
+    // no longer name him.
+    const CTeam& aprilAfter = *FindTeam(APRIL_CLUB);
+    EXPECT_EQ(aprilAfter.mi_eleven[0], -1);
+    EXPECT_EQ(aprilAfter.mi_captain, -1);
+    EXPECT_EQ(aprilAfter.mi_wicketKeeper, -1);
 
     const CTeam& october = *FindTeam(OCTOBER_CLUB);
     // The club's squad is compact, its eleven picked from it, with roles.
