@@ -402,6 +402,10 @@ TEST_F(PlayerDevelopmentTest, SeasonEndRetiresRegeneratesPicksAndDevelops)
     april.mi_eleven[0] = vet;
     april.mi_captain = vet;
     april.mi_wicketKeeper = vet;
+    // He holds a second nationality, and that side has picked him too.
+    constexpr int SECOND_NATION = 8;
+    g_Players[static_cast<size_t>(vet)].mi_secondNationality = SECOND_NATION;
+    AddNation(SECOND_NATION).mv_oneDaySelection = {vet};
     CCountry& nation = AddNation();
     nation.mv_testSelection = {squad[0], vet};
     nation.mv_oneDaySelection = {vet, squad[1]};
@@ -433,6 +437,7 @@ TEST_F(PlayerDevelopmentTest, SeasonEndRetiresRegeneratesPicksAndDevelops)
     EXPECT_EQ(nation.mv_testSelection, std::vector<int32_t>{squad[0]});
     EXPECT_EQ(nation.mi_eleven[4], -1);
     EXPECT_EQ(nation.mi_captain, -1);
+    EXPECT_TRUE(FindCountry(SECOND_NATION)->mv_oneDaySelection.empty());
 
     // His record is a new young player with no club or contract.
     const CPlayer& young = g_Players[static_cast<size_t>(vet)];
