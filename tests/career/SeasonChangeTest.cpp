@@ -460,8 +460,14 @@ TEST_F(SeasonChangeTest, SquadsAreToppedUpRebuiltCompactedAndRated)
     expected.resize(CTeam::SQUAD_SLOTS, 0);
     EXPECT_EQ(std::vector<int32_t>(std::begin(club.mi_squad), std::end(club.mi_squad)), expected);
     EXPECT_EQ(club.mi_overseasCount, 1);
-    // The first ten of the eleven: skill sums 5 x (30..39).
-    EXPECT_FLOAT_EQ(club.mf_teamRating, 5.0f * 34.5f);
+    // The rating is the mean skill sum of the first ten of the eleven that
+    // the change of season picked (the players developed on the way).
+    float sum = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_GT(club.mi_eleven[i], 0);
+        sum += g_Players[static_cast<size_t>(club.mi_eleven[i])].GetSkillSum();
+    }
+    EXPECT_FLOAT_EQ(club.mf_teamRating, sum / 10.0f);
     EXPECT_TRUE(CareerProblems().empty());
 }
 

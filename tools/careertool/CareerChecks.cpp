@@ -5,9 +5,13 @@
 #include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/Player.h"
+#include "world/PlayerMovement.h"
+#include "world/TransferOffer.h"
 #include "world/WorldTables.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -143,9 +147,164 @@ void CheckFolding(std::vector<std::string>& problems)
 
 } // namespace
 
+// ------------------------------------------------------------ transfers
+
+namespace {
+
+// The market's rules, as the contract season keeps them.
+constexpr int32_t LAST_TRANSFER_DAY = 16; // its releases empty the offer list
+constexpr int32_t MINIMUM_WAGE = 10000;   // the least a player can ask
+constexpr int32_t WAGE_NOT_SET = -1;
+constexpr int TOPPED_UP_MINIMUM = 22;     // squads after the change of season
+constexpr int32_t TOPPED_UP_CLUBS_BELOW = 3000;
+constexpr int YOUNGEST_REGENERATED = 20;
+constexpr int OLDEST_REGENERATED = 23;
+
+std::string ClubText(int32_t id)
+{
+    return "club " + std::to_string(id);
+}
+
+std::string PlayerText(int32_t index)
+{
+    return "player " + std::to_string(index);
+}
+
+bool Retired(int32_t index)
+{
+    return ValidPlayer(index) && g_Players[static_cast<size_t>(index)].mb_retired;
+}
+
+// A national list (selections and the national squad) holds neither the
+// placeholder nor a retired player.
+void CheckNationalList(const CCountry& nation, const char* name, const std::vector<int32_t>& list,
+                       std::vector<std::string>& problems)
+{
+    for (int32_t index : list) {
+        if (index == 0)
+            problems.push_back(std::string("the ") + name + " of nation " + std::to_string(nation.mi_id) +
+                               " holds player 0");
+        else if (Retired(index))
+            problems.push_back(std::string("the ") + name + " of nation " + std::to_string(nation.mi_id) +
+                               " holds retired " + PlayerText(index));
+    }
+}
+
+} // namespace
+
+CTransferWatch::CTransferWatch() { TakeSnapshot(); }
+
+void CTransferWatch::TakeSnapshot()
+{
+    m_dayStart = CurrentDate();
+    mv_offers = g_TransferOffers;
+    mi_movements = g_PlayerMovements.size();
+    mv_retiring.resize(g_Players.size());
+    for (size_t i = 0; i < g_Players.size(); ++i)
+        mv_retiring[i] = g_Players[i].mb_retiringAtSeasonEnd;
+    m_started = std::chrono::steady_clock::now();
+}
+
+void CTransferWatch::EndDay(std::vector<std::string>& problems)
+{
+    const int32_t day = m_dayStart.mi_dayNumber;
+    if (day == 8 || day == LAST_TRANSFER_DAY) {
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_started).count();
+        std::fprintf(stderr, "season %d, day %d: %.3f ms\n", m_dayStart.mi_seasonId, day, ms);
+    }
+    Report();
+    CheckDay(problems);
+    const int32_t season = CurrentDate().mi_seasonId;
+    // The change into the season after the last starts the ending and
+    // changes nothing else.
+    if (season != m_dayStart.mi_seasonId && season <= LAST_CAREER_SEASON)
+        CheckSeasonChange(problems);
+    TakeSnapshot();
+}
+
+void CTransferWatch::CheckDay(std::vector<std::string>& problems) const
+{
+    const int32_t day = m_dayStart.mi_dayNumber;
+    if (day >= LAST_TRANSFER_DAY && !g_TransferOffers.empty())
+        problems.push_back(std::to_string(g_TransferOffers.size()) + " offers are left after day " +
+                           std::to_string(day));
+    std::set<int32_t> agreed;
+    for (const CTransferOffer& offer : g_TransferOffers) {
+        if (offer.mi_state == OFFER_AGREED || offer.mi_state == OFFER_ACCEPTED)
+            agreed.insert(offer.mi_player);
+        if (offer.mi_offeredWage != WAGE_NOT_SET && offer.mi_offeredWage < MINIMUM_WAGE)
+            problems.push_back(ClubText(offer.mi_clubId) + " offers " + PlayerText(offer.mi_player) + " a wage of " +
+                               std::to_string(offer.mi_offeredWage));
+    }
+    for (size_t i = 0; i < g_Players.size(); ++i) {
+        if (g_Players[i].mb_signedForOtherClub && !agreed.count(static_cast<int32_t>(i)))
+            problems.push_back(PlayerText(static_cast<int32_t>(i)) +
+                               " is to join another club without an agreed offer");
+    }
+    for (const CTeam& club : g_Teams) {
+        const CCountry* country = FindCountry(club.mi_countryId);
+        int32_t allowed = 0;
+        if (country && country->mb_substituteOverseasRule)
+            allowed = std::max(country->mi_maxSubstituteOverseas, 0);
+        if (club.mi_substituteOverseasCount > allowed)
+            problems.push_back(ClubText(club.mi_id) + " has " + std::to_string(club.mi_substituteOverseasCount) +
+                               " substitute overseas players, " + std::to_string(allowed) + " allowed");
+    }
+}
+
+void CTransferWatch::CheckSeasonChange(std::vector<std::string>& problems) const
+{
+    for (const CTeam& club : g_Teams) {
+        int players = 0;
+        for (int32_t index : club.mi_squad) {
+            if (index == 0)
+                continue;
+            ++players;
+            if (Retired(index))
+                problems.push_back(ClubText(club.mi_id) + "'s squad holds retired " + PlayerText(index));
+        }
+        for (int32_t index : club.mi_eleven) {
+            if (Retired(index))
+                problems.push_back(ClubText(club.mi_id) + "'s eleven holds retired " + PlayerText(index));
+        }
+        // Clubs from 3000 on are not topped up.
+        if (club.mi_id < TOPPED_UP_CLUBS_BELOW && (players < TOPPED_UP_MINIMUM || players > CTeam::SQUAD_SLOTS))
+            problems.push_back(ClubText(club.mi_id) + " starts the season with " + std::to_string(players) +
+                               " squad players");
+    }
+    for (const CCountry& nation : g_Countries) {
+        CheckNationalList(nation, "Test selection", nation.mv_testSelection, problems);
+        CheckNationalList(nation, "one-day selection", nation.mv_oneDaySelection, problems);
+        CheckNationalList(nation, "national squad", nation.mv_nationalSquad, problems);
+        for (int32_t index : nation.mi_eleven) {
+            if (Retired(index))
+                problems.push_back("the eleven of nation " + std::to_string(nation.mi_id) + " holds retired " +
+                                   PlayerText(index));
+        }
+    }
+    // Those who were to retire are new young players now; the placeholder
+    // is never one of them.
+    for (size_t i = 1; i < mv_retiring.size() && i < g_Players.size(); ++i) {
+        if (!mv_retiring[i])
+            continue;
+        const CPlayer& p = g_Players[i];
+        const int age = p.GetAge();
+        if (p.mb_retired || p.mb_retiringAtSeasonEnd || !p.mb_generated || age < YOUNGEST_REGENERATED ||
+            age > OLDEST_REGENERATED)
+            problems.push_back(PlayerText(static_cast<int32_t>(i)) + ", who was to retire, is now aged " +
+                               std::to_string(age) + (p.mb_retired ? ", retired" : "") +
+                               (p.mb_retiringAtSeasonEnd ? ", still retiring" : "") +
+                               (p.mb_generated ? "" : ", not a new player"));
+    }
+}
+
+// ------------------------------------------------------------ every day
+
 int32_t CCareerChecker::Check(std::vector<std::string>& problems)
 {
     const size_t before = problems.size();
+    m_transfers.EndDay(problems);
     CheckSquads(problems);
     CheckFixtures(problems);
     CheckFolding(problems);

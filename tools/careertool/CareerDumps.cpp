@@ -1,16 +1,22 @@
-// The dumps of a career run: the world's tables, fixtures, movement log and
-// squads as they stand at the end of the run. Nothing here changes the
-// world (the tables are printed in their stored order, not re-sorted).
+// The dumps of a career run: the world's tables, fixtures and squads as they
+// stand at the end of the run, and the transfer market day by day. Nothing
+// here changes the world (the tables are printed in their stored order, not
+// re-sorted).
 #include "CareerTool.h"
 
+#include "career/SeasonChange.h"
 #include "engine/Match.h"
+#include "world/Calendar.h"
 #include "world/Player.h"
 #include "world/PlayerMovement.h"
+#include "world/TransferOffer.h"
 #include "world/WorldTables.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,7 +44,166 @@ const CMatch* FindMatch(int32_t id)
     return nullptr;
 }
 
+// ------------------------------------------------------------ transfers
+
+// What the market did in one season.
+struct CSeasonTransfers {
+    int mi_offers = 0;
+    int mi_agreed = 0;
+    int mi_refused = 0;
+    int mi_carriedOut = 0;
+    int mi_renewals = 0;
+    int mi_dropped = 0;
+    int mi_moves = 0;
+    int mi_releases = 0;
+    int mi_retirements = 0;
+    int mi_retiringDecided = 0;
+};
+
+// The report of every day watched, and the figures per season.
+std::vector<std::string> g_transferReport;
+std::map<int32_t, CSeasonTransfers> g_transferSeasons;
+
+std::string PlayerName(int32_t index)
+{
+    if (index <= 0 || index >= static_cast<int32_t>(g_Players.size()))
+        return "player " + std::to_string(index);
+    const CPlayer& p = g_Players[static_cast<size_t>(index)];
+    return std::string(p.ms_firstName) + " " + p.ms_surname + " (" + std::to_string(index) + ")";
+}
+
+std::string ClubName(int32_t id)
+{
+    return ClubOrNationName(id) + " (" + std::to_string(id) + ")";
+}
+
+const char* StateText(int32_t state)
+{
+    switch (state) {
+    case OFFER_NEW:
+        return "new";
+    case OFFER_REPRICE:
+        return "reprice";
+    case OFFER_AGREED:
+        return "agreed";
+    case OFFER_REFUSED:
+        return "refused";
+    case OFFER_DONE:
+        return "done";
+    case OFFER_ACCEPTED:
+        return "accepted";
+    default:
+        return "unknown";
+    }
+}
+
+// One offer seen on two days: the same offer when club, player and the
+// values fixed when it was made agree.
+bool SameOffer(const CTransferOffer& a, const CTransferOffer& b)
+{
+    return a.mi_player == b.mi_player && a.mi_clubId == b.mi_clubId && a.mb_renewal == b.mb_renewal &&
+           a.mb_userOffer == b.mb_userOffer && a.mi_searchKind == b.mi_searchKind &&
+           a.mi_replacedPlayer == b.mi_replacedPlayer;
+}
+
+std::string OfferText(const CTransferOffer& o)
+{
+    return ClubName(o.mi_clubId) + " for " + PlayerName(o.mi_player);
+}
+
+std::string Terms(const CTransferOffer& o)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "wage %d, seasons %d, weight %.2f, score %.2f", o.mi_offeredWage,
+                  o.mi_offeredSeasons, static_cast<double>(o.mf_weight), static_cast<double>(o.mf_score));
+    return text;
+}
+
+// Whether a vanished offer was carried out: the player's contract for the
+// club's season now holds the club and the offered terms.
+bool CarriedOut(const CTransferOffer& o)
+{
+    if (o.mi_player <= 0 || o.mi_player >= static_cast<int32_t>(g_Players.size()))
+        return false;
+    const CPlayer& p = g_Players[static_cast<size_t>(o.mi_player)];
+    const CTeam* club = FindTeam(o.mi_clubId);
+    const bool april = club && club->mi_countryId == APRIL_DOMESTIC_COUNTRY;
+    const int32_t seasonClub = april ? p.mi_aprilTeam : p.mi_octoberTeam;
+    const CContract& contract = april ? p.m_aprilContract : p.m_octoberContract;
+    return seasonClub == o.mi_clubId && contract.mi_wage == o.mi_offeredWage &&
+           contract.mi_years == o.mi_offeredSeasons;
+}
+
 } // namespace
+
+void CTransferWatch::Report()
+{
+    char prefix[96];
+    std::snprintf(prefix, sizeof prefix, "  %s (season %d, day %d): ", FormatDate(m_dayStart),
+                  m_dayStart.mi_seasonId, m_dayStart.mi_dayNumber);
+    CSeasonTransfers& figures = g_transferSeasons[m_dayStart.mi_seasonId];
+    auto line = [&](const std::string& text) { g_transferReport.push_back(prefix + text); };
+
+    // The list only loses offers and gains new ones at its end: walk the
+    // morning's offers against today's in order.
+    size_t now = 0;
+    for (const CTransferOffer& before : mv_offers) {
+        if (now < g_TransferOffers.size() && SameOffer(before, g_TransferOffers[now])) {
+            const CTransferOffer& after = g_TransferOffers[now++];
+            if (after.mi_state != before.mi_state) {
+                line(std::string("decided: ") + OfferText(after) + ": " + StateText(before.mi_state) + " -> " +
+                     StateText(after.mi_state) + ", " + Terms(after));
+                figures.mi_agreed += after.mi_state == OFFER_AGREED;
+                figures.mi_refused += after.mi_state == OFFER_REFUSED;
+            }
+            continue;
+        }
+        if (CarriedOut(before)) {
+            line(std::string(before.mb_renewal ? "renewed: " : "carried out: ") + OfferText(before) + ": " +
+                 Terms(before));
+            ++(before.mb_renewal ? figures.mi_renewals : figures.mi_carriedOut);
+        } else {
+            line(std::string("dropped: ") + OfferText(before) + ", last seen " + StateText(before.mi_state));
+            ++figures.mi_dropped;
+        }
+    }
+    for (; now < g_TransferOffers.size(); ++now) {
+        const CTransferOffer& o = g_TransferOffers[now];
+        char terms[192];
+        std::snprintf(terms, sizeof terms, ": %s, kind %d, type %d, asks %d x %d, offered %d x %d, state %s",
+                      o.mb_renewal ? "renewal" : o.mb_userOffer ? "user offer" : "offer", o.mi_searchKind,
+                      o.mi_playerType, o.mi_askedWage, o.mi_askedSeasons, o.mi_offeredWage, o.mi_offeredSeasons,
+                      StateText(o.mi_state));
+        line("offer made: " + OfferText(o) + terms);
+        ++figures.mi_offers;
+    }
+
+    // The movement log's new lines: moves, releases and retirements.
+    for (size_t i = mi_movements; i < g_PlayerMovements.size(); ++i) {
+        const CPlayerMovement& m = g_PlayerMovements[i];
+        const char* kind = "move: ";
+        if (m.mi_to == MOVEMENT_NONE) {
+            kind = "release: ";
+            ++figures.mi_releases;
+        } else if (m.mi_to == MOVEMENT_RETIRED) {
+            kind = "retirement: ";
+            ++figures.mi_retirements;
+        } else {
+            ++figures.mi_moves;
+        }
+        line(std::string(kind) + m.GetPlayerName() + ": " + m.GetFromText() + " -> " + m.GetToText());
+    }
+
+    int decided = 0;
+    for (size_t i = 1; i < g_Players.size(); ++i) {
+        const bool before = i < mv_retiring.size() && mv_retiring[i];
+        decided += g_Players[i].mb_retiringAtSeasonEnd && !before;
+    }
+    if (decided > 0) {
+        line("to retire at the season's end: " + std::to_string(decided) + " players");
+        figures.mi_retiringDecided += decided;
+    }
+}
 
 void DumpTables()
 {
@@ -83,9 +248,13 @@ void DumpFixtures()
 void DumpTransfers()
 {
     std::printf("dump: transfers\n");
-    for (const CPlayerMovement& m : g_PlayerMovements)
-        std::printf("  %s (season %d): %s: %s -> %s\n", FormatDate(m.m_date), m.m_date.mi_seasonId,
-                    m.GetPlayerName(), m.GetFromText(), m.GetToText());
+    for (const std::string& line : g_transferReport)
+        std::printf("%s\n", line.c_str());
+    for (const auto& [season, f] : g_transferSeasons)
+        std::printf("  transfers of season %d: offers %d, agreed %d, refused %d, carried out %d, renewals %d, "
+                    "dropped %d; moves %d, releases %d, retirements %d, decided to retire %d\n",
+                    season, f.mi_offers, f.mi_agreed, f.mi_refused, f.mi_carriedOut, f.mi_renewals, f.mi_dropped,
+                    f.mi_moves, f.mi_releases, f.mi_retirements, f.mi_retiringDecided);
 }
 
 void DumpSquads()

@@ -2,6 +2,7 @@
 // careertool's commands and the small helpers they share.
 #include "ToolArgs.h"
 #include "world/Date.h"
+#include "world/TransferOffer.h"
 
 #include <chrono>
 #include <cstdint>
@@ -44,6 +45,44 @@ int RunCareer(const std::vector<std::string>& args, const std::string& savesFold
 // be played, and no finished match of an earlier season still named by a
 // fixture, except after the last season's change, which folds nothing).
 // Adds a line per fault; gives their number.
+//
+// The transfer market is watched day by day as well (CTransferWatch): the
+// day's report is kept for the transfers dump, and the market's rules are
+// checked.
+class CTransferWatch {
+public:
+    // Takes the world as it stands as the start of the first day watched.
+    CTransferWatch();
+
+    // After a day: its transfer report lines are kept for DumpTransfers
+    // (CareerDumps.cpp), the checks below add a line per fault, and the
+    // world as it stands becomes the start of the next day. Checks after
+    // every day: no offer left once the day-16 releases are done; no joining
+    // flag without an agreed offer for the player; no offer's wage below
+    // 10000 but -1 ("not set"); every club within its substitute overseas
+    // cap. After a change of season: every club squad holds 22 to 40
+    // players; no retired player in a squad, an eleven or a national list,
+    // and player 0 in no national list; the players who were to retire are
+    // young players of 20 to 23 again.
+    void EndDay(std::vector<std::string>& problems);
+
+private:
+    // The report of the day just ended (CareerDumps.cpp).
+    void Report();
+    // The checks (CareerChecks.cpp).
+    void CheckDay(std::vector<std::string>& problems) const;
+    void CheckSeasonChange(std::vector<std::string>& problems) const;
+    // The world at the start of the day (and the clock: the wall time of
+    // days 8 and 16, the market's busy days, goes to stderr).
+    void TakeSnapshot();
+
+    CDate m_dayStart;
+    std::vector<CTransferOffer> mv_offers;
+    std::chrono::steady_clock::time_point m_started;
+    size_t mi_movements = 0;
+    std::vector<uint8_t> mv_retiring;
+};
+
 class CCareerChecker {
 public:
     int32_t Check(std::vector<std::string>& problems);
@@ -51,6 +90,7 @@ public:
 private:
     int32_t mi_highestMatchId = 0;
     std::set<int32_t> mv_knownMatchIds;
+    CTransferWatch m_transfers;
 };
 
 // What a career run watches over a season (SeasonSummary.cpp): the clubs'
