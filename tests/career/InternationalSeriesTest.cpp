@@ -272,8 +272,8 @@ TEST_F(InternationalSeriesTest, ResultsGoToTheTalliesAndTheTableOfTheirKind)
 }
 
 // Both coaches' records, and each nation's job security moved twice: first
-// against the other side's top ten, then against all eleven. Here the
-// tourists' top ten out-rate the hosts but their whole eleven does not.
+// against the other side's top ten, then against all eleven. Each side's
+// top ten and whole eleven lie on either side of the other's own rating.
 TEST_F(InternationalSeriesTest, CoachesAndJobSecurityMoveTwicePerMatch)
 {
     AddCoach(71);
@@ -281,24 +281,23 @@ TEST_F(InternationalSeriesTest, CoachesAndJobSecurityMoveTwicePerMatch)
     CCountry& host = AddNation(1, 71);
     CCountry& tourists = AddNation(2, 72);
     AddRankingTable(COMPID_TEST_RANKING, {1, 2});
-    PickEleven(host, {48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48});                      // 240 throughout
-    PickEleven(tourists, {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 0});                 // 250, then 227.3
+    PickEleven(host, {48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 200});     // 240, then 309.1
+    PickEleven(tourists, {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 0});   // 250, then 227.3
     host.mf_jobSecurity = 90.0f;
     tourists.mf_jobSecurity = 90.0f;
     CInternationalSeries& series = AddSeries(601, 1, 2);
     series.RecordResult(2, RESULT_WON_RUNS);
 
-    // The hosts lose first as the weaker side, then as the stronger.
-    const float hostWeakerLoss = 1.0f - 0.0175f;
-    const float hostStrongerLoss = 1.0f - 0.0225f;
+    // The hosts (240) lose first as the weaker side, then as the stronger.
     float expectedHost = 90.0f;
-    expectedHost *= hostWeakerLoss;
-    expectedHost *= hostStrongerLoss;
+    expectedHost *= 1.0f - 0.0175f;
+    expectedHost *= 1.0f - 0.0225f;
     EXPECT_FLOAT_EQ(host.mf_jobSecurity, expectedHost);
-    // The tourists win as the stronger side both times (their own top ten,
-    // 250, against 240).
-    const float strongerWin = 1.0f + 0.0375f;
-    EXPECT_FLOAT_EQ(tourists.mf_jobSecurity, std::min(100.0f, 90.0f * strongerWin * strongerWin));
+    // The tourists (250) win first as the stronger side, then as the weaker.
+    float expectedTourists = 90.0f;
+    expectedTourists *= 1.0f + 0.0375f;
+    expectedTourists *= 1.0f + 0.05f;
+    EXPECT_FLOAT_EQ(tourists.mf_jobSecurity, expectedTourists);
     EXPECT_EQ(FindStaff(72)->mi_careerCounters[STAFFCOUNT_WINS], 1);
     EXPECT_EQ(FindStaff(71)->mi_careerCounters[STAFFCOUNT_LOSSES], 1);
 
