@@ -13,6 +13,7 @@
 #include "world/Record.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -180,6 +181,15 @@ TEST_F(InternationalSeriesTest, OneDayPointsFollowTheRatingsAsTheyMove)
     EXPECT_EQ(series.mi_side2RankingPoints, 50 + 75);
     EXPECT_EQ(series.mi_side1RankingMatches, 2);
     EXPECT_EQ(table.FindRow(1)->mi_odiRankingPoints, 100 + 170 + 145);
+    EXPECT_EQ(table.FindRow(2)->mi_odiRankingMatches, 3);
+
+    // Only a decided match has a winner: a drawn or abandoned match that
+    // names a side earns nothing, nor does a winner who did not play.
+    series.ApplyOdiRankingPoints(1, RESULT_DRAWN);
+    series.ApplyOdiRankingPoints(2, RESULT_NO_RESULT);
+    series.ApplyOdiRankingPoints(5, RESULT_WON_RUNS);
+    EXPECT_EQ(series.mi_side1RankingPoints, 170 + 145);
+    EXPECT_EQ(series.mi_side1RankingMatches, 2);
     EXPECT_EQ(table.FindRow(2)->mi_odiRankingMatches, 3);
 }
 
@@ -465,6 +475,25 @@ TEST_F(InternationalSeriesTest, TheRebuildSumsEachNationsSideAndReordersTheTable
         EXPECT_EQ(table.mv_table[i].mi_odiRankingMatches, expected[i].matches);
         EXPECT_EQ(table.mv_table[i].mi_position, static_cast<int32_t>(i + 1));
     }
+}
+
+// Sums beyond the range of an int (only a damaged record can hold such
+// points) stop at its ends.
+TEST_F(InternationalSeriesTest, TheRebuildStopsHugeSumsAtTheLargestInt)
+{
+    m_calendar.m_date.mi_year = 2011;
+    CCompetition& table = AddRankingTable(COMPID_TEST_RANKING, {1, 2});
+    for (int32_t id : {601, 603}) {
+        CInternationalSeries& s = AddSeries(id, 1, 2, 2011);
+        s.mi_state = SERIESSTATE_FINISHED;
+        s.mi_side1RankingPoints = 2000000000;
+        s.mi_side2RankingPoints = -2000000000;
+        s.mi_side1RankingMatches = s.mi_side2RankingMatches = 1;
+    }
+    RecomputeRankingTables(table, 0);
+    EXPECT_EQ(table.FindRow(1)->mi_testRankingPoints, INT32_MAX);
+    EXPECT_EQ(table.FindRow(2)->mi_testRankingPoints, INT32_MIN);
+    EXPECT_EQ(table.FindRow(1)->mi_testRankingMatches, 2);
 }
 
 // ------------------------------------------------------------------- texts

@@ -83,7 +83,7 @@ int Usage()
                          "                  (--days N | --seasons N) [--check-seasons] [--auto-reply]\n"
                          "                  [--dump news,table,fixtures,transfers,squads]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
-                         "       (clubs, market, newsbench, competition) --dump news\n");
+                         "       (clubs, market, newsbench, rankbench, competition) --dump news\n");
     return 2;
 }
 
