@@ -114,7 +114,7 @@ protected:
 
 // ------------------------------------------------------ one-day ranking points
 
-// The Part's worked figures: the points each side earns from one match by
+// The points each side earns from one match by
 // the two ratings and the result, in the series and in table 501; a tie
 // earns points but no series match, a draw or an abandoned match nothing.
 TEST_F(InternationalSeriesTest, OneDayRankingPointsByRatingsAndResult)
