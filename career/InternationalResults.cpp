@@ -1,21 +1,77 @@
+// International results booked at the end of the day into the group
+// tournaments, the bilateral series and the triangular tournaments.
 #include "career/InternationalResults.h"
 
-// The group tournaments, the bilateral series and the triangular
-// tournaments do not run yet: each of these is connected when the
-// international competitions exist. Until then an international result
-// changes no table.
+#include "career/CareerProblems.h"
+#include "engine/Match.h"
+#include "world/Competition.h"
+#include "world/International.h"
+#include "world/WorldTables.h"
 
-void RecordGroupTournamentResult(const CMatch&)
+namespace {
+
+// The series of the two sides, in either order.
+bool PlaysIn(const CInternationalSeries& series, const CMatch& m)
 {
-    // Connected when the international competitions exist.
+    return (series.mi_side1 == m.mi_homeId && series.mi_side2 == m.mi_awayId) ||
+           (series.mi_side1 == m.mi_awayId && series.mi_side2 == m.mi_homeId);
 }
 
-void RecordSeriesResult(const CMatch&)
+} // namespace
+
+CInternationalBooking RecordGroupTournamentResult(const CMatch& m)
 {
-    // Connected when the international competitions exist.
+    CInternationalBooking booked;
+    CGroupTournament* tournament = FindGroupTournament(m.mi_competitionId);
+    if (!tournament) {
+        AddCareerProblem("Match %d: no group tournament %d records its result", m.mi_matchId, m.mi_competitionId);
+        return booked;
+    }
+    tournament->RecordResult(m.mi_homeId, m.mi_awayId, m.mi_winnerId, m.mi_resultKind, m.mi_battingBonus[0],
+                             m.mi_battingBonus[1], m.mi_bowlingBonus[0], m.mi_bowlingBonus[1], m.mi_finalTotals[0],
+                             m.mi_finalTotals[1], m.mi_finalTotals[2], m.mi_finalTotals[3]);
+    ++booked.mi_tournaments;
+    return booked;
 }
 
-void RecordTriangularResult(const CMatch&)
+CInternationalBooking RecordSeriesResult(const CMatch& m)
 {
-    // Connected when the international competitions exist.
+    CInternationalBooking booked;
+    CInternationalSeries* series = FindInternationalSeries(m.mi_competitionId);
+    if (!series) {
+        AddCareerProblem("Match %d: no series %d records its result", m.mi_matchId, m.mi_competitionId);
+        return booked;
+    }
+    series->RecordResult(m.mi_winnerId, m.mi_resultKind);
+    ++booked.mi_series;
+    return booked;
+}
+
+CInternationalBooking RecordTriangularResult(const CMatch& m)
+{
+    CInternationalBooking booked;
+    const int32_t id = m.mi_competitionId;
+    for (CTriangularTournament& tournament : g_TriangularTournaments) {
+        if (tournament.mi_id != id)
+            continue;
+        tournament.RecordResult(m.mi_homeId, m.mi_awayId, m.mi_winnerId, m.mi_resultKind, m.mi_battingBonus[0],
+                                m.mi_battingBonus[1], m.mi_finalTotals[0], m.mi_finalTotals[1], m.mi_finalTotals[2],
+                                m.mi_finalTotals[3]);
+        ++booked.mi_tournaments;
+    }
+    // The pair's series earns the one-day ranking points: first the series
+    // of the tournament, else a plain series with the match's own id.
+    for (int pass = 0; pass < 2 && booked.mi_series == 0; ++pass) {
+        for (CInternationalSeries& series : g_InternationalSeries) {
+            const int32_t key = pass == 0 ? series.mi_triangularId : series.mi_id;
+            if (key != id || !PlaysIn(series, m))
+                continue;
+            series.RecordResult(m.mi_winnerId, m.mi_resultKind);
+            ++booked.mi_series;
+        }
+    }
+    if (booked.mi_series == 0)
+        AddCareerProblem("Match %d: no series %d of %d v %d records its result", m.mi_matchId, id, m.mi_homeId,
+                         m.mi_awayId);
+    return booked;
 }

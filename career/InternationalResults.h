@@ -2,19 +2,30 @@
 // The results of international matches for the records that own them: the
 // group tournaments, the bilateral series and the triangular tournaments.
 // The end of the day hands every finished international match here by its
-// competition id.
+// competition id. A record that is missing books nothing and leaves a line
+// in CareerProblems(); another record is never booked in its place.
+#include <cstdint>
+
 class CMatch;
+
+// How many records one finished match was booked into.
+struct CInternationalBooking {
+    int32_t mi_tournaments = 0; // group or triangular tournaments
+    int32_t mi_series = 0;      // bilateral series
+};
 
 // A group tournament's match (competition ids 505 to 549 except 509): the
 // tournament's table takes the sides, the winner, the result kind, the four
 // bonus values and the four run and ball totals.
-void RecordGroupTournamentResult(const CMatch& match);
+CInternationalBooking RecordGroupTournamentResult(const CMatch& match);
 
 // A bilateral series' match (odd competition ids from 600): the series
 // takes the winner and the result kind.
-void RecordSeriesResult(const CMatch& match);
+CInternationalBooking RecordSeriesResult(const CMatch& match);
 
-// A triangular tournament's match (even competition ids from 600): every
-// tournament with the id, then the pair's series that carries the
-// triangular id (or, when none does, the series with that id).
-void RecordTriangularResult(const CMatch& match);
+// A match of an even competition id from 600: every triangular tournament
+// with the id takes it, then the series of the two sides that carries the
+// triangular id, or, when none does (a plain one-day series, or a
+// tournament that lost its pair series), the series of the two sides with
+// that id.
+CInternationalBooking RecordTriangularResult(const CMatch& match);

@@ -94,7 +94,7 @@ struct CInternationalSeries {
         v.Field("side2RankingPoints", r.mi_side2RankingPoints);
         v.Field("triangularId", r.mi_triangularId);
         v.Field("lastSeasonId", r.mi_lastSeasonId);
-        v.Field("spare1", r.mi_spare1);
+        v.Array("spare1", r.mi_spare1);
         v.Field("startDay", r.mi_startDay);
         v.Field("startMonth", r.mi_startMonth);
         v.Field("startYear", r.mi_startYear);

@@ -1,6 +1,7 @@
 // careertool [--game DIR] clubs
 // careertool [--game DIR] market --days N --vacate K --seed S
 // careertool [--game DIR] newsbench [--events N] [--seed S]
+// careertool [--game DIR] rankbench [--series N] [--repeat R] [--seed S]
 // careertool [--game DIR] competition ID --seed S [--seasons K]
 // careertool [--game DIR] [--saves DIR] new [--club ID] --seed S
 // careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
@@ -18,6 +19,7 @@
 //   clubs   every club's money, squad and coach (Clubs.cpp)
 //   market  the coach market over a number of days (Market.cpp)
 //   newsbench  the cost of delivering news (NewsBench.cpp)
+//   rankbench  the cost of the yearly ranking-table rebuild (RankingBench.cpp)
 //   competition  one competition's seasons without the match engine
 //                (Competition.cpp)
 //   new     a new career's first day; run  a new career's days, with the
@@ -64,6 +66,9 @@ bool ParseIntOptions(const std::vector<std::string>& args, const std::vector<CIn
     return true;
 }
 
+// careertool rankbench (RankingBench.cpp).
+int RunRankingBench(const std::vector<std::string>& args);
+
 namespace {
 
 int Usage()
@@ -71,13 +76,14 @@ int Usage()
     std::fprintf(stderr, "usage: careertool [--game DIR] clubs\n"
                          "       careertool [--game DIR] market --days N --vacate K --seed S\n"
                          "       careertool [--game DIR] newsbench [--events N] [--seed S]\n"
+                         "       careertool [--game DIR] rankbench [--series N] [--repeat R] [--seed S]\n"
                          "       careertool [--game DIR] competition ID --seed S [--seasons K]\n"
                          "       careertool [--game DIR] [--saves DIR] new [--club ID] --seed S\n"
                          "       careertool [--game DIR] [--saves DIR] run [--club ID] --seed S\n"
                          "                  (--days N | --seasons N) [--check-seasons] [--auto-reply]\n"
                          "                  [--dump news,table,fixtures,transfers,squads]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
-                         "       (clubs, market, newsbench, competition) --dump news\n");
+                         "       (clubs, market, newsbench, rankbench, competition) --dump news\n");
     return 2;
 }
 
@@ -120,7 +126,7 @@ int main(int argc, char** argv)
             break;
         }
     }
-    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "competition", "new", "run"};
+    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -137,6 +143,8 @@ int main(int argc, char** argv)
         result = RunMarket(rest);
     else if (args[0] == "newsbench")
         result = RunNewsBench(rest);
+    else if (args[0] == "rankbench")
+        result = RunRankingBench(rest);
     else if (args[0] == "competition")
         result = RunCompetition(rest);
     else if (args[0] == "new")
