@@ -7,3 +7,20 @@ void RunComputerTransferRound(int32_t kind) { NoteCareerStep("RunComputerTransfe
 void ProcessTransferOffers() { NoteCareerStep("ProcessTransferOffers"); }
 void CompleteTransfers() { NoteCareerStep("CompleteTransfers"); }
 void FindTransferTargets(int32_t, int32_t, int32_t, int32_t) {}
+
+// Stands in until the market's own version arrives.
+#include "world/Player.h"
+#include "world/WorldTables.h"
+int32_t RenewalSearchKind(int32_t player)
+{
+    const CPlayer* p = player > 0 ? PlayerByIndex(player) : nullptr;
+    if (!p)
+        return 2;
+    if (p->mi_keeperStatus == 1 || p->mi_keeperStatus == 2)
+        return 3;
+    if (p->mi_bowlingType == 1 || p->mi_bowlingType == 2)
+        return 5;
+    if (p->mi_bowlingType == 5 || p->mi_bowlingType == 6)
+        return 4;
+    return p->mi_favouritePosition < 3 ? 1 : 2;
+}

@@ -18,6 +18,12 @@ bool CompareWicketKeepers(int32_t a, int32_t b);
 bool CompareSpinBowlers(int32_t a, int32_t b);
 bool ComparePaceBowlers(int32_t a, int32_t b);
 
+// The search kind a club's renewal offer carries, for the search that
+// starts when the player refuses it: 3 for a keeper, 5 for a pace bowler
+// (bowling types 1 and 2), 4 for a spinner (types 5 and 6), 1 for a top-order
+// batsman (batting order below 3), else 2.
+int32_t RenewalSearchKind(int32_t player);
+
 // The market (every day, and the computer round of day 8).
 void ProcessTransferOffers();
 void CompleteTransfers();
