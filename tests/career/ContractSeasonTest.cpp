@@ -25,9 +25,10 @@ constexpr int APRIL_SEASON = 364;   // starts 1 April 2007
 // are emptied and filled again, up to 100 each, in their order.
 CPlayer WithRating(CPlayer p, int tenths)
 {
-    int32_t* skills[] = {&p.mi_frontFoot,   &p.mi_backFoot,     &p.mi_offSide,         &p.mi_onSide,
-                         &p.mi_bowlingSkill, &p.mi_consistency, &p.mi_variation,       &p.mi_movement,
-                         &p.mi_keepingCatching, &p.mi_keepingMovement};
+    int32_t* skills[] = {&p.mi_frontFoot,    &p.mi_backFoot,    &p.mi_offSide,
+                         &p.mi_onSide,       &p.mi_bowlingSkill, &p.mi_consistency,
+                         &p.mi_variation,    &p.mi_movement,     &p.mi_keepingCatching,
+                         &p.mi_keepingMovement};
     for (int32_t* skill : skills) {
         *skill = std::min(tenths, 100);
         tenths -= *skill;
@@ -427,7 +428,7 @@ TEST_F(ContractSeasonTest, OffersStillOpenWhenTheWindowClosesLapse)
     };
     offer(wanted, 3500, 1, OFFER_NEW);
     offer(refusedOne, 3500, 1, OFFER_REFUSED);
-    offer(agreed, 3700, 0, OFFER_AGREED); // a computer's offer at the other user's club's rival
+    offer(agreed, 3700, 0, OFFER_AGREED); // not a user offer, though a user coaches the club
 
     ReleaseExpiredContracts();
 
