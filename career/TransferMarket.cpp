@@ -1,7 +1,9 @@
 // The transfer market: decisions, completion and the computer clubs' signings.
 #include "career/CareerSeams.h"
 #include "career/Transfers.h"
+#include "world/Player.h"
 #include "world/TransferOffer.h"
+#include "world/WorldTables.h"
 
 void RunComputerTransferRound(int32_t kind) { NoteCareerStep("RunComputerTransferRound", kind); }
 void ProcessTransferOffers() { NoteCareerStep("ProcessTransferOffers"); }
@@ -9,8 +11,6 @@ void CompleteTransfers() { NoteCareerStep("CompleteTransfers"); }
 void FindTransferTargets(int32_t, int32_t, int32_t, int32_t) {}
 
 // Stands in until the market's own version arrives.
-#include "world/Player.h"
-#include "world/WorldTables.h"
 int32_t RenewalSearchKind(int32_t player)
 {
     const CPlayer* p = player > 0 ? PlayerByIndex(player) : nullptr;
