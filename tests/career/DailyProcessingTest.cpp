@@ -449,7 +449,8 @@ TEST_F(DailyProcessingTest, TheTransferCalendarByDayNumber)
         {364, 7, {"PostTransferWindowOpen"}},
         {365, 8, {"RunComputerTransferRound 2"}},
         {364, 8, {"RunComputerTransferRound 1"}},
-        {365, 16, {"PostTransferWindowClosed", "ReleaseExpiredContracts"}},
+        // The release of day 16 carries out the accepted transfers before the offers lapse.
+        {365, 16, {"PostTransferWindowClosed", "ReleaseExpiredContracts", "CompleteTransfers"}},
         {365, 0, {}},
         {364, 2, {}},
         {364, 15, {}},
@@ -488,13 +489,20 @@ TEST_F(DailyProcessingTest, TheSquadsFollowTheTransfersWhileTheWindowIsOpen)
         const int stale = AddPlayer(30); // left the club
         const int signing = AddPlayer(30);
         g_Players[static_cast<size_t>(signing)].mi_octoberTeam = 1002;
+        g_Players[static_cast<size_t>(signing)].m_octoberContract.mi_years = 1; // not ending on day 16
         CTeam& club = *FindTeam(1002);
         std::fill(std::begin(club.mi_squad), std::end(club.mi_squad), 0);
         club.mi_squad[0] = stale;
         g_transferSquadChanges = c.changes;
         GoTo(365, c.day);
         m_calendar.ProcessDay();
-        EXPECT_EQ(club.mi_squad[0], c.rebuilt ? signing : stale);
+        if (c.day == 16) {
+            // Day 16's release of the expired contracts makes the squads up
+            // itself (topped up and rebuilt), whatever the count says.
+            EXPECT_NE(std::find(std::begin(club.mi_squad), std::end(club.mi_squad), signing), std::end(club.mi_squad));
+        } else {
+            EXPECT_EQ(club.mi_squad[0], c.rebuilt ? signing : stale);
+        }
         EXPECT_EQ(g_transferSquadChanges, c.changesAfter);
     }
 }
