@@ -692,19 +692,22 @@ TEST_F(ToursTest, ToursThatCannotBeMadeRunNothing)
 
 // A group tournament's sides are given their squad types once, on the day
 // before it starts (the first day of the season when it starts on day 1 or
-// at once), whatever day its actions fall on.
+// at once), whatever day its actions fall on. The tournament asks its
+// members for their squads itself: a touring-squad action of the tour asks
+// nobody.
 TEST_F(ToursTest, AGroupTournamentNamesItsSquadsTheDayBeforeItStarts)
 {
     for (int32_t startDay : {0, 1, 2, 10}) {
         SCOPED_TRACE(startDay);
         Reset();
         AddNations();
+        CUserCoach& touringCoach = AddNationalCoach(50, TOURING);
         AddCompetition(505, {}, 0);
         AddCompetition(506, {}, 0);
         CGroupTournament tournament;
         tournament.mi_id = 506;
         g_GroupTournaments.push_back(tournament);
-        AddTour(1, 506, startDay, {});
+        AddTour(1, 506, startDay, {{TOURACTION_TOURING_SQUAD, 1, 0}});
         std::vector<int32_t> days;
         for (int32_t day = 0; day <= 12; ++day) {
             m_seams.clear();
@@ -720,6 +723,8 @@ TEST_F(ToursTest, AGroupTournamentNamesItsSquadsTheDayBeforeItStarts)
         EXPECT_EQ(made.mi_startDay, startDay);
         EXPECT_EQ(g_Tours[0].mb_created, 1);
         EXPECT_FALSE(HasProblem("tour 1"));
+        for (const CNewsEvent& event : touringCoach.mv_pendingNews)
+            EXPECT_NE(event.mi_newsType, NEWS_INTERNATIONAL_SQUAD_TOUR_ODI);
     }
 }
 
