@@ -2,6 +2,7 @@
 // careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
+//            [--scenario NAME [--check-tour]]
 //
 // new: the world as a new career finds it. The world is prepared for the
 // first day, then the user's coach is made as the new-career screen makes
@@ -27,6 +28,10 @@
 // October seasons, else a season id; type 0 to 7; day number 0 to 363; a
 // competition that exists for types 0 to 4), so that a competition can be
 // played in the career's first season.
+//
+// --scenario adds one in-memory tour to the new career before its first day
+// (Scenarios.cpp); --check-tour counts the tour's faults at the end of the
+// run as failed checks.
 //
 // Printed: a line per day (date, season, day number, matches created, live
 // and booked, calls of the day advance) and a line per booked match (title,
@@ -105,6 +110,8 @@ struct CRunOptions {
     int seasons = -1;
     bool autoReply = false;
     bool checkSeasons = false;
+    bool checkTour = false;
+    std::string scenario;
     std::set<std::string> dumps;
     std::vector<CCompetitionEvent> events;
 };
@@ -175,9 +182,13 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool runCommand, CRun
             o.checkSeasons = true;
             continue;
         }
+        if (runCommand && name == "--check-tour") {
+            o.checkTour = true;
+            continue;
+        }
         const bool known = name == "--club" || name == "--seed" ||
                            (runCommand && (name == "--days" || name == "--seasons" || name == "--dump" ||
-                                           name == "--event"));
+                                           name == "--event" || name == "--scenario"));
         if (!known)
             return Fail("unknown option \"" + name + "\"");
         if (i + 1 >= args.size())
@@ -186,6 +197,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool runCommand, CRun
         if (name == "--dump") {
             if (!ParseDumps(value, o.dumps))
                 return false;
+            continue;
+        }
+        if (name == "--scenario") {
+            o.scenario = value;
             continue;
         }
         if (name == "--event") {
@@ -214,6 +229,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool runCommand, CRun
         return Fail("run takes one of --days N and --seasons N");
     if (runCommand && (o.days == 0 || o.seasons == 0))
         return Fail("--days and --seasons must be at least 1");
+    if (o.checkTour && o.scenario.empty())
+        return Fail("--check-tour needs --scenario");
     if (o.club != 0) {
         // The new-career screen offers the clubs that take part in the coach
         // market.
@@ -618,6 +635,8 @@ bool CCareerRun::EndDay()
                 mi_callsToday);
     for (const std::string& line : mv_bookedLines)
         std::printf("%s\n", line.c_str());
+    if (!m_options.scenario.empty())
+        PrintTourScenarioDay();
     if (mi_callsToday > mi_mostCalls) {
         mi_mostCalls = mi_callsToday;
         ms_mostCallsDay = FormatDate(m_dayStart);
@@ -757,6 +776,14 @@ void CCareerRun::PrintSummary(const char* ending)
         std::printf(" %s %d;", ResultKindText(kind), count);
     std::printf("\n");
     PrintChampions(g_historyBefore);
+    if (!m_options.scenario.empty()) {
+        std::vector<std::string> faults;
+        if (FinishTourScenario(m_options.checkTour, faults) > 0) {
+            for (const std::string& fault : faults)
+                std::printf("check failed: tour: %s\n", fault.c_str());
+            mi_exit = EXIT_CHECK_FAILED;
+        }
+    }
     const double mean = mi_days > 0 ? static_cast<double>(mi_totalCalls) / mi_days : 0.0;
     std::printf("  day advance calls: %ld, per day mean %.2f, largest %d (%s)\n", mi_totalCalls, mean, mi_mostCalls,
                 ms_mostCallsDay.c_str());
@@ -799,6 +826,8 @@ int SetUp(const std::vector<std::string>& args, bool runCommand, const std::stri
     for (const CCompetition& c : g_Competitions)
         g_historyBefore[c.mi_id] = c.mv_history.size();
     if (!StartNewCareer(s.options, s.calendar, s.saves.Path()))
+        return EXIT_BAD_INPUT;
+    if (!s.options.scenario.empty() && !AddTourScenario(s.options.scenario))
         return EXIT_BAD_INPUT;
     return EXIT_DONE;
 }

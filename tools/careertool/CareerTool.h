@@ -180,3 +180,16 @@ private:
     int32_t mi_lastCounter = 0;
     std::set<int32_t> mv_seen;
 };
+
+// The in-memory tours of a career run (Scenarios.cpp): run --scenario NAME
+// adds one tour (tour-tests, tour-odis, triangular, group) to the new career
+// before its first day; false with a message for an unknown name or a world
+// that lacks its nations. After each day the tour's newly booked matches
+// are printed with their series and ranking rows; at the end the tour's
+// state, records and news, and with check (--check-tour) a line per fault
+// (fixture not played, series or tour not finished, players still on
+// national duty, a tournament without its champion, history or news).
+// Gives the number of faults.
+bool AddTourScenario(const std::string& name);
+void PrintTourScenarioDay();
+int32_t FinishTourScenario(bool check, std::vector<std::string>& faults);

@@ -1,0 +1,470 @@
+// careertool run --scenario NAME [--check-tour]: one tour made in memory and
+// added to the new career before its first day, so that the day advance
+// creates its records and fixtures on day 0 and the match engine plays it.
+// The game's data holds no tours; these are for testing only.
+//
+//   tour-tests   England in Australia: squads, a three-day match against a
+//                state side, two Tests, the host stood down, the end.
+//   tour-odis    the same with a one-day match and three one-day
+//                internationals.
+//   triangular   England and India in Australia: each pair meets twice,
+//                then two finals between the top two.
+//   group        group tournament 506 in Australia: nations 1 to 8 in two
+//                groups of four, semi-finals from the groups, a final. The
+//                tournament and the competitions 505 and 506 are made in
+//                memory when the world lacks them.
+//
+// After each day the tour's matches booked that day are followed by the
+// series' status and the two nations' rows of the ranking table (500 for
+// Tests, 501 for one-day internationals). At the end: the tour's state, its
+// series, tournaments and ranking rows and its news. --check-tour adds a
+// fault for every tour fixture not played, a series not finished (501), a
+// tour not finished (1004), a player of the tour's nations still on
+// national duty, and for the tournaments a champion missing (group: also
+// its history line and its news 6507).
+#include "CareerTool.h"
+
+#include "engine/Match.h"
+#include "world/Calendar.h"
+#include "world/Competition.h"
+#include "world/International.h"
+#include "world/Player.h"
+#include "world/UserCoach.h"
+#include "world/WorldTables.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t GROUP_TOURNAMENT = 506;
+constexpr int32_t GROUP_POINTS_COMPETITION = 505;
+// A member source above 9999 names the nation with the source id less this.
+constexpr int32_t NATION_SOURCE_BASE = 10000;
+
+struct CScenario {
+    std::string ms_name;
+    int32_t mi_tourId = 0;
+    std::set<int32_t> m_reported; // matches whose booking was printed
+};
+
+CScenario g_scenario;
+
+int32_t NationByName(const char* name)
+{
+    for (const CCountry& nation : g_Countries) {
+        if (std::strcmp(nation.ms_name, name) == 0)
+            return nation.mi_id;
+    }
+    return 0;
+}
+
+const char* NationName(int32_t id)
+{
+    const CCountry* nation = FindCountry(id);
+    return nation ? nation->ms_name : "none";
+}
+
+CTour* ScenarioTour() { return g_scenario.mi_tourId > 0 ? FindTour(g_scenario.mi_tourId) : nullptr; }
+
+CTour NewTour(int32_t kind, int32_t host, int32_t touring, int32_t startDay, std::vector<CTourAction> actions)
+{
+    CTour tour;
+    tour.mi_id = static_cast<int32_t>(g_Tours.size()) + 1;
+    tour.mi_state = TOURSTATE_SCHEDULED;
+    tour.mi_yearValue = g_pCalendar->m_date.mi_year;
+    tour.mi_seasonId = g_pCalendar->m_date.mi_seasonId;
+    tour.mi_startDay = startDay;
+    tour.mi_host = host;
+    tour.mi_touring = touring;
+    tour.mi_kind = kind;
+    tour.mv_actions = std::move(actions);
+    return tour;
+}
+
+// An international one-day competition beside the group tournament: its
+// points, its team list and (empty) history.
+CCompetition GroupCompetition(int32_t id, const char* name, const char* shortName, int32_t winPoints)
+{
+    CCompetition c;
+    c.mi_id = id;
+    std::snprintf(c.ms_name, sizeof c.ms_name, "%s", name);
+    std::snprintf(c.ms_shortName, sizeof c.ms_shortName, "%s", shortName);
+    c.mi_state = 1;
+    c.mi_leadCompetition = id;
+    c.mb_champion = 1;
+    c.mi_format = 1;
+    c.mi_matchType = 2;   // one-day internationals
+    c.mi_matchLength = 50;
+    c.mi_winPoints = winPoints;
+    c.mi_tiePoints = winPoints / 2;
+    c.mi_drawPoints = winPoints / 2;
+    c.mi_lossPoints = 0;
+    for (int32_t nation = 1; nation <= 8; ++nation)
+        c.mi_teamIds[c.mi_numTeams++] = nation;
+    return c;
+}
+
+// Tournament 506: nations 1 to 4 in group 1 (matchdays on offsets 0, 2, 4),
+// 5 to 8 in group 2 (1, 3, 5), semi-finals on 7 and 8, the final on 10.
+CGroupTournament GroupTournament()
+{
+    CGroupTournament t;
+    t.mi_id = GROUP_TOURNAMENT;
+    t.mi_numGroups = 2;
+    for (int g = 0; g < 2; ++g) {
+        CTournamentGroup group;
+        for (int matchday = 0; matchday < 3; ++matchday) {
+            for (int match = 0; match < 2; ++match) {
+                CCompetitionRound round;
+                round.mi_value = static_cast<int32_t>(group.mv_rounds.size()) + 1;
+                round.mi_competitionId = GROUP_TOURNAMENT;
+                round.mi_dayNumber = 2 * matchday + g;
+                group.mv_rounds.push_back(round);
+            }
+        }
+        t.mv_groups.push_back(group);
+        for (int member = 0; member < 4; ++member)
+            t.mv_memberSources.push_back({g + 1, NATION_SOURCE_BASE + 4 * g + member + 1, 0});
+    }
+    t.mv_semiFinalRounds = {{1, GROUP_TOURNAMENT, 7}, {2, GROUP_TOURNAMENT, 8}};
+    t.mv_finalRounds = {{1, GROUP_TOURNAMENT, 10}};
+    return t;
+}
+
+bool Refuse(const std::string& message)
+{
+    std::fprintf(stderr, "careertool: %s\n", message.c_str());
+    return false;
+}
+
+// The nations of the tour: its sides, or a group tournament's members.
+std::vector<int32_t> TourNations(const CTour& tour)
+{
+    if (tour.mi_kind >= GROUP_POINTS_COMPETITION) {
+        std::vector<int32_t> nations;
+        if (const CGroupTournament* t = FindGroupTournament(tour.mi_kind)) {
+            for (const CTournamentGroup& group : t->mv_groups)
+                for (const CTableRow& row : group.mv_table)
+                    nations.push_back(row.mi_teamId);
+        }
+        return nations;
+    }
+    std::vector<int32_t> nations = {tour.mi_host, tour.mi_touring};
+    if (tour.mi_kind == TOURKIND_TRIANGULAR)
+        nations.push_back(tour.mi_third);
+    return nations;
+}
+
+bool IsTourFixture(const CFixture& f, const CTour& tour)
+{
+    if (f.mi_competitionId >= COMPID_TOUR_3DAY && f.mi_competitionId <= COMPID_TOUR_4DAY)
+        return tour.mi_seriesId > 0 && f.mi_stage == tour.mi_seriesId && f.mi_awayId == tour.mi_touring;
+    if (tour.mi_kind >= GROUP_POINTS_COMPETITION)
+        return f.mi_competitionId == tour.mi_kind;
+    if (tour.mi_kind == TOURKIND_TRIANGULAR)
+        return f.mi_competitionId == tour.mi_secondId;
+    return f.mi_competitionId == tour.mi_seriesId || (f.mi_competitionId == COMPID_INT_T20 &&
+                                                     f.mi_homeId == tour.mi_host && f.mi_awayId == tour.mi_touring);
+}
+
+const CMatch* FinishedMatch(int32_t id)
+{
+    for (const std::unique_ptr<CMatch>& match : g_FinishedMatches) {
+        if (match && match->mi_matchId == id)
+            return match.get();
+    }
+    return nullptr;
+}
+
+void PrintRankingRows(int32_t tableId, const std::vector<int32_t>& nations)
+{
+    CCompetition* table = FindCompetition(tableId);
+    if (!table) {
+        std::printf("    table %d: missing\n", tableId);
+        return;
+    }
+    for (int32_t nation : nations) {
+        const CTableRow* row = table->FindRow(nation);
+        if (!row) {
+            std::printf("    table %d: %s: no row\n", tableId, NationName(nation));
+            continue;
+        }
+        const bool test = tableId == COMPID_TEST_RANKING;
+        std::printf("    table %d: %s: w %d d %d t %d l %d, ranking points %d in %d matches\n", tableId,
+                    NationName(nation), row->mi_wins, row->mi_draws, row->mi_ties, row->mi_losses,
+                    test ? row->mi_testRankingPoints : row->mi_odiRankingPoints,
+                    test ? row->mi_testRankingMatches : row->mi_odiRankingMatches);
+    }
+}
+
+void PrintSeries(const CInternationalSeries& s)
+{
+    std::printf("    series %d (%s v %s): state %d, played %d of %d, %d-%d, draws %d, ties %d, ranking %d/%d and "
+                "%d/%d: %s\n",
+                s.mi_id, NationName(s.mi_side1), NationName(s.mi_side2), s.mi_state, s.mi_matchesPlayed,
+                s.mi_matchesScheduled, s.mi_side1Wins, s.mi_side2Wins, s.mi_draws, s.mi_ties,
+                s.mi_side1RankingPoints, s.mi_side1RankingMatches, s.mi_side2RankingPoints,
+                s.mi_side2RankingMatches, s.GetStatusText().c_str());
+}
+
+// The series, tournament and ranking rows that one booked match changes.
+void PrintStandings(const CTour& tour, int32_t competitionId)
+{
+    if (tour.mi_kind >= GROUP_POINTS_COMPETITION) {
+        const CGroupTournament* t = FindGroupTournament(tour.mi_kind);
+        if (!t)
+            return;
+        std::printf("    tournament %d: stage %d, semi-finalists %d %d %d %d, finalists %d %d, champion %d\n", t->mi_id,
+                    t->mi_stage, t->mi_semiFinalists[0], t->mi_semiFinalists[1], t->mi_semiFinalists[2],
+                    t->mi_semiFinalists[3], t->mi_finalists[0], t->mi_finalists[1], t->mi_champion);
+        return;
+    }
+    if (competitionId >= COMPID_TOUR_3DAY && competitionId <= COMPID_TOUR_4DAY)
+        return;
+    if (tour.mi_kind == TOURKIND_TRIANGULAR) {
+        if (const CTriangularTournament* t = FindTriangularTournament(tour.mi_secondId))
+            std::printf("    triangular %d: %s\n", t->mi_id, t->GetStatusText().c_str());
+    }
+    for (const CInternationalSeries& s : g_InternationalSeries) {
+        if (s.mi_id == competitionId)
+            PrintSeries(s);
+    }
+    PrintRankingRows(competitionId % 2 != 0 ? COMPID_TEST_RANKING : COMPID_ODI_RANKING, TourNations(tour));
+}
+
+int32_t Fault(std::vector<std::string>& faults, const std::string& text)
+{
+    faults.push_back(text);
+    return 1;
+}
+
+bool HasNews(int32_t type)
+{
+    for (const CUserCoach& user : g_UserCoaches) {
+        for (const CNewsItem& item : user.mv_inbox)
+            if (item.mi_newsType == type)
+                return true;
+        for (const CNewsEvent& event : user.mv_pendingNews)
+            if (event.mi_newsType == type)
+                return true;
+    }
+    return false;
+}
+
+void PrintNews(int32_t type)
+{
+    for (const CUserCoach& user : g_UserCoaches) {
+        for (const CNewsItem& item : user.mv_inbox) {
+            if (item.mi_newsType == type)
+                std::printf("    news %d on %02d/%02d/%d: %s\n", type, item.mi_day, item.mi_month, item.mi_year,
+                            item.ms_headline.c_str());
+        }
+    }
+}
+
+} // namespace
+
+bool AddTourScenario(const std::string& name)
+{
+    g_scenario = CScenario();
+    if (!g_pCalendar)
+        return Refuse("no calendar for the scenario");
+    const int32_t australia = NationByName("Australia");
+    const int32_t england = NationByName("England");
+    const int32_t india = NationByName("India");
+    if (australia == 0 || england == 0 || india == 0)
+        return Refuse("the world lacks Australia, England or India for the scenario");
+    CTour tour;
+    if (name == "tour-tests") {
+        tour = NewTour(TOURKIND_TESTS, australia, england, 10,
+                       {{TOURACTION_TOURING_SQUAD, 0, 0},
+                        {TOURACTION_HOST_SQUAD, 3, 0},
+                        {TOURACTION_THREE_DAY_MATCH, 5, 0},
+                        {TOURACTION_TEST, 10, 0},
+                        {TOURACTION_TEST, 20, 0},
+                        {TOURACTION_STAND_DOWN, 26, 0},
+                        {TOURACTION_END, 27, 0}});
+    } else if (name == "tour-odis") {
+        tour = NewTour(TOURKIND_ODIS, australia, england, 10,
+                       {{TOURACTION_TOURING_SQUAD, 0, 0},
+                        {TOURACTION_HOST_SQUAD, 3, 0},
+                        {TOURACTION_ONE_DAY_MATCH, 5, 0},
+                        {TOURACTION_ONE_DAY_INTERNATIONAL, 8, 0},
+                        {TOURACTION_ONE_DAY_INTERNATIONAL, 10, 0},
+                        {TOURACTION_ONE_DAY_INTERNATIONAL, 12, 0},
+                        {TOURACTION_STAND_DOWN, 14, 0},
+                        {TOURACTION_END, 15, 0}});
+    } else if (name == "triangular") {
+        std::vector<CTourAction> actions = {{TOURACTION_TOURING_SQUAD, 0, 0}, {TOURACTION_HOST_SQUAD, 2, 0}};
+        // Six league rounds, then the two finals' dates.
+        for (int32_t offset : {4, 6, 8, 10, 12, 14, 17, 19})
+            actions.push_back({TOURACTION_ONE_DAY_INTERNATIONAL, offset, 0});
+        actions.push_back({TOURACTION_TRIANGULAR_FINALS, 16, 0});
+        actions.push_back({TOURACTION_STAND_DOWN, 21, 0});
+        actions.push_back({TOURACTION_END, 22, 0});
+        tour = NewTour(TOURKIND_TRIANGULAR, australia, england, 10, actions);
+        tour.mi_third = india;
+        tour.mi_meetings = 2;
+        tour.mi_finals = 2;
+    } else if (name == "group") {
+        for (int32_t nation = 1; nation <= 8; ++nation) {
+            if (!FindCountry(nation))
+                return Refuse("the world lacks nation " + std::to_string(nation) + " for the group scenario");
+        }
+        if (!FindGroupTournament(GROUP_TOURNAMENT))
+            g_GroupTournaments.push_back(GroupTournament());
+        if (!FindCompetition(GROUP_POINTS_COMPETITION))
+            g_Competitions.push_back(GroupCompetition(GROUP_POINTS_COMPETITION, "Nations Trophy", "NTr", 2));
+        if (!FindCompetition(GROUP_TOURNAMENT))
+            g_Competitions.push_back(GroupCompetition(GROUP_TOURNAMENT, "Nations Cup", "NCup", 4));
+        tour = NewTour(GROUP_TOURNAMENT, australia, 0, 10,
+                       {{TOURACTION_SEMI_FINALS_FROM_GROUPS, 6, 0}, {TOURACTION_END, 12, 0}});
+    } else {
+        return Refuse("--scenario takes tour-tests, tour-odis, triangular and group, not \"" + name + "\"");
+    }
+    g_Tours.push_back(tour);
+    g_scenario.ms_name = name;
+    g_scenario.mi_tourId = tour.mi_id;
+    std::printf("scenario %s: tour %d, kind %d, host %s, touring %s", name.c_str(), tour.mi_id, tour.mi_kind,
+                NationName(tour.mi_host), tour.mi_touring > 0 ? NationName(tour.mi_touring) : "none");
+    if (tour.mi_third > 0)
+        std::printf(", third %s", NationName(tour.mi_third));
+    std::printf(", season %d, start day %d, actions:", tour.mi_seasonId, tour.mi_startDay);
+    for (const CTourAction& action : tour.mv_actions)
+        std::printf(" %d@%d", action.mi_type, action.mi_dayOffset);
+    std::printf("\n");
+    return true;
+}
+
+void PrintTourScenarioDay()
+{
+    const CTour* tour = ScenarioTour();
+    if (!tour)
+        return;
+    for (const CFixture& f : g_Fixtures) {
+        if (!IsTourFixture(f, *tour) || f.mi_matchId <= 0 || g_scenario.m_reported.count(f.mi_matchId))
+            continue;
+        const CMatch* match = FinishedMatch(f.mi_matchId);
+        if (!match)
+            continue;
+        g_scenario.m_reported.insert(f.mi_matchId);
+        std::printf("  tour match %d (competition %d, stage %d): %s v %s: %s\n", f.mi_matchId, f.mi_competitionId,
+                    f.mi_stage, SideText(f.mi_homeId).c_str(), SideText(f.mi_awayId).c_str(),
+                    match->GetSituationText());
+        PrintStandings(*tour, f.mi_competitionId);
+    }
+}
+
+int32_t FinishTourScenario(bool check, std::vector<std::string>& faults)
+{
+    const CTour* tour = ScenarioTour();
+    if (!tour)
+        return 0;
+    std::printf("scenario %s: tour %d state %d, created %d\n", g_scenario.ms_name.c_str(), tour->mi_id,
+                tour->mi_state, tour->mb_created);
+    int32_t count = 0;
+    int fixtures = 0;
+    int played = 0;
+    for (const CFixture& f : g_Fixtures) {
+        if (!IsTourFixture(f, *tour))
+            continue;
+        ++fixtures;
+        if (f.mi_matchId > 0 && FinishedMatch(f.mi_matchId))
+            ++played;
+        else if (check)
+            count += Fault(faults, "tour fixture " + std::to_string(f.mi_fixtureNumber) + " (competition " +
+                                       std::to_string(f.mi_competitionId) + ") was not played");
+    }
+    std::printf("  tour fixtures: %d, played %d\n", fixtures, played);
+    if (check && fixtures == 0)
+        count += Fault(faults, "the tour has no fixture");
+    if (check && tour->mi_state != TOURSTATE_FINISHED)
+        count += Fault(faults, "tour state " + std::to_string(tour->mi_state) + ", not 1004");
+
+    const std::vector<int32_t> nations = TourNations(*tour);
+    if (tour->mi_kind < GROUP_POINTS_COMPETITION) {
+        bool any = false;
+        for (const CInternationalSeries& s : g_InternationalSeries) {
+            if (s.mi_id != tour->mi_seriesId)
+                continue;
+            any = true;
+            PrintSeries(s);
+            if (check && s.mi_state != SERIESSTATE_FINISHED)
+                count += Fault(faults, "series " + std::to_string(s.mi_id) + " state " + std::to_string(s.mi_state) +
+                                           ", not 501");
+        }
+        if (check && !any)
+            count += Fault(faults, "no series " + std::to_string(tour->mi_seriesId));
+        PrintRankingRows(COMPID_TEST_RANKING, nations);
+        PrintRankingRows(COMPID_ODI_RANKING, nations);
+    }
+    if (tour->mi_kind == TOURKIND_TESTS) {
+        const bool news = HasNews(6001) || HasNews(6002);
+        PrintNews(6001);
+        PrintNews(6002);
+        if (check && !news)
+            count += Fault(faults, "no series news 6001 or 6002");
+    }
+    if (tour->mi_kind == TOURKIND_TRIANGULAR) {
+        if (const CTriangularTournament* t = FindTriangularTournament(tour->mi_secondId)) {
+            const std::string status = t->GetStatusText();
+            std::printf("  triangular %d: %s\n", t->mi_id, status.c_str());
+            for (const CTableRow& row : t->mv_table)
+                std::printf("    %s: w %d t %d l %d, points %d\n", NationName(row.mi_teamId), row.mi_wins, row.mi_ties,
+                            row.mi_losses, row.mi_points);
+            const bool decided = status.find("won the tournament") != std::string::npos ||
+                                 status.find("shared the tournament") != std::string::npos;
+            if (check && !decided)
+                count += Fault(faults, "triangular " + std::to_string(t->mi_id) + " has no winner: " + status);
+        } else if (check) {
+            count += Fault(faults, "no triangular tournament " + std::to_string(tour->mi_secondId));
+        }
+    }
+    if (tour->mi_kind >= GROUP_POINTS_COMPETITION) {
+        const CGroupTournament* t = FindGroupTournament(tour->mi_kind);
+        const CCompetition* competition = FindCompetition(tour->mi_kind);
+        const int32_t champion = t ? t->mi_champion : 0;
+        std::printf("  tournament %d: stage %d, champion %s, runner-up %s\n", tour->mi_kind, t ? t->mi_stage : 0,
+                    champion > 0 ? NationName(champion) : "none",
+                    t && t->mi_runnerUp > 0 ? NationName(t->mi_runnerUp) : "none");
+        bool history = false;
+        if (competition) {
+            for (const CCompetitionHistoryEntry& e : competition->mv_history) {
+                std::printf("    history: season %d, competition %d, winner %s, runner-up %s\n", e.mi_seasonId,
+                            e.mi_competitionId, NationName(e.mi_winner), NationName(e.mi_runnerUp));
+                history = history || (e.mi_seasonId == tour->mi_seasonId && e.mi_winner == champion && champion > 0);
+            }
+        }
+        PrintNews(6507);
+        if (check && champion <= 0)
+            count += Fault(faults, "tournament " + std::to_string(tour->mi_kind) + " has no champion");
+        if (check && !history)
+            count += Fault(faults, "tournament " + std::to_string(tour->mi_kind) + " has no history line");
+        if (check && !HasNews(6507))
+            count += Fault(faults, "no tournament news 6507");
+        if (check && nations.empty())
+            count += Fault(faults, "tournament " + std::to_string(tour->mi_kind) + " has no members");
+    }
+    int onDuty = 0;
+    for (const CPlayer& p : g_Players) {
+        if (!p.mb_onNationalDuty)
+            continue;
+        for (int32_t nation : nations) {
+            if (p.mi_nationality == nation) {
+                ++onDuty;
+                if (check)
+                    count += Fault(faults, std::string("player ") + p.ms_firstName + " " + p.ms_surname + " of " +
+                                               NationName(nation) + " is still on national duty");
+            }
+        }
+    }
+    std::printf("  players of the tour's nations on national duty: %d\n", onDuty);
+    if (check)
+        std::printf("  tour checks: %d faults\n", count);
+    return count;
+}
