@@ -327,10 +327,12 @@ void CGroupTournament::Setup()
 {
     // The tournament's own record takes its team list and its history and
     // gives its home winners' points; 505's gives every other result's.
+    // Without them nothing is made, and the flag tells the caller so.
     CCompetition* own = FindCompetition(mi_id);
     if (!own || !FindCompetition(BASE_TOURNAMENT)) {
         AddCareerProblem("Group tournament %d: competition %d is not in the world; the tournament is not set up", mi_id,
                          own ? BASE_TOURNAMENT : mi_id);
+        mb_setUp = 0;
         return;
     }
 

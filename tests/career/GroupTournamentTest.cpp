@@ -248,7 +248,9 @@ TEST_F(GroupTournamentTest, SetUpOnlyWithItsOwnAnd505sCompetition)
         Rebuild();
         ServeCoachOf(1);
         g_Competitions.erase(g_Competitions.begin() + FindCompetitionIndex(missing));
-        CGroupTournament& t = SetUpTournament(AddTournament(506, 4));
+        CGroupTournament& t = AddTournament(506, 4);
+        t.mb_setUp = 1; // set up for an earlier tour
+        SetUpTournament(t);
         EXPECT_EQ(t.mb_setUp, 0);
         EXPECT_TRUE(g_Fixtures.empty());
         EXPECT_TRUE(t.mv_groups[0].mv_table.empty());
@@ -566,6 +568,15 @@ TEST_F(GroupTournamentTest, SecondStageResultsTakeTheirPointsFrom505)
     Win(t, 1, 3, 1);
     EXPECT_EQ(home.mi_wins, 2);
     EXPECT_EQ(CountProblemsWith("3 has no second-stage row"), 1);
+
+    // Twenty second-stage round entries: the last four matches have no day.
+    Rebuild();
+    CGroupTournament& short20 = SetUpTournament(AddTournament(506, 4));
+    short20.mv_secondStageRounds.resize(20);
+    g_Fixtures.clear();
+    short20.MakeSuperEight();
+    EXPECT_EQ(g_Fixtures.size(), 20u);
+    EXPECT_EQ(CountProblemsWith("there is no round entry"), 4);
 }
 
 // ------------------------------------------------------------ semi-finals
@@ -688,6 +699,15 @@ TEST_F(GroupTournamentTest, TheFinalFollowsBothSemiFinalsInEitherOrder)
     EXPECT_EQ(t.mi_finalists[0], 0);
     EXPECT_EQ(t.mi_finalists[1], 0);
     EXPECT_EQ(CountProblemsWith("is not a semi-final"), 1);
+
+    // Without a final round entry there is no day for the final.
+    t.mv_finalRounds.clear();
+    const size_t before = g_Fixtures.size();
+    Win(t, 1, 5, 1);
+    Win(t, 9, 13, 9);
+    EXPECT_EQ(t.mi_stage, 4);
+    EXPECT_EQ(g_Fixtures.size(), before);
+    EXPECT_EQ(CountProblemsWith("no fixture for the final, there is no round entry 0"), 1);
 }
 
 TEST_F(GroupTournamentTest, TheFinalAlwaysEndsTheTournament)
