@@ -13,7 +13,11 @@
 
 namespace {
 
-bool IsOneDayType(int32_t squadType) { return squadType == SQUAD_ONE_DAY || squadType == SQUAD_GROUP_ONE_DAY; }
+bool IsOneDayType(int32_t squadType)
+{
+    const int32_t rules = SquadRulesType(squadType);
+    return rules == SQUAD_ONE_DAY || rules == SQUAD_GROUP_ONE_DAY;
+}
 
 // Removes the first entry of a player; false when he is not listed.
 bool EraseFirst(std::vector<int32_t>& list, int player)
@@ -143,6 +147,26 @@ void AutoSelectSquad(CCountry& side, const CAutoSquad& squad, uint8_t callUp)
 
 } // namespace
 
+// --------------------------------------------------------------- squad types
+
+int32_t SquadRulesType(int32_t squadType)
+{
+    if (squadType == SQUAD_GROUP_ONE_DAY_506 || squadType == SQUAD_GROUP_ONE_DAY_507)
+        return SQUAD_GROUP_ONE_DAY;
+    return squadType;
+}
+
+int NamedSquadSize(int32_t squadType)
+{
+    switch (SquadRulesType(squadType)) {
+    case SQUAD_HOME_TEST: return HOME_TEST_SQUAD_SIZE;
+    case SQUAD_ONE_DAY: return ONE_DAY_SQUAD_SIZE;
+    case SQUAD_TOURING_TEST: return TOURING_TEST_SQUAD_SIZE;
+    case SQUAD_GROUP_ONE_DAY: return GROUP_ONE_DAY_SQUAD_SIZE;
+    default: return 0;
+    }
+}
+
 // ------------------------------------------------------------------ ratings
 
 float AverageElevenRating(const int32_t (&eleven)[11], int slots)
@@ -177,10 +201,11 @@ bool CCountry::AddToSelectionList(int player)
         return false;
     if ((p->mb_injured && p->mi_injuryDays > 15) || IsInSelectionList(player))
         return false;
-    switch (mi_squadType) {
+    const int32_t type = SquadRulesType(mi_squadType);
+    switch (type) {
     case SQUAD_HOME_TEST:
     case SQUAD_TOURING_TEST: {
-        int named = mi_squadType == SQUAD_HOME_TEST ? NAMED_HOME_TEST : NAMED_TOURING_TEST;
+        int named = type == SQUAD_HOME_TEST ? NAMED_HOME_TEST : NAMED_TOURING_TEST;
         if (p->mb_retiredTests || mb_squadNamed[named])
             return false;
         mv_testSelection.push_back(player);
@@ -199,11 +224,12 @@ bool CCountry::AddToSelectionList(int player)
 
 bool CCountry::RemoveFromSelectionList(int player)
 {
+    const int32_t type = SquadRulesType(mi_squadType);
     std::vector<int32_t>* list = &mv_oneDaySelection;
     int named = NAMED_ONE_DAY;
-    if (mi_squadType == SQUAD_HOME_TEST || mi_squadType == SQUAD_TOURING_TEST) {
+    if (type == SQUAD_HOME_TEST || type == SQUAD_TOURING_TEST) {
         list = &mv_testSelection;
-        named = mi_squadType == SQUAD_HOME_TEST ? NAMED_HOME_TEST : NAMED_TOURING_TEST;
+        named = type == SQUAD_HOME_TEST ? NAMED_HOME_TEST : NAMED_TOURING_TEST;
     }
     if (mb_squadNamed[named] || !EraseFirst(*list, player))
         return false;
@@ -218,10 +244,11 @@ bool CCountry::RemoveFromSelectionList(int player)
 
 bool CCountry::ClearSelectionList()
 {
-    switch (mi_squadType) {
+    const int32_t type = SquadRulesType(mi_squadType);
+    switch (type) {
     case SQUAD_HOME_TEST:
     case SQUAD_TOURING_TEST:
-        if (mb_squadNamed[mi_squadType == SQUAD_HOME_TEST ? NAMED_HOME_TEST : NAMED_TOURING_TEST])
+        if (mb_squadNamed[type == SQUAD_HOME_TEST ? NAMED_HOME_TEST : NAMED_TOURING_TEST])
             return false;
         ClearList(*this, mv_testSelection);
         return true;
@@ -247,7 +274,8 @@ void CCountry::ClearEleven()
 
 bool CCountry::IsSquadFit() const
 {
-    const bool test = mi_squadType == SQUAD_HOME_TEST || mi_squadType == SQUAD_TOURING_TEST;
+    const int32_t type = SquadRulesType(mi_squadType);
+    const bool test = type == SQUAD_HOME_TEST || type == SQUAD_TOURING_TEST;
     int fit = 0;
     for (int32_t player : test ? mv_testSelection : mv_oneDaySelection) {
         const CPlayer* p = PlayerByIndex(player);
@@ -375,7 +403,7 @@ void CCountry::AutoSelectTouringTestSquad(uint8_t callUp)
 
 void CCountry::AutoSelectOneDaySquad(uint8_t callUp)
 {
-    const bool group = mi_squadType == SQUAD_GROUP_ONE_DAY;
+    const bool group = SquadRulesType(mi_squadType) == SQUAD_GROUP_ONE_DAY;
     AutoSelectSquad(*this, {true, NAMED_ONE_DAY, false, 1, 5, 9, group ? 13u : 14u, group ? 15u : 16u}, callUp);
 }
 

@@ -9,7 +9,7 @@
 constexpr int HOME_TEST_SQUAD_SIZE = 12;
 constexpr int TOURING_TEST_SQUAD_SIZE = 16;
 constexpr int ONE_DAY_SQUAD_SIZE = 16;
-constexpr int GROUP_ONE_DAY_SQUAD_SIZE = 15; // squad type 3
+constexpr int GROUP_ONE_DAY_SQUAD_SIZE = 15; // squad types 3, 4 and 5
 
 // Squad types a side can have in force.
 enum SquadType : int32_t {
@@ -17,7 +17,22 @@ enum SquadType : int32_t {
     SQUAD_ONE_DAY = 1,
     SQUAD_TOURING_TEST = 2,
     SQUAD_GROUP_ONE_DAY = 3,
+    // Tournaments 506 and 507 mark their sides' one-day squads with types
+    // of their own; those squads follow the rules of type 3.
+    SQUAD_GROUP_ONE_DAY_506 = 4,
+    SQUAD_GROUP_ONE_DAY_507 = 5,
 };
+
+// The squad type whose rules a squad of this type follows: 3 for the group
+// tournaments' types 4 and 5, the type itself otherwise. Every squad
+// operation (which list and named byte, how many players, a one-day or a
+// Test eleven) asks this first.
+int32_t SquadRulesType(int32_t squadType);
+
+// How many players a named squad of this type holds: 12 home Test, 16
+// touring Test, 16 one-day, 15 a group tournament's one-day squad; 0 for a
+// type that names no squad.
+int NamedSquadSize(int32_t squadType);
 
 // Indices of CCountry::mb_squadNamed.
 enum SquadNamedByte : int {

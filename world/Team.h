@@ -173,8 +173,8 @@ struct CCountry {
 
     // Squads and selection (career/NationalSquads.cpp). Players are passed
     // by index in g_Players; a refusal is false with nothing changed.
-    // The active selection list: the one-day list for squad types 1 and 3,
-    // the Test list otherwise.
+    // The active selection list: the one-day list for squad types 1 and 3
+    // (and 4 and 5, which follow 3), the Test list otherwise.
     bool IsInSelectionList(int player) const;
     bool AddToSelectionList(int player);
     bool RemoveFromSelectionList(int player);

@@ -99,7 +99,9 @@ TEST_F(NationalSquads, AddToSelectionListRules)
         {"touring named, home Test", SQUAD_HOME_TEST, [](CPlayer&, CCountry& c) { c.mb_squadNamed[NAMED_TOURING_TEST] = 1; }, true, false},
         {"touring Test named", SQUAD_TOURING_TEST, [](CPlayer&, CCountry& c) { c.mb_squadNamed[NAMED_TOURING_TEST] = 1; }, false, false},
         {"one-day named", SQUAD_GROUP_ONE_DAY, [](CPlayer&, CCountry& c) { c.mb_squadNamed[NAMED_ONE_DAY] = 1; }, false, true},
-        {"squad type 4", 4, [](CPlayer&, CCountry&) {}, false, false},
+        {"squad type 4, a group one-day squad", 4, [](CPlayer&, CCountry&) {}, true, true},
+        {"squad type 5, a group one-day squad", 5, [](CPlayer&, CCountry&) {}, true, true},
+        {"squad type 6, no squad", 6, [](CPlayer&, CCountry&) {}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,7 +115,7 @@ TEST_F(NationalSquads, AddToSelectionListRules)
         const std::vector<int32_t>& list = c.toOneDay ? nation.mv_oneDaySelection : nation.mv_testSelection;
         EXPECT_EQ(list.size(), c.added ? 1u : 0u);
         EXPECT_EQ(nation.mv_testSelection.size() + nation.mv_oneDaySelection.size(), c.added ? 1u : 0u);
-        EXPECT_EQ(nation.IsInSelectionList(player), c.added && c.squadType != 4);
+        EXPECT_EQ(nation.IsInSelectionList(player), c.added);
         // The active list refuses him a second time.
         EXPECT_FALSE(nation.AddToSelectionList(player));
     }
@@ -151,9 +153,11 @@ TEST_F(NationalSquads, RemoveAndClearRespectTheNamedList)
     EXPECT_EQ(nation.mi_captain, ids[0]); // roles are left to the caller
     EXPECT_FALSE(nation.RemoveFromSelectionList(ids[3])); // not in the Test list
 
-    // Types other than the Test ones work on the one-day list.
+    // Types other than the Test ones work on the one-day list; a type that
+    // names no squad clears nothing (4 and 5 are group one-day squads).
     nation.mi_squadType = 4;
     EXPECT_TRUE(nation.RemoveFromSelectionList(ids[3]));
+    nation.mi_squadType = 6;
     EXPECT_FALSE(nation.ClearSelectionList());
 
     nation.mi_squadType = SQUAD_TOURING_TEST;
