@@ -222,7 +222,8 @@ void CTransferOffer::Prepare()
     // The club offers what he asks, or its whole budget left when that is
     // less; below the minimum wage it makes no offer at all.
     const float budget = club->GetWageBudgetLeft();
-    const int32_t wage = static_cast<double>(mi_askedWage) <= static_cast<double>(budget) ? mi_askedWage : TruncToInt(budget);
+    const bool affordable = static_cast<double>(mi_askedWage) <= static_cast<double>(budget);
+    const int32_t wage = affordable ? mi_askedWage : TruncToInt(budget);
     if (wage < MINIMUM_WAGE)
         return;
     mi_offeredWage = wage;
@@ -294,7 +295,8 @@ int32_t GetTransferBlockReason(int32_t player, int32_t clubId, bool fullCheck)
     // An overseas player from another club.
     const CPlayerStats& firstClass = p->m_stats[STATS_SEASON_FIRST_CLASS];
     const CPlayerStats& listA = p->m_stats[STATS_SEASON_LIST_A];
-    const bool overseasContract = contract.mi_type == CONTRACT_OVERSEAS || contract.mi_type == CONTRACT_SUBSTITUTE_OVERSEAS;
+    const bool overseasContract =
+        contract.mi_type == CONTRACT_OVERSEAS || contract.mi_type == CONTRACT_SUBSTITUTE_OVERSEAS;
     const bool playedThisSeason = firstClass.mi_teamId > 0 && (firstClass.mi_matches > 0 || listA.mi_matches > 0);
     if (country->mb_oneClubRule && overseasContract && playedThisSeason)
         return 11;
