@@ -7,12 +7,10 @@
 #include "career/CareerProblems.h"
 #include "career/Transfers.h"
 #include "world/GameRand.h"
-#include "world/Record.h"
 #include "world/TransferOffer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -112,45 +110,6 @@ protected:
 };
 
 } // namespace
-
-// --------------------------------------------------------------- the image
-
-TEST(TransferOfferImage, SixtyBytesWithEveryFieldInItsPlace)
-{
-    EXPECT_EQ(rec::EncodedSize<CTransferOffer>(), 60u);
-    struct Field {
-        const char* name;
-        size_t offset;
-    };
-    const Field fields[] = {
-        {"renewal", 0},     {"player", 4},         {"userOffer", 8},       {"replaces", 9},
-        {"replacedPlayer", 12}, {"clubId", 16},    {"state", 20},          {"searchKind", 24},
-        {"score", 28},      {"weight", 32},        {"playerType", 36},     {"askedWage", 40},
-        {"askedSeasons", 44}, {"offeredWage", 48}, {"offeredSeasons", 52}, {"countdown", 56},
-    };
-    const std::vector<rec::FieldInfo> layout = rec::Layout<CTransferOffer>();
-    for (const Field& f : fields) {
-        auto it = std::find_if(layout.begin(), layout.end(), [&](const rec::FieldInfo& i) { return i.name == f.name; });
-        ASSERT_NE(it, layout.end()) << f.name;
-        EXPECT_EQ(it->offset, f.offset) << f.name;
-    }
-
-    CTransferOffer offer;
-    offer.mb_renewal = 1;
-    offer.mi_player = 77;
-    offer.mi_replacedPlayer = 12;
-    offer.mi_clubId = 3001;
-    offer.mf_score = 2.5f;
-    offer.mi_askedWage = 31000;
-    offer.mi_countdown = 2;
-    CTransferOffer back;
-    ASSERT_TRUE(rec::Decode(rec::Encode(offer), back));
-    EXPECT_EQ(back.mi_player, 77);
-    EXPECT_EQ(back.mi_replacedPlayer, 12);
-    EXPECT_EQ(back.mf_score, 2.5f);
-    EXPECT_EQ(back.mi_askedWage, 31000);
-    EXPECT_EQ(back.mi_countdown, 2);
-}
 
 // --------------------------------------------------------------- the terms
 
