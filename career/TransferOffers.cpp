@@ -272,8 +272,7 @@ int32_t GetTransferBlockReason(int32_t player, int32_t clubId, bool fullCheck)
 {
     const CPlayer* p = OfferPlayer(player);
     const CTeam* club = FindTeam(clubId);
-    const CCountry* country = club ? FindCountry(club->mi_countryId) : nullptr;
-    if (!p || !country)
+    if (!p || !club)
         return TRANSFER_BLOCK_NO_RECORD;
     const int32_t countryId = club->mi_countryId;
 
@@ -292,7 +291,11 @@ int32_t GetTransferBlockReason(int32_t player, int32_t clubId, bool fullCheck)
     if (clubId == p->mi_aprilTeam || clubId == p->mi_octoberTeam || qualified)
         return 0;
 
-    // An overseas player from another club.
+    // An overseas player from another club: the country's overseas rules
+    // decide, and without its record nobody can tell them.
+    const CCountry* country = FindCountry(countryId);
+    if (!country)
+        return TRANSFER_BLOCK_NO_RECORD;
     const CPlayerStats& firstClass = p->m_stats[STATS_SEASON_FIRST_CLASS];
     const CPlayerStats& listA = p->m_stats[STATS_SEASON_LIST_A];
     const bool overseasContract =

@@ -17,9 +17,9 @@ constexpr int32_t MINIMUM_WAGE = 10000;
 // club's country, 6 or 7 under contract for the club's season (April or
 // October), 8 not the club's season, 10 substitute overseas places full,
 // 11 already played for a club this season, 12 no overseas player of the
-// club is unavailable, TRANSFER_BLOCK_NO_RECORD when the player, the club
-// or the club's country is not in the world (a signing is always refused
-// then).
+// club is unavailable, TRANSFER_BLOCK_NO_RECORD when the player or the club
+// is not in the world, or when the overseas rules of a club's country are
+// needed and the country is not (a signing is always refused then).
 constexpr int32_t TRANSFER_BLOCK_NO_RECORD = 13;
 int32_t GetTransferBlockReason(int32_t player, int32_t clubId, bool fullCheck);
 

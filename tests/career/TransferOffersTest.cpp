@@ -535,6 +535,7 @@ TEST_F(TransferOffersTest, BlockReasonsInTheOrderTheRulesApply)
 TEST_F(TransferOffersTest, BlockReasonRefusesWhatIsNotInTheWorld)
 {
     const int player = Add(RatedPlayer(50));
+    const int stranger = Add(RatedPlayer(50, 55));
     AddClubOf(3003, 55); // a club whose country has no record
     struct Case {
         const char* name;
@@ -543,7 +544,6 @@ TEST_F(TransferOffersTest, BlockReasonRefusesWhatIsNotInTheWorld)
     };
     const Case cases[] = {
         {"no such club (never the first club's rules)", player, MISSING_CLUB},
-        {"a club of no country", player, 3003},
         {"the placeholder", 0, HOME_CLUB},
         {"a negative index", -4, HOME_CLUB},
         {"beyond the player table", 1000, HOME_CLUB},
@@ -555,6 +555,14 @@ TEST_F(TransferOffersTest, BlockReasonRefusesWhatIsNotInTheWorld)
     }
     // The same player may sign for a club that is there.
     EXPECT_EQ(GetTransferBlockReason(player, HOME_CLUB, true), 0);
+    // A club whose country has no record: the rules that need no country
+    // still apply; an overseas signing, which needs the country's rules, is
+    // refused.
+    EXPECT_EQ(GetTransferBlockReason(stranger, 3003, true), 0);
+    EXPECT_EQ(GetTransferBlockReason(player, 3003, false), 5);
+    EXPECT_EQ(GetTransferBlockReason(player, 3003, true), TRANSFER_BLOCK_NO_RECORD);
+    g_Players[static_cast<size_t>(stranger)].m_octoberContract.mi_years = 1;
+    EXPECT_EQ(GetTransferBlockReason(stranger, 3003, true), 7);
 }
 
 TEST_F(TransferOffersTest, UnsetOverseasLimitsLimitNothing)
