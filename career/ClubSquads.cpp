@@ -6,6 +6,7 @@
 #include "world/PlayerMovement.h"
 #include "world/SmallRoutines.h"
 #include "world/Team.h"
+#include "world/TransferOffer.h"
 #include "world/WorldTables.h"
 #include "world/YouthPlayers.h"
 
@@ -34,10 +35,16 @@ struct COfferView {
     int32_t mi_offeredWage = 0;
 };
 
-// Hook for contracts and transfers: the club's contract offers. There is no
-// offer list yet, so no club has any; once the offers exist this returns
-// them and the budget and the role counts take them in.
-std::vector<COfferView> ClubOffers(int32_t /*clubId*/) { return {}; }
+// The club's contract offers, in the order they were made.
+std::vector<COfferView> ClubOffers(int32_t clubId)
+{
+    std::vector<COfferView> offers;
+    for (const CTransferOffer& offer : g_TransferOffers) {
+        if (offer.mi_clubId == clubId)
+            offers.push_back({offer.mi_player, offer.mi_state, offer.mi_offeredWage});
+    }
+    return offers;
+}
 
 // The player a squad or eleven slot holds: nullptr for an empty slot, the
 // placeholder at index 0 and an index outside the player table.

@@ -10,6 +10,7 @@
 #include "world/Calendar.h"
 #include "world/GameRand.h"
 #include "world/Names.h"
+#include "world/TransferOffer.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
@@ -113,9 +114,15 @@ bool HasBinding(const std::vector<CNewsBinding>& bindings, int32_t kind, int32_t
                        [&](const CNewsBinding& b) { return b.mi_kind == kind && b.mi_id == id; });
 }
 
-// The club's transfer offers switched on or off. The offers list belongs to
-// contracts and transfers; until it is in place there is nothing to switch.
-void SetClubTransferOffersActive(int32_t /*clubId*/, bool /*active*/) {}
+// The club's transfer offers switched on or off: while a human coach runs
+// the club its offers are his, and their outcomes come to his inbox.
+void SetClubTransferOffersActive(int32_t clubId, bool active)
+{
+    for (CTransferOffer& offer : g_TransferOffers) {
+        if (offer.mi_clubId == clubId)
+            offer.mb_userOffer = active ? 1 : 0;
+    }
+}
 
 // The first steps of leaving a job for a human coach: every user coach of
 // this coach forgets the pending news about the post, the club's awaiting

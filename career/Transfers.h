@@ -6,8 +6,21 @@
 // world/TransferOffer.h.
 #include <cstdint>
 
+// The least wage a contract pays per year: the least a player can ask (the
+// 12000 floor less the largest random cut of 2000). An offered wage below
+// it after CTransferOffer::Prepare means the club makes no offer.
+constexpr int32_t MINIMUM_WAGE = 10000;
+
 // Why a club may not sign a player (0: it may). fullCheck adds the
-// overseas rules.
+// overseas rules. Codes: 1 retired or retiring, 2 no substitute overseas
+// players allowed, 3 signed for another club, 5 may not represent the
+// club's country, 6 or 7 under contract for the club's season (April or
+// October), 8 not the club's season, 10 substitute overseas places full,
+// 11 already played for a club this season, 12 no overseas player of the
+// club is unavailable, TRANSFER_BLOCK_NO_RECORD when the player or the club
+// is not in the world, or when the overseas rules of a club's country are
+// needed and the country is not (a signing is always refused then).
+constexpr int32_t TRANSFER_BLOCK_NO_RECORD = 13;
 int32_t GetTransferBlockReason(int32_t player, int32_t clubId, bool fullCheck);
 
 // The five orders in which the computer ranks candidates: true when player

@@ -41,12 +41,20 @@ struct CTransferOffer {
     int32_t mi_countdown = 0;      // days until the player decides
 
     // Career operations (career/TransferOffers.cpp).
+    // The player decides two days after the offer is made.
     void MarkSubmitted();
-    // What the player asks: wage, seasons and the contract type.
+    // What the player asks: wage, seasons and the contract type. Draws two
+    // values from the game generator.
     void ComputeDemand();
-    // The demand, then what the club offers.
+    // The demand, then what the club offers: the asked wage, or the club's
+    // whole wage budget left when that is less, and the seasons asked
+    // (overseas contracts no longer than the country allows). When that
+    // wage would be below MINIMUM_WAGE (career/Transfers.h) the club makes
+    // no offer: offered wage and seasons are -1, and callers treat an
+    // offered wage below MINIMUM_WAGE after Prepare as "no offer".
     void Prepare();
-    // How much the player likes the offer (weight) and its score.
+    // How much the player likes the offer (weight, 100 neutral) and its
+    // score (weight x the club's team rating).
     void ComputeAcceptanceWeight();
 
     template <class V, class R>
