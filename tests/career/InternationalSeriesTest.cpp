@@ -629,19 +629,29 @@ TEST_F(InternationalSeriesTest, FinishedMatchesReachTheirRecords)
     for (int32_t nation = 1; nation <= 4; ++nation)
         AddNation(nation);
     AddRankingTable(COMPID_TEST_RANKING, {1, 2, 3, 4});
-    CCompetition& oneDay = AddRankingTable(COMPID_ODI_RANKING, {1, 2, 3, 4});
+    AddRankingTable(COMPID_ODI_RANKING, {1, 2, 3, 4});
     AddSeries(601, 1, 2);
     // The triangular 604 and its pair series, which share its id.
     CTriangularTournament tournament;
     tournament.mi_id = 604;
     tournament.mv_teams = {1, 2, 3};
+    for (int32_t team : tournament.mv_teams)
+        tournament.mv_table.emplace_back(team, 604);
     g_TriangularTournaments.push_back(tournament);
     for (auto [host, tourists] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{1, 3}})
         AddSeries(604, host, tourists).mi_triangularId = 604;
     // A plain one-day series 606 of 1 v 4.
     AddSeries(606, 1, 4);
+    // Group 506 in its group stage, 1 and 2 in its one group, with its own
+    // and 505's points.
+    AddRankingTable(505, {});
+    AddRankingTable(506, {});
     CGroupTournament group;
     group.mi_id = 506;
+    group.mi_stage = 1;
+    group.mi_numGroups = 1;
+    group.mv_groups.resize(1);
+    group.mv_groups[0].mv_table = {CTableRow(1, 506), CTableRow(2, 506)};
     g_GroupTournaments.push_back(group);
 
     struct Case {
@@ -657,7 +667,7 @@ TEST_F(InternationalSeriesTest, FinishedMatchesReachTheirRecords)
         {"plain one-day series", {606, 4, 1, 4, RESULT_WON_RUNS}, 0, 1, 4, 0},
         {"group tournament", {506, 1, 2, 1, RESULT_WON_RUNS}, 1, 0, 0, 0},
         {"no such series", {603, 1, 2, 1, RESULT_WON_RUNS}, 0, 0, 0, 1},
-        {"no pair series", {604, 1, 4, 1, RESULT_WON_RUNS}, 1, 0, 0, 1},
+        {"no pair series", {604, 1, 4, 1, RESULT_WON_RUNS}, 1, 0, 0, 2}, // nor a row for 4
         {"no such group tournament", {507, 1, 2, 1, RESULT_WON_RUNS}, 0, 0, 0, 1},
     };
     for (const Case& c : cases) {
@@ -681,8 +691,10 @@ TEST_F(InternationalSeriesTest, FinishedMatchesReachTheirRecords)
     }
     // The pair 2 v 3 earned its one-day points; nation 3 won as tourists.
     EXPECT_EQ(g_InternationalSeries[2].mi_side2Wins, 1);
-    EXPECT_EQ(oneDay.FindRow(3)->mi_odiRankingMatches, 1);
-    EXPECT_EQ(oneDay.FindRow(4)->mi_wins, 1);
+    CCompetition* oneDay = FindCompetition(COMPID_ODI_RANKING);
+    ASSERT_NE(oneDay, nullptr);
+    EXPECT_EQ(oneDay->FindRow(3)->mi_odiRankingMatches, 1);
+    EXPECT_EQ(oneDay->FindRow(4)->mi_wins, 1);
 }
 
 // A pair series that lost its link to the tournament is still found by the
@@ -694,6 +706,9 @@ TEST_F(InternationalSeriesTest, ATriangularMatchFallsBackToTheSeriesWithItsId)
     AddRankingTable(COMPID_ODI_RANKING, {1, 2});
     CTriangularTournament tournament;
     tournament.mi_id = 604;
+    tournament.mv_teams = {1, 2, 3};
+    for (int32_t team : tournament.mv_teams)
+        tournament.mv_table.emplace_back(team, 604);
     g_TriangularTournaments.push_back(tournament);
     g_TriangularTournaments.push_back(tournament); // every tournament with the id
     AddSeries(604, 2, 1);
@@ -703,7 +718,8 @@ TEST_F(InternationalSeriesTest, ATriangularMatchFallsBackToTheSeriesWithItsId)
     EXPECT_EQ(booked.mi_series, 1);
     EXPECT_EQ(g_InternationalSeries[0].mi_ties, 1);
     EXPECT_EQ(g_InternationalSeries[1].mi_matchesPlayed, 0);
-    EXPECT_TRUE(CareerProblems().empty());
+    for (const std::string& line : CareerProblems())
+        ADD_FAILURE() << line;
 }
 
 // Through the day's end: finished internationals are booked into their

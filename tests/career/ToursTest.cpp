@@ -265,8 +265,19 @@ TEST_F(ToursTest, TheScheduleTurnsActionsIntoFixtures)
         {HOST, TOURING, 602, -60, 30, 100},
         {HOST, TOURING, 602, -59, 10, 102},
     };
-    ASSERT_EQ(g_Fixtures.size(), std::size(expected));
-    for (size_t i = 0; i < g_Fixtures.size(); ++i) {
+    // The triangular's league follows from its two round dates: the
+    // tourists at home to the third side, then the host at home to it (the
+    // third round has no date).
+    ASSERT_EQ(g_Fixtures.size(), std::size(expected) + 2);
+    const Expected league[] = {{TOURING, THIRD, 604, 0, 0, 151}, {HOST, THIRD, 604, 0, 0, 153}};
+    for (size_t i = 0; i < std::size(league); ++i) {
+        const CFixture& f = g_Fixtures[std::size(expected) + i];
+        EXPECT_EQ(f.mi_homeId, league[i].home);
+        EXPECT_EQ(f.mi_awayId, league[i].away);
+        EXPECT_EQ(f.mi_competitionId, league[i].competition);
+        EXPECT_EQ(f.m_date, DayNumberToDate(league[i].day, SEASON));
+    }
+    for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
         const CFixture& f = g_Fixtures[i];
         EXPECT_EQ(f.mi_homeId, expected[i].home);
@@ -303,7 +314,9 @@ TEST_F(ToursTest, TheScheduleTurnsActionsIntoFixtures)
     EXPECT_EQ(t.mv_roundDates[0].mi_dayNumber, 151);
     EXPECT_EQ(t.mv_roundDates[1].mi_value, 2);
     EXPECT_EQ(t.mv_roundDates[1].mi_dayNumber, 153);
-    EXPECT_TRUE(CareerProblems().empty());
+    // Its third league round has no date.
+    ASSERT_EQ(CareerProblems().size(), 1u);
+    EXPECT_NE(CareerProblems()[0].find("round dates"), std::string::npos);
 }
 
 // A long series at a host with few grounds goes round its grounds again
@@ -609,7 +622,9 @@ TEST_F(ToursTest, TheEndOfOneDayToursPostsNoNews)
     for (const CTour& tour : g_Tours)
         EXPECT_EQ(tour.mi_state, TOURSTATE_FINISHED);
     EXPECT_TRUE(observer.mv_pendingNews.empty());
-    EXPECT_TRUE(CareerProblems().empty());
+    // The triangular tour has no match dates, so its league has no rounds.
+    ASSERT_EQ(CareerProblems().size(), 1u);
+    EXPECT_NE(CareerProblems()[0].find("0 round dates"), std::string::npos);
 }
 
 // A missing Test ranking table, or a nation without a row in it, books
