@@ -20,10 +20,6 @@ namespace {
 // clubs play in the October seasons.
 constexpr int32_t APRIL_SEASON_COUNTRY = 2;
 
-// Offer states the squad sums look at.
-constexpr int32_t OFFER_STATE_AGREED = 3;
-constexpr int32_t OFFER_STATE_REFUSED = 4;
-
 // Club ids the new-world steps cover.
 constexpr int32_t SALARY_BUDGET_CLUBS_BELOW = 5000;
 constexpr int32_t SQUAD_FILL_CLUBS_BELOW = 3000;
@@ -145,7 +141,7 @@ float CTeam::GetWageBudgetLeft() const
         ++counted;
     }
     for (const COfferView& offer : ClubOffers(mi_id)) {
-        if (offer.mi_state != OFFER_STATE_AGREED)
+        if (offer.mi_state != OFFER_AGREED)
             continue;
         wages += offer.mi_offeredWage;
         ++counted;
@@ -193,7 +189,7 @@ void CTeam::CountSquadRoles(int32_t counters[ROLE_COUNTERS]) const
             count(*p);
     }
     for (const COfferView& offer : ClubOffers(mi_id)) {
-        if (offer.mi_state == OFFER_STATE_REFUSED)
+        if (offer.mi_state == OFFER_REFUSED)
             continue;
         if (const CPlayer* p = PlayerByIndex(offer.mi_player))
             count(*p);

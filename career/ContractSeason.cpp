@@ -29,10 +29,6 @@
 
 namespace {
 
-// The least wage a club may offer: the lowest a player can ask is the 12000
-// floor less the largest cut of 2000.
-constexpr int32_t LEAST_OFFERED_WAGE = 10000;
-
 // Release results, as the player page reads them.
 constexpr int RELEASED = 41;
 constexpr int REFUSED_TOO_VALUABLE = 42;
@@ -148,25 +144,7 @@ bool WantsRenewal(const CPlayer& player, float bonus)
 // player of the same kind.
 void MakeRenewalOffer(int32_t player, int32_t clubId)
 {
-    CTransferOffer offer;
-    offer.mb_renewal = 1;
-    offer.mi_player = player;
-    offer.mb_userOffer = 0;
-    offer.mb_replaces = 0;
-    offer.mi_replacedPlayer = -1;
-    offer.mi_clubId = clubId;
-    offer.mi_state = OFFER_NEW;
-    offer.mi_searchKind = RenewalSearchKind(player);
-    offer.mf_score = 0.0f;
-    offer.mi_askedWage = -1;
-    offer.mi_askedSeasons = -1;
-    offer.mi_offeredWage = -1;
-    offer.mi_offeredSeasons = -1;
-    offer.Prepare();
-    if (offer.mi_offeredWage < LEAST_OFFERED_WAGE)
-        return;
-    offer.mi_countdown = 2;
-    g_TransferOffers.push_back(offer);
+    MakeClubOffer(true, player, clubId, RenewalSearchKind(player));
 }
 
 // The computer's eleven for a club on its home ground, stored in the club:

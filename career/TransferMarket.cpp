@@ -31,8 +31,6 @@ namespace {
 // clubs play the October seasons.
 constexpr int32_t APRIL_SEASON_COUNTRY = 2;
 
-// The least wage a club may offer; an offer priced below it was never made.
-constexpr int32_t LEAST_OFFERED_WAGE = 10000;
 
 // A player likes an offer enough to agree to it from this weight up.
 constexpr float AGREEING_WEIGHT = 50.0f;
@@ -545,7 +543,7 @@ void ProcessTransferOffers()
             offer.Prepare();
             offer.mi_countdown = DAYS_TO_DECIDE;
             // A club that can no longer pay the least wage withdraws.
-            if (offer.mi_offeredWage < LEAST_OFFERED_WAGE)
+            if (offer.mi_offeredWage < MINIMUM_WAGE)
                 offer.mi_state = OFFER_REFUSED;
         }
         if (g_TransferOffers[i].mi_state == OFFER_AGREED)
@@ -613,28 +611,8 @@ void FindTransferTargets(int32_t clubId, int32_t count, int32_t searchKind, int3
         }
     }
 
-    for (int32_t player : candidates) {
-        CTransferOffer offer;
-        offer.mb_renewal = 0;
-        offer.mi_player = player;
-        offer.mb_userOffer = 0;
-        offer.mb_replaces = 0;
-        offer.mi_replacedPlayer = -1;
-        offer.mi_clubId = clubId;
-        offer.mi_state = OFFER_NEW;
-        offer.mi_searchKind = searchKind;
-        offer.mf_score = 0.0f;
-        offer.mi_askedWage = -1;
-        offer.mi_askedSeasons = -1;
-        offer.mi_offeredWage = -1;
-        offer.mi_offeredSeasons = -1;
-        offer.Prepare();
-        offer.mi_countdown = DAYS_TO_DECIDE;
-        // A club that cannot pay the least wage makes no offer.
-        if (offer.mi_offeredWage < LEAST_OFFERED_WAGE)
-            continue;
-        g_TransferOffers.push_back(offer);
-    }
+    for (int32_t player : candidates)
+        MakeClubOffer(false, player, clubId, searchKind);
 }
 
 void RunComputerTransferRound(int32_t kind)

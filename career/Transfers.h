@@ -11,6 +11,13 @@
 // it after CTransferOffer::Prepare means the club makes no offer.
 constexpr int32_t MINIMUM_WAGE = 10000;
 
+// A club's own offer (a computer club's or the assistant's): the player and
+// the club, the search kind a refusal starts its next search with, fresh
+// terms priced by CTransferOffer::Prepare and two days for the player to
+// decide. Appended to g_TransferOffers unless the club cannot pay the
+// minimum wage; true when it was.
+bool MakeClubOffer(bool renewal, int32_t player, int32_t clubId, int32_t searchKind);
+
 // Why a club may not sign a player (0: it may). fullCheck adds the
 // overseas rules. Codes: 1 retired or retiring, 2 no substitute overseas
 // players allowed, 3 signed for another club, 5 may not represent the
