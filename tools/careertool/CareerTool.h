@@ -27,6 +27,7 @@ std::string SideText(int32_t id);
 int RunClubs(const std::vector<std::string>& args);
 int RunMarket(const std::vector<std::string>& args);
 int RunNewsBench(const std::vector<std::string>& args);
+int RunRankingBench(const std::vector<std::string>& args);
 int RunCompetition(const std::vector<std::string>& args);
 // new and run: a new career as the new-career screen starts it, and a run
 // of its days (CareerRun.cpp). savesFolder is the --saves folder ("" for a

@@ -7,6 +7,7 @@
 // careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
+//            [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]
 //
 // --dump news (anywhere after the folder) prints every user coach's inbox
 // once the command has run: per item its date, coach, id, type and flags,
@@ -67,8 +68,6 @@ bool ParseIntOptions(const std::vector<std::string>& args, const std::vector<CIn
 }
 
 // careertool rankbench (RankingBench.cpp).
-int RunRankingBench(const std::vector<std::string>& args);
-
 namespace {
 
 int Usage()
@@ -83,6 +82,7 @@ int Usage()
                          "                  (--days N | --seasons N) [--check-seasons] [--auto-reply]\n"
                          "                  [--dump news,table,fixtures,transfers,squads]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
+                         "                  [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]\n"
                          "       (clubs, market, newsbench, rankbench, competition) --dump news\n");
     return 2;
 }
