@@ -135,18 +135,7 @@ void CCompetition::RecordResult(int32_t homeId, int32_t awayId, int32_t winnerId
         }
         if (KeepsRunsAndBalls(mi_matchType)) {
             // Every match counts, abandoned ones too.
-            if (homeRow) {
-                homeRow->mi_runsFor += homeRuns;
-                homeRow->mi_ballsFaced += homeBalls;
-                homeRow->mi_runsAgainst += awayRuns;
-                homeRow->mi_ballsBowled += awayBalls;
-            }
-            if (awayRow) {
-                awayRow->mi_runsFor += awayRuns;
-                awayRow->mi_ballsFaced += awayBalls;
-                awayRow->mi_runsAgainst += homeRuns;
-                awayRow->mi_ballsBowled += homeBalls;
-            }
+            AddRunsAndBalls(homeRow, awayRow, homeRuns, homeBalls, awayRuns, awayBalls);
         }
     } else if (decided) {
         // 3. A knockout round: the winner goes through to the next one. The

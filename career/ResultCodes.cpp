@@ -1,7 +1,9 @@
-// The coach's record and the job security of one side after a result.
+// The coach's record and the job security of one side after a result, and
+// the runs and balls of a match in the two table rows.
 #include "career/ResultCodes.h"
 
 #include "career/CareerProblems.h"
+#include "world/Competition.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
@@ -24,4 +26,21 @@ void BookNationResult(CCountry* nation, int coachCode, int securityCode, float o
         return;
     RecordCoachResult(nation->mi_coachId, coachCode, owner, ownerId, "nation", nation->mi_id);
     nation->UpdateJobSecurity(securityCode, opponentRating);
+}
+
+void AddRunsAndBalls(CTableRow* homeRow, CTableRow* awayRow, int32_t homeRuns, int32_t homeBalls, int32_t awayRuns,
+                     int32_t awayBalls)
+{
+    if (homeRow) {
+        homeRow->mi_runsFor += homeRuns;
+        homeRow->mi_ballsFaced += homeBalls;
+        homeRow->mi_runsAgainst += awayRuns;
+        homeRow->mi_ballsBowled += awayBalls;
+    }
+    if (awayRow) {
+        awayRow->mi_runsFor += awayRuns;
+        awayRow->mi_ballsFaced += awayBalls;
+        awayRow->mi_runsAgainst += homeRuns;
+        awayRow->mi_ballsBowled += homeBalls;
+    }
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The codes a finished match is booked with, shared by the domestic
 // competitions, the bilateral series and the international tournaments,
-// and the booking of one nation's result (its coach's record and its job
-// security).
+// the booking of one nation's result (its coach's record and its job
+// security) and of a match's runs and balls into the two table rows.
 #include <cstdint>
 
 struct CCountry;
+struct CTableRow;
 
 // Result kinds as the match reports them.
 enum : int32_t {
@@ -50,3 +51,9 @@ void RecordCoachResult(int32_t coachId, int code, const char* owner, int32_t own
 // world (nullptr) is left out; the caller reports it.
 void BookNationResult(CCountry* nation, int coachCode, int securityCode, float opponentRating, const char* owner,
                       int32_t ownerId);
+
+// Both sides' runs and balls of a match into their table rows, for the net
+// run rate: the home side's runs for are the away side's runs against. A
+// side without a row (nullptr) is left out.
+void AddRunsAndBalls(CTableRow* homeRow, CTableRow* awayRow, int32_t homeRuns, int32_t homeBalls, int32_t awayRuns,
+                     int32_t awayBalls);

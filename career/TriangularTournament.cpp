@@ -282,18 +282,7 @@ void CTriangularTournament::RecordResult(int32_t homeId, int32_t awayId, int32_t
             // No result: neither counters nor points.
         }
         // Runs and balls count whatever the result, an abandoned match too.
-        if (homeRow) {
-            homeRow->mi_runsFor += homeRuns;
-            homeRow->mi_ballsFaced += homeBalls;
-            homeRow->mi_runsAgainst += awayRuns;
-            homeRow->mi_ballsBowled += awayBalls;
-        }
-        if (awayRow) {
-            awayRow->mi_runsFor += awayRuns;
-            awayRow->mi_ballsFaced += awayBalls;
-            awayRow->mi_runsAgainst += homeRuns;
-            awayRow->mi_ballsBowled += homeBalls;
-        }
+        AddRunsAndBalls(homeRow, awayRow, homeRuns, homeBalls, awayRuns, awayBalls);
 
         if (decided) {
             MoveSecurity(winner, SECURITY_WIN, loser.tenSlotRating);
