@@ -3,7 +3,7 @@
 // the squads of the tournaments' nations.
 #include "CompetitionFixture.h"
 #include "SquadFixture.h"
-#include "TableRowChecks.h"
+#include "ResultChecks.h"
 
 #include "career/NationalSquads.h"
 #include "world/Competition.h"
@@ -438,12 +438,7 @@ TEST_F(GroupTournamentTest, CoachesAndJobSecurityFollowEveryResult)
         t.RecordResult(1, 3, c.winner, c.kind, 0, 0, 0, 0, 0, 0, 0, 0);
         const CStaff& homeCoach = *FindStaff(101);
         const CStaff& awayCoach = *FindStaff(103);
-        EXPECT_EQ(homeCoach.mi_careerCounters[STAFFCOUNT_MATCHES], c.counterHome < 0 ? 0 : 1);
-        EXPECT_EQ(awayCoach.mi_careerCounters[STAFFCOUNT_MATCHES], c.counterAway < 0 ? 0 : 1);
-        if (c.counterHome >= 0) {
-            EXPECT_EQ(homeCoach.mi_careerCounters[c.counterHome], 1);
-            EXPECT_EQ(awayCoach.mi_careerCounters[c.counterAway], 1);
-        }
+        ExpectCoachRecords(homeCoach, awayCoach, c.counterHome, c.counterAway);
         EXPECT_FLOAT_EQ(FindCountry(1)->mf_jobSecurity, 90.0f * c.factorHome);
         EXPECT_FLOAT_EQ(FindCountry(3)->mf_jobSecurity, 90.0f * c.factorAway);
     }

@@ -2,7 +2,7 @@
 // booking of results into the table, the coaches and the job security, and
 // the status text.
 #include "CompetitionFixture.h"
-#include "TableRowChecks.h"
+#include "ResultChecks.h"
 
 #include "world/International.h"
 
@@ -513,12 +513,7 @@ TEST_F(TriangularTournamentTest, CoachRecordsOnlyForNationsWithACoach)
         t.RecordResult(HOST, TOURISTS, c.winner, c.kind, 0, 0, 0, 0, 0, 0);
         const CStaff& hostCoach = *FindStaff(71);
         const CStaff& touristsCoach = *FindStaff(72);
-        EXPECT_EQ(hostCoach.mi_careerCounters[STAFFCOUNT_MATCHES], c.counter < 0 ? 0 : 1);
-        EXPECT_EQ(touristsCoach.mi_careerCounters[STAFFCOUNT_MATCHES], c.counter < 0 ? 0 : 1);
-        if (c.counter >= 0) {
-            EXPECT_EQ(hostCoach.mi_careerCounters[c.counter], 1);
-            EXPECT_EQ(touristsCoach.mi_careerCounters[c.otherCounter], 1);
-        }
+        ExpectCoachRecords(hostCoach, touristsCoach, c.counter, c.otherCounter);
 
         // The third side has no coach (0): its matches write no record and
         // leave no problem line.
