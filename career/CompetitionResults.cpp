@@ -2,34 +2,12 @@
 // prize money, the knockout draw's next round, the coaches' records and both
 // clubs' job security.
 #include "career/CareerProblems.h"
+#include "career/ResultCodes.h"
 #include "world/Competition.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
 namespace {
-
-// Result kinds as the match reports them.
-enum : int32_t {
-    KIND_WON_BY_WICKETS = 1,
-    KIND_WON_BY_RUNS = 2,
-    KIND_TIED = 3,
-    KIND_DRAWN = 4,
-    KIND_WON_BY_INNINGS = 5,
-    KIND_NO_RESULT = 6,
-};
-
-// Codes of a coach's record and of a club's job security: the two sets
-// differ for ties and draws.
-enum : int {
-    COACH_WIN = 1,
-    COACH_LOSS = 2,
-    COACH_DRAW = 3,
-    COACH_TIE = 4,
-    SECURITY_WIN = 1,
-    SECURITY_LOSS = 2,
-    SECURITY_TIE = 3,
-    SECURITY_DRAW = 4,
-};
 
 constexpr int MONEY_PRIZE = 21;
 constexpr float QUARTER_FINAL_PRIZE = 5000.0f;
@@ -41,11 +19,6 @@ constexpr int LAST_SEMI_FINAL_SLOT = 12;
 constexpr int FIRST_FINALIST_SLOT = 13;
 constexpr int LAST_FINALIST_SLOT = 14;
 constexpr int CHAMPION_SLOT = 15;
-
-bool HasWinner(int32_t kind)
-{
-    return kind == KIND_WON_BY_WICKETS || kind == KIND_WON_BY_RUNS || kind == KIND_WON_BY_INNINGS;
-}
 
 // What a league match pays its winner: the two top divisions pay best.
 float MatchPrize(int32_t competitionId)
@@ -162,18 +135,7 @@ void CCompetition::RecordResult(int32_t homeId, int32_t awayId, int32_t winnerId
         }
         if (KeepsRunsAndBalls(mi_matchType)) {
             // Every match counts, abandoned ones too.
-            if (homeRow) {
-                homeRow->mi_runsFor += homeRuns;
-                homeRow->mi_ballsFaced += homeBalls;
-                homeRow->mi_runsAgainst += awayRuns;
-                homeRow->mi_ballsBowled += awayBalls;
-            }
-            if (awayRow) {
-                awayRow->mi_runsFor += awayRuns;
-                awayRow->mi_ballsFaced += awayBalls;
-                awayRow->mi_runsAgainst += homeRuns;
-                awayRow->mi_ballsBowled += homeBalls;
-            }
+            AddRunsAndBalls(homeRow, awayRow, homeRuns, homeBalls, awayRuns, awayBalls);
         }
     } else if (decided) {
         // 3. A knockout round: the winner goes through to the next one. The
@@ -192,14 +154,9 @@ void CCompetition::RecordResult(int32_t homeId, int32_t awayId, int32_t winnerId
     }
 
     // 4. The coaches' records (only a club with a coach has one to keep).
-    auto recordCoach = [this](CTeam* club, int code) {
-        if (!club || club->mi_coachId <= 0)
-            return;
-        if (CStaff* coach = FindStaff(club->mi_coachId))
-            coach->RecordResult(code);
-        else
-            AddCareerProblem("Competition %d: coach %d of club %d is not in the world; his record is left alone",
-                             mi_id, club->mi_coachId, club->mi_id);
+    auto recordCoach = [this](const CTeam* club, int code) {
+        if (club)
+            RecordCoachResult(club->mi_coachId, code, "Competition", mi_id, "club", club->mi_id);
     };
     int homeSecurityCode = 0;
     int awaySecurityCode = 0;

@@ -65,16 +65,6 @@ CContract& SeasonContract(CPlayer& player, int32_t countryId)
     return countryId == APRIL_DOMESTIC_COUNTRY ? player.m_aprilContract : player.m_octoberContract;
 }
 
-// A contract ended: no wage, no years, and a free agent unless the country
-// holds his central contract.
-void ClearContractBlock(CContract& contract)
-{
-    contract.mi_wage = 0;
-    contract.mi_years = 0;
-    if (contract.mi_type != CONTRACT_CENTRAL)
-        contract.mi_type = CONTRACT_FREE_AGENT;
-}
-
 // A user coach is in season when he has a club and that club plays in the
 // calendar's season.
 bool CoachInSeason(const CUserCoach& coach)
@@ -242,6 +232,14 @@ void ReleaseExpired(int32_t index, int32_t& clubOfSeason, CContract& contract)
 }
 
 } // namespace
+
+void ClearContractBlock(CContract& contract)
+{
+    contract.mi_wage = 0;
+    contract.mi_years = 0;
+    if (contract.mi_type != CONTRACT_CENTRAL)
+        contract.mi_type = CONTRACT_FREE_AGENT;
+}
 
 void PostTransferRulesNotice()
 {

@@ -15,6 +15,7 @@
 #include "career/Internationals.h"
 #include "career/NationalSquads.h"
 #include "career/News.h"
+#include "career/ResultCodes.h"
 #include "world/Calendar.h"
 #include "world/Fixture.h"
 #include "world/Ground.h"
@@ -37,34 +38,6 @@ constexpr int32_t BASE_TOURNAMENT = 505;
 
 // A team list holds at most this many of the tournament's members.
 constexpr int MAX_LISTED_MEMBERS = 31;
-
-// Result kinds as the match reports them.
-enum : int32_t {
-    KIND_WON_BY_WICKETS = 1,
-    KIND_WON_BY_RUNS = 2,
-    KIND_TIED = 3,
-    KIND_DRAWN = 4,
-    KIND_WON_BY_INNINGS = 5,
-    KIND_NO_RESULT = 6,
-};
-
-// A coach's record and a nation's job security count ties and draws with
-// different codes.
-enum : int {
-    COACH_WIN = 1,
-    COACH_LOSS = 2,
-    COACH_DRAW = 3,
-    COACH_TIE = 4,
-    SECURITY_WIN = 1,
-    SECURITY_LOSS = 2,
-    SECURITY_TIE = 3,
-    SECURITY_DRAW = 4,
-};
-
-bool HasWinner(int32_t kind)
-{
-    return kind == KIND_WON_BY_WICKETS || kind == KIND_WON_BY_RUNS || kind == KIND_WON_BY_INNINGS;
-}
 
 // The nation coached by the human coach the calendar serves; 0 when there
 // is none.
@@ -286,7 +259,7 @@ void SortByPointsAndRunRate(std::vector<CTableRow>& table)
 
 // A nation's coach records the result and its job security moves, against
 // the opponent's rating.
-void BookNationResult(int32_t tournamentId, int32_t nationId, int coachCode, int securityCode, float opponentRating)
+void BookMemberResult(int32_t tournamentId, int32_t nationId, int coachCode, int securityCode, float opponentRating)
 {
     CCountry* nation = FindCountry(nationId);
     if (!nation) {
@@ -294,15 +267,7 @@ void BookNationResult(int32_t tournamentId, int32_t nationId, int coachCode, int
                          tournamentId, nationId);
         return;
     }
-    if (nation->mi_coachId > 0) {
-        if (CStaff* coach = FindStaff(nation->mi_coachId))
-            coach->RecordResult(coachCode);
-        else
-            AddCareerProblem("Group tournament %d: coach %d of nation %d is not in the world; his record is left "
-                             "alone",
-                             tournamentId, nation->mi_coachId, nationId);
-    }
-    nation->UpdateJobSecurity(securityCode, opponentRating);
+    BookNationResult(nation, coachCode, securityCode, opponentRating, "Group tournament", tournamentId);
 }
 
 float ElevenRating(int32_t nationId)
@@ -687,12 +652,12 @@ void CGroupTournament::RecordResult(int32_t homeId, int32_t awayId, int32_t winn
     const float awayRating = ElevenRating(awayId);
     if (decided) {
         const int32_t loserId = homeWon ? awayId : homeId;
-        BookNationResult(mi_id, winnerId, COACH_WIN, SECURITY_WIN, homeWon ? awayRating : homeRating);
-        BookNationResult(mi_id, loserId, COACH_LOSS, SECURITY_LOSS, homeWon ? homeRating : awayRating);
+        BookMemberResult(mi_id, winnerId, COACH_WIN, SECURITY_WIN, homeWon ? awayRating : homeRating);
+        BookMemberResult(mi_id, loserId, COACH_LOSS, SECURITY_LOSS, homeWon ? homeRating : awayRating);
     } else if (resultKind == KIND_TIED || resultKind == KIND_DRAWN) {
         const bool tied = resultKind == KIND_TIED;
-        BookNationResult(mi_id, homeId, tied ? COACH_TIE : COACH_DRAW, tied ? SECURITY_TIE : SECURITY_DRAW, awayRating);
-        BookNationResult(mi_id, awayId, tied ? COACH_TIE : COACH_DRAW, tied ? SECURITY_TIE : SECURITY_DRAW, homeRating);
+        BookMemberResult(mi_id, homeId, tied ? COACH_TIE : COACH_DRAW, tied ? SECURITY_TIE : SECURITY_DRAW, awayRating);
+        BookMemberResult(mi_id, awayId, tied ? COACH_TIE : COACH_DRAW, tied ? SECURITY_TIE : SECURITY_DRAW, homeRating);
     }
 
     const SideResult home{homeBattingBonus, homeBowlingBonus, homeRuns, homeBalls, awayRuns, awayBalls};

@@ -11,6 +11,7 @@
 #include "career/CareerProblems.h"
 #include "career/CareerSeams.h"
 #include "career/Internationals.h"
+#include "career/ResultCodes.h"
 #include "career/News.h"
 #include "engine/MatchSetup.h"
 #include "world/Calendar.h"
@@ -31,36 +32,8 @@
 
 namespace {
 
-// Result kinds as the match reports them.
-enum : int32_t {
-    KIND_WON_BY_WICKETS = 1,
-    KIND_WON_BY_RUNS = 2,
-    KIND_TIED = 3,
-    KIND_DRAWN = 4,
-    KIND_WON_BY_INNINGS = 5,
-    KIND_NO_RESULT = 6,
-};
-
-// A coach's record and a nation's job security number ties and draws the
-// other way round.
-enum : int {
-    COACH_WIN = 1,
-    COACH_LOSS = 2,
-    COACH_DRAW = 3,
-    COACH_TIE = 4,
-    SECURITY_WIN = 1,
-    SECURITY_LOSS = 2,
-    SECURITY_TIE = 3,
-    SECURITY_DRAW = 4,
-};
-
 // Two sides closer than this in rating are treated as equals.
 constexpr int32_t CLOSE_RATINGS = 40;
-
-bool HasWinner(int32_t kind)
-{
-    return kind == KIND_WON_BY_WICKETS || kind == KIND_WON_BY_RUNS || kind == KIND_WON_BY_INNINGS;
-}
 
 bool IsOneDaySeries(int32_t id) { return id % 2 == 0; }
 
@@ -206,13 +179,8 @@ void CountInRow(CTableRow* row, Outcome outcome)
 
 void RecordCoach(const CCountry* nation, int code, int32_t seriesId)
 {
-    if (!nation || nation->mi_coachId <= 0)
-        return;
-    if (CStaff* coach = FindStaff(nation->mi_coachId))
-        coach->RecordResult(code);
-    else
-        AddCareerProblem("Series %d: coach %d of nation %d is not in the world; his record is left alone", seriesId,
-                         nation->mi_coachId, nation->mi_id);
+    if (nation)
+        RecordCoachResult(nation->mi_coachId, code, "Series", seriesId, "nation", nation->mi_id);
 }
 
 void UpdateSecurity(CCountry* nation, int code, float opponentRating)
@@ -296,11 +264,11 @@ void CInternationalSeries::RecordResult(int32_t winnerId, int32_t resultKind)
     if (decided) {
         CCountry* winner = side1Won ? nation1 : nation2;
         CCountry* loser = side1Won ? nation2 : nation1;
-        RecordCoach(winner, COACH_WIN, mi_id);
-        UpdateSecurity(winner, SECURITY_WIN, side1Won ? elevenRating2 : elevenRating1);
-        RecordCoach(loser, COACH_LOSS, mi_id);
-        UpdateSecurity(loser, SECURITY_LOSS, side1Won ? elevenRating1 : elevenRating2);
+        BookNationResult(winner, COACH_WIN, SECURITY_WIN, side1Won ? elevenRating2 : elevenRating1, "Series", mi_id);
+        BookNationResult(loser, COACH_LOSS, SECURITY_LOSS, side1Won ? elevenRating1 : elevenRating2, "Series", mi_id);
     } else if (tied || drawn) {
+        // Both coaches keep their record before either nation's job
+        // security moves.
         const int coachCode = tied ? COACH_TIE : COACH_DRAW;
         const int securityCode = tied ? SECURITY_TIE : SECURITY_DRAW;
         RecordCoach(nation1, coachCode, mi_id);

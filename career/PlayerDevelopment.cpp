@@ -128,14 +128,6 @@ void RemoveFromNationalSides(int playerIndex)
     }
 }
 
-void ClearContractBlock(CContract& contract)
-{
-    contract.mi_wage = 0;
-    contract.mi_years = 0;
-    if (contract.mi_type != CONTRACT_CENTRAL)
-        contract.mi_type = CONTRACT_FREE_AGENT;
-}
-
 // ------------------------------------------------------------ development
 
 // The matches of the season just ended, a Test counting as seven and two

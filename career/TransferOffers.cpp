@@ -60,33 +60,9 @@ float DemandBeforeCut(CPlayer& p)
 {
     const float rating = p.GetOverallRating();
     float wage = p.GetAge() >= 23 ? rating * 0.01f * 40000.0f + BASE_WAGE : rating * 0.005f * 2500.0f + BASE_WAGE;
-
-    CPlayerStats& firstClass = p.m_stats[STATS_FIRST_CLASS];
-    CPlayerStats& test = p.m_stats[STATS_TEST];
-    for (CPlayerStats* stats : {&firstClass, &test}) {
-        stats->mf_battingAverage = stats->BattingAverage();
-        stats->mf_bowlingAverage = stats->BowlingAverage();
-    }
-    // A proven Test player asks more: for his batting, his bowling, and a
-    // great many wickets.
-    if (test.mi_matches > 15) {
-        if (test.mf_battingAverage > 50.0f)
-            wage = wage * 1.4f;
-        else if (test.mf_battingAverage > 40.0f)
-            wage = wage * 1.2f;
-        if (test.mi_wickets > 15) {
-            if (test.mf_bowlingAverage < 25.0f)
-                wage = wage * 1.4f;
-            else if (test.mf_bowlingAverage < 30.0f)
-                wage = wage * 1.2f;
-            if (test.mi_wickets > 300)
-                wage = wage * 1.3f;
-        }
-    }
-    if (firstClass.mi_matches < 30)
-        wage = wage * 0.5f;
-    if (p.mb_retiredTests)
-        wage = wage * 0.75f;
+    // A proven Test player asks more, a man with little first-class
+    // cricket or retired from Tests less.
+    wage = p.ScaleWageByRecord(wage);
     // Written so that a NaN from a damaged record takes the floor too.
     if (!(wage >= BASE_WAGE))
         wage = BASE_WAGE;

@@ -6,10 +6,16 @@
 // world/TransferOffer.h.
 #include <cstdint>
 
+struct CContract;
+
 // The least wage a contract pays per year: the least a player can ask (the
 // 12000 floor less the largest random cut of 2000). An offered wage below
 // it after CTransferOffer::Prepare means the club makes no offer.
 constexpr int32_t MINIMUM_WAGE = 10000;
+
+// A contract block ended: no wage, no years, and a free agent unless the
+// country holds his central contract.
+void ClearContractBlock(CContract& contract);
 
 // A club's own offer (a computer club's or the assistant's): the player and
 // the club, the search kind a refusal starts its next search with, fresh

@@ -1,6 +1,7 @@
 // Triangular one-day tournaments: three nations meet in a league at the
 // host's grounds, then the top two play a set number of finals.
 #include "career/CareerProblems.h"
+#include "career/ResultCodes.h"
 #include "world/Calendar.h"
 #include "world/Fixture.h"
 #include "world/Ground.h"
@@ -13,33 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-// Result kinds as the match reports them.
-enum : int32_t {
-    KIND_WON_BY_WICKETS = 1,
-    KIND_WON_BY_RUNS = 2,
-    KIND_TIED = 3,
-    KIND_DRAWN = 4,
-    KIND_WON_BY_INNINGS = 5,
-};
-
-// A coach's record and a nation's job security use different codes for
-// ties and draws.
-enum : int {
-    COACH_WIN = 1,
-    COACH_LOSS = 2,
-    COACH_DRAW = 3,
-    COACH_TIE = 4,
-    SECURITY_WIN = 1,
-    SECURITY_LOSS = 2,
-    SECURITY_TIE = 3,
-    SECURITY_DRAW = 4,
-};
-
-bool HasWinner(int32_t kind)
-{
-    return kind == KIND_WON_BY_WICKETS || kind == KIND_WON_BY_RUNS || kind == KIND_WON_BY_INNINGS;
-}
 
 CTableRow* RowOf(std::vector<CTableRow>& table, int32_t teamId)
 {
@@ -82,16 +56,12 @@ void MoveSecurity(const Side& side, int code, float opponentRating)
         side.nation->UpdateJobSecurity(code, opponentRating);
 }
 
-// The national coach's record, only for a side that has a coach.
-void RecordCoach(int32_t tournamentId, const Side& side, int code)
+// The coach's record and the second job-security move, against the other
+// side's full eleven.
+void BookSide(int32_t tournamentId, const Side& side, int coachCode, int securityCode, const Side& opponent)
 {
-    if (!side.nation || side.nation->mi_coachId <= 0)
-        return;
-    if (CStaff* coach = FindStaff(side.nation->mi_coachId))
-        coach->RecordResult(code);
-    else
-        AddCareerProblem("Triangular tournament %d: coach %d of nation %d is not in the world; his record is left alone",
-                         tournamentId, side.nation->mi_coachId, side.id);
+    BookNationResult(side.nation, coachCode, securityCode, opponent.elevenSlotRating, "Triangular tournament",
+                     tournamentId);
 }
 
 } // namespace
@@ -312,18 +282,7 @@ void CTriangularTournament::RecordResult(int32_t homeId, int32_t awayId, int32_t
             // No result: neither counters nor points.
         }
         // Runs and balls count whatever the result, an abandoned match too.
-        if (homeRow) {
-            homeRow->mi_runsFor += homeRuns;
-            homeRow->mi_ballsFaced += homeBalls;
-            homeRow->mi_runsAgainst += awayRuns;
-            homeRow->mi_ballsBowled += awayBalls;
-        }
-        if (awayRow) {
-            awayRow->mi_runsFor += awayRuns;
-            awayRow->mi_ballsFaced += awayBalls;
-            awayRow->mi_runsAgainst += homeRuns;
-            awayRow->mi_ballsBowled += homeBalls;
-        }
+        AddRunsAndBalls(homeRow, awayRow, homeRuns, homeBalls, awayRuns, awayBalls);
 
         if (decided) {
             MoveSecurity(winner, SECURITY_WIN, loser.tenSlotRating);
@@ -339,16 +298,12 @@ void CTriangularTournament::RecordResult(int32_t homeId, int32_t awayId, int32_t
     // job security, this time against the other side's full eleven. A
     // coach sacked by the first update keeps no record of the match.
     if (decided) {
-        RecordCoach(mi_id, winner, COACH_WIN);
-        MoveSecurity(winner, SECURITY_WIN, loser.elevenSlotRating);
-        RecordCoach(mi_id, loser, COACH_LOSS);
-        MoveSecurity(loser, SECURITY_LOSS, winner.elevenSlotRating);
+        BookSide(mi_id, winner, COACH_WIN, SECURITY_WIN, loser);
+        BookSide(mi_id, loser, COACH_LOSS, SECURITY_LOSS, winner);
     } else if (resultKind == KIND_TIED || resultKind == KIND_DRAWN) {
         const bool tied = resultKind == KIND_TIED;
-        RecordCoach(mi_id, home, tied ? COACH_TIE : COACH_DRAW);
-        MoveSecurity(home, tied ? SECURITY_TIE : SECURITY_DRAW, away.elevenSlotRating);
-        RecordCoach(mi_id, away, tied ? COACH_TIE : COACH_DRAW);
-        MoveSecurity(away, tied ? SECURITY_TIE : SECURITY_DRAW, home.elevenSlotRating);
+        BookSide(mi_id, home, tied ? COACH_TIE : COACH_DRAW, tied ? SECURITY_TIE : SECURITY_DRAW, away);
+        BookSide(mi_id, away, tied ? COACH_TIE : COACH_DRAW, tied ? SECURITY_TIE : SECURITY_DRAW, home);
     }
 }
 

@@ -420,16 +420,8 @@ bool CPlayer::IsUnavailableThisSeason() const
     return mb_onNationalDuty != 0 || mb_injured != 0;
 }
 
-float CPlayer::CalcWageDemand(int teamId)
+float CPlayer::ScaleWageByRecord(float wage)
 {
-    // A team that is not in the table has no money to add.
-    const CTeam* team = FindTeam(teamId);
-    float balance = team ? team->mf_balance : 0.0f;
-    float bonus = balance * 0.025f * 0.5f;
-
-    float wage = GetAge() >= 23 ? GetOverallRating() * 0.01f * 40000.0f : GetOverallRating() * 0.005f * 2500.0f;
-    wage = wage + bonus;
-
     CPlayerStats& firstClass = m_stats[STATS_FIRST_CLASS];
     CPlayerStats& test = m_stats[STATS_TEST];
     for (CPlayerStats* stats : {&firstClass, &test}) {
@@ -448,6 +440,7 @@ float CPlayer::CalcWageDemand(int teamId)
             else if (test.mf_bowlingAverage < 30.0f)
                 wage = wage * 1.2f;
         }
+        // Over 300 Test wickets: a great many, whatever his average.
         if (test.mi_wickets > 300)
             wage = wage * 1.3f;
     }
@@ -455,6 +448,18 @@ float CPlayer::CalcWageDemand(int teamId)
         wage = wage * 0.5f;
     if (mb_retiredTests)
         wage = wage * 0.75f;
+    return wage;
+}
+
+float CPlayer::CalcWageDemand(int teamId)
+{
+    // A team that is not in the table has no money to add.
+    const CTeam* team = FindTeam(teamId);
+    float balance = team ? team->mf_balance : 0.0f;
+    float bonus = balance * 0.025f * 0.5f;
+
+    float wage = GetAge() >= 23 ? GetOverallRating() * 0.01f * 40000.0f : GetOverallRating() * 0.005f * 2500.0f;
+    wage = ScaleWageByRecord(wage + bonus);
     // Written so that a NaN from a damaged balance also takes the floor.
     if (!(wage >= 12000.0f))
         wage = 12000.0f;

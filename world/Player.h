@@ -302,6 +302,10 @@ struct CPlayer {
     // Works out, stores and returns his wage demand for the team. Draws two
     // values from the game generator.
     float CalcWageDemand(int teamId);
+    // A wage scaled by his record: a proven Test batsman or bowler asks more,
+    // a man with few first-class matches or retired from Tests less. Brings
+    // the batting and bowling averages of both records up to date first.
+    float ScaleWageByRecord(float wage);
 
     // Potentials, skills and ratings: one run of fields that the saved
     // image and the players file share.

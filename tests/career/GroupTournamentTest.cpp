@@ -3,6 +3,7 @@
 // the squads of the tournaments' nations.
 #include "CompetitionFixture.h"
 #include "SquadFixture.h"
+#include "ResultChecks.h"
 
 #include "career/NationalSquads.h"
 #include "world/Competition.h"
@@ -378,17 +379,16 @@ TEST_F(GroupTournamentTest, AGroupResultScoresTheHomeWinnersOwnPointsAndOtherwis
         const char* what;
         int32_t winner;
         int32_t kind;
-        int homePoints, awayPoints;
-        int homeWins, awayWins, homeLosses, awayLosses, ties, draws;
+        RowTally tally;
         int homeBonus;
     };
     const Case cases[] = {
-        {"home win", 1, 1, 5 + 3, 1 + 1, 1, 0, 0, 1, 0, 0, 3},
-        {"away win", 3, 2, 0 + 3, 2 + 1, 0, 1, 1, 0, 0, 0, 3},
-        {"away win by an innings", 3, 5, 0 + 3, 2 + 1, 0, 1, 1, 0, 0, 0, 3},
-        {"tie", 0, 3, 1 + 3, 1 + 1, 0, 0, 0, 0, 1, 0, 3},
-        {"draw", -1, 4, 1 + 3, 1 + 1, 0, 0, 0, 0, 0, 1, 3},
-        {"no result", 0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"home win", 1, 1, {5 + 3, 1 + 1, 1, 0, 0, 1, 0, 0}, 3},
+        {"away win", 3, 2, {0 + 3, 2 + 1, 0, 1, 1, 0, 0, 0}, 3},
+        {"away win by an innings", 3, 5, {0 + 3, 2 + 1, 0, 1, 1, 0, 0, 0}, 3},
+        {"tie", 0, 3, {1 + 3, 1 + 1, 0, 0, 0, 0, 1, 0}, 3},
+        {"draw", -1, 4, {1 + 3, 1 + 1, 0, 0, 0, 0, 0, 1}, 3},
+        {"no result", 0, 6, {0, 0, 0, 0, 0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -397,19 +397,10 @@ TEST_F(GroupTournamentTest, AGroupResultScoresTheHomeWinnersOwnPointsAndOtherwis
         t.RecordResult(1, 3, c.winner, c.kind, 2, 1, 1, 0, 250, 300, 240, 290);
         const CTableRow& home = t.mv_groups[0].mv_table[0];
         const CTableRow& away = t.mv_groups[0].mv_table[2];
-        EXPECT_EQ(home.mi_points, c.homePoints);
-        EXPECT_EQ(away.mi_points, c.awayPoints);
-        EXPECT_EQ(home.mi_wins, c.homeWins);
-        EXPECT_EQ(away.mi_wins, c.awayWins);
-        EXPECT_EQ(home.mi_losses, c.homeLosses);
-        EXPECT_EQ(away.mi_losses, c.awayLosses);
-        EXPECT_EQ(home.mi_ties, c.ties);
-        EXPECT_EQ(away.mi_ties, c.ties);
-        EXPECT_EQ(home.mi_draws, c.draws);
-        EXPECT_EQ(away.mi_draws, c.draws);
+        ExpectRowTally(home, away, c.tally);
         EXPECT_EQ(home.mi_battingBonus + home.mi_bowlingBonus, c.homeBonus);
-        EXPECT_EQ(home.mi_winningRun, c.homeWins);
-        EXPECT_EQ(home.mi_unbeatenRun, c.homeLosses == 0 && c.kind != 6 ? 1 : 0);
+        EXPECT_EQ(home.mi_winningRun, c.tally.homeWins);
+        EXPECT_EQ(home.mi_unbeatenRun, c.tally.homeLosses == 0 && c.kind != 6 ? 1 : 0);
         // Every kind adds the runs and balls, a no-result too.
         EXPECT_EQ(home.mi_runsFor, 250);
         EXPECT_EQ(home.mi_ballsFaced, 300);
@@ -447,12 +438,7 @@ TEST_F(GroupTournamentTest, CoachesAndJobSecurityFollowEveryResult)
         t.RecordResult(1, 3, c.winner, c.kind, 0, 0, 0, 0, 0, 0, 0, 0);
         const CStaff& homeCoach = *FindStaff(101);
         const CStaff& awayCoach = *FindStaff(103);
-        EXPECT_EQ(homeCoach.mi_careerCounters[STAFFCOUNT_MATCHES], c.counterHome < 0 ? 0 : 1);
-        EXPECT_EQ(awayCoach.mi_careerCounters[STAFFCOUNT_MATCHES], c.counterAway < 0 ? 0 : 1);
-        if (c.counterHome >= 0) {
-            EXPECT_EQ(homeCoach.mi_careerCounters[c.counterHome], 1);
-            EXPECT_EQ(awayCoach.mi_careerCounters[c.counterAway], 1);
-        }
+        ExpectCoachRecords(homeCoach, awayCoach, c.counterHome, c.counterAway);
         EXPECT_FLOAT_EQ(FindCountry(1)->mf_jobSecurity, 90.0f * c.factorHome);
         EXPECT_FLOAT_EQ(FindCountry(3)->mf_jobSecurity, 90.0f * c.factorAway);
     }

@@ -2,6 +2,7 @@
 // booking of results into the table, the coaches and the job security, and
 // the status text.
 #include "CompetitionFixture.h"
+#include "ResultChecks.h"
 
 #include "world/International.h"
 
@@ -264,18 +265,17 @@ TEST_F(TriangularTournamentTest, LeagueResultsScorePointsCountersAndRuns)
         int32_t kind;
         int32_t winner;
         int32_t homeBonus, awayBonus;
-        int32_t homePoints, awayPoints;
-        int32_t homeWins, awayWins, homeLosses, awayLosses, ties, draws;
+        RowTally tally;
         int32_t homeBonusCount, awayBonusCount;
     };
     const Case cases[] = {
-        {"win with a bonus point", 1, HOST, 1, 0, 6, 0, 1, 0, 0, 1, 0, 0, 1, 0},
-        {"win without", 2, HOST, 0, 0, 5, 1, 1, 0, 0, 1, 0, 0, 0, 0},
-        {"away win with a bonus point", 5, TOURISTS, 0, 1, 0, 6, 0, 1, 1, 0, 0, 0, 0, 1},
-        {"loser's own bonus when the winner has none", 1, TOURISTS, 1, 0, 2, 5, 0, 1, 1, 0, 0, 0, 1, 0},
-        {"tie", 3, 0, 1, 0, 4, 3, 0, 0, 0, 0, 1, 0, 1, 0},
-        {"draw", 4, -1, 0, 1, 3, 4, 0, 0, 0, 0, 0, 1, 0, 1},
-        {"no result", 6, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"win with a bonus point", 1, HOST, 1, 0, {6, 0, 1, 0, 0, 1, 0, 0}, 1, 0},
+        {"win without", 2, HOST, 0, 0, {5, 1, 1, 0, 0, 1, 0, 0}, 0, 0},
+        {"away win with a bonus point", 5, TOURISTS, 0, 1, {0, 6, 0, 1, 1, 0, 0, 0}, 0, 1},
+        {"loser's own bonus when the winner has none", 1, TOURISTS, 1, 0, {2, 5, 0, 1, 1, 0, 0, 0}, 1, 0},
+        {"tie", 3, 0, 1, 0, {4, 3, 0, 0, 0, 0, 1, 0}, 1, 0},
+        {"draw", 4, -1, 0, 1, {3, 4, 0, 0, 0, 0, 0, 1}, 0, 1},
+        {"no result", 6, 0, 1, 1, {0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,16 +284,7 @@ TEST_F(TriangularTournamentTest, LeagueResultsScorePointsCountersAndRuns)
         t.RecordResult(HOST, TOURISTS, c.winner, c.kind, c.homeBonus, c.awayBonus, 200, 300, 180, 290);
         const CTableRow& home = Row(t, HOST);
         const CTableRow& away = Row(t, TOURISTS);
-        EXPECT_EQ(home.mi_points, c.homePoints);
-        EXPECT_EQ(away.mi_points, c.awayPoints);
-        EXPECT_EQ(home.mi_wins, c.homeWins);
-        EXPECT_EQ(away.mi_wins, c.awayWins);
-        EXPECT_EQ(home.mi_losses, c.homeLosses);
-        EXPECT_EQ(away.mi_losses, c.awayLosses);
-        EXPECT_EQ(home.mi_ties, c.ties);
-        EXPECT_EQ(away.mi_ties, c.ties);
-        EXPECT_EQ(home.mi_draws, c.draws);
-        EXPECT_EQ(away.mi_draws, c.draws);
+        ExpectRowTally(home, away, c.tally);
         EXPECT_EQ(home.mi_battingBonus, c.homeBonusCount);
         EXPECT_EQ(away.mi_battingBonus, c.awayBonusCount);
         // A no-result match does not count in the sides' runs either.
@@ -522,12 +513,7 @@ TEST_F(TriangularTournamentTest, CoachRecordsOnlyForNationsWithACoach)
         t.RecordResult(HOST, TOURISTS, c.winner, c.kind, 0, 0, 0, 0, 0, 0);
         const CStaff& hostCoach = *FindStaff(71);
         const CStaff& touristsCoach = *FindStaff(72);
-        EXPECT_EQ(hostCoach.mi_careerCounters[STAFFCOUNT_MATCHES], c.counter < 0 ? 0 : 1);
-        EXPECT_EQ(touristsCoach.mi_careerCounters[STAFFCOUNT_MATCHES], c.counter < 0 ? 0 : 1);
-        if (c.counter >= 0) {
-            EXPECT_EQ(hostCoach.mi_careerCounters[c.counter], 1);
-            EXPECT_EQ(touristsCoach.mi_careerCounters[c.otherCounter], 1);
-        }
+        ExpectCoachRecords(hostCoach, touristsCoach, c.counter, c.otherCounter);
 
         // The third side has no coach (0): its matches write no record and
         // leave no problem line.
