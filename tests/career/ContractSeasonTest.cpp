@@ -472,11 +472,13 @@ TEST_P(ReleaseTest, ChairmanDecidesByTheSquadAndThePlayersWorth)
     p.mi_morale = 77;
     const int player = AddContracted(p, 3500, 2, nation);
     squad.insert(squad.begin() + 3, player);
-    CTeam& club = AddClubOf(3500, nation, squad);
+    AddClubOf(3500, nation, squad);
     AddClubOf(3600, nation);
     AddCoach(41, 3500);
     AddCoach(42, 3600); // another club's coach hears nothing
     if (c.star) {
+        // Looked up after the last club is added: adding one moves the table.
+        const CTeam& club = *FindTeam(3500);
         const float share = g_Players[static_cast<size_t>(player)].GetSkillSum() / club.GetAverageSkillSum();
         ASSERT_GT(share, 1.45f);
         ASSERT_LT(share, 1.55f);
