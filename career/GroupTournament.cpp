@@ -614,6 +614,11 @@ void CGroupTournament::Finish()
     }
 
     // 4. Every member's squad goes home.
+    ReleaseMembers();
+}
+
+void CGroupTournament::ReleaseMembers()
+{
     for (const CTournamentGroup& group : mv_groups) {
         for (const CTableRow& row : group.mv_table) {
             CCountry* nation = FindCountry(row.mi_teamId);

@@ -251,8 +251,12 @@ int32_t NextSeriesGround(int32_t hostId, int32_t seriesId)
             used.push_back(f.mi_groundId);
     }
     const std::vector<int32_t> unused = PickGroundsForCountry(hostId, used, 1);
+    // The pick falls back to ground 1 when every host ground is taken, so
+    // a ground already used (ground 1 may well be the host's own) is not a
+    // fresh one.
     const CGround* ground = FindGround(unused.front());
-    if (ground && ground->mi_countryId == hostId)
+    const bool fresh = std::find(used.begin(), used.end(), unused.front()) == used.end();
+    if (ground && ground->mi_countryId == hostId && fresh)
         return unused.front();
     int hostGrounds = 0;
     for (const CGround& g : g_Grounds)
@@ -657,6 +661,17 @@ void CTour::Finish()
         FinishTestSeries(*this, today);
     else if (mi_kind == TOURKIND_ODIS || mi_kind == TOURKIND_TRIANGULAR)
         FinishOneDaySeries(*this, today);
+    else if (IsTourGroupTournament(mi_kind)) {
+        // A tournament that never reached its final (a semi-final without
+        // its date) has kept its members' squads: the tour's end sends
+        // them home.
+        CGroupTournament* tournament = TourGroupTournament(*this);
+        if (tournament && tournament->mi_champion <= 0) {
+            AddCareerProblem("tour %d: group tournament %d ends without a champion; its squads go home", mi_id,
+                             tournament->mi_id);
+            tournament->ReleaseMembers();
+        }
+    }
     ReleaseSquads(*this);
     PostSeriesNews();
 }

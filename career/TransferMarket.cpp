@@ -325,12 +325,12 @@ bool CarryOut(const CTransferOffer& offer, int& reason)
     if (!renewal) {
         const CCountry* country = FindCountry(countryId);
         if (offer.mi_playerType == OFFERTYPE_OVERSEAS &&
-            (!country || club.mi_overseasCount >= country->mi_maxOverseas)) {
+            (!country || !BelowOverseasLimit(club.mi_overseasCount, country->mi_maxOverseas))) {
             reason = MOVE_OVERSEAS_LIMIT;
             return false;
         }
         if (offer.mi_playerType == OFFERTYPE_SUBSTITUTE_OVERSEAS &&
-            (!country || club.mi_substituteOverseasCount >= country->mi_maxSubstituteOverseas)) {
+            (!country || !BelowOverseasLimit(club.mi_substituteOverseasCount, country->mi_maxSubstituteOverseas))) {
             reason = MOVE_SUBSTITUTE_LIMIT;
             return false;
         }
@@ -466,7 +466,8 @@ void SignForClub(int32_t clubId)
         const int32_t limit = country->mi_maxOverseas;
         const int32_t likelihood = country->mi_signingLikelihood;
         const int32_t overseas = counts.c[ROLE_OVERSEAS];
-        if (overseas < limit && (likelihood == ALWAYS_LOOK_ABROAD || GameRand() % 20 <= likelihood)) {
+        if (BelowOverseasLimit(overseas, limit) &&
+            (likelihood == ALWAYS_LOOK_ABROAD || GameRand() % 20 <= likelihood)) {
             const int32_t openers = WANTED_OPENERS - counts.c[ROLE_OPENERS];
             const int32_t topSix = WANTED_TOP_SIX - counts.c[ROLE_TOP_SIX];
             const int32_t pace = WANTED_PACE - counts.c[ROLE_PACE];
@@ -476,7 +477,8 @@ void SignForClub(int32_t clubId)
                 kind = openers > topSix ? 0 : -1;
             else
                 kind = pace > spin ? -2 : -3;
-            FindTransferTargets(clubId, limit - overseas, kind, -1);
+            // Without a limit a club looks for one overseas player a round.
+            FindTransferTargets(clubId, limit < 0 ? 1 : limit - overseas, kind, -1);
             counts = CRoleCounts(clubId);
         }
     }

@@ -52,9 +52,6 @@ bool ClubSeasonIsCurrent(int32_t countryId)
     return PlaysAprilSeason(countryId) == aprilSeason;
 }
 
-// The country's overseas limits read -1 when it sets none.
-bool BelowLimit(int32_t count, int32_t limit) { return limit < 0 || count < limit; }
-
 // The wage he asks before the random cut, from his rating, age and record.
 float DemandBeforeCut(CPlayer& p)
 {
@@ -173,7 +170,7 @@ void CTransferOffer::ComputeDemand()
     // club's or it has one free, else as a substitute.
     const CCountry* country = FindCountry(countryId);
     const bool ownClub = mi_clubId == p->mi_aprilTeam || mi_clubId == p->mi_octoberTeam;
-    const bool room = country && BelowLimit(club->mi_overseasCount, country->mi_maxOverseas);
+    const bool room = country && BelowOverseasLimit(club->mi_overseasCount, country->mi_maxOverseas);
     mi_playerType = ownClub || room ? OFFERTYPE_OVERSEAS : OFFERTYPE_SUBSTITUTE_OVERSEAS;
 
     // Overseas players sign for a season at a time, and one centrally
@@ -279,13 +276,13 @@ int32_t GetTransferBlockReason(int32_t player, int32_t clubId, bool fullCheck)
     const bool playedThisSeason = firstClass.mi_teamId > 0 && (firstClass.mi_matches > 0 || listA.mi_matches > 0);
     if (country->mb_oneClubRule && overseasContract && playedThisSeason)
         return 11;
-    if (BelowLimit(club->mi_overseasCount, country->mi_maxOverseas))
+    if (BelowOverseasLimit(club->mi_overseasCount, country->mi_maxOverseas))
         return 0;
     // The overseas places are full: only a substitute for an overseas
     // player who cannot play this season.
     if (!country->mb_substituteOverseasRule)
         return 2;
-    if (!BelowLimit(club->mi_substituteOverseasCount, country->mi_maxSubstituteOverseas))
+    if (!BelowOverseasLimit(club->mi_substituteOverseasCount, country->mi_maxSubstituteOverseas))
         return 10;
     const std::vector<int32_t> overseas = club->GetOverseasPlayers();
     const bool anyUnavailable = std::any_of(overseas.begin(), overseas.end(), [](int32_t index) {

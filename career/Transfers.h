@@ -24,6 +24,10 @@ void ClearContractBlock(CContract& contract);
 // minimum wage; true when it was.
 bool MakeClubOffer(bool renewal, int32_t player, int32_t clubId, int32_t searchKind);
 
+// A club's overseas or substitute count against its country's limit; a
+// limit below 0 is no limit.
+inline bool BelowOverseasLimit(int32_t count, int32_t limit) { return limit < 0 || count < limit; }
+
 // Why a club may not sign a player (0: it may). fullCheck adds the
 // overseas rules. Codes: 1 retired or retiring, 2 no substitute overseas
 // players allowed, 3 signed for another club, 5 may not represent the

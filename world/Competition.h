@@ -340,6 +340,9 @@ struct CGroupTournament {
     void MakeSemiFinals();
     void MakeFinal();
     void Finish();
+    // Every member nation's one-day squad stood down (the end of the
+    // tournament, or of its tour when it never reached its final).
+    void ReleaseMembers();
     void RecordResult(int32_t homeId, int32_t awayId, int32_t winnerId, int32_t resultKind, int32_t homeBattingBonus,
                       int32_t awayBattingBonus, int32_t homeBowlingBonus, int32_t awayBowlingBonus, int32_t homeRuns,
                       int32_t homeBalls, int32_t awayRuns, int32_t awayBalls);

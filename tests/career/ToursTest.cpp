@@ -335,6 +335,27 @@ TEST_F(ToursTest, ASeriesLongerThanTheHostsGroundsStaysAtHome)
     EXPECT_EQ(grounds, (std::vector<int32_t>{30, 10, 20, 30, 10}));
 }
 
+// The same when the host owns ground 1, which is also what the ground pick
+// gives once every ground is taken: the series still goes round its grounds.
+TEST_F(ToursTest, AHostOwningGroundOneStillGoesRoundItsGrounds)
+{
+    AddNation(HOST);
+    AddNation(TOURING);
+    AddGround(1, HOST, 1);
+    AddGround(2, HOST, 2);
+    for (int32_t id : {COMPID_TEST_RANKING, COMPID_ODI_RANKING})
+        AddCompetition(id, {HOST, TOURING}, 0);
+    std::vector<CTourAction> actions;
+    for (int i = 0; i < 4; ++i)
+        actions.push_back({TOURACTION_ONE_DAY_INTERNATIONAL, 3 * i, 0});
+    AddTour(1, TOURKIND_ODIS, 10, actions);
+    RunDay(0);
+    std::vector<int32_t> grounds;
+    for (const CFixture& f : g_Fixtures)
+        grounds.push_back(f.mi_groundId);
+    EXPECT_EQ(grounds, (std::vector<int32_t>{1, 2, 1, 2}));
+}
+
 // The host club for a tour match on day d: a club is refused for a fixture
 // on the same day, while its multi-day match runs, and, for the three- and
 // four-day tour matches, for anything it plays in the four days after d.
@@ -741,6 +762,31 @@ TEST_F(ToursTest, AGroupTournamentNamesItsSquadsTheDayBeforeItStarts)
         for (const CNewsEvent& event : touringCoach.mv_pendingNews)
             EXPECT_NE(event.mi_newsType, NEWS_INTERNATIONAL_SQUAD_TOUR_ODI);
     }
+}
+
+// A group tournament that never reaches its final (its semi-finals have no
+// dates) still sends its members' squads home when its tour ends.
+TEST_F(ToursTest, ATournamentWithoutAFinalIsReleasedAtTheTourEnd)
+{
+    AddNations();
+    AddCompetition(505, {}, 0);
+    AddCompetition(506, {}, 0);
+    CGroupTournament tournament;
+    tournament.mi_id = 506;
+    tournament.mi_numGroups = 1;
+    tournament.mv_groups.resize(1);
+    tournament.mv_memberSources = {{1, 10000 + HOST, 0}, {1, 10000 + TOURING, 0}};
+    g_GroupTournaments.push_back(tournament);
+    AddTour(1, 506, 2, {{TOURACTION_SEMI_FINALS_FROM_GROUPS, 1, 0}, {TOURACTION_END, 3, 0}});
+    for (int32_t day = 0; day <= 5; ++day)
+        RunDay(day);
+    EXPECT_EQ(g_GroupTournaments[0].mi_champion, 0);
+    EXPECT_EQ(g_Tours[0].mi_state, TOURSTATE_FINISHED);
+    for (int32_t nation : {HOST, TOURING}) {
+        EXPECT_EQ(FindCountry(nation)->mi_squadType, SQUAD_ONE_DAY);
+        EXPECT_EQ(FindCountry(nation)->mb_squadNamed[NAMED_ONE_DAY], 0);
+    }
+    EXPECT_TRUE(HasProblem("ends without a champion"));
 }
 
 // Only the tours of the given season that are scheduled or under way take

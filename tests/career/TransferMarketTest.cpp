@@ -447,6 +447,32 @@ TEST_F(TransferMarketTest, AMoveThatCannotBeMadeLeavesThePlayerWhereHeWas)
     }
 }
 
+// A country that sets no overseas limits (-1) turns no overseas or
+// substitute signing away, however many the club has.
+TEST_F(TransferMarketTest, NoOverseasLimitTakesEverySigning)
+{
+    for (int type : {OFFERTYPE_OVERSEAS, OFFERTYPE_SUBSTITUTE_OVERSEAS}) {
+        SCOPED_TRACE(type);
+        Reset();
+        CCountry& nation = *FindCountry(TEST_NATION);
+        nation.mi_maxOverseas = -1;
+        nation.mi_maxSubstituteOverseas = -1;
+        const int player = Add(Batsman(1, 60));
+        Club(1701, 50.0f, {player});
+        const int to = Club(1702, 60.0f, {});
+        FindTeam(to)->mi_overseasCount = 7;
+        FindTeam(to)->mi_substituteOverseasCount = 3;
+        g_TransferOffers = {Accepted(player, to, type)};
+
+        CompleteTransfers();
+
+        EXPECT_TRUE(g_TransferOffers.empty());
+        EXPECT_EQ(g_transferSquadChanges, 1);
+        EXPECT_TRUE(InSquad(to, player));
+        EXPECT_EQ(FindTeam(to)->mi_overseasCount, 8);
+    }
+}
+
 TEST_F(TransferMarketTest, ASubstituteSigningReleasesThePlayerHeReplaces)
 {
     CCountry& nation = *FindCountry(TEST_NATION);
