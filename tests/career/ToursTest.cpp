@@ -121,6 +121,21 @@ protected:
         m_seams.clear();
     }
 
+    // The grounds of a one-day series of n matches three days apart, made
+    // on the first day of the season, in fixture order.
+    std::vector<int32_t> OneDaySeriesGrounds(int n)
+    {
+        std::vector<CTourAction> actions;
+        for (int i = 0; i < n; ++i)
+            actions.push_back({TOURACTION_ONE_DAY_INTERNATIONAL, 3 * i, 0});
+        AddTour(1, TOURKIND_ODIS, 10, actions);
+        RunDay(0);
+        std::vector<int32_t> grounds;
+        for (const CFixture& f : g_Fixtures)
+            grounds.push_back(f.mi_groundId);
+        return grounds;
+    }
+
     static bool HasProblem(const std::string& text)
     {
         for (const std::string& line : CareerProblems()) {
@@ -324,15 +339,7 @@ TEST_F(ToursTest, TheScheduleTurnsActionsIntoFixtures)
 TEST_F(ToursTest, ASeriesLongerThanTheHostsGroundsStaysAtHome)
 {
     AddNations();
-    std::vector<CTourAction> actions;
-    for (int i = 0; i < 5; ++i)
-        actions.push_back({TOURACTION_ONE_DAY_INTERNATIONAL, 3 * i, 0});
-    AddTour(1, TOURKIND_ODIS, 10, actions);
-    RunDay(0);
-    std::vector<int32_t> grounds;
-    for (const CFixture& f : g_Fixtures)
-        grounds.push_back(f.mi_groundId);
-    EXPECT_EQ(grounds, (std::vector<int32_t>{30, 10, 20, 30, 10}));
+    EXPECT_EQ(OneDaySeriesGrounds(5), (std::vector<int32_t>{30, 10, 20, 30, 10}));
 }
 
 // The same when the host owns ground 1, which is also what the ground pick
@@ -345,15 +352,7 @@ TEST_F(ToursTest, AHostOwningGroundOneStillGoesRoundItsGrounds)
     AddGround(2, HOST, 2);
     for (int32_t id : {COMPID_TEST_RANKING, COMPID_ODI_RANKING})
         AddCompetition(id, {HOST, TOURING}, 0);
-    std::vector<CTourAction> actions;
-    for (int i = 0; i < 4; ++i)
-        actions.push_back({TOURACTION_ONE_DAY_INTERNATIONAL, 3 * i, 0});
-    AddTour(1, TOURKIND_ODIS, 10, actions);
-    RunDay(0);
-    std::vector<int32_t> grounds;
-    for (const CFixture& f : g_Fixtures)
-        grounds.push_back(f.mi_groundId);
-    EXPECT_EQ(grounds, (std::vector<int32_t>{1, 2, 1, 2}));
+    EXPECT_EQ(OneDaySeriesGrounds(4), (std::vector<int32_t>{1, 2, 1, 2}));
 }
 
 // The host club for a tour match on day d: a club is refused for a fixture
