@@ -24,24 +24,6 @@ constexpr int32_t APRIL_SEASON_COUNTRY = 2;
 constexpr int32_t SALARY_BUDGET_CLUBS_BELOW = 5000;
 constexpr int32_t SQUAD_FILL_CLUBS_BELOW = 3000;
 
-// One of a club's contract offers, as the squad sums read it.
-struct COfferView {
-    int32_t mi_player = 0;
-    int32_t mi_state = 0;
-    int32_t mi_offeredWage = 0;
-};
-
-// The club's contract offers, in the order they were made.
-std::vector<COfferView> ClubOffers(int32_t clubId)
-{
-    std::vector<COfferView> offers;
-    for (const CTransferOffer& offer : g_TransferOffers) {
-        if (offer.mi_clubId == clubId)
-            offers.push_back({offer.mi_player, offer.mi_state, offer.mi_offeredWage});
-    }
-    return offers;
-}
-
 // The player a squad or eleven slot holds: nullptr for an empty slot, the
 // placeholder at index 0 and an index outside the player table.
 const CPlayer* SquadPlayer(int32_t slot) { return slot > 0 ? PlayerByIndex(slot) : nullptr; }
@@ -140,8 +122,8 @@ float CTeam::GetWageBudgetLeft() const
         wages += contract.mi_wage;
         ++counted;
     }
-    for (const COfferView& offer : ClubOffers(mi_id)) {
-        if (offer.mi_state != OFFER_AGREED)
+    for (const CTransferOffer& offer : g_TransferOffers) {
+        if (offer.mi_clubId != mi_id || offer.mi_state != OFFER_AGREED)
             continue;
         wages += offer.mi_offeredWage;
         ++counted;
@@ -188,8 +170,8 @@ void CTeam::CountSquadRoles(int32_t counters[ROLE_COUNTERS]) const
             !p->mb_signedForOtherClub)
             count(*p);
     }
-    for (const COfferView& offer : ClubOffers(mi_id)) {
-        if (offer.mi_state == OFFER_REFUSED)
+    for (const CTransferOffer& offer : g_TransferOffers) {
+        if (offer.mi_clubId != mi_id || offer.mi_state == OFFER_REFUSED)
             continue;
         if (const CPlayer* p = PlayerByIndex(offer.mi_player))
             count(*p);
