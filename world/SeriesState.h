@@ -14,10 +14,10 @@ enum SeriesMatchKind : int32_t {
     SERIESMATCH_T20 = 807,
 };
 
-enum SeriesState : int32_t {
-    SERIESSTATE_NOTPLAYED = 0,
-    SERIESSTATE_STARTED = 1,   // its match is the one live match
-    SERIESSTATE_FINISHED = 2,  // its match is in the finished list
+enum SeriesMatchState : int32_t {
+    SERIESMATCHSTATE_NOTPLAYED = 0,
+    SERIESMATCHSTATE_STARTED = 1,   // its match is the one live match
+    SERIESMATCHSTATE_FINISHED = 2,  // its match is in the finished list
 };
 
 enum SeriesResult : int32_t {
@@ -33,7 +33,7 @@ struct CSeriesMatch {
     int32_t mi_kind = SERIESMATCH_TEST;
     int32_t mi_spare = 5;       // nothing reads it; the series file keeps it
     int32_t mi_venue = 0;       // ground id
-    int32_t mi_state = SERIESSTATE_NOTPLAYED;
+    int32_t mi_state = SERIESMATCHSTATE_NOTPLAYED;
     int32_t mi_result = SERIESRESULT_NONE;
     int32_t mi_homeTeam = 0;    // national team ids
     int32_t mi_awayTeam = 0;

@@ -128,7 +128,7 @@ void FinishSeriesMatch()
 
     CSeriesMatch* entry = ScheduleEntry(m.mi_matchId);
     if (entry)
-        entry->mi_state = SERIESSTATE_FINISHED;
+        entry->mi_state = SERIESMATCHSTATE_FINISHED;
 
     // The replays go with their storage; the replay on the screen lets go
     // of them first.

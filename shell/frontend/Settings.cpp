@@ -16,10 +16,6 @@ char g_savesFolder[FOLDER_TEXT_SIZE] = "";
 char g_outputFolder[FOLDER_TEXT_SIZE] = "";
 char g_optionsFolder[FOLDER_TEXT_SIZE] = "";
 char g_skinNameSetting[SKIN_NAME_SIZE] = "";
-uint8_t g_highlightOptions[HIGHLIGHT_OPTION_COUNT] = {0, 0, 0, 0, 1, 1, 1, 1, 1};
-int32_t g_bowlMode = BOWL_MODE_DEFAULT;
-int32_t g_replaySpeed = REPLAY_SPEED_DEFAULT;
-int32_t g_infoView = INFO_VIEW_UNSET;
 
 namespace {
 

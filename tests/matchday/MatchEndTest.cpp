@@ -297,7 +297,7 @@ TEST_F(MatchEndTest, ContinueInTheSeriesMode)
     ClickWidget(g_continueButton);
 
     EXPECT_EQ(Game().mi_currentScreen, INTERNATIONAL_SERIES_SCREEN);
-    EXPECT_EQ(g_seriesSchedule[0].mi_state, SERIESSTATE_FINISHED);
+    EXPECT_EQ(g_seriesSchedule[0].mi_state, SERIESMATCHSTATE_FINISHED);
     EXPECT_EQ(g_seriesHomeWins, 1);
     ASSERT_EQ(g_FinishedMatches.size(), 1u);
     EXPECT_EQ(g_FinishedMatches[0].get(), booked);

@@ -33,8 +33,8 @@ protected:
         g_seriesSchedule.assign(5, CSeriesMatch{});
         g_seriesMatchIndex = 0;
         for (CSeriesMatch& e : g_seriesSchedule)
-            e.mi_state = SERIESSTATE_NOTPLAYED;
-        g_seriesSchedule[0].mi_state = SERIESSTATE_STARTED;
+            e.mi_state = SERIESMATCHSTATE_NOTPLAYED;
+        g_seriesSchedule[0].mi_state = SERIESMATCHSTATE_STARTED;
         g_seriesStatusText[0] = '\0';
         ClearCareerProblems();
     }
@@ -126,7 +126,7 @@ TEST_F(SeriesMatchEndTest, ResultCodesTallyAndSentence)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         SetTally(r.count, r.h, r.a, r.d, r.t);
-        g_seriesSchedule[0].mi_state = SERIESSTATE_STARTED;
+        g_seriesSchedule[0].mi_state = SERIESMATCHSTATE_STARTED;
         g_seriesSchedule[0].mi_result = 7; // a code no outcome writes
         Outcome(r.winner, r.kind);
         // Booking moves the match away: it goes back to the front each time.
@@ -135,7 +135,7 @@ TEST_F(SeriesMatchEndTest, ResultCodesTallyAndSentence)
         g_LiveMatches.insert(g_LiveMatches.begin(), std::move(g_FinishedMatches.back()));
         g_FinishedMatches.pop_back();
 
-        EXPECT_EQ(g_seriesSchedule[0].mi_state, SERIESSTATE_FINISHED);
+        EXPECT_EQ(g_seriesSchedule[0].mi_state, SERIESMATCHSTATE_FINISHED);
         EXPECT_EQ(g_seriesSchedule[0].mi_result, r.code);
         EXPECT_EQ(g_seriesHomeWins, r.h2);
         EXPECT_EQ(g_seriesAwayWins, r.a2);
@@ -271,7 +271,7 @@ TEST_F(SeriesMatchEndTest, EmptyListAndMissingEntry)
     SetTally(3, 1, 0, 0, 0);
     std::snprintf(g_seriesStatusText, sizeof g_seriesStatusText, "%s", "before");
     FinishSeriesMatch();
-    EXPECT_EQ(g_seriesSchedule[0].mi_state, SERIESSTATE_STARTED);
+    EXPECT_EQ(g_seriesSchedule[0].mi_state, SERIESMATCHSTATE_STARTED);
     EXPECT_EQ(g_seriesHomeWins, 1);
     EXPECT_STREQ(g_seriesStatusText, "before");
     EXPECT_TRUE(g_FinishedMatches.empty());
@@ -288,5 +288,5 @@ TEST_F(SeriesMatchEndTest, EmptyListAndMissingEntry)
     EXPECT_EQ(std::string(g_seriesStatusText), homeName + " lead the 3 match series 1-0");
     EXPECT_EQ(CareerProblems().size(), 1u);
     for (const CSeriesMatch& e : g_seriesSchedule)
-        EXPECT_NE(e.mi_state, SERIESSTATE_FINISHED);
+        EXPECT_NE(e.mi_state, SERIESMATCHSTATE_FINISHED);
 }

@@ -1,0 +1,101 @@
+#pragma once
+// Saved games: a whole career (".scc") or an international series
+// (".series") in one file in the saves folder.
+//
+// The file is built in memory, written to a temporary name beside it,
+// flushed to disk and renamed over the old one, so a failed save never
+// spoils the last good file. A load reads and checks the whole file into
+// fresh tables and replaces the world only when every block, every index and
+// the file's trailer are good; a refused load changes nothing.
+//
+// File names are plain names inside the saves folder: a name with a folder
+// part, "." or "..", or an empty name is refused.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The marker at the start of a career file and of a series file.
+inline constexpr const char* CAREER_FILE_MARKER = "XX10ff";
+inline constexpr const char* SERIES_FILE_MARKER = "SS10ff";
+
+// What the saved-game lists show of a career file without loading it.
+struct CCareerSaveHeader {
+    int32_t mi_userTeamId = 0;  // -2 when the file is no career file
+    int32_t mi_day = 0;
+    int32_t mi_month = 0;
+    int32_t mi_year = 0;
+    std::string ms_caption;     // "<first name> <surname>" of the first user coach
+};
+
+// What the series screen's load list shows of a series file.
+struct CSeriesSaveHeader {
+    int32_t mi_homeTeamId = 0;  // of the first schedule entry; 0 for an empty schedule
+    int32_t mi_awayTeamId = 0;
+    int32_t mi_status = 0;      // -2 when the file is no series file
+    std::string ms_title;
+};
+
+// Writes the career (seriesFile false) or the series (true) to `fileName`
+// in `savesFolder`. False with `error` naming the path and the reason; the
+// old file, if any, is left as it was.
+bool SaveGame(const std::string& savesFolder, const std::string& fileName, bool seriesFile, std::string& error);
+
+// Loads a file written by SaveGame. False with `error` naming the path and
+// what is wrong (the block and field for a damaged file); the world is then
+// exactly as before the call.
+bool LoadGame(const std::string& savesFolder, const std::string& fileName, bool seriesFile, std::string& error);
+
+// The header of a career or series file. A file that cannot be read, or is
+// not of the kind asked for, gives -2 in the team id or the status; a file
+// too short for its header gives what a new calendar holds.
+CCareerSaveHeader ReadCareerSaveHeader(const std::string& savesFolder, const std::string& fileName);
+CSeriesSaveHeader ReadSeriesSaveHeader(const std::string& savesFolder, const std::string& fileName);
+
+// The saved game as one byte image and back (the file functions above
+// write and read these bytes; tests and the fuzz target use them directly).
+std::vector<uint8_t> BuildSaveImage(bool seriesFile);
+// Checks the whole image and, when it is good, makes it the world. False
+// with `error` otherwise, the world untouched.
+bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::string& error,
+                   const std::string& savesFolder);
+
+// What the inspector (careertool saveinfo) shows of a file.
+struct CSaveInspection {
+    struct Block {
+        int number = 0;
+        std::string name;
+        int64_t entries = -1;   // -1: the block has no list
+        size_t offset = 0;
+        size_t bytes = 0;
+    };
+    struct Section {
+        std::string tag;
+        int64_t entries = -1;
+        size_t offset = 0;
+        size_t bytes = 0;
+    };
+    bool seriesFile = false;
+    std::string marker;
+    CCareerSaveHeader career;
+    CSeriesSaveHeader series;
+    std::vector<Block> blocks;      // every block read, in file order
+    std::vector<Section> sections;  // the extension's sections
+    uint64_t trailerLength = 0;     // as the trailer states it
+    uint32_t trailerCrc = 0;
+    uint32_t computedCrc = 0;
+    bool trailerGood = false;
+    size_t fileSize = 0;
+    std::string error;              // empty when the whole file is good
+};
+
+// Reads and checks the file without touching the world.
+CSaveInspection InspectSaveImage(const std::vector<uint8_t>& bytes);
+
+// The CRC-32 (IEEE) of a byte range.
+uint32_t Crc32(const uint8_t* data, size_t size);
+
+// Called once a load has replaced the world, before anything else runs:
+// whoever holds a pointer into the old match lists or replays (the
+// scorecard screen, the 2D view, the screens' replay lists) lets go of it.
+// The engine's own pointers (g_scorecardMatch) are cleared by the loader.
+void SetSavedGameCommitHook(void (*hook)());
