@@ -103,6 +103,19 @@ int g_holidaysStarted = 0;
 
 const char* const DUMP_NAMES[] = {"news", "table", "fixtures", "transfers", "squads"};
 
+// What a run does once its days are done, in the order given: save the
+// career, reseed the generator, play more days, print the saved game's
+// figures, or run the damaged-saves check on the career as it stands.
+struct CAfterStep {
+    enum Kind { SAVE, RESEED, MORE_DAYS, FIGURES, DAMAGE };
+    Kind kind = SAVE;
+    std::string file;
+    int number = 0;
+};
+
+// The three commands that share the options below.
+enum class CRunMode { NEW, RUN, LOAD };
+
 struct CRunOptions {
     int club = 0;
     int seed = 0;
@@ -114,6 +127,11 @@ struct CRunOptions {
     std::string scenario;
     std::set<std::string> dumps;
     std::vector<CCompetitionEvent> events;
+    std::vector<CAfterStep> after;
+    // load: the file, and --away (the user's side is played by the computer
+    // while he is away, as --club does for a run).
+    std::string loadFile;
+    bool away = false;
 };
 
 bool Fail(const std::string& message)
@@ -167,12 +185,22 @@ bool ParseDumps(const std::string& text, std::set<std::string>& dumps)
     return true;
 }
 
-// The options of new (runCommand false) or run; the club and events are
-// checked against the world already loaded.
-bool ParseRunOptions(const std::vector<std::string>& args, bool runCommand, CRunOptions& o)
+// The options of new, run or load; the club and events are checked against
+// the world already loaded. The steps after a run (--save, --reseed,
+// --more-days, --figures, --damage) are kept in the order given.
+bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOptions& o)
 {
+    const bool runCommand = mode != CRunMode::NEW;
+    const bool loadCommand = mode == CRunMode::LOAD;
     bool seedGiven = false;
-    for (size_t i = 0; i < args.size(); ++i) {
+    size_t first = 0;
+    if (loadCommand) {
+        if (args.empty() || args[0].empty() || args[0][0] == '-')
+            return Fail("load needs the saved game's file name first");
+        o.loadFile = args[0];
+        first = 1;
+    }
+    for (size_t i = first; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (runCommand && name == "--auto-reply") {
             o.autoReply = true;
@@ -182,13 +210,25 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool runCommand, CRun
             o.checkSeasons = true;
             continue;
         }
-        if (runCommand && name == "--check-tour") {
+        if (runCommand && !loadCommand && name == "--check-tour") {
             o.checkTour = true;
             continue;
         }
-        const bool known = name == "--club" || name == "--seed" ||
-                           (runCommand && (name == "--days" || name == "--seasons" || name == "--dump" ||
-                                           name == "--event" || name == "--scenario"));
+        if (loadCommand && name == "--away") {
+            o.away = true;
+            continue;
+        }
+        if (runCommand && (name == "--figures" || name == "--damage")) {
+            CAfterStep step;
+            step.kind = name == "--figures" ? CAfterStep::FIGURES : CAfterStep::DAMAGE;
+            o.after.push_back(step);
+            continue;
+        }
+        const bool stepOption = name == "--save" || name == "--reseed" || name == "--more-days";
+        const bool known = (!loadCommand && (name == "--club" || name == "--seed")) ||
+                           (runCommand && (stepOption || name == "--dump")) ||
+                           (runCommand && !loadCommand &&
+                            (name == "--days" || name == "--seasons" || name == "--event" || name == "--scenario"));
         if (!known)
             return Fail("unknown option \"" + name + "\"");
         if (i + 1 >= args.size())
@@ -210,10 +250,23 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool runCommand, CRun
             o.events.push_back(event);
             continue;
         }
+        if (name == "--save") {
+            CAfterStep step;
+            step.file = value;
+            o.after.push_back(step);
+            continue;
+        }
         int number = 0;
         if (!ParseInt(value, number))
             return Fail(name + " needs a whole number");
-        if (name == "--club")
+        if (name == "--reseed" || name == "--more-days") {
+            if (name == "--more-days" && number < 1)
+                return Fail("--more-days must be at least 1");
+            CAfterStep step;
+            step.kind = name == "--reseed" ? CAfterStep::RESEED : CAfterStep::MORE_DAYS;
+            step.number = number;
+            o.after.push_back(step);
+        } else if (name == "--club")
             o.club = number;
         else if (name == "--seed") {
             o.seed = number;
@@ -223,9 +276,9 @@ bool ParseRunOptions(const std::vector<std::string>& args, bool runCommand, CRun
         else
             o.seasons = number;
     }
-    if (!seedGiven)
+    if (!seedGiven && !loadCommand)
         return Fail("--seed is required");
-    if (runCommand && (o.days < 0) == (o.seasons < 0))
+    if (runCommand && !loadCommand && (o.days < 0) == (o.seasons < 0))
         return Fail("run takes one of --days N and --seasons N");
     if (runCommand && (o.days == 0 || o.seasons == 0))
         return Fail("--days and --seasons must be at least 1");
@@ -479,10 +532,14 @@ const char* AnswerItem(CUserCoach& user, CNewsItem& item)
 
 class CCareerRun {
 public:
-    explicit CCareerRun(const CRunOptions& o) : m_options(o), m_seasonWatch(o.checkSeasons) {}
+    explicit CCareerRun(const CRunOptions& o)
+        : m_options(o), m_seasonWatch(o.checkSeasons), mi_targetDays(o.days), mi_targetSeasons(o.seasons)
+    {
+    }
 
-    // The whole run; the exit code.
-    int Run();
+    // The whole run (playDays: first the days of --days or --seasons), then
+    // the steps after it; the exit code.
+    int Run(bool playDays = true);
     // The new-career screen's one call of the day advance.
     void FirstCall();
 
@@ -507,6 +564,11 @@ private:
     bool HandleAwaitingItem();
     void NoteBookedMatches();
     void PrintSummary(const char* ending);
+    // Days until the target is reached (true) or the run must stop (false,
+    // with the ending set).
+    bool RunDays();
+    // One step after the days; false when the run must stop.
+    bool RunStep(const CAfterStep& step);
 
     const CRunOptions& m_options;
     CCareerChecker m_checker;
@@ -534,6 +596,9 @@ private:
     std::set<int32_t> m_bookedIds;
     int mi_exit = EXIT_DONE;
     bool mb_careerOver = false;
+    int mi_targetDays = -1;
+    int mi_targetSeasons = -1;
+    std::string ms_ending = "done";
 };
 
 void CCareerRun::BeginDay()
@@ -672,62 +737,100 @@ void CCareerRun::FirstCall()
     ShellStandIn().mv_forward.clear();
 }
 
-int CCareerRun::Run()
+bool CCareerRun::RunDays()
 {
     int seasonAtStart = g_pCalendar->m_date.mi_seasonId;
-    const char* ending = "done";
-    bool going = true;
-    // The first call was the new-career screen's.
-    if (mb_careerOver) {
-        going = false;
-        ending = "career over";
-    }
-    while (going) {
+    for (;;) {
         const bool dayEnded = !SameDay(m_dayStart, g_pCalendar->m_date);
         if (dayEnded) {
             const int seasonNow = g_pCalendar->m_date.mi_seasonId;
             if (!EndDay()) {
-                ending = "check failed";
-                break;
+                ms_ending = "check failed";
+                return false;
             }
             if (seasonNow != seasonAtStart) {
                 ++mi_seasonsDone;
                 mi_daysThisSeason = 0;
                 seasonAtStart = seasonNow;
             }
-            if ((m_options.days > 0 && mi_days >= m_options.days) ||
-                (m_options.seasons > 0 && mi_seasonsDone >= m_options.seasons))
-                break;
-            if (m_options.seasons > 0 && mi_daysThisSeason > SEASON_DAY_LIMIT) {
+            if ((mi_targetDays > 0 && mi_days >= mi_targetDays) ||
+                (mi_targetSeasons > 0 && mi_seasonsDone >= mi_targetSeasons))
+                return true;
+            if (mi_targetSeasons > 0 && mi_daysThisSeason > SEASON_DAY_LIMIT) {
                 std::printf("check failed: %s: season %d has run past %d days\n", FormatDate(m_dayStart),
                             g_pCalendar->m_date.mi_seasonId, SEASON_DAY_LIMIT);
                 mi_exit = EXIT_CHECK_FAILED;
-                ending = "check failed";
-                break;
+                ms_ending = "check failed";
+                return false;
             }
             BeginDay();
         } else if (mi_callsToday >= DAY_CALL_LIMIT) {
             std::printf("check failed: %s: the day has not ended after %d calls (day step %d)\n",
                         FormatDate(m_dayStart), DAY_CALL_LIMIT, g_pCalendar->mi_dayStep);
             mi_exit = EXIT_CHECK_FAILED;
-            ending = "check failed";
-            break;
+            ms_ending = "check failed";
+            return false;
         }
         if (!HandleAwaitingItem()) {
-            ending = "awaiting a reply";
-            break;
+            ms_ending = "awaiting a reply";
+            return false;
         }
         if (!Step()) {
-            ending = "career over";
+            ms_ending = "career over";
             // The ending may open before the day has ended: the day is
             // counted, checked and its season summed up all the same.
             if (!EndDay())
-                ending = "check failed";
+                ms_ending = "check failed";
             std::printf("career over (season %d)\n", g_pCalendar->m_date.mi_seasonId);
-            break;
+            return false;
         }
     }
-    PrintSummary(ending);
+}
+
+bool CCareerRun::RunStep(const CAfterStep& step)
+{
+    switch (step.kind) {
+    case CAfterStep::SAVE:
+        if (SaveCareerFile(step.file))
+            return true;
+        break;
+    case CAfterStep::RESEED:
+        GameSrand(static_cast<uint32_t>(step.number));
+        std::printf("reseeded: %d\n", step.number);
+        return true;
+    case CAfterStep::MORE_DAYS:
+        // The run stopped with the day ended: the next one starts here.
+        mi_targetDays = mi_days + step.number;
+        mi_targetSeasons = -1;
+        BeginDay();
+        return RunDays();
+    case CAfterStep::FIGURES:
+        if (PrintSaveFigures())
+            return true;
+        break;
+    case CAfterStep::DAMAGE:
+        if (RunSaveDamage())
+            return true;
+        break;
+    }
+    mi_exit = EXIT_CHECK_FAILED;
+    ms_ending = "check failed";
+    return false;
+}
+
+int CCareerRun::Run(bool playDays)
+{
+    bool going = true;
+    // The first call was the new-career screen's.
+    if (mb_careerOver) {
+        going = false;
+        ms_ending = "career over";
+    } else if (playDays) {
+        going = RunDays();
+    }
+    for (size_t i = 0; going && i < m_options.after.size(); ++i)
+        going = RunStep(m_options.after[i]);
+    PrintSummary(ms_ending.c_str());
     return mi_exit;
 }
 
@@ -793,20 +896,21 @@ void CCareerRun::PrintSummary(const char* ending)
     std::printf("  checks %s\n", mi_exit == EXIT_CHECK_FAILED ? "failed" : "clean");
 }
 
-// The part both commands share: options, saves folder, the new career.
+// The part the commands share: options, saves folder, the new career (or,
+// for load, the calendar the loaded one is copied into).
 struct CCareerSetUp {
     CRunOptions options;
     CSavesFolder saves;
     CCalendar calendar;
 };
 
-int SetUp(const std::vector<std::string>& args, bool runCommand, const std::string& savesFolder, CCareerSetUp& s)
+int SetUp(const std::vector<std::string>& args, CRunMode mode, const std::string& savesFolder, CCareerSetUp& s)
 {
     if (g_Teams.empty() || g_Players.size() <= 1 || g_Competitions.empty()) {
         Fail("the game folder holds no world to start a career in");
         return EXIT_BAD_INPUT;
     }
-    if (!ParseRunOptions(args, runCommand, s.options) || !s.saves.Open(savesFolder))
+    if (!ParseRunOptions(args, mode, s.options) || !s.saves.Open(savesFolder))
         return EXIT_BAD_INPUT;
     std::fprintf(stderr, "saves folder: %s\n", s.saves.Path().c_str());
     SetSavesFolder(s.saves.Path());
@@ -825,6 +929,12 @@ int SetUp(const std::vector<std::string>& args, bool runCommand, const std::stri
     g_historyBefore.clear();
     for (const CCompetition& c : g_Competitions)
         g_historyBefore[c.mi_id] = c.mv_history.size();
+    if (mode == CRunMode::LOAD) {
+        s.calendar = CCalendar();
+        g_pCalendar = &s.calendar;
+        ClearCareerProblems();
+        return EXIT_DONE;
+    }
     if (!StartNewCareer(s.options, s.calendar, s.saves.Path()))
         return EXIT_BAD_INPUT;
     if (!s.options.scenario.empty() && !AddTourScenario(s.options.scenario))
@@ -837,7 +947,7 @@ int SetUp(const std::vector<std::string>& args, bool runCommand, const std::stri
 int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder)
 {
     CCareerSetUp s;
-    const int code = SetUp(args, false, savesFolder, s);
+    const int code = SetUp(args, CRunMode::NEW, savesFolder, s);
     if (code != EXIT_DONE)
         return code;
     CCareerRun run(s.options);
@@ -854,7 +964,7 @@ int RunNewCareer(const std::vector<std::string>& args, const std::string& savesF
 int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder)
 {
     CCareerSetUp s;
-    const int code = SetUp(args, true, savesFolder, s);
+    const int code = SetUp(args, CRunMode::RUN, savesFolder, s);
     if (code != EXIT_DONE)
         return code;
     const auto started = std::chrono::steady_clock::now();
@@ -865,6 +975,45 @@ int RunCareer(const std::vector<std::string>& args, const std::string& savesFold
     const int result = run.Run();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "wall time: %.3f s\n", seconds);
+    g_pCalendar = nullptr;
+    return result;
+}
+
+int RunLoadedCareer(const std::vector<std::string>& args, const std::string& savesFolder)
+{
+    CCareerSetUp s;
+    const int code = SetUp(args, CRunMode::LOAD, savesFolder, s);
+    if (code != EXIT_DONE)
+        return code;
+    if (!LoadCareerFile(s.options.loadFile)) {
+        g_pCalendar = nullptr;
+        return EXIT_CHECK_FAILED;
+    }
+    // The main menu opens the home page once the career is loaded.
+    ShellSwitchScreen(MAIN_SCREEN);
+    ShellStandIn().mv_back.clear();
+    ShellStandIn().mv_forward.clear();
+    // The champions printed are those of the days played after the load.
+    g_historyBefore.clear();
+    for (const CCompetition& c : g_Competitions)
+        g_historyBefore[c.mi_id] = c.mv_history.size();
+    if (s.options.away) {
+        if (g_pCalendar->mi_userTeamId <= 0) {
+            Fail("--away needs a career whose user coaches a side");
+            g_pCalendar = nullptr;
+            return EXIT_BAD_INPUT;
+        }
+        s.options.club = g_pCalendar->mi_userTeamId;
+    }
+    std::printf("date: %s %s, season %d, day %d, day step %d, holiday %d\n", FormatDate(g_pCalendar->m_date),
+                FormatClockTime(g_pCalendar->m_date), g_pCalendar->m_date.mi_seasonId,
+                g_pCalendar->m_date.mi_dayNumber, g_pCalendar->mi_dayStep, g_pCalendar->mb_holiday);
+    std::printf("user side: %s\n", SideText(g_pCalendar->mi_userTeamId).c_str());
+    PrintUserCoach();
+    std::printf("matches: live %zu, finished %zu, next match id %d\n", g_LiveMatches.size(),
+                g_FinishedMatches.size(), g_nextMatchId);
+    CCareerRun run(s.options);
+    const int result = run.Run(false);
     g_pCalendar = nullptr;
     return result;
 }

@@ -34,6 +34,25 @@ int RunCompetition(const std::vector<std::string>& args);
 // fresh temporary one).
 int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder);
 int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder);
+// load FILE: a saved career loaded over the world, then the steps after it
+// (CareerRun.cpp).
+int RunLoadedCareer(const std::vector<std::string>& args, const std::string& savesFolder);
+
+// Saved games (SaveCommands.cpp). FILE is a plain name in the saves folder
+// or a path (from the folder the tool was started in, set by main before it
+// enters the game folder). Each prints what it did, or the reason it failed
+// (false).
+void SetToolStartFolder(const std::string& folder);
+bool SaveCareerFile(const std::string& file);
+bool LoadCareerFile(const std::string& file);
+// The saved game's figures for the career as it stands: file size, the
+// largest blocks, and the median save and load times.
+bool PrintSaveFigures();
+// The damaged saves built from the career as it stands: each must be
+// refused with a message, the world and the history files unchanged.
+bool RunSaveDamage();
+// saveinfo FILE: the inspector.
+int RunSaveInfo(const std::vector<std::string>& args);
 
 // The checks on the world after each day of a career run (CareerChecks.cpp):
 // no player in two squads of one season; squads of 11 to 40 players, each

@@ -8,6 +8,13 @@
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
 //            [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]
+//            [then, in order: --save FILE | --reseed S | --more-days K |
+//             --figures | --damage ...]
+// careertool [--game DIR] [--saves DIR] save FILE <run options>
+// careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]
+//            [--check-seasons] [--dump LIST] [--save FILE | --reseed S |
+//             --more-days K | --figures | --damage ...]
+// careertool saveinfo FILE
 //
 // --dump news (anywhere after the folder) prints every user coach's inbox
 // once the command has run: per item its date, coach, id, type and flags,
@@ -26,6 +33,10 @@
 //   new     a new career's first day; run  a new career's days, with the
 //           day advance, the match engine and checks after every day
 //           (CareerRun.cpp)
+//   save    a run, then the career saved to FILE (a plain name in the saves
+//           folder, or a path); load  a saved career, then the steps after
+//           it; saveinfo  a saved game's header, blocks, extension and
+//           trailer (SaveCommands.cpp)
 #include "CareerTool.h"
 
 #include "career/CareerStartup.h"
@@ -83,6 +94,12 @@ int Usage()
                          "                  [--dump news,table,fixtures,transfers,squads]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
                          "                  [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]\n"
+                         "                  [--save FILE | --reseed S | --more-days K | --figures | --damage ...]\n"
+                         "       careertool [--game DIR] [--saves DIR] save FILE <run options>\n"
+                         "       careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]\n"
+                         "                  [--check-seasons] [--dump LIST]\n"
+                         "                  [--save FILE | --reseed S | --more-days K | --figures | --damage ...]\n"
+                         "       careertool saveinfo FILE\n"
                          "       (clubs, market, newsbench, rankbench, competition) --dump news\n");
     return 2;
 }
@@ -109,9 +126,14 @@ int main(int argc, char** argv)
         args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
         break;
     }
+    // Save-file paths are taken from the folder the tool was started in.
+    SetToolStartFolder(std::filesystem::current_path().string());
     if (!EnterGameFolder(args, "careertool"))
         return 2;
-    const bool careerCommand = !args.empty() && (args[0] == "new" || args[0] == "run");
+    if (!args.empty() && args[0] == "saveinfo")
+        return savesFolder.empty() ? RunSaveInfo({args.begin() + 1, args.end()}) : Usage();
+    const bool careerCommand =
+        !args.empty() && (args[0] == "new" || args[0] == "run" || args[0] == "save" || args[0] == "load");
     if (!savesFolder.empty() && !careerCommand)
         return Usage();
     bool dumpNews = false;
@@ -126,7 +148,7 @@ int main(int argc, char** argv)
             break;
         }
     }
-    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run"};
+    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run", "save", "load"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -151,6 +173,15 @@ int main(int argc, char** argv)
         result = RunNewCareer(rest, savesFolder);
     else if (args[0] == "run")
         result = RunCareer(rest, savesFolder);
+    else if (args[0] == "save") {
+        // save FILE <run options>: the run, then --save FILE.
+        if (rest.empty())
+            return Usage();
+        std::vector<std::string> runArgs(rest.begin() + 1, rest.end());
+        runArgs.insert(runArgs.end(), {"--save", rest[0]});
+        result = RunCareer(runArgs, savesFolder);
+    } else if (args[0] == "load")
+        result = RunLoadedCareer(rest, savesFolder);
     else
         result = RunClubs(rest);
     if (dumpNews)

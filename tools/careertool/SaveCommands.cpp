@@ -1,0 +1,592 @@
+// careertool's saved-game commands: saving and loading the career of a run,
+// the inspector (saveinfo), the saved game's figures and the damaged-saves
+// check.
+//
+// saveinfo FILE prints the file's header, one line per block in the form
+// the independent walker (tools/savewalk.py) prints,
+//
+//     block <n> offset <o> bytes <b> entries <e or ->  # <name>
+//     extension at <o>
+//
+// then the extension's sections, the trailer and the verdict; a file that
+// does not read whole exits with 1 and names the first bad block.
+//
+// --damage (a step after a run or a load) builds damaged copies of the
+// career's own save: cut at every block boundary, every list count made
+// huge, negative or one too many, a few counts inside the first entries,
+// the extension's head, sections and trailer spoiled, every byte of a
+// stretch of each block flipped. Each copy is offered raw and, where the
+// trailer's check would stop it first, resealed with a new trailer so the
+// damage reaches the block readers. Every one must be refused with a
+// message, leaving the world (its saved image) and the player-history files
+// exactly as they were.
+#include "CareerTool.h"
+
+#include "career/SaveGame.h"
+#include "career/SaveSeam.h"
+#include "engine/Match.h"
+#include "world/PlayerHistory.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string g_startFolder;
+
+bool IsPlainName(const std::string& file)
+{
+    return !file.empty() && file != "." && file != ".." && file.find('/') == std::string::npos;
+}
+
+// A path as the user gave it: from the folder the tool was started in.
+std::string FromStartFolder(const std::string& file)
+{
+    const fs::path path(file);
+    if (path.is_absolute() || g_startFolder.empty())
+        return file;
+    return (fs::path(g_startFolder) / path).string();
+}
+
+bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return true;
+}
+
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error)
+{
+    return ReplaceFileSafely(
+        path,
+        [&](const std::string& temp, std::string& e) {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            if (!out) {
+                e = "cannot write " + temp;
+                return false;
+            }
+            return true;
+        },
+        error);
+}
+
+double Milliseconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// ------------------------------------------------------------ the trailer
+
+// The trailer closes the file: magic, the file's length (64-bit) and the
+// CRC-32 of every byte before the CRC.
+constexpr size_t TRAILER_SIZE = 4 + 8 + 4;
+
+void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+void PutU64(std::vector<uint8_t>& bytes, size_t at, uint64_t value)
+{
+    for (int i = 0; i < 8; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint32_t GetU32(const std::vector<uint8_t>& bytes, size_t at)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= static_cast<uint32_t>(bytes[at + static_cast<size_t>(i)]) << (8 * i);
+    return value;
+}
+
+// A new trailer in place of the last TRAILER_SIZE bytes of `bytes` (or
+// after them, when `append`), with the magic of `model`'s trailer.
+void Reseal(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& model, bool append)
+{
+    if (!append) {
+        if (bytes.size() < TRAILER_SIZE)
+            return;
+        bytes.resize(bytes.size() - TRAILER_SIZE);
+    }
+    const size_t at = bytes.size();
+    bytes.insert(bytes.end(), model.end() - static_cast<std::ptrdiff_t>(TRAILER_SIZE), model.end());
+    PutU64(bytes, at + 4, bytes.size());
+    PutU32(bytes, at + 12, Crc32(bytes.data(), at + 12));
+}
+
+// ------------------------------------------------------------ damage
+
+struct CDamageCase {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+class CDamageRun {
+public:
+    explicit CDamageRun(std::vector<uint8_t> good) : mv_good(std::move(good)) {}
+
+    bool Prepare();
+    void BuildCases();
+    bool RunCases();
+
+private:
+    void Add(const std::string& name, std::vector<uint8_t> bytes, bool alsoResealed);
+    void Cuts();
+    void Counts();
+    void Extension();
+    void Flips();
+    bool WorldUnchanged(std::string& what) const;
+
+    std::vector<uint8_t> mv_good;
+    CSaveInspection m_inspection;
+    std::vector<uint8_t> mv_worldImage;
+    std::vector<uint8_t> mv_historyData;
+    std::vector<uint8_t> mv_historyIndex;
+    std::vector<CDamageCase> mv_cases;
+};
+
+bool CDamageRun::Prepare()
+{
+    m_inspection = InspectSaveImage(mv_good);
+    if (!m_inspection.error.empty() || !m_inspection.trailerGood) {
+        std::printf("damage: the career's own save does not read: %s\n", m_inspection.error.c_str());
+        return false;
+    }
+    mv_worldImage = BuildSaveImage(false);
+    std::string error;
+    const fs::path folder(SavesFolder());
+    if (!ReadBytes((folder / PLAYER_HISTORY_DATA_FILE).string(), mv_historyData, error) ||
+        !ReadBytes((folder / PLAYER_HISTORY_INDEX_FILE).string(), mv_historyIndex, error)) {
+        std::printf("damage: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void CDamageRun::Add(const std::string& name, std::vector<uint8_t> bytes, bool alsoResealed)
+{
+    if (alsoResealed) {
+        std::vector<uint8_t> resealed = bytes;
+        Reseal(resealed, mv_good, false);
+        mv_cases.push_back({name + ", resealed", std::move(resealed)});
+    }
+    mv_cases.push_back({name + ", raw", std::move(bytes)});
+}
+
+// The file cut where each block begins, where the extension begins, inside
+// the trailer and one byte short. Resealed: the cut file with a good
+// trailer of its own, so the block readers meet the end of the input.
+void CDamageRun::Cuts()
+{
+    std::vector<size_t> cuts = {0, 7};
+    for (const CSaveInspection::Block& b : m_inspection.blocks)
+        cuts.push_back(b.offset);
+    for (const CSaveInspection::Section& s : m_inspection.sections)
+        cuts.push_back(s.offset);
+    cuts.push_back(mv_good.size() - TRAILER_SIZE);
+    cuts.push_back(mv_good.size() - 1);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    for (size_t cut : cuts) {
+        std::vector<uint8_t> bytes(mv_good.begin(), mv_good.begin() + static_cast<std::ptrdiff_t>(cut));
+        Add("cut at " + std::to_string(cut), bytes, false);
+        Reseal(bytes, mv_good, true);
+        mv_cases.push_back({"cut at " + std::to_string(cut) + ", resealed", std::move(bytes)});
+    }
+}
+
+// Every block's top-level count huge, negative, the smallest int and one
+// more than the entries held; and the counts of a few lists inside the
+// first entries (their places from the blocks' layouts).
+void CDamageRun::Counts()
+{
+    const int32_t values[] = {0x7fffffff, -1, INT32_MIN, 0x40000000};
+    for (const CSaveInspection::Block& b : m_inspection.blocks) {
+        if (b.entries < 0 && b.number != 38)
+            continue;
+        if (b.number == 2 || b.number > 38)
+            continue; // the series schedule's count is not at the block's start
+        for (int32_t value : values) {
+            if (b.number == 38 && value == -1)
+                continue; // -1: a career without history lines
+            std::vector<uint8_t> bytes = mv_good;
+            PutU32(bytes, b.offset, static_cast<uint32_t>(value));
+            Add("block " + std::to_string(b.number) + " count " + std::to_string(value), bytes, true);
+        }
+        std::vector<uint8_t> bytes = mv_good;
+        PutU32(bytes, b.offset, GetU32(bytes, b.offset) + 1);
+        Add("block " + std::to_string(b.number) + " count one too many", bytes, true);
+    }
+    // Lists inside the first entry of a block: (block, offset of the count
+    // from the block's start, what it counts).
+    struct Inner {
+        int block;
+        size_t offset;
+        const char* what;
+    };
+    static const Inner INNER[] = {
+        {8, 4 + 64, "first user coach's job history"},
+        {9, 4 + 714, "first team's coach-market list"},
+        {12, 4 + 152, "first coach's job history"},
+        {19, 4 + 191, "first country's national squad"},
+        {20, 4 + 260, "first competition's table"},
+        {29, 4 + 4, "first climate's months"},
+        {30, 4 + 146, "first pace plan's balls"},
+        {32, 4 + 57, "first tour's actions"},
+    };
+    for (const Inner& inner : INNER) {
+        auto b = std::find_if(m_inspection.blocks.begin(), m_inspection.blocks.end(),
+                              [&](const CSaveInspection::Block& x) { return x.number == inner.block; });
+        if (b == m_inspection.blocks.end() || b->entries < 1 || inner.offset + 4 > b->bytes)
+            continue;
+        for (int32_t value : {0x7fffffff, -1, 0x10000}) {
+            std::vector<uint8_t> bytes = mv_good;
+            PutU32(bytes, b->offset + inner.offset, static_cast<uint32_t>(value));
+            Add(std::string("block ") + std::to_string(inner.block) + " " + inner.what + " count " +
+                    std::to_string(value),
+                bytes, true);
+        }
+    }
+}
+
+// The extension: its tag, version and length, each section's tag, length
+// and first int, and the trailer's magic, length and CRC.
+void CDamageRun::Extension()
+{
+    auto ext = std::find_if(m_inspection.blocks.begin(), m_inspection.blocks.end(),
+                            [](const CSaveInspection::Block& b) { return b.number == 39; });
+    size_t head = 0;
+    if (ext != m_inspection.blocks.end())
+        head = ext->offset;
+    else if (!m_inspection.sections.empty())
+        head = m_inspection.sections.front().offset - 12;
+    if (head > 0) {
+        const struct {
+            size_t at;
+            uint32_t value;
+            const char* what;
+        } heads[] = {{0, 0x54584554u, "extension tag"},
+                     {4, 2, "extension version 2"},
+                     {4, 0, "extension version 0"},
+                     {8, 0, "extension length 0"},
+                     {8, 0x7fffffffu, "extension length huge"}};
+        for (const auto& h : heads) {
+            std::vector<uint8_t> bytes = mv_good;
+            PutU32(bytes, head + h.at, h.value);
+            Add(h.what, bytes, true);
+        }
+    }
+    for (const CSaveInspection::Section& s : m_inspection.sections) {
+        const std::string name = "section " + s.tag;
+        std::vector<uint8_t> bytes = mv_good;
+        bytes[s.offset] ^= 0x20;
+        Add(name + " tag", bytes, true);
+        for (uint32_t length : {0u, static_cast<uint32_t>(s.bytes + 1), 0xffffffffu}) {
+            bytes = mv_good;
+            PutU32(bytes, s.offset + 4, length);
+            Add(name + " length " + std::to_string(length), bytes, true);
+        }
+        if (s.entries >= 0) {
+            bytes = mv_good;
+            PutU32(bytes, s.offset + 8, static_cast<uint32_t>(s.entries + 1));
+            Add(name + " entries one too many", bytes, true);
+        }
+        // The section left out: the next one (or the trailer) follows.
+        bytes = mv_good;
+        bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(s.offset),
+                    bytes.begin() + static_cast<std::ptrdiff_t>(s.offset + 8 + s.bytes));
+        Add(name + " missing", bytes, true);
+    }
+    const size_t trailer = mv_good.size() - TRAILER_SIZE;
+    for (size_t at : {trailer, trailer + 4, trailer + 11, trailer + 12, mv_good.size() - 1}) {
+        std::vector<uint8_t> bytes = mv_good;
+        bytes[at] ^= 0x01;
+        Add("trailer byte " + std::to_string(at - trailer) + " flipped", bytes, false);
+    }
+    std::vector<uint8_t> longer = mv_good;
+    longer.insert(longer.end() - static_cast<std::ptrdiff_t>(TRAILER_SIZE), 4, 0);
+    Add("four bytes more before the trailer", longer, true);
+    longer = mv_good;
+    longer.push_back(0);
+    Add("a byte after the trailer", longer, false);
+}
+
+// Raw flips: a byte turned over in every block and section; the trailer's
+// CRC must catch each.
+void CDamageRun::Flips()
+{
+    for (const CSaveInspection::Block& b : m_inspection.blocks) {
+        for (size_t at : {b.offset, b.offset + b.bytes / 2, b.offset + b.bytes - 1}) {
+            if (at >= mv_good.size() - TRAILER_SIZE || b.bytes == 0)
+                continue;
+            std::vector<uint8_t> bytes = mv_good;
+            bytes[at] ^= 0x80;
+            Add("block " + std::to_string(b.number) + " byte " + std::to_string(at - b.offset) + " flipped", bytes,
+                false);
+        }
+    }
+    // A header byte of every section's body.
+    for (const CSaveInspection::Section& s : m_inspection.sections) {
+        std::vector<uint8_t> bytes = mv_good;
+        bytes[s.offset + 8] ^= 0x04;
+        Add("section " + s.tag + " body flipped", bytes, false);
+    }
+}
+
+void CDamageRun::BuildCases()
+{
+    Cuts();
+    Counts();
+    Extension();
+    Flips();
+}
+
+bool CDamageRun::WorldUnchanged(std::string& what) const
+{
+    if (BuildSaveImage(false) != mv_worldImage) {
+        what = "the world's saved image changed";
+        return false;
+    }
+    std::vector<uint8_t> data;
+    std::vector<uint8_t> index;
+    std::string error;
+    const fs::path folder(SavesFolder());
+    if (!ReadBytes((folder / PLAYER_HISTORY_DATA_FILE).string(), data, error) ||
+        !ReadBytes((folder / PLAYER_HISTORY_INDEX_FILE).string(), index, error) || data != mv_historyData ||
+        index != mv_historyIndex) {
+        what = "the player-history files changed";
+        return false;
+    }
+    return true;
+}
+
+bool CDamageRun::RunCases()
+{
+    int accepted = 0;
+    int silent = 0;
+    int changed = 0;
+    for (const CDamageCase& c : mv_cases) {
+        std::string error;
+        const bool loaded = LoadSaveImage(c.bytes, false, error, SavesFolder());
+        std::string what;
+        const bool same = WorldUnchanged(what);
+        if (loaded) {
+            ++accepted;
+            std::printf("damage: accepted: %s\n", c.name.c_str());
+        } else if (error.empty()) {
+            ++silent;
+            std::printf("damage: refused without a message: %s\n", c.name.c_str());
+        }
+        if (!same) {
+            ++changed;
+            std::printf("damage: %s: %s\n", what.c_str(), c.name.c_str());
+        }
+        if (!loaded && !error.empty())
+            std::printf("  refused: %s: %s\n", c.name.c_str(), error.c_str());
+    }
+    // The good file itself still loads, and gives the same image back.
+    std::string error;
+    const bool goodLoads = LoadSaveImage(mv_good, false, error, SavesFolder());
+    const bool goodSame = goodLoads && BuildSaveImage(false) == mv_worldImage;
+    std::printf("damage: %zu damaged saves: refused %zu, accepted %d, without a message %d, world changed %d\n",
+                mv_cases.size(), mv_cases.size() - static_cast<size_t>(accepted), accepted, silent, changed);
+    std::printf("damage: the undamaged save %s\n",
+                goodSame ? "loads and saves the same bytes" : (goodLoads ? "loads but saves other bytes" : "is refused"));
+    if (!goodLoads)
+        std::printf("  %s\n", error.c_str());
+    return accepted == 0 && silent == 0 && changed == 0 && goodSame;
+}
+
+// The blocks' lines in the walker's form.
+void PrintBlocks(const CSaveInspection& info)
+{
+    for (const CSaveInspection::Block& b : info.blocks) {
+        if (b.number > 38) {
+            std::printf("extension at %zu\n", b.offset);
+            continue;
+        }
+        std::string entries = b.entries < 0 && b.number != 38 ? "-" : std::to_string(b.entries);
+        std::printf("block %d offset %zu bytes %zu entries %s  # %s\n", b.number, b.offset, b.bytes, entries.c_str(),
+                    b.name.c_str());
+    }
+}
+
+} // namespace
+
+void SetToolStartFolder(const std::string& folder) { g_startFolder = folder; }
+
+bool SaveCareerFile(const std::string& file)
+{
+    std::string error;
+    bool saved = false;
+    std::string path;
+    if (IsPlainName(file)) {
+        saved = SaveGame(SavesFolder(), file, false, error);
+        path = (fs::path(SavesFolder()) / file).string();
+    } else {
+        path = FromStartFolder(file);
+        const std::vector<uint8_t> image = BuildSaveImage(false);
+        if (image.empty())
+            error = "the career could not be saved";
+        else
+            saved = WriteBytes(path, image, error);
+    }
+    if (!saved) {
+        std::printf("save failed: %s: %s\n", file.c_str(), error.c_str());
+        return false;
+    }
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    std::printf("saved: %s, %ju bytes\n", file.c_str(), static_cast<uintmax_t>(ec ? 0 : size));
+    return true;
+}
+
+bool LoadCareerFile(const std::string& file)
+{
+    std::string error;
+    bool loaded = false;
+    if (IsPlainName(file)) {
+        loaded = LoadGame(SavesFolder(), file, false, error);
+    } else {
+        std::vector<uint8_t> bytes;
+        loaded = ReadBytes(FromStartFolder(file), bytes, error) && LoadSaveImage(bytes, false, error, SavesFolder());
+    }
+    if (!loaded) {
+        std::printf("load failed: %s: %s\n", file.c_str(), error.c_str());
+        return false;
+    }
+    std::printf("loaded: %s\n", file.c_str());
+    return true;
+}
+
+bool PrintSaveFigures()
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int REPEAT = 5;
+    constexpr const char* FILE_NAME = "Figures.scc";
+    std::vector<double> build, save, load, decode;
+    std::vector<uint8_t> image;
+    for (int i = 0; i < REPEAT; ++i) {
+        const auto t0 = Clock::now();
+        image = BuildSaveImage(false);
+        build.push_back(Milliseconds(Clock::now() - t0));
+    }
+    const size_t live = g_LiveMatches.size();
+    const size_t finished = g_FinishedMatches.size();
+    std::string error;
+    for (int i = 0; i < REPEAT; ++i) {
+        const auto t0 = Clock::now();
+        if (!SaveGame(SavesFolder(), FILE_NAME, false, error)) {
+            std::printf("figures: save failed: %s\n", error.c_str());
+            return false;
+        }
+        save.push_back(Milliseconds(Clock::now() - t0));
+    }
+    for (int i = 0; i < REPEAT; ++i) {
+        const auto t0 = Clock::now();
+        if (!LoadGame(SavesFolder(), FILE_NAME, false, error)) {
+            std::printf("figures: load failed: %s\n", error.c_str());
+            return false;
+        }
+        load.push_back(Milliseconds(Clock::now() - t0));
+    }
+    for (int i = 0; i < REPEAT; ++i) {
+        const auto t0 = Clock::now();
+        if (!LoadSaveImage(image, false, error, SavesFolder())) {
+            std::printf("figures: load failed: %s\n", error.c_str());
+            return false;
+        }
+        decode.push_back(Milliseconds(Clock::now() - t0));
+    }
+    std::error_code ec;
+    fs::remove(fs::path(SavesFolder()) / FILE_NAME, ec);
+    const CSaveInspection info = InspectSaveImage(image);
+    // Times go to stderr: they differ from run to run.
+    std::printf("figures: file %zu bytes, live matches %zu, finished matches %zu\n", image.size(), live, finished);
+    std::vector<CSaveInspection::Block> blocks = info.blocks;
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const CSaveInspection::Block& a, const CSaveInspection::Block& b) { return a.bytes > b.bytes; });
+    for (size_t i = 0; i < blocks.size() && i < 6; ++i)
+        std::printf("figures: block %d (%s): %zu bytes, entries %" PRId64 "\n", blocks[i].number,
+                    blocks[i].name.c_str(), blocks[i].bytes, blocks[i].entries);
+    std::fprintf(stderr,
+                 "figures: median of %d: build image %.2f ms, SaveGame %.2f ms, LoadGame %.2f ms, "
+                 "load image %.2f ms\n",
+                 REPEAT, Median(build), Median(save), Median(load), Median(decode));
+    return true;
+}
+
+bool RunSaveDamage()
+{
+    CDamageRun run(BuildSaveImage(false));
+    if (!run.Prepare())
+        return false;
+    run.BuildCases();
+    return run.RunCases();
+}
+
+int RunSaveInfo(const std::vector<std::string>& args)
+{
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: careertool saveinfo FILE\n");
+        return 2;
+    }
+    const std::string path = FromStartFolder(args[0]);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadBytes(path, bytes, error)) {
+        std::fprintf(stderr, "careertool: %s\n", error.c_str());
+        return 1;
+    }
+    const CSaveInspection info = InspectSaveImage(bytes);
+    std::printf("file: %s, %zu bytes\n", args[0].c_str(), info.fileSize);
+    std::printf("marker: \"%s\" (%s)\n", info.marker.c_str(), info.seriesFile ? "series" : "career");
+    if (info.seriesFile)
+        std::printf("series: home %d, away %d, status %d, title \"%s\"\n", info.series.mi_homeTeamId,
+                    info.series.mi_awayTeamId, info.series.mi_status, info.series.ms_title.c_str());
+    else
+        std::printf("career: team %d, date %02d/%02d/%04d, caption \"%s\"\n", info.career.mi_userTeamId,
+                    info.career.mi_day, info.career.mi_month, info.career.mi_year, info.career.ms_caption.c_str());
+    PrintBlocks(info);
+    for (const CSaveInspection::Section& s : info.sections)
+        std::printf("section %s offset %zu bytes %zu entries %s\n", s.tag.c_str(), s.offset, s.bytes,
+                    s.entries < 0 ? "-" : std::to_string(s.entries).c_str());
+    std::printf("trailer: length %" PRIu64 " (file %zu), crc %08x (computed %08x): %s\n", info.trailerLength,
+                info.fileSize, info.trailerCrc, info.computedCrc, info.trailerGood ? "good" : "bad");
+    if (!info.error.empty()) {
+        std::printf("bad: %s\n", info.error.c_str());
+        std::fprintf(stderr, "careertool: %s: %s\n", args[0].c_str(), info.error.c_str());
+        return 1;
+    }
+    std::printf("good\n");
+    return 0;
+}
