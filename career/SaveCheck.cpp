@@ -79,6 +79,12 @@ private:
         m_blockNumber = number;
         m_blockName = name;
     }
+    // An extension section, named by its tag.
+    void Section(const char* tag)
+    {
+        m_blockNumber = 0;
+        m_blockName = tag;
+    }
 
     // The first fault is kept: "block 9 teams: teams[3].squad[12]: ...".
     void Fail(const char* field, int64_t index, const std::string& reason)
@@ -97,7 +103,10 @@ private:
             add(step.name, step.index);
         if (field)
             add(field, index);
-        m_error = "block " + std::to_string(m_blockNumber) + " " + m_blockName + ": " + path + ": " + reason;
+        const std::string where = m_blockNumber > 0
+                                      ? "block " + std::to_string(m_blockNumber) + " " + m_blockName
+                                      : std::string("extension section ") + m_blockName;
+        m_error = where + ": " + path + ": " + reason;
     }
 
     // A player index: 0 up to the last player, or -1 where the field may
@@ -165,6 +174,7 @@ private:
     void Side(const CMatchSide& side);
     void Innings(const CInnings& innings);
     void Histories();
+    void BallInPlay();
 
     const CareerState& m_s;
     const int64_t m_players;
@@ -195,6 +205,8 @@ bool Checker::Run()
         Matches(34, "finished matches", "finishedMatches", m_s.finishedMatches);
     if (Ok())
         Histories();
+    if (Ok())
+        BallInPlay();
     return Ok();
 }
 
@@ -456,6 +468,15 @@ void Checker::Histories()
         Scope line(*this, "histories", static_cast<int64_t>(i));
         Player("playerId", m_s.histories[i].GetPlayerId());
     }
+}
+
+// The ball in play's fielder (the last catcher or thrower, -1 before the
+// first) is read by a run out of a later ball.
+void Checker::BallInPlay()
+{
+    Section("BALL");
+    Scope ball(*this, "ballInPlay");
+    Player("fielder", m_s.ballInPlay.mi_fielder, true);
 }
 
 } // namespace

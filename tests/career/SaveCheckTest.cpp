@@ -43,6 +43,7 @@ public:
         s.spinPlanCount = g_SpinBowlingPlanCount;
         s.series.schedule = g_seriesSchedule;
         s.series.matchIndex = g_seriesMatchIndex;
+        s.ballInPlay = g_ballInPlay;
         Swap();
     }
     ~StagedWorld() { Swap(); }
@@ -268,6 +269,7 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
              m.m_innings[1].mi_bestBowlers[0] = -1;
          }},
         {"a batting line without a fielder", [&] { m.m_innings[0].m_batting[4].mi_fielder = -1; }},
+        {"no ball in play has had a fielder", [&] { s.ballInPlay.mi_fielder = -1; }},
         {"the highest slots and positions",
          [&] {
              m.mi_currentInnings = 3;
@@ -443,6 +445,10 @@ TEST_F(SaveCheckTest, EachIndexOutsideItsTableIsRefusedNamingBlockAndField)
          "block 38 player histories: histories[2].playerId: " + past},
         {[&]() -> int32_t& { return s.histories[0].mi_furtherId; }, -1,
          "block 38 player histories: histories[0].playerId: player index -1" + players},
+        {[&]() -> int32_t& { return s.ballInPlay.mi_fielder; }, n,
+         "extension section BALL: ballInPlay.fielder: " + past},
+        {[&]() -> int32_t& { return s.ballInPlay.mi_fielder; }, -2,
+         "extension section BALL: ballInPlay.fielder: player index -2" + players},
     };
     ASSERT_EQ(staged.Check(), "");
     for (const Case& c : cases) {
