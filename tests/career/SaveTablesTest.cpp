@@ -96,6 +96,15 @@ void PutInt(std::vector<uint8_t>& bytes, size_t offset, int32_t value)
     std::memcpy(bytes.data() + offset, &value, 4);
 }
 
+// `n` ints from `offset` on.
+std::vector<int32_t> IntsAt(const std::vector<uint8_t>& bytes, size_t offset, size_t n)
+{
+    std::vector<int32_t> values;
+    for (size_t i = 0; i < n; ++i)
+        values.push_back(IntAt(bytes, offset + 4 * i));
+    return values;
+}
+
 std::string TextAt(const std::vector<uint8_t>& bytes, size_t offset, size_t width)
 {
     return std::string(reinterpret_cast<const char*>(bytes.data() + offset),
@@ -498,12 +507,14 @@ TEST(SaveTablesTest, TriangularTournamentsComeBackWhole)
     // Fields in file order: id, tour id, tour value, host, the four point
     // values, meetings, finals, the created date, both finalists' wins, the
     // int after the finalists, then the lists.
-    EXPECT_EQ(IntAt(bytes, 4), 612);
-    EXPECT_EQ(IntAt(bytes, 4 + 12), 3);          // host
+    EXPECT_EQ(IntsAt(bytes, 4, 10), (std::vector<int32_t>{612, 41, 2008, 3, 6, 4, 2, 9, 2, 3}));
     EXPECT_EQ(IntAt(bytes, 4 + 40 + 16), 105);   // created day
+    EXPECT_EQ(IntsAt(bytes, 4 + 76, 2), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(IntAt(bytes, 4 + 84), -5);         // the int after the finalists
     EXPECT_EQ(IntAt(bytes, 4 + 88), 3);          // team count
     EXPECT_EQ(IntAt(bytes, 4 + 92), 3);          // the host first
+    EXPECT_EQ(IntsAt(bytes, 4 + 104, 3), (std::vector<int32_t>{2, 7, 3}));   // the finalists
+    EXPECT_EQ(IntAt(bytes, 4 + 116), 9);         // round dates
 
     std::vector<CTriangularTournament> loaded;
     ASSERT_EQ(Load(28, "triangular tournaments", kTriangular, bytes, loaded), "");
@@ -561,6 +572,11 @@ TEST(SaveTablesTest, BowlingPlansComeBackWithTheirTextsBytesAndDeliveries)
     saved[1].mb_spin = 1;
     saved[1].mb_edited = 0;
     saved[1].mf_totalEffort = 0.0f;
+    // Four different byte values, so their order in the file shows.
+    saved[0].mb_edited = 4;
+    saved[0].mb_restriction = 3;
+    saved[0].mb_pace = 1;
+    saved[0].mb_spin = 2;
     const std::vector<uint8_t> bytes = Save(kPlans, saved);
 
     // Name in 30 bytes, description in 100, each the text and zeros.
@@ -572,10 +588,10 @@ TEST(SaveTablesTest, BowlingPlansComeBackWithTheirTextsBytesAndDeliveries)
     EXPECT_EQ(bytes[38 + 99], 0);
     // After the side ball: editor byte, restriction flag, pace, spin.
     EXPECT_EQ(IntAt(bytes, 138), 2);
-    EXPECT_EQ(bytes[142], 1);
-    EXPECT_EQ(bytes[143], 1);
+    EXPECT_EQ(bytes[142], 4);
+    EXPECT_EQ(bytes[143], 3);
     EXPECT_EQ(bytes[144], 1);
-    EXPECT_EQ(bytes[145], 0);
+    EXPECT_EQ(bytes[145], 2);
     EXPECT_EQ(IntAt(bytes, 150), 20);
 
     std::vector<CBowlingPlan> loaded;
@@ -607,11 +623,11 @@ TEST(SaveTablesTest, ToursComeBackWithTheCreatedFlagAsOneByte)
 {
     std::vector<CTour> saved = {SampleTour()};
     const std::vector<uint8_t> bytes = Save(kTours, saved);
-    EXPECT_EQ(IntAt(bytes, 4 + 20), 120);    // start day
-    EXPECT_EQ(bytes[4 + 24], 1);             // created
-    EXPECT_EQ(IntAt(bytes, 4 + 25), 2);      // host, straight after it
-    EXPECT_EQ(IntAt(bytes, 4 + 53), 3);      // finals
+    EXPECT_EQ(IntsAt(bytes, 4, 6), (std::vector<int32_t>{17, TOURSTATE_UNDER_WAY, 99, 2009, 366, 120}));
+    EXPECT_EQ(bytes[4 + 24], 1);             // created, then the rest straight after it
+    EXPECT_EQ(IntsAt(bytes, 4 + 25, 8), (std::vector<int32_t>{2, 5, 8, TOURKIND_TRIANGULAR, 633, 634, 2, 3}));
     EXPECT_EQ(IntAt(bytes, 4 + 57), 4);      // action count
+    EXPECT_EQ(IntsAt(bytes, 4 + 61 + 12, 3), (std::vector<int32_t>{TOURACTION_ONE_DAY_INTERNATIONAL, 3, 41}));
 
     std::vector<CTour> loaded;
     ASSERT_EQ(Load(32, "tours", kTours, bytes, loaded), "");
@@ -629,12 +645,18 @@ TEST(SaveTablesTest, GroupTournamentsComeBackWhole)
     // id, then the set-up flag as one byte, then the kept value.
     EXPECT_EQ(IntAt(bytes, 4), 512);
     EXPECT_EQ(bytes[8], 1);
-    EXPECT_EQ(IntAt(bytes, 9), 77);
-    EXPECT_EQ(IntAt(bytes, 13), 6);          // host
+    // The kept value, host, start day, stage, number of groups, year.
+    EXPECT_EQ(IntsAt(bytes, 9, 6), (std::vector<int32_t>{77, 6, 200, 3, 2, 2010}));
     EXPECT_EQ(IntAt(bytes, 33), 8);          // member sources
     EXPECT_EQ(IntAt(bytes, 37 + 4 * 12), 2);     // each as three ints: the fifth is in group 2,
     EXPECT_EQ(IntAt(bytes, 37 + 4 * 12 + 4), 504);
     EXPECT_EQ(IntAt(bytes, 37 + 8 * 12), 2);     // then the group count
+    // The first entry ends with the eleven places from the semi-finalists
+    // on and the date; the second (empty) entry takes 133 bytes.
+    const size_t end = bytes.size() - 133;
+    EXPECT_EQ(IntsAt(bytes, end - 36 - 44, 11), (std::vector<int32_t>{10, 11, 12, 13, 10, 12, 12, 10, 21, 22, 23}));
+    EXPECT_EQ(IntAt(bytes, end - 36 + 16), 305);   // the date's day
+    EXPECT_EQ(IntAt(bytes, end), 520);
 
     std::vector<CGroupTournament> loaded;
     ASSERT_EQ(Load(35, "group tournaments", kGroups, bytes, loaded), "");
