@@ -539,6 +539,12 @@ TEST(SaveTablesTest, ClimateEntryHoldsItsMonthsAndForecastAndTheExtensionTheRest
     EXPECT_EQ(TextAt(block, 12, 50), std::string(48, 'r'));
     EXPECT_EQ(block[12 + 48], 0);
     EXPECT_EQ(block[12 + 49], 0);
+    // Then the months, rain category and mean weather each, and the forecast.
+    float meanWeather = 0.0f;
+    std::memcpy(&meanWeather, block.data() + 62 + 8 + 4, 4);
+    EXPECT_EQ(IntAt(block, 62 + 8), 1);
+    EXPECT_EQ(meanWeather, 31.25f);
+    EXPECT_EQ(IntAt(block, 62 + 96), 7);
 
     std::vector<CClimate> loaded;
     ASSERT_EQ(Load(29, "climates", kClimates, block, loaded), "");
