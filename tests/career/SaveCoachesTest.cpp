@@ -658,6 +658,26 @@ TEST(SaveCoachesTest, DamagedCountsAndLengthsAreRefusedNamingTheField)
     }
 }
 
+TEST(SaveCoachesTest, FlippedBytesEitherReadOrFailWithAMessage)
+{
+    CUserCoach c = MakeCoach(31);
+    c.mv_inbox.resize(2);
+    const CoachFile f = EncodeCoaches({c});
+    for (size_t i = 0; i < f.block.size() + f.section.size(); ++i) {
+        Bytes block = f.block;
+        Bytes section = f.section;
+        if (i < block.size())
+            block[i] ^= 0xFF;
+        else
+            section[i - block.size()] ^= 0xFF;
+        std::vector<CUserCoach> loaded;
+        std::string error = DecodeBlock(block, loaded);
+        if (error.empty())
+            error = DecodeSection(section, loaded);
+        ASSERT_EQ(error.find("failed without a message"), std::string::npos) << i;
+    }
+}
+
 TEST(SaveCoachesTest, AWholeTextMustContinueItsBlocksText)
 {
     CUserCoach c;
