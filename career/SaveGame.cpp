@@ -356,6 +356,12 @@ public:
     {
         unlink(m_backup.c_str());
         const bool kept = link(m_final[0].c_str(), m_backup.c_str()) == 0;
+        if (!kept && errno != ENOENT) {
+            // Without a copy of the old data file a failed second rename
+            // could not be undone.
+            error = Reason("cannot keep a copy of", m_final[0]);
+            return false;
+        }
         if (std::rename(m_temp[0].c_str(), m_final[0].c_str()) != 0) {
             error = Reason("cannot replace", m_final[0]);
             if (kept)
@@ -493,6 +499,7 @@ bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::stri
     HistoryFilePair histories(savesFolder);
     if (!histories.Write(stage->histories, error) || !histories.Replace(error))
         return false;
+    SyncFolder(savesFolder);
 
     // Nothing can fail from here on.
     save::CommitToWorld(*stage);

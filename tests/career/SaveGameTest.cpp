@@ -721,6 +721,8 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndChangeNothing)
     const std::vector<uint8_t> good = BuildSaveImage(false);
     const CSaveInspection info = InspectSaveImage(good);
     ASSERT_EQ(info.error, "");
+    ASSERT_EQ(info.sections.size(), 9u);
+    ASSERT_EQ(info.sections[4].tag, "USER");
     const CSaveInspection::Block* players = FindBlock(info, 10);
     const CSaveInspection::Block* extension = FindBlock(info, save::EXTENSION_BLOCK_NUMBER);
     ASSERT_TRUE(players && extension);
@@ -787,6 +789,12 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndChangeNothing)
              b.insert(b.begin() + static_cast<std::ptrdiff_t>(cntrBody + 12), 4, 0);
          }),
          "section CNTR holds more than its entries"},
+        {"an entry count unlike its block's",
+         resealed([&](auto& b) {
+             const CSaveInspection::Section& user = info.sections[4];
+             PutI32(b, user.offset + 8, GetI32(b, user.offset + 8) + 1);
+         }),
+         "extension section USER"},
         {"a history line of no player",
          resealed([&](auto& b) {
              const CSaveInspection::Block* h = FindBlock(info, 38);
@@ -801,9 +809,9 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndChangeNothing)
         c.damage(bytes);
         EXPECT_FALSE(Load(bytes, false, m_error));
         EXPECT_NE(m_error.find(c.message), std::string::npos) << m_error;
-        EXPECT_TRUE(Take() == before);
-        // The inspector finds the same fault.
+        // The inspector finds the same fault, and touches nothing either.
         EXPECT_EQ(InspectSaveImage(bytes).error, m_error);
+        EXPECT_TRUE(Take() == before);
     }
     // Through the file functions the message also names the file.
     std::vector<uint8_t> cut = good;
