@@ -3,6 +3,7 @@
 #include "career/ClubSquads.h"
 #include "career/Internationals.h"
 #include "career/NationalSquads.h"
+#include "career/SaveSeam.h"
 #include "world/WorldLoad.h"
 
 void InitialiseCareerWorld()
@@ -18,4 +19,5 @@ void InstallCareerStartup()
 {
     SetStartupSeam(StartupSeam::CAREER_INIT, InitialiseCareerWorld);
     InstallInternationalLookups();
+    InstallSavedGameWriter();
 }

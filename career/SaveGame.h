@@ -53,6 +53,9 @@ CSeriesSaveHeader ReadSeriesSaveHeader(const std::string& savesFolder, const std
 
 // The saved game as one byte image and back (the file functions above
 // write and read these bytes; tests and the fuzz target use them directly).
+// The image carries the player-history lines of the saves folder
+// (SavesFolder()); it is empty when that history file cannot be read.
+// The frame after block 38 (extension and trailer) is in SaveFrame.h.
 std::vector<uint8_t> BuildSaveImage(bool seriesFile);
 // Checks the whole image and, when it is good, makes it the world. False
 // with `error` otherwise, the world untouched.

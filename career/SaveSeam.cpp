@@ -1,6 +1,7 @@
 #include "career/SaveSeam.h"
 
 #include "career/CareerProblems.h"
+#include "career/SaveGame.h"
 
 #include <filesystem>
 #include <system_error>
@@ -24,6 +25,14 @@ std::string& Folder()
 void SetSavedGameWriter(SavedGameWriter writer) { Writer() = std::move(writer); }
 
 bool HasSavedGameWriter() { return static_cast<bool>(Writer()); }
+
+void InstallSavedGameWriter()
+{
+    SetSavedGameWriter([](const std::string& path, std::string& error) {
+        const std::filesystem::path p(path);
+        return SaveGame(p.parent_path().string(), p.filename().string(), false, error);
+    });
+}
 
 void SetSavesFolder(const std::string& folder) { Folder() = folder; }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Where the career hands over to the saved game. The career decides when a
 // game is saved (the autosave on the 15th of a month); writing the file is
-// the saved game's. Until the saved game plugs its writer in, nothing is
-// written; tests set a writer to watch the calls.
+// the saved game's (InstallSavedGameWriter, run at career start-up). Without
+// a writer nothing is written; tests set their own writer to watch the calls.
 #include <functional>
 #include <string>
 
@@ -14,6 +14,10 @@ using SavedGameWriter = std::function<bool(const std::string& path, std::string&
 // Sets the writer; an empty one means saved games are not available.
 void SetSavedGameWriter(SavedGameWriter writer);
 bool HasSavedGameWriter();
+
+// Sets the saved game's own writer: SaveGame with the path's folder and
+// file name, as a career file.
+void InstallSavedGameWriter();
 
 // The folder the saved games and the player-history files live in. The
 // shell sets it from its settings before a career starts; "" means the

@@ -1,0 +1,43 @@
+#pragma once
+// Moving a career between the world and a save::CareerState.
+//
+// Saving borrows the world's tables (WorldLoan swaps them into the state and
+// back again, also when the walk throws), so nothing is copied. Loading
+// reads into a fresh state (NewStage) and, once everything in it has been
+// checked, CommitToWorld makes it the world.
+#include "career/SaveFile.h"
+
+#include <memory>
+
+namespace save {
+
+// A state ready to be read into: every record as a new one, the record
+// books with their kinds.
+std::unique_ptr<CareerState> NewStage(bool seriesFile);
+
+// Swaps every table the file holds, the record books and the ball in play
+// between the world and `s`. Calling it twice gives everything back.
+void SwapTablesWithWorld(CareerState& s);
+
+// For saving: the world's tables swapped into `s` for the lifetime of the
+// loan, and the values the file holds beside the tables (calendar, caption,
+// block 5, 6, 7, 23 and 36, the series globals, the counters) copied in.
+class WorldLoan {
+public:
+    WorldLoan(CareerState& s);
+    ~WorldLoan();
+    WorldLoan(const WorldLoan&) = delete;
+    WorldLoan& operator=(const WorldLoan&) = delete;
+
+private:
+    CareerState& m_state;
+};
+
+// Makes a checked state the world: its tables swapped in (the world's old
+// ones are left in `s`, to be destroyed with it), the calendar copied with
+// the first user coach served, block 23's sides, block 36's values, the
+// series globals of a series file and the counters, which never run back
+// below what the loaded records hold. Cannot fail.
+void CommitToWorld(CareerState& s);
+
+} // namespace save

@@ -1,0 +1,526 @@
+// The index checks a loaded career passes before it replaces the world: an
+// index outside its table is refused with the block and the field named,
+// and the worlds the game itself makes (a new career, its days with live
+// and finished matches, a match followed ball by ball) all pass.
+#include "tests/common/GeneratedWorld.h"
+
+#include "career/CareerProblems.h"
+#include "career/DayAdvance.h"
+#include "career/SaveFile.h"
+#include "career/ShellHooks.h"
+#include "engine/Match.h"
+#include "engine/ViewScene.h"
+#include "world/Calendar.h"
+#include "world/Database.h"
+#include "world/GameRand.h"
+#include "world/SeriesState.h"
+#include "world/UserCoach.h"
+#include "world/WorldTables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int32_t USER_CLUB = 1101;
+constexpr int32_t CUP = 10;          // the generated four-day club competition
+constexpr int32_t FIRST_SEASON = 364;
+
+// The world's tables lent to a staged career for as long as it lives, as
+// a load would fill a fresh one; the calendar is a copy.
+class StagedWorld {
+public:
+    explicit StagedWorld(bool seriesFile = false)
+    {
+        s.seriesFile = seriesFile;
+        s.calendar = *g_pCalendar;
+        s.pacePlanCount = g_PaceBowlingPlanCount;
+        s.spinPlanCount = g_SpinBowlingPlanCount;
+        s.series.schedule = g_seriesSchedule;
+        s.series.matchIndex = g_seriesMatchIndex;
+        s.ballInPlay = g_ballInPlay;
+        Swap();
+    }
+    ~StagedWorld() { Swap(); }
+    StagedWorld(const StagedWorld&) = delete;
+    StagedWorld& operator=(const StagedWorld&) = delete;
+
+    std::string Check() const
+    {
+        std::string error;
+        const bool ok = save::CheckCareerState(s, error);
+        EXPECT_EQ(ok, error.empty());
+        return error;
+    }
+
+    save::CareerState s;
+
+private:
+    void Swap()
+    {
+        std::swap(s.userCoaches, g_UserCoaches);
+        std::swap(s.teams, g_Teams);
+        std::swap(s.players, g_Players);
+        std::swap(s.countries, g_Countries);
+        std::swap(s.pacePlans, g_PaceBowlingPlans);
+        std::swap(s.spinPlans, g_SpinBowlingPlans);
+        std::swap(s.liveMatches, g_LiveMatches);
+        std::swap(s.finishedMatches, g_FinishedMatches);
+    }
+};
+
+// A new career in the generated world as the new-career screen starts it:
+// the user coaches club 1101, the cup is played from the third day, and
+// the first call of the day advance has run.
+class SaveCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadGeneratedWorld();
+        m_savedCalendar = g_pCalendar;
+        m_calendar = CCalendar();
+        g_pCalendar = &m_calendar;
+        ClearDayLists();
+        ResetShellHooks();
+        ShellStandIn().mi_currentScreen = MAIN_SCREEN;
+        GameSrand(7);
+
+        CCompetitionEvent start;
+        start.mi_seasonSelector = FIRST_SEASON;
+        start.mi_eventType = 0;
+        start.mi_dayNumber = 3;
+        start.mi_competitionId = CUP;
+        g_CompetitionEvents.push_back(start);
+        SetupNewCareerWorld();
+        m_calendar.mi_mode = GAMEMODE_CAREER;
+
+        CStaff coach;
+        for (const CStaff& other : g_Staff)
+            coach.mi_id = std::max(coach.mi_id, other.mi_id + 1);
+        coach.mi_birthDay = coach.mi_birthMonth = 1;
+        coach.mi_birthYear = 1960;
+        coach.mf_reputation = coach.mf_secondRating = 50.0f;
+        coach.mi_teamId = USER_CLUB;
+        coach.mi_clubJob = 1;
+        coach.mb_humanControlled = 1;
+        g_Staff.push_back(coach);
+        CUserCoach user;
+        user.m_coach = coach;
+        g_UserCoaches.push_back(user);
+        if (CTeam* club = FindTeam(USER_CLUB))
+            club->AppointCoach(coach.mi_id);
+        const CDate& today = m_calendar.m_date;
+        g_UserCoaches.front().DeliverNews(today.mi_day, today.mi_month, today.mi_year);
+        m_calendar.mi_userTeamId = USER_CLUB;
+        m_calendar.AdvanceDay();
+    }
+
+    void TearDown() override
+    {
+        ClearDayLists();
+        ResetShellHooks();
+        g_UserCoaches.clear();
+        ClearWorldTables();
+        g_pCalendar = m_savedCalendar;
+    }
+
+    static void ClearDayLists()
+    {
+        g_LiveMatches.clear();
+        g_FinishedMatches.clear();
+        g_TodaysFixtures.clear();
+        g_userSidesToday.clear();
+        g_scorecardMatch = nullptr;
+        g_nextMatchId = 1;
+        g_watchedMatch = 0;
+        g_simulatedMatch = 0;
+        g_ballTimeBudget = 0;
+        ClearCareerProblems();
+    }
+
+    // Calls of the day advance with the user away (his side captained by
+    // the computer), the world checked after every call, until `done` holds
+    // or `days` days have passed. A question awaiting the user's reply is
+    // checked as it stands, then answered.
+    void RunDays(int days, const std::function<bool()>& done = [] { return false; })
+    {
+        const int32_t lastDay = m_calendar.m_date.mi_dayNumber + days;
+        for (int call = 0; call < days * 20 && m_calendar.m_date.mi_dayNumber < lastDay && !done(); ++call) {
+            m_calendar.mb_holiday = 1;
+            m_calendar.AdvanceDay();
+            ExpectWorldPasses("after a call of the day advance");
+            for (CNewsItem& item : g_UserCoaches.front().mv_inbox)
+                item.mb_handled = 1;
+        }
+    }
+
+    void ExpectWorldPasses(const char* when)
+    {
+        StagedWorld staged;
+        const std::string error = staged.Check();
+        EXPECT_EQ(error, "") << when << ", " << m_calendar.m_date.mi_day << "." << m_calendar.m_date.mi_month;
+    }
+
+    CCalendar m_calendar;
+    CCalendar* m_savedCalendar = nullptr;
+};
+
+TEST_F(SaveCheckTest, ANewCareerPasses)
+{
+    ASSERT_FALSE(g_Players.empty());
+    ExpectWorldPasses("a new career");
+}
+
+// The cup's four-day matches: live at their closes of play and booked at
+// their ends; every call of every day passes.
+TEST_F(SaveCheckTest, DaysOfTheCupWithLiveAndFinishedMatchesPass)
+{
+    bool sawLive = false;
+    RunDays(40, [&] {
+        sawLive = sawLive || !g_LiveMatches.empty();
+        return sawLive && !g_FinishedMatches.empty();
+    });
+    EXPECT_TRUE(sawLive);
+    EXPECT_FALSE(g_FinishedMatches.empty());
+    ExpectWorldPasses("with live and finished matches");
+}
+
+// A live match followed ball by ball as the watched match is (over
+// summaries, replays, the remembered fielders): the world passes between
+// any two balls, at every interval and close, and once the match is over.
+TEST_F(SaveCheckTest, AMatchFollowedBallByBallPassesBetweenAnyTwoBalls)
+{
+    RunDays(40, [] { return !g_LiveMatches.empty(); });
+    ASSERT_FALSE(g_LiveMatches.empty());
+    CMatch& m = *g_LiveMatches.front();
+    m.mb_watched = 1;
+    m.mb_notWatched = 0;
+    m.mb_synchronised = 1;
+    g_watchedMatch = g_simulatedMatch = 0;
+    int balls = 0;
+    int closes = 0;
+    for (int slice = 0; slice < 20000 && m.mi_status != MATCHSTATUS_FINISHED; ++slice) {
+        if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
+            ++closes;
+            m.mi_status = MATCHSTATUS_PLAY;
+            m.mi_decision = DECISION_NONE;
+            m.mb_dayStarted = 0;
+        }
+        g_ballTimeBudget = 1;   // one ball a slice
+        const int before = m.mi_ballsInMatch;
+        m.UpdateTimeSlice();
+        balls += m.mi_ballsInMatch - before;
+        StagedWorld staged;
+        const std::string error = staged.Check();
+        ASSERT_EQ(error, "") << "after ball " << balls;
+    }
+    EXPECT_EQ(m.mi_status, MATCHSTATUS_FINISHED);
+    EXPECT_GT(balls, 300);
+    EXPECT_GT(closes, 0);
+    size_t summaries = 0;
+    for (const CInnings& in : m.m_innings)
+        summaries += in.mv_overSummaries.size();
+    EXPECT_GT(summaries, 0u);
+}
+
+// What the game writes as "none", lagging counts and stale values are kept.
+TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
+{
+    RunDays(40, [] { return !g_LiveMatches.empty(); });
+    ASSERT_FALSE(g_LiveMatches.empty());
+    StagedWorld staged;
+    save::CareerState& s = staged.s;
+    ASSERT_FALSE(s.teams.empty());
+    ASSERT_FALSE(s.countries.empty());
+    ASSERT_FALSE(s.pacePlans.empty());
+    s.userCoaches.front().mv_inbox.resize(3);
+    CMatch& m = *s.liveMatches.front();
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"no item awaits a reply", [&] { s.calendar.mi_awaitingReplyItem = -1; }},
+        {"the last inbox item awaits a reply", [&] { s.calendar.mi_awaitingReplyItem = 2; }},
+        {"an empty squad slot", [&] { s.teams[3].mi_squad[39] = 0; }},
+        {"a club without eleven or roles",
+         [&] {
+             std::fill(std::begin(s.teams[3].mi_eleven), std::end(s.teams[3].mi_eleven), -1);
+             s.teams[3].mi_captain = s.teams[3].mi_wicketKeeper = -1;
+             s.teams[3].mi_openingBowler1 = s.teams[3].mi_openingBowler2 = -1;
+         }},
+        {"a nation without roles",
+         [&] { s.countries[0].mi_captain = s.countries[0].mi_openingBowler2 = -1; }},
+        {"plan counts lagging their lists",
+         [&] {
+             s.pacePlanCount = static_cast<int32_t>(s.pacePlans.size()) - 1;
+             s.spinPlanCount = 0;
+         }},
+        {"plan counts equal to their lists",
+         [&] {
+             s.pacePlanCount = static_cast<int32_t>(s.pacePlans.size());
+             s.spinPlanCount = static_cast<int32_t>(s.spinPlans.size());
+         }},
+        {"empty bowling order entries and unranked lines",
+         [&] {
+             m.m_innings[1].mi_bowlingOrder[10] = -1;
+             m.m_innings[1].mi_topScorers[2] = -1;
+             m.m_innings[1].mi_bestBowlers[0] = -1;
+         }},
+        {"a batting line without a fielder", [&] { m.m_innings[0].m_batting[4].mi_fielder = -1; }},
+        {"no ball in play has had a fielder", [&] { s.ballInPlay.mi_fielder = -1; }},
+        {"the highest slots and positions",
+         [&] {
+             m.mi_currentInnings = 3;
+             m.mi_sessionIndex = 15;
+             m.mi_striker = m.mi_batsmanB = m.mi_dismissedPosition = 10;
+             m.mi_currentBowler = m.mi_bowler2 = 10;
+         }},
+        {"a stale watched and simulated match and screen values",
+         [&] {
+             s.watchedMatch = 57;
+             s.simulatedMatch = -3;
+             s.screen.shownNewsItem = 4000;
+             s.screen.infoView = 99;
+             s.screen.bowlMode = -1;
+             s.screen.replaySpeed = 40;
+         }},
+        {"a history line of the last player",
+         [&] {
+             CPlayerHistoryEntry line;
+             line.mi_furtherId = static_cast<int32_t>(s.players.size()) - 1;
+             s.histories.push_back(line);
+         }},
+    };
+    for (const auto& [name, apply] : cases) {
+        apply();
+        EXPECT_EQ(staged.Check(), "") << name;
+    }
+}
+
+// Each index one past its bound, and below it where -1 means nothing to
+// the game: refused, the message naming the block, the field and the value.
+TEST_F(SaveCheckTest, EachIndexOutsideItsTableIsRefusedNamingBlockAndField)
+{
+    RunDays(40, [] { return !g_LiveMatches.empty() && !g_FinishedMatches.empty(); });
+    ASSERT_FALSE(g_LiveMatches.empty());
+    ASSERT_FALSE(g_FinishedMatches.empty());
+    StagedWorld staged;
+    save::CareerState& s = staged.s;
+    ASSERT_GT(s.teams.size(), 3u);
+    ASSERT_FALSE(s.countries.empty());
+    const int32_t n = static_cast<int32_t>(s.players.size());
+    const std::string players = " outside the " + std::to_string(n) + " players";
+    const std::string past = "player index " + std::to_string(n) + players;
+    const int32_t inbox = static_cast<int32_t>(s.userCoaches.front().mv_inbox.size());
+    const int32_t pace = static_cast<int32_t>(s.pacePlans.size());
+    const int32_t spin = static_cast<int32_t>(s.spinPlans.size());
+    CTeam& team = s.teams[3];
+    CCountry& nation = s.countries.front();
+    CMatch& live = *s.liveMatches.front();
+    CMatch& done = *s.finishedMatches.front();
+    CInnings& in = live.m_innings[1];
+    in.mv_overTallies.resize(2);
+    s.histories.resize(3);
+    nation.mv_nationalSquad.resize(2);
+    nation.mv_testSelection.resize(2);
+    nation.mv_oneDaySelection.resize(2);
+    nation.mv_squadLists[1].resize(2);
+    const std::string lm = "block 33 live matches: liveMatches[0].";
+
+    struct Case {
+        std::function<int32_t&()> field;
+        int32_t value;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {[&]() -> int32_t& { return s.calendar.mi_dayStep; }, 6, "block 3 calendar: calendar.dayStep: unknown step 6"},
+        {[&]() -> int32_t& { return s.calendar.mi_dayStep; }, 16, "block 3 calendar: calendar.dayStep: unknown step 16"},
+        {[&]() -> int32_t& { return s.calendar.mi_monthIndex; }, 12,
+         "block 3 calendar: calendar.monthIndex: month index 12 outside 0..11"},
+        {[&]() -> int32_t& { return s.calendar.mi_monthIndex; }, -1,
+         "block 3 calendar: calendar.monthIndex: month index -1 outside 0..11"},
+        {[&]() -> int32_t& { return s.calendar.mi_awaitingReplyItem; }, inbox,
+         "block 3 calendar: calendar.awaitingReplyItem: inbox position " + std::to_string(inbox) +
+             " outside the first user coach's " + std::to_string(inbox) + " items"},
+        {[&]() -> int32_t& { return s.calendar.mi_awaitingReplyItem; }, -2,
+         "block 3 calendar: calendar.awaitingReplyItem: inbox position -2 outside the first user coach's " +
+             std::to_string(inbox) + " items"},
+        {[&]() -> int32_t& { return s.pacePlanCount; }, pace + 1,
+         "block 6 plan counts: pacePlanCount: count " + std::to_string(pace + 1) + " outside 0.." +
+             std::to_string(pace)},
+        {[&]() -> int32_t& { return s.pacePlanCount; }, -1,
+         "block 6 plan counts: pacePlanCount: count -1 outside 0.." + std::to_string(pace)},
+        {[&]() -> int32_t& { return s.spinPlanCount; }, spin + 1,
+         "block 6 plan counts: spinPlanCount: count " + std::to_string(spin + 1) + " outside 0.." +
+             std::to_string(spin)},
+        {[&]() -> int32_t& { return team.mi_squad[12]; }, n, "block 9 teams: teams[3].squad[12]: " + past},
+        {[&]() -> int32_t& { return team.mi_squad[0]; }, -1,
+         "block 9 teams: teams[3].squad[0]: player index -1" + players},
+        {[&]() -> int32_t& { return team.mi_eleven[10]; }, n, "block 9 teams: teams[3].eleven[10]: " + past},
+        {[&]() -> int32_t& { return team.mi_eleven[0]; }, -2,
+         "block 9 teams: teams[3].eleven[0]: player index -2" + players},
+        {[&]() -> int32_t& { return team.mi_wicketKeeper; }, n, "block 9 teams: teams[3].wicketKeeper: " + past},
+        {[&]() -> int32_t& { return team.mi_captain; }, -2,
+         "block 9 teams: teams[3].captain: player index -2" + players},
+        {[&]() -> int32_t& { return team.mi_openingBowler1; }, n, "block 9 teams: teams[3].openingBowler1: " + past},
+        {[&]() -> int32_t& { return team.mi_openingBowler2; }, n, "block 9 teams: teams[3].openingBowler2: " + past},
+        {[&]() -> int32_t& { return nation.mi_eleven[3]; }, n, "block 19 countries: countries[0].eleven[3]: " + past},
+        {[&]() -> int32_t& { return nation.mi_wicketKeeper; }, -2,
+         "block 19 countries: countries[0].wicketKeeper: player index -2" + players},
+        {[&]() -> int32_t& { return nation.mi_captain; }, n, "block 19 countries: countries[0].captain: " + past},
+        {[&]() -> int32_t& { return nation.mi_openingBowler1; }, n,
+         "block 19 countries: countries[0].openingBowler1: " + past},
+        {[&]() -> int32_t& { return nation.mi_openingBowler2; }, n,
+         "block 19 countries: countries[0].openingBowler2: " + past},
+        {[&]() -> int32_t& { return nation.mv_nationalSquad[1]; }, n,
+         "block 19 countries: countries[0].nationalSquad[1]: " + past},
+        {[&]() -> int32_t& { return nation.mv_testSelection[0]; }, -1,
+         "block 19 countries: countries[0].testSelection[0]: player index -1" + players},
+        {[&]() -> int32_t& { return nation.mv_oneDaySelection[1]; }, n,
+         "block 19 countries: countries[0].oneDaySelection[1]: " + past},
+        {[&]() -> int32_t& { return nation.mv_squadLists[1][0]; }, n,
+         "block 19 countries: countries[0].squadLists[1].players[0]: " + past},
+        {[&]() -> int32_t& { return live.mi_currentInnings; }, 4, lm + "currentInnings: innings slot 4 outside 0..3"},
+        {[&]() -> int32_t& { return live.mi_currentInnings; }, -1, lm + "currentInnings: innings slot -1 outside 0..3"},
+        {[&]() -> int32_t& { return live.mi_sessionIndex; }, 16, lm + "sessionIndex: session index 16 outside 0..15"},
+        {[&]() -> int32_t& { return live.mi_sessionIndex; }, -1, lm + "sessionIndex: session index -1 outside 0..15"},
+        {[&]() -> int32_t& { return live.mi_currentBowler; }, 11, lm + "currentBowler: slot 11 outside 0..10"},
+        {[&]() -> int32_t& { return live.mi_bowler1; }, -1, lm + "bowler1: slot -1 outside 0..10"},
+        {[&]() -> int32_t& { return live.mi_bowler2; }, 11, lm + "bowler2: slot 11 outside 0..10"},
+        {[&]() -> int32_t& { return live.mi_striker; }, 11, lm + "striker: batting position 11 outside 0..10"},
+        {[&]() -> int32_t& { return live.mi_batsmanA; }, -1, lm + "batsmanA: batting position -1 outside 0..10"},
+        {[&]() -> int32_t& { return live.mi_batsmanB; }, 11, lm + "batsmanB: batting position 11 outside 0..10"},
+        {[&]() -> int32_t& { return live.mi_dismissedPosition; }, 11,
+         lm + "dismissedPosition: batting position 11 outside 0..10"},
+        {[&]() -> int32_t& { return live.mi_manOfMatch; }, n, lm + "manOfMatch: " + past},
+        {[&]() -> int32_t& { return live.mi_manOfMatch; }, -1, lm + "manOfMatch: player index -1" + players},
+        {[&]() -> int32_t& { return live.mi_rememberedFielders[8]; }, n, lm + "rememberedFielders[8]: " + past},
+        {[&]() -> int32_t& { return live.m_ball.mi_striker; }, n, lm + "ball.striker: " + past},
+        {[&]() -> int32_t& { return live.m_ball.mi_bowler; }, -1, lm + "ball.bowler: player index -1" + players},
+        {[&]() -> int32_t& { return live.m_home.m_players[10].mi_player; }, n, lm + "home.players[10].player: " + past},
+        {[&]() -> int32_t& { return live.m_away.m_players[0].mi_player; }, -1,
+         lm + "away.players[0].player: player index -1" + players},
+        {[&]() -> int32_t& { return live.m_home.mi_captainPosition[3]; }, 11,
+         lm + "home.captainPosition[3]: batting position 11 outside 0..10"},
+        {[&]() -> int32_t& { return live.m_away.mi_keeperPosition[0]; }, -1,
+         lm + "away.keeperPosition[0]: batting position -1 outside 0..10"},
+        {[&]() -> int32_t& { return live.m_away.mi_openingBowler1; }, 11,
+         lm + "away.openingBowler1: slot 11 outside 0..10"},
+        {[&]() -> int32_t& { return live.m_home.mi_openingBowler2; }, -1,
+         lm + "home.openingBowler2: slot -1 outside 0..10"},
+        {[&]() -> int32_t& { return in.mi_battingOrder[10]; }, 11,
+         lm + "innings[1].battingOrder[10]: batting line 11 outside 0..10"},
+        {[&]() -> int32_t& { return in.mi_battingOrder[0]; }, -1,
+         lm + "innings[1].battingOrder[0]: batting line -1 outside 0..10"},
+        {[&]() -> int32_t& { return in.mi_bowlingOrder[2]; }, 11, lm + "innings[1].bowlingOrder[2]: slot 11 outside 0..10"},
+        {[&]() -> int32_t& { return in.mi_bowlingOrder[2]; }, -2, lm + "innings[1].bowlingOrder[2]: slot -2 outside 0..10"},
+        {[&]() -> int32_t& { return in.mi_topScorers[1]; }, 11,
+         lm + "innings[1].topScorers[1]: batting line 11 outside 0..10"},
+        {[&]() -> int32_t& { return in.mi_bestBowlers[2]; }, -2,
+         lm + "innings[1].bestBowlers[2]: bowling line -2 outside 0..10"},
+        {[&]() -> int32_t& { return in.m_batting[5].mi_player; }, n, lm + "innings[1].batting[5].player: " + past},
+        {[&]() -> int32_t& { return in.m_batting[5].mi_bowlerSlot; }, 11,
+         lm + "innings[1].batting[5].bowlerSlot: slot 11 outside 0..10"},
+        {[&]() -> int32_t& { return in.m_batting[5].mi_fielder; }, n, lm + "innings[1].batting[5].fielder: " + past},
+        {[&]() -> int32_t& { return in.m_batting[5].mi_fielder; }, -2,
+         lm + "innings[1].batting[5].fielder: player index -2" + players},
+        {[&]() -> int32_t& { return in.m_bowling[3].mi_player; }, n, lm + "innings[1].bowling[3].player: " + past},
+        {[&]() -> int32_t& { return in.m_partnerships[2].mi_batsman1; }, n,
+         lm + "innings[1].partnerships[2].batsman1: " + past},
+        {[&]() -> int32_t& { return in.m_partnerships[2].mi_batsman2; }, -1,
+         lm + "innings[1].partnerships[2].batsman2: player index -1" + players},
+        {[&]() -> int32_t& { return in.m_partnerships[2].mi_dismissed; }, n,
+         lm + "innings[1].partnerships[2].dismissed: " + past},
+        {[&]() -> int32_t& { return in.mv_overTallies[1].mi_bowler; }, n,
+         lm + "innings[1].overTallies[1].bowler: " + past},
+        {[&]() -> int32_t& { return in.m_currentOver.mi_bowler; }, -1,
+         lm + "innings[1].currentOver.bowler: player index -1" + players},
+        {[&]() -> int32_t& { return done.m_innings[3].mi_battingOrder[4]; }, 11,
+         "block 34 finished matches: finishedMatches[0].innings[3].battingOrder[4]: batting line 11 outside 0..10"},
+        {[&]() -> int32_t& { return done.m_home.m_players[7].mi_player; }, n,
+         "block 34 finished matches: finishedMatches[0].home.players[7].player: " + past},
+        {[&]() -> int32_t& { return s.histories[2].mi_furtherId; }, n,
+         "block 38 player histories: histories[2].playerId: " + past},
+        {[&]() -> int32_t& { return s.histories[0].mi_furtherId; }, -1,
+         "block 38 player histories: histories[0].playerId: player index -1" + players},
+        {[&]() -> int32_t& { return s.ballInPlay.mi_fielder; }, n,
+         "extension section BALL: ballInPlay.fielder: " + past},
+        {[&]() -> int32_t& { return s.ballInPlay.mi_fielder; }, -2,
+         "extension section BALL: ballInPlay.fielder: player index -2" + players},
+    };
+    ASSERT_EQ(staged.Check(), "");
+    for (const Case& c : cases) {
+        int32_t& field = c.field();
+        const int32_t kept = field;
+        field = c.value;
+        EXPECT_EQ(staged.Check(), c.message);
+        field = kept;
+    }
+    EXPECT_EQ(staged.Check(), "");
+}
+
+TEST_F(SaveCheckTest, ACareerFileNeedsAUserCoach)
+{
+    StagedWorld staged;
+    staged.s.userCoaches.clear();
+    staged.s.calendar.mi_awaitingReplyItem = -1;
+    EXPECT_EQ(staged.Check(), "block 8 user coaches: userCoaches: a career file without a user coach");
+}
+
+// A series file: five matches at most between nations of the file, the
+// index of the one being played; no user coach needed, and the career's
+// last awaiting-reply position may stand there (the series mode never runs
+// the day advance that reads it).
+TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstTheFilesNations)
+{
+    ASSERT_GE(g_Countries.size(), 2u);
+    CSeriesMatch entry;
+    entry.mi_homeTeam = g_Countries[0].mi_id;
+    entry.mi_awayTeam = g_Countries[1].mi_id;
+    const int32_t unknown = 998;
+    ASSERT_EQ(FindCountry(unknown), nullptr);
+
+    StagedWorld staged(true);
+    save::CareerState& s = staged.s;
+    s.userCoaches.clear();
+    s.calendar.mi_awaitingReplyItem = 7;
+    s.series.schedule.assign(5, entry);
+    s.series.matchIndex = 4;
+    EXPECT_EQ(staged.Check(), "");
+    s.series.matchIndex = -1;
+    EXPECT_EQ(staged.Check(), "");
+
+    struct Case {
+        std::function<void()> damage;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {[&] { s.series.schedule.push_back(entry); }, "block 2 series header: schedule: 6 matches, at most 5"},
+        {[&] { s.series.schedule[2].mi_homeTeam = unknown; },
+         "block 2 series header: schedule[2].homeTeam: no nation with id 998"},
+        {[&] { s.series.schedule[4].mi_awayTeam = unknown; },
+         "block 2 series header: schedule[4].awayTeam: no nation with id 998"},
+        {[&] { s.series.schedule[0].mi_awayTeam = USER_CLUB; },
+         "block 2 series header: schedule[0].awayTeam: no nation with id 1101"},
+        {[&] { s.series.matchIndex = 5; }, "block 2 series header: matchIndex: schedule index 5 outside -1..4"},
+        {[&] { s.series.matchIndex = -2; }, "block 2 series header: matchIndex: schedule index -2 outside -1..4"},
+        {[&] {
+             s.series.schedule.clear();
+             s.series.matchIndex = 0;
+         },
+         "block 2 series header: matchIndex: schedule index 0 outside -1..-1"},
+        {[&] { s.calendar.mi_awaitingReplyItem = -2; },
+         "block 3 calendar: calendar.awaitingReplyItem: inbox position -2"},
+    };
+    for (const Case& c : cases) {
+        s.series.schedule.assign(5, entry);
+        s.series.matchIndex = 1;
+        s.calendar.mi_awaitingReplyItem = -1;
+        c.damage();
+        EXPECT_EQ(staged.Check(), c.message);
+    }
+}
+
+} // namespace

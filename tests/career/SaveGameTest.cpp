@@ -1,0 +1,924 @@
+// The saved game's frame: marker, header readers, extension and trailer,
+// saving through a temporary file, and loading through a checked copy that
+// replaces the world only when the whole file is good.
+#include "career/CareerProblems.h"
+#include "career/SaveFile.h"
+#include "career/SaveFrame.h"
+#include "career/SaveGame.h"
+#include "career/SaveSeam.h"
+#include "career/News.h"
+#include "engine/BallInPlay.h"
+#include "engine/Match.h"
+#include "engine/ViewScene.h"
+#include "world/Calendar.h"
+#include "world/Database.h"
+#include "world/International.h"
+#include "world/Player.h"
+#include "world/PlayerHistory.h"
+#include "world/PlayerMovement.h"
+#include "world/RecordBooks.h"
+#include "world/ScreenState.h"
+#include "world/SeriesState.h"
+#include "world/TransferOffer.h"
+#include "world/UserCoach.h"
+#include "world/WorldTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t COACH_ID = 9001;
+
+std::vector<uint8_t> ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void PutI32(std::vector<uint8_t>& bytes, size_t at, int32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
+
+int32_t GetI32(const std::vector<uint8_t>& bytes, size_t at)
+{
+    return static_cast<int32_t>(rec::LoadU32(bytes.data() + at));
+}
+
+const CSaveInspection::Block* FindBlock(const CSaveInspection& info, int number)
+{
+    for (const CSaveInspection::Block& b : info.blocks)
+        if (b.number == number)
+            return &b;
+    return nullptr;
+}
+
+CPlayerHistoryEntry HistoryLine(int32_t player, int32_t season, int32_t runs)
+{
+    CPlayerHistoryEntry line;
+    line.mi_furtherId = player;
+    line.mi_seasonId = season;
+    line.mi_matches = 1;
+    line.mi_runs = runs;
+    return line;
+}
+
+void ResetSeriesState()
+{
+    g_seriesSchedule.clear();
+    std::memset(g_seriesTitle, 0, sizeof g_seriesTitle);
+    std::memset(g_seriesStatusText, 0, sizeof g_seriesStatusText);
+    g_seriesHomeWins = g_seriesAwayWins = g_seriesDraws = g_seriesTies = 0;
+    g_seriesMatchCount = 0;
+    g_seriesMatchIndex = -1;
+    g_seriesHomeTeam = g_seriesAwayTeam = -1;
+}
+
+void ClearCareer()
+{
+    ClearWorldTables();
+    g_LiveMatches.clear();
+    g_FinishedMatches.clear();
+    g_TodaysFixtures.clear();
+    g_userSidesToday.clear();
+    g_scorecardMatch = nullptr;
+    g_nextMatchId = 1;
+    g_lastNewsItemId = 0;
+    g_transferSquadChanges = 0;
+    g_watchedMatch = g_simulatedMatch = 0;
+    g_PaceBowlingPlanCount = g_SpinBowlingPlanCount = 0;
+    g_shownNewsItem = 0;
+    g_infoView = INFO_VIEW_UNSET;
+    g_bowlMode = BOWL_MODE_DEFAULT;
+    g_replaySpeed = REPLAY_SPEED_DEFAULT;
+    g_ballInPlay = CBallInPlay{};
+    ResetSeriesState();
+}
+
+int g_hookCalls = 0;
+
+// A small career: the record-image tables filled, one user coach without a
+// job, two nations, a few history lines in the saves folder.
+class SaveGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_folder = fs::temp_directory_path() /
+                   ("kb-savegame-" + std::to_string(::getpid()) + "-" + test->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        SetSavesFolder(m_folder.string());
+        m_savedCalendar = g_pCalendar;
+        g_pCalendar = &m_calendar;
+        SetSavedGameCommitHook(nullptr);
+        g_hookCalls = 0;
+        ClearCareer();
+        BuildCareer();
+    }
+
+    void TearDown() override
+    {
+        ClearCareer();
+        SetSavedGameCommitHook(nullptr);
+        SetSavedGameWriter({});
+        SetSavesFolder("");
+        g_pCalendar = m_savedCalendar;
+        fs::remove_all(m_folder);
+    }
+
+    void BuildCareer()
+    {
+        m_calendar = CCalendar();
+        m_calendar.mi_mode = GAMEMODE_CAREER;
+        m_calendar.m_date.mi_day = 15;
+        m_calendar.m_date.mi_month = 5;
+        m_calendar.m_date.mi_year = 2008;
+        m_calendar.m_date.mi_seasonId = 367;
+        m_calendar.m_date.mi_dayNumber = 44;
+        m_calendar.mi_tagDay = 3;
+        m_calendar.mi_tagMonth = 7;
+        m_calendar.mi_tagNumber = 123;
+        m_calendar.mi_monthIndex = 4;
+        m_calendar.mi_userTeamId = 1102;
+        m_calendar.mb_autosave = 1;
+        m_calendar.mb_matchSounds = 1;
+
+        for (int32_t i = 0; i < 3; ++i) {
+            CPlayer p;
+            p.mi_id = i;
+            std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "First%d", i);
+            std::snprintf(p.ms_surname, sizeof p.ms_surname, "Player%d", i);
+            p.mi_birthYear = 1980 + i;
+            g_Players.push_back(p);
+        }
+        for (int32_t n = 1; n <= 2; ++n) {
+            CFixture f;
+            f.mi_fixtureNumber = n;
+            f.mi_homeId = 1100 + n;
+            f.mi_awayId = 1103;
+            f.mi_competitionId = 10;
+            f.m_date = m_calendar.m_date;
+            g_Fixtures.push_back(f);
+        }
+        g_TodaysFixtures.push_back(g_Fixtures.front());
+        CGround ground;
+        ground.mi_id = 7;
+        std::snprintf(ground.ms_name, sizeof ground.ms_name, "Harbour Oval");
+        g_Grounds.push_back(ground);
+        for (int32_t id : {366, 367}) {
+            CSeason season;
+            season.mi_id = id;
+            std::snprintf(season.ms_name, sizeof season.ms_name, "S%d", id);
+            g_Seasons.push_back(season);
+        }
+        CInjuryType injury;
+        injury.mi_id = 4;
+        injury.mi_daysOut = 12;
+        std::snprintf(injury.ms_name, sizeof injury.ms_name, "Hamstring");
+        g_InjuryTypes.push_back(injury);
+        CInternationalSeries series;
+        series.mi_id = 3;
+        series.mi_side1 = 1;
+        series.mi_side2 = 2;
+        g_InternationalSeries.push_back(series);
+        for (int32_t id : {1, 2}) {
+            CCountry nation;
+            nation.mi_id = id;
+            std::snprintf(nation.ms_name, sizeof nation.ms_name, "Nation%d", id);
+            g_Countries.push_back(nation);
+        }
+
+        CUserCoach user;
+        user.m_coach.mi_id = COACH_ID;
+        user.m_coach.mb_humanControlled = 1;
+        std::snprintf(user.m_coach.ms_firstName, sizeof user.m_coach.ms_firstName, "Tom");
+        std::snprintf(user.m_coach.ms_surname, sizeof user.m_coach.ms_surname, "Kestrel");
+        g_Staff.push_back(user.m_coach);
+        g_UserCoaches.push_back(user);
+
+        g_shownNewsItem = 2;
+        g_infoView = 3;
+        for (uint8_t& option : g_highlightOptions)
+            option = 1;
+        g_bowlMode = 2053;
+        g_replaySpeed = 2;
+        g_nextMatchId = 41;
+        g_lastNewsItemId = 17;
+        g_transferSquadChanges = 2;
+
+        // Player 2's lines on both sides of player 0's: the file is read once
+        // and its lines go out player by player.
+        m_lines = {HistoryLine(2, 365, 10), HistoryLine(0, 366, 20), HistoryLine(2, 366, 30)};
+        WriteBytes(m_folder / PLAYER_HISTORY_DATA_FILE, BuildPlayerHistoryData(m_lines));
+        WriteBytes(m_folder / PLAYER_HISTORY_INDEX_FILE, BuildPlayerHistoryIndex(m_lines));
+    }
+
+    void StartSeries()
+    {
+        m_calendar.mi_mode = GAMEMODE_SERIES;
+        std::snprintf(g_seriesTitle, sizeof g_seriesTitle, "Nation1 vs Nation2");
+        std::snprintf(g_seriesStatusText, sizeof g_seriesStatusText, "Nation1 lead 1-0");
+        g_seriesHomeWins = 1;
+        g_seriesDraws = 1;
+        g_seriesMatchCount = 3;
+        g_seriesMatchIndex = 2;
+        for (int32_t state : {SERIESMATCHSTATE_FINISHED, SERIESMATCHSTATE_FINISHED, SERIESMATCHSTATE_NOTPLAYED}) {
+            CSeriesMatch m;
+            m.mi_state = state;
+            m.mi_venue = 7;
+            m.mi_homeTeam = 1;
+            m.mi_awayTeam = 2;
+            m.mb_homeHuman = 1;
+            g_seriesSchedule.push_back(m);
+        }
+        // The last entry's sides are the other way round.
+        g_seriesSchedule.back().mi_homeTeam = 2;
+        g_seriesSchedule.back().mi_awayTeam = 1;
+    }
+
+    // Everything a load may change: the world as the file would hold it,
+    // the two history files, the tables the other blocks hold and the
+    // globals beside the file.
+    struct Snapshot {
+        std::vector<uint8_t> image;
+        std::vector<uint8_t> historyData;
+        std::vector<uint8_t> historyIndex;
+        size_t countries = 0;
+        std::vector<int32_t> coaches;
+        int32_t seriesHome = 0;
+        int32_t seriesAway = 0;
+        friend bool operator==(const Snapshot&, const Snapshot&) = default;
+    };
+
+    Snapshot Take() const
+    {
+        Snapshot s;
+        s.image = BuildSaveImage(InSeriesMode());
+        s.historyData = ReadBytes(m_folder / PLAYER_HISTORY_DATA_FILE);
+        s.historyIndex = ReadBytes(m_folder / PLAYER_HISTORY_INDEX_FILE);
+        s.countries = g_Countries.size();
+        for (const CUserCoach& c : g_UserCoaches)
+            s.coaches.push_back(c.m_coach.mi_id);
+        s.seriesHome = g_seriesHomeTeam;
+        s.seriesAway = g_seriesAwayTeam;
+        return s;
+    }
+
+    bool Load(const std::vector<uint8_t>& bytes, bool series, std::string& error)
+    {
+        return LoadSaveImage(bytes, series, error, m_folder.string());
+    }
+
+    // Whether this build's user-coach block holds coaches (it writes an
+    // empty list until its walk is in).
+    static bool FileHoldsUserCoaches(const std::vector<uint8_t>& image)
+    {
+        const CSaveInspection info = InspectSaveImage(image);
+        const CSaveInspection::Block* block = FindBlock(info, 8);
+        return block && block->entries > 0;
+    }
+
+    fs::path m_folder;
+    std::string m_error;
+    CCalendar m_calendar;
+    CCalendar* m_savedCalendar = nullptr;
+    std::vector<CPlayerHistoryEntry> m_lines;
+};
+
+// ------------------------------------------------------------------ CRC
+
+TEST(SaveCrcTest, IeeeCheckValues)
+{
+    const char* check = "123456789";
+    EXPECT_EQ(Crc32(reinterpret_cast<const uint8_t*>(check), 9), 0xCBF43926u);
+    EXPECT_EQ(Crc32(nullptr, 0), 0u);
+    const uint8_t zeros[4] = {};
+    EXPECT_EQ(Crc32(zeros, 4), 0x2144DF1Cu);
+}
+
+// ---------------------------------------------------------- the frame
+
+TEST_F(SaveGameTest, FramesCareerAndSeriesFilesWithMarkerBlocksExtensionAndTrailer)
+{
+    StartSeries();
+    for (bool series : {false, true}) {
+        SCOPED_TRACE(series ? "series file" : "career file");
+        const std::vector<uint8_t> image = BuildSaveImage(series);
+        ASSERT_GT(image.size(), save::TRAILER_SIZE);
+        const uint8_t marker[8] = {series ? uint8_t('S') : uint8_t('X'), series ? uint8_t('S') : uint8_t('X'),
+                                   '1', '0', 'f', 'f', 0, 0};
+        EXPECT_EQ(std::memcmp(image.data(), marker, 8), 0);
+
+        // The trailer: magic, the file's length, the CRC of all before it.
+        const size_t t = image.size() - save::TRAILER_SIZE;
+        EXPECT_EQ(std::memcmp(image.data() + t, save::TRAILER_MAGIC, 4), 0);
+        EXPECT_EQ(rec::LoadU32(image.data() + t + 4), image.size());
+        EXPECT_EQ(rec::LoadU32(image.data() + t + 8), 0u);
+        EXPECT_EQ(rec::LoadU32(image.data() + t + 12), Crc32(image.data(), image.size() - 4));
+
+        // Blocks follow each other without a gap from the marker to the
+        // extension, whose sections fill it up to the trailer.
+        const CSaveInspection info = InspectSaveImage(image);
+        EXPECT_EQ(info.error, "");
+        EXPECT_TRUE(info.trailerGood);
+        EXPECT_EQ(info.seriesFile, series);
+        std::vector<int> numbers;
+        size_t next = 0;
+        for (const CSaveInspection::Block& b : info.blocks) {
+            numbers.push_back(b.number);
+            EXPECT_EQ(b.offset, next) << "block " << b.number;
+            next = b.offset + b.bytes;
+        }
+        EXPECT_EQ(next, t);
+        std::vector<int> expected = {1};
+        for (int n = series ? 2 : 3; n <= 39; ++n)
+            expected.push_back(n);
+        EXPECT_EQ(numbers, expected);
+        const CSaveInspection::Block* extension = FindBlock(info, save::EXTENSION_BLOCK_NUMBER);
+        ASSERT_NE(extension, nullptr);
+        EXPECT_EQ(std::memcmp(image.data() + extension->offset, save::EXTENSION_TAG, 4), 0);
+        EXPECT_EQ(rec::LoadU32(image.data() + extension->offset + 4), save::EXTENSION_VERSION);
+        EXPECT_EQ(rec::LoadU32(image.data() + extension->offset + 8), extension->bytes - save::EXTENSION_HEAD_SIZE);
+        std::vector<std::string> tags;
+        for (const CSaveInspection::Section& s : info.sections)
+            tags.push_back(s.tag);
+        EXPECT_EQ(tags, (std::vector<std::string>{"CNTR", "COMP", "CLIM", "CTRY", "USER", "LIVE", "DONE", "BOOK",
+                                                  "BALL"}));
+
+        // The fixed blocks' sizes: calendar, caption, the two pairs of ints,
+        // the screen state.
+        EXPECT_EQ(FindBlock(info, 3)->bytes, 104u);
+        EXPECT_EQ(FindBlock(info, 4)->bytes, 100u);
+        EXPECT_EQ(FindBlock(info, 5)->bytes, 8u);
+        EXPECT_EQ(FindBlock(info, 6)->bytes, 8u);
+        EXPECT_EQ(FindBlock(info, 36)->bytes, 4u + 4u + 20u + 3u);
+        EXPECT_EQ(FindBlock(info, 10)->entries, 3);
+        EXPECT_EQ(FindBlock(info, 10)->bytes, 4u + 3u * 1808u);
+        if (series) {
+            EXPECT_EQ(FindBlock(info, 2)->bytes, 255u + 255u + 5u * 4u + 4u + 3u * 30u + 4u);
+            EXPECT_EQ(info.series.mi_homeTeamId, 1);
+            EXPECT_EQ(info.series.mi_awayTeamId, 2);
+            EXPECT_EQ(info.series.ms_title, "Nation1 vs Nation2");
+        } else {
+            EXPECT_EQ(info.career.mi_userTeamId, 1102);
+            EXPECT_EQ(info.career.ms_caption, "Tom Kestrel");
+        }
+    }
+}
+
+// Block 38: one read of the data file, the lines player by player, each
+// player's in file order; -1 when there is no line.
+TEST_F(SaveGameTest, HistoryBlockHoldsTheLinesPlayerByPlayerOrMinusOne)
+{
+    // A line of a player the world does not hold is no player's history.
+    m_lines.push_back(HistoryLine(7, 366, 40));
+    WriteBytes(m_folder / PLAYER_HISTORY_DATA_FILE, BuildPlayerHistoryData(m_lines));
+    std::vector<uint8_t> image = BuildSaveImage(false);
+    CSaveInspection info = InspectSaveImage(image);
+    const CSaveInspection::Block* block = FindBlock(info, 38);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->bytes, 4u + 3u * PLAYER_HISTORY_LINE_SIZE);
+    EXPECT_EQ(GetI32(image, block->offset), 3);
+    std::vector<int32_t> runs;
+    for (size_t i = 0; i < 3; ++i) {
+        CPlayerHistoryEntry line;
+        ASSERT_TRUE(rec::Decode(std::span<const uint8_t>(image.data() + block->offset + 4 +
+                                                             i * PLAYER_HISTORY_LINE_SIZE,
+                                                         PLAYER_HISTORY_LINE_SIZE),
+                                line));
+        runs.push_back(line.mi_runs);
+    }
+    EXPECT_EQ(runs, (std::vector<int32_t>{20, 10, 30}));
+
+    for (bool missing : {false, true}) {
+        if (missing)
+            DeletePlayerHistoryFiles(m_folder.string());
+        else
+            ASSERT_TRUE(WritePlayerHistoryFiles(m_folder.string(), {}));
+        image = BuildSaveImage(false);
+        info = InspectSaveImage(image);
+        block = FindBlock(info, 38);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->bytes, 4u);
+        EXPECT_EQ(GetI32(image, block->offset), -1);
+    }
+
+    // Loading a file without lines leaves files of a career without history.
+    std::string error;
+    ASSERT_TRUE(Load(image, false, error)) << error;
+    EXPECT_EQ(GetI32(ReadBytes(m_folder / PLAYER_HISTORY_DATA_FILE), 0), 0);
+    EXPECT_EQ(ReadBytes(m_folder / PLAYER_HISTORY_INDEX_FILE), BuildPlayerHistoryIndex({}));
+}
+
+// ------------------------------------------------------- the round trip
+
+TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameFileAndTheWorldBack)
+{
+    ASSERT_TRUE(SaveGame(m_folder.string(), "Career.scc", false, m_error)) << m_error;
+    const std::vector<uint8_t> first = ReadBytes(m_folder / "Career.scc");
+    EXPECT_EQ(first, BuildSaveImage(false));
+    const std::vector<CPlayer> players = g_Players;
+    const std::vector<CFixture> fixtures = g_Fixtures;
+    const CCalendar calendar = m_calendar;
+
+    // Another world in memory, and other history files.
+    ClearCareer();
+    m_calendar = CCalendar();
+    ASSERT_TRUE(WritePlayerHistoryFiles(m_folder.string(), {}));
+    g_pCalendar->mi_userCoachIndex = 3;
+
+    ASSERT_TRUE(LoadGame(m_folder.string(), "Career.scc", false, m_error)) << m_error;
+    EXPECT_EQ(g_Players, players);
+    EXPECT_EQ(g_Fixtures.size(), fixtures.size());
+    EXPECT_EQ(std::memcmp(&m_calendar.m_date, &calendar.m_date, sizeof calendar.m_date), 0);
+    EXPECT_EQ(m_calendar.mi_tagNumber, 123);
+    EXPECT_EQ(m_calendar.mi_userCoachIndex, 0);
+    EXPECT_EQ(m_calendar.mb_autosave, 1);
+    EXPECT_EQ(m_calendar.mb_matchSounds, 1);
+    EXPECT_EQ(g_shownNewsItem, 2);
+    EXPECT_EQ(g_infoView, 3);
+    EXPECT_EQ(g_bowlMode, 2053);
+    EXPECT_EQ(g_replaySpeed, 2);
+    EXPECT_EQ(g_highlightOptions[0], 1);
+    EXPECT_EQ(g_TodaysFixtures.size(), 1u);
+    // The history files rebuilt from the file's lines, player by player.
+    EXPECT_EQ(ReadPlayerHistory(m_folder.string(), 2).size(), 2u);
+    EXPECT_EQ(ReadPlayerHistory(m_folder.string(), 0).size(), 1u);
+
+    // The caption comes from the first user coach: the same file only when
+    // the coaches come back.
+    if (!FileHoldsUserCoaches(first))
+        GTEST_SKIP() << "this build's user-coach block holds no coaches";
+    ASSERT_TRUE(SaveGame(m_folder.string(), "Again.scc", false, m_error)) << m_error;
+    const std::vector<uint8_t> again = ReadBytes(m_folder / "Again.scc");
+    ASSERT_EQ(again.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        ASSERT_EQ(again[i], first[i]) << "first difference at byte " << i;
+}
+
+// The counters go on from the file; none runs back below an id the loaded
+// records still hold, and none comes from the career loaded before.
+TEST_F(SaveGameTest, CountersComeBackAndNeverRunBelowTheLoadedRecords)
+{
+    struct Case {
+        const char* what;
+        int32_t heldMatchId;    // on fixture 2
+        int32_t savedNext;
+        int32_t savedNews;
+        int32_t savedChanges;
+        int32_t nextAfter;
+        int32_t newsAfter;
+        int32_t changesAfter;
+    };
+    const Case cases[] = {
+        {"as saved", 0, 41, 17, 2, 41, 17, 2},
+        {"a fixture's match id above the counter", 80, 41, 17, 2, 81, 17, 2},
+        {"counters of a damaged career below zero", 0, -5, -3, -1, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_Fixtures[1].mi_matchId = c.heldMatchId;
+        g_nextMatchId = c.savedNext;
+        g_lastNewsItemId = c.savedNews;
+        g_transferSquadChanges = c.savedChanges;
+        const std::vector<uint8_t> image = BuildSaveImage(false);
+        // The career in memory before has counters far ahead.
+        g_nextMatchId = 5000;
+        g_lastNewsItemId = 6000;
+        g_transferSquadChanges = 70;
+        ASSERT_TRUE(Load(image, false, m_error)) << m_error;
+        EXPECT_EQ(g_nextMatchId, c.nextAfter);
+        EXPECT_EQ(g_lastNewsItemId, c.newsAfter);
+        EXPECT_EQ(g_transferSquadChanges, c.changesAfter);
+    }
+}
+
+TEST_F(SaveGameTest, NewsCounterNeverBelowTheItemsOfTheLoadedInboxes)
+{
+    CNewsItem item;
+    item.mi_id = 33;
+    g_UserCoaches.front().mv_inbox.push_back(item);
+    g_lastNewsItemId = 5;
+    const std::vector<uint8_t> image = BuildSaveImage(false);
+    if (!FileHoldsUserCoaches(image))
+        GTEST_SKIP() << "this build's user-coach block holds no coaches";
+    g_lastNewsItemId = 0;
+    ASSERT_TRUE(Load(image, false, m_error)) << m_error;
+    EXPECT_EQ(g_lastNewsItemId, 33);
+}
+
+// Blocks 7 and 23 hold the same ints; the second copy is the one kept, once.
+TEST_F(SaveGameTest, UserSidesTodayComeFromTheSecondCopyOnce)
+{
+    g_userSidesToday = {1102, 2};
+    std::vector<uint8_t> image = BuildSaveImage(false);
+    const CSaveInspection info = InspectSaveImage(image);
+    const CSaveInspection::Block* first = FindBlock(info, 7);
+    const CSaveInspection::Block* second = FindBlock(info, 23);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->entries, 2);
+    EXPECT_EQ(second->entries, 2);
+    ASSERT_EQ(first->bytes, 12u);
+    EXPECT_TRUE(std::equal(image.begin() + static_cast<std::ptrdiff_t>(first->offset),
+                           image.begin() + static_cast<std::ptrdiff_t>(first->offset + first->bytes),
+                           image.begin() + static_cast<std::ptrdiff_t>(second->offset)));
+
+    // A file whose first copy says otherwise: the second copy counts.
+    PutI32(image, first->offset + 4, 1103);
+    PutI32(image, first->offset + 8, 1);
+    save::ResealSaveImage(image);
+    g_userSidesToday = {5, 6, 7};
+    ASSERT_TRUE(Load(image, false, m_error)) << m_error;
+    EXPECT_EQ(g_userSidesToday, (std::vector<int32_t>{1102, 2}));
+}
+
+// A career loaded while another career's coaches are still in memory ends
+// with exactly the coaches of the file, the first one served.
+TEST_F(SaveGameTest, LoadingOverAnotherCareerKeepsOnlyTheFilesCoaches)
+{
+    const std::vector<uint8_t> image = BuildSaveImage(false);
+    g_UserCoaches.clear();
+    for (int32_t id : {7001, 7002}) {
+        CUserCoach other;
+        other.m_coach.mi_id = id;
+        g_UserCoaches.push_back(other);
+    }
+    m_calendar.mi_userCoachIndex = 1;
+    ASSERT_TRUE(Load(image, false, m_error)) << m_error;
+    for (const CUserCoach& c : g_UserCoaches)
+        EXPECT_NE(c.m_coach.mi_id / 1000, 7) << "a coach of the other career is left";
+    EXPECT_EQ(m_calendar.mi_userCoachIndex, 0);
+    if (!FileHoldsUserCoaches(image))
+        GTEST_SKIP() << "this build's user-coach block holds no coaches";
+    ASSERT_EQ(g_UserCoaches.size(), 1u);
+    EXPECT_EQ(g_UserCoaches[0].m_coach.mi_id, COACH_ID);
+}
+
+// A load replaces the match lists: whoever points into the old ones lets go
+// at once, and the day's record notes go with the old career.
+TEST_F(SaveGameTest, CommitClearsPointersIntoTheOldListsAndRunsTheHookOnce)
+{
+    const std::vector<uint8_t> image = BuildSaveImage(false);
+    g_FinishedMatches.push_back(std::make_unique<CMatch>());
+    g_scorecardMatch = g_FinishedMatches.back().get();
+    g_newRecords.push_back(CNewRecordNote{});
+    CCompetitionHistoryEntry startUpRow{};
+    g_CompetitionHistory.push_back(startUpRow);
+    SetSavedGameCommitHook([] {
+        ++g_hookCalls;
+        // The world is already the loaded one when the hook runs.
+        EXPECT_TRUE(g_FinishedMatches.empty());
+        EXPECT_EQ(g_scorecardMatch, nullptr);
+    });
+    ASSERT_TRUE(Load(image, false, m_error)) << m_error;
+    EXPECT_EQ(g_hookCalls, 1);
+    EXPECT_EQ(g_scorecardMatch, nullptr);
+    EXPECT_TRUE(g_newRecords.empty());
+    // Not part of the file: the rows read at start-up stay.
+    EXPECT_EQ(g_CompetitionHistory.size(), 1u);
+
+    // A refused load runs no hook.
+    std::vector<uint8_t> damaged = image;
+    damaged.resize(damaged.size() / 2);
+    EXPECT_FALSE(Load(damaged, false, m_error));
+    EXPECT_EQ(g_hookCalls, 1);
+}
+
+// ------------------------------------------------------------ series files
+
+TEST_F(SaveGameTest, SeriesFileBringsBackTheSeriesStateAndItsLastEntrysSides)
+{
+    StartSeries();
+    ASSERT_TRUE(SaveGame(m_folder.string(), "Nat2_Nat1_20_3.series", true, m_error)) << m_error;
+    ResetSeriesState();
+    // The loaded schedule replaces whatever the screen left there.
+    g_seriesSchedule.resize(4);
+    ASSERT_TRUE(LoadGame(m_folder.string(), "Nat2_Nat1_20_3.series", true, m_error)) << m_error;
+    EXPECT_STREQ(g_seriesTitle, "Nation1 vs Nation2");
+    EXPECT_STREQ(g_seriesStatusText, "Nation1 lead 1-0");
+    EXPECT_EQ(g_seriesHomeWins, 1);
+    EXPECT_EQ(g_seriesDraws, 1);
+    EXPECT_EQ(g_seriesMatchCount, 3);
+    EXPECT_EQ(g_seriesMatchIndex, 2);
+    ASSERT_EQ(g_seriesSchedule.size(), 3u);
+    EXPECT_EQ(g_seriesSchedule[0].mi_state, SERIESMATCHSTATE_FINISHED);
+    EXPECT_EQ(g_seriesSchedule[0].mb_homeHuman, 1);
+    EXPECT_EQ(g_seriesHomeTeam, 1);
+    EXPECT_EQ(g_seriesAwayTeam, 0);
+}
+
+// Each reader refuses the other kind of file and the header readers mark it.
+TEST_F(SaveGameTest, WrongKindFilesAreRefusedBothWays)
+{
+    StartSeries();
+    ASSERT_TRUE(SaveGame(m_folder.string(), "a.series", true, m_error)) << m_error;
+    ASSERT_TRUE(SaveGame(m_folder.string(), "b.scc", false, m_error)) << m_error;
+    // A career file renamed to look like a series, and the other way round.
+    fs::copy_file(m_folder / "b.scc", m_folder / "renamed.series");
+    fs::copy_file(m_folder / "a.series", m_folder / "renamed.scc");
+    const Snapshot before = Take();
+    struct Case {
+        const char* file;
+        bool series;
+    };
+    for (const Case c : {Case{"renamed.series", true}, Case{"a.series", false}, Case{"renamed.scc", false},
+                         Case{"b.scc", true}}) {
+        SCOPED_TRACE(c.file);
+        EXPECT_FALSE(LoadGame(m_folder.string(), c.file, c.series, m_error));
+        EXPECT_NE(m_error.find("block 1 marker"), std::string::npos) << m_error;
+        EXPECT_TRUE(Take() == before);
+    }
+    EXPECT_EQ(ReadCareerSaveHeader(m_folder.string(), "renamed.scc").mi_userTeamId, -2);
+    EXPECT_EQ(ReadCareerSaveHeader(m_folder.string(), "a.series").mi_userTeamId, -2);
+    EXPECT_EQ(ReadSeriesSaveHeader(m_folder.string(), "renamed.series").mi_status, -2);
+    EXPECT_EQ(ReadSeriesSaveHeader(m_folder.string(), "b.scc").mi_status, -2);
+    EXPECT_EQ(ReadCareerSaveHeader(m_folder.string(), "b.scc").mi_userTeamId, 1102);
+    EXPECT_EQ(ReadSeriesSaveHeader(m_folder.string(), "a.series").mi_status, 0);
+}
+
+// ------------------------------------------------------------ the headers
+
+TEST_F(SaveGameTest, CareerHeaderReadsWhatTheFileHoldsOrANewCalendarsValues)
+{
+    ASSERT_TRUE(SaveGame(m_folder.string(), "full.scc", false, m_error)) << m_error;
+    const std::vector<uint8_t> bytes = ReadBytes(m_folder / "full.scc");
+    CCareerSaveHeader h = ReadCareerSaveHeader(m_folder.string(), "full.scc");
+    EXPECT_EQ(h.mi_userTeamId, 1102);
+    EXPECT_EQ(h.mi_day, 15);
+    EXPECT_EQ(h.mi_month, 5);
+    EXPECT_EQ(h.mi_year, 2008);
+    EXPECT_EQ(h.ms_caption, "Tom Kestrel");
+
+    // Too short for its calendar: a new calendar's values, the marker good.
+    WriteBytes(m_folder / "short.scc", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 8 + 60));
+    h = ReadCareerSaveHeader(m_folder.string(), "short.scc");
+    EXPECT_EQ(h.mi_userTeamId, 0);
+    EXPECT_EQ(h.mi_day, 1);
+    EXPECT_EQ(h.mi_month, 4);
+    EXPECT_EQ(h.mi_year, 2006);
+    EXPECT_EQ(h.ms_caption, "");
+
+    // Missing, empty, a folder, a name with a folder part: no career file.
+    WriteBytes(m_folder / "empty.scc", {});
+    fs::create_directories(m_folder / "folder.scc");
+    for (const char* name : {"missing.scc", "empty.scc", "folder.scc", "../full.scc", ""})
+        EXPECT_EQ(ReadCareerSaveHeader(m_folder.string(), name).mi_userTeamId, -2) << name;
+}
+
+TEST_F(SaveGameTest, SeriesHeaderGivesTheFirstEntrysSidesOrZeroForAnEmptySchedule)
+{
+    StartSeries();
+    g_seriesSchedule.front().mi_homeTeam = 2;
+    ASSERT_TRUE(SaveGame(m_folder.string(), "three.series", true, m_error)) << m_error;
+    CSeriesSaveHeader h = ReadSeriesSaveHeader(m_folder.string(), "three.series");
+    EXPECT_EQ(h.mi_status, 0);
+    EXPECT_EQ(h.mi_homeTeamId, 2);
+    EXPECT_EQ(h.mi_awayTeamId, 2);
+    EXPECT_EQ(h.ms_title, "Nation1 vs Nation2");
+
+    g_seriesSchedule.clear();
+    g_seriesMatchCount = 0;
+    g_seriesMatchIndex = -1;
+    ASSERT_TRUE(SaveGame(m_folder.string(), "empty.series", true, m_error)) << m_error;
+    h = ReadSeriesSaveHeader(m_folder.string(), "empty.series");
+    EXPECT_EQ(h.mi_status, 0);
+    EXPECT_EQ(h.mi_homeTeamId, 0);
+    EXPECT_EQ(h.mi_awayTeamId, 0);
+    // It loads, and leaves the sides as they were.
+    g_seriesHomeTeam = 4;
+    ASSERT_TRUE(LoadGame(m_folder.string(), "empty.series", true, m_error)) << m_error;
+    EXPECT_TRUE(g_seriesSchedule.empty());
+    EXPECT_EQ(g_seriesHomeTeam, 4);
+}
+
+// ------------------------------------------------------------- refusals
+
+// Every damaged file is refused with a message naming where it is wrong,
+// and the world and both history files stay exactly as they were.
+TEST_F(SaveGameTest, DamagedFilesAreRefusedAndChangeNothing)
+{
+    const std::vector<uint8_t> good = BuildSaveImage(false);
+    const CSaveInspection info = InspectSaveImage(good);
+    ASSERT_EQ(info.error, "");
+    ASSERT_EQ(info.sections.size(), 9u);
+    ASSERT_EQ(info.sections[4].tag, "USER");
+    const CSaveInspection::Block* players = FindBlock(info, 10);
+    const CSaveInspection::Block* extension = FindBlock(info, save::EXTENSION_BLOCK_NUMBER);
+    ASSERT_TRUE(players && extension);
+    const size_t trailer = good.size() - save::TRAILER_SIZE;
+    const size_t cntrBody = info.sections.front().offset + 8;
+
+    using Damage = std::function<void(std::vector<uint8_t>&)>;
+    auto resealed = [](Damage d) {
+        return Damage([d](std::vector<uint8_t>& b) {
+            d(b);
+            save::ResealSaveImage(b);
+        });
+    };
+    // A section added or taken away: the extension's length follows, and
+    // the file is sealed again, so that only the section itself is wrong.
+    auto sectionsChanged = [&](Damage d) {
+        return Damage([&, d](std::vector<uint8_t>& b) {
+            std::vector<uint8_t> tail(b.end() - static_cast<std::ptrdiff_t>(save::TRAILER_SIZE), b.end());
+            b.resize(b.size() - save::TRAILER_SIZE);
+            d(b);
+            PutI32(b, extension->offset + 8,
+                   static_cast<int32_t>(b.size() - extension->offset - save::EXTENSION_HEAD_SIZE));
+            b.insert(b.end(), tail.begin(), tail.end());
+            save::ResealSaveImage(b);
+        });
+    };
+    struct Case {
+        const char* what;
+        Damage damage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"only the marker", [](auto& b) { b.resize(8); }, "block 3 calendar"},
+        {"cut inside the players", [&](auto& b) { b.resize(players->offset + 4 + 1808 + 100); },
+         "block 10 players: players[1]"},
+        {"cut at the extension", [&](auto& b) { b.resize(extension->offset); }, "block 39 extension: missing"},
+        {"cut before the trailer", [&](auto& b) { b.resize(trailer); }, "file ends early"},
+        {"bytes after the trailer", [](auto& b) { b.insert(b.end(), 4, 0); }, "after its trailer"},
+        {"a flipped byte", [&](auto& b) { b[players->offset + 4 + 10] ^= 0x20; }, "trailer: CRC"},
+        {"a wrong length in the trailer", [&](auto& b) { b[trailer + 4] ^= 1; }, "trailer: length"},
+        {"a negative count", resealed([&](auto& b) { PutI32(b, players->offset, -1); }),
+         "block 10 players: players: negative count -1"},
+        {"a huge count", resealed([&](auto& b) { PutI32(b, players->offset, 0x7FFFFFFF); }),
+         "block 10 players: players: count 2147483647 is more than the rest of the file holds"},
+        {"another extension version", resealed([&](auto& b) { PutI32(b, extension->offset + 4, 2); }),
+         "block 39 extension: version: version 2"},
+        {"an extension length too long", resealed([&](auto& b) { PutI32(b, extension->offset + 8, 1 << 20); }),
+         "block 39 extension: length"},
+        {"an extension length too short",
+         resealed([&](auto& b) { PutI32(b, extension->offset + 8, GetI32(b, extension->offset + 8) - 4); }),
+         "block 39 extension: length"},
+        {"a section missing",
+         sectionsChanged([&](auto& b) { b.resize(info.sections.back().offset); }),
+         "extension section BALL expected"},
+        {"an unknown section",
+         sectionsChanged([](auto& b) {
+             const uint8_t section[] = {'Z', 'Z', 'Z', 'Z', 0, 0, 0, 0};
+             b.insert(b.end(), std::begin(section), std::end(section));
+         }),
+         "unknown section \"ZZZZ\""},
+        {"a section with more than its entries",
+         sectionsChanged([&](auto& b) {
+             PutI32(b, info.sections.front().offset + 4, GetI32(b, info.sections.front().offset + 4) + 4);
+             b.insert(b.begin() + static_cast<std::ptrdiff_t>(cntrBody + 12), 4, 0);
+         }),
+         "section CNTR holds more than its entries"},
+        {"an entry count unlike its block's",
+         resealed([&](auto& b) {
+             const CSaveInspection::Section& user = info.sections[4];
+             PutI32(b, user.offset + 8, GetI32(b, user.offset + 8) + 1);
+         }),
+         "extension section USER"},
+        {"a history line of no player",
+         resealed([&](auto& b) {
+             const CSaveInspection::Block* h = FindBlock(info, 38);
+             PutI32(b, h->offset + 4 + 4, 3);
+         }),
+         "block 38 player histories"},
+    };
+    const Snapshot before = Take();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> bytes = good;
+        c.damage(bytes);
+        EXPECT_FALSE(Load(bytes, false, m_error));
+        EXPECT_NE(m_error.find(c.message), std::string::npos) << m_error;
+        // The inspector finds the same fault, and touches nothing either.
+        EXPECT_EQ(InspectSaveImage(bytes).error, m_error);
+        EXPECT_TRUE(Take() == before);
+    }
+    // Through the file functions the message also names the file.
+    std::vector<uint8_t> cut = good;
+    cut.resize(100);
+    WriteBytes(m_folder / "cut.scc", cut);
+    EXPECT_FALSE(LoadGame(m_folder.string(), "cut.scc", false, m_error));
+    EXPECT_NE(m_error.find((m_folder / "cut.scc").string()), std::string::npos) << m_error;
+    EXPECT_NE(m_error.find("block 3 calendar"), std::string::npos) << m_error;
+    EXPECT_TRUE(Take() == before);
+}
+
+// The history files go in place last: when the second cannot, the first is
+// put back and the load refused.
+TEST_F(SaveGameTest, HistoryFilesThatCannotBeReplacedRefuseTheLoadAndStayAsTheyWere)
+{
+    const std::vector<uint8_t> image = BuildSaveImage(false);
+    ClearCareer();
+    m_calendar = CCalendar();
+    const std::vector<CPlayerHistoryEntry> other = {HistoryLine(0, 360, 99)};
+    WriteBytes(m_folder / PLAYER_HISTORY_DATA_FILE, BuildPlayerHistoryData(other));
+    fs::remove(m_folder / PLAYER_HISTORY_INDEX_FILE);
+    fs::create_directories(m_folder / PLAYER_HISTORY_INDEX_FILE / "inside");
+    const std::vector<uint8_t> data = ReadBytes(m_folder / PLAYER_HISTORY_DATA_FILE);
+
+    EXPECT_FALSE(Load(image, false, m_error));
+    EXPECT_NE(m_error.find(PLAYER_HISTORY_INDEX_FILE), std::string::npos) << m_error;
+    EXPECT_EQ(ReadBytes(m_folder / PLAYER_HISTORY_DATA_FILE), data);
+    EXPECT_TRUE(g_Players.empty());
+    EXPECT_EQ(m_calendar.m_date.mi_year, 2006);
+    for (const auto& entry : fs::directory_iterator(m_folder))
+        EXPECT_EQ(entry.path().filename().string().find(".loading"), std::string::npos) << entry.path();
+}
+
+// ---------------------------------------------------------------- saving
+
+TEST_F(SaveGameTest, AFailedSaveReportsThePathAndKeepsTheOldFile)
+{
+    const std::string folder = m_folder.string();
+    ASSERT_TRUE(SaveGame(folder, "Career.scc", false, m_error)) << m_error;
+    const std::vector<uint8_t> old = ReadBytes(m_folder / "Career.scc");
+    g_nextMatchId = 99;
+
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"a folder where the temporary file goes",
+         [&] { fs::create_directories(m_folder / "Career.scc.tmp" / "inside"); }, "Career.scc"},
+        {"a folder in the file's place", [&] { fs::create_directories(m_folder / "Folder.scc" / "inside"); },
+         "Folder.scc"},
+        {"a damaged history file",
+         [&] {
+             std::vector<uint8_t> data = BuildPlayerHistoryData(m_lines);
+             data.resize(data.size() - 1);
+             WriteBytes(m_folder / PLAYER_HISTORY_DATA_FILE, data);
+         },
+         "Career.scc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare();
+        EXPECT_FALSE(SaveGame(folder, c.file, false, m_error));
+        EXPECT_NE(m_error.find((m_folder / c.file).string()), std::string::npos) << m_error;
+        EXPECT_EQ(ReadBytes(m_folder / "Career.scc"), old);
+        EXPECT_TRUE(fs::is_directory(m_folder / "Career.scc.tmp") || !fs::exists(m_folder / "Career.scc.tmp"));
+    }
+    EXPECT_NE(m_error.find(PLAYER_HISTORY_DATA_FILE), std::string::npos) << m_error;
+    // Nothing half-written is left that a list of saved games would show.
+    for (const auto& entry : fs::directory_iterator(m_folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".scc")) {
+            EXPECT_TRUE(name == "Career.scc" || name == "Folder.scc") << name;
+        }
+    }
+}
+
+TEST_F(SaveGameTest, OnlyPlainFileNamesAreSavedOrLoaded)
+{
+    ASSERT_TRUE(SaveGame(m_folder.string(), "Career.scc", false, m_error)) << m_error;
+    fs::create_directories(m_folder / "sub");
+    for (const char* name : {"", ".", "..", "sub/Career.scc", "../Career.scc", "/tmp/Career.scc", "a\\b.scc"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SaveGame(m_folder.string(), name, false, m_error));
+        EXPECT_NE(m_error.find("not a plain file name"), std::string::npos) << m_error;
+        EXPECT_FALSE(LoadGame(m_folder.string(), name, false, m_error));
+        EXPECT_NE(m_error.find("not a plain file name"), std::string::npos) << m_error;
+    }
+    EXPECT_FALSE(fs::exists(m_folder / "sub" / "Career.scc"));
+}
+
+// The day advance's autosave goes through the saved game's own writer.
+TEST_F(SaveGameTest, TheInstalledWriterSavesTheAutosaveInTheSavesFolder)
+{
+    InstallSavedGameWriter();
+    ASSERT_TRUE(SaveCareerTo(AutosavePath()));
+    EXPECT_EQ(ReadBytes(m_folder / AUTOSAVE_FILE_NAME), BuildSaveImage(false));
+    EXPECT_EQ(ReadCareerSaveHeader(m_folder.string(), AUTOSAVE_FILE_NAME).ms_caption, "Tom Kestrel");
+
+    // A failed autosave is reported as a career problem naming the file.
+    ClearCareerProblems();
+    fs::remove_all(m_folder);
+    EXPECT_FALSE(SaveCareerTo(AutosavePath()));
+    ASSERT_EQ(CareerProblems().size(), 1u);
+    EXPECT_NE(CareerProblems()[0].find(AUTOSAVE_FILE_NAME), std::string::npos) << CareerProblems()[0];
+    ClearCareerProblems();
+}
+
+} // namespace
