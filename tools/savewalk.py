@@ -25,10 +25,10 @@ CAREER_MARKER = b"XX10ff\0"
 SERIES_MARKER = b"SS10ff\0"
 
 # The extension block that follows block 38: a four-byte tag, its version
-# and its length; the file closes with a trailer (magic, 64-bit file length,
-# CRC-32 of every byte before the CRC).
+# and the length of its sections; the file closes with a trailer (magic,
+# 64-bit file length, CRC-32 of every byte before the CRC).
 EXTENSION_TAG = b"KBXT"
-TRAILER_MAGIC = b"KBTR"
+TRAILER_MAGIC = b"KBND"
 TRAILER_SIZE = 4 + 8 + 4
 
 DATE = 36            # a date: nine ints
@@ -416,6 +416,10 @@ def check_extension(data, at):
     if len(data) - at < 4 + 4 + 4 + TRAILER_SIZE:
         raise WalkError("the extension at offset %d is too short for its head and the trailer" % at)
     t = len(data) - TRAILER_SIZE
+    (length,) = struct.unpack_from("<I", data, at + 8)
+    if at + 12 + length != t:
+        raise WalkError("the extension at offset %d states %d bytes of sections, but the trailer stands at %d"
+                        % (at, length, t))
     magic = bytes(data[t:t + 4])
     (length,) = struct.unpack_from("<Q", data, t + 4)
     (crc,) = struct.unpack_from("<I", data, t + 12)

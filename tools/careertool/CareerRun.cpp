@@ -124,6 +124,8 @@ struct CRunOptions {
     bool autoReply = false;
     bool checkSeasons = false;
     bool checkTour = false;
+    // The Game Options' autosave tick box (the 15th of every month).
+    bool autosave = false;
     std::string scenario;
     std::set<std::string> dumps;
     std::vector<CCompetitionEvent> events;
@@ -212,6 +214,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
         }
         if (runCommand && !loadCommand && name == "--check-tour") {
             o.checkTour = true;
+            continue;
+        }
+        if (runCommand && !loadCommand && name == "--autosave") {
+            o.autosave = true;
             continue;
         }
         if (loadCommand && name == "--away") {
@@ -478,6 +484,7 @@ bool StartNewCareer(const CRunOptions& o, CCalendar& calendar, const std::string
     if (!WritePlayerHistoryFiles(savesFolder, {}))
         return Fail("cannot write the player-history files in \"" + savesFolder + "\"");
     calendar.mb_holiday = 0;
+    calendar.mb_autosave = o.autosave ? 1 : 0;
     calendar.mb_frozenAges = 0;
     calendar.mb_frozenAges2 = 0;
     return true;

@@ -8,7 +8,7 @@
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
 //            [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]
-//            [then, in order: --save FILE | --reseed S | --more-days K |
+//            [--autosave] [then, in order: --save FILE | --reseed S | --more-days K |
 //             --figures | --damage ...]
 // careertool [--game DIR] [--saves DIR] save FILE <run options>
 // careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]
@@ -94,6 +94,7 @@ int Usage()
                          "                  [--dump news,table,fixtures,transfers,squads]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
                          "                  [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]\n"
+                         "                  [--autosave]\n"
                          "                  [--save FILE | --reseed S | --more-days K | --figures | --damage ...]\n"
                          "       careertool [--game DIR] [--saves DIR] save FILE <run options>\n"
                          "       careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]\n"

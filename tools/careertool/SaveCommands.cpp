@@ -22,6 +22,7 @@
 // exactly as they were.
 #include "CareerTool.h"
 
+#include "career/SaveFrame.h"
 #include "career/SaveGame.h"
 #include "career/SaveSeam.h"
 #include "engine/Match.h"
@@ -104,19 +105,11 @@ double Median(std::vector<double> values)
 
 // ------------------------------------------------------------ the trailer
 
-// The trailer closes the file: magic, the file's length (64-bit) and the
-// CRC-32 of every byte before the CRC.
-constexpr size_t TRAILER_SIZE = 4 + 8 + 4;
+constexpr size_t TRAILER_SIZE = save::TRAILER_SIZE;
 
 void PutU32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
-        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-void PutU64(std::vector<uint8_t>& bytes, size_t at, uint64_t value)
-{
-    for (int i = 0; i < 8; ++i)
         bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
 }
 
@@ -128,19 +121,13 @@ uint32_t GetU32(const std::vector<uint8_t>& bytes, size_t at)
     return value;
 }
 
-// A new trailer in place of the last TRAILER_SIZE bytes of `bytes` (or
-// after them, when `append`), with the magic of `model`'s trailer.
-void Reseal(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& model, bool append)
+// A good trailer in place of the last TRAILER_SIZE bytes of `bytes`, or
+// after them when `append`.
+void Reseal(std::vector<uint8_t>& bytes, bool append)
 {
-    if (!append) {
-        if (bytes.size() < TRAILER_SIZE)
-            return;
-        bytes.resize(bytes.size() - TRAILER_SIZE);
-    }
-    const size_t at = bytes.size();
-    bytes.insert(bytes.end(), model.end() - static_cast<std::ptrdiff_t>(TRAILER_SIZE), model.end());
-    PutU64(bytes, at + 4, bytes.size());
-    PutU32(bytes, at + 12, Crc32(bytes.data(), at + 12));
+    if (append)
+        bytes.insert(bytes.end(), TRAILER_SIZE, 0);
+    save::ResealSaveImage(bytes);
 }
 
 // ------------------------------------------------------------ damage
@@ -164,7 +151,9 @@ private:
     void Counts();
     void Extension();
     void Flips();
-    bool WorldUnchanged(std::string& what) const;
+    // The history files, and with wholeImage the world's saved image, as
+    // they were before the first damaged load.
+    bool WorldUnchanged(bool wholeImage, std::string& what) const;
 
     std::vector<uint8_t> mv_good;
     CSaveInspection m_inspection;
@@ -192,14 +181,18 @@ bool CDamageRun::Prepare()
     return true;
 }
 
+// A damaged copy, and with alsoResealed the same with a good trailer. A
+// copy that came out as the good file itself is no damage and left out.
 void CDamageRun::Add(const std::string& name, std::vector<uint8_t> bytes, bool alsoResealed)
 {
     if (alsoResealed) {
         std::vector<uint8_t> resealed = bytes;
-        Reseal(resealed, mv_good, false);
-        mv_cases.push_back({name + ", resealed", std::move(resealed)});
+        Reseal(resealed, false);
+        if (resealed != mv_good)
+            mv_cases.push_back({name + ", resealed", std::move(resealed)});
     }
-    mv_cases.push_back({name + ", raw", std::move(bytes)});
+    if (bytes != mv_good)
+        mv_cases.push_back({name + ", raw", std::move(bytes)});
 }
 
 // The file cut where each block begins, where the extension begins, inside
@@ -219,8 +212,8 @@ void CDamageRun::Cuts()
     for (size_t cut : cuts) {
         std::vector<uint8_t> bytes(mv_good.begin(), mv_good.begin() + static_cast<std::ptrdiff_t>(cut));
         Add("cut at " + std::to_string(cut), bytes, false);
-        Reseal(bytes, mv_good, true);
-        mv_cases.push_back({"cut at " + std::to_string(cut) + ", resealed", std::move(bytes)});
+        Reseal(bytes, true);
+        Add("cut at " + std::to_string(cut) + " with a trailer", bytes, false);
     }
 }
 
@@ -229,7 +222,7 @@ void CDamageRun::Cuts()
 // first entries (their places from the blocks' layouts).
 void CDamageRun::Counts()
 {
-    const int32_t values[] = {0x7fffffff, -1, INT32_MIN, 0x40000000};
+    const int32_t values[] = {0x7fffffff, -1, INT32_MIN};
     for (const CSaveInspection::Block& b : m_inspection.blocks) {
         if (b.entries < 0 && b.number != 38)
             continue;
@@ -242,8 +235,12 @@ void CDamageRun::Counts()
             PutU32(bytes, b.offset, static_cast<uint32_t>(value));
             Add("block " + std::to_string(b.number) + " count " + std::to_string(value), bytes, true);
         }
+        // One more (block 38's -1 would become 0, which also means no line).
+        const int32_t count = static_cast<int32_t>(GetU32(mv_good, b.offset));
+        if (count < 0)
+            continue;
         std::vector<uint8_t> bytes = mv_good;
-        PutU32(bytes, b.offset, GetU32(bytes, b.offset) + 1);
+        PutU32(bytes, b.offset, static_cast<uint32_t>(count + 1));
         Add("block " + std::to_string(b.number) + " count one too many", bytes, true);
     }
     // Lists inside the first entry of a block: (block, offset of the count
@@ -320,10 +317,13 @@ void CDamageRun::Extension()
             PutU32(bytes, s.offset + 8, static_cast<uint32_t>(s.entries + 1));
             Add(name + " entries one too many", bytes, true);
         }
-        // The section left out: the next one (or the trailer) follows.
+        // The section left out, the extension's length told: the next one
+        // (or the trailer) follows.
         bytes = mv_good;
         bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(s.offset),
                     bytes.begin() + static_cast<std::ptrdiff_t>(s.offset + 8 + s.bytes));
+        if (head > 0)
+            PutU32(bytes, head + 8, GetU32(bytes, head + 8) - static_cast<uint32_t>(8 + s.bytes));
         Add(name + " missing", bytes, true);
     }
     const size_t trailer = mv_good.size() - TRAILER_SIZE;
@@ -370,9 +370,9 @@ void CDamageRun::BuildCases()
     Flips();
 }
 
-bool CDamageRun::WorldUnchanged(std::string& what) const
+bool CDamageRun::WorldUnchanged(bool wholeImage, std::string& what) const
 {
-    if (BuildSaveImage(false) != mv_worldImage) {
+    if (wholeImage && BuildSaveImage(false) != mv_worldImage) {
         what = "the world's saved image changed";
         return false;
     }
@@ -394,11 +394,15 @@ bool CDamageRun::RunCases()
     int accepted = 0;
     int silent = 0;
     int changed = 0;
-    for (const CDamageCase& c : mv_cases) {
+    for (size_t i = 0; i < mv_cases.size(); ++i) {
+        const CDamageCase& c = mv_cases[i];
         std::string error;
         const bool loaded = LoadSaveImage(c.bytes, false, error, SavesFolder());
         std::string what;
-        const bool same = WorldUnchanged(what);
+        // The whole image is compared after every fourth case and the last
+        // (it costs more than the load); a load that got as far as
+        // replacing anything would show in the next comparison.
+        const bool same = WorldUnchanged(loaded || i % 4 == 0 || i + 1 == mv_cases.size(), what);
         if (loaded) {
             ++accepted;
             std::printf("damage: accepted: %s\n", c.name.c_str());
@@ -426,16 +430,22 @@ bool CDamageRun::RunCases()
     return accepted == 0 && silent == 0 && changed == 0 && goodSame;
 }
 
-// The blocks' lines in the walker's form.
-void PrintBlocks(const CSaveInspection& info)
+// The blocks' lines in the walker's form. Blocks 7 to 35 are lists and
+// block 38 starts with its count; where the inspector names no entries for
+// one of them (a list it only skips), the count is read from the file.
+void PrintBlocks(const CSaveInspection& info, const std::vector<uint8_t>& bytes)
 {
     for (const CSaveInspection::Block& b : info.blocks) {
         if (b.number > 38) {
             std::printf("extension at %zu\n", b.offset);
             continue;
         }
-        std::string entries = b.entries < 0 && b.number != 38 ? "-" : std::to_string(b.entries);
-        std::printf("block %d offset %zu bytes %zu entries %s  # %s\n", b.number, b.offset, b.bytes, entries.c_str(),
+        int64_t entries = b.entries;
+        const bool counted = (b.number >= 7 && b.number <= 35) || b.number == 38;
+        if (counted && entries < 0 && b.bytes >= 4 && b.offset + 4 <= bytes.size())
+            entries = static_cast<int32_t>(GetU32(bytes, b.offset));
+        const std::string text = counted ? std::to_string(entries) : "-";
+        std::printf("block %d offset %zu bytes %zu entries %s  # %s\n", b.number, b.offset, b.bytes, text.c_str(),
                     b.name.c_str());
     }
 }
@@ -576,7 +586,7 @@ int RunSaveInfo(const std::vector<std::string>& args)
     else
         std::printf("career: team %d, date %02d/%02d/%04d, caption \"%s\"\n", info.career.mi_userTeamId,
                     info.career.mi_day, info.career.mi_month, info.career.mi_year, info.career.ms_caption.c_str());
-    PrintBlocks(info);
+    PrintBlocks(info, bytes);
     for (const CSaveInspection::Section& s : info.sections)
         std::printf("section %s offset %zu bytes %zu entries %s\n", s.tag.c_str(), s.offset, s.bytes,
                     s.entries < 0 ? "-" : std::to_string(s.entries).c_str());

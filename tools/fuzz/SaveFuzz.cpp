@@ -5,6 +5,7 @@
 // instead of stopping at the CRC. The inspector reads the same bytes. The
 // player-history files live in a scratch saves folder; a file that loads
 // replaces the world, as in the game.
+#include "career/SaveFrame.h"
 #include "career/SaveGame.h"
 #include "career/SaveSeam.h"
 #include "world/Calendar.h"
@@ -23,24 +24,16 @@ namespace {
 std::filesystem::path g_scratch;
 CCalendar g_calendar;
 
-// The trailer: magic, the file's length (64-bit), the CRC-32 of every byte
-// before the CRC.
-constexpr size_t TRAILER_SIZE = 4 + 8 + 4;
-constexpr char TRAILER_MAGIC[] = "KBTR";
-
+// A trailer at the end (its magic where it belongs) is rewritten; without
+// one, a good one is added.
 void Seal(std::vector<uint8_t>& bytes)
 {
-    if (bytes.size() >= TRAILER_SIZE &&
-        std::memcmp(bytes.data() + bytes.size() - TRAILER_SIZE, TRAILER_MAGIC, 4) == 0)
-        bytes.resize(bytes.size() - TRAILER_SIZE);
-    const size_t at = bytes.size();
-    bytes.insert(bytes.end(), TRAILER_MAGIC, TRAILER_MAGIC + 4);
-    const uint64_t length = at + TRAILER_SIZE;
-    for (int i = 0; i < 8; ++i)
-        bytes.push_back(static_cast<uint8_t>(length >> (8 * i)));
-    const uint32_t crc = Crc32(bytes.data(), bytes.size());
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<uint8_t>(crc >> (8 * i)));
+    const bool hasTrailer =
+        bytes.size() >= save::TRAILER_SIZE &&
+        std::memcmp(bytes.data() + bytes.size() - save::TRAILER_SIZE, save::TRAILER_MAGIC, 4) == 0;
+    if (!hasTrailer)
+        bytes.insert(bytes.end(), save::TRAILER_SIZE, 0);
+    save::ResealSaveImage(bytes);
 }
 
 } // namespace
