@@ -12,8 +12,10 @@
 #    extension, and its lines are saveinfo's (names apart).
 # 5. A file cut inside a block is refused by both, naming the block.
 #
-# TOOL careertool, GAME the game folder, WORK a scratch folder.
+# TOOL careertool, GAME the game folder, WORK a scratch folder, LOAD the
+# load command's own options ('|'-separated, may be empty).
 string(REPLACE "|" ";" run_args "${RUN}")
+string(REPLACE "|" ";" load_args "${LOAD}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -42,7 +44,7 @@ string(FIND "${output}" "saved: cont.scc" position)
 if(position EQUAL -1)
   message(FATAL_ERROR "the run did not save cont.scc:\n${output}")
 endif()
-run_tool("the load" --game "${GAME}" --saves "${WORK}/b" load "${WORK}/a/first.scc" --save again.scc --reseed 5
+run_tool("the load" --game "${GAME}" --saves "${WORK}/b" load "${WORK}/a/first.scc" ${load_args} --save again.scc --reseed 5
          --more-days ${MORE} --save cont.scc)
 string(FIND "${output}" "saved: cont.scc" position)
 if(position EQUAL -1)
