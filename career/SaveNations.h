@@ -111,8 +111,8 @@ struct TeamOverseasSave {
 
 // The name and short name each take 100 bytes: the text of the array, then
 // zeros. A reader takes the name from the first 50 bytes and the short name
-// from the first 6 and ignores the rest; the ids and squad slots that an
-// older writer let run into those bytes come from their own fields below.
+// from the first 6 and ignores the rest, so whatever a file holds after the
+// arrays changes nothing; the ids and squad slots come from their own fields.
 inline constexpr size_t TEAM_NAME_FIELD = 100;
 
 // One club of block 9.

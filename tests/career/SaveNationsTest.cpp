@@ -505,8 +505,8 @@ TEST(SaveNations, ClubNamesComeFromTheStartOfTheirFields)
     std::vector<uint8_t> bytes = Write(save::TeamsBlock<save::Encoder>, {MakeTeam()});
     const size_t name = FIRST_ENTRY + 4;
     const size_t shortName = name + 100;
-    // An older writer's bytes: a character where the terminator belongs,
-    // and the record's next bytes after both arrays.
+    // Other bytes in the fields: a character where the terminator belongs,
+    // and rubbish after both arrays.
     bytes[name + 49] = 'Q';
     std::memset(bytes.data() + name + 50, 0xA5, 50);
     bytes[shortName + 5] = 'Q';
