@@ -127,7 +127,8 @@ int main(int argc, char** argv)
             break;
         }
     }
-    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run", "list"};
+    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run",
+                                           "list"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 

@@ -15,6 +15,9 @@
 //   totals   the highest (1007) or lowest (1008) team totals, --max rows
 //            (default 20).
 //
+// RUN-OPTIONS are those of "careertool run" except --dump, which the tool
+// reads for every command but run and new (only "news", printed last).
+//
 // The lists are then checked: rows in their order, every row of the team
 // asked for naming it, no played row without its result, no table longer
 // than --max. Exit codes: those of the run when it fails; else 0, or 1 when
