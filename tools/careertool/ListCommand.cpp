@@ -170,7 +170,7 @@ bool StartsLater(const CDate& a, const CDate& b)
     return a.mi_day > b.mi_day;
 }
 
-int ListMatches(const CListOptions& o, const CDate& today, std::vector<std::string>& faults)
+void ListMatches(const CListOptions& o, const CDate& today, std::vector<std::string>& faults)
 {
     CMatchFilter filter;
     if (o.competition != NOT_GIVEN)
@@ -210,7 +210,6 @@ int ListMatches(const CListOptions& o, const CDate& today, std::vector<std::stri
         }
     }
     std::printf("played rows: %d\n", played);
-    return 0;
 }
 
 std::string Average(float value)
@@ -274,7 +273,7 @@ bool InOrder(int category, const CStatRow& a, const CStatRow& b)
     }
 }
 
-int ListStats(const CListOptions& o, std::vector<std::string>& faults)
+void ListStats(const CListOptions& o, std::vector<std::string>& faults)
 {
     CIdListPair lists;
     if (o.competition != NOT_GIVEN)
@@ -294,10 +293,9 @@ int ListStats(const CListOptions& o, std::vector<std::string>& faults)
     }
     if (cut && rows.size() > static_cast<size_t>(std::max(o.maxRows, 0)))
         faults.push_back("more rows than --max");
-    return 0;
 }
 
-int ListTotals(const CListOptions& o, std::vector<std::string>& faults)
+void ListTotals(const CListOptions& o, std::vector<std::string>& faults)
 {
     CIdListPair lists;
     if (o.competition != NOT_GIVEN)
@@ -318,7 +316,6 @@ int ListTotals(const CListOptions& o, std::vector<std::string>& faults)
     }
     if (rows.size() > static_cast<size_t>(std::max(o.maxRows, 0)))
         faults.push_back("more rows than --max");
-    return 0;
 }
 
 } // namespace
