@@ -34,6 +34,9 @@ int RunCompetition(const std::vector<std::string>& args);
 // fresh temporary one).
 int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder);
 int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder);
+// list: a career played as run plays it, then one of the game's lists
+// (ListCommand.cpp).
+int RunList(const std::vector<std::string>& args);
 
 // The checks on the world after each day of a career run (CareerChecks.cpp):
 // no player in two squads of one season; squads of 11 to 40 players, each

@@ -83,6 +83,7 @@ int Usage()
                          "                  [--dump news,table,fixtures,transfers,squads]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
                          "                  [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]\n"
+                         "       careertool [--game DIR] list (matches|stats CAT|totals CAT) [...] run ...\n"
                          "       (clubs, market, newsbench, rankbench, competition) --dump news\n");
     return 2;
 }
@@ -126,7 +127,8 @@ int main(int argc, char** argv)
             break;
         }
     }
-    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run"};
+    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run",
+                                           "list"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -151,6 +153,8 @@ int main(int argc, char** argv)
         result = RunNewCareer(rest, savesFolder);
     else if (args[0] == "run")
         result = RunCareer(rest, savesFolder);
+    else if (args[0] == "list")
+        result = RunList(rest);
     else
         result = RunClubs(rest);
     if (dumpNews)
