@@ -64,6 +64,9 @@ struct CTableRow {
     void CountRunsAfterWin();
     void CountRunsAfterLoss();
     void CountRunsAfterNoDecision();
+    // The matches played that the standings show: wins, draws, ties and
+    // losses (career/StatRows.cpp).
+    int SumResultCounts() const;
 
     template <class V, class R>
     static void Describe(V& v, R& r)

@@ -1,5 +1,7 @@
 #include "shell/frontend/Settings.h"
 
+#include "career/SaveSeam.h"
+
 #include "shell/Game.h"
 #include "shell/gui/Skin.h"
 #include "world/FileIO.h"
@@ -217,6 +219,8 @@ void ReadSettings()
         std::snprintf(g_optionsFolder, sizeof g_optionsFolder, "options");
     }
     CreateFolder(g_savesFolder);
+    // The career writes its saved games and history files here.
+    SetSavesFolder(g_savesFolder);
     CreateFolder(g_outputFolder);
     switch (CreateFolder(g_optionsFolder)) {
     case MakeFolder::CREATED:

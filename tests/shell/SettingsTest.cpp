@@ -3,6 +3,8 @@
 #include "shell/Game.h"
 #include "shell/frontend/Settings.h"
 
+#include "career/SaveSeam.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -46,6 +48,7 @@ protected:
     {
         g_pGame = nullptr;
         ResetSettings();
+        SetSavesFolder("");
         fs::current_path(m_oldCwd);
         Restore("HOME", m_oldHome);
         Restore("XDG_CONFIG_HOME", m_oldConfig);
@@ -94,6 +97,7 @@ TEST_F(SettingsTest, FirstRunMakesTheFoldersAndWritesTheDefaultFile)
 {
     ReadSettings();
     EXPECT_EQ(std::string(g_savesFolder), m_home + "/Documents/TALV/Saves");
+    EXPECT_EQ(SavesFolder(), g_savesFolder) << "the career saves where the settings say";
     EXPECT_EQ(std::string(g_outputFolder), m_home + "/Documents/TALV/Output");
     EXPECT_EQ(std::string(g_optionsFolder), Options());
     for (const char* folder : {g_savesFolder, g_outputFolder, g_optionsFolder})

@@ -34,6 +34,10 @@ int RunCompetition(const std::vector<std::string>& args);
 // fresh temporary one).
 int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder);
 int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder);
+// list: a career played as run plays it, then one of the game's lists
+// (ListCommand.cpp).
+int RunList(const std::vector<std::string>& args);
+
 // load FILE: a saved career loaded over the world, then the steps after it
 // (CareerRun.cpp).
 int RunLoadedCareer(const std::vector<std::string>& args, const std::string& savesFolder);

@@ -101,6 +101,7 @@ int Usage()
                          "                  [--check-seasons] [--dump LIST]\n"
                          "                  [--save FILE | --reseed S | --more-days K | --figures | --damage ...]\n"
                          "       careertool saveinfo FILE\n"
+                         "       careertool [--game DIR] list (matches|stats CAT|totals CAT) [...] run ...\n"
                          "       (clubs, market, newsbench, rankbench, competition) --dump news\n");
     return 2;
 }
@@ -149,7 +150,8 @@ int main(int argc, char** argv)
             break;
         }
     }
-    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run", "save", "load"};
+    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run",
+                                           "list", "save", "load"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -183,6 +185,8 @@ int main(int argc, char** argv)
         result = RunCareer(runArgs, savesFolder);
     } else if (args[0] == "load")
         result = RunLoadedCareer(rest, savesFolder);
+    else if (args[0] == "list")
+        result = RunList(rest);
     else
         result = RunClubs(rest);
     if (dumpNews)
