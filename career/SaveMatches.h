@@ -14,6 +14,12 @@
 // A finished match's entry lacks the live entry's first bytes (watched,
 // interval latch, end toggle) and its remembered fielders (with the
 // not-watched byte): 40 bytes in all.
+//
+// A reader builds each match new (every field zero but the ball's
+// condition) and reads the rows into it; fields the entry does not hold
+// stay zero until the extension entry fills them. A live match's
+// day-started byte is worked out from its state, and the extension then
+// gives the byte as it was (see MatchRestSave).
 #include "career/SaveCodec.h"
 #include "engine/BallInPlay.h"
 #include "engine/Innings.h"
@@ -26,14 +32,13 @@ namespace save {
 
 // Bytes of the entries with every list empty (a finished entry is 40
 // bytes shorter than a live one); each list entry adds its own image.
-constexpr size_t INNINGS_ENTRY_BASE_SIZE = 3024;
 constexpr size_t LIVE_MATCH_ENTRY_BASE_SIZE = 18823;
 constexpr size_t FINISHED_MATCH_ENTRY_BASE_SIZE = LIVE_MATCH_ENTRY_BASE_SIZE - 40;
 
 // Runs `body` under the path name "name[index]" (the reader's messages name
 // the element; the writer needs no names).
 template <class V, class F>
-void Indexed(V& v, const char* name, int index, F&& body)
+void InIndexedPath(V& v, const char* name, int index, F&& body)
 {
     if constexpr (V::kReading) {
         const std::string element = std::string(name) + "[" + std::to_string(index) + "]";
@@ -52,7 +57,7 @@ struct InningsSave {
         v.Field("fieldingSide", inn.mi_fieldingSide);
         v.Field("battingSide", inn.mi_battingSide);
         for (int j = 0; j < SIDE_PLAYERS; ++j) {
-            Indexed(v, "slot", j, [&] {
+            InIndexedPath(v, "slot", j, [&] {
                 v.Field("battingOrder", inn.mi_battingOrder[j]);
                 v.Record("bowling", inn.m_bowling[j]);
                 v.Record("batting", inn.m_batting[j]);
@@ -201,7 +206,7 @@ struct MatchSave {
         v.Field("fieldSetting", m.mi_fieldSetting);
         v.Field("spare69", m.mi_spare69);
         for (int k = 0; k < INNINGS_SLOTS; ++k)
-            Indexed(v, "innings", k, [&] { InningsSave{}(v, m.m_innings[k]); });
+            InIndexedPath(v, "innings", k, [&] { InningsSave{}(v, m.m_innings[k]); });
         v.Array("sessions", m.m_sessions);
         v.Array("battingBonus", m.mi_battingBonus);
         v.Array("bowlingBonus", m.mi_bowlingBonus);

@@ -520,6 +520,8 @@ constexpr int STEP_LIMIT = 40000;
 // A point of play at which the game is saved.
 enum class Point {
     MidOver,        // balls into the innings, not at an over's end
+    NewDayOpened,   // the day advance has put a closed match back to play; its next slice begins the day
+    DayBegun,       // that slice has begun the day; no ball yet
     Lunch,
     Tea,
     CloseOfPlay,
@@ -550,7 +552,13 @@ bool AtPoint(const CMatch& m, Point p)
 {
     switch (p) {
     case Point::MidOver:
-        return m.mi_status == MATCHSTATUS_PLAY && m.CurrentInnings().mi_balls > 40 && !OverEnded(m);
+        // A match without a user side waits between its balls.
+        return (m.mi_status == MATCHSTATUS_PLAY || m.mi_status == MATCHSTATUS_WAIT) && m.mb_dayStarted &&
+               SessionBalls(m) > 0 && m.CurrentInnings().mi_balls > 40 && !OverEnded(m);
+    case Point::NewDayOpened:
+        return m.mi_status == MATCHSTATUS_PLAY && !m.mb_dayStarted && SessionBalls(m) > 0;
+    case Point::DayBegun:
+        return m.mi_status == MATCHSTATUS_PLAY && m.mb_dayStarted && m.mi_dayIndex > 0 && SessionBalls(m) == 0;
     case Point::Lunch:
         return m.mi_status == MATCHSTATUS_LUNCH;
     case Point::Tea:
@@ -772,6 +780,13 @@ protected:
             replaysAtSave.push_back(m->mv_replays.size());
         const std::vector<uint8_t> saved = EncodeAll(g_LiveMatches, true, g_ballInPlay);
         const CCalendar calendarAtSave = m_calendar;
+        if (c.point == Point::NewDayOpened || c.point == Point::DayBegun) {
+            // The entry alone guesses the day-started byte wrong: yesterday's
+            // last session has its balls, today's has none yet.
+            Decoded bare = DecodeBlock(EncodeBlock(g_LiveMatches, true), true);
+            ASSERT_TRUE(bare.ok) << bare.error;
+            EXPECT_NE(bare.matches[0]->mb_dayStarted, first.mb_dayStarted);
+        }
         for (const auto& m : g_LiveMatches)
             for (const CInnings& inn : m->m_innings)
                 for (const COverSummary& s : inn.mv_overSummaries)
@@ -822,6 +837,16 @@ TEST_F(SaveMatchesPlayTest, AWatchedMatchSavedMidOverGoesOnAsBefore)
     RunCase({"watched mid-over", true, true, Point::MidOver, true});
 }
 
+TEST_F(SaveMatchesPlayTest, SavedBeforeTheFirstSliceOfANewDayGoesOnAsBefore)
+{
+    RunCase({"new day opened", false, false, Point::NewDayOpened, true});
+}
+
+TEST_F(SaveMatchesPlayTest, SavedAfterADayHasBegunBeforeItsFirstBallGoesOnAsBefore)
+{
+    RunCase({"day begun", false, false, Point::DayBegun, false});
+}
+
 TEST_F(SaveMatchesPlayTest, SavedAtLunchGoesOnAsBefore)
 {
     RunCase({"lunch", true, false, Point::Lunch, true});
@@ -852,3 +877,36 @@ TEST_F(SaveMatchesPlayTest, SavedAtTheFollowOnQuestionGoesOnAsBefore)
     RunCase({"follow-on question", true, false, Point::FollowOnQuestion, false});
 }
 
+
+TEST_F(SaveMatchesPlayTest, APlayedMatchComesBackWholeFromTheFinishedBlock)
+{
+    CreateMatches({"finished", true, true, Point::MidOver, true});
+    while (!AllFinished())
+        Step();
+    MatchList finished = std::move(g_LiveMatches);
+    g_LiveMatches.clear();
+    for (const auto& m : finished) {
+        EXPECT_FALSE(m->mv_log.empty());
+        EXPECT_FALSE(m->m_innings[1].mv_overTallies.empty());
+    }
+    EXPECT_FALSE(finished[0]->m_innings[0].mv_overSummaries.empty());
+
+    EXPECT_EQ(EncodeBlock(finished, true).size() - EncodeBlock(finished, false).size(), 2 * 40u);
+    CBallInPlay ball = g_ballInPlay;
+    const std::vector<uint8_t> bytes = EncodeAll(finished, false, ball);
+    Decoded d = DecodeAll(bytes, false);
+    ASSERT_TRUE(d.ok) << d.error;
+    ASSERT_EQ(d.matches.size(), 2u);
+    EXPECT_EQ(EncodeAll(d.matches, false, d.ball), bytes);
+    for (size_t i = 0; i < 2; ++i) {
+        const CMatch& a = *finished[i];
+        const CMatch& b = *d.matches[i];
+        const std::string result = a.GetSituationText();
+        EXPECT_EQ(result, b.GetSituationText());
+        EXPECT_EQ(b.mi_status, MATCHSTATUS_FINISHED);
+        EXPECT_EQ(b.mv_log.size(), a.mv_log.size());
+        EXPECT_EQ(b.mb_watched, a.mb_watched);
+        EXPECT_EQ(b.mb_dayStarted, a.mb_dayStarted);
+        EXPECT_TRUE(b.mv_replays.empty());
+    }
+}
