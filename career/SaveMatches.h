@@ -85,10 +85,12 @@ struct InningsSave {
             v.Field("powerplayStartCount", inn.mi_powerplayStartCount[j]);
         }
         v.Field("powerplaysTaken", inn.mi_powerplaysTaken);
-        // The last field of an over summary names the delivery's replay,
-        // and the replays stay behind: the file and the match both hold -1
-        // there from the save on. A reader sets it too, so no index into a
-        // replay list that is now empty survives a load.
+        // Saving sets the last field of every over summary to -1, in the
+        // file and in the match: a ball's summary names its replay there,
+        // and the replays stay behind. (An over-end summary keeps its
+        // bowler's wickets in that field; they go too.) A reader sets it as
+        // well, so no index into a replay list that is now empty survives a
+        // load.
         const auto summary = [](V& w, COverSummary& s) {
             if constexpr (!V::kReading)
                 s.ReplayIndex() = -1;

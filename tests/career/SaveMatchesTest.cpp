@@ -744,6 +744,8 @@ protected:
                 replays.insert(replays.end(), one.begin(), one.end());
             }
             r.laterReplays.push_back(replays);
+            // A ball's summary names its replay by its place in the match's
+            // list, which the loaded match begins empty.
             std::vector<int32_t> links;
             for (const CInnings& inn : m.m_innings)
                 for (const COverSummary& s : inn.mv_overSummaries)
