@@ -403,6 +403,108 @@ struct CBallWork {
         mb_directionA = mb_directionB = 1;
         mb_stop = 0;
     }
+
+    // The work area as one record image: every field in declared order at
+    // its natural alignment, the padding written as zeros.
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("bowlerSkill", r.mf_bowlerSkill);
+        v.Field("bowlerForm", r.mi_bowlerForm);
+        v.Field("bowlerEnergy", r.mf_bowlerEnergy);
+        v.Field("bowlerMorale", r.mf_bowlerMorale);
+        v.Field("bowlerType", r.mi_bowlerType);
+        v.Field("bowlerConsistency", r.mi_bowlerConsistency);
+        v.Field("effort", r.mi_effort);
+        v.Field("spare8", r.mi_spare8);
+        v.Field("bowlerMovement", r.mf_bowlerMovement);
+        v.Field("aggression", r.mi_aggression);
+        v.Field("scoringSpeed", r.mi_scoringSpeed);
+        v.Field("shotSkill", r.mf_shotSkill);
+        v.Field("strikerEnergy", r.mf_strikerEnergy);
+        v.Field("contactClass", r.mi_contactClass);
+        v.Field("lofted", r.mb_lofted);
+        v.Pad(3);
+        v.Field("confidence", r.mf_confidence);
+        v.Field("outcome", r.mi_outcome);
+        v.Field("wideChance", r.mf_wideChance);
+        v.Array("risks", r.mf_risks);
+        v.Field("noBall", r.mb_noBall);
+        v.Field("wide", r.mb_wide);
+        v.Pad(2);
+        v.Field("wicketLinesPending", r.mi_wicketLinesPending);
+        v.Field("runUpTick", r.mi_runUpTick);
+        v.Field("releaseTick", r.mi_releaseTick);
+        v.Field("bounceTick", r.mi_bounceTick);
+        v.Field("arrivalTick", r.mi_arrivalTick);
+        v.Field("bounceX", r.mf_bounceX);
+        v.Field("bounceY", r.mf_bounceY);
+        v.Field("viewTickNow", r.mi_viewTickNow);
+        v.Field("runStartTickA", r.mi_runStartTickA);
+        v.Field("runStartTickB", r.mi_runStartTickB);
+        v.Field("runSpeed", r.mf_runSpeed);
+        v.Field("followThroughTicks", r.mi_followThroughTicks);
+        v.Field("spare39", r.mb_spare39);
+        v.Pad(3);
+        v.Field("lastRunTick", r.mi_lastRunTick);
+        v.Field("contactTickValue", r.mi_contactTickValue);
+        v.Field("contactX", r.mi_contactX);
+        v.Field("contactY", r.mi_contactY);
+        v.Field("spare44", r.mb_spare44);
+        v.Field("touchedGround", r.mb_touchedGround);
+        v.Pad(2);
+        v.Field("noBallChance", r.mf_noBallChance);
+        v.Field("deliveryQuality", r.mf_deliveryQuality);
+        v.Field("lengthCode", r.mi_lengthCode);
+        v.Field("movementCode", r.mi_movementCode);
+        v.Array("spare50", r.mi_spare50);
+        v.Field("viewTick", r.mi_viewTick);
+        v.Field("contactDraw", r.mi_contactDraw);
+        v.Field("shot", r.mi_shot);
+        v.Field("runs", r.mi_runs);
+        v.Field("shotDirection", r.mf_shotDirection);
+        v.Field("distanceTravelled", r.mf_distanceTravelled);
+        v.Field("shotStrength", r.mf_shotStrength);
+        v.Field("spare59", r.mf_spare59);
+        v.Field("shotHeight", r.mf_shotHeight);
+        v.Field("field61", r.mb_field61);
+        v.Pad(3);
+        v.Field("striker", r.mi_striker);
+        v.Field("bowler", r.mi_bowler);
+        v.Field("overNumber", r.mi_overNumber);
+        v.Field("ballOfOver", r.mi_ballOfOver);
+        v.Field("ballSpeed", r.mf_ballSpeed);
+        v.Field("spare67", r.mi_spare67);
+        v.Field("phase", r.mi_phase);
+        v.Field("chaserAssigned", r.mb_chaserAssigned);
+        v.Field("field70", r.mb_field70);
+        v.Pad(2);
+        v.Field("ballX", r.mf_ballX);
+        v.Field("ballY", r.mf_ballY);
+        v.Field("ticksSinceContact", r.mi_ticksSinceContact);
+        v.Field("leavable", r.mb_leavable);
+        v.Pad(3);
+        v.Field("positionA", r.mf_positionA);
+        v.Field("positionB", r.mf_positionB);
+        v.Field("runsA", r.mi_runsA);
+        v.Field("runsB", r.mi_runsB);
+        v.Field("runningA", r.mb_runningA);
+        v.Field("runningB", r.mb_runningB);
+        v.Field("stop", r.mb_stop);
+        v.Field("directionA", r.mb_directionA);
+        v.Field("directionB", r.mb_directionB);
+        v.Field("endA", r.mb_endA);
+        v.Field("ballStopped", r.mb_ballStopped);
+        v.Field("edged", r.mb_edged);
+        v.Field("done", r.mb_done);
+        v.Pad(3);
+        v.Field("releaseX", r.mf_releaseX);
+        v.Field("releaseY", r.mf_releaseY);
+        v.Field("followStartX", r.mf_followStartX);
+        v.Field("followStartY", r.mf_followStartY);
+        v.Field("followEndX", r.mf_followEndX);
+        v.Field("followEndY", r.mf_followEndY);
+    }
 };
 
 
@@ -736,24 +838,26 @@ public:
     std::vector<CBallReplay> mv_replays;    // the watched match's deliveries
     std::vector<CMatchEvent> mv_log;
     CBallWork m_ball;
-    // Not in the saved game: how often the engine stops for decisions; set
-    // by Start (0 with a user side, 1 otherwise).
+    // Kept only by the saved game's extension: how often the engine stops
+    // for decisions; set by Start (0 with a user side, 1 otherwise).
     uint8_t mb_decisionFrequency = 0;
 
     // ---- ball set-up (BallSetup.cpp)
-    // Not in the saved game: 1 when the current plan ball is bowled from the
-    // other side of the stumps (round the wicket for a right-armer, over for
-    // a left-armer); set by PrepareBall, read by the delivery and the field.
+    // Kept only by the saved game's extension: 1 when the current plan ball
+    // is bowled from the other side of the stumps (round the wicket for a
+    // right-armer, over for a left-armer); set by PrepareBall, read by the
+    // delivery and the field.
     uint8_t mb_deliverySide = 0;
 
     // ---- the time slice (TimeSlice.cpp)
-    // Not in the saved game: 1 while the pass of the time slice in progress
-    // has bowled a legal ball. The over ends only on such a pass, so a pass
-    // that bowls nothing (rain, an interval) never ends an over twice.
+    // Kept only by the saved game's extension: 1 while the pass of the time
+    // slice in progress has bowled a legal ball. The over ends only on such
+    // a pass, so a pass that bowls nothing (rain, an interval) never ends an
+    // over twice.
     uint8_t mb_legalBallThisPass = 0;
-    // Not in the saved game (a loaded match starts again from 0): the time
-    // slices without a user side and the passes of play so far, held to
-    // MATCH_STEP_LIMIT.
+    // Kept only by the saved game's extension, so that a loaded match goes
+    // on counting: the time slices without a user side and the passes of
+    // play so far, held to MATCH_STEP_LIMIT.
     int32_t mi_playSteps = 0;
 
     // ---- replay storage (ReplayStore.cpp)
