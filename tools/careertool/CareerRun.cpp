@@ -104,10 +104,11 @@ int g_holidaysStarted = 0;
 const char* const DUMP_NAMES[] = {"news", "table", "fixtures", "transfers", "squads"};
 
 // What a run does once its days are done, in the order given: save the
-// career, reseed the generator, play more days, print the saved game's
-// figures, or run the damaged-saves check on the career as it stands.
+// career (or the world as a series file), reseed the generator, play more
+// days, print the saved game's figures, or run the damaged-saves check on
+// the career as it stands.
 struct CAfterStep {
-    enum Kind { SAVE, RESEED, MORE_DAYS, FIGURES, DAMAGE };
+    enum Kind { SAVE, SAVE_SERIES, RESEED, MORE_DAYS, FIGURES, DAMAGE };
     Kind kind = SAVE;
     std::string file;
     int number = 0;
@@ -230,7 +231,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
             o.after.push_back(step);
             continue;
         }
-        const bool stepOption = name == "--save" || name == "--reseed" || name == "--more-days";
+        const bool stepOption =
+            name == "--save" || name == "--save-series" || name == "--reseed" || name == "--more-days";
         const bool known = (!loadCommand && (name == "--club" || name == "--seed")) ||
                            (runCommand && (stepOption || name == "--dump")) ||
                            (runCommand && !loadCommand &&
@@ -256,8 +258,9 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
             o.events.push_back(event);
             continue;
         }
-        if (name == "--save") {
+        if (name == "--save" || name == "--save-series") {
             CAfterStep step;
+            step.kind = name == "--save" ? CAfterStep::SAVE : CAfterStep::SAVE_SERIES;
             step.file = value;
             o.after.push_back(step);
             continue;
@@ -798,7 +801,8 @@ bool CCareerRun::RunStep(const CAfterStep& step)
 {
     switch (step.kind) {
     case CAfterStep::SAVE:
-        if (SaveCareerFile(step.file))
+    case CAfterStep::SAVE_SERIES:
+        if (SaveCareerFile(step.file, step.kind == CAfterStep::SAVE_SERIES))
             return true;
         break;
     case CAfterStep::RESEED:

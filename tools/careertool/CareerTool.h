@@ -47,7 +47,9 @@ int RunLoadedCareer(const std::vector<std::string>& args, const std::string& sav
 // enters the game folder). Each prints what it did, or the reason it failed
 // (false).
 void SetToolStartFolder(const std::string& folder);
-bool SaveCareerFile(const std::string& file);
+// seriesFile: the world written as an international series' file (the
+// series header from the series state as it stands).
+bool SaveCareerFile(const std::string& file, bool seriesFile = false);
 bool LoadCareerFile(const std::string& file);
 // The saved game's figures for the career as it stands: file size, the
 // largest blocks, and the median save and load times.

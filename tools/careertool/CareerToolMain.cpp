@@ -8,8 +8,8 @@
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
 //            [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]
-//            [--autosave] [then, in order: --save FILE | --reseed S | --more-days K |
-//             --figures | --damage ...]
+//            [--autosave] [then, in order: --save FILE | --save-series FILE |
+//             --reseed S | --more-days K | --figures | --damage ...]
 // careertool [--game DIR] [--saves DIR] save FILE <run options>
 // careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]
 //            [--check-seasons] [--dump LIST] [--save FILE | --reseed S |
@@ -95,7 +95,8 @@ int Usage()
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
                          "                  [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]\n"
                          "                  [--autosave]\n"
-                         "                  [--save FILE | --reseed S | --more-days K | --figures | --damage ...]\n"
+                         "                  [--save FILE | --save-series FILE | --reseed S | --more-days K |\n"
+                         "                   --figures | --damage ...]\n"
                          "       careertool [--game DIR] [--saves DIR] save FILE <run options>\n"
                          "       careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]\n"
                          "                  [--check-seasons] [--dump LIST]\n"

@@ -430,20 +430,24 @@ bool CDamageRun::RunCases()
     return accepted == 0 && silent == 0 && changed == 0 && goodSame;
 }
 
-// The blocks' lines in the walker's form. Blocks 7 to 35 are lists and
-// block 38 starts with its count; where the inspector names no entries for
-// one of them (a list it only skips), the count is read from the file.
+// The blocks' lines in the walker's form. Blocks 7 to 35 are lists, block
+// 38 starts with its count and the series header holds the schedule's
+// count after its two texts and five ints; where the inspector names no
+// entries for one of them (a list it only skips), the count is read from
+// the file.
 void PrintBlocks(const CSaveInspection& info, const std::vector<uint8_t>& bytes)
 {
+    constexpr size_t SCHEDULE_COUNT_AT = 255 + 255 + 5 * 4;
     for (const CSaveInspection::Block& b : info.blocks) {
         if (b.number > 38) {
             std::printf("extension at %zu\n", b.offset);
             continue;
         }
         int64_t entries = b.entries;
-        const bool counted = (b.number >= 7 && b.number <= 35) || b.number == 38;
-        if (counted && entries < 0 && b.bytes >= 4 && b.offset + 4 <= bytes.size())
-            entries = static_cast<int32_t>(GetU32(bytes, b.offset));
+        const bool counted = (b.number >= 7 && b.number <= 35) || b.number == 38 || b.number == 2;
+        const size_t countAt = b.offset + (b.number == 2 ? SCHEDULE_COUNT_AT : 0);
+        if (counted && entries < 0 && b.bytes >= countAt - b.offset + 4 && countAt + 4 <= bytes.size())
+            entries = static_cast<int32_t>(GetU32(bytes, countAt));
         const std::string text = counted ? std::to_string(entries) : "-";
         std::printf("block %d offset %zu bytes %zu entries %s  # %s\n", b.number, b.offset, b.bytes, text.c_str(),
                     b.name.c_str());
@@ -454,17 +458,17 @@ void PrintBlocks(const CSaveInspection& info, const std::vector<uint8_t>& bytes)
 
 void SetToolStartFolder(const std::string& folder) { g_startFolder = folder; }
 
-bool SaveCareerFile(const std::string& file)
+bool SaveCareerFile(const std::string& file, bool seriesFile)
 {
     std::string error;
     bool saved = false;
     std::string path;
     if (IsPlainName(file)) {
-        saved = SaveGame(SavesFolder(), file, false, error);
+        saved = SaveGame(SavesFolder(), file, seriesFile, error);
         path = (fs::path(SavesFolder()) / file).string();
     } else {
         path = FromStartFolder(file);
-        const std::vector<uint8_t> image = BuildSaveImage(false);
+        const std::vector<uint8_t> image = BuildSaveImage(seriesFile);
         if (image.empty())
             error = "the career could not be saved";
         else

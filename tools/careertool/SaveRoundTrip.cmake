@@ -8,8 +8,9 @@
 # 3. again.scc equals first.scc byte for byte (save, load, save); the two
 #    cont.scc files are equal (the loaded career goes on exactly as the one
 #    that saved it), and so are the two autosaves.
-# 4. The walker (PYTHON WALKER) crosses both files' blocks and lands on the
-#    extension, and its lines are saveinfo's (names apart).
+# 4. The walker (PYTHON WALKER) crosses the files' blocks and lands on the
+#    extension, and its lines are saveinfo's (names apart); so for the world
+#    saved as a series file at the end of the first run (block 2 besides).
 # 5. A file cut inside a block is refused by both, naming the block.
 #
 # TOOL careertool, GAME the game folder, WORK a scratch folder, LOAD the
@@ -39,10 +40,10 @@ function(same_file a b what)
 endfunction()
 
 run_tool("the run" --game "${GAME}" --saves "${WORK}/a" run ${run_args} --save first.scc --reseed 5
-         --more-days ${MORE} --save cont.scc)
-string(FIND "${output}" "saved: cont.scc" position)
+         --more-days ${MORE} --save cont.scc --save-series world.series)
+string(FIND "${output}" "saved: world.series" position)
 if(position EQUAL -1)
-  message(FATAL_ERROR "the run did not save cont.scc:\n${output}")
+  message(FATAL_ERROR "the run did not save cont.scc and world.series:\n${output}")
 endif()
 run_tool("the load" --game "${GAME}" --saves "${WORK}/b" load "${WORK}/a/first.scc" ${load_args} --save again.scc --reseed 5
          --more-days ${MORE} --save cont.scc)
@@ -64,7 +65,7 @@ function(block_lines text out)
                "${text}")
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
-foreach(file first.scc cont.scc Autosave.scc)
+foreach(file first.scc cont.scc Autosave.scc world.series)
   execute_process(COMMAND ${PYTHON} ${WALKER} "${WORK}/a/${file}" RESULT_VARIABLE result OUTPUT_VARIABLE walked
                   ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
@@ -74,7 +75,11 @@ foreach(file first.scc cont.scc Autosave.scc)
   block_lines("${walked}" walker_lines)
   block_lines("${output}" saveinfo_lines)
   list(LENGTH walker_lines count)
-  if(count LESS 37 OR NOT walker_lines STREQUAL saveinfo_lines)
+  set(least 38)
+  if(file MATCHES "series$")
+    set(least 39)
+  endif()
+  if(count LESS least OR NOT walker_lines STREQUAL saveinfo_lines)
     message(FATAL_ERROR "the walker and saveinfo disagree on ${file}:\n${walked}\n---\n${output}")
   endif()
   message("walker and saveinfo agree on ${file}: ${count} lines")
