@@ -1,0 +1,89 @@
+// save_fuzz_seeds <folder>: two small saved games for save_fuzz's corpus,
+// written into <folder>: a career of two nations, a ground and one user
+// coach (small.scc), and the same world as a series file with a schedule of
+// two matches (small.series). Real saves are over a megabyte; these keep
+// the fuzzer fast while it explores the frame, the extension and the checks.
+// Each file is loaded back once; the tool fails when one is refused.
+#include "career/SaveGame.h"
+#include "career/SaveSeam.h"
+#include "world/Calendar.h"
+#include "world/Ground.h"
+#include "world/PlayerHistory.h"
+#include "world/SeriesState.h"
+#include "world/Team.h"
+#include "world/UserCoach.h"
+#include "world/WorldTables.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: save_fuzz_seeds <folder>\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    SetSavesFolder(folder);
+    if (!WritePlayerHistoryFiles(folder, {})) {
+        std::fprintf(stderr, "save_fuzz_seeds: cannot write the history files in %s\n", folder.c_str());
+        return 1;
+    }
+    CCalendar calendar;
+    calendar.mi_mode = GAMEMODE_CAREER;
+    g_pCalendar = &calendar;
+    ClearWorldTables();
+
+    for (int32_t id : {1, 2}) {
+        CCountry nation;
+        nation.mi_id = id;
+        std::snprintf(nation.ms_name, sizeof nation.ms_name, "Nation %d", id);
+        g_Countries.push_back(nation);
+    }
+    CGround ground;
+    ground.mi_id = 1;
+    ground.mi_countryId = 1;
+    std::snprintf(ground.ms_name, sizeof ground.ms_name, "Ground");
+    g_Grounds.push_back(ground);
+    CStaff coach;
+    coach.mi_id = 1;
+    coach.mb_humanControlled = 1;
+    std::snprintf(coach.ms_firstName, sizeof coach.ms_firstName, "Seed");
+    std::snprintf(coach.ms_surname, sizeof coach.ms_surname, "Coach");
+    g_Staff.push_back(coach);
+    CUserCoach user;
+    user.m_coach = coach;
+    g_UserCoaches.push_back(user);
+
+    std::string error;
+    if (!SaveGame(folder, "small.scc", false, error) || !LoadGame(folder, "small.scc", false, error)) {
+        std::fprintf(stderr, "save_fuzz_seeds: small.scc: %s\n", error.c_str());
+        return 1;
+    }
+
+    calendar.mi_mode = GAMEMODE_SERIES;
+    std::snprintf(g_seriesTitle, sizeof g_seriesTitle, "Nation 1 v Nation 2");
+    g_seriesMatchCount = 2;
+    g_seriesMatchIndex = 0;
+    for (int32_t kind : {SERIESMATCH_TEST, SERIESMATCH_ODI}) {
+        CSeriesMatch m;
+        m.mi_kind = kind;
+        m.mi_venue = 1;
+        m.mi_homeTeam = 1;
+        m.mi_awayTeam = 2;
+        m.mb_homeHuman = 1;
+        g_seriesSchedule.push_back(m);
+    }
+    if (!SaveGame(folder, "small.series", true, error)) {
+        std::fprintf(stderr, "save_fuzz_seeds: small.series: %s\n", error.c_str());
+        return 1;
+    }
+    g_seriesSchedule.clear();
+    if (!LoadGame(folder, "small.series", true, error)) {
+        std::fprintf(stderr, "save_fuzz_seeds: small.series: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("save_fuzz_seeds: small.scc and small.series in %s\n", folder.c_str());
+    return 0;
+}
