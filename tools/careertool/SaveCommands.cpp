@@ -12,12 +12,15 @@
 // does not read whole exits with 1 and names the first bad block.
 //
 // --damage (a step after a run or a load) builds damaged copies of the
-// career's own save: cut at every block boundary, every list count made
-// huge, negative or one too many, a few counts inside the first entries,
-// the extension's head, sections and trailer spoiled, every byte of a
-// stretch of each block flipped. Each copy is offered raw and, where the
-// trailer's check would stop it first, resealed with a new trailer so the
-// damage reaches the block readers. Every one must be refused with a
+// career's own save: cut at every block boundary and in the extension and
+// trailer; every list count made huge, negative or one too many, and a few
+// counts inside the first entries; player, innings and session indices one
+// past their bound; the extension's head and sections and the trailer
+// spoiled; bytes at the start, middle and end of every block flipped. Cuts,
+// counts, indices and the extension are offered raw and with a good trailer
+// (the latter reach the block readers and the checks, as the trailer is
+// the last thing read); a flipped byte of data is caught only by the
+// trailer's CRC, so flips are offered raw. Every one must be refused with a
 // message, leaving the world (its saved image) and the player-history files
 // exactly as they were.
 #include "CareerTool.h"
@@ -149,6 +152,7 @@ private:
     void Add(const std::string& name, std::vector<uint8_t> bytes, bool alsoResealed);
     void Cuts();
     void Counts();
+    void Indices();
     void Extension();
     void Flips();
     // The history files, and with wholeImage the world's saved image, as
@@ -275,6 +279,50 @@ void CDamageRun::Counts()
     }
 }
 
+// Indices one past their bound where the first team, the first country and
+// the first live match hold them (places from the blocks' layouts): the
+// file reads whole, so with a good trailer only the checks can refuse it.
+void CDamageRun::Indices()
+{
+    auto block = [&](int number) -> const CSaveInspection::Block* {
+        for (const CSaveInspection::Block& b : m_inspection.blocks)
+            if (b.number == number)
+                return &b;
+        return nullptr;
+    };
+    const CSaveInspection::Block* players = block(10);
+    if (!players || players->entries < 1)
+        return;
+    // A live match entry: rows 1 to 23 take 6157 bytes; then the current
+    // innings (4 innings) and the session index (16 sessions).
+    constexpr int32_t ONE_PAST_PLAYERS = -1;
+    struct Place {
+        int block;
+        size_t offset;
+        int32_t value;
+        const char* what;
+    };
+    static const Place PLACES[] = {
+        {9, 4 + 220, ONE_PAST_PLAYERS, "first team's squad slot 1"},
+        {9, 4 + 384, ONE_PAST_PLAYERS, "first team's eleven slot 1"},
+        {9, 4 + 428, ONE_PAST_PLAYERS, "first team's wicket keeper"},
+        {19, 4 + 131, ONE_PAST_PLAYERS, "first country's eleven slot 1"},
+        {19, 4 + 175, ONE_PAST_PLAYERS, "first country's wicket keeper"},
+        {33, 4 + 6157, 4, "first live match's current innings"},
+        {33, 4 + 6161, 16, "first live match's session index"},
+    };
+    for (const Place& place : PLACES) {
+        const CSaveInspection::Block* b = block(place.block);
+        if (!b || b->entries < 1 || place.offset + 4 > b->bytes)
+            continue;
+        const int32_t value = place.value == ONE_PAST_PLAYERS ? static_cast<int32_t>(players->entries) : place.value;
+        std::vector<uint8_t> bytes = mv_good;
+        PutU32(bytes, b->offset + place.offset, static_cast<uint32_t>(value));
+        Add(std::string("block ") + std::to_string(place.block) + " " + place.what + " one past its bound", bytes,
+            true);
+    }
+}
+
 // The extension: its tag, version and length, each section's tag, length
 // and first int, and the trailer's magic, length and CRC.
 void CDamageRun::Extension()
@@ -366,6 +414,7 @@ void CDamageRun::BuildCases()
 {
     Cuts();
     Counts();
+    Indices();
     Extension();
     Flips();
 }
