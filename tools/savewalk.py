@@ -5,7 +5,9 @@ This walker knows nothing of the game's C++ code: every size below comes
 from the written layout of the saved game (the file's frame, the world-table
 blocks and the match blocks). It crosses blocks 1 to 38, each entry's size
 derived from its fields, and must end exactly where the extension block
-begins. It prints one line per block:
+begins: its tag, then the length of its sections up to the trailer that
+closes the file (magic, length, CRC-32), as the saved game's frame
+describes them. It prints one line per block:
 
     block <n> offset <o> bytes <b> entries <e or ->
 

@@ -479,6 +479,23 @@ bool CDamageRun::RunCases()
     return accepted == 0 && silent == 0 && changed == 0 && goodSame;
 }
 
+// A text from a file as the terminal may show it: bytes outside printable
+// ASCII as \xNN.
+std::string Printable(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
 // The blocks' lines in the walker's form. Blocks 7 to 35 are lists, block
 // 38 starts with its count and the series header holds the schedule's
 // count after its two texts and five ints; where the inspector names no
@@ -632,13 +649,14 @@ int RunSaveInfo(const std::vector<std::string>& args)
     }
     const CSaveInspection info = InspectSaveImage(bytes);
     std::printf("file: %s, %zu bytes\n", args[0].c_str(), info.fileSize);
-    std::printf("marker: \"%s\" (%s)\n", info.marker.c_str(), info.seriesFile ? "series" : "career");
+    std::printf("marker: \"%s\" (%s)\n", Printable(info.marker).c_str(), info.seriesFile ? "series" : "career");
     if (info.seriesFile)
         std::printf("series: home %d, away %d, status %d, title \"%s\"\n", info.series.mi_homeTeamId,
-                    info.series.mi_awayTeamId, info.series.mi_status, info.series.ms_title.c_str());
+                    info.series.mi_awayTeamId, info.series.mi_status, Printable(info.series.ms_title).c_str());
     else
         std::printf("career: team %d, date %02d/%02d/%04d, caption \"%s\"\n", info.career.mi_userTeamId,
-                    info.career.mi_day, info.career.mi_month, info.career.mi_year, info.career.ms_caption.c_str());
+                    info.career.mi_day, info.career.mi_month, info.career.mi_year,
+                    Printable(info.career.ms_caption).c_str());
     PrintBlocks(info, bytes);
     for (const CSaveInspection::Section& s : info.sections)
         std::printf("section %s offset %zu bytes %zu entries %s\n", s.tag.c_str(), s.offset, s.bytes,
