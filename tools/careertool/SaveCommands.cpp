@@ -618,6 +618,7 @@ bool PrintSaveFigures()
     for (size_t i = 0; i < blocks.size() && i < 6; ++i)
         std::printf("figures: block %d (%s): %zu bytes, entries %" PRId64 "\n", blocks[i].number,
                     blocks[i].name.c_str(), blocks[i].bytes, blocks[i].entries);
+    std::fflush(stdout);
     std::fprintf(stderr,
                  "figures: median of %d: build image %.2f ms, SaveGame %.2f ms, LoadGame %.2f ms, "
                  "load image %.2f ms\n",
