@@ -2,7 +2,9 @@
 // careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
-//            [--scenario NAME [--check-tour]]
+//            [--scenario NAME [--check-tour]] [--autosave] [steps]
+// careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]
+//            [--check-seasons] [--dump LIST] [steps]
 //
 // new: the world as a new career finds it. The world is prepared for the
 // first day, then the user's coach is made as the new-career screen makes
@@ -44,6 +46,14 @@
 // changes of season; a career that reaches the season after the last one
 // prints "career over (season 423)" and ends. The same seed gives the same
 // bytes; the wall times (the run's and each season's) go to stderr.
+//
+// After the days, the steps given run in their order: --save FILE (the
+// career, through the saved game; a plain name goes into the saves folder),
+// --save-series FILE (the world as a series file), --reseed S, --more-days
+// K (the run goes on for K days), --figures and --damage (SaveCommands.cpp).
+// load FILE [--away] loads a saved career over the world as the main menu
+// does (the home page opens) and takes the same steps; with --away the
+// user's side is played by the computer, as --club does for a run.
 //
 // After every day the world is checked (CareerChecks.cpp); so is the day
 // advance itself: a day that has not ended after 50 calls fails with its
@@ -189,8 +199,8 @@ bool ParseDumps(const std::string& text, std::set<std::string>& dumps)
 }
 
 // The options of new, run or load; the club and events are checked against
-// the world already loaded. The steps after a run (--save, --reseed,
-// --more-days, --figures, --damage) are kept in the order given.
+// the world already loaded. The steps after a run (--save, --save-series,
+// --reseed, --more-days, --figures, --damage) are kept in the order given.
 bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOptions& o)
 {
     const bool runCommand = mode != CRunMode::NEW;
