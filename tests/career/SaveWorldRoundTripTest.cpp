@@ -596,8 +596,8 @@ void SameMatches(const std::string& path, const MatchList& a, const MatchList& b
 // ------------------------------------------------------------ records
 
 // A record of an image table with every field its own value: each integer
-// the next number from `seed`, each float a half step, each text "t" and a
-// number, the padding zero.
+// the next number from `seed`, each float a half step, each text as long as
+// its field allows, the padding zero.
 template <class R>
 R Patterned(int seed)
 {
@@ -610,8 +610,12 @@ R Patterned(int seed)
         case rec::FieldKind::Pad:
             break;
         case rec::FieldKind::Text:
-            if (f.width > 1)
+            // As long as the field allows: "t", the number, then letters.
+            if (f.width > 1) {
                 std::snprintf(reinterpret_cast<char*>(p), f.width, "t%d", n);
+                for (size_t i = std::strlen(reinterpret_cast<char*>(p)); i + 1 < f.width; ++i)
+                    p[i] = static_cast<uint8_t>('a' + (n + i) % 26);
+            }
             break;
         case rec::FieldKind::Float: {
             const float value = static_cast<float>(n) + 0.5f;
@@ -1142,6 +1146,8 @@ protected:
 
         // A club with every money table and its coach market.
         CTeam& club = *FindTeam(HOME_CLUB);
+        std::memset(club.ms_name, 'N', sizeof club.ms_name - 1);
+        std::memset(club.ms_shortName, 'S', sizeof club.ms_shortName - 1);
         club.mi_spare = -77;
         club.mi_spare2 = 88;
         club.mf_teamRating = 61.75f;
@@ -1163,6 +1169,11 @@ protected:
         // A nation with its squads named, its squad lists, central contracts
         // and an eleven; its load marker not yet the database's.
         CCountry& nation = g_Countries[0];
+        // Names as long as their arrays allow.
+        std::memset(nation.ms_name, 'C', sizeof nation.ms_name - 1);
+        std::memset(nation.ms_shortName, 'c', sizeof nation.ms_shortName - 1);
+        std::memset(nation.ms_secondName, 'P', sizeof nation.ms_secondName - 1);
+        std::memset(nation.ms_secondShortName, 'p', sizeof nation.ms_secondShortName - 1);
         nation.mi_loadMarker = 7;
         nation.mi_dbValues[0] = 31;
         nation.mi_dbValues[1] = -32;
