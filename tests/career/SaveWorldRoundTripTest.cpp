@@ -36,6 +36,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -762,13 +763,6 @@ CTableRow Row(int seed)
 CCompetitionRound Round(int seed)
 {
     return Patterned<CCompetitionRound>(seed);
-}
-
-// One row of a record book's table, all its own.
-template <class Row>
-Row BookRow(int seed)
-{
-    return Patterned<Row>(seed);
 }
 
 void FillRecordBook(CRecordBook& book)
