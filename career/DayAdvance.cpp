@@ -568,6 +568,8 @@ bool StepScoreboard(CCalendar& calendar)
     return true;
 }
 
+} // namespace
+
 bool IsKnownDayStep(int32_t step)
 {
     switch (step) {
@@ -587,8 +589,6 @@ bool IsKnownDayStep(int32_t step)
         return false;
     }
 }
-
-} // namespace
 
 bool UserTeamPlaysToday()
 {

@@ -17,6 +17,7 @@
 #include "world/Calendar.h"
 #include "world/Competition.h"
 #include "world/International.h"
+#include "world/Record.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
@@ -63,11 +64,7 @@ int32_t Truncate(float value)
     return static_cast<int32_t>(value);
 }
 
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
+using rec::FieldText;
 
 std::string NationName(int32_t id)
 {

@@ -7,6 +7,7 @@
 #include "world/Fixture.h"
 #include "world/Ground.h"
 #include "world/Player.h"
+#include "world/Record.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
@@ -18,12 +19,7 @@ namespace {
 
 const char* const MISSING = "-";
 
-// A fixed-size name field, which need not end in a zero.
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
+using rec::FieldText;
 
 std::string ClubName(int32_t id)
 {

@@ -9,6 +9,7 @@
 
 #include "world/GameRand.h"
 #include "world/Player.h"
+#include "world/Record.h"
 #include "world/WorldTables.h"
 
 #include <cstring>
@@ -25,11 +26,7 @@ SeriesResultLookup& SeriesResult()
     return lookup;
 }
 
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
+using rec::FieldText;
 
 std::string FullName(const char* first, size_t firstSize, const char* surname, size_t surnameSize)
 {

@@ -10,6 +10,7 @@
 // Values the game leaves stale on purpose (the watched and simulated match,
 // the home page's shown item, the match screen's settings) are not checked:
 // every reader bounds them.
+#include "career/DayAdvance.h"
 #include "career/SaveFile.h"
 #include "world/Calendar.h"
 
@@ -22,27 +23,6 @@ namespace {
 
 constexpr int32_t NONE = -1;
 constexpr int SCHEDULE_LIMIT = 5;   // a series has at most five matches
-
-// Every step of the day advance; any other value is a damaged calendar.
-bool IsDayStep(int32_t step)
-{
-    switch (step) {
-    case DAYSTEP_START:
-    case DAYSTEP_MORNING:
-    case DAYSTEP_SIMULATE:
-    case DAYSTEP_USER_SIDES:
-    case DAYSTEP_CHECK_SELECTION:
-    case DAYSTEP_USER_MATCH:
-    case DAYSTEP_MATCH_SCREEN:
-    case DAYSTEP_SCORECARD:
-    case DAYSTEP_EVENING:
-    case DAYSTEP_SCOREBOARD:
-    case DAYSTEP_END:
-        return true;
-    default:
-        return false;
-    }
-}
 
 class Checker {
 public:
@@ -244,7 +224,7 @@ void Checker::Calendar()
     Block(3, "calendar");
     Scope calendar(*this, "calendar");
     const CCalendar& c = m_s.calendar;
-    if (!IsDayStep(c.mi_dayStep)) {
+    if (!IsKnownDayStep(c.mi_dayStep)) {
         Fail("dayStep", -1, "unknown step " + std::to_string(c.mi_dayStep));
         return;
     }

@@ -24,30 +24,42 @@ bool FitsField(const std::string& text, size_t width)
     return text.size() < width && text.find('\0') == std::string::npos;
 }
 
-// An inbox text that its block field could not hold, written whole: a
-// length, then the characters. Length 0 means the block's field holds the
-// text. A reader takes the whole text only when it continues what the
-// block held.
+// A text of any length in the extension: a length, then the characters. A
+// reader refuses a length the section cannot hold before it reads any.
 template <class V>
-void WholeText(V& v, const char* name, std::string& text, size_t width)
+void LengthText(V& v, const char* name, std::string& text)
 {
-    int32_t length = 0;
-    if constexpr (!V::kReading) {
-        if (!FitsField(text, width))
-            length = static_cast<int32_t>(text.size());
-        v.Count(name, length);
-        if (length > 0)
-            v.Writer().Bytes(text.data(), static_cast<size_t>(length));
-    } else {
-        v.Count(name, length);
-        if (!v.Ok() || length == 0)
+    int32_t length = static_cast<int32_t>(text.size());
+    v.Count(name, length);
+    if constexpr (V::kReading) {
+        if (!v.Ok())
             return;
         if (static_cast<size_t>(length) > v.Remaining()) {
             v.FailAt(name, "length " + std::to_string(length) + " is more than the section holds");
             return;
         }
-        std::string whole(static_cast<size_t>(length), '\0');
-        v.Reader().Bytes(whole.data(), whole.size());
+        text.assign(static_cast<size_t>(length), '\0');
+        v.Reader().Bytes(text.data(), text.size());
+    } else {
+        v.Writer().Bytes(text.data(), text.size());
+    }
+}
+
+// An inbox text that its block field could not hold, written whole (see
+// LengthText); length 0 means the block's field holds the text. A reader
+// takes the whole text only when it continues what the block held.
+template <class V>
+void WholeText(V& v, const char* name, std::string& text, size_t width)
+{
+    std::string whole;
+    if constexpr (!V::kReading) {
+        if (!FitsField(text, width))
+            whole = text;
+    }
+    LengthText(v, name, whole);
+    if constexpr (V::kReading) {
+        if (!v.Ok() || whole.empty())
+            return;
         if (whole.compare(0, text.size(), text) != 0) {
             v.FailAt(name, "the whole text does not begin with the text of its block");
             return;
@@ -61,19 +73,10 @@ struct PlayerListSettingsExtra {
     template <class V>
     void operator()(V& v, CPlayerListSettings& s) const
     {
-        int32_t length = static_cast<int32_t>(s.ms_searchText.size());
-        v.Count("searchTextLength", length);
+        LengthText(v, "searchTextLength", s.ms_searchText);
         if constexpr (V::kReading) {
             if (!v.Ok())
                 return;
-            if (static_cast<size_t>(length) > v.Remaining()) {
-                v.FailAt("searchTextLength", "length " + std::to_string(length) + " is more than the section holds");
-                return;
-            }
-            s.ms_searchText.assign(static_cast<size_t>(length), '\0');
-            v.Reader().Bytes(s.ms_searchText.data(), s.ms_searchText.size());
-        } else {
-            v.Writer().Bytes(s.ms_searchText.data(), s.ms_searchText.size());
         }
         v.Field("furtherChoice", s.mi_furtherChoice);
         v.Field("filterFlag1", s.mb_filterFlags[0]);

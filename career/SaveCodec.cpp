@@ -73,17 +73,11 @@ bool Decoder::ReadCount(const char* name, int32_t& count, size_t minEach)
     count = 0;
     if (!Ok())
         return false;
-    Field(name, count);
+    Count(name, count);
     if (!Ok())
         return false;
-    if (count < 0) {
-        FailAt(name, "negative count " + std::to_string(count));
+    if (minEach > 0 && !CountFits(name, count, minEach))
         return false;
-    }
-    if (minEach > 0 && !m_r.CountFits(count, minEach)) {
-        FailAt(name, "count " + std::to_string(count) + " is more than the rest of the file holds");
-        return false;
-    }
     if (m_path.empty()) {
         if (m_section && m_section->entries < 0)
             m_section->entries = count;

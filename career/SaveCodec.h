@@ -13,8 +13,12 @@
 // record layer's Field, Text, Array, Record (a record's image description)
 // and Pad, both know:
 //
-//   List(name, vector, describe)      a 4-byte count, then the entries;
+//   List(name, vector, describe[, minEach])
+//                                     a 4-byte count, then the entries;
 //                                     reading appends one entry per entry
+//                                     and refuses a count the rest of the
+//                                     file cannot hold at minEach bytes an
+//                                     entry (writing ignores minEach)
 //   Entries(name, vector, describe)   the same count and entries, but for a
 //                                     list that already holds one element per
 //                                     entry (an extension section beside its
@@ -23,6 +27,9 @@
 //   String(name, std::string, width)  a fixed-width text field from a string
 //   Nested(name, record, describe)    a record under a second description
 //   Count(name, int32_t&)             an int that must not be negative
+//   CountFits(name, count, each)      (reader only) false, with a fault at
+//                                     the field, when the rest of the input
+//                                     cannot hold count entries of each bytes
 //   Block(number, name, body)         one block of the file, for the inspector
 //   Section(tag, body)                one extension section: tag, length, body
 //
@@ -111,8 +118,10 @@ public:
 
     void Count(const char*, const int32_t& n) { m_w.I32(n); }
 
+    // minEach only concerns the reader; a description passes the same
+    // arguments in both directions.
     template <class T, class D>
-    void List(const char*, std::vector<T>& list, D describe)
+    void List(const char*, std::vector<T>& list, D describe, size_t /*minEach*/ = 1)
     {
         m_w.I32(static_cast<int32_t>(list.size()));
         for (T& e : list)
@@ -224,8 +233,21 @@ public:
             FailAt(name, "negative count " + std::to_string(n));
     }
 
+    // Whether the rest of the input can hold `count` entries of at least
+    // `each` bytes; when it cannot, the fault names the field. Checked before
+    // anything is allocated for the count. False once the decoder has failed.
+    bool CountFits(const char* name, int64_t count, size_t each)
+    {
+        if (!Ok())
+            return false;
+        if (m_r.CountFits(count, each))
+            return true;
+        FailAt(name, "count " + std::to_string(count) + " is more than the rest of the file holds");
+        return false;
+    }
+
     // Appends one element per entry. Each entry must take at least
-    // `minEach` bytes (4 by default: every entry holds something), so a
+    // `minEach` bytes (1 by default: every entry holds something), so a
     // count the rest of the file cannot hold is refused before anything is
     // allocated.
     template <class T, class D>

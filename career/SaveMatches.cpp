@@ -34,10 +34,7 @@ template <class V>
 void MatchesBlock(V& v, std::vector<std::unique_ptr<CMatch>>& matches, bool live)
 {
     const OwnedMatch<MatchSave> entry{MatchSave{live}};
-    if constexpr (V::kReading)
-        v.List(ListName(live), matches, entry, live ? LIVE_MATCH_ENTRY_BASE_SIZE : FINISHED_MATCH_ENTRY_BASE_SIZE);
-    else
-        v.List(ListName(live), matches, entry);
+    v.List(ListName(live), matches, entry, live ? LIVE_MATCH_ENTRY_BASE_SIZE : FINISHED_MATCH_ENTRY_BASE_SIZE);
 }
 
 template <class V>

@@ -20,7 +20,7 @@
 // stay zero until the extension entry fills them. A live match's
 // day-started byte is worked out from its state, and the extension then
 // gives the byte as it was (see MatchRestSave).
-#include "career/SaveCodec.h"
+#include "career/SaveFields.h"
 #include "engine/BallInPlay.h"
 #include "engine/Innings.h"
 #include "engine/Match.h"
@@ -34,20 +34,6 @@ namespace save {
 // bytes shorter than a live one); each list entry adds its own image.
 constexpr size_t LIVE_MATCH_ENTRY_BASE_SIZE = 18823;
 constexpr size_t FINISHED_MATCH_ENTRY_BASE_SIZE = LIVE_MATCH_ENTRY_BASE_SIZE - 40;
-
-// Runs `body` under the path name "name[index]" (the reader's messages name
-// the element; the writer needs no names).
-template <class V, class F>
-void InIndexedPath(V& v, const char* name, int index, F&& body)
-{
-    if constexpr (V::kReading) {
-        const std::string element = std::string(name) + "[" + std::to_string(index) + "]";
-        int unused = 0;
-        v.Nested(element.c_str(), unused, [&](V&, int&) { body(); });
-    } else {
-        body();
-    }
-}
 
 // One innings as the match entry holds it.
 struct InningsSave {
@@ -65,10 +51,7 @@ struct InningsSave {
                 v.Field("bowlingOrder", inn.mi_bowlingOrder[j]);
             });
         }
-        if constexpr (V::kReading)
-            v.List("overTallies", inn.mv_overTallies, Image{}, rec::EncodedSize<COverTally>());
-        else
-            v.List("overTallies", inn.mv_overTallies, Image{});
+        v.List("overTallies", inn.mv_overTallies, Image{}, rec::EncodedSize<COverTally>());
         v.Record("currentOver", inn.m_currentOver);
         v.Array("extras", inn.mi_extras);
         v.Field("balls", inn.mi_balls);
@@ -98,10 +81,7 @@ struct InningsSave {
             if constexpr (V::kReading)
                 s.ReplayIndex() = -1;
         };
-        if constexpr (V::kReading)
-            v.List("overSummaries", inn.mv_overSummaries, summary, rec::EncodedSize<COverSummary>());
-        else
-            v.List("overSummaries", inn.mv_overSummaries, summary);
+        v.List("overSummaries", inn.mv_overSummaries, summary, rec::EncodedSize<COverSummary>());
     }
 };
 
@@ -137,8 +117,7 @@ struct MatchSave {
             v.Field("endToggle", m.mb_endToggle);
         }
         // A spare byte the record does not keep: written 0, ignored.
-        uint8_t spare = 0;
-        v.Field("spareByte", spare);
+        UnusedBytes(v, "spareByte", 1);
         v.Field("shotDirection", c.mf_shotDirection);
         v.Field("distanceTravelled", c.mf_distanceTravelled);
         v.Field("shotStrength", c.mf_shotStrength);
@@ -233,10 +212,7 @@ struct MatchSave {
             v.Field("notWatched", m.mb_notWatched);
             v.Array("rememberedFielders", m.mi_rememberedFielders);
         }
-        if constexpr (V::kReading)
-            v.List("log", m.mv_log, Image{}, rec::EncodedSize<CMatchEvent>());
-        else
-            v.List("log", m.mv_log, Image{});
+        v.List("log", m.mv_log, Image{}, rec::EncodedSize<CMatchEvent>());
         if constexpr (V::kReading) {
             if (live && v.Ok())
                 m.mb_dayStarted = DayStartedAfterLoading(m);

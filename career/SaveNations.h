@@ -8,7 +8,7 @@
 // are the same lines. The small fixed groups (a club's money, its overseas
 // counts, a country's rule fields) are descriptions of their own so that the
 // tests can check they come to the sizes the file gives them.
-#include "career/SaveCodec.h"
+#include "career/SaveFields.h"
 #include "world/Competition.h"
 #include "world/Team.h"
 
@@ -21,21 +21,6 @@
 namespace save {
 
 // ------------------------------------------------------------ small pieces
-
-// Bytes that carry nothing (the room after a text array, the bytes after a
-// one-byte value): zeros when written, skipped when read. A reader that runs
-// out of file here names the field the bytes belong to.
-template <class V>
-void UnusedBytes(V& v, const char* name, size_t n)
-{
-    if constexpr (V::kReading) {
-        if (v.Ok() && v.Remaining() < n) {
-            v.FailAt(name, "file ends early");
-            return;
-        }
-    }
-    v.Pad(n);
-}
 
 // A name held in W bytes of characters with no terminator, for an array of
 // more than W: a name may use all W bytes. The writer puts the characters
@@ -54,16 +39,6 @@ void NarrowName(V& v, const char* name, char (&text)[N])
         std::memset(text, 0, N);
         std::memcpy(text, buffer, length);
     }
-}
-
-// A text field one byte wider than its array: the array's text and a zero.
-// The reader keeps the array's width (the last byte of the field is never
-// part of the text).
-template <class V, size_t N>
-void WiderText(V& v, const char* name, char (&text)[N])
-{
-    v.Text(name, text);
-    UnusedBytes(v, name, 1);
 }
 
 // An entry of a side's coach-market list (a club's list, a nation's

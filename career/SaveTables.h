@@ -12,7 +12,7 @@
 // name, a plan's name and description) is written as its characters and
 // zeros up to the file's width; a reader keeps what fits the array with its
 // terminator.
-#include "career/SaveCodec.h"
+#include "career/SaveFields.h"
 #include "world/Competition.h"
 #include "world/FieldSettings.h"
 #include "world/Ground.h"
@@ -27,28 +27,6 @@ namespace save::tables {
 
 // ------------------------------------------------------------ small helpers
 
-// A list whose entries take at least `minEach` bytes in the file: a reader
-// refuses a count the rest of the file cannot hold before it builds any entry.
-template <class V, class T, class D>
-void SizedList(V& v, const char* name, std::vector<T>& list, D describe, size_t minEach)
-{
-    if constexpr (V::kReading)
-        v.List(name, list, describe, minEach);
-    else
-        v.List(name, list, describe);
-}
-
-// A text array written one byte wider than it is: the characters, then zeros
-// to the file's width. The last byte is read under the field's own name, so a
-// file that ends there is reported at the field.
-template <class V, size_t N>
-void WideText(V& v, const char* name, char (&text)[N])
-{
-    v.Text(name, text);
-    uint8_t extra = 0;
-    v.Field(name, extra);
-}
-
 // A plain float list element.
 struct Float {
     template <class V>
@@ -58,19 +36,13 @@ struct Float {
     }
 };
 
-// "name[i]": a row's name in a reader's message.
-inline std::string Indexed(const char* name, size_t i)
-{
-    return std::string(name) + "[" + std::to_string(i) + "]";
-}
-
 // Rows [from, to) of a table of record images, each under its indexed name.
 template <class V, class Row, size_t N>
 void Rows(V& v, const char* name, Row (&rows)[N], size_t from, size_t to)
 {
     static_assert(N > 0);
     for (size_t i = from; i < to && i < N; ++i)
-        v.Record(Indexed(name, i).c_str(), rows[i]);
+        v.Record(IndexedName(name, i).c_str(), rows[i]);
 }
 
 // ------------------------------------------------------------ descriptions
@@ -83,10 +55,10 @@ struct TriangularSave {
     void operator()(V& v, CTriangularTournament& t) const
     {
         CTriangularTournament::Describe(v, t);
-        SizedList(v, "teams", t.mv_teams, Int{}, 4);
-        SizedList(v, "finalists", t.mv_finalists, Int{}, 4);
-        SizedList(v, "roundDates", t.mv_roundDates, Image{}, 12);
-        SizedList(v, "table", t.mv_table, Image{}, 104);
+        v.List("teams", t.mv_teams, Int{}, 4);
+        v.List("finalists", t.mv_finalists, Int{}, 4);
+        v.List("roundDates", t.mv_roundDates, Image{}, 12);
+        v.List("table", t.mv_table, Image{}, 104);
     }
 };
 
@@ -110,17 +82,14 @@ struct ClimateSave {
         v.Field("id", c.mi_id);
         int32_t months = static_cast<int32_t>(c.mv_months.size());
         v.Count("monthCount", months);
-        WideText(v, "name", c.ms_name);
+        WiderText(v, "name", c.ms_name);
         if constexpr (V::kReading) {
-            if (v.Ok() && !v.Reader().CountFits(months, 8))
-                v.FailAt("monthCount",
-                         "count " + std::to_string(months) + " is more than the rest of the file holds");
-            if (v.Ok())
+            if (v.CountFits("monthCount", months, 8))
                 c.mv_months.resize(static_cast<size_t>(months));
         }
         for (size_t i = 0; i < c.mv_months.size() && v.Ok(); ++i)
-            v.Nested(Indexed("months", i).c_str(), c.mv_months[i], ClimateMonthSave{});
-        SizedList(v, "forecast", c.mv_forecast, Float{}, 4);
+            v.Nested(IndexedName("months", i).c_str(), c.mv_months[i], ClimateMonthSave{});
+        v.List("forecast", c.mv_forecast, Float{}, 4);
     }
 };
 
@@ -144,15 +113,15 @@ struct BowlingPlanSave {
     void operator()(V& v, CBowlingPlan& p) const
     {
         v.Field("id", p.mi_id);
-        WideText(v, "name", p.ms_name);
-        WideText(v, "description", p.ms_description);
+        WiderText(v, "name", p.ms_name);
+        WiderText(v, "description", p.ms_description);
         v.Field("sideBall", p.mi_sideBall);
         v.Field("edited", p.mb_edited);
         v.Field("restriction", p.mb_restriction);
         v.Field("pace", p.mb_pace);
         v.Field("spin", p.mb_spin);
         v.Field("totalEffort", p.mf_totalEffort);
-        SizedList(v, "balls", p.mv_balls, Image{}, 24);
+        v.List("balls", p.mv_balls, Image{}, 24);
     }
 };
 
@@ -163,7 +132,7 @@ struct TourSave {
     void operator()(V& v, CTour& t) const
     {
         CTour::Describe(v, t);
-        SizedList(v, "actions", t.mv_actions, Image{}, 12);
+        v.List("actions", t.mv_actions, Image{}, 12);
     }
 };
 
@@ -176,8 +145,8 @@ struct TournamentGroupSave {
         v.Field("ground1Id", g.mi_ground1Id);
         v.Field("ground2Id", g.mi_ground2Id);
         v.Field("further", g.mi_further);
-        SizedList(v, "table", g.mv_table, Image{}, 104);
-        SizedList(v, "rounds", g.mv_rounds, Image{}, 12);
+        v.List("table", g.mv_table, Image{}, 104);
+        v.List("rounds", g.mv_rounds, Image{}, 12);
     }
 };
 
@@ -197,12 +166,12 @@ struct GroupTournamentSave {
         v.Field("stage", g.mi_stage);
         v.Field("numGroups", g.mi_numGroups);
         v.Field("year", g.mi_year);
-        SizedList(v, "memberSources", g.mv_memberSources, Image{}, 12);
-        SizedList(v, "groups", g.mv_groups, TournamentGroupSave{}, 24);
-        SizedList(v, "overallTable", g.mv_overallTable, Image{}, 104);
-        SizedList(v, "secondStageRounds", g.mv_secondStageRounds, Image{}, 12);
-        SizedList(v, "semiFinalRounds", g.mv_semiFinalRounds, Image{}, 12);
-        SizedList(v, "finalRounds", g.mv_finalRounds, Image{}, 12);
+        v.List("memberSources", g.mv_memberSources, Image{}, 12);
+        v.List("groups", g.mv_groups, TournamentGroupSave{}, 24);
+        v.List("overallTable", g.mv_overallTable, Image{}, 104);
+        v.List("secondStageRounds", g.mv_secondStageRounds, Image{}, 12);
+        v.List("semiFinalRounds", g.mv_semiFinalRounds, Image{}, 12);
+        v.List("finalRounds", g.mv_finalRounds, Image{}, 12);
         v.Array("semiFinalists", g.mi_semiFinalists);
         v.Array("finalists", g.mi_finalists);
         v.Field("champion", g.mi_champion);

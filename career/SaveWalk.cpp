@@ -41,9 +41,7 @@ void ReservedList(V& v, const char* name, size_t entrySize)
     int32_t count = 0;
     v.Count(name, count);
     if constexpr (V::kReading) {
-        if (v.Ok() && !v.Reader().CountFits(count, entrySize))
-            v.FailAt(name, "count " + std::to_string(count) + " is more than the rest of the file holds");
-        else if (v.Ok())
+        if (v.CountFits(name, count, entrySize))
             v.Pad(static_cast<size_t>(count) * entrySize);
     }
 }
@@ -99,10 +97,8 @@ void WalkBody(V& v, CareerState& s)
         if constexpr (V::kReading) {
             if (v.Ok() && s.historyCount < -1)
                 v.FailAt("historyCount", "negative count " + std::to_string(s.historyCount));
-            else if (v.Ok() && s.historyCount > 0 &&
-                     !v.Reader().CountFits(s.historyCount, PLAYER_HISTORY_LINE_SIZE))
-                v.FailAt("historyCount", "count " + std::to_string(s.historyCount) +
-                                             " is more than the rest of the file holds");
+            else if (s.historyCount > 0)
+                v.CountFits("historyCount", s.historyCount, PLAYER_HISTORY_LINE_SIZE);
             if (v.Ok())
                 s.histories.resize(s.historyCount > 0 ? static_cast<size_t>(s.historyCount) : 0);
         }

@@ -411,6 +411,14 @@ bool ReadTable(ByteReader& reader, std::vector<R>& out, D describe = {})
     return true;
 }
 
+// The text of a fixed-width field, which need not end in a zero: the
+// characters up to the first zero or the field's end.
+template <size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
 // Copies a C string into a fixed-width text field, cutting it to fit.
 template <size_t N>
 void SetText(char (&dst)[N], const char* src)

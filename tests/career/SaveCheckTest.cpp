@@ -2,7 +2,7 @@
 // index outside its table is refused with the block and the field named,
 // and the worlds the game itself makes (a new career, its days with live
 // and finished matches, a match followed ball by ball) all pass.
-#include "tests/common/GeneratedWorld.h"
+#include "DayAdvanceFixture.h"
 
 #include "career/CareerProblems.h"
 #include "career/DayAdvance.h"
@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int32_t USER_CLUB = 1101;
-constexpr int32_t CUP = 10;          // the generated four-day club competition
 constexpr int32_t FIRST_SEASON = 364;
 
 // The world's tables lent to a staged career for as long as it lives, as
@@ -85,7 +84,7 @@ protected:
         m_savedCalendar = g_pCalendar;
         m_calendar = CCalendar();
         g_pCalendar = &m_calendar;
-        ClearDayLists();
+        ClearDayState();
         ResetShellHooks();
         ShellStandIn().mi_currentScreen = MAIN_SCREEN;
         GameSrand(7);
@@ -122,25 +121,11 @@ protected:
 
     void TearDown() override
     {
-        ClearDayLists();
+        ClearDayState();
         ResetShellHooks();
         g_UserCoaches.clear();
         ClearWorldTables();
         g_pCalendar = m_savedCalendar;
-    }
-
-    static void ClearDayLists()
-    {
-        g_LiveMatches.clear();
-        g_FinishedMatches.clear();
-        g_TodaysFixtures.clear();
-        g_userSidesToday.clear();
-        g_scorecardMatch = nullptr;
-        g_nextMatchId = 1;
-        g_watchedMatch = 0;
-        g_simulatedMatch = 0;
-        g_ballTimeBudget = 0;
-        ClearCareerProblems();
     }
 
     // Calls of the day advance with the user away (his side captained by

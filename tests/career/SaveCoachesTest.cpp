@@ -4,6 +4,8 @@
 #include "career/SaveCoaches.h"
 #include "career/SaveFile.h"
 
+#include "SaveTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -274,41 +276,15 @@ CoachFile EncodeCoaches(std::vector<CUserCoach> coaches)
 // Reads block 8 into a fresh table; "" when all went well, else the error.
 std::string DecodeBlock(const Bytes& bytes, std::vector<CUserCoach>& coaches)
 {
-    save::Decoder d{std::span<const uint8_t>(bytes)};
-    d.Block(8, "user coaches", [&] { save::UserCoachesBlock(d, coaches); });
-    if (d.Ok() && d.Remaining() != 0)
-        return "bytes left over";
-    return d.Ok() ? "" : d.Error().empty() ? "failed without a message" : d.Error();
+    return ReadBlock(8, "user coaches", save::UserCoachesBlock<save::Decoder>, bytes, coaches);
 }
 
 // Reads the extension section over coaches that block 8 made.
 std::string DecodeSection(const Bytes& bytes, std::vector<CUserCoach>& coaches)
 {
-    save::Decoder d{std::span<const uint8_t>(bytes)};
-    d.Section("USER", [&] { save::UserCoachesExtension(d, coaches); });
-    if (d.Ok() && d.Remaining() != 0)
-        return "bytes left over";
-    return d.Ok() ? "" : d.Error().empty() ? "failed without a message" : d.Error();
-}
-
-template <class T>
-Bytes EncodeOne(T& record, auto describe)
-{
-    Bytes out;
-    save::Encoder e(out);
-    describe(e, record);
-    return out;
-}
-
-int32_t IntAt(const Bytes& bytes, size_t offset)
-{
-    return static_cast<int32_t>(rec::LoadU32(bytes.data() + offset));
-}
-
-void PutInt(Bytes& bytes, size_t offset, int32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    return ReadBody([](save::Decoder& d, std::vector<CUserCoach>& table) {
+        d.Section("USER", [&] { save::UserCoachesExtension(d, table); });
+    }, bytes, coaches);
 }
 
 // The two ways a reader reports a file that stops too soon.
@@ -356,17 +332,17 @@ TEST(SaveCoachesTest, EntrySizesAreTheSumsOfTheirRows)
         size_t expected;
     };
     const Case cases[] = {
-        {"empty user coach", EncodeOne(coach, save::UserCoachSave{}).size(), emptyUserCoach},
-        {"user coach with a job, two trophies", EncodeOne(withJobs, save::UserCoachSave{}).size(),
+        {"empty user coach", EncodeWith(save::UserCoachSave{}, coach).size(), emptyUserCoach},
+        {"user coach with a job, two trophies", EncodeWith(save::UserCoachSave{}, withJobs).size(),
          emptyUserCoach + 136 + 2 * 48},
-        {"empty staff", EncodeOne(staff, save::StaffSave{}).size(), emptyStaff},
-        {"staff, two jobs, three trophies", EncodeOne(fullStaff, save::StaffSave{}).size(),
+        {"empty staff", EncodeWith(save::StaffSave{}, staff).size(), emptyStaff},
+        {"staff, two jobs, three trophies", EncodeWith(save::StaffSave{}, fullStaff).size(),
          emptyStaff + 2 * 136 + 3 * 48},
-        {"event", EncodeOne(event, save::NewsEventSave{}).size(), emptyEvent},
-        {"event, seven bindings", EncodeOne(event7, save::NewsEventSave{}).size(), emptyEvent + 7 * 8},
-        {"item", EncodeOne(item, save::NewsItemSave{}).size(), emptyItem},
-        {"item, three bindings", EncodeOne(item3, save::NewsItemSave{}).size(), emptyItem + 3 * 8},
-        {"item, seven bindings, long texts", EncodeOne(item7, save::NewsItemSave{}).size(), emptyItem + 5 * 8},
+        {"event", EncodeWith(save::NewsEventSave{}, event).size(), emptyEvent},
+        {"event, seven bindings", EncodeWith(save::NewsEventSave{}, event7).size(), emptyEvent + 7 * 8},
+        {"item", EncodeWith(save::NewsItemSave{}, item).size(), emptyItem},
+        {"item, three bindings", EncodeWith(save::NewsItemSave{}, item3).size(), emptyItem + 3 * 8},
+        {"item, seven bindings, long texts", EncodeWith(save::NewsItemSave{}, item7).size(), emptyItem + 5 * 8},
     };
     EXPECT_EQ(emptyUserCoach, 288u);
     for (const Case& c : cases)
@@ -387,34 +363,34 @@ TEST(SaveCoachesTest, UserCoachFieldsSitWhereTheRowsPutThem)
     c.m_coach.mv_trophies.clear();
     c.mv_pendingNews.clear();
     c.mv_inbox.clear();
-    Bytes b = EncodeOne(c, save::UserCoachSave{});
+    Bytes b = EncodeWith(save::UserCoachSave{}, c);
     ASSERT_EQ(b.size(), 288u);
-    EXPECT_EQ(IntAt(b, 0), 77);                         // coach id
+    EXPECT_EQ(I32At(b, 0), 77);                         // coach id
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[12])), "Bartholomew-Augusti");
     EXPECT_EQ(b[12 + 19], 0);                           // the terminator fits
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&b[32])), "Quint");
-    EXPECT_EQ(IntAt(b, 52), 14);                        // birth day
-    EXPECT_EQ(IntAt(b, 64), 0);                         // job history count
-    EXPECT_EQ(IntAt(b, 68), 0);                         // trophies count
-    EXPECT_EQ(IntAt(b, 72), 1103);                      // domestic team coached
+    EXPECT_EQ(I32At(b, 52), 14);                        // birth day
+    EXPECT_EQ(I32At(b, 64), 0);                         // job history count
+    EXPECT_EQ(I32At(b, 68), 0);                         // trophies count
+    EXPECT_EQ(I32At(b, 72), 1103);                      // domestic team coached
     float reputation = 0;
     std::memcpy(&reputation, &b[88], 4);
     EXPECT_EQ(reputation, 73.25f);
-    EXPECT_EQ(IntAt(b, 100), 7700);                     // first career counter
+    EXPECT_EQ(I32At(b, 100), 7700);                     // first career counter
     EXPECT_EQ(b[160], 1);                               // human
     EXPECT_EQ(b[161], 1);                               // day started
-    EXPECT_EQ(IntAt(b, 163), 200);                      // team page state
-    EXPECT_EQ(IntAt(b, 180), 300);                      // search page state
-    EXPECT_EQ(IntAt(b, 197), 400);                      // national page state
-    EXPECT_EQ(IntAt(b, 221), 2);                        // search list view
-    EXPECT_EQ(IntAt(b, 229), 6);                        // its nationality choice
+    EXPECT_EQ(I32At(b, 163), 200);                      // team page state
+    EXPECT_EQ(I32At(b, 180), 300);                      // search page state
+    EXPECT_EQ(I32At(b, 197), 400);                      // national page state
+    EXPECT_EQ(I32At(b, 221), 2);                        // search list view
+    EXPECT_EQ(I32At(b, 229), 6);                        // its nationality choice
     EXPECT_EQ(b[233], c.m_searchListSettings.mb_filterFlags[2]); // flag 3
     EXPECT_EQ(b[248], c.m_searchListSettings.mb_filterFlags[17]); // flag 18
-    EXPECT_EQ(IntAt(b, 249), 2);                        // national list view
+    EXPECT_EQ(I32At(b, 249), 2);                        // national list view
     EXPECT_EQ(b[277], 0);                               // options 0, 1, 0
     EXPECT_EQ(b[278], 1);
-    EXPECT_EQ(IntAt(b, 280), 0);                        // pending news count
-    EXPECT_EQ(IntAt(b, 284), 0);                        // inbox count
+    EXPECT_EQ(I32At(b, 280), 0);                        // pending news count
+    EXPECT_EQ(I32At(b, 284), 0);                        // inbox count
 }
 
 // ------------------------------------------------------------ round trips
@@ -498,10 +474,10 @@ TEST(SaveCoachesTest, BlockAloneDropsOnlyWhatTheExtensionCarries)
 TEST(SaveCoachesTest, AnItemWithSevenBindingsIsWrittenWithACountOfFive)
 {
     CNewsItem item = MakeItem(1, 7, 5, 5, 5);
-    Bytes b = EncodeOne(item, save::NewsItemSave{});
+    Bytes b = EncodeWith(save::NewsItemSave{}, item);
     const size_t countAt = b.size() - 4 - 5 * 8;
-    EXPECT_EQ(IntAt(b, countAt), 5);
-    EXPECT_EQ(IntAt(b, b.size() - 4), Binding(4).mi_id);
+    EXPECT_EQ(I32At(b, countAt), 5);
+    EXPECT_EQ(I32At(b, b.size() - 4), Binding(4).mi_id);
 }
 
 TEST(SaveCoachesTest, StaffComeBackWhole)
@@ -579,7 +555,7 @@ TEST(SaveCoachesTest, EveryCutOfTheSectionIsRefused)
         // Also with the length mended, so the cut falls inside the section.
         Bytes resealed = shorter;
         if (cut >= 8)
-            PutInt(resealed, 4, static_cast<int32_t>(cut - 8));
+            PutI32(resealed, 4, static_cast<int32_t>(cut - 8));
         for (const Bytes* bytes : {&shorter, &resealed}) {
             std::vector<CUserCoach> loaded = blockCoaches;
             std::string error = DecodeSection(*bytes, loaded);
@@ -646,8 +622,8 @@ TEST(SaveCoachesTest, DamagedCountsAndLengthsAreRefusedNamingTheField)
         Bytes& target = k.inSection ? section : block;
         ASSERT_LE(k.offset + 4, target.size());
         section.resize(section.size() + k.grow, 0);
-        PutInt(section, 4, static_cast<int32_t>(section.size() - 8));
-        PutInt(target, k.offset, k.value);
+        PutI32(section, 4, static_cast<int32_t>(section.size() - 8));
+        PutI32(target, k.offset, k.value);
         std::vector<CUserCoach> loaded;
         std::string error = DecodeBlock(block, loaded);
         if (error.empty())

@@ -23,6 +23,8 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include "SaveTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -52,17 +54,6 @@ void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void PutI32(std::vector<uint8_t>& bytes, size_t at, int32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
-}
-
-int32_t GetI32(const std::vector<uint8_t>& bytes, size_t at)
-{
-    return static_cast<int32_t>(rec::LoadU32(bytes.data() + at));
 }
 
 const CSaveInspection::Block* FindBlock(const CSaveInspection& info, int number)
@@ -399,7 +390,7 @@ TEST_F(SaveGameTest, HistoryBlockHoldsTheLinesPlayerByPlayerOrMinusOne)
     const CSaveInspection::Block* block = FindBlock(info, 38);
     ASSERT_NE(block, nullptr);
     ASSERT_EQ(block->bytes, 4u + 3u * PLAYER_HISTORY_LINE_SIZE);
-    EXPECT_EQ(GetI32(image, block->offset), 3);
+    EXPECT_EQ(I32At(image, block->offset), 3);
     std::vector<int32_t> runs;
     for (size_t i = 0; i < 3; ++i) {
         CPlayerHistoryEntry line;
@@ -421,13 +412,13 @@ TEST_F(SaveGameTest, HistoryBlockHoldsTheLinesPlayerByPlayerOrMinusOne)
         block = FindBlock(info, 38);
         ASSERT_NE(block, nullptr);
         EXPECT_EQ(block->bytes, 4u);
-        EXPECT_EQ(GetI32(image, block->offset), -1);
+        EXPECT_EQ(I32At(image, block->offset), -1);
     }
 
     // Loading a file without lines leaves files of a career without history.
     std::string error;
     ASSERT_TRUE(Load(image, false, error)) << error;
-    EXPECT_EQ(GetI32(ReadBytes(m_folder / PLAYER_HISTORY_DATA_FILE), 0), 0);
+    EXPECT_EQ(I32At(ReadBytes(m_folder / PLAYER_HISTORY_DATA_FILE), 0), 0);
     EXPECT_EQ(ReadBytes(m_folder / PLAYER_HISTORY_INDEX_FILE), BuildPlayerHistoryIndex({}));
 }
 
@@ -772,7 +763,7 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndChangeNothing)
         {"an extension length too long", resealed([&](auto& b) { PutI32(b, extension->offset + 8, 1 << 20); }),
          "block 39 extension: length"},
         {"an extension length too short",
-         resealed([&](auto& b) { PutI32(b, extension->offset + 8, GetI32(b, extension->offset + 8) - 4); }),
+         resealed([&](auto& b) { PutI32(b, extension->offset + 8, I32At(b, extension->offset + 8) - 4); }),
          "block 39 extension: length"},
         {"a section missing",
          sectionsChanged([&](auto& b) { b.resize(info.sections.back().offset); }),
@@ -785,14 +776,14 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndChangeNothing)
          "unknown section \"ZZZZ\""},
         {"a section with more than its entries",
          sectionsChanged([&](auto& b) {
-             PutI32(b, info.sections.front().offset + 4, GetI32(b, info.sections.front().offset + 4) + 4);
+             PutI32(b, info.sections.front().offset + 4, I32At(b, info.sections.front().offset + 4) + 4);
              b.insert(b.begin() + static_cast<std::ptrdiff_t>(cntrBody + 12), 4, 0);
          }),
          "section CNTR holds more than its entries"},
         {"an entry count unlike its block's",
          resealed([&](auto& b) {
              const CSaveInspection::Section& user = info.sections[4];
-             PutI32(b, user.offset + 8, GetI32(b, user.offset + 8) + 1);
+             PutI32(b, user.offset + 8, I32At(b, user.offset + 8) + 1);
          }),
          "extension section USER"},
         {"a history line of no player",

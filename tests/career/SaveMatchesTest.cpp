@@ -3,6 +3,7 @@
 // and matches saved at points of play and loaded again, which must go on
 // exactly as the matches that were saved.
 #include "DayAdvanceFixture.h"
+#include "SaveTestHelpers.h"
 
 #include "career/SaveFile.h"
 #include "career/SaveMatches.h"
@@ -77,24 +78,6 @@ MatchList OneMatch()
     MatchList list;
     list.push_back(std::make_unique<CMatch>());
     return list;
-}
-
-int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset)
-{
-    return static_cast<int32_t>(rec::LoadU32(bytes.data() + offset));
-}
-
-float F32At(const std::vector<uint8_t>& bytes, size_t offset)
-{
-    float f;
-    std::memcpy(&f, bytes.data() + offset, 4);
-    return f;
-}
-
-void PutI32(std::vector<uint8_t>& bytes, size_t offset, int32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
 // Where rows of the live entry begin, counted by hand from the entry's

@@ -4,6 +4,8 @@
 #include "career/SaveFile.h"
 #include "career/SaveNations.h"
 
+#include "SaveTestHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -21,13 +23,11 @@ using EncodeWalk = void (*)(save::Encoder&, std::vector<T>&);
 template <class T>
 using DecodeWalk = void (*)(save::Decoder&, std::vector<T>&);
 
+// The table is a copy, so that a test can pass a braced list of records.
 template <class T>
 std::vector<uint8_t> Write(EncodeWalk<T> walk, std::vector<T> table)
 {
-    std::vector<uint8_t> out;
-    save::Encoder e(out);
-    walk(e, table);
-    return out;
+    return EncodeWith(walk, table);
 }
 
 template <class T>
@@ -42,41 +42,8 @@ template <class T>
 ReadBack<T> Read(int number, const char* name, DecodeWalk<T> walk, std::span<const uint8_t> bytes)
 {
     ReadBack<T> r;
-    save::Decoder d(bytes);
-    d.Block(number, name, [&] { walk(d, r.table); });
-    r.error = d.Error();
-    r.left = d.Remaining();
+    r.error = ReadBlock(number, name, walk, bytes, r.table, &r.left);
     return r;
-}
-
-// Reads an extension section's body into a table its block has filled.
-template <class T>
-std::string ReadInto(DecodeWalk<T> walk, std::span<const uint8_t> bytes, std::vector<T>& table)
-{
-    save::Decoder d(bytes);
-    walk(d, table);
-    if (d.Ok() && d.Remaining() != 0)
-        return "bytes left over";
-    return d.Error();
-}
-
-int32_t I32At(const std::vector<uint8_t>& b, size_t at)
-{
-    int32_t v = 0;
-    std::memcpy(&v, b.data() + at, 4);
-    return v;
-}
-
-float F32At(const std::vector<uint8_t>& b, size_t at)
-{
-    float v = 0;
-    std::memcpy(&v, b.data() + at, 4);
-    return v;
-}
-
-void PutI32(std::vector<uint8_t>& b, size_t at, int32_t v)
-{
-    std::memcpy(b.data() + at, &v, 4);
 }
 
 // One field of an entry: where the file holds it (from the start of the
@@ -589,7 +556,7 @@ TEST(SaveNations, CountryExtensionBringsBackWhatTheBlockLeavesOut)
     }
 
     std::vector<uint8_t> extension = Write(save::CountriesExtension<save::Encoder>, saved);
-    ASSERT_EQ(ReadInto(save::CountriesExtension<save::Decoder>, extension, back.table), "");
+    ASSERT_EQ(ReadBody(save::CountriesExtension<save::Decoder>, extension, back.table), "");
     EXPECT_EQ(back.table[0].mb_centralContractsNamed, 1);
     EXPECT_EQ(back.table[0].mv_squadLists[0], saved[0].mv_squadLists[0]);
     EXPECT_EQ(back.table[0].mv_squadLists[1], saved[0].mv_squadLists[1]);
@@ -620,7 +587,7 @@ TEST(SaveNations, CompetitionExtensionBringsBackTeamsBeyondTwentyAndTheChampionF
 
     std::vector<uint8_t> extension = Write(save::CompetitionsExtension<save::Encoder>, saved);
     EXPECT_EQ(extension.size(), 4u + 2 * (1 + 12 * 4));
-    ASSERT_EQ(ReadInto(save::CompetitionsExtension<save::Decoder>, extension, back.table), "");
+    ASSERT_EQ(ReadBody(save::CompetitionsExtension<save::Decoder>, extension, back.table), "");
     const CCompetition& big = back.table[0];
     EXPECT_EQ(big.mi_numTeams, 25);
     for (int i = 0; i < CCompetition::MAX_TEAMS; ++i)
@@ -773,11 +740,11 @@ TEST(SaveNations, ExtensionDamageIsRefusedNamingTheField)
     const std::vector<CCompetition> oneCompetition = {MakeCompetition()};
     auto readCountries = [](std::vector<uint8_t> bytes, size_t inTable) {
         std::vector<CCountry> table(inTable);
-        return ReadInto(save::CountriesExtension<save::Decoder>, bytes, table);
+        return ReadBody(save::CountriesExtension<save::Decoder>, bytes, table);
     };
     auto readCompetitions = [](std::vector<uint8_t> bytes, size_t inTable) {
         std::vector<CCompetition> table(inTable);
-        return ReadInto(save::CompetitionsExtension<save::Decoder>, bytes, table);
+        return ReadBody(save::CompetitionsExtension<save::Decoder>, bytes, table);
     };
     std::vector<uint8_t> countries = Write(save::CountriesExtension<save::Encoder>, twoCountries);
     std::vector<uint8_t> competitions = Write(save::CompetitionsExtension<save::Encoder>, oneCompetition);

@@ -14,6 +14,7 @@
 #include "world/TransferOffer.h"
 
 #include "../common/RecordDiff.h"
+#include "SaveTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -39,42 +40,6 @@ R Filled(unsigned seed)
     return r;
 }
 
-template <class Walk, class Table>
-std::vector<uint8_t> Save(Walk walk, Table& table)
-{
-    std::vector<uint8_t> bytes;
-    save::Encoder enc(bytes);
-    walk(enc, table);
-    return bytes;
-}
-
-// Reads a block (as block `number`) into `table`; "" when all went well and
-// every byte was used, else the reader's message.
-template <class Walk, class Table>
-std::string Load(int number, const char* name, Walk walk, std::span<const uint8_t> bytes, Table& table)
-{
-    save::Decoder dec(bytes);
-    dec.Block(number, name, [&] { walk(dec, table); });
-    if (!dec.Ok())
-        return dec.Error();
-    if (dec.Remaining() != 0)
-        return std::to_string(dec.Remaining()) + " bytes left over";
-    return "";
-}
-
-// Reads an extension section's body into a table its block already filled.
-template <class Walk, class Table>
-std::string LoadExtension(Walk walk, std::span<const uint8_t> bytes, Table& table)
-{
-    save::Decoder dec(bytes);
-    walk(dec, table);
-    if (!dec.Ok())
-        return dec.Error();
-    if (dec.Remaining() != 0)
-        return std::to_string(dec.Remaining()) + " bytes left over";
-    return "";
-}
-
 const auto kTriangular = [](auto& v, auto& t) { save::TriangularBlock(v, t); };
 const auto kClimates = [](auto& v, auto& t) { save::ClimatesBlock(v, t); };
 const auto kClimatesExtra = [](auto& v, auto& t) { save::ClimatesExtension(v, t); };
@@ -84,24 +49,12 @@ const auto kGroups = [](auto& v, auto& t) { save::GroupTournamentsBlock(v, t); }
 const auto kBooks = [](auto& v, auto& t) { save::RecordBooksBlock(v, t.books); };
 const auto kBooksExtra = [](auto& v, auto& t) { save::RecordBooksExtension(v, t.books); };
 
-int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset)
-{
-    int32_t value = 0;
-    std::memcpy(&value, bytes.data() + offset, 4);
-    return value;
-}
-
-void PutInt(std::vector<uint8_t>& bytes, size_t offset, int32_t value)
-{
-    std::memcpy(bytes.data() + offset, &value, 4);
-}
-
 // `n` ints from `offset` on.
 std::vector<int32_t> IntsAt(const std::vector<uint8_t>& bytes, size_t offset, size_t n)
 {
     std::vector<int32_t> values;
     for (size_t i = 0; i < n; ++i)
-        values.push_back(IntAt(bytes, offset + 4 * i));
+        values.push_back(I32At(bytes, offset + 4 * i));
     return values;
 }
 
@@ -449,15 +402,15 @@ TEST(SaveTablesTest, EntriesWithEmptyListsHaveTheirExactSizes)
     };
     const Case cases[] = {
         // 13 ints, the created date, 4 list counts.
-        {"triangular", Save(kTriangular, tri).size() - 4, 13 * 4 + 36 + 4 * 4},
+        {"triangular", EncodeWith(kTriangular, tri).size() - 4, 13 * 4 + 36 + 4 * 4},
         // id, month count, 50-byte name, forecast count.
-        {"climate", Save(kClimates, climates).size() - 4, 4 + 4 + 50 + 4},
+        {"climate", EncodeWith(kClimates, climates).size() - 4, 4 + 4 + 50 + 4},
         // id, 30 + 100 bytes of text, side ball, 4 bytes, effort, ball count.
-        {"plan", Save(kPlans, plans).size() - 4, 4 + 30 + 100 + 4 + 4 + 4 + 4},
+        {"plan", EncodeWith(kPlans, plans).size() - 4, 4 + 30 + 100 + 4 + 4 + 4 + 4},
         // 14 ints and the created byte, action count.
-        {"tour", Save(kTours, tours).size() - 4, 14 * 4 + 1 + 4},
+        {"tour", EncodeWith(kTours, tours).size() - 4, 14 * 4 + 1 + 4},
         // id, set-up byte, 6 ints, 6 list counts, 11 ints, the date.
-        {"group tournament", Save(kGroups, groups).size() - 4, 4 + 1 + 6 * 4 + 6 * 4 + 11 * 4 + 36},
+        {"group tournament", EncodeWith(kGroups, groups).size() - 4, 4 + 1 + 6 * 4 + 6 * 4 + 11 * 4 + 36},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.bytes, c.expected) << c.block;
@@ -465,15 +418,15 @@ TEST(SaveTablesTest, EntriesWithEmptyListsHaveTheirExactSizes)
     // Each list entry: ints 4, rounds 12, table rows 104, months 8,
     // forecast days 4, deliveries 24, actions 12; a group 24 and its entries.
     tri[0] = SampleTriangular();
-    EXPECT_EQ(Save(kTriangular, tri).size(), 4u + 104 + 3 * 4 + 2 * 4 + 9 * 12 + 3 * 104);
+    EXPECT_EQ(EncodeWith(kTriangular, tri).size(), 4u + 104 + 3 * 4 + 2 * 4 + 9 * 12 + 3 * 104);
     climates[0] = SampleClimate(1, "Coastal");
-    EXPECT_EQ(Save(kClimates, climates).size(), 4u + 62 + 12 * 8 + 7 * 4);
+    EXPECT_EQ(EncodeWith(kClimates, climates).size(), 4u + 62 + 12 * 8 + 7 * 4);
     plans[0] = SamplePlan(1, 20);
-    EXPECT_EQ(Save(kPlans, plans).size(), 4u + 150 + 20 * 24);
+    EXPECT_EQ(EncodeWith(kPlans, plans).size(), 4u + 150 + 20 * 24);
     tours[0] = SampleTour();
-    EXPECT_EQ(Save(kTours, tours).size(), 4u + 61 + 4 * 12);
+    EXPECT_EQ(EncodeWith(kTours, tours).size(), 4u + 61 + 4 * 12);
     groups[0] = SampleGroupTournament();
-    EXPECT_EQ(Save(kGroups, groups).size(),
+    EXPECT_EQ(EncodeWith(kGroups, groups).size(),
               4u + 133 + 8 * 12 + 2 * (24 + 4 * 104 + 6 * 12) + 8 * 104 + (24 + 2 + 1) * 12);
 }
 
@@ -485,12 +438,12 @@ TEST(SaveTablesTest, EmptyTablesWriteACountOfZeroAndComeBackEmpty)
     std::vector<CTour> tours;
     std::vector<CGroupTournament> groups;
     const std::vector<uint8_t> zero = {0, 0, 0, 0};
-    EXPECT_EQ(Save(kTriangular, tri), zero);
-    EXPECT_EQ(Save(kClimates, climates), zero);
-    EXPECT_EQ(Save(kPlans, plans), zero);
-    EXPECT_EQ(Save(kTours, tours), zero);
-    EXPECT_EQ(Save(kGroups, groups), zero);
-    EXPECT_EQ(Load(29, "climates", kClimates, zero, climates), "");
+    EXPECT_EQ(EncodeWith(kTriangular, tri), zero);
+    EXPECT_EQ(EncodeWith(kClimates, climates), zero);
+    EXPECT_EQ(EncodeWith(kPlans, plans), zero);
+    EXPECT_EQ(EncodeWith(kTours, tours), zero);
+    EXPECT_EQ(EncodeWith(kGroups, groups), zero);
+    EXPECT_EQ(ReadBlock(29, "climates", kClimates, zero, climates), "");
     EXPECT_TRUE(climates.empty());
 }
 
@@ -502,22 +455,22 @@ TEST(SaveTablesTest, TriangularTournamentsComeBackWhole)
     saved[1].mi_id = 614;
     saved[1].mv_finalists.clear();
     saved[1].mv_table.clear();
-    const std::vector<uint8_t> bytes = Save(kTriangular, saved);
+    const std::vector<uint8_t> bytes = EncodeWith(kTriangular, saved);
 
     // Fields in file order: id, tour id, tour value, host, the four point
     // values, meetings, finals, the created date, both finalists' wins, the
     // int after the finalists, then the lists.
     EXPECT_EQ(IntsAt(bytes, 4, 10), (std::vector<int32_t>{612, 41, 2008, 3, 6, 4, 2, 9, 2, 3}));
-    EXPECT_EQ(IntAt(bytes, 4 + 40 + 16), 105);   // created day
+    EXPECT_EQ(I32At(bytes, 4 + 40 + 16), 105);   // created day
     EXPECT_EQ(IntsAt(bytes, 4 + 76, 2), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(IntAt(bytes, 4 + 84), -5);         // the int after the finalists
-    EXPECT_EQ(IntAt(bytes, 4 + 88), 3);          // team count
-    EXPECT_EQ(IntAt(bytes, 4 + 92), 3);          // the host first
+    EXPECT_EQ(I32At(bytes, 4 + 84), -5);         // the int after the finalists
+    EXPECT_EQ(I32At(bytes, 4 + 88), 3);          // team count
+    EXPECT_EQ(I32At(bytes, 4 + 92), 3);          // the host first
     EXPECT_EQ(IntsAt(bytes, 4 + 104, 3), (std::vector<int32_t>{2, 7, 3}));   // the finalists
-    EXPECT_EQ(IntAt(bytes, 4 + 116), 9);         // round dates
+    EXPECT_EQ(I32At(bytes, 4 + 116), 9);         // round dates
 
     std::vector<CTriangularTournament> loaded;
-    ASSERT_EQ(Load(28, "triangular tournaments", kTriangular, bytes, loaded), "");
+    ASSERT_EQ(ReadBlock(28, "triangular tournaments", kTriangular, bytes, loaded), "");
     ASSERT_EQ(loaded.size(), 2u);
     ExpectSameTriangular(saved[0], loaded[0]);
     ExpectSameTriangular(saved[1], loaded[1]);
@@ -530,24 +483,24 @@ TEST(SaveTablesTest, ClimateEntryHoldsItsMonthsAndForecastAndTheExtensionTheRest
     std::vector<CClimate> saved = {SampleClimate(4, std::string(48, 'r').c_str()), SampleClimate(9, "Tropical")};
     saved[1].mf_weatherSpread = -3.25f;
     saved[1].mf_weatherValue = 0.5f;
-    const std::vector<uint8_t> block = Save(kClimates, saved);
+    const std::vector<uint8_t> block = EncodeWith(kClimates, saved);
 
     // The month count comes before the 50-byte name; a 48-character name
     // fills it with two zeros after it.
-    EXPECT_EQ(IntAt(block, 4), 4);
-    EXPECT_EQ(IntAt(block, 8), 12);
+    EXPECT_EQ(I32At(block, 4), 4);
+    EXPECT_EQ(I32At(block, 8), 12);
     EXPECT_EQ(TextAt(block, 12, 50), std::string(48, 'r'));
     EXPECT_EQ(block[12 + 48], 0);
     EXPECT_EQ(block[12 + 49], 0);
     // Then the months, rain category and mean weather each, and the forecast.
     float meanWeather = 0.0f;
     std::memcpy(&meanWeather, block.data() + 62 + 8 + 4, 4);
-    EXPECT_EQ(IntAt(block, 62 + 8), 1);
+    EXPECT_EQ(I32At(block, 62 + 8), 1);
     EXPECT_EQ(meanWeather, 31.25f);
-    EXPECT_EQ(IntAt(block, 62 + 96), 7);
+    EXPECT_EQ(I32At(block, 62 + 96), 7);
 
     std::vector<CClimate> loaded;
-    ASSERT_EQ(Load(29, "climates", kClimates, block, loaded), "");
+    ASSERT_EQ(ReadBlock(29, "climates", kClimates, block, loaded), "");
     ASSERT_EQ(loaded.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         ExpectSameClimateEntry(saved[i], loaded[i]);
@@ -558,9 +511,9 @@ TEST(SaveTablesTest, ClimateEntryHoldsItsMonthsAndForecastAndTheExtensionTheRest
     }
 
     // The extension: one entry per climate, spread, five thresholds, value.
-    const std::vector<uint8_t> extra = Save(kClimatesExtra, saved);
+    const std::vector<uint8_t> extra = EncodeWith(kClimatesExtra, saved);
     EXPECT_EQ(extra.size(), 4u + 2 * 28);
-    ASSERT_EQ(LoadExtension(kClimatesExtra, extra, loaded), "");
+    ASSERT_EQ(ReadBody(kClimatesExtra, extra, loaded), "");
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(loaded[i].mf_weatherSpread, saved[i].mf_weatherSpread) << i;
         for (int t = 0; t < 5; ++t)
@@ -583,7 +536,7 @@ TEST(SaveTablesTest, BowlingPlansComeBackWithTheirTextsBytesAndDeliveries)
     saved[0].mb_restriction = 3;
     saved[0].mb_pace = 1;
     saved[0].mb_spin = 2;
-    const std::vector<uint8_t> bytes = Save(kPlans, saved);
+    const std::vector<uint8_t> bytes = EncodeWith(kPlans, saved);
 
     // Name in 30 bytes, description in 100, each the text and zeros.
     EXPECT_EQ(TextAt(bytes, 8, 30), "Full and straight at the stu");
@@ -593,15 +546,15 @@ TEST(SaveTablesTest, BowlingPlansComeBackWithTheirTextsBytesAndDeliveries)
     EXPECT_EQ(bytes[38 + 98], 0);
     EXPECT_EQ(bytes[38 + 99], 0);
     // After the side ball: editor byte, restriction flag, pace, spin.
-    EXPECT_EQ(IntAt(bytes, 138), 2);
+    EXPECT_EQ(I32At(bytes, 138), 2);
     EXPECT_EQ(bytes[142], 4);
     EXPECT_EQ(bytes[143], 3);
     EXPECT_EQ(bytes[144], 1);
     EXPECT_EQ(bytes[145], 2);
-    EXPECT_EQ(IntAt(bytes, 150), 20);
+    EXPECT_EQ(I32At(bytes, 150), 20);
 
     std::vector<CBowlingPlan> loaded;
-    ASSERT_EQ(Load(30, "pace bowling plans", kPlans, bytes, loaded), "");
+    ASSERT_EQ(ReadBlock(30, "pace bowling plans", kPlans, bytes, loaded), "");
     ASSERT_EQ(loaded.size(), 2u);
     ExpectSamePlan(saved[0], loaded[0]);
     ExpectSamePlan(saved[1], loaded[1]);
@@ -612,12 +565,12 @@ TEST(SaveTablesTest, BowlingPlansComeBackWithTheirTextsBytesAndDeliveries)
 TEST(SaveTablesTest, PlanTextsFillingTheirFileFieldsAreCutToTheArrays)
 {
     std::vector<CBowlingPlan> saved = {SamplePlan(3, 1)};
-    std::vector<uint8_t> bytes = Save(kPlans, saved);
+    std::vector<uint8_t> bytes = EncodeWith(kPlans, saved);
     std::memset(bytes.data() + 8, 'n', 30);
     std::memset(bytes.data() + 38, 'x', 100);
 
     std::vector<CBowlingPlan> loaded;
-    ASSERT_EQ(Load(30, "pace bowling plans", kPlans, bytes, loaded), "");
+    ASSERT_EQ(ReadBlock(30, "pace bowling plans", kPlans, bytes, loaded), "");
     EXPECT_EQ(std::string(loaded[0].ms_name), std::string(28, 'n'));
     EXPECT_EQ(std::string(loaded[0].ms_description), std::string(98, 'x'));
     EXPECT_EQ(loaded[0].mi_sideBall, 2);
@@ -628,15 +581,15 @@ TEST(SaveTablesTest, PlanTextsFillingTheirFileFieldsAreCutToTheArrays)
 TEST(SaveTablesTest, ToursComeBackWithTheCreatedFlagAsOneByte)
 {
     std::vector<CTour> saved = {SampleTour()};
-    const std::vector<uint8_t> bytes = Save(kTours, saved);
+    const std::vector<uint8_t> bytes = EncodeWith(kTours, saved);
     EXPECT_EQ(IntsAt(bytes, 4, 6), (std::vector<int32_t>{17, TOURSTATE_UNDER_WAY, 99, 2009, 366, 120}));
     EXPECT_EQ(bytes[4 + 24], 1);             // created, then the rest straight after it
     EXPECT_EQ(IntsAt(bytes, 4 + 25, 8), (std::vector<int32_t>{2, 5, 8, TOURKIND_TRIANGULAR, 633, 634, 2, 3}));
-    EXPECT_EQ(IntAt(bytes, 4 + 57), 4);      // action count
+    EXPECT_EQ(I32At(bytes, 4 + 57), 4);      // action count
     EXPECT_EQ(IntsAt(bytes, 4 + 61 + 12, 3), (std::vector<int32_t>{TOURACTION_ONE_DAY_INTERNATIONAL, 3, 41}));
 
     std::vector<CTour> loaded;
-    ASSERT_EQ(Load(32, "tours", kTours, bytes, loaded), "");
+    ASSERT_EQ(ReadBlock(32, "tours", kTours, bytes, loaded), "");
     ASSERT_EQ(loaded.size(), 1u);
     ExpectSameTour(saved[0], loaded[0]);
 }
@@ -647,25 +600,25 @@ TEST(SaveTablesTest, GroupTournamentsComeBackWhole)
 {
     std::vector<CGroupTournament> saved = {SampleGroupTournament(), CGroupTournament{}};
     saved[1].mi_id = 520;
-    const std::vector<uint8_t> bytes = Save(kGroups, saved);
+    const std::vector<uint8_t> bytes = EncodeWith(kGroups, saved);
     // id, then the set-up flag as one byte, then the kept value.
-    EXPECT_EQ(IntAt(bytes, 4), 512);
+    EXPECT_EQ(I32At(bytes, 4), 512);
     EXPECT_EQ(bytes[8], 1);
     // The kept value, host, start day, stage, number of groups, year.
     EXPECT_EQ(IntsAt(bytes, 9, 6), (std::vector<int32_t>{77, 6, 200, 3, 2, 2010}));
-    EXPECT_EQ(IntAt(bytes, 33), 8);          // member sources
-    EXPECT_EQ(IntAt(bytes, 37 + 4 * 12), 2);     // each as three ints: the fifth is in group 2,
-    EXPECT_EQ(IntAt(bytes, 37 + 4 * 12 + 4), 504);
-    EXPECT_EQ(IntAt(bytes, 37 + 8 * 12), 2);     // then the group count
+    EXPECT_EQ(I32At(bytes, 33), 8);          // member sources
+    EXPECT_EQ(I32At(bytes, 37 + 4 * 12), 2);     // each as three ints: the fifth is in group 2,
+    EXPECT_EQ(I32At(bytes, 37 + 4 * 12 + 4), 504);
+    EXPECT_EQ(I32At(bytes, 37 + 8 * 12), 2);     // then the group count
     // The first entry ends with the eleven places from the semi-finalists
     // on and the date; the second (empty) entry takes 133 bytes.
     const size_t end = bytes.size() - 133;
     EXPECT_EQ(IntsAt(bytes, end - 36 - 44, 11), (std::vector<int32_t>{10, 11, 12, 13, 10, 12, 12, 10, 21, 22, 23}));
-    EXPECT_EQ(IntAt(bytes, end - 36 + 16), 305);   // the date's day
-    EXPECT_EQ(IntAt(bytes, end), 520);
+    EXPECT_EQ(I32At(bytes, end - 36 + 16), 305);   // the date's day
+    EXPECT_EQ(I32At(bytes, end), 520);
 
     std::vector<CGroupTournament> loaded;
-    ASSERT_EQ(Load(35, "group tournaments", kGroups, bytes, loaded), "");
+    ASSERT_EQ(ReadBlock(35, "group tournaments", kGroups, bytes, loaded), "");
     ASSERT_EQ(loaded.size(), 2u);
     ExpectSameGroupTournament(saved[0], loaded[0]);
     ExpectSameGroupTournament(saved[1], loaded[1]);
@@ -679,15 +632,15 @@ TEST(SaveTablesTest, RecordBooksAreWrittenTestFirstClassOdiListAInTheirSavedForm
     EXPECT_EQ(rec::EncodedSize<CRecordBook>(), 25444u);   // the book in memory, with all 20 bowling rows
 
     auto books = FilledBooks();
-    const std::vector<uint8_t> bytes = Save(kBooks, *books);
+    const std::vector<uint8_t> bytes = EncodeWith(kBooks, *books);
     ASSERT_EQ(bytes.size(), 4u * 22884);
     const int32_t kinds[4] = {RECORDBOOK_TEST, RECORDBOOK_FIRST_CLASS, RECORDBOOK_ODI, RECORDBOOK_LIST_A};
     for (size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(IntAt(bytes, i * 22884), kinds[i]) << i;
+        EXPECT_EQ(I32At(bytes, i * 22884), kinds[i]) << i;
     // The last rows of the Test book: the tenth best-bowling-in-a-match row.
     const CRecordPlayerRow& last = books->books[RECORDBOOK_TEST - 1].m_bestBowlingMatch[9];
-    EXPECT_EQ(IntAt(bytes, 22884 - 4), last.mi_value2);
-    EXPECT_EQ(IntAt(bytes, 22884 - 128), IntAt(rec::Encode(last), 0));
+    EXPECT_EQ(I32At(bytes, 22884 - 4), last.mi_value2);
+    EXPECT_EQ(I32At(bytes, 22884 - 128), I32At(rec::Encode(last), 0));
 }
 
 // Every table of every book, the 20-row best-bowling tables included, comes
@@ -695,12 +648,12 @@ TEST(SaveTablesTest, RecordBooksAreWrittenTestFirstClassOdiListAInTheirSavedForm
 TEST(SaveTablesTest, RecordBooksComeBackWithTwentyBowlingRowsThroughTheExtension)
 {
     auto saved = FilledBooks();
-    const std::vector<uint8_t> block = Save(kBooks, *saved);
-    const std::vector<uint8_t> extra = Save(kBooksExtra, *saved);
+    const std::vector<uint8_t> block = EncodeWith(kBooks, *saved);
+    const std::vector<uint8_t> extra = EncodeWith(kBooksExtra, *saved);
     EXPECT_EQ(extra.size(), 4u + 4 * 20 * 128);
 
     auto loaded = std::make_unique<Books>();
-    ASSERT_EQ(Load(37, "record books", kBooks, block, *loaded), "");
+    ASSERT_EQ(ReadBlock(37, "record books", kBooks, block, *loaded), "");
     const CRecordBook empty;
     for (int k = 0; k < 4; ++k) {
         const CRecordBook& got = loaded->books[k];
@@ -715,7 +668,7 @@ TEST(SaveTablesTest, RecordBooksComeBackWithTwentyBowlingRowsThroughTheExtension
         }
     }
 
-    ASSERT_EQ(LoadExtension(kBooksExtra, extra, *loaded), "");
+    ASSERT_EQ(ReadBody(kBooksExtra, extra, *loaded), "");
     for (int k = 0; k < 4; ++k)
         EXPECT_TRUE(loaded->books[k] == saved->books[k]) << "book of kind " << k + 1;
 }
@@ -737,11 +690,11 @@ TEST(SaveTablesTest, BlocksCutShortAnywhereAreRefused)
 {
     Tables t;
     auto sweep = [](int number, const char* name, auto walk, auto& table, size_t step) {
-        const std::vector<uint8_t> bytes = Save(walk, table);
+        const std::vector<uint8_t> bytes = EncodeWith(walk, table);
         const std::string prefix = "block " + std::to_string(number) + " " + name + ": ";
         for (size_t cut = 0; cut < bytes.size(); cut += step) {
             std::remove_reference_t<decltype(table)> loaded{};
-            std::string error = Load(number, name, walk, std::span(bytes.data(), cut), loaded);
+            std::string error = ReadBlock(number, name, walk, std::span(bytes.data(), cut), loaded);
             ASSERT_EQ(error.rfind(prefix, 0), 0u) << name << " cut at " << cut << ": \"" << error << "\"";
         }
     };
@@ -763,13 +716,13 @@ TEST(SaveTablesTest, DamagedEntriesAreRefusedNamingTheField)
         const char* expected;
     };
     auto damaged = [](auto walk, auto& table, int number, const char* name, auto damage) {
-        std::vector<uint8_t> bytes = Save(walk, table);
+        std::vector<uint8_t> bytes = EncodeWith(walk, table);
         damage(bytes);
         std::remove_reference_t<decltype(table)> loaded{};
-        return Load(number, name, walk, bytes, loaded);
+        return ReadBlock(number, name, walk, bytes, loaded);
     };
     auto cut = [](size_t n) { return [n](std::vector<uint8_t>& b) { b.resize(b.size() - n); }; };
-    auto put = [](size_t at, int32_t value) { return [at, value](std::vector<uint8_t>& b) { PutInt(b, at, value); }; };
+    auto put = [](size_t at, int32_t value) { return [at, value](std::vector<uint8_t>& b) { PutI32(b, at, value); }; };
 
     // Offsets: a triangular entry's team count at 4 + 88; a climate's month
     // count at 4 + 4; a plan's ball count at 4 + 146; a tour's action count
@@ -806,18 +759,18 @@ TEST(SaveTablesTest, DamagedEntriesAreRefusedNamingTheField)
 TEST(SaveTablesTest, ABookOfAnotherKindInAPlaceIsRefused)
 {
     auto books = FilledBooks();
-    std::vector<uint8_t> bytes = Save(kBooks, *books);
+    std::vector<uint8_t> bytes = EncodeWith(kBooks, *books);
     // The second book (first-class) says it is the List A book.
-    PutInt(bytes, 22884, RECORDBOOK_LIST_A);
+    PutI32(bytes, 22884, RECORDBOOK_LIST_A);
     auto loaded = std::make_unique<Books>();
-    EXPECT_EQ(Load(37, "record books", kBooks, bytes, *loaded),
+    EXPECT_EQ(ReadBlock(37, "record books", kBooks, bytes, *loaded),
               "block 37 record books: firstClassBook.kind: kind 3 where the book of kind 1 belongs");
 
     // A book cut inside a row names the row and the field: the sixth highest
     // score's match title (after its 24-byte player and the match id).
-    bytes = Save(kBooks, *books);
+    bytes = EncodeWith(kBooks, *books);
     bytes.resize(3 * 22884 + 4 + 10 * 152 + 5 * 128 + 30);
-    EXPECT_EQ(Load(37, "record books", kBooks, bytes, *loaded),
+    EXPECT_EQ(ReadBlock(37, "record books", kBooks, bytes, *loaded),
               "block 37 record books: listABook.highestScores[5].match.title: file ends early");
 }
 
@@ -825,18 +778,18 @@ TEST(SaveTablesTest, ABookOfAnotherKindInAPlaceIsRefused)
 TEST(SaveTablesTest, ExtensionsWithAnotherEntryCountAreRefused)
 {
     Tables t;
-    std::vector<uint8_t> extra = Save(kClimatesExtra, t.climates);
+    std::vector<uint8_t> extra = EncodeWith(kClimatesExtra, t.climates);
     std::vector<CClimate> three(3);
-    EXPECT_EQ(LoadExtension(kClimatesExtra, extra, three),
+    EXPECT_EQ(ReadBody(kClimatesExtra, extra, three),
               "file: climates: 2 entries where its block holds 3");
 
     auto books = FilledBooks();
-    std::vector<uint8_t> bookExtra = Save(kBooksExtra, *books);
-    PutInt(bookExtra, 0, 5);
-    EXPECT_EQ(LoadExtension(kBooksExtra, bookExtra, *books), "file: books: 5 entries where its block holds 4");
-    bookExtra = Save(kBooksExtra, *books);
+    std::vector<uint8_t> bookExtra = EncodeWith(kBooksExtra, *books);
+    PutI32(bookExtra, 0, 5);
+    EXPECT_EQ(ReadBody(kBooksExtra, bookExtra, *books), "file: books: 5 entries where its block holds 4");
+    bookExtra = EncodeWith(kBooksExtra, *books);
     bookExtra.resize(bookExtra.size() - 1);
-    EXPECT_EQ(LoadExtension(kBooksExtra, bookExtra, *books),
+    EXPECT_EQ(ReadBody(kBooksExtra, bookExtra, *books),
               "file: books[3].bestBowlingMatch[19].value2: file ends early");
 }
 

@@ -38,12 +38,7 @@
 //           it; saveinfo  a saved game's header, blocks, extension and
 //           trailer (SaveCommands.cpp)
 #include "CareerTool.h"
-
-#include "career/CareerStartup.h"
-#include "engine/EngineStartup.h"
-#include "world/Database.h"
-#include "world/GameRand.h"
-#include "world/WorldLoad.h"
+#include "ToolWorld.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -158,11 +153,7 @@ int main(int argc, char** argv)
 
     // The world as a new career finds it: the loader's random parts draw
     // from seed 1 unless a command seeds the generator itself afterwards.
-    GameSrand(1);
-    InstallEngineStartup();
-    InstallCareerStartup();
-    std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
-    LoadWorld();
+    LoadToolWorld();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     int result = 0;
     if (args[0] == "market")

@@ -13,18 +13,15 @@
 // run to run) against the 50 ms a page may take. Every later call must give
 // the rows of the first (exit 1 otherwise); 2 for bad options.
 #include "ToolArgs.h"
+#include "ToolWorld.h"
 
-#include "career/CareerStartup.h"
 #include "career/MatchList.h"
 #include "career/NationalSquads.h"
 #include "career/StatRows.h"
-#include "engine/EngineStartup.h"
 #include "engine/Match.h"
 #include "engine/ViewScene.h"
 #include "world/Calendar.h"
-#include "world/Database.h"
 #include "world/GameRand.h"
-#include "world/WorldLoad.h"
 #include "world/WorldTables.h"
 
 #include <algorithm>
@@ -92,17 +89,6 @@ int32_t GroundOf(int32_t home)
         if (g.mi_countryId == home)
             return g.mi_id;
     return g_Grounds.empty() ? 0 : g_Grounds.front().mi_id;
-}
-
-void DrawTwo(const std::vector<int32_t>& ids, int32_t& home, int32_t& away)
-{
-    const int n = static_cast<int>(ids.size());
-    const int i = GameRand() % n;
-    int j = GameRand() % (n - 1);
-    if (j >= i)
-        ++j;
-    home = ids[static_cast<size_t>(i)];
-    away = ids[static_cast<size_t>(j)];
 }
 
 // Plays one match and books it into the finished matches; false when it
@@ -221,11 +207,7 @@ int main(int argc, char** argv)
     if (matches < 1 || repeat < 1)
         return Usage();
 
-    GameSrand(1);
-    InstallEngineStartup();
-    InstallCareerStartup();
-    std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
-    LoadWorld();
+    LoadToolWorld();
     std::vector<int32_t> clubs;
     if (const CCompetition* cup = FindCompetition(CUP))
         for (int i = 0; i < std::min(cup->mi_numTeams, CCompetition::MAX_TEAMS); ++i)

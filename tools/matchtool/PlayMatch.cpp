@@ -26,6 +26,7 @@
 // figures that cannot be, fails the command (exit 1) with the seed and the
 // match's number.
 #include "MatchTool.h"
+#include "ToolWorld.h"
 
 #include "career/NationalSquads.h"
 #include "engine/ReplayStore.h"
@@ -580,18 +581,6 @@ BatchSides CollectBatchSides(int competition)
 int Draw(const std::vector<int>& ids)
 {
     return ids[static_cast<size_t>(GameRand() % static_cast<int>(ids.size()))];
-}
-
-// Two different sides of one list (at least two ids, each once).
-void DrawTwo(const std::vector<int>& ids, int& home, int& away)
-{
-    const int n = static_cast<int>(ids.size());
-    const int i = GameRand() % n;
-    int j = GameRand() % (n - 1);
-    if (j >= i)
-        ++j;
-    home = ids[static_cast<size_t>(i)];
-    away = ids[static_cast<size_t>(j)];
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// Helpers the saved-game tests share: writing a walk's bytes, reading them
+// back as a block or as a bare body, and peeking and poking the
+// little-endian values at a byte offset.
+#include "career/SaveCodec.h"
+#include "world/Record.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+// The bytes `walk` writes for `table`.
+template <class Walk, class Table>
+std::vector<uint8_t> EncodeWith(Walk walk, Table& table)
+{
+    std::vector<uint8_t> bytes;
+    save::Encoder enc(bytes);
+    walk(enc, table);
+    return bytes;
+}
+
+// "" when the reader went well and used every byte; else its message, or
+// how many bytes it left over. `left`, when given, gets the bytes not read.
+inline std::string ReaderVerdict(const save::Decoder& dec, size_t* left)
+{
+    if (left)
+        *left = dec.Remaining();
+    if (!dec.Ok())
+        return dec.Error().empty() ? "failed without a message" : dec.Error();
+    if (dec.Remaining() != 0)
+        return std::to_string(dec.Remaining()) + " bytes left over";
+    return "";
+}
+
+// Reads `bytes` as block `number` through `walk` into `table`.
+template <class Walk, class Table>
+std::string ReadBlock(int number, const char* name, Walk walk, std::span<const uint8_t> bytes, Table& table,
+                      size_t* left = nullptr)
+{
+    save::Decoder dec(bytes);
+    dec.Block(number, name, [&] { walk(dec, table); });
+    return ReaderVerdict(dec, left);
+}
+
+// Reads bytes outside any block (an extension section's body, say) through
+// `walk` into `table`.
+template <class Walk, class Table>
+std::string ReadBody(Walk walk, std::span<const uint8_t> bytes, Table& table)
+{
+    save::Decoder dec(bytes);
+    walk(dec, table);
+    return ReaderVerdict(dec, nullptr);
+}
+
+inline int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset)
+{
+    return static_cast<int32_t>(rec::LoadU32(bytes.data() + offset));
+}
+
+inline float F32At(const std::vector<uint8_t>& bytes, size_t offset)
+{
+    float value = 0;
+    std::memcpy(&value, bytes.data() + offset, 4);
+    return value;
+}
+
+inline void PutI32(std::vector<uint8_t>& bytes, size_t offset, int32_t value)
+{
+    for (size_t i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
