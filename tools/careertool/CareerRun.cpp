@@ -83,6 +83,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -982,7 +983,8 @@ int RunNewCareer(const std::vector<std::string>& args, const std::string& savesF
     return EXIT_DONE;
 }
 
-int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder)
+int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder,
+              const std::function<void()>& afterRun)
 {
     CCareerSetUp s;
     const int code = SetUp(args, CRunMode::RUN, savesFolder, s);
@@ -996,6 +998,8 @@ int RunCareer(const std::vector<std::string>& args, const std::string& savesFold
     const int result = run.Run();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "wall time: %.3f s\n", seconds);
+    if (afterRun)
+        afterRun();
     g_pCalendar = nullptr;
     return result;
 }

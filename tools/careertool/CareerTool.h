@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,7 +34,10 @@ int RunCompetition(const std::vector<std::string>& args);
 // of its days (CareerRun.cpp). savesFolder is the --saves folder ("" for a
 // fresh temporary one).
 int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder);
-int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder);
+// afterRun, when given, is called once the run is over, while the career's
+// calendar still stands.
+int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder,
+              const std::function<void()>& afterRun = {});
 // list: a career played as run plays it, then one of the game's lists
 // (ListCommand.cpp).
 int RunList(const std::vector<std::string>& args);

@@ -27,8 +27,7 @@
 #include "career/ListTexts.h"
 #include "career/MatchList.h"
 #include "career/StatRows.h"
-
-#include <unistd.h>
+#include "world/Calendar.h"
 
 #include <algorithm>
 #include <climits>
@@ -109,56 +108,17 @@ bool ParseListOptions(const std::vector<std::string>& args, CListOptions& o)
     return true;
 }
 
-// Runs the career with its output caught in a temporary file, prints that
-// output and reads the day the career stands on from the run's summary
-// ("  days: N, now 28 Sep 2007, ..."). The run leaves no calendar behind,
-// and the list leaves out the fixtures of the days before that one.
+// Runs the career and notes the day it stands on once the run is over (the
+// list leaves out the fixtures of the days before that one).
 int PlayCareer(const std::vector<std::string>& runArgs, CDate& today, bool& dayFound)
 {
-    std::fflush(stdout);
-    FILE* capture = std::tmpfile();
-    const int saved = capture ? dup(fileno(stdout)) : -1;
-    if (saved < 0 || dup2(fileno(capture), fileno(stdout)) < 0) {
-        std::fprintf(stderr, "careertool: cannot catch the run's output\n");
-        if (capture)
-            std::fclose(capture);
-        return 1;
-    }
-    const int code = RunCareer(runArgs, "");
-    std::fflush(stdout);
-    dup2(saved, fileno(stdout));
-    close(saved);
-
-    std::string output;
-    std::rewind(capture);
-    char chunk[4096];
-    size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, capture)) > 0)
-        output.append(chunk, n);
-    std::fclose(capture);
-    std::fwrite(output.data(), 1, output.size(), stdout);
-
     dayFound = false;
-    const size_t at = output.rfind("\n  days: ");
-    const size_t now = at == std::string::npos ? at : output.find(", now ", at);
-    if (now != std::string::npos) {
-        static const char* const MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-        char month[4] = {};
-        int day = 0;
-        int year = 0;
-        if (std::sscanf(output.c_str() + now, ", now %d %3s %d", &day, month, &year) == 3) {
-            for (int m = 0; m < 12; ++m) {
-                if (std::strcmp(month, MONTHS[m]) == 0) {
-                    today.mi_day = day;
-                    today.mi_month = m + 1;
-                    today.mi_year = year;
-                    dayFound = true;
-                }
-            }
+    return RunCareer(runArgs, "", [&] {
+        if (g_pCalendar) {
+            today = g_pCalendar->m_date;
+            dayFound = true;
         }
-    }
-    return code;
+    });
 }
 
 bool StartsLater(const CDate& a, const CDate& b)
