@@ -8,6 +8,7 @@
 #include "career/SaveState.h"
 #include "career/SaveWalk.h"
 #include "engine/Match.h"
+#include "engine/ReplayStore.h"
 #include "world/FileIO.h"
 #include "world/PlayerHistory.h"
 #include "world/RecordBooks.h"
@@ -355,16 +356,26 @@ public:
     bool Replace(std::string& error)
     {
         unlink(m_backup.c_str());
-        const bool kept = link(m_final[0].c_str(), m_backup.c_str()) == 0;
+        // The old data file is kept as a hard link; a folder that has no hard
+        // links (a memory stick, some network folders) gets it moved aside
+        // instead, and put back when anything fails.
+        bool kept = link(m_final[0].c_str(), m_backup.c_str()) == 0;
+        bool movedAside = false;
         if (!kept && errno != ENOENT) {
-            // Without a copy of the old data file a failed second rename
-            // could not be undone.
-            error = Reason("cannot keep a copy of", m_final[0]);
-            return false;
+            if (std::rename(m_final[0].c_str(), m_backup.c_str()) == 0) {
+                kept = movedAside = true;
+            } else if (errno != ENOENT) {
+                // Without a copy of the old data file a failed second rename
+                // could not be undone.
+                error = Reason("cannot keep a copy of", m_final[0]);
+                return false;
+            }
         }
         if (std::rename(m_temp[0].c_str(), m_final[0].c_str()) != 0) {
             error = Reason("cannot replace", m_final[0]);
-            if (kept)
+            if (movedAside)
+                std::rename(m_backup.c_str(), m_final[0].c_str());
+            else if (kept)
                 unlink(m_backup.c_str());
             return false;
         }
@@ -504,6 +515,8 @@ bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::stri
     // Nothing can fail from here on.
     save::CommitToWorld(*stage);
     g_scorecardMatch = nullptr;
+    // The replay the view was playing belonged to the old career.
+    ResetCurrentReplay();
     if (g_commitHook)
         g_commitHook();
     g_newRecords.clear();

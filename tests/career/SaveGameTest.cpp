@@ -9,6 +9,7 @@
 #include "career/News.h"
 #include "engine/BallInPlay.h"
 #include "engine/Match.h"
+#include "engine/ReplayStore.h"
 #include "engine/ViewScene.h"
 #include "world/Calendar.h"
 #include "world/Database.h"
@@ -574,6 +575,8 @@ TEST_F(SaveGameTest, CommitClearsPointersIntoTheOldListsAndRunsTheHookOnce)
     g_FinishedMatches.push_back(std::make_unique<CMatch>());
     g_scorecardMatch = g_FinishedMatches.back().get();
     g_newRecords.push_back(CNewRecordNote{});
+    // The view was playing a replay of the recording file's list.
+    g_currentReplay = CReplayRef::InEventList(0);
     CCompetitionHistoryEntry startUpRow{};
     g_CompetitionHistory.push_back(startUpRow);
     SetSavedGameCommitHook([] {
@@ -586,6 +589,7 @@ TEST_F(SaveGameTest, CommitClearsPointersIntoTheOldListsAndRunsTheHookOnce)
     EXPECT_EQ(g_hookCalls, 1);
     EXPECT_EQ(g_scorecardMatch, nullptr);
     EXPECT_TRUE(g_newRecords.empty());
+    EXPECT_FALSE(g_currentReplay.IsSet());
     // Not part of the file: the rows read at start-up stay.
     EXPECT_EQ(g_CompetitionHistory.size(), 1u);
 
