@@ -3,6 +3,7 @@
 // and matches saved at points of play and loaded again, which must go on
 // exactly as the matches that were saved.
 #include "DayAdvanceFixture.h"
+#include "SaveMatchHelpers.h"
 #include "SaveTestHelpers.h"
 
 #include "career/SaveFile.h"
@@ -637,30 +638,6 @@ protected:
             first.mi_followOnMargin = -100000; // any first-innings deficit will do
     }
 
-    // What the user does before play goes on.
-    static void Answer(CMatch& m)
-    {
-        if (m.mb_askFollowOn)
-            m.AnswerFollowOn(true);
-        if (m.mb_offerNewBall)
-            m.AnswerNewBall(true);
-        if (m.mi_decision == DECISION_WAIT_USER)
-            m.mi_decision = DECISION_NONE;
-        if (m.mi_decision != DECISION_NONE) {
-            // The first bowler who may bowl the next over and is fresh.
-            for (int slot = 0; slot < SIDE_PLAYERS; ++slot)
-                if (m.ChooseNextBowler(slot) && m.CanBowlerContinue() == 0)
-                    break;
-        }
-        if (m.mb_planBreaksRestrictions) {
-            CMatchPlayer& bowler = m.FieldingSide().m_players[ClampIndex(m.mi_currentBowler, SIDE_PLAYERS)];
-            const int plans = static_cast<int>(bowler.PlanList().size());
-            for (int plan = 0; plan < plans && !m.CurrentPlanFitsRestrictions(); ++plan)
-                bowler.SetPlanAgainst(m.mi_striker, plan);
-            m.mb_planBreaksRestrictions = 0;
-        }
-    }
-
     // One step of the match day: the user's match a ball (as the match
     // screen plays it), then every other match a slice in the time that
     // ball took; when every match has closed its day, the next day.
@@ -674,7 +651,7 @@ protected:
                 m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY)
                 continue;
             g_watchedMatch = g_simulatedMatch = static_cast<int>(i);
-            Answer(m);
+            AnswerUserQuestions(m);
             m.UpdateTimeSlice();
             played = true;
         }

@@ -72,3 +72,26 @@ inline void PutI32(std::vector<uint8_t>& bytes, size_t offset, int32_t value)
     for (size_t i = 0; i < 4; ++i)
         bytes[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
 }
+
+// The numbers a news event and a news item share, from the second value on
+// to the third subject, each one further on from `seed`; the out flag set.
+// What else a test wants (the first value or id, the date, the bindings,
+// the texts) it sets itself.
+template <class News>
+void FillNewsNumbers(News& n, int seed)
+{
+    n.mi_value2 = seed + 2;
+    n.mi_number1 = seed + 3;
+    n.mb_out = 1;
+    n.mi_number2 = seed + 4;
+    n.mi_subject1 = seed + 5;
+    n.mi_subject2 = seed + 6;
+    n.mi_team1 = seed + 7;
+    n.mi_team2 = seed + 8;
+    n.mi_matchId = seed + 9;
+    n.mi_recordsLink = seed + 10;
+    n.mi_value11 = seed + 11;
+    n.mi_recordPosition = seed + 12;
+    n.mi_recordClass = seed + 13;
+    n.mi_subject3 = seed + 14;
+}
