@@ -4,6 +4,7 @@
 // little-endian values at a byte offset.
 #include "career/SaveCodec.h"
 #include "world/Record.h"
+#include "world/SeriesState.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -94,4 +95,17 @@ void FillNewsNumbers(News& n, int seed)
     n.mi_recordPosition = seed + 12;
     n.mi_recordClass = seed + 13;
     n.mi_subject3 = seed + 14;
+}
+
+// No series under way: the schedule, texts and tallies empty, no match or
+// countries chosen.
+inline void ResetSeriesState()
+{
+    g_seriesSchedule.clear();
+    std::memset(g_seriesTitle, 0, sizeof g_seriesTitle);
+    std::memset(g_seriesStatusText, 0, sizeof g_seriesStatusText);
+    g_seriesHomeWins = g_seriesAwayWins = g_seriesDraws = g_seriesTies = 0;
+    g_seriesMatchCount = 0;
+    g_seriesMatchIndex = -1;
+    g_seriesHomeTeam = g_seriesAwayTeam = -1;
 }

@@ -872,17 +872,6 @@ WorldCopy CopyWorld(const std::string& folder)
     return w;
 }
 
-void ResetSeriesState()
-{
-    g_seriesSchedule.clear();
-    std::memset(g_seriesTitle, 0, sizeof g_seriesTitle);
-    std::memset(g_seriesStatusText, 0, sizeof g_seriesStatusText);
-    g_seriesHomeWins = g_seriesAwayWins = g_seriesDraws = g_seriesTies = 0;
-    g_seriesMatchCount = 0;
-    g_seriesMatchIndex = -1;
-    g_seriesHomeTeam = g_seriesAwayTeam = -1;
-}
-
 void ResetScreenState()
 {
     g_shownNewsItem = 0;
