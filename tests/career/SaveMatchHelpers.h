@@ -1,6 +1,10 @@
 #pragma once
 // What the saved-game tests that play matches share.
 #include "engine/Match.h"
+#include "engine/ViewScene.h"
+#include "world/Calendar.h"
+
+#include <cstddef>
 
 // What the user does before play in his match goes on: he takes the
 // follow-on and the new ball when asked, lets any waiting decision go, picks
@@ -25,5 +29,39 @@ inline void AnswerUserQuestions(CMatch& m)
         for (int plan = 0; plan < plans && !m.CurrentPlanFitsRestrictions(); ++plan)
             bowler.SetPlanAgainst(m.mi_striker, plan);
         m.mb_planBreaksRestrictions = 0;
+    }
+}
+
+// One step of the match day: the user's match a ball (as the match screen
+// plays it, his questions answered first), then every other match a slice
+// in the time that ball took; when every match has closed its day, the next
+// day, and the closed matches play again.
+inline void StepMatchDay(CCalendar& calendar)
+{
+    g_ballTimeBudget = 0;
+    bool played = false;
+    for (int human = 1; human >= 0; --human) {
+        for (size_t i = 0; i < g_LiveMatches.size(); ++i) {
+            CMatch& m = *g_LiveMatches[i];
+            if (m.HasHumanSide() != (human == 1) || m.mi_status == MATCHSTATUS_FINISHED ||
+                m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY)
+                continue;
+            g_simulatedMatch = static_cast<int>(i);
+            if (human) {
+                g_watchedMatch = static_cast<int>(i);
+                AnswerUserQuestions(m);
+            }
+            m.UpdateTimeSlice();
+            played = true;
+        }
+    }
+    if (!played) {
+        calendar.m_date.NextDay();
+        for (const auto& m : g_LiveMatches) {
+            if (m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
+                m->mi_status = MATCHSTATUS_PLAY;
+                m->mi_decision = DECISION_NONE;
+            }
+        }
     }
 }

@@ -638,43 +638,7 @@ protected:
             first.mi_followOnMargin = -100000; // any first-innings deficit will do
     }
 
-    // One step of the match day: the user's match a ball (as the match
-    // screen plays it), then every other match a slice in the time that
-    // ball took; when every match has closed its day, the next day.
-    void Step()
-    {
-        g_ballTimeBudget = 0;
-        bool played = false;
-        for (size_t i = 0; i < g_LiveMatches.size(); ++i) {
-            CMatch& m = *g_LiveMatches[i];
-            if (!m.HasHumanSide() || m.mi_status == MATCHSTATUS_FINISHED ||
-                m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY)
-                continue;
-            g_watchedMatch = g_simulatedMatch = static_cast<int>(i);
-            AnswerUserQuestions(m);
-            m.UpdateTimeSlice();
-            played = true;
-        }
-        for (size_t i = 0; i < g_LiveMatches.size(); ++i) {
-            CMatch& m = *g_LiveMatches[i];
-            if (m.HasHumanSide() || m.mi_status == MATCHSTATUS_FINISHED ||
-                m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY)
-                continue;
-            g_simulatedMatch = static_cast<int>(i);
-            m.UpdateTimeSlice();
-            played = true;
-        }
-        if (!played) {
-            // The day advance: tomorrow, and the closed matches play again.
-            m_calendar.m_date.NextDay();
-            for (const auto& m : g_LiveMatches) {
-                if (m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
-                    m->mi_status = MATCHSTATUS_PLAY;
-                    m->mi_decision = DECISION_NONE;
-                }
-            }
-        }
-    }
+    void Step() { StepMatchDay(m_calendar); }
 
     bool AllFinished() const
     {

@@ -945,37 +945,7 @@ protected:
         DayWorldTest::TearDown();
     }
 
-    // One step of play: the user's match a ball, every other match a slice,
-    // and the next day once every match has closed its day.
-    void Step()
-    {
-        g_ballTimeBudget = 0;
-        bool played = false;
-        for (int human = 1; human >= 0; --human) {
-            for (size_t i = 0; i < g_LiveMatches.size(); ++i) {
-                CMatch& m = *g_LiveMatches[i];
-                if (m.HasHumanSide() != (human == 1) || m.mi_status == MATCHSTATUS_FINISHED ||
-                    m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY)
-                    continue;
-                if (human) {
-                    g_watchedMatch = static_cast<int>(i);
-                    AnswerUserQuestions(m);
-                }
-                g_simulatedMatch = static_cast<int>(i);
-                m.UpdateTimeSlice();
-                played = true;
-            }
-        }
-        if (!played) {
-            m_calendar.m_date.NextDay();
-            for (const auto& m : g_LiveMatches) {
-                if (m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
-                    m->mi_status = MATCHSTATUS_PLAY;
-                    m->mi_decision = DECISION_NONE;
-                }
-            }
-        }
-    }
+    void Step() { StepMatchDay(m_calendar); }
 
     static bool MidOver(const CMatch& m)
     {
