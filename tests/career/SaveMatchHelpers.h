@@ -1,8 +1,12 @@
 #pragma once
 // What the saved-game tests that play matches share.
+#include "engine/BallInPlay.h"
 #include "engine/Match.h"
 #include "engine/ViewScene.h"
 #include "world/Calendar.h"
+#include "world/WorldTables.h"
+
+#include <gtest/gtest.h>
 
 #include <cstddef>
 
@@ -64,4 +68,27 @@ inline void StepMatchDay(CCalendar& calendar)
             }
         }
     }
+}
+
+// A fifty-over club competition under `id`, copied from the cup of the test
+// world with its playing conditions moved over to it.
+inline void AddOneDayCompetition(int32_t id)
+{
+    const CCompetition* cup = FindCompetition(501);
+    ASSERT_NE(cup, nullptr);
+    CCompetition oneDay = *cup;
+    oneDay.mi_id = id;
+    oneDay.mi_matchType = MATCHTYPE_ONE_DAY;
+    oneDay.mi_matchLength = 50;
+    for (CPlayingConditions& day : oneDay.mv_conditions)
+        day.mi_competitionId = id;
+    g_Competitions.push_back(oneDay);
+}
+
+// Nothing on the view, no ball replay and no ball in the air.
+inline void ResetBallViews()
+{
+    g_viewScene.Reset();
+    g_liveBallReplay = CBallReplay{};
+    g_ballInPlay = CBallInPlay{};
 }

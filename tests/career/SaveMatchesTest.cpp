@@ -594,23 +594,13 @@ protected:
     void SetUp() override
     {
         DayWorldTest::SetUp();
-        CCompetition oneDay = *FindCompetition(501);
-        oneDay.mi_id = ONE_DAY_CUP;
-        oneDay.mi_matchType = MATCHTYPE_ONE_DAY;
-        oneDay.mi_matchLength = 50;
-        for (CPlayingConditions& day : oneDay.mv_conditions)
-            day.mi_competitionId = ONE_DAY_CUP;
-        g_Competitions.push_back(oneDay);
-        g_viewScene.Reset();
-        g_liveBallReplay = CBallReplay{};
-        g_ballInPlay = CBallInPlay{};
+        ASSERT_NO_FATAL_FAILURE(AddOneDayCompetition(ONE_DAY_CUP));
+        ResetBallViews();
     }
 
     void TearDown() override
     {
-        g_viewScene.Reset();
-        g_liveBallReplay = CBallReplay{};
-        g_ballInPlay = CBallInPlay{};
+        ResetBallViews();
         DayWorldTest::TearDown();
     }
 

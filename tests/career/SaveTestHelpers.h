@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -108,4 +111,11 @@ inline void ResetSeriesState()
     g_seriesMatchCount = 0;
     g_seriesMatchIndex = -1;
     g_seriesHomeTeam = g_seriesAwayTeam = -1;
+}
+
+// The whole of a file's bytes; none when it cannot be read.
+inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

@@ -802,12 +802,6 @@ struct WorldCopy {
     int32_t seriesMatchIndex = 0;
 };
 
-std::vector<uint8_t> ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 std::vector<CPlayerHistoryEntry> HistoryLines(const std::string& folder)
 {
     std::vector<CPlayerHistoryEntry> lines;
@@ -924,9 +918,7 @@ protected:
         fs::create_directories(m_folder);
         SetSavesFolder(m_folder.string());
         SetSavedGameCommitHook(nullptr);
-        g_viewScene.Reset();
-        g_liveBallReplay = CBallReplay{};
-        g_ballInPlay = CBallInPlay{};
+        ResetBallViews();
         g_lastNewsItemId = 0;
         ResetScreenState();
         ResetSeriesState();
@@ -934,9 +926,7 @@ protected:
 
     void TearDown() override
     {
-        g_viewScene.Reset();
-        g_liveBallReplay = CBallReplay{};
-        g_ballInPlay = CBallInPlay{};
+        ResetBallViews();
         g_lastNewsItemId = 0;
         ResetScreenState();
         ResetSeriesState();
@@ -958,13 +948,7 @@ protected:
     // its first innings.
     void PlayMatches()
     {
-        CCompetition oneDay = *FindCompetition(501);
-        oneDay.mi_id = ONE_DAY_CUP;
-        oneDay.mi_matchType = MATCHTYPE_ONE_DAY;
-        oneDay.mi_matchLength = 50;
-        for (CPlayingConditions& day : oneDay.mv_conditions)
-            day.mi_competitionId = ONE_DAY_CUP;
-        g_Competitions.push_back(oneDay);
+        ASSERT_NO_FATAL_FAILURE(AddOneDayCompetition(ONE_DAY_CUP));
 
         AddUser(HOME_CLUB, 0);
         SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
