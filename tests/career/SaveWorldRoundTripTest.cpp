@@ -1423,23 +1423,15 @@ protected:
 
 TEST_F(SaveWorldRoundTripTest, ACareerFileBringsBackEveryTableFieldForField)
 {
-    PlayMatches();
-    if (HasFatalFailure())
-        return;
-    FillWorld();
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PlayMatches());
+    ASSERT_NO_FATAL_FAILURE(FillWorld());
     RoundTrip(false);
 }
 
 TEST_F(SaveWorldRoundTripTest, ASeriesFileBringsBackEveryTableAndTheSeriesState)
 {
-    PlayMatches();
-    if (HasFatalFailure())
-        return;
-    FillWorld();
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PlayMatches());
+    ASSERT_NO_FATAL_FAILURE(FillWorld());
     StartSeries();
     RoundTrip(true);
 }
