@@ -40,20 +40,7 @@ CNewsEvent MakeEvent(int seed, int bindings)
 {
     CNewsEvent e;
     e.mi_value1 = seed + 1;
-    e.mi_value2 = seed + 2;
-    e.mi_number1 = seed + 3;
-    e.mb_out = 1;
-    e.mi_number2 = seed + 4;
-    e.mi_subject1 = seed + 5;
-    e.mi_subject2 = seed + 6;
-    e.mi_team1 = seed + 7;
-    e.mi_team2 = seed + 8;
-    e.mi_matchId = seed + 9;
-    e.mi_recordsLink = seed + 10;
-    e.mi_value11 = seed + 11;
-    e.mi_recordPosition = seed + 12;
-    e.mi_recordClass = seed + 13;
-    e.mi_subject3 = seed + 14;
+    FillNewsNumbers(e, seed);
     e.mi_day = 12;
     e.mi_month = 7;
     e.mi_year = 2008;
@@ -69,20 +56,7 @@ CNewsItem MakeItem(int seed, int bindings, size_t headline, size_t reply, size_t
 {
     CNewsItem item;
     item.mi_id = seed;
-    item.mi_value2 = seed + 2;
-    item.mi_number1 = seed + 3;
-    item.mb_out = 1;
-    item.mi_number2 = seed + 4;
-    item.mi_subject1 = seed + 5;
-    item.mi_subject2 = seed + 6;
-    item.mi_team1 = seed + 7;
-    item.mi_team2 = seed + 8;
-    item.mi_matchId = seed + 9;
-    item.mi_recordsLink = seed + 10;
-    item.mi_value11 = seed + 11;
-    item.mi_recordPosition = seed + 12;
-    item.mi_recordClass = seed + 13;
-    item.mi_subject3 = seed + 14;
+    FillNewsNumbers(item, seed);
     item.mi_day = 3;
     item.mi_month = 11;
     item.mi_year = 2009;

@@ -1,6 +1,8 @@
 // The saved game's frame: marker, header readers, extension and trailer,
 // saving through a temporary file, and loading through a checked copy that
 // replaces the world only when the whole file is good.
+#include "SaveTestHelpers.h"
+
 #include "career/CareerProblems.h"
 #include "career/SaveFile.h"
 #include "career/SaveFrame.h"
@@ -45,12 +47,6 @@ namespace fs = std::filesystem;
 
 constexpr int32_t COACH_ID = 9001;
 
-std::vector<uint8_t> ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -73,17 +69,6 @@ CPlayerHistoryEntry HistoryLine(int32_t player, int32_t season, int32_t runs)
     line.mi_matches = 1;
     line.mi_runs = runs;
     return line;
-}
-
-void ResetSeriesState()
-{
-    g_seriesSchedule.clear();
-    std::memset(g_seriesTitle, 0, sizeof g_seriesTitle);
-    std::memset(g_seriesStatusText, 0, sizeof g_seriesStatusText);
-    g_seriesHomeWins = g_seriesAwayWins = g_seriesDraws = g_seriesTies = 0;
-    g_seriesMatchCount = 0;
-    g_seriesMatchIndex = -1;
-    g_seriesHomeTeam = g_seriesAwayTeam = -1;
 }
 
 void ClearCareer()

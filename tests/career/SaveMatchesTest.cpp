@@ -3,6 +3,7 @@
 // and matches saved at points of play and loaded again, which must go on
 // exactly as the matches that were saved.
 #include "DayAdvanceFixture.h"
+#include "SaveMatchHelpers.h"
 #include "SaveTestHelpers.h"
 
 #include "career/SaveFile.h"
@@ -593,23 +594,13 @@ protected:
     void SetUp() override
     {
         DayWorldTest::SetUp();
-        CCompetition oneDay = *FindCompetition(501);
-        oneDay.mi_id = ONE_DAY_CUP;
-        oneDay.mi_matchType = MATCHTYPE_ONE_DAY;
-        oneDay.mi_matchLength = 50;
-        for (CPlayingConditions& day : oneDay.mv_conditions)
-            day.mi_competitionId = ONE_DAY_CUP;
-        g_Competitions.push_back(oneDay);
-        g_viewScene.Reset();
-        g_liveBallReplay = CBallReplay{};
-        g_ballInPlay = CBallInPlay{};
+        ASSERT_NO_FATAL_FAILURE(AddOneDayCompetition(ONE_DAY_CUP));
+        ResetBallViews();
     }
 
     void TearDown() override
     {
-        g_viewScene.Reset();
-        g_liveBallReplay = CBallReplay{};
-        g_ballInPlay = CBallInPlay{};
+        ResetBallViews();
         DayWorldTest::TearDown();
     }
 
@@ -637,67 +628,7 @@ protected:
             first.mi_followOnMargin = -100000; // any first-innings deficit will do
     }
 
-    // What the user does before play goes on.
-    static void Answer(CMatch& m)
-    {
-        if (m.mb_askFollowOn)
-            m.AnswerFollowOn(true);
-        if (m.mb_offerNewBall)
-            m.AnswerNewBall(true);
-        if (m.mi_decision == DECISION_WAIT_USER)
-            m.mi_decision = DECISION_NONE;
-        if (m.mi_decision != DECISION_NONE) {
-            // The first bowler who may bowl the next over and is fresh.
-            for (int slot = 0; slot < SIDE_PLAYERS; ++slot)
-                if (m.ChooseNextBowler(slot) && m.CanBowlerContinue() == 0)
-                    break;
-        }
-        if (m.mb_planBreaksRestrictions) {
-            CMatchPlayer& bowler = m.FieldingSide().m_players[ClampIndex(m.mi_currentBowler, SIDE_PLAYERS)];
-            const int plans = static_cast<int>(bowler.PlanList().size());
-            for (int plan = 0; plan < plans && !m.CurrentPlanFitsRestrictions(); ++plan)
-                bowler.SetPlanAgainst(m.mi_striker, plan);
-            m.mb_planBreaksRestrictions = 0;
-        }
-    }
-
-    // One step of the match day: the user's match a ball (as the match
-    // screen plays it), then every other match a slice in the time that
-    // ball took; when every match has closed its day, the next day.
-    void Step()
-    {
-        g_ballTimeBudget = 0;
-        bool played = false;
-        for (size_t i = 0; i < g_LiveMatches.size(); ++i) {
-            CMatch& m = *g_LiveMatches[i];
-            if (!m.HasHumanSide() || m.mi_status == MATCHSTATUS_FINISHED ||
-                m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY)
-                continue;
-            g_watchedMatch = g_simulatedMatch = static_cast<int>(i);
-            Answer(m);
-            m.UpdateTimeSlice();
-            played = true;
-        }
-        for (size_t i = 0; i < g_LiveMatches.size(); ++i) {
-            CMatch& m = *g_LiveMatches[i];
-            if (m.HasHumanSide() || m.mi_status == MATCHSTATUS_FINISHED ||
-                m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY)
-                continue;
-            g_simulatedMatch = static_cast<int>(i);
-            m.UpdateTimeSlice();
-            played = true;
-        }
-        if (!played) {
-            // The day advance: tomorrow, and the closed matches play again.
-            m_calendar.m_date.NextDay();
-            for (const auto& m : g_LiveMatches) {
-                if (m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
-                    m->mi_status = MATCHSTATUS_PLAY;
-                    m->mi_decision = DECISION_NONE;
-                }
-            }
-        }
-    }
+    void Step() { StepMatchDay(m_calendar); }
 
     bool AllFinished() const
     {

@@ -4,10 +4,14 @@
 // little-endian values at a byte offset.
 #include "career/SaveCodec.h"
 #include "world/Record.h"
+#include "world/SeriesState.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,4 +75,47 @@ inline void PutI32(std::vector<uint8_t>& bytes, size_t offset, int32_t value)
 {
     for (size_t i = 0; i < 4; ++i)
         bytes[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+}
+
+// The numbers a news event and a news item share, from the second value on
+// to the third subject, each one further on from `seed`; the out flag set.
+// What else a test wants (the first value or id, the date, the bindings,
+// the texts) it sets itself.
+template <class News>
+void FillNewsNumbers(News& n, int seed)
+{
+    n.mi_value2 = seed + 2;
+    n.mi_number1 = seed + 3;
+    n.mb_out = 1;
+    n.mi_number2 = seed + 4;
+    n.mi_subject1 = seed + 5;
+    n.mi_subject2 = seed + 6;
+    n.mi_team1 = seed + 7;
+    n.mi_team2 = seed + 8;
+    n.mi_matchId = seed + 9;
+    n.mi_recordsLink = seed + 10;
+    n.mi_value11 = seed + 11;
+    n.mi_recordPosition = seed + 12;
+    n.mi_recordClass = seed + 13;
+    n.mi_subject3 = seed + 14;
+}
+
+// No series under way: the schedule, texts and tallies empty, no match or
+// countries chosen.
+inline void ResetSeriesState()
+{
+    g_seriesSchedule.clear();
+    std::memset(g_seriesTitle, 0, sizeof g_seriesTitle);
+    std::memset(g_seriesStatusText, 0, sizeof g_seriesStatusText);
+    g_seriesHomeWins = g_seriesAwayWins = g_seriesDraws = g_seriesTies = 0;
+    g_seriesMatchCount = 0;
+    g_seriesMatchIndex = -1;
+    g_seriesHomeTeam = g_seriesAwayTeam = -1;
+}
+
+// The whole of a file's bytes; none when it cannot be read.
+inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

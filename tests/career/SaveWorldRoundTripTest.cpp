@@ -12,6 +12,8 @@
 // marker (2).
 #include "DayAdvanceFixture.h"
 #include "../common/RecordDiff.h"
+#include "SaveMatchHelpers.h"
+#include "SaveTestHelpers.h"
 
 #include "career/News.h"
 #include "career/SaveFile.h"
@@ -141,9 +143,11 @@ void Same(const std::string& path, const CNewsBinding& a, const CNewsBinding& b)
     SAME(mi_id);
 }
 
-void Same(const std::string& path, const CNewsEvent& a, const CNewsEvent& b)
+// What a news event and a news item hold alike: the numbers after the
+// first, the date and the bindings.
+template <class News>
+void SameNewsCommon(const std::string& path, const News& a, const News& b)
 {
-    SAME(mi_value1);
     SAME(mi_value2);
     SAME(mi_number1);
     SAME(mb_out);
@@ -162,6 +166,12 @@ void Same(const std::string& path, const CNewsEvent& a, const CNewsEvent& b)
     SAME(mi_month);
     SAME(mi_year);
     SAME(mv_bindings);
+}
+
+void Same(const std::string& path, const CNewsEvent& a, const CNewsEvent& b)
+{
+    SAME(mi_value1);
+    SameNewsCommon(path, a, b);
     SAME(mi_bodyType);
     SAME(mi_spare);
     SAME(mi_newsType);
@@ -170,24 +180,7 @@ void Same(const std::string& path, const CNewsEvent& a, const CNewsEvent& b)
 void Same(const std::string& path, const CNewsItem& a, const CNewsItem& b)
 {
     SAME(mi_id);
-    SAME(mi_value2);
-    SAME(mi_number1);
-    SAME(mb_out);
-    SAME(mi_number2);
-    SAME(mi_subject1);
-    SAME(mi_subject2);
-    SAME(mi_team1);
-    SAME(mi_team2);
-    SAME(mi_matchId);
-    SAME(mi_recordsLink);
-    SAME(mi_value11);
-    SAME(mi_recordPosition);
-    SAME(mi_recordClass);
-    SAME(mi_subject3);
-    SAME(mi_day);
-    SAME(mi_month);
-    SAME(mi_year);
-    SAME(mv_bindings);
+    SameNewsCommon(path, a, b);
     SAME(mi_newsType);
     SAME(ms_headline);
     SAME(ms_replyText);
@@ -641,20 +634,7 @@ CNewsEvent MakeEvent(int seed, int bindings)
 {
     CNewsEvent e;
     e.mi_value1 = seed + 1;
-    e.mi_value2 = seed + 2;
-    e.mi_number1 = seed + 3;
-    e.mb_out = 1;
-    e.mi_number2 = seed + 4;
-    e.mi_subject1 = seed + 5;
-    e.mi_subject2 = seed + 6;
-    e.mi_team1 = seed + 7;
-    e.mi_team2 = seed + 8;
-    e.mi_matchId = seed + 9;
-    e.mi_recordsLink = seed + 10;
-    e.mi_value11 = seed + 11;
-    e.mi_recordPosition = seed + 12;
-    e.mi_recordClass = seed + 13;
-    e.mi_subject3 = seed + 14;
+    FillNewsNumbers(e, seed);
     e.mi_day = 20;
     e.mi_month = 11;
     e.mi_year = 2007;
@@ -671,20 +651,7 @@ CNewsItem MakeItem(int id, int bindings, size_t textLength)
 {
     CNewsItem item;
     item.mi_id = id;
-    item.mi_value2 = id + 2;
-    item.mi_number1 = id + 3;
-    item.mb_out = 1;
-    item.mi_number2 = id + 4;
-    item.mi_subject1 = id + 5;
-    item.mi_subject2 = id + 6;
-    item.mi_team1 = id + 7;
-    item.mi_team2 = id + 8;
-    item.mi_matchId = id + 9;
-    item.mi_recordsLink = id + 10;
-    item.mi_value11 = id + 11;
-    item.mi_recordPosition = id + 12;
-    item.mi_recordClass = id + 13;
-    item.mi_subject3 = id + 14;
+    FillNewsNumbers(item, id);
     item.mi_day = 9;
     item.mi_month = 10;
     item.mi_year = 2007;
@@ -835,12 +802,6 @@ struct WorldCopy {
     int32_t seriesMatchIndex = 0;
 };
 
-std::vector<uint8_t> ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 std::vector<CPlayerHistoryEntry> HistoryLines(const std::string& folder)
 {
     std::vector<CPlayerHistoryEntry> lines;
@@ -905,17 +866,6 @@ WorldCopy CopyWorld(const std::string& folder)
     return w;
 }
 
-void ResetSeriesState()
-{
-    g_seriesSchedule.clear();
-    std::memset(g_seriesTitle, 0, sizeof g_seriesTitle);
-    std::memset(g_seriesStatusText, 0, sizeof g_seriesStatusText);
-    g_seriesHomeWins = g_seriesAwayWins = g_seriesDraws = g_seriesTies = 0;
-    g_seriesMatchCount = 0;
-    g_seriesMatchIndex = -1;
-    g_seriesHomeTeam = g_seriesAwayTeam = -1;
-}
-
 void ResetScreenState()
 {
     g_shownNewsItem = 0;
@@ -968,9 +918,7 @@ protected:
         fs::create_directories(m_folder);
         SetSavesFolder(m_folder.string());
         SetSavedGameCommitHook(nullptr);
-        g_viewScene.Reset();
-        g_liveBallReplay = CBallReplay{};
-        g_ballInPlay = CBallInPlay{};
+        ResetBallViews();
         g_lastNewsItemId = 0;
         ResetScreenState();
         ResetSeriesState();
@@ -978,9 +926,7 @@ protected:
 
     void TearDown() override
     {
-        g_viewScene.Reset();
-        g_liveBallReplay = CBallReplay{};
-        g_ballInPlay = CBallInPlay{};
+        ResetBallViews();
         g_lastNewsItemId = 0;
         ResetScreenState();
         ResetSeriesState();
@@ -989,60 +935,7 @@ protected:
         DayWorldTest::TearDown();
     }
 
-    // One step of play: the user's match a ball, every other match a slice,
-    // and the next day once every match has closed its day.
-    void Step()
-    {
-        g_ballTimeBudget = 0;
-        bool played = false;
-        for (int human = 1; human >= 0; --human) {
-            for (size_t i = 0; i < g_LiveMatches.size(); ++i) {
-                CMatch& m = *g_LiveMatches[i];
-                if (m.HasHumanSide() != (human == 1) || m.mi_status == MATCHSTATUS_FINISHED ||
-                    m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY)
-                    continue;
-                if (human) {
-                    g_watchedMatch = static_cast<int>(i);
-                    Answer(m);
-                }
-                g_simulatedMatch = static_cast<int>(i);
-                m.UpdateTimeSlice();
-                played = true;
-            }
-        }
-        if (!played) {
-            m_calendar.m_date.NextDay();
-            for (const auto& m : g_LiveMatches) {
-                if (m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
-                    m->mi_status = MATCHSTATUS_PLAY;
-                    m->mi_decision = DECISION_NONE;
-                }
-            }
-        }
-    }
-
-    // What the user answers before his match goes on.
-    static void Answer(CMatch& m)
-    {
-        if (m.mb_askFollowOn)
-            m.AnswerFollowOn(true);
-        if (m.mb_offerNewBall)
-            m.AnswerNewBall(true);
-        if (m.mi_decision == DECISION_WAIT_USER)
-            m.mi_decision = DECISION_NONE;
-        if (m.mi_decision != DECISION_NONE) {
-            for (int slot = 0; slot < SIDE_PLAYERS; ++slot)
-                if (m.ChooseNextBowler(slot) && m.CanBowlerContinue() == 0)
-                    break;
-        }
-        if (m.mb_planBreaksRestrictions) {
-            CMatchPlayer& bowler = m.FieldingSide().m_players[ClampIndex(m.mi_currentBowler, SIDE_PLAYERS)];
-            const int plans = static_cast<int>(bowler.PlanList().size());
-            for (int plan = 0; plan < plans && !m.CurrentPlanFitsRestrictions(); ++plan)
-                bowler.SetPlanAgainst(m.mi_striker, plan);
-            m.mb_planBreaksRestrictions = 0;
-        }
-    }
+    void Step() { StepMatchDay(m_calendar); }
 
     static bool MidOver(const CMatch& m)
     {
@@ -1055,13 +948,7 @@ protected:
     // its first innings.
     void PlayMatches()
     {
-        CCompetition oneDay = *FindCompetition(501);
-        oneDay.mi_id = ONE_DAY_CUP;
-        oneDay.mi_matchType = MATCHTYPE_ONE_DAY;
-        oneDay.mi_matchLength = 50;
-        for (CPlayingConditions& day : oneDay.mv_conditions)
-            day.mi_competitionId = ONE_DAY_CUP;
-        g_Competitions.push_back(oneDay);
+        ASSERT_NO_FATAL_FAILURE(AddOneDayCompetition(ONE_DAY_CUP));
 
         AddUser(HOME_CLUB, 0);
         SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
@@ -1536,23 +1423,15 @@ protected:
 
 TEST_F(SaveWorldRoundTripTest, ACareerFileBringsBackEveryTableFieldForField)
 {
-    PlayMatches();
-    if (HasFatalFailure())
-        return;
-    FillWorld();
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PlayMatches());
+    ASSERT_NO_FATAL_FAILURE(FillWorld());
     RoundTrip(false);
 }
 
 TEST_F(SaveWorldRoundTripTest, ASeriesFileBringsBackEveryTableAndTheSeriesState)
 {
-    PlayMatches();
-    if (HasFatalFailure())
-        return;
-    FillWorld();
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(PlayMatches());
+    ASSERT_NO_FATAL_FAILURE(FillWorld());
     StartSeries();
     RoundTrip(true);
 }
