@@ -111,6 +111,14 @@ void ShellQueueMessageBox(const char* text, int32_t kind)
         ShellStandIn().mv_messages.emplace_back(text ? text : "");
 }
 
+void ShellDebugLog(const char* line)
+{
+    if (ShellHooks().debugLog)
+        ShellHooks().debugLog(line ? line : "");
+    else
+        ShellStandIn().mv_debugLines.emplace_back(line ? line : "");
+}
+
 void ShellSetSkipHistory(uint8_t value)
 {
     if (ShellHooks().setSkipHistory)

@@ -78,6 +78,8 @@ struct CShellHooks {
     // The holiday screen opens (after the career has set the holiday byte);
     // the code as AutoSimScreen_Start got it.
     std::function<void(int32_t code)> startAutoSim;
+    // One line of the program's debug trace.
+    std::function<void(const char* line)> debugLog;
 };
 
 // The program's one set of hooks.
@@ -94,6 +96,7 @@ struct CShellStandIn {
     uint8_t mb_dayChanged = 0;
     std::vector<std::string> mv_messages; // queued message boxes, in order
     int32_t mi_frames = 0;                // frames asked for
+    std::vector<std::string> mv_debugLines; // trace lines, in order
 };
 CShellStandIn& ShellStandIn();
 
@@ -110,6 +113,7 @@ void ShellQueueMessageBox(const char* text, int32_t kind);
 void ShellSetSkipHistory(uint8_t value);
 void ShellSetDayChanged(uint8_t value);
 void ShellDropFromHistories(int32_t screenId);
+void ShellDebugLog(const char* line);
 // Stand-in: one row per entry of g_TodaysFixtures (of g_LiveMatches).
 int32_t TodaysFixturesScreen_Refresh();
 int32_t TodaysScoreboardScreen_Refresh();

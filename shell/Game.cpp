@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include "shell/frontend/FrontEndScreens.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/frontend/Resources.h"
 #include "shell/frontend/Settings.h"
@@ -55,6 +56,7 @@ void CGame::RegisterScreens()
     for (const CScreenInfo& info : SCREEN_INFO)
         mv_screens.push_back(PlaceholderScreen(info));
     AttachRootPanels();
+    RegisterFrontEndScreens();
     RunScreenRegistrars();
 }
 
@@ -411,7 +413,7 @@ void CGame::HandleOptionsWindow()
     }
 }
 
-void CGame::SaveAndAskExit()
+bool CGame::SaveAndAskExit()
 {
     // The career is saved here once the save writer exists.
     g_pendingQuestion = QUESTION_EXIT;
@@ -422,4 +424,5 @@ void CGame::SaveAndAskExit()
     // asked twice at once.
     if (!MessageQueued(EXIT_QUESTION_TEXT, MESSAGE_YES_NO))
         QueueMessageBox(EXIT_QUESTION_TEXT, MESSAGE_YES_NO);
+    return true;
 }

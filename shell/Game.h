@@ -88,8 +88,10 @@ public:
     // One tick's shell step and one frame.
     void Update();
     void Render();
-    // Saves the career and asks whether to leave the game.
-    void SaveAndAskExit();
+    // Saves the career and asks whether to leave the game; false when the
+    // save failed (the writer's message is then shown instead of the
+    // question).
+    bool SaveAndAskExit();
     // The Back and Forward buttons are usable exactly when their stacks
     // hold ids.
     void UpdateHistoryButtons();

@@ -98,6 +98,16 @@ struct CNewsItem {
     // True while the item asks for a decision that has not been given.
     bool AwaitsReply() const { return mb_needsReply != 0 && mb_handled == 0; }
 
+    // The captions of the home page's two reply buttons for this item's news
+    // type ("-" where the item offers no such reply).
+    const char* GetAcceptCaption() const;
+    const char* GetDeclineCaption() const;
+    // The user's positive and negative replies, carried out in the world
+    // (career/NewsReplies.cpp). coachIndex is the position in g_UserCoaches
+    // of the coach whose inbox holds the item.
+    void Accept(int32_t coachIndex);
+    void Decline(int32_t coachIndex);
+
     friend bool operator==(const CNewsItem&, const CNewsItem&) = default;
 };
 

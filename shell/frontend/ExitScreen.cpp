@@ -1,0 +1,3 @@
+#include "shell/frontend/ExitScreen.h"
+
+void RegisterExitScreen() {}

@@ -1,0 +1,3 @@
+#include "shell/frontend/LoadingScreen.h"
+
+void RegisterLoadingScreen() {}

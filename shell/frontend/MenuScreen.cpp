@@ -1,0 +1,3 @@
+#include "shell/frontend/MenuScreen.h"
+
+void RegisterMenuScreen() {}

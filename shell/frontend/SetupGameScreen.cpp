@@ -1,0 +1,3 @@
+#include "shell/frontend/SetupGameScreen.h"
+
+void RegisterSetupGameScreen() {}
