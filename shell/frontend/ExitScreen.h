@@ -4,3 +4,7 @@
 
 // Puts the screen's callbacks into the game object's screen table.
 void RegisterExitScreen();
+
+// Set by the main menu's Exit: there is no career to save, so the last
+// page's "Exit and save your current game" is disabled.
+extern uint8_t g_exitFromMenu;
