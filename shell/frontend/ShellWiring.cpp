@@ -1,0 +1,3 @@
+#include "shell/frontend/ShellWiring.h"
+
+void InstallShellHooks() {}
