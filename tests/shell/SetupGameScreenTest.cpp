@@ -21,6 +21,7 @@
 #include "shell/gui/Button.h"
 #include "shell/gui/HotSpot.h"
 #include "shell/gui/TextBox.h"
+#include "shell/gui/Window.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
@@ -506,7 +507,15 @@ TEST_F(SetupGameScreenTest, SetupHistoryFilesThatCannotBeWrittenLeaveTheWorldAlo
     // With a folder that can be written, the same Continue starts the
     // career.
     std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", m_saves.c_str());
-    CloseMessageBox(ANSWER_OK);
+    // The box shows over the full-screen page; its OK closes it.
+    ASSERT_TRUE(MessageBoxVisible());
+    const CWindow* box = g_messageBox.m_window;
+    const CButton* ok = g_messageBox.m_ok;
+    const int okX = box->mi_x + ok->mi_x + ok->mi_width / 2;
+    const int okY = box->mi_y + box->mi_titleHeight + ok->mi_y + ok->mi_height / 2;
+    Mouse(okX, okY, true);
+    Mouse(okX, okY, false);
+    ASSERT_FALSE(MessageBoxVisible());
     ClickContinue();
     EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
     EXPECT_EQ(g_UserCoaches.size(), 1u);
