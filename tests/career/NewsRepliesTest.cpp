@@ -1,8 +1,9 @@
 // The user's replies to inbox items: the reply buttons' captions, the
 // positive and negative replies to job offers, squad and contract requests
-// and contract reminders, and the coach who leaves his club answering his
-// club's open items.
+// and contract reminders, the coach who leaves his club answering his
+// club's open items, and the day that waits for a refused squad's request.
 #include "CoachingFixture.h"
+#include "DayAdvanceFixture.h"
 #include "SquadFixture.h"
 
 #include "career/NationalSquads.h"
@@ -547,6 +548,43 @@ TEST_F(NewsRepliesTest, AnsweringForACoachOutsideTheUserCoachesChangesNothing)
 
     AcceptNewsItem(g_UserCoaches[0], item);
     EXPECT_EQ(item.mb_handled, 1);
+}
+
+// ------------------------------------------------- the day waits for a reply
+
+// A refused squad keeps its request open, and the day does not start until
+// the user names a squad that is accepted.
+TEST_F(DayWorldTest, ARefusedSquadHoldsTheDayUntilAValidOneIsNamed)
+{
+    CCountry& nation = g_Countries.front();
+    nation.mi_squadType = SQUAD_HOME_TEST;
+    nation.mv_testSelection.clear();
+    std::vector<int32_t> fit;
+    for (size_t i = 1; i < g_Players.size() && fit.size() < 12; ++i) {
+        if (!g_Players[i].mb_injured && !g_Players[i].mb_retiredTests)
+            fit.push_back(static_cast<int32_t>(i));
+    }
+    ASSERT_EQ(fit.size(), 12u);
+    nation.mv_testSelection.assign(fit.begin(), fit.begin() + 11);
+    CUserCoach& user = AddUser(0, nation.mi_id);
+    CNewsItem request;
+    request.mi_id = 1;
+    request.mi_newsType = NEWS_INTERNATIONAL_SQUAD_HOME_TEST;
+    request.mv_bindings = {{LINK_NATION, nation.mi_id}};
+    request.mb_needsReply = 1;
+    user.mv_inbox = {request};
+
+    user.mv_inbox[0].Accept(0);
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mi_awaitingReplyItem, 0);
+    EXPECT_EQ(m_calendar.m_date.mi_day, 10);
+
+    nation.mv_testSelection.push_back(fit.back());
+    user.mv_inbox[0].Accept(0);
+    EXPECT_EQ(user.mv_inbox[0].ms_body, "The squad has been confirmed.");
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mi_awaitingReplyItem, -1);
+    EXPECT_EQ(m_calendar.m_date.mi_day, 11);
 }
 
 } // namespace
