@@ -1,5 +1,6 @@
 #include "shell/frontend/ShellSeams.h"
 
+#include "career/CareerProblems.h"
 #include "career/ScreenIds.h"
 #include "shell/Game.h"
 #include "world/SeriesState.h"
@@ -25,8 +26,11 @@ void StartSeriesMatch(int32_t scheduleIndex)
 {
     // A loaded series file may carry any index; only an entry of the
     // schedule can be played.
-    if (scheduleIndex < 0 || static_cast<size_t>(scheduleIndex) >= g_seriesSchedule.size())
+    if (scheduleIndex < 0 || static_cast<size_t>(scheduleIndex) >= g_seriesSchedule.size()) {
+        AddCareerProblem("Series match %d is not in the schedule of %zu: not started", scheduleIndex,
+                         g_seriesSchedule.size());
         return;
+    }
     const CShellSeams& seams = ShellSeams();
     if (seams.startSeriesMatch)
         seams.startSeriesMatch(scheduleIndex);

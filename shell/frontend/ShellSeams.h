@@ -21,7 +21,8 @@ CShellSeams& ShellSeams();
 void ResetShellSeams();
 
 bool IsSeriesSquadReady();
-// Passes the index on only when it names an entry of g_seriesSchedule.
+// Passes the index on only when it names an entry of g_seriesSchedule;
+// another index is noted as a career problem.
 void StartSeriesMatch(int32_t scheduleIndex);
 
 constexpr int32_t RECORD_CLASS_LIST_A = 3;

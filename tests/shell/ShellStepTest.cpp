@@ -1,6 +1,7 @@
 // The shell's part of every tick: the navigation controls, Alt+Enter, the
 // recorded-match player's keys, Continue with the news item that waits for
 // a reply, the series mode's Continue, and saving on the way out.
+#include "career/CareerProblems.h"
 #include "career/SaveGame.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
@@ -112,6 +113,7 @@ protected:
         g_currentReplay.Reset();
         ResetShellHooks();
         ResetShellSeams();
+        ClearCareerProblems();
         g_pCalendar = nullptr;
     }
 
@@ -431,6 +433,7 @@ TEST_F(ShellStepTest, SeriesModeContinue)
             fillSeams();
         ready = t.squadReady;
         started.clear();
+        ClearCareerProblems();
         g_seriesMatchIndex = t.matchIndex;
         g_LiveMatches.clear();
         if (t.liveStatus >= 0)
@@ -442,6 +445,10 @@ TEST_F(ShellStepTest, SeriesModeContinue)
         ClickWidget(*g_shellControls.m_continue);
         EXPECT_EQ(Game().mi_currentScreen, t.screen) << t.name;
         EXPECT_EQ(started, t.started) << t.name;
+        // A squad ready for a match the schedule does not hold is noted.
+        const bool missing = t.from == COUNTRY_SCREEN && t.seams && t.squadReady
+                             && (t.matchIndex < 0 || t.matchIndex >= 3);
+        EXPECT_EQ(CareerProblems().size(), missing ? 1u : 0u) << t.name;
         // The series mode keeps its history and its calendar.
         EXPECT_EQ(Game().mv_forwardStack.size(), 1u) << t.name;
         EXPECT_GE(Game().mv_backStack.size(), std::min<size_t>(back, HISTORY_LIMIT)) << t.name;
