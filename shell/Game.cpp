@@ -27,7 +27,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -38,7 +38,14 @@ int32_t g_graphicsLoadCount = 0;
 int32_t g_pendingQuestion = 0;
 int32_t g_shownNewsItemId = -1;
 std::string g_newsPanelText;
+// Placed where the home page shows the body of its selected item, so a
+// text laid out before the home page adopts the panel is already in place.
 CTextPanel g_newsTextPanel;
+namespace {
+struct CNewsPanelPlacement {
+    CNewsPanelPlacement() { g_newsTextPanel.SetRect(216, 480, 790, 220); }
+} g_newsPanelPlacement;
+} // namespace
 
 namespace {
 
