@@ -92,7 +92,7 @@ TEST_F(InjuryNewsTest, ReachesTheCoachesOfBothClubsAndNamesThisMonthsClub)
     EXPECT_TRUE(CareerProblems().empty());
 }
 
-TEST_F(InjuryNewsTest, TheDaysFitnessStepPostsInjuryAndRecoveryAndTracesThem)
+TEST_F(InjuryNewsTest, TheDaysFitnessStepPostsARecoveryAndTracesIt)
 {
     std::vector<std::string> steps;
     SetCareerSeamWatcher([&steps](const char* step) { steps.emplace_back(step); });
