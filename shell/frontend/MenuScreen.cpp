@@ -103,13 +103,15 @@ bool IsAutosaveName(const std::string& name)
 }
 
 // The plain names of the career saves in the folder, sorted by name. A
-// folder that cannot be read lists nothing.
+// folder that is not set or cannot be read lists nothing.
 std::vector<std::string> ListCareerSaves(const std::string& folder)
 {
     namespace fs = std::filesystem;
     std::vector<std::string> names;
+    if (folder.empty())
+        return names;
     std::error_code ec;
-    fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+    fs::directory_iterator it{fs::path(folder), ec};
     if (ec)
         return names;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
