@@ -269,6 +269,7 @@ TEST_F(MenuScreenTest, CancelAndReopenRescansAndAStaleSelectionLoadsNothing)
     Click(LOAD_GAME_X, LOAD_GAME_Y);
     EXPECT_TRUE(Rows().empty());
     EXPECT_TRUE(g_savedGameFiles.empty());
+    EXPECT_STREQ(g_menuWidgets.m_saveList->ms_caption, "");
     EXPECT_EQ(g_selectedSave, 1);
     Click(WINDOW_LOAD_X, WINDOW_BUTTON_Y);
     Idle();
