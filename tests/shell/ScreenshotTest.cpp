@@ -73,6 +73,7 @@ protected:
     {
         ASSERT_TRUE(m_headless.Ok());
         g_pCalendar = &m_calendar;
+        frametest::UsePlainMenuPage(Game());
         CScreenDesc menu = *Game().FindScreen(MENU_SCREEN);
         menu.m_draw = DrawFramedPage;
         menu.m_rootPanel = &m_panel;
