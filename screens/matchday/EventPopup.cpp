@@ -83,27 +83,15 @@ public:
     // White text wrapped in the rectangle (x1, y1) to (x2, y2).
     void Wrapped(int x1, int y1, int x2, int y2, const char* text) const
     {
-        CWidgetDrawCall call;
-        call.mi_kind = DRAW_TEXT_RECT;
-        call.mi_x = mi_x + x1;
-        call.mi_y = mi_y + y1;
-        call.mi_x2 = mi_x + x2;
-        call.mi_y2 = mi_y + y2;
-        call.mi_align = ALIGN_LEFT;
-        call.mi_colour = WHITE;
-        call.m_font = NormalFont();
-        call.ms_text = text;
-        RecordDrawCall(call);
         if (g_pSystem)
-            g_pSystem->DrawTextInRect(call.mi_x, call.mi_y, call.mi_x2, call.mi_y2, ALIGN_LEFT, WHITE, NormalFont(),
+            g_pSystem->DrawTextInRect(mi_x + x1, mi_y + y1, mi_x + x2, mi_y + y2, ALIGN_LEFT, WHITE, NormalFont(),
                                       "%s", text);
     }
 
     void Picture(const CSprite& sprite, int x, int y) const
     {
-        RecordDrawRect(DRAW_SPRITE, mi_x + x, mi_y + y, mi_x + x, mi_y + y, 0);
-        if (sprite.IsLoaded())
-            sprite.Draw(mi_x + x, mi_y + y);
+        if (g_pSystem)
+            g_pSystem->DrawSprite(&sprite, mi_x + x, mi_y + y);
     }
 
     int Width() const { return mi_w; }

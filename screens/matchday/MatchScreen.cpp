@@ -210,26 +210,14 @@ constexpr uint32_t GREEN = 0xFF00C800u;
 // A text wrapped in a rectangle.
 void TextInRect(int x1, int y1, int x2, int y2, int align, uint32_t colour, CFont* font, const char* text)
 {
-    CWidgetDrawCall call;
-    call.mi_kind = DRAW_TEXT_RECT;
-    call.mi_x = x1;
-    call.mi_y = y1;
-    call.mi_x2 = x2;
-    call.mi_y2 = y2;
-    call.mi_align = align;
-    call.mi_colour = colour;
-    call.m_font = font;
-    call.ms_text = text;
-    RecordDrawCall(call);
     if (g_pSystem)
         g_pSystem->DrawTextInRect(x1, y1, x2, y2, align, colour, font, "%s", text);
 }
 
 void DrawPicture(const CSprite& sprite, int x, int y)
 {
-    RecordDrawRect(DRAW_SPRITE, x, y, x, y, 0);
-    if (sprite.IsLoaded())
-        sprite.Draw(x, y);
+    if (g_pSystem)
+        g_pSystem->DrawSprite(&sprite, x, y);
 }
 
 bool HighlightsOpen() { return Visible(g_highlightsWindow); }

@@ -94,9 +94,8 @@ int LogEntries(const CMatch& m) { return static_cast<int>(m.mv_log.size()); }
 
 void DrawPicture(const CSprite* sprite, int x, int y)
 {
-    RecordDrawRect(DRAW_SPRITE, x, y, x, y, 0);
-    if (sprite && sprite->IsLoaded())
-        sprite->Draw(x, y);
+    if (g_pSystem)
+        g_pSystem->DrawSprite(sprite, x, y);
 }
 
 // "%d.%d" for an unfinished over, "%d" for whole overs.

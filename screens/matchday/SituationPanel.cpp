@@ -86,16 +86,6 @@ void DrawHeader(const CMatch& m, const CInnings& in, int x, int y)
         DrawWidgetTextClipped(x + 58, y + 10, ALIGN_LEFT, WHITE, LargeFont(), m.GetSideName(side), clip);
     }
     // Only the clubs with a badge picture get one; the log names its tile.
-    if (const int badge = GetTeamBadgeSprite(side); badge >= 0) {
-        CWidgetDrawCall call;
-        call.mi_kind = DRAW_SPRITE;
-        call.mi_code = badge;
-        call.mi_x = x + 18;
-        call.mi_y = y + 10;
-        call.mi_x2 = x + 50;
-        call.mi_y2 = y + 42;
-        RecordDrawCall(call);
-    }
     DrawTeamBadge(side, 0, x + 18, y + 10, 32, 32);
     const std::string score = InningsScoreText(in.GetTotal(), in.CountWickets(), false, AustralianScores());
     DrawWidgetText(x + 310, y + 10, ALIGN_LEFT, WHITE, LargeFont(), score.c_str());
@@ -135,17 +125,13 @@ void DrawTile(int tile, int x, int y)
 {
     if (tile < 0)
         return; // no picture for this value
-    CWidgetDrawCall call;
-    call.mi_kind = DRAW_SPRITE;
-    call.mi_code = tile;
-    call.mi_x = call.mi_x2 = x;
-    call.mi_y = call.mi_y2 = y;
-    RecordDrawCall(call);
-    if (!g_pGame || !g_pSystem || tile >= static_cast<int>(g_pGame->mv_loadedSprites.size()))
+    if (!g_pSystem)
         return;
-    const CSprite* sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(tile)].get();
-    if (sprite && sprite->IsLoaded())
-        sprite->Draw(x, y);
+    // A tile beyond the list is still logged, by its number.
+    const CSprite* sprite = nullptr;
+    if (g_pGame && tile < static_cast<int>(g_pGame->mv_loadedSprites.size()))
+        sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(tile)].get();
+    g_pSystem->DrawSprite(sprite, x, y, tile);
 }
 
 int BallAgeTile(int matchType, int ageOvers)

@@ -117,39 +117,18 @@ void LoadPhotos(const CMatch& m)
 // the call's text.
 void DrawPhoto(const CSprite& photo, int x, int y)
 {
-    if (g_widgetDrawLog) {
-        CWidgetDrawCall call;
-        call.mi_kind = DRAW_SPRITE;
-        call.mi_x = x;
-        call.mi_y = y;
-        call.mi_x2 = x + PHOTO_SIZE;
-        call.mi_y2 = y + PHOTO_SIZE;
-        call.ms_text = photo.Path();
-        RecordDrawCall(call);
-    }
-    if (g_pSystem && photo.IsLoaded())
-        photo.DrawScaled(x, y, PHOTO_SIZE, PHOTO_SIZE);
+    if (g_pSystem)
+        g_pSystem->DrawSpriteScaled(&photo, x, y, PHOTO_SIZE, PHOTO_SIZE);
 }
 
 void DrawPicture(const CSprite& sprite, int x, int y)
 {
-    RecordDrawRect(DRAW_SPRITE, x, y, x, y, 0);
-    if (g_pSystem && sprite.IsLoaded())
-        sprite.Draw(x, y);
+    if (g_pSystem)
+        g_pSystem->DrawSprite(&sprite, x, y);
 }
 
 void DrawBadge(int teamId, int x, int y)
 {
-    if (const int badge = GetTeamBadgeSprite(teamId); badge >= 0) {
-        CWidgetDrawCall call;
-        call.mi_kind = DRAW_SPRITE;
-        call.mi_code = badge;
-        call.mi_x = x;
-        call.mi_y = y;
-        call.mi_x2 = x + 64;
-        call.mi_y2 = y + 64;
-        RecordDrawCall(call);
-    }
     DrawTeamBadge(teamId, 0, x, y, 64, 64);
 }
 

@@ -1,3 +1,124 @@
 #include "shell/frontend/LoadingScreen.h"
 
-void RegisterLoadingScreen() {}
+#include "career/ScreenIds.h"
+#include "shell/Game.h"
+#include "shell/frontend/ResourceList.h"
+#include "shell/frontend/Resources.h"
+#include "shell/platform/Sprite.h"
+#include "shell/platform/System.h"
+#include "world/WorldLoad.h"
+
+#include <memory>
+
+int32_t g_loadingStage = 0;
+int32_t g_loadingProgress = 0;
+CSprite* g_loadingLogo = nullptr;
+
+namespace {
+
+// The world loader keeps its own step; the screen's stage counts on past it
+// through the idle ticks.
+std::unique_ptr<CWorldLoader> g_worldLoader = std::make_unique<CWorldLoader>();
+
+void FreeLogo()
+{
+    if (!g_loadingLogo)
+        return;
+    g_loadingLogo->Release();
+    delete g_loadingLogo;
+    g_loadingLogo = nullptr;
+}
+
+void LoadLogo()
+{
+    FreeLogo();
+    g_loadingLogo = new CSprite();
+    // A logo that does not load leaves an empty sprite: nothing is drawn
+    // where it would be, and the bar shows all the same.
+    g_loadingLogo->LoadFromFile(GameFilePath(res::LOGO_PICTURE));
+}
+
+} // namespace
+
+void LoadingScreen_Enter()
+{
+    // Never a screen to come back to.
+    if (g_pGame)
+        g_pGame->mb_keepInHistory = 0;
+    LoadLogo();
+}
+
+void LoadingScreen_Draw()
+{
+    if (!g_pSystem)
+        return;
+    if (g_loadingLogo)
+        g_pSystem->DrawSprite(g_loadingLogo, 0, 0);
+    for (int i = 0; i < g_loadingProgress; ++i) {
+        const int x = LOADING_BAR_X + LOADING_SEGMENT_WIDTH * i;
+        const uint32_t blue = static_cast<uint32_t>((i + 30) % 256);
+        g_pSystem->FillRect(x, LOADING_BAR_TOP, x + LOADING_SEGMENT_WIDTH, LOADING_BAR_BOTTOM, 0xFF000000u | blue);
+    }
+}
+
+void LoadingScreen_HandleInput()
+{
+    // Clicks and keys neither skip nor speed up the loading.
+}
+
+void LoadingScreen_Update()
+{
+    if (g_loadingStage >= LOADING_MENU_STAGE) {
+        if (g_pGame)
+            g_pGame->SwitchScreen(MENU_SCREEN);
+        return;
+    }
+    if (g_loadingStage <= LOADING_LAST_LOAD_STAGE) {
+        // The tables in their dependency order (world/WorldLoad.h); the bar
+        // shows the share done after each group.
+        const CLoadProgress progress = g_worldLoader->Step();
+        g_loadingProgress = progress.percent;
+    }
+    // Stages 18 to 29 only keep the full bar on screen a moment.
+    ++g_loadingStage;
+}
+
+void LoadingScreen_Leave()
+{
+    FreeLogo();
+}
+
+void LoadingScreen_DeviceLost()
+{
+    // The picture lives with the display device: it goes before a reset.
+    FreeLogo();
+}
+
+void LoadingScreen_DeviceReset()
+{
+    LoadLogo();
+}
+
+void RegisterLoadingScreen()
+{
+    if (!g_pGame)
+        return;
+    CScreenDesc loading;
+    loading.mi_id = LOADING_SCREEN;
+    loading.mi_kind = SCREEN_FULL;
+    loading.m_draw = LoadingScreen_Draw;
+    loading.m_handleInput = LoadingScreen_HandleInput;
+    loading.m_update = LoadingScreen_Update;
+    loading.m_enter = LoadingScreen_Enter;
+    loading.m_leave = LoadingScreen_Leave;
+    loading.m_deviceLost = LoadingScreen_DeviceLost;
+    loading.m_deviceReset = LoadingScreen_DeviceReset;
+    g_pGame->SetScreen(loading);
+}
+
+void RestartLoadingScreen()
+{
+    g_loadingStage = 0;
+    g_loadingProgress = 0;
+    g_worldLoader = std::make_unique<CWorldLoader>();
+}

@@ -360,10 +360,13 @@ bool CGame::LoadSound(const char* path)
 namespace {
 void DrawLoadedPictureScaled(int32_t sprite, int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    if (!g_pGame || sprite < 0 || sprite >= static_cast<int32_t>(g_pGame->mv_loadedSprites.size()))
+    if (!g_pGame || !g_pSystem || sprite < 0)
         return;
-    if (const CSprite* picture = g_pGame->mv_loadedSprites[sprite].get())
-        picture->DrawScaled(x, y, width, height);
+    // A number beyond the list draws nothing; the draw log still names it.
+    const CSprite* picture = nullptr;
+    if (sprite < static_cast<int32_t>(g_pGame->mv_loadedSprites.size()))
+        picture = g_pGame->mv_loadedSprites[sprite].get();
+    g_pSystem->DrawSpriteScaled(picture, x, y, width, height, sprite);
 }
 
 void PlayLoadedSound(int32_t sound, bool looping)

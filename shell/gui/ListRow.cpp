@@ -108,14 +108,12 @@ int32_t LastFirstRow(int32_t rows, int32_t shown)
 
 void DimWidgetRect(int x1, int y1, int x2, int y2)
 {
-    RecordDrawRect(DRAW_DIM, x1, y1, x2, y2, 0);
     if (g_pSystem)
         g_pSystem->DimRect(x1, y1, x2, y2);
 }
 
 void DrawWidgetLine(int x1, int y1, int x2, int y2, uint32_t colour)
 {
-    RecordDrawRect(DRAW_LINE, x1, y1, x2, y2, colour);
     if (g_pSystem)
         g_pSystem->DrawLine(x1, y1, x2, y2, colour);
 }
@@ -124,20 +122,13 @@ void DrawWidgetSprite(const CSprite* sprite, int x, int y)
 {
     if (!sprite)
         return;
-    RecordDrawRect(DRAW_SPRITE, x, y, x, y, 0);
     if (g_pSystem)
-        sprite->Draw(x, y);
+        g_pSystem->DrawSprite(sprite, x, y);
 }
 
 void DrawWidgetTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t colour, CFont* font,
                           const char* text)
 {
-    if (g_widgetDrawLog) {
-        RecordDrawRect(DRAW_TEXT_RECT, x1, y1, x2, y2, colour);
-        g_widgetDrawLog->back().mi_align = align;
-        g_widgetDrawLog->back().m_font = font;
-        g_widgetDrawLog->back().ms_text = text ? text : "";
-    }
-    if (g_pSystem && font && text)
+    if (g_pSystem && text)
         g_pSystem->DrawTextInRect(x1, y1, x2, y2, align, colour, font, "%s", text);
 }

@@ -9,7 +9,6 @@
 #include <cstring>
 
 uint8_t g_mouseConsumed = 0;
-std::vector<CWidgetDrawCall>* g_widgetDrawLog = nullptr;
 
 namespace {
 
@@ -25,24 +24,6 @@ void CopyText(char (&buffer)[N], const char* text)
 }
 
 } // namespace
-
-void RecordDrawCall(const CWidgetDrawCall& call)
-{
-    if (g_widgetDrawLog)
-        g_widgetDrawLog->push_back(call);
-}
-
-void RecordDrawRect(int32_t kind, int x1, int y1, int x2, int y2, uint32_t colour)
-{
-    CWidgetDrawCall call;
-    call.mi_kind = kind;
-    call.mi_x = x1;
-    call.mi_y = y1;
-    call.mi_x2 = x2;
-    call.mi_y2 = y2;
-    call.mi_colour = colour;
-    RecordDrawCall(call);
-}
 
 CWidget::CWidget()
 {
@@ -195,34 +176,13 @@ void DrawSkinImage(const CSkin* skin, int code, int x, int y)
     call.mi_y = y;
     RecordDrawCall(call);
     const CSprite* image = skin->Image(code);
+    // Drawn straight into the canvas: the image is logged once, as itself.
     if (image && image->IsLoaded() && g_pSystem)
-        image->Draw(x, y);
+        image->Draw(g_pSystem->Canvas(), x, y);
 }
-
-namespace {
-
-void RecordText(int x, int y, int align, uint32_t colour, CFont* font, const char* text, const CClipRect* clip)
-{
-    CWidgetDrawCall call;
-    call.mi_kind = DRAW_TEXT;
-    call.mi_x = x;
-    call.mi_y = y;
-    call.mi_align = align;
-    call.mi_colour = colour;
-    call.m_font = font;
-    call.ms_text = text ? text : "";
-    if (clip) {
-        call.mb_clipped = 1;
-        call.m_clip = *clip;
-    }
-    RecordDrawCall(call);
-}
-
-} // namespace
 
 void DrawWidgetText(int x, int y, int align, uint32_t colour, CFont* font, const char* text)
 {
-    RecordText(x, y, align, colour, font, text, nullptr);
     if (g_pSystem && text)
         g_pSystem->DrawTextf(x, y, align, colour, font, "%s", text);
 }
@@ -230,21 +190,18 @@ void DrawWidgetText(int x, int y, int align, uint32_t colour, CFont* font, const
 void DrawWidgetTextClipped(int x, int y, int align, uint32_t colour, CFont* font, const char* text,
                            const CClipRect& clip)
 {
-    RecordText(x, y, align, colour, font, text, &clip);
     if (g_pSystem && text)
         g_pSystem->DrawTextClipped(x, y, align, colour, font, clip, text);
 }
 
 void FillWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour)
 {
-    RecordDrawRect(DRAW_FILL, x1, y1, x2, y2, colour);
     if (g_pSystem)
         g_pSystem->FillRect(x1, y1, x2, y2, colour);
 }
 
 void BlendWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour)
 {
-    RecordDrawRect(DRAW_BLEND, x1, y1, x2, y2, colour);
     if (g_pSystem)
         g_pSystem->FillRectBlended(x1, y1, x2, y2, colour);
 }

@@ -9,6 +9,7 @@
 // Coordinates are pixels of the 1024 x 768 surface (a window's children are
 // placed relative to the window); colours are 32-bit ARGB.
 #include "shell/platform/Canvas.h"
+#include "shell/platform/DrawLog.h"
 
 #include <cstdint>
 #include <string>
@@ -154,41 +155,10 @@ CFont* SystemFont();
 extern uint8_t g_mouseConsumed;
 
 // ----------------------------------------------------------- drawing calls
-// Every widget draws through these three calls. Normally they draw into the
-// system object's canvas; while a draw log is installed they also record what
-// was asked for, so the toolkit's geometry can be checked call by call.
-enum WidgetDrawKind : int32_t {
-    DRAW_IMAGE = 1, // a skin image: code, x, y
-    DRAW_TEXT = 2,  // x, y, align, colour, font, text
-    DRAW_FILL = 3,  // x, y, x2, y2, colour
-    DRAW_BLEND = 4, // blended fill: x, y, x2, y2, colour
-    DRAW_DIM = 5,       // DimRect: x, y, x2, y2
-    DRAW_LINE = 6,      // one-pixel line: x, y, x2, y2, colour
-    DRAW_SPRITE = 7,    // a row icon: x, y
-    DRAW_TEXT_RECT = 8, // text in a rectangle: x, y, x2, y2, align, colour, font, text
-};
-
-struct CWidgetDrawCall {
-    int32_t mi_kind = 0;
-    int32_t mi_code = 0; // skin image code
-    int32_t mi_x = 0;
-    int32_t mi_y = 0;
-    int32_t mi_x2 = 0;
-    int32_t mi_y2 = 0;
-    int32_t mi_align = 0;
-    uint32_t mi_colour = 0;
-    CFont* m_font = nullptr;
-    std::string ms_text;
-    // DRAW_TEXT only: the text is cut to this rectangle when clipped is 1.
-    uint8_t mb_clipped = 0;
-    CClipRect m_clip;
-};
-
-// Installed by tests; null in the game.
-extern std::vector<CWidgetDrawCall>* g_widgetDrawLog;
-// Adds a call to the draw log when one is installed.
-void RecordDrawCall(const CWidgetDrawCall& call);
-void RecordDrawRect(int32_t kind, int x1, int y1, int x2, int y2, uint32_t colour);
+// Widgets draw through these calls. The system object's drawing functions
+// record texts, rectangles, lines and pictures into the draw log
+// (shell/platform/DrawLog.h); the skin images, which the system object has
+// no call for, are recorded here.
 
 // A skin image (by its CSkin code) at (x, y); nothing when the skin is null.
 void DrawSkinImage(const CSkin* skin, int code, int x, int y);

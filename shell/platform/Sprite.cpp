@@ -102,13 +102,13 @@ void CSprite::DrawScaled(CCanvas& canvas, int x, int y, int width, int height) c
 void CSprite::Draw(int x, int y) const
 {
     if (g_pSystem)
-        Draw(g_pSystem->Canvas(), x, y);
+        g_pSystem->DrawSprite(this, x, y);
 }
 
 void CSprite::DrawScaled(int x, int y, int width, int height) const
 {
     if (g_pSystem)
-        DrawScaled(g_pSystem->Canvas(), x, y, width, height);
+        g_pSystem->DrawSpriteScaled(this, x, y, width, height);
 }
 
 void CSprite::Release()

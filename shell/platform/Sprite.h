@@ -15,7 +15,7 @@ public:
 
     bool LoadFromFile(const std::string& path);
     // Draws the whole picture with its top-left corner at (x, y) into the
-    // system object's canvas.
+    // system object's canvas, through CSystem::DrawSprite (so it is logged).
     void Draw(int x, int y) const;
     // The whole picture scaled to width x height.
     void DrawScaled(int x, int y, int width, int height) const;

@@ -65,6 +65,50 @@ bool FormatText(CFont* font, char (&text)[TEXT_BUFFER], const char* format, va_l
     return true;
 }
 
+// The draw log's record of a text call; formatted for the log alone, so the
+// record does not depend on the font being usable.
+void RecordText(int32_t kind, int x, int y, int x2, int y2, int align, uint32_t colour, CFont* font,
+                const char* text, const CClipRect* clip)
+{
+    CWidgetDrawCall call;
+    call.mi_kind = kind;
+    call.mi_x = x;
+    call.mi_y = y;
+    call.mi_x2 = x2;
+    call.mi_y2 = y2;
+    call.mi_align = align;
+    call.mi_colour = colour;
+    call.m_font = font;
+    call.ms_text = text ? text : "";
+    if (clip) {
+        call.mb_clipped = 1;
+        call.m_clip = *clip;
+    }
+    RecordDrawCall(call);
+}
+
+void RecordFormattedText(int32_t kind, int x, int y, int x2, int y2, int align, uint32_t colour, CFont* font,
+                         const char* format, va_list args)
+{
+    char text[TEXT_BUFFER];
+    std::vsnprintf(text, sizeof text, format, args);
+    RecordText(kind, x, y, x2, y2, align, colour, font, text, nullptr);
+}
+
+void RecordSprite(const CSprite* sprite, int x, int y, int x2, int y2, int32_t code)
+{
+    CWidgetDrawCall call;
+    call.mi_kind = DRAW_SPRITE;
+    call.mi_code = code;
+    call.mi_x = x;
+    call.mi_y = y;
+    call.mi_x2 = x2;
+    call.mi_y2 = y2;
+    if (sprite)
+        call.ms_text = sprite->Path();
+    RecordDrawCall(call);
+}
+
 int WidestLine(CFont& font, std::string_view text)
 {
     int w = 0;
@@ -351,6 +395,12 @@ void CSystem::DrawLines(const char* text, int x, int y, int align, uint32_t colo
 
 void CSystem::DrawTextf(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
 {
+    if (g_widgetDrawLog) {
+        va_list args;
+        va_start(args, format);
+        RecordFormattedText(DRAW_TEXT, x, y, 0, 0, align, colour, font, format, args);
+        va_end(args);
+    }
     x = ClampX(x);
     y = ClampY(y);
     if (align != ALIGN_LEFT && align != ALIGN_RIGHT && align != ALIGN_CENTRE)
@@ -370,6 +420,8 @@ void CSystem::DrawTextf(int x, int y, int align, uint32_t colour, CFont* font, c
 void CSystem::DrawTextClipped(int x, int y, int align, uint32_t colour, CFont* font, const CClipRect& clip,
                               const char* text)
 {
+    if (g_widgetDrawLog)
+        RecordText(DRAW_TEXT, x, y, 0, 0, align, colour, font, text, &clip);
     if (align != ALIGN_LEFT && align != ALIGN_RIGHT && align != ALIGN_CENTRE)
         return;
     if (g_fontsFailed || !font || !font->IsValid() || !text)
@@ -380,6 +432,12 @@ void CSystem::DrawTextClipped(int x, int y, int align, uint32_t colour, CFont* f
 void CSystem::DrawTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t colour, CFont* font,
                              const char* format, ...)
 {
+    if (g_widgetDrawLog) {
+        va_list args;
+        va_start(args, format);
+        RecordFormattedText(DRAW_TEXT_RECT, x1, y1, x2, y2, align, colour, font, format, args);
+        va_end(args);
+    }
     x1 = ClampX(x1);
     y1 = ClampY(y1);
     x2 = ClampX(x2);
@@ -424,6 +482,7 @@ int CSystem::GetTextWidth(CFont* font, const char* format, ...)
 
 void CSystem::DrawLine(int x1, int y1, int x2, int y2, uint32_t colour)
 {
+    RecordDrawRect(DRAW_LINE, x1, y1, x2, y2, colour);
     m_canvas.Line(ClampX(x1), ClampY(y1), ClampX(x2), ClampY(y2), colour);
 }
 
@@ -446,11 +505,13 @@ void CSystem::FillRectWith(int x1, int y1, int x2, int y2, uint32_t colour, bool
 
 void CSystem::FillRect(int x1, int y1, int x2, int y2, uint32_t colour)
 {
+    RecordDrawRect(DRAW_FILL, x1, y1, x2, y2, colour);
     FillRectWith(x1, y1, x2, y2, colour, false);
 }
 
 void CSystem::FillRectBlended(int x1, int y1, int x2, int y2, uint32_t colour)
 {
+    RecordDrawRect(DRAW_BLEND, x1, y1, x2, y2, colour);
     mb_blendFill = 1;
     FillRectWith(x1, y1, x2, y2, colour, true);
     mb_blendFill = 0;
@@ -458,5 +519,25 @@ void CSystem::FillRectBlended(int x1, int y1, int x2, int y2, uint32_t colour)
 
 void CSystem::DimRect(int x1, int y1, int x2, int y2)
 {
-    FillRectBlended(x1, y1, x2, y2, 0xFF232323u);
+    // The blended fill with a fixed dark grey, logged as a dimming only.
+    RecordDrawRect(DRAW_DIM, x1, y1, x2, y2, 0);
+    mb_blendFill = 1;
+    FillRectWith(x1, y1, x2, y2, 0xFF232323u, true);
+    mb_blendFill = 0;
+}
+
+void CSystem::DrawSprite(const CSprite* sprite, int x, int y, int32_t code)
+{
+    if (g_widgetDrawLog)
+        RecordSprite(sprite, x, y, x, y, code);
+    if (sprite)
+        sprite->Draw(m_canvas, x, y);
+}
+
+void CSystem::DrawSpriteScaled(const CSprite* sprite, int x, int y, int width, int height, int32_t code)
+{
+    if (g_widgetDrawLog)
+        RecordSprite(sprite, x, y, x + width, y + height, code);
+    if (sprite)
+        sprite->DrawScaled(m_canvas, x, y, width, height);
 }

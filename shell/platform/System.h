@@ -4,6 +4,7 @@
 // writes into it, the main loop's clock values and the current screen's
 // callbacks. The game object reaches it through g_pSystem.
 #include "shell/platform/Canvas.h"
+#include "shell/platform/DrawLog.h"
 #include "shell/platform/Font.h"
 #include "shell/platform/Input.h"
 #include "shell/platform/Sound.h"
@@ -80,7 +81,9 @@ public:
     SDL_Window* Window() const { return m_window; }
     bool HasDevice() const { return m_renderer != nullptr; }
 
-    // Drawing functions. Coordinates are clamped to 0..1023 x 0..767.
+    // Drawing functions. Coordinates are clamped to 0..1023 x 0..767. While a
+    // draw log is installed each call also records what was asked for, in
+    // this one place, whatever part of the game made it.
     void DrawTextf(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
         __attribute__((format(printf, 7, 8)));
     void DrawTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t colour, CFont* font,
@@ -94,6 +97,13 @@ public:
     void FillRect(int x1, int y1, int x2, int y2, uint32_t colour);
     void FillRectBlended(int x1, int y1, int x2, int y2, uint32_t colour);
     void DimRect(int x1, int y1, int x2, int y2);
+    // A whole picture with its top-left corner at (x, y), or scaled to
+    // width x height. A missing or unloaded picture draws nothing (it is
+    // still logged). code: the picture's place in the loaded-picture list,
+    // for the draw log; DRAW_CODE_NONE for any other picture.
+    void DrawSprite(const CSprite* sprite, int x, int y, int32_t code = DRAW_CODE_NONE);
+    void DrawSpriteScaled(const CSprite* sprite, int x, int y, int width, int height,
+                          int32_t code = DRAW_CODE_NONE);
 
     // Fields.
     float mf_gameClock = 0.0f;

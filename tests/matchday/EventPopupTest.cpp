@@ -7,6 +7,7 @@
 #include "engine/Match.h"
 #include "world/Player.h"
 #include "shell/platform/Headless.h"
+#include "shell/platform/System.h"
 #include "world/WorldTables.h"
 
 #include <SDL.h>
@@ -195,8 +196,20 @@ constexpr int PY = 480;
 
 class CDrawLogScope {
 public:
-    CDrawLogScope() { g_widgetDrawLog = &mv_calls; }
-    ~CDrawLogScope() { g_widgetDrawLog = nullptr; }
+    // The system object records the calls; these tests have none of their
+    // own, so a bare one (a canvas, no window) stands in while the log is on.
+    CDrawLogScope()
+    {
+        g_widgetDrawLog = &mv_calls;
+        if (!g_pSystem)
+            g_pSystem = &m_system;
+    }
+    ~CDrawLogScope()
+    {
+        g_widgetDrawLog = nullptr;
+        if (g_pSystem == &m_system)
+            g_pSystem = nullptr;
+    }
     CDrawLogScope(const CDrawLogScope&) = delete;
     CDrawLogScope& operator=(const CDrawLogScope&) = delete;
 
@@ -217,6 +230,7 @@ public:
     }
 
     std::vector<CWidgetDrawCall> mv_calls;
+    CSystem m_system;
 };
 
 } // namespace

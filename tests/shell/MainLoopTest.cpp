@@ -1,6 +1,7 @@
 // The main loop on a clock moved by hand: tick and frame rates, catching up
 // late ticks, sleeping, and the ways the loop ends.
 #include "shell/Game.h"
+#include "shell/frontend/LoadingScreen.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/frontend/Settings.h"
 #include "shell/platform/Headless.h"
@@ -125,6 +126,9 @@ TEST_F(MainLoopTest, LateTicksCatchUpExceptOnLoadingMatchAndHoliday)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
+        // The loading screen runs once a run and then opens the menu; each
+        // case starts it afresh so that it is still loading while timed.
+        RestartLoadingScreen();
         ASSERT_TRUE(m_game->BeginLoop());
         m_game->SwitchScreen(c.screen);
         m_calendar.mb_holiday = c.holiday;

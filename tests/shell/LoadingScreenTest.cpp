@@ -1,0 +1,231 @@
+// The loading screen: the logo and the bar while the world is read one group
+// of tables per tick from the generated database set, the idle ticks with the
+// full bar, the switch to the main menu and a display reset in the middle.
+#include "career/CareerStartup.h"
+#include "engine/EngineStartup.h"
+#include "engine/ReplayList.h"
+#include "shell/Game.h"
+#include "shell/frontend/LoadingScreen.h"
+#include "shell/frontend/ResourceList.h"
+#include "shell/platform/DrawLog.h"
+#include "shell/platform/Headless.h"
+#include "shell/platform/System.h"
+#include "world/Calendar.h"
+#include "world/Database.h"
+#include "world/WorldLoad.h"
+#include "world/WorldTables.h"
+
+#include "tests/common/ScreenshotPng.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LoadingScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_headless.Ok());
+        // The readers take the database set from the working folder, as the
+        // game does when it runs from its own folder: a copy of the generated
+        // set, whose ball-by-ball text file gets two rows (the generated one
+        // is empty).
+        m_savedFolder = fs::current_path();
+        m_folder = fs::temp_directory_path() / ("kb_loading_" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder / "db");
+        fs::copy(fs::path(KB_GAME_DIR_PATH) / "db" / "aus", m_folder / "db" / "aus", fs::copy_options::recursive);
+        std::ofstream(m_folder / "db" / "aus" / "bbbc_ball.csv", std::ios::binary)
+            << "Full and straight#1,2,3\nShort and wide#4,5,6\n";
+        fs::current_path(m_folder);
+        std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
+        ClearWorldTables();
+        g_BallTextRows.clear();
+        m_calendar.mb_realSurnames = 1;
+        g_pCalendar = &m_calendar;
+        InstallEngineStartup();
+        InstallCareerStartup();
+        RestartLoadingScreen();
+        Game().SwitchScreen(LOADING_SCREEN);
+    }
+    void TearDown() override
+    {
+        g_widgetDrawLog = nullptr;
+        if (g_pGame && g_pGame->mi_currentScreen == LOADING_SCREEN)
+            g_pSystem->m_leave();
+        SetStartupSeam(StartupSeam::CAREER_INIT, {});
+        SetStartupSeam(StartupSeam::BALL_TEXT_TABLES, {});
+        ClearWorldTables();
+        g_BallTextRows.clear();
+        RestartLoadingScreen();
+        g_pCalendar = nullptr;
+        fs::current_path(m_savedFolder);
+        fs::remove_all(m_folder);
+    }
+
+    CGame& Game() { return m_headless.Game(); }
+
+    // One frame with its draw calls recorded.
+    std::vector<CWidgetDrawCall> Frame()
+    {
+        std::vector<CWidgetDrawCall> log;
+        g_widgetDrawLog = &log;
+        Game().Render();
+        g_widgetDrawLog = nullptr;
+        return log;
+    }
+
+    static std::vector<CWidgetDrawCall> Kind(const std::vector<CWidgetDrawCall>& log, int32_t kind)
+    {
+        std::vector<CWidgetDrawCall> out;
+        for (const CWidgetDrawCall& c : log)
+            if (c.mi_kind == kind)
+                out.push_back(c);
+        return out;
+    }
+
+    static bool ShowsLogo(const std::vector<CWidgetDrawCall>& log)
+    {
+        for (const CWidgetDrawCall& c : Kind(log, DRAW_SPRITE))
+            if (c.mi_x == 0 && c.mi_y == 0 && c.ms_text.find(res::LOGO_PICTURE) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    CHeadlessGame m_headless;
+    CCalendar m_calendar;
+    fs::path m_savedFolder;
+    fs::path m_folder;
+};
+
+TEST_F(LoadingScreenTest, LoadsOneStagePerTickAndOpensTheMenuThirtyTicksAfterTheFirst)
+{
+    EXPECT_EQ(Game().mb_keepInHistory, 0);
+    const std::vector<CWidgetDrawCall> first = Frame();
+    EXPECT_TRUE(ShowsLogo(first));
+    EXPECT_TRUE(Kind(first, DRAW_FILL).empty()) << "no bar before the first stage";
+    ASSERT_NE(g_loadingLogo, nullptr);
+    EXPECT_TRUE(g_loadingLogo->IsLoaded());
+
+    // The bar after each tick: the world loader's share after its step, then
+    // the full bar through the idle ticks.
+    const int progress[30] = {10, 15, 20, 25, 30, 34, 40, 45, 50, 55, 60, 70, 75, 80, 100,
+                              100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+    for (int tick = 1; tick <= 30; ++tick) {
+        SCOPED_TRACE(tick);
+        Game().Tick();
+        EXPECT_EQ(g_loadingStage, tick);
+        EXPECT_EQ(g_loadingProgress, progress[tick - 1]);
+        EXPECT_EQ(Game().mi_currentScreen, LOADING_SCREEN);
+        if (tick == 1) {
+            EXPECT_FALSE(g_Players.empty()) << "the players come with the first tick";
+            EXPECT_TRUE(g_Teams.empty());
+            EXPECT_EQ(m_calendar.mb_realSurnames, 0);
+        }
+        if (tick == 17) {
+            // Everything but the last stage: squads not yet picked.
+            ASSERT_FALSE(g_Countries.empty());
+            EXPECT_EQ(g_Countries[0].mb_centralContractsNamed, 0);
+            EXPECT_TRUE(g_BallTextRows.empty());
+        }
+        if (tick == 18) {
+            // The last stage picks the nations' automatic squads and loads the
+            // ball-by-ball text tables.
+            EXPECT_EQ(g_Countries[0].mb_centralContractsNamed, 1);
+            EXPECT_EQ(g_BallTextRows.size(), 2u);
+        }
+    }
+    Game().Tick();
+    EXPECT_EQ(Game().mi_currentScreen, MENU_SCREEN);
+    EXPECT_EQ(g_loadingLogo, nullptr) << "leaving lets the logo go";
+    EXPECT_TRUE(Game().mv_backStack.empty()) << "the loading screen is never on the Back history";
+}
+
+TEST_F(LoadingScreenTest, FullBarRunsFrom350To750AndBrightens)
+{
+    for (int tick = 0; tick < 15; ++tick)
+        Game().Tick();
+    ASSERT_EQ(g_loadingProgress, 100);
+    const std::vector<CWidgetDrawCall> log = Frame();
+    const std::vector<CWidgetDrawCall> bar = Kind(log, DRAW_FILL);
+    ASSERT_EQ(bar.size(), 100u);
+    struct Segment {
+        size_t i;
+        int x1, x2;
+        uint32_t colour;
+    };
+    for (const Segment& s : {Segment{0, 350, 354, 0xFF00001Eu}, Segment{1, 354, 358, 0xFF00001Fu},
+                             Segment{99, 746, 750, 0xFF000081u}}) {
+        SCOPED_TRACE(s.i);
+        EXPECT_EQ(bar[s.i].mi_x, s.x1);
+        EXPECT_EQ(bar[s.i].mi_x2, s.x2);
+        EXPECT_EQ(bar[s.i].mi_y, 590);
+        EXPECT_EQ(bar[s.i].mi_y2, 600);
+        EXPECT_EQ(bar[s.i].mi_colour, s.colour);
+    }
+    // The bar is drawn over the logo.
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front().mi_kind, DRAW_SPRITE);
+    EXPECT_TRUE(ShowsLogo(log));
+    const CCanvas& canvas = m_headless.System().Canvas();
+    EXPECT_EQ(canvas.At(351, 595), 0xFF00001Eu);
+    EXPECT_EQ(canvas.At(749, 595), 0xFF000081u);
+}
+
+TEST_F(LoadingScreenTest, DisplayResetMidLoadReloadsTheLogoAndLoadingGoesOn)
+{
+    for (int tick = 0; tick < 5; ++tick)
+        Game().Tick();
+    ASSERT_EQ(g_loadingStage, 5);
+    const CSprite* before = g_loadingLogo;
+    ASSERT_NE(before, nullptr);
+
+    SDL_Event e{};
+    e.type = SDL_RENDER_TARGETS_RESET;
+    InjectEvent(e);
+    m_headless.HandleEvents();
+    Game().Render(); // the reset happens here; this frame is skipped
+    EXPECT_EQ(m_headless.System().mi_resetCount, 1);
+    ASSERT_NE(g_loadingLogo, nullptr);
+    EXPECT_TRUE(g_loadingLogo->IsLoaded());
+    EXPECT_EQ(g_loadingStage, 5) << "the reset does not touch the loading";
+    EXPECT_EQ(g_loadingProgress, 30);
+
+    const std::vector<CWidgetDrawCall> next = Frame();
+    EXPECT_TRUE(ShowsLogo(next));
+    EXPECT_EQ(Kind(next, DRAW_FILL).size(), 30u);
+
+    Game().Tick();
+    EXPECT_EQ(g_loadingStage, 6);
+    EXPECT_EQ(g_loadingProgress, 34) << "the next stage is the staff";
+    EXPECT_FALSE(g_Staff.empty());
+    for (int tick = 6; tick < 31; ++tick)
+        Game().Tick();
+    EXPECT_EQ(Game().mi_currentScreen, MENU_SCREEN);
+}
+
+TEST_F(LoadingScreenTest, ScreenshotWithTheBarHalfWay)
+{
+    for (int tick = 0; tick < 9; ++tick)
+        Game().Tick();
+    ASSERT_EQ(g_loadingProgress, 50);
+    Game().Render();
+    const CCanvas& canvas = m_headless.System().Canvas();
+    EXPECT_EQ(canvas.At(549, 595), 0xFF00004Fu) << "the 50th segment, 546 to 550";
+    EXPECT_NE(canvas.At(551, 595), 0xFF000050u) << "no 51st segment";
+    const fs::path folder = fs::path(KB_GAME_DIR_PATH).parent_path() / "screenshots";
+    fs::create_directories(folder);
+    EXPECT_TRUE(kb_png::SavePng(canvas, (folder / "loading_half.png").string()));
+}
+
+} // namespace
