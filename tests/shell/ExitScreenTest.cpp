@@ -2,6 +2,7 @@
 // to the next, and on the last page the two buttons that end the program,
 // with or without saving the career first.
 #include "shell/Game.h"
+#include "shell/frontend/Settings.h"
 #include "shell/frontend/ExitScreen.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/frontend/ResourceList.h"
@@ -13,7 +14,13 @@
 #include "FrameTestKit.h"
 #include "tests/common/ScreenshotPng.h"
 
+#include "world/Calendar.h"
+#include "world/WorldTables.h"
+#include "world/UserCoach.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -234,17 +241,43 @@ TEST_F(ExitScreenTest, ExitButtonsEndTheLoopOnlyWhenNothingFailed)
     }
 }
 
-TEST_F(ExitScreenTest, SaveButtonRunsTheGamesSaveAndExitQuestion)
+TEST_F(ExitScreenTest, SaveButtonWritesTheCareerBeforeTheLoopEnds)
 {
+    // A career in progress: one club, its human coach, the save-name tag.
+    const fs::path saves = fs::temp_directory_path() / ("kb_exit_save_" + std::to_string(::getpid()));
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    char keptFolder[FOLDER_TEXT_SIZE];
+    std::snprintf(keptFolder, sizeof keptFolder, "%s", g_savesFolder);
+    std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", saves.string().c_str());
+    CCalendar calendar;
+    g_pCalendar = &calendar;
+    CTeam club;
+    club.mi_id = 1101;
+    std::snprintf(club.ms_name, sizeof club.ms_name, "%s", "Kestrel Bay");
+    g_Teams.push_back(club);
+    g_UserCoaches.emplace_back();
+    calendar.mi_userTeamId = 1101;
+    calendar.mi_tagDay = 6;
+    calendar.mi_tagMonth = 10;
+    calendar.mi_tagNumber = 77;
+
     g_exitSaveCareer = m_gameSave;
     g_pendingQuestion = 0;
     Open(3);
     ClickButton(g_exitSaveButton);
+    EXPECT_TRUE(fs::is_regular_file(saves / "Kestrel Bay 61077.scc"));
     EXPECT_EQ(g_pendingQuestion, QUESTION_EXIT);
     EXPECT_EQ(Game().mb_running, 0);
     EXPECT_EQ(Game().mi_currentScreen, MENU_SCREEN);
+
     g_pendingQuestion = 0;
     g_messageQueue.clear();
+    g_UserCoaches.clear();
+    g_Teams.clear();
+    g_pCalendar = nullptr;
+    std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", keptFolder);
+    fs::remove_all(saves);
 }
 
 TEST_F(ExitScreenTest, Screenshots)
