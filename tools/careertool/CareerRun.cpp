@@ -1,5 +1,7 @@
-// careertool [--game DIR] [--saves DIR] new [--club ID] --seed S
-// careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
+// careertool [--game DIR] [--saves DIR] new [--club ID] [--coaches 2]
+//            [--user-nation ID] --seed S
+// careertool [--game DIR] [--saves DIR] run [--club ID] [--coaches 2]
+//            [--user-nation ID] --seed S
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
 //            [--scenario NAME [--check-tour]] [--autosave] [steps]
@@ -9,8 +11,11 @@
 // new: the world as a new career finds it. The world is prepared for the
 // first day, then the user's coach is made as the new-career screen makes
 // him: a human coach record and a user coach built from it, appointed to
-// the club of --club (without it he starts unemployed); the news of the day
-// delivered, the two player-history files created in the saves folder and
+// the club of --club (without it he starts unemployed). --coaches 2 adds a
+// second user coach, made alike, at club 1102; --user-nation ID gives the
+// first coach that nation's job (the nation appoints him, as an accepted
+// offer does; it cannot go with --club, as a national job ends a club job).
+// Then the news of the day delivered, the two player-history files created in the saves folder and
 // the first call of the day advance. Printed: the date, the user's coach,
 // and every club's eleven with its roles, rating, overseas count and the
 // players' contract types.
@@ -19,12 +24,21 @@
 // way the shell calls it on Continue (once more at once when the day is left
 // at its simulation step); while a holiday runs, once per tick as the
 // holiday screen does. Unemployed, the user presses Continue on whatever
-// screen he is shown. With --club he is away: the holiday byte is set before
-// every call, so his side is captained by the computer and nothing waits
-// for him. As the holiday screen, the run ends a holiday (-5) when the
-// season changes and stops when the career is over. An item that awaits the
-// user's reply stops the run (exit 3) unless --auto-reply answers it: job
-// offers are declined, everything else accepted.
+// screen he is shown. With --club, --user-nation or a second coach he is
+// away: the holiday byte is set before every call, so the user's sides are
+// captained by the computer and nothing waits for him. As the holiday
+// screen, the run ends a holiday (-5) when the season changes and stops when
+// the career is over. An item that awaits a reply stops the run (exit 3)
+// unless --auto-reply answers it through the inbox's own replies, for the
+// coach whose inbox holds it: job offers (11, 25) are declined; a squad
+// request (6003 to 6007) gets the computer's squad of the type in force,
+// then the positive reply; the central contracts (6008) and the contracts
+// about to end (7015, handed to the assistant) the positive reply, and so
+// does anything else. A reply that leaves its item awaiting a reply fails
+// the run at once (exit 1); the assistant's offers must all be renewals for
+// the replier's club, and there must be one when his club can pay a
+// contract that may be renewed. What arrived with a day's last call is
+// answered before the day is checked.
 //
 // --event adds a row to the season events (selector: -1 April seasons, -2
 // October seasons, else a season id; type 0 to 7; day number 0 to 363; a
@@ -55,6 +69,13 @@
 // does (the home page opens) and takes the same steps; with --away the
 // user's side is played by the computer, as --club does for a run.
 //
+// With the news dump the inboxes are watched (NewsWatch.cpp): after every
+// day each match report has reached every user coach, no item is left
+// awaiting a reply once the replies are made, no text keeps a tag; the
+// summary gives the items delivered per season and coach by news type.
+// With --auto-reply the summary counts the replies, and their wall time goes
+// to stderr.
+//
 // After every day the world is checked (CareerChecks.cpp); so is the day
 // advance itself: a day that has not ended after 50 calls fails with its
 // step, and with --seasons a season that runs past 366 days fails too.
@@ -69,6 +90,7 @@
 #include "career/SaveSeam.h"
 #include "career/SeasonChange.h"
 #include "career/ShellHooks.h"
+#include "career/Transfers.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/GameRand.h"
@@ -620,6 +642,21 @@ size_t NameComputerSquad(CCountry& nation)
     }
 }
 
+// Whether the assistant has a contract to renew at the coach's club: a
+// squad player whose contract may be renewed now, and a wage budget left
+// for at least the least wage (a club over its budget offers nothing).
+bool RenewalsDue(size_t coachIndex)
+{
+    const int32_t clubId = g_UserCoaches[coachIndex].m_coach.mi_teamId;
+    const CTeam* club = clubId > 0 ? FindTeam(clubId) : nullptr;
+    if (!club || club->GetWageBudgetLeft() < static_cast<float>(MINIMUM_WAGE))
+        return false;
+    for (int32_t index : club->mi_squad)
+        if (index > 0 && GetTransferBlockReason(index, clubId, true) == 0)
+            return true;
+    return false;
+}
+
 CNewsItem* FindInboxItem(size_t coachIndex, int32_t id)
 {
     for (CNewsItem& item : g_UserCoaches[coachIndex].mv_inbox)
@@ -644,6 +681,7 @@ std::string AnswerItem(size_t coachIndex, CNewsItem& asked, std::vector<std::str
     auto fault = [&](const std::string& what) { faults.push_back(ReplyFault(coachIndex, id, type, what)); };
     std::string line;
     const size_t offersBefore = g_TransferOffers.size();
+    const bool renewalsDue = type == NEWS_TRANSFER_CONTRACTS_ENDING && RenewalsDue(coachIndex);
     if (type == NEWS_COACH_JOB_OFFER || type == NEWS_COACH_NATIONAL_JOB_OFFER) {
         asked.Decline(index);
         line = "declined";
@@ -671,8 +709,8 @@ std::string AnswerItem(size_t coachIndex, CNewsItem& asked, std::vector<std::str
                 fault("the assistant's offer to player " + std::to_string(offer.mi_player) + " is for " +
                       SideText(offer.mi_clubId) + ", not a renewal for the replier's club");
         }
-        if (clubId > 0 && own == 0)
-            fault("no renewal offer for " + SideText(clubId));
+        if (renewalsDue && own == 0)
+            fault("no renewal offer for " + SideText(clubId) + ", which can pay one");
         line += ", " + std::to_string(own) + " renewal offers for " + SideText(clubId);
     }
     // The reply ran on the item in the inbox; should it have brought news
@@ -699,6 +737,8 @@ public:
     explicit CCareerRun(const CRunOptions& o)
         : m_options(o), m_seasonWatch(o.checkSeasons), mi_targetDays(o.days), mi_targetSeasons(o.seasons)
     {
+        if (WatchesNews())
+            m_newsWatch.Start();
     }
 
     // The whole run (playDays: first the days of --days or --seasons), then
@@ -809,8 +849,6 @@ bool CCareerRun::Call(bool screenCall)
     ++mi_totalCalls;
     g_pCalendar->AdvanceDay();
     NoteBookedMatches();
-    if (WatchesNews())
-        m_newsWatch.Scan();
     if (g_careerOver) {
         mb_careerOver = true;
         return false;
@@ -865,8 +903,6 @@ bool CCareerRun::HandleAwaitingItem()
         ++mi_replies;
         std::printf("  reply: user coach %zu's item %d (type %d, \"%s\"): %s\n", coachIndex, id, type,
                     headline.c_str(), answer.c_str());
-        if (WatchesNews())
-            m_newsWatch.Scan();
         // An answer that leaves the item open would be asked again for
         // ever.
         const CNewsItem* again = FindInboxItem(coachIndex, id);

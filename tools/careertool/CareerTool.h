@@ -2,6 +2,7 @@
 // careertool's commands and the small helpers they share.
 #include "ToolArgs.h"
 #include "world/Date.h"
+#include "world/News.h"
 #include "world/TransferOffer.h"
 
 #include <chrono>
@@ -213,11 +214,12 @@ private:
     std::set<int32_t> mv_seen;
 };
 
-// What a run with the news dump watches in the inboxes (NewsWatch.cpp).
-// After every call of the day advance and every reply the items new in
-// each user coach's inbox are counted by season and news type, their reply
-// texts checked for a tag left in, and the match reports among them noted.
-// Every booked match but a tie, a draw and a match without a result gets a
+// What a run with the news dump watches in the inboxes (NewsWatch.cpp),
+// through the news code's delivery watcher while Start has been called and
+// the watch lives. Every item delivered is counted by season, user coach
+// and news type, and its headline, body and reply text checked for a tag
+// left in (an item a full inbox drops at once is seen all the same). Every
+// booked match but a tie, a draw and a match without a result gets a
 // report: the first user coach's arrives with the booking, the others'
 // with the next morning's delivery, so at the end of each day the reports
 // of the day's matches must have reached the first coach and those of the
@@ -225,7 +227,12 @@ private:
 // be left awaiting one at the end of a day.
 class CNewsWatch {
 public:
-    void Scan();
+    CNewsWatch() = default;
+    ~CNewsWatch();
+    CNewsWatch(const CNewsWatch&) = delete;
+    CNewsWatch& operator=(const CNewsWatch&) = delete;
+
+    void Start();
     void MatchBooked(int32_t matchId, int32_t resultKind);
     // Adds a line per fault; gives their number.
     int32_t EndDay(bool withReplies, std::vector<std::string>& problems);
@@ -233,7 +240,9 @@ public:
     void PrintFigures() const;
 
 private:
-    std::vector<int32_t> mv_lastSeen;
+    void Delivered(size_t coach, const CNewsItem& item);
+
+    bool mb_started = false;
     std::vector<std::set<int32_t>> mv_reportsSeen;
     std::vector<int32_t> mv_bookedToday;
     std::vector<int32_t> mv_bookedYesterday;

@@ -1,13 +1,12 @@
 // The inboxes watched through a career run: the match reports reaching
-// every user coach, the items left awaiting a reply, and the items
-// delivered per season and news type.
+// every user coach, tags left in the texts, the items left awaiting a
+// reply, and the items delivered per season and news type.
 #include "CareerTool.h"
 
 #include "career/News.h"
 #include "world/Calendar.h"
 #include "world/UserCoach.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -30,26 +29,35 @@ int32_t MatchOf(const CNewsItem& item)
 
 } // namespace
 
-void CNewsWatch::Scan()
+CNewsWatch::~CNewsWatch()
 {
-    const size_t coaches = g_UserCoaches.size();
-    mv_lastSeen.resize(coaches, 0);
-    mv_reportsSeen.resize(coaches);
+    if (mb_started)
+        SetNewsDeliveryWatcher({});
+}
+
+void CNewsWatch::Start()
+{
+    mb_started = true;
+    SetNewsDeliveryWatcher([this](const CUserCoach& coach, const CNewsItem& item) {
+        for (size_t c = 0; c < g_UserCoaches.size(); ++c)
+            if (&g_UserCoaches[c] == &coach)
+                Delivered(c, item);
+    });
+}
+
+void CNewsWatch::Delivered(size_t coach, const CNewsItem& item)
+{
     const int32_t season = g_pCalendar ? g_pCalendar->m_date.mi_seasonId : 0;
-    for (size_t c = 0; c < coaches; ++c) {
-        int32_t newest = mv_lastSeen[c];
-        for (const CNewsItem& item : g_UserCoaches[c].mv_inbox) {
-            if (item.mi_id <= mv_lastSeen[c])
-                continue;
-            newest = std::max(newest, item.mi_id);
-            ++m_items[{season, c}][item.mi_newsType];
-            if (IsMatchReport(item.mi_newsType))
-                mv_reportsSeen[c].insert(MatchOf(item));
-            if (item.ms_replyText.find('<') != std::string::npos)
-                mv_faults.push_back("coach " + std::to_string(c) + ": item " + std::to_string(item.mi_id) +
-                                    " reply text keeps a tag: " + item.ms_replyText);
-        }
-        mv_lastSeen[c] = newest;
+    ++m_items[{season, coach}][item.mi_newsType];
+    if (mv_reportsSeen.size() <= coach)
+        mv_reportsSeen.resize(coach + 1);
+    if (IsMatchReport(item.mi_newsType))
+        mv_reportsSeen[coach].insert(MatchOf(item));
+    const std::string body = ExpandNewsText(item, item.ms_body);
+    for (const std::string* text : {&item.ms_headline, &body, &item.ms_replyText}) {
+        if (text->find('<') != std::string::npos)
+            mv_faults.push_back("coach " + std::to_string(coach) + ": item " + std::to_string(item.mi_id) +
+                                " (type " + std::to_string(item.mi_newsType) + ") keeps a tag: " + *text);
     }
 }
 
@@ -61,20 +69,20 @@ void CNewsWatch::MatchBooked(int32_t matchId, int32_t resultKind)
 
 int32_t CNewsWatch::EndDay(bool withReplies, std::vector<std::string>& problems)
 {
-    Scan();
     const size_t before = problems.size();
     problems.insert(problems.end(), mv_faults.begin(), mv_faults.end());
     mv_faults.clear();
-    auto missing = [&](size_t coach, int32_t matchId, const char* when) {
-        if (coach < mv_reportsSeen.size() && mv_reportsSeen[coach].count(matchId) == 0)
+    auto reached = [&](size_t coach, int32_t matchId, const char* when) {
+        if (coach >= mv_reportsSeen.size() || mv_reportsSeen[coach].count(matchId) == 0)
             problems.push_back("coach " + std::to_string(coach) + ": no report of match " + std::to_string(matchId) +
                                ", booked " + when);
     };
     for (int32_t matchId : mv_bookedYesterday)
         for (size_t c = 1; c < g_UserCoaches.size(); ++c)
-            missing(c, matchId, "the day before");
-    for (int32_t matchId : mv_bookedToday)
-        missing(0, matchId, "today");
+            reached(c, matchId, "the day before");
+    if (!g_UserCoaches.empty())
+        for (int32_t matchId : mv_bookedToday)
+            reached(0, matchId, "today");
     mv_bookedYesterday.swap(mv_bookedToday);
     mv_bookedToday.clear();
     if (withReplies) {
