@@ -29,7 +29,3 @@ void NoteCareerStep(const char* step, int32_t value)
     if (Watcher())
         Watcher()((std::string(step) + " " + std::to_string(value)).c_str());
 }
-
-// The injury news arrives with the inbox's replies.
-void PostInjuryNews(int32_t player) { NoteCareerStep("PostInjuryNews", player); }
-void PostRecoveryNews(int32_t player) { NoteCareerStep("PostRecoveryNews", player); }

@@ -4,8 +4,9 @@
 // the career (the tours, the ranking tables, the transfer and contract
 // calendar, the players' development) tells the watcher its name when it
 // runs, so tests and careertool can see the calls and their order. The
-// injury news steps are still only traced: their news arrives with the
-// inbox's replies.
+// injury and recovery news (CPlayer::PostInjuryNews, PostRecoveryNews) tell
+// their names as well before posting, so the season summary can count
+// them.
 #include <cstdint>
 #include <functional>
 
@@ -17,7 +18,3 @@ void SetCareerSeamWatcher(CareerSeamWatcher watcher);
 // Called first by every traced step.
 void NoteCareerStep(const char* step);
 void NoteCareerStep(const char* step, int32_t value);
-
-// A player's injury and his recovery in the news (player index).
-void PostInjuryNews(int32_t player);
-void PostRecoveryNews(int32_t player);

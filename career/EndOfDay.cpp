@@ -218,8 +218,6 @@ CNewsEvent MakeRecordNews(const CNewRecordNote& note, const CRecordNewsKind& kin
         event.mv_bindings = {SideBinding(v(5)), SideBinding(v(7))};
         event.mi_subject1 = v(5);
         event.mi_subject2 = v(7);
-        if (kind.mi_noteKind == RECORDS_RUNS_MARGIN)
-            event.mb_out = 0;
         break;
     case Subjects::SIDES_5_8:
         event.mv_bindings = {SideBinding(v(5)), SideBinding(v(8))};

@@ -274,21 +274,18 @@ void CCountry::ClearEleven()
 
 bool CCountry::IsSquadFit() const
 {
+    // A squad needs eleven players who can play: neither injured (however
+    // short the injury) nor retired from this form of the game. Everyone in
+    // the list is counted, so the answer does not depend on its order.
     const int32_t type = SquadRulesType(mi_squadType);
     const bool test = type == SQUAD_HOME_TEST || type == SQUAD_TOURING_TEST;
     int fit = 0;
     for (int32_t player : test ? mv_testSelection : mv_oneDaySelection) {
         const CPlayer* p = PlayerByIndex(player);
-        if (!p)
-            continue; // no player: neither counts nor resets
-        if (!p->mb_injured)
+        if (p && !p->mb_injured && !(test ? p->mb_retiredTests : p->mb_retiredOdis))
             ++fit;
-        else if (p->mi_injuryDays > 21)
-            fit = 0;
-        if (test ? p->mb_retiredTests : p->mb_retiredOdis)
-            fit = 0;
     }
-    return fit > 10;
+    return fit >= 11;
 }
 
 void CCountry::PickEleven()

@@ -1,20 +1,17 @@
-// The career's news-reply seam.
+// The career's way of answering a news item for a user coach.
 #include "career/NewsSeam.h"
 
-#include <utility>
+#include "career/CareerProblems.h"
 
-namespace {
-NewsAcceptHook& Hook()
-{
-    static NewsAcceptHook hook;
-    return hook;
-}
-} // namespace
-
-void SetNewsAcceptHook(NewsAcceptHook hook) { Hook() = std::move(hook); }
+#include <cstddef>
 
 void AcceptNewsItem(CUserCoach& coach, CNewsItem& item)
 {
-    if (Hook())
-        Hook()(coach, item);
+    for (size_t index = 0; index < g_UserCoaches.size(); ++index) {
+        if (&g_UserCoaches[index] == &coach) {
+            item.Accept(static_cast<int32_t>(index));
+            return;
+        }
+    }
+    AddCareerProblem("Item %d was to be answered for a coach who is not a user coach; left as it was", item.mi_id);
 }

@@ -1,7 +1,6 @@
 // The players' daily fitness and injuries.
 #include "career/DailyUpdates.h"
 
-#include "career/CareerSeams.h"
 #include "world/GameRand.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -53,7 +52,7 @@ void HealInjuries()
         p.mi_injuryDays = p.mi_injuryDays > 0 ? p.mi_injuryDays - 1 : -1;
         if (p.mi_injuryDays < 0) {
             p.mb_injured = 0;
-            PostRecoveryNews(static_cast<int32_t>(i));
+            CPlayer::PostRecoveryNews(static_cast<int32_t>(i));
         }
     }
 }
@@ -69,7 +68,7 @@ void Injure(CPlayer& p, int32_t index)
     p.mi_injuryTypeId = GameRand() % count;
     p.mi_injuryDays = g_InjuryTypes[static_cast<size_t>(FindInjuryTypeIndex(p.mi_injuryTypeId))].mi_daysOut;
     p.mb_injured = 1;
-    PostInjuryNews(index);
+    CPlayer::PostInjuryNews(index);
     const int64_t loss = int64_t{MORALE_PER_INJURY_DAY} * std::max(0, p.mi_injuryDays);
     p.mi_morale = static_cast<int32_t>(std::max<int64_t>(MORALE_FLOOR, p.mi_morale - loss));
 }

@@ -9,6 +9,8 @@
 #include <cstring>
 
 CReplayList g_ReplayList;
+uint8_t g_recordingPlayerOn = 0;
+int32_t g_recordingIndex = 0;
 std::vector<CBallTextRow> g_BallTextRows;
 std::vector<CShotTextRow> g_ShotTextRows;
 

@@ -47,6 +47,11 @@ public:
 
 extern CReplayList g_ReplayList;
 
+// The recorded-match player: set while it plays a recording, and the
+// position of the entry it plays (0 after a start and after a stop).
+extern uint8_t g_recordingPlayerOn;
+extern int32_t g_recordingIndex;
+
 // Writes the list to `path` through a temporary file and a rename; the old
 // file stays when anything fails. Storing marks every replay played (see
 // CBallReplay::Write). False when the file could not be written.

@@ -3,7 +3,9 @@
 #include "shell/frontend/FrontEndScreens.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/frontend/Resources.h"
+#include "shell/frontend/SaveName.h"
 #include "shell/frontend/Settings.h"
+#include "shell/frontend/ShellSeams.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/PopupMenu.h"
@@ -11,12 +13,21 @@
 #include "shell/gui/Window.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
+#include "career/SaveGame.h"
+#include "career/ShellHooks.h"
+#include "engine/Match.h"
+#include "engine/ReplayList.h"
+#include "engine/ReplayStore.h"
 #include "world/Calendar.h"
 #include "world/GameRand.h"
+#include "world/ScreenState.h"
+#include "world/SeriesState.h"
+#include "world/UserCoach.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -25,6 +36,16 @@
 CGame* g_pGame = nullptr;
 int32_t g_graphicsLoadCount = 0;
 int32_t g_pendingQuestion = 0;
+int32_t g_shownNewsItemId = -1;
+std::string g_newsPanelText;
+// Placed where the home page shows the body of its selected item, so a
+// text laid out before the home page adopts the panel is already in place.
+CTextPanel g_newsTextPanel;
+namespace {
+struct CNewsPanelPlacement {
+    CNewsPanelPlacement() { g_newsTextPanel.SetRect(216, 480, 790, 220); }
+} g_newsPanelPlacement;
+} // namespace
 
 namespace {
 
@@ -294,10 +315,11 @@ void CGame::Update()
             g_pendingQuestion = 0;
     }
     if (MessageBoxVisible()) {
+        // No shell control acts while a box is shown.
         HandleMessageBoxButtons();
     } else {
-        // The recorded-match player's keys (Space, Enter) act here once the
-        // match recordings exist.
+        HandleRecordingPlayerKeys();
+        // One press of Alt+Enter toggles once, however long it is held.
         bool altEnter = input.IsKeyDown(DIK_LMENU) && input.IsKeyDown(DIK_RETURN);
         if (altEnter && mb_altEnterLatch) {
             mb_altEnterLatch = 0;
@@ -308,10 +330,80 @@ void CGame::Update()
         if (HandleShellControls())
             return;
     }
-    mb_busy = 0;
-    // The home page's selected news item is shown here once the home page
-    // exists.
+    FinishStep();
 }
+
+void CGame::HandleRecordingPlayerKeys()
+{
+    if (!g_recordingPlayerOn)
+        return;
+    const CInput& input = g_pSystem->m_input;
+    if (input.IsKeyDown(DIK_SPACE)) {
+        // Jump to the last moment of the ball being played.
+        if (CBallReplay* replay = g_currentReplay.Get())
+            replay->mi_currentTime = replay->mi_endTime > INT32_MIN ? replay->mi_endTime - 1 : replay->mi_endTime;
+    }
+    if (input.IsKeyDown(DIK_RETURN)) {
+        g_recordingPlayerOn = 0;
+        g_recordingIndex = 0;
+    }
+}
+
+void CGame::FinishStep()
+{
+    mb_busy = 0;
+    if (mi_currentScreen != MAIN_SCREEN || !g_pCalendar)
+        return;
+    // An item Continue brought up from another coach's inbox stays on show
+    // until the home page shows something else.
+    if (mb_foreignNewsShown && g_shownNewsItemId == mi_foreignNewsItemId)
+        return;
+    mb_foreignNewsShown = 0;
+    // The served coach and the selected index may come from a saved game:
+    // both are checked before use.
+    const int32_t coach = g_pCalendar->mi_userCoachIndex;
+    if (coach < 0 || static_cast<size_t>(coach) >= g_UserCoaches.size())
+        return;
+    const std::vector<CNewsItem>& inbox = g_UserCoaches[static_cast<size_t>(coach)].mv_inbox;
+    if (g_shownNewsItem < 0 || static_cast<size_t>(g_shownNewsItem) >= inbox.size())
+        return;
+    const CNewsItem& item = inbox[static_cast<size_t>(g_shownNewsItem)];
+    if (item.mi_id != g_shownNewsItemId)
+        ShowNewsItemText(item.mi_id, item.ms_body);
+}
+
+void ShowNewsItemText(int32_t itemId, const std::string& text)
+{
+    g_shownNewsItemId = itemId;
+    g_newsPanelText = text;
+    g_newsTextPanel.SetText(text.c_str());
+}
+
+namespace {
+
+// The first news item of any user coach that waits for a reply: coaches in
+// order, each inbox in order. While searching, the home page's selected
+// index follows the position examined, so a search that finds nothing
+// leaves it at the last position looked at.
+struct CAwaitedItem {
+    size_t mi_coach = 0;
+    const CNewsItem* m_item = nullptr;
+};
+
+CAwaitedItem FindItemAwaitingReply()
+{
+    for (size_t coach = 0; coach < g_UserCoaches.size(); ++coach) {
+        const std::vector<CNewsItem>& inbox = g_UserCoaches[coach].mv_inbox;
+        for (size_t i = 0; i < inbox.size(); ++i) {
+            g_shownNewsItem = static_cast<int32_t>(i);
+            if (inbox[i].AwaitsReply())
+                return {coach, &inbox[i]};
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 bool CGame::HandleShellControls()
 {
@@ -324,11 +416,12 @@ bool CGame::HandleShellControls()
         return true;
     }
     if (clicked(c.m_squad)) {
+        // Without a job (team 0) there is no squad to show.
         int32_t team = g_pCalendar ? g_pCalendar->mi_userTeamId : 0;
         if (team > 1000) {
             g_targetTeamId = team;
             SwitchScreen(TEAM_SCREEN);
-        } else {
+        } else if (team != 0) {
             g_targetNationId = team;
             SwitchScreen(COUNTRY_SCREEN);
         }
@@ -339,11 +432,10 @@ bool CGame::HandleShellControls()
         c.m_records->mi_state = WIDGET_NORMAL;
     }
     if (c.m_recordMenu->mi_menuState == MENU_CHOSEN) {
+        const int32_t category = c.m_recordMenu->GetChosenId();
         c.m_recordMenu->Close();
         c.m_recordMenu->mi_state = WIDGET_NORMAL;
-        // The records screen opens at the chosen List A category once it
-        // exists.
-        SwitchScreen(RECORDS_SCREEN);
+        OpenRecordsScreen(RECORD_CLASS_LIST_A, category);
         return true;
     }
     if (clicked(c.m_cup)) {
@@ -356,8 +448,8 @@ bool CGame::HandleShellControls()
         return true;
     }
     if (clicked(c.m_gotoNextMatch)) {
-        // The holiday up to the user's next match starts here once the
-        // holiday screen exists.
+        // A holiday until the user's side plays or the season changes.
+        AutoSimScreen_Start(AUTOSIM_HOLIDAY);
         return true;
     }
     if (clicked(c.m_jobs)) {
@@ -376,15 +468,68 @@ bool CGame::HandleShellControls()
     HandleOptionsWindow();
     if (clicked(c.m_continue)) {
         c.m_continue->mi_state = WIDGET_NORMAL;
-        if (!g_pCalendar || g_pCalendar->mi_mode != GAMEMODE_SERIES) {
-            mv_backStack.clear();
-            mv_forwardStack.clear();
-            UpdateHistoryButtons();
-        }
-        // The day advance, the series mode's next match and the news item
-        // awaiting a reply follow here once the career code exists.
+        return HandleContinue();
     }
     return false;
+}
+
+bool CGame::HandleContinue()
+{
+    CCalendar* calendar = g_pCalendar;
+    if (calendar && calendar->mi_mode == GAMEMODE_SERIES) {
+        ContinueSeries();
+        return true;
+    }
+    mv_backStack.clear();
+    mv_forwardStack.clear();
+    UpdateHistoryButtons();
+    if (!calendar)
+        return false;
+
+    if (calendar->mb_holiday) {
+        // Time passes on the holiday screen: Continue only shows where the
+        // user is wanted.
+        SwitchScreen(FindItemAwaitingReply().m_item ? MAIN_SCREEN : AUTOSIM_SCREEN);
+        return false;
+    }
+
+    calendar->AdvanceDay();
+    if (calendar->mi_dayStep == DAYSTEP_SIMULATE)
+        calendar->AdvanceDay();
+    const CAwaitedItem found = FindItemAwaitingReply();
+    if (!found.m_item) {
+        mb_foreignNewsShown = 0;
+        return false;
+    }
+    // The item is copied out before the switch: the screen's Enter may
+    // change the inbox.
+    const int32_t id = found.m_item->mi_id;
+    const std::string text = found.m_item->ms_body;
+    const bool foreign = static_cast<int32_t>(found.mi_coach) != calendar->mi_userCoachIndex;
+    SwitchScreen(MAIN_SCREEN);
+    if (id == g_shownNewsItemId)
+        return true;
+    // An item of another user coach shows its own text (its position means
+    // nothing in the served coach's inbox).
+    ShowNewsItemText(id, text);
+    mb_foreignNewsShown = foreign ? 1 : 0;
+    mi_foreignNewsItemId = id;
+    return true;
+}
+
+void CGame::ContinueSeries()
+{
+    if (mi_currentScreen == PLAYER_SCREEN) {
+        SwitchScreen(COUNTRY_SCREEN);
+    } else if (mi_currentScreen == COUNTRY_SCREEN) {
+        if (IsSeriesSquadReady())
+            StartSeriesMatch(g_seriesMatchIndex);
+    } else if (!g_LiveMatches.empty() && g_LiveMatches.front()
+               && g_LiveMatches.front()->mi_status != MATCHSTATUS_FINISHED) {
+        SwitchScreen(MATCH_SCREEN);
+    } else {
+        SwitchScreen(INTERNATIONAL_SERIES_SCREEN);
+    }
 }
 
 void CGame::HandleOptionsWindow()
@@ -413,9 +558,21 @@ void CGame::HandleOptionsWindow()
     }
 }
 
+bool CareerInProgress() { return g_pCalendar && !g_UserCoaches.empty(); }
+
 bool CGame::SaveAndAskExit()
 {
-    // The career is saved here once the save writer exists.
+    // Only a career with a user can be saved; before one exists there is
+    // nothing to write.
+    if (CareerInProgress()) {
+        std::string error;
+        if (!SaveGame(g_savesFolder, CareerSaveName(*g_pCalendar), false, error)) {
+            // The user must not be told the game was saved: the writer's
+            // reason instead, and the game goes on.
+            QueueMessageBox(error.c_str(), MESSAGE_OK);
+            return false;
+        }
+    }
     g_pendingQuestion = QUESTION_EXIT;
     // Only an answer given to this question counts: an earlier "No" must not
     // cancel it before it is seen.

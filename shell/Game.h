@@ -5,6 +5,7 @@
 #include "shell/Screens.h"
 #include "shell/gui/Panel.h"
 #include "shell/gui/Skin.h"
+#include "shell/gui/TextPanel.h"
 #include "shell/platform/Font.h"
 #include "shell/platform/Sound.h"
 #include "shell/platform/Sprite.h"
@@ -26,6 +27,19 @@ constexpr size_t HISTORY_LIMIT = 5;
 // g_pendingQuestion while the exit question waits for its answer.
 constexpr int32_t QUESTION_EXIT = 7001;
 extern int32_t g_pendingQuestion;
+
+// The home page's news text. After Continue the shell brings up the first
+// news item that waits for the user's reply, and while the home page is
+// current it keeps the text in step with the selected item (g_shownNewsItem,
+// world/ScreenState.h). The home page adopts the panel and lays it out
+// itself too (Enter, a headline click); the shell writes a text only when
+// the item's id differs from g_shownNewsItemId, so each item is laid out
+// once. g_newsPanelText holds the last text the shell laid out.
+extern int32_t g_shownNewsItemId;
+extern std::string g_newsPanelText;
+extern CTextPanel g_newsTextPanel;
+// Lays a news item's text out in the panel and remembers its id.
+void ShowNewsItemText(int32_t itemId, const std::string& text);
 
 class CGame {
 public:
@@ -149,8 +163,21 @@ private:
     // the step.
     bool HandleShellControls();
     void HandleOptionsWindow();
+    // Continue: the day advance and the news item awaiting a reply, or the
+    // series mode's next step; true when it ended the step.
+    bool HandleContinue();
+    void ContinueSeries();
+    // The recorded-match player's Space and Return.
+    void HandleRecordingPlayerKeys();
+    // The last part of every step: the home page's selected item shown.
+    void FinishStep();
 
     uint8_t mb_altEnterLatch = 0;
+    // The item Continue brought up belonged to another user coach than the
+    // one being served: its id, kept on show until the home page shows
+    // another item (g_shownNewsItemId changes).
+    uint8_t mb_foreignNewsShown = 0;
+    int32_t mi_foreignNewsItemId = 0;
     // The start-up skin fell back to the standard one: the message to show
     // once the message box exists.
     std::string ms_skinProblem;
@@ -165,6 +192,10 @@ private:
 };
 
 extern CGame* g_pGame;
+
+// True while a career with at least one user coach exists: only then is
+// there a game to save.
+bool CareerInProgress();
 
 // Pictures and fonts loaded and not yet released; a release only happens
 // while it is above 0, so releasing twice is harmless.

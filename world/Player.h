@@ -299,6 +299,11 @@ struct CPlayer {
     // valuable, 43 refused as the squad would be too small; 0 when he has no
     // such club (career/ContractSeason.cpp).
     int ReleaseFromContract(int which);
+    // The news that the player at this index of g_Players is injured, and
+    // that he is fit again, for the user coaches of his clubs
+    // (career/MatchReport.cpp).
+    static void PostInjuryNews(int32_t player);
+    static void PostRecoveryNews(int32_t player);
     // Works out, stores and returns his wage demand for the team. Draws two
     // values from the game generator.
     float CalcWageDemand(int teamId);

@@ -3,6 +3,8 @@
 // half: released before a display reset and loaded again after it.
 #include "shell/frontend/Resources.h"
 
+#include "engine/Match.h"
+
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/MessageBox.h"
@@ -481,6 +483,9 @@ void CGame::FreeAll()
     c.m_autosaveTick.reset();
     c.m_soundsTick.reset();
     c.m_skinDropDown.reset();
-    // The match lists are emptied here once the match engine exists.
+    // The matches go with the program: none is left for the scorecard.
+    g_scorecardMatch = nullptr;
+    g_LiveMatches.clear();
+    g_FinishedMatches.clear();
     FreeMessageBoxWidgets();
 }

@@ -275,7 +275,12 @@ void CSystem::HandleEvent(const SDL_Event& event)
             g_pGame->mb_inactive = 0;
             break;
         case SDL_WINDOWEVENT_CLOSE:
-            g_pGame->SaveAndAskExit();
+            // Before a career exists there is nothing to save or ask about:
+            // closing the window ends the program as a quit does.
+            if (CareerInProgress())
+                g_pGame->SaveAndAskExit();
+            else
+                g_pGame->mb_running = 0;
             break;
         default:
             break;

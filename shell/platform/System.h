@@ -54,8 +54,14 @@ public:
     // 0 when a frame may be drawn. Runs the reset sequence when the renderer
     // reported that its textures were lost.
     int CheckDevice();
-    // The display mode chosen at start-up stays for the whole run.
-    bool ToggleFullScreen() { return true; }
+    // The display mode chosen at start-up stays for the whole run; the
+    // requests are only counted.
+    bool ToggleFullScreen()
+    {
+        ++mi_fullScreenRequests;
+        return true;
+    }
+    uint32_t mi_fullScreenRequests = 0;
 
     // The window procedure: one event from the queue.
     void HandleEvent(const SDL_Event& event);

@@ -1,11 +1,10 @@
 #pragma once
 // A small world for the coaching tests: coaches, clubs and national sides
-// added by hand, a calendar on a fixed day, the shell and news hooks
-// recorded, and the career's problem lines emptied before and after.
+// added by hand, a calendar on a fixed day, the shell hooks recorded, and
+// the career's problem lines emptied before and after.
 #include "career/CareerProblems.h"
 #include "career/Coaching.h"
 #include "career/News.h"
-#include "career/NewsSeam.h"
 #include "career/ShellHooks.h"
 #include "world/Calendar.h"
 #include "world/GameRand.h"
@@ -35,10 +34,6 @@ protected:
         ResetShellHooks();
         ShellHooks().squadControlNoTeam = [this] { ++m_noTeamCalls; };
         ShellHooks().rebuildHomeLinks = [this] { ++m_homeLinkCalls; };
-        SetNewsAcceptHook([this](CUserCoach&, CNewsItem& item) {
-            m_accepted.push_back(item.mi_id);
-            item.mb_handled = 1;
-        });
         g_Players.push_back(CPlayer()); // index 0 is never a squad member
         // References handed out by the Add functions stay valid.
         g_Staff.reserve(4096);
@@ -48,7 +43,6 @@ protected:
     }
     void TearDown() override
     {
-        SetNewsAcceptHook({});
         ResetShellHooks();
         ClearCareerProblems();
         g_UserCoaches.clear();
@@ -175,5 +169,4 @@ protected:
     CCalendar* m_savedCalendar = nullptr;
     int m_noTeamCalls = 0;
     int m_homeLinkCalls = 0;
-    std::vector<int32_t> m_accepted;
 };

@@ -401,9 +401,11 @@ TEST_F(CoachingTest, HumanCoachLeavingAnswersHisClubsItemsAndDropsItsNews)
     CNewsEvent other = MakeNewsEvent(NEWS_TRANSFER_AGREED, TomorrowsDate());
     other.mv_bindings = Bindings({{LINK_CLUB, 1002}});
     user.mv_pendingNews = {mine, other, mine};
+    // Reminders of ending contracts: their positive reply marks them handled.
     auto item = [](int32_t id, int32_t club, uint8_t needsReply, uint8_t handled) {
         CNewsItem i;
         i.mi_id = id;
+        i.mi_newsType = NEWS_TRANSFER_CONTRACTS_ENDING;
         i.mv_bindings = {{LINK_CLUB, club}};
         i.mb_needsReply = needsReply;
         i.mb_handled = handled;
@@ -414,7 +416,12 @@ TEST_F(CoachingTest, HumanCoachLeavingAnswersHisClubsItemsAndDropsItsNews)
 
     coach.LeaveClubJob();
     EXPECT_EQ(user.mv_pendingNews, std::vector<CNewsEvent>{other});
-    EXPECT_EQ(m_accepted, (std::vector<int32_t>{1, 5}));
+    std::vector<int32_t> handled;
+    for (const CNewsItem& i : user.mv_inbox) {
+        if (i.mb_handled)
+            handled.push_back(i.mi_id);
+    }
+    EXPECT_EQ(handled, (std::vector<int32_t>{1, 2, 5})); // 2 was handled before, 3 needs no reply, 4 is another club's
     EXPECT_EQ(user.m_coach.mi_teamId, 0);
     EXPECT_EQ(user.m_coach.mi_clubJob, 0);
     EXPECT_EQ(m_calendar.mi_userTeamId, 0);

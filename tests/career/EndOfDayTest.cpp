@@ -388,6 +388,22 @@ TEST_F(EndOfDayTest, RecordNewsReachesTheFirstCoachAtOnceWithTheTablesFields)
     }
 }
 
+// A winning margin is a number of runs, never a batsman's not-out score.
+TEST_F(EndOfDayTest, RecordRunsMarginReadsByThatManyRunsWithoutAStar)
+{
+    AddObserver(900);
+    g_newRecords = {{{RECORDS_RUNS_MARGIN, 2, RECORDBOOK_LIST_A, 82, 1001, 150, 1002, 0}}};
+    m_calendar.BookEndOfDay();
+    const CUserCoach& coach = g_UserCoaches[0];
+    ASSERT_EQ(coach.mv_inbox.size(), 1u);
+    const CNewsItem& item = coach.mv_inbox[0];
+    EXPECT_EQ(item.mi_newsType, NEWS_RECORD_RUNS_MARGIN);
+    EXPECT_EQ(item.mb_out, 1);
+    const std::string body = ExpandNewsText(item, item.ms_body);
+    EXPECT_NE(body.find("by 150 runs"), std::string::npos) << body;
+    EXPECT_EQ(body.find('*'), std::string::npos) << body;
+}
+
 // ------------------------------------------------------------- autosave
 
 class AutosaveTest : public EndOfDayTest {

@@ -176,7 +176,7 @@ TEST_F(NationalSquads, RemoveAndClearRespectTheNamedList)
     EXPECT_TRUE(nation.ClearSelectionList());
 }
 
-TEST_F(NationalSquads, SquadFitnessCountsFromTheLastReset)
+TEST_F(NationalSquads, SquadFitnessCountsEveryFitPlayerWhereverHeStands)
 {
     struct Case {
         const char* what;
@@ -184,23 +184,25 @@ TEST_F(NationalSquads, SquadFitnessCountsFromTheLastReset)
         std::vector<int> days;  // per listed player: 0 fit, n injured for n days, -1 retired
         bool fit;
     };
-    const std::vector<int> eleven(11, 0);
-    auto with = [&eleven](std::initializer_list<int> front, std::initializer_list<int> back) {
+    // `fit` fit players with the given players before and after them.
+    auto with = [](int fit, std::initializer_list<int> front, std::initializer_list<int> back) {
         std::vector<int> days(front);
-        days.insert(days.end(), eleven.begin(), eleven.end());
+        days.insert(days.end(), static_cast<size_t>(fit), 0);
         days.insert(days.end(), back);
         return days;
     };
     const Case cases[] = {
-        {"eleven fit", SQUAD_HOME_TEST, with({}, {}), true},
-        {"ten fit", SQUAD_HOME_TEST, std::vector<int>(10, 0), false},
-        {"injured 21 days at the end", SQUAD_HOME_TEST, with({}, {21}), true},
-        {"injured 22 days at the end", SQUAD_HOME_TEST, with({}, {22}), false},
-        {"injured 22 days at the start", SQUAD_TOURING_TEST, with({22}, {}), true},
-        {"retired at the end", SQUAD_TOURING_TEST, with({}, {-1}), false},
-        {"retired from Tests, one-day list", SQUAD_ONE_DAY, with({}, {-1}), true},
-        {"retired from ODIs, one-day list", SQUAD_ONE_DAY, with({}, {-2}), false},
-        {"group type 4 reads the one-day list", 4, with({}, {-2}), false},
+        {"eleven fit", SQUAD_HOME_TEST, with(11, {}, {}), true},
+        {"ten fit", SQUAD_HOME_TEST, with(10, {}, {}), false},
+        {"a short injury does not count", SQUAD_HOME_TEST, with(10, {}, {5}), false},
+        {"injured 30 days at the end", SQUAD_HOME_TEST, with(11, {}, {30}), true},
+        {"injured 30 days at the start", SQUAD_HOME_TEST, with(11, {30}, {}), true},
+        {"retired at the end", SQUAD_TOURING_TEST, with(11, {}, {-1}), true},
+        {"a retired player does not count", SQUAD_TOURING_TEST, with(10, {-1}, {}), false},
+        {"retired from Tests, one-day list", SQUAD_ONE_DAY, with(10, {}, {-1}), true},
+        {"retired from ODIs, one-day list", SQUAD_ONE_DAY, with(10, {}, {-2}), false},
+        {"group type 4 reads the one-day list", 4, with(10, {-1}, {}), true},
+        {"group type 5 checks one-day retirements", 5, with(10, {}, {-2}), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

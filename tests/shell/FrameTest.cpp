@@ -27,6 +27,7 @@ protected:
     {
         ASSERT_TRUE(m_headless.Ok());
         g_pCalendar = &m_calendar;
+        frametest::UsePlainMenuPage(Game());
         Game().SwitchScreen(MENU_SCREEN);
     }
     void TearDown() override

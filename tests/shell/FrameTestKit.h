@@ -29,6 +29,16 @@ inline void Click(CHeadlessGame& headless, int x, int y)
     MouseTick(headless, x, y, false);
 }
 
+// Puts the menu's id back to its placeholder entry: a plain framed page
+// that leaves the shell frame and its controls alone, for the tests that
+// switch to the menu's id only to have some framed screen current.
+inline void UsePlainMenuPage(CGame& game)
+{
+    for (const CScreenInfo& info : SCREEN_INFO)
+        if (info.mi_id == MENU_SCREEN)
+            game.SetScreen(PlaceholderScreen(info));
+}
+
 // The progress box off and empty again.
 inline void ClearProgressBox()
 {

@@ -3,6 +3,8 @@
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 
+#include "FrameTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -22,6 +24,8 @@ protected:
     {
         ASSERT_TRUE(m_headless.Ok());
         m_game = &m_headless.Game();
+        // The menu's id serves here as a plain placeholder page.
+        frametest::UsePlainMenuPage(*m_game);
         g_calls.clear();
     }
     // Puts the screen in the table with enter and leave recorded (keeping

@@ -2,11 +2,18 @@
 // late ticks, sleeping, and the ways the loop ends.
 #include "shell/Game.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/frontend/Settings.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
+#include "world/UserCoach.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -194,6 +201,16 @@ TEST_F(MainLoopTest, ClearingRunningEndsTheLoopAfterTheTurn)
 
 TEST_F(MainLoopTest, CloseButtonGoesToSaveAndExit)
 {
+    // A career is under way (a user coach exists), saved into a folder of
+    // the test's own.
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("kb_mainloop_close_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(saves);
+    char savedFolder[FOLDER_TEXT_SIZE];
+    std::snprintf(savedFolder, sizeof savedFolder, "%s", g_savesFolder);
+    std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", saves.string().c_str());
+    g_UserCoaches.emplace_back();
+
     ASSERT_TRUE(m_game->BeginLoop());
     InjectWindowEvent(SDL_WINDOWEVENT_CLOSE);
     RunFor(20);
@@ -202,6 +219,10 @@ TEST_F(MainLoopTest, CloseButtonGoesToSaveAndExit)
     EXPECT_EQ(g_pendingQuestion, QUESTION_EXIT);
     EXPECT_TRUE(MessageBoxVisible());
     EXPECT_STREQ(g_messageBoxText, EXIT_QUESTION_TEXT);
+
+    g_UserCoaches.clear();
+    std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", savedFolder);
+    std::filesystem::remove_all(saves);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_headless.Ok());
+        frametest::UsePlainMenuPage(m_headless.Game());
         m_headless.Game().SwitchScreen(MENU_SCREEN);
         Tick(600, 10, false);
     }

@@ -73,6 +73,7 @@ protected:
     {
         ASSERT_TRUE(m_headless.Ok());
         g_pCalendar = &m_calendar;
+        frametest::UsePlainMenuPage(Game());
         CScreenDesc menu = *Game().FindScreen(MENU_SCREEN);
         menu.m_draw = DrawFramedPage;
         menu.m_rootPanel = &m_panel;
@@ -183,8 +184,8 @@ TEST_F(ScreenshotTest, ExitQuestionOverTheOptionsWindow)
     };
 
     Game().mb_running = 1;
-    // The question alone.
-    InjectWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    // The question alone (asked as on the way out of a career).
+    Game().SaveAndAskExit();
     frametest::MouseTick(m_headless, 600, 10, false);
     ASSERT_TRUE(MessageBoxVisible());
     Game().Render();
@@ -195,7 +196,7 @@ TEST_F(ScreenshotTest, ExitQuestionOverTheOptionsWindow)
     // The same question asked while the options are open.
     frametest::Click(m_headless, 90, 660); // Options
     ASSERT_TRUE(g_shellControls.m_optionsWindow->mb_visible);
-    InjectWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    Game().SaveAndAskExit();
     frametest::MouseTick(m_headless, 600, 10, false);
     ASSERT_TRUE(MessageBoxVisible());
     EXPECT_EQ(Game().m_shellFramePanel.ModalWidget(), g_messageBox.m_window);

@@ -1,0 +1,17 @@
+#pragma once
+// The file name a career is saved under when the user leaves the game:
+// "<team> <d><m><n>.scc", or "Unemployed <d><m><n>.scc" without a job, where
+// d, m and n are the calendar's three save-name numbers (the day and month
+// the career began and its random number).
+#include <string>
+
+struct CCalendar;
+
+// The name for the calendar's career. A team id that names no club or
+// nation gives an empty team name.
+std::string CareerSaveName(const CCalendar& calendar);
+
+// A team name made safe to stand at the start of a file name: no '/', '\\'
+// or ':', no control characters, no leading dots. At most `size` bytes of
+// the field are read (names come from files and need not end in a zero).
+std::string PlainNamePart(const char* name, size_t size);

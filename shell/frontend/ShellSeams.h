@@ -1,0 +1,36 @@
+#pragma once
+// What the shell step asks of screens that come from the competition,
+// records and series-mode screen libraries. Those libraries fill the seams
+// when they register their screens; while a seam is empty the call does
+// the safe nothing described beside it.
+#include <cstdint>
+#include <functional>
+
+struct CShellSeams {
+    // True when the human side of the current series match has a complete
+    // eleven and its roles set. Empty: not ready.
+    std::function<bool()> isSeriesSquadReady;
+    // Plays the series match at this schedule index (a computer-only match
+    // to its end, a human side's through the toss). Empty: nothing happens.
+    std::function<void(int32_t scheduleIndex)> startSeriesMatch;
+};
+
+// The program's one set of seams.
+CShellSeams& ShellSeams();
+// Empties every seam.
+void ResetShellSeams();
+
+bool IsSeriesSquadReady();
+// Passes the index on only when it names an entry of g_seriesSchedule;
+// another index is noted as a career problem.
+void StartSeriesMatch(int32_t scheduleIndex);
+
+constexpr int32_t RECORD_CLASS_LIST_A = 3;
+
+// The record book the records screen shows: class 1 first-class, 2 Test,
+// 3 List A, anything else one-day internationals; the category is the
+// record menu's row id (100 highest partnerships ...).
+extern int32_t g_recordsClass;
+extern int32_t g_recordsCategory;
+// Stores the book and category and switches to RECORDS_SCREEN.
+void OpenRecordsScreen(int32_t recordClass, int32_t category);
