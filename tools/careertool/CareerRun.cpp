@@ -15,10 +15,10 @@
 // second user coach, made alike, at club 1102; --user-nation ID gives the
 // first coach that nation's job (the nation appoints him, as an accepted
 // offer does; it cannot go with --club, as a national job ends a club job).
-// Then the news of the day delivered, the two player-history files created in the saves folder and
-// the first call of the day advance. Printed: the date, the user's coach,
-// and every club's eleven with its roles, rating, overseas count and the
-// players' contract types.
+// Then the news of the day delivered, the two player-history files created
+// in the saves folder and the first call of the day advance. Printed: the
+// date, the user coaches, and every club's eleven with its roles, rating,
+// overseas count and the players' contract types.
 //
 // run: the same new career, then its days. The day advance is called the
 // way the shell calls it on Continue (once more at once when the day is left
