@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 int32_t g_lastNewsItemId = 0;
 
@@ -172,6 +173,16 @@ void CNews::PostEvent(const CNewsEvent& event, const std::vector<int>& coaches)
         post(static_cast<int>(coach));
 }
 
+namespace {
+NewsDeliveryWatcher& DeliveryWatcher()
+{
+    static NewsDeliveryWatcher watcher;
+    return watcher;
+}
+} // namespace
+
+void SetNewsDeliveryWatcher(NewsDeliveryWatcher watcher) { DeliveryWatcher() = std::move(watcher); }
+
 void CUserCoach::DeliverNews(int day, int month, int year)
 {
     // Everything due by this date goes, in queue order: an event whose own
@@ -188,6 +199,8 @@ void CUserCoach::DeliverNews(int day, int month, int year)
     mv_pendingNews = std::move(waiting);
     for (const CNewsEvent& event : due) {
         CNewsItem item = MakeItem(event);
+        if (DeliveryWatcher())
+            DeliveryWatcher()(*this, item);
         MakeRoom(mv_inbox);
         mv_inbox.push_back(std::move(item));
     }

@@ -98,6 +98,15 @@ enum NEWS_TYPE : int32_t {
 // Every news type above, in their order.
 const std::vector<int32_t>& AllNewsTypes();
 
+struct CUserCoach;
+
+// Told of every item a delivery hands into a user coach's inbox, before the
+// inbox makes room for it (so an item that a full inbox drops again at once
+// is seen too); empty: nobody watches. careertool watches the inboxes
+// through it.
+using NewsDeliveryWatcher = std::function<void(const CUserCoach& coach, const CNewsItem& item)>;
+void SetNewsDeliveryWatcher(NewsDeliveryWatcher watcher);
+
 // Ids of inbox items: 0 when the program starts, one up for every item
 // delivered; not saved.
 extern int32_t g_lastNewsItemId;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override
     {
+        SetNewsDeliveryWatcher({});
         g_pCalendar = m_savedCalendar;
         g_UserCoaches.clear();
         ClearWorldTables();
@@ -234,6 +236,41 @@ TEST_F(NewsDelivery, TheInboxKeepsAwaitingItemsLastAndDropsTheFirstOtherWhenFull
     ASSERT_EQ(coach.mv_inbox.size(), 50u);
     EXPECT_EQ(coach.mv_inbox[0].mi_number1, 201);
     EXPECT_EQ(coach.mv_inbox[49].mi_number1, 9);
+}
+
+// The delivery watcher is told of every item as it arrives, with the coach
+// whose inbox takes it, even when the same delivery fills the inbox and
+// drops the item again.
+TEST_F(NewsDelivery, TheWatcherSeesEveryItemDeliveredEvenOneTheSameDeliveryDrops)
+{
+    AddCoach();
+    AddCoach();
+    const CDate today = Date(2, 4, 2007);
+    using Seen = std::pair<const CUserCoach*, int>;
+    std::vector<Seen> seen;
+    SetNewsDeliveryWatcher([&seen](const CUserCoach& coach, const CNewsItem& item) {
+        seen.emplace_back(&coach, item.mi_number1);
+    });
+
+    // One more than the inbox holds: the first of them gives way to the last.
+    for (int number = 1; number <= CUserCoach::MAX_INBOX + 1; ++number)
+        g_UserCoaches[0].mv_pendingNews.push_back(Event(NEWS_COMPETITION_WON, number, today));
+    g_UserCoaches[1].mv_pendingNews.push_back(Event(NEWS_COMPETITION_WON, 100, today));
+    g_UserCoaches[0].DeliverNews(2, 4, 2007);
+    g_UserCoaches[1].DeliverNews(2, 4, 2007);
+    ASSERT_EQ(seen.size(), 52u);
+    for (int number = 1; number <= CUserCoach::MAX_INBOX + 1; ++number)
+        EXPECT_EQ(seen[static_cast<size_t>(number - 1)], Seen(&g_UserCoaches[0], number));
+    EXPECT_EQ(seen.back(), Seen(&g_UserCoaches[1], 100));
+    ASSERT_EQ(g_UserCoaches[0].mv_inbox.size(), 50u);
+    EXPECT_EQ(g_UserCoaches[0].mv_inbox.front().mi_number1, 2);
+
+    // Once cleared, nobody is told.
+    SetNewsDeliveryWatcher({});
+    g_UserCoaches[1].mv_pendingNews.push_back(Event(NEWS_COMPETITION_WON, 101, today));
+    g_UserCoaches[1].DeliverNews(2, 4, 2007);
+    EXPECT_EQ(seen.size(), 52u);
+    EXPECT_EQ(g_UserCoaches[1].mv_inbox.size(), 2u);
 }
 
 TEST_F(NewsDelivery, TheCounterIsRestoredPastTheHighestIdHeld)

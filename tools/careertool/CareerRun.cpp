@@ -1,5 +1,7 @@
-// careertool [--game DIR] [--saves DIR] new [--club ID] --seed S
-// careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
+// careertool [--game DIR] [--saves DIR] new [--club ID] [--coaches 2]
+//            [--user-nation ID] --seed S
+// careertool [--game DIR] [--saves DIR] run [--club ID] [--coaches 2]
+//            [--user-nation ID] --seed S
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
 //            [--scenario NAME [--check-tour]] [--autosave] [steps]
@@ -9,22 +11,34 @@
 // new: the world as a new career finds it. The world is prepared for the
 // first day, then the user's coach is made as the new-career screen makes
 // him: a human coach record and a user coach built from it, appointed to
-// the club of --club (without it he starts unemployed); the news of the day
-// delivered, the two player-history files created in the saves folder and
-// the first call of the day advance. Printed: the date, the user's coach,
-// and every club's eleven with its roles, rating, overseas count and the
-// players' contract types.
+// the club of --club (without it he starts unemployed). --coaches 2 adds a
+// second user coach, made alike, at club 1102; --user-nation ID gives the
+// first coach that nation's job (the nation appoints him, as an accepted
+// offer does; it cannot go with --club, as a national job ends a club job).
+// Then the news of the day delivered, the two player-history files created
+// in the saves folder and the first call of the day advance. Printed: the
+// date, the user coaches, and every club's eleven with its roles, rating,
+// overseas count and the players' contract types.
 //
 // run: the same new career, then its days. The day advance is called the
 // way the shell calls it on Continue (once more at once when the day is left
 // at its simulation step); while a holiday runs, once per tick as the
 // holiday screen does. Unemployed, the user presses Continue on whatever
-// screen he is shown. With --club he is away: the holiday byte is set before
-// every call, so his side is captained by the computer and nothing waits
-// for him. As the holiday screen, the run ends a holiday (-5) when the
-// season changes and stops when the career is over. An item that awaits the
-// user's reply stops the run (exit 3) unless --auto-reply answers it: job
-// offers are declined, everything else accepted.
+// screen he is shown. With --club, --user-nation or a second coach he is
+// away: the holiday byte is set before every call, so the user's sides are
+// captained by the computer and nothing waits for him. As the holiday
+// screen, the run ends a holiday (-5) when the season changes and stops when
+// the career is over. An item that awaits a reply stops the run (exit 3)
+// unless --auto-reply answers it through the inbox's own replies, for the
+// coach whose inbox holds it: job offers (11, 25) are declined; a squad
+// request (6003 to 6007) gets the computer's squad of the type in force,
+// then the positive reply; the central contracts (6008) and the contracts
+// about to end (7015, handed to the assistant) the positive reply, and so
+// does anything else. A reply that leaves its item awaiting a reply fails
+// the run at once (exit 1); the assistant's offers must all be renewals for
+// the replier's club, and there must be one when his club can pay a
+// contract that may be renewed. What arrived with a day's last call is
+// answered before the day is checked.
 //
 // --event adds a row to the season events (selector: -1 April seasons, -2
 // October seasons, else a season id; type 0 to 7; day number 0 to 363; a
@@ -55,6 +69,13 @@
 // does (the home page opens) and takes the same steps; with --away the
 // user's side is played by the computer, as --club does for a run.
 //
+// With the news dump the inboxes are watched (NewsWatch.cpp): after every
+// day each match report has reached every user coach, no item is left
+// awaiting a reply once the replies are made, no text keeps a tag; the
+// summary gives the items delivered per season and coach by news type.
+// With --auto-reply the summary counts the replies, and their wall time goes
+// to stderr.
+//
 // After every day the world is checked (CareerChecks.cpp); so is the day
 // advance itself: a day that has not ended after 50 calls fails with its
 // step, and with --seasons a season that runs past 366 days fails too.
@@ -64,16 +85,18 @@
 
 #include "career/CareerProblems.h"
 #include "career/DayAdvance.h"
+#include "career/NationalSquads.h"
 #include "career/News.h"
-#include "career/NewsSeam.h"
 #include "career/SaveSeam.h"
 #include "career/SeasonChange.h"
 #include "career/ShellHooks.h"
+#include "career/Transfers.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/GameRand.h"
 #include "world/Player.h"
 #include "world/PlayerHistory.h"
+#include "world/TransferOffer.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
@@ -130,6 +153,11 @@ enum class CRunMode { NEW, RUN, LOAD };
 
 struct CRunOptions {
     int club = 0;
+    // --coaches 2: a second user coach, at club 1102.
+    int coaches = 1;
+    // --user-nation: the first user coach takes this nation's job at the
+    // start (0: none).
+    int userNation = 0;
     int seed = 0;
     int days = -1;
     int seasons = -1;
@@ -146,7 +174,15 @@ struct CRunOptions {
     // while he is away, as --club does for a run).
     std::string loadFile;
     bool away = false;
+
+    // The user's sides are played by the computer: a club of his own, a
+    // national side, or a second coach, none of whom the tool can stand in
+    // for at the crease.
+    bool Away() const { return club > 0 || userNation > 0 || coaches > 1; }
 };
+
+// The second user coach's club.
+constexpr int32_t SECOND_COACH_CLUB = 1102;
 
 bool Fail(const std::string& message)
 {
@@ -244,7 +280,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
         }
         const bool stepOption =
             name == "--save" || name == "--save-series" || name == "--reseed" || name == "--more-days";
-        const bool known = (!loadCommand && (name == "--club" || name == "--seed")) ||
+        const bool known = (!loadCommand && (name == "--club" || name == "--seed" || name == "--coaches" ||
+                                             name == "--user-nation")) ||
                            (runCommand && (stepOption || name == "--dump")) ||
                            (runCommand && !loadCommand &&
                             (name == "--days" || name == "--seasons" || name == "--event" || name == "--scenario"));
@@ -288,6 +325,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
             o.after.push_back(step);
         } else if (name == "--club")
             o.club = number;
+        else if (name == "--coaches")
+            o.coaches = number;
+        else if (name == "--user-nation")
+            o.userNation = number;
         else if (name == "--seed") {
             o.seed = number;
             seedGiven = true;
@@ -310,6 +351,21 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
         const CTeam* club = FindTeam(o.club);
         if (!club || o.club < 1000 || o.club >= 3000)
             return Fail("no club " + std::to_string(o.club) + " to coach");
+    }
+    if (o.coaches < 1 || o.coaches > 2)
+        return Fail("--coaches takes 1 or 2");
+    if (o.coaches == 2) {
+        if (!FindTeam(SECOND_COACH_CLUB))
+            return Fail("no club " + std::to_string(SECOND_COACH_CLUB) + " for the second coach");
+        if (o.club == SECOND_COACH_CLUB)
+            return Fail("--club " + std::to_string(SECOND_COACH_CLUB) + " is the second coach's club");
+    }
+    if (o.userNation != 0) {
+        if (o.userNation < 1 || o.userNation >= 1000 || !FindCountry(o.userNation))
+            return Fail("no nation " + std::to_string(o.userNation) + " to coach");
+        // Taking a national job ends a club job.
+        if (o.club != 0)
+            return Fail("--user-nation and --club: a coach holds one of the two jobs");
     }
     return true;
 }
@@ -442,6 +498,55 @@ const char* ResultKindText(int32_t kind)
 
 // ------------------------------------------------------------ the career
 
+// A human coach record and the user coach built from it, as the
+// new-career screen makes them, appointed to the club (0: unemployed).
+void AddUserCoach(int32_t clubId)
+{
+    CStaff coach;
+    coach.mi_id = static_cast<int32_t>(g_Staff.size()) + 1;
+    // Staff ids are normally 1 to n; should a database leave a gap, the new
+    // coach must still not share an id.
+    for (const CStaff& other : g_Staff)
+        coach.mi_id = std::max(coach.mi_id, other.mi_id + 1);
+    coach.mi_birthDay = 1;
+    coach.mi_birthMonth = 1;
+    coach.mi_birthYear = COACH_BIRTH_YEAR;
+    coach.mf_reputation = COACH_RATING;
+    coach.mf_secondRating = COACH_RATING;
+    std::snprintf(coach.ms_firstName, sizeof coach.ms_firstName, "Mr");
+    std::snprintf(coach.ms_surname, sizeof coach.ms_surname, "Player %zu", g_UserCoaches.size() + 1);
+    coach.mi_teamId = clubId;
+    coach.mi_clubJob = clubId > 0 ? 1 : 0;
+    coach.mb_humanControlled = 1;
+    g_Staff.push_back(coach);
+    CUserCoach user;
+    user.m_coach = coach;
+    g_UserCoaches.push_back(user);
+    if (clubId > 0) {
+        if (CTeam* club = FindTeam(clubId))
+            club->AppointCoach(coach.mi_id);
+    }
+}
+
+// The user coach takes the nation's job as an accepted offer gives it: the
+// nation appoints him (its former coach leaves), and both his records name
+// the nation with the national-job marker set.
+void TakeNationalJob(size_t coachIndex, int32_t nationId)
+{
+    CCountry* nation = FindCountry(nationId);
+    if (!nation || coachIndex >= g_UserCoaches.size())
+        return;
+    const int32_t staffId = g_UserCoaches[coachIndex].m_coach.mi_id;
+    nation->AppointCoach(staffId);
+    if (CStaff* record = FindStaff(staffId)) {
+        record->mi_countryId = nationId;
+        record->mi_nationalJob = 1;
+    }
+    CStaff& own = g_UserCoaches[coachIndex].m_coach;
+    own.mi_countryId = nationId;
+    own.mi_nationalJob = 1;
+}
+
 // The new-career screen's Continue, up to (not including) its call of the
 // day advance, on a world that the main menu has prepared.
 bool StartNewCareer(const CRunOptions& o, CCalendar& calendar, const std::string& savesFolder)
@@ -466,31 +571,12 @@ bool StartNewCareer(const CRunOptions& o, CCalendar& calendar, const std::string
     calendar.mi_tagNumber = GameRand() % 770 + 7;
     calendar.mi_userTeamId = o.club;
 
-    CStaff coach;
-    coach.mi_id = static_cast<int32_t>(g_Staff.size()) + 1;
-    // Staff ids are normally 1 to n; should a database leave a gap, the new
-    // coach must still not share an id.
-    for (const CStaff& other : g_Staff)
-        coach.mi_id = std::max(coach.mi_id, other.mi_id + 1);
-    coach.mi_birthDay = 1;
-    coach.mi_birthMonth = 1;
-    coach.mi_birthYear = COACH_BIRTH_YEAR;
-    coach.mf_reputation = COACH_RATING;
-    coach.mf_secondRating = COACH_RATING;
-    std::snprintf(coach.ms_firstName, sizeof coach.ms_firstName, "Mr");
-    std::snprintf(coach.ms_surname, sizeof coach.ms_surname, "Player %zu", g_UserCoaches.size() + 1);
-    coach.mi_teamId = o.club;
-    coach.mi_clubJob = o.club > 0 ? 1 : 0;
-    coach.mb_humanControlled = 1;
-    g_Staff.push_back(coach);
-    CUserCoach user;
-    user.m_coach = coach;
-    g_UserCoaches.push_back(user);
+    AddUserCoach(o.club);
     calendar.mi_userCoachIndex = 0;
-    if (o.club > 0) {
-        if (CTeam* club = FindTeam(o.club))
-            club->AppointCoach(coach.mi_id);
-    }
+    if (o.coaches == 2)
+        AddUserCoach(SECOND_COACH_CLUB);
+    if (o.userNation > 0)
+        TakeNationalJob(0, o.userNation);
     for (CUserCoach& u : g_UserCoaches)
         u.DeliverNews(calendar.m_date.mi_day, calendar.m_date.mi_month, calendar.m_date.mi_year);
     const CStaff& first = g_UserCoaches.front().m_coach;
@@ -520,35 +606,130 @@ CNewsItem* FirstAwaitingItem(CUserCoach*& owner, size_t& coachIndex)
     return nullptr;
 }
 
-// --auto-reply: a job offer is declined (the side notes the refusal, the
-// item says so and is handled); anything else gets its positive reply
-// through the inbox's reply code, and is handled when that leaves it open.
-const char* AnswerItem(CUserCoach& user, CNewsItem& item)
+// A reply that left something wrong behind, for the day's checks.
+std::string ReplyFault(size_t coachIndex, int32_t id, int32_t type, const std::string& what)
 {
-    const bool clubOffer = item.mi_newsType == NEWS_COACH_JOB_OFFER;
-    const bool nationalOffer = item.mi_newsType == NEWS_COACH_NATIONAL_JOB_OFFER;
-    if (clubOffer || nationalOffer) {
-        if (item.mv_bindings.size() >= 2) {
-            const int32_t side = item.mv_bindings[0].mi_id;
-            const int32_t coach = item.mv_bindings[1].mi_id;
-            if (clubOffer) {
-                if (CTeam* club = FindTeam(side))
-                    club->NoteDeclinedOffer(coach);
-            } else if (CCountry* nation = FindCountry(side)) {
-                nation->NoteDeclinedOffer(coach);
+    return "user coach " + std::to_string(coachIndex) + "'s item " + std::to_string(id) + " (type " +
+           std::to_string(type) + "): " + what;
+}
+
+// The nation a squad request is about: its first binding.
+CCountry* RequestNation(const CNewsItem& item)
+{
+    if (item.mv_bindings.empty() || item.mv_bindings[0].mi_kind != LINK_NATION)
+        return nullptr;
+    return FindCountry(item.mv_bindings[0].mi_id);
+}
+
+// The computer's squad of the type in force, put in the nation's selection
+// list without calling anyone up (confirming the squad does that); gives
+// the number of players listed.
+size_t NameComputerSquad(CCountry& nation)
+{
+    switch (SquadRulesType(nation.mi_squadType)) {
+    case SQUAD_HOME_TEST:
+        nation.AutoSelectHomeTestSquad(1);
+        return nation.mv_testSelection.size();
+    case SQUAD_TOURING_TEST:
+        nation.AutoSelectTouringTestSquad(1);
+        return nation.mv_testSelection.size();
+    case SQUAD_ONE_DAY:
+    case SQUAD_GROUP_ONE_DAY:
+        nation.AutoSelectOneDaySquad(1);
+        return nation.mv_oneDaySelection.size();
+    default:
+        return 0;
+    }
+}
+
+// Whether the assistant has a contract to renew at the coach's club: a
+// squad player whose contract may be renewed now, and a wage budget left
+// for at least the least wage (a club over its budget offers nothing).
+bool RenewalsDue(size_t coachIndex)
+{
+    const int32_t clubId = g_UserCoaches[coachIndex].m_coach.mi_teamId;
+    const CTeam* club = clubId > 0 ? FindTeam(clubId) : nullptr;
+    if (!club || club->GetWageBudgetLeft() < static_cast<float>(MINIMUM_WAGE))
+        return false;
+    for (int32_t index : club->mi_squad)
+        if (index > 0 && GetTransferBlockReason(index, clubId, true) == 0)
+            return true;
+    return false;
+}
+
+CNewsItem* FindInboxItem(size_t coachIndex, int32_t id)
+{
+    for (CNewsItem& item : g_UserCoaches[coachIndex].mv_inbox)
+        if (item.mi_id == id)
+            return &item;
+    return nullptr;
+}
+
+// --auto-reply, through the inbox's own replies for the coach whose inbox
+// holds the item: job offers are declined; the contracts about to end go to
+// the assistant, who must make renewal offers for the replier's club and
+// for no other; a squad request is answered with the computer's squad of
+// the type in force; central contracts are chosen as listed; anything else
+// gets its positive reply. Gives the line printed for the reply; what the
+// reply left wrong goes to faults (an item still awaiting its reply among
+// them).
+std::string AnswerItem(size_t coachIndex, CNewsItem& asked, std::vector<std::string>& faults)
+{
+    const int32_t index = static_cast<int32_t>(coachIndex);
+    const int32_t type = asked.mi_newsType;
+    const int32_t id = asked.mi_id;
+    auto fault = [&](const std::string& what) { faults.push_back(ReplyFault(coachIndex, id, type, what)); };
+    std::string line;
+    const size_t offersBefore = g_TransferOffers.size();
+    const bool renewalsDue = type == NEWS_TRANSFER_CONTRACTS_ENDING && RenewalsDue(coachIndex);
+    if (type == NEWS_COACH_JOB_OFFER || type == NEWS_COACH_NATIONAL_JOB_OFFER) {
+        asked.Decline(index);
+        line = "declined";
+    } else {
+        if (type >= NEWS_INTERNATIONAL_SQUAD_HOME_TEST && type <= NEWS_INTERNATIONAL_SQUAD_TOURNAMENT) {
+            if (CCountry* nation = RequestNation(asked)) {
+                const size_t named = NameComputerSquad(*nation);
+                line = "squad type " + std::to_string(nation->mi_squadType) + ", " + std::to_string(named) +
+                       " players named, ";
+            } else {
+                line = "no nation to name a squad for, ";
             }
         }
-        item.ms_replyText = "The job offer was declined.";
-        item.ms_body = item.ms_replyText;
-        item.mb_handled = 1;
-        if (g_pCalendar && g_pCalendar->mb_holiday)
-            ShellSwitchScreen(AUTOSIM_SCREEN);
-        return "declined";
+        asked.Accept(index);
+        line += "accepted";
     }
-    AcceptNewsItem(user, item);
-    if (item.AwaitsReply())
-        item.mb_handled = 1;
-    return "accepted";
+    if (type == NEWS_TRANSFER_CONTRACTS_ENDING) {
+        const int32_t clubId = g_UserCoaches[coachIndex].m_coach.mi_teamId;
+        size_t own = 0;
+        for (size_t i = offersBefore; i < g_TransferOffers.size(); ++i) {
+            const CTransferOffer& offer = g_TransferOffers[i];
+            if (offer.mi_clubId == clubId && offer.mb_renewal)
+                ++own;
+            else
+                fault("the assistant's offer to player " + std::to_string(offer.mi_player) + " is for " +
+                      SideText(offer.mi_clubId) + ", not a renewal for the replier's club");
+        }
+        if (renewalsDue && own == 0)
+            fault("no renewal offer for " + SideText(clubId) + ", which can pay one");
+        line += ", " + std::to_string(own) + " renewal offers for " + SideText(clubId);
+    }
+    // The reply ran on the item in the inbox; should it have brought news
+    // into that inbox, the item is found again by its id.
+    const CNewsItem* item = FindInboxItem(coachIndex, id);
+    if (!item) {
+        fault("left the inbox during its reply");
+        return line;
+    }
+    if (!item->ms_replyText.empty())
+        line += ": " + item->ms_replyText;
+    if (item->AwaitsReply())
+        fault("still awaits a reply after its answer");
+    const std::string body = ExpandNewsText(*item, item->ms_body);
+    for (const std::string* text : {&item->ms_headline, &item->ms_replyText, &body}) {
+        if (text->find('<') != std::string::npos)
+            fault("keeps a tag after its answer: " + *text);
+    }
+    return line;
 }
 
 class CCareerRun {
@@ -556,6 +737,8 @@ public:
     explicit CCareerRun(const CRunOptions& o)
         : m_options(o), m_seasonWatch(o.checkSeasons), mi_targetDays(o.days), mi_targetSeasons(o.seasons)
     {
+        if (WatchesNews())
+            m_newsWatch.Start();
     }
 
     // The whole run (playDays: first the days of --days or --seasons), then
@@ -593,8 +776,16 @@ private:
 
     const CRunOptions& m_options;
     CCareerChecker m_checker;
-    // With the news dump, the inbox rules are checked after every day too.
+    // With the news dump, the inbox rules are checked after every day too,
+    // and the inboxes watched.
     CNewsChecker m_newsChecker;
+    CNewsWatch m_newsWatch;
+    bool WatchesNews() const { return m_options.dumps.count("news") != 0; }
+    // What the day's replies left wrong.
+    std::vector<std::string> mv_replyFaults;
+    // The replies of the run and the wall time they took.
+    int mi_replies = 0;
+    double md_replySeconds = 0.0;
     CSeasonWatch m_seasonWatch;
 
     // The day in progress.
@@ -640,6 +831,8 @@ void CCareerRun::NoteBookedMatches()
         ++mi_bookedToday;
         ++mi_booked;
         ++m_resultKinds[match->mi_resultKind];
+        if (WatchesNews())
+            m_newsWatch.MatchBooked(match->mi_matchId, match->mi_resultKind);
         char line[512];
         std::snprintf(line, sizeof line, "  booked: match %d, %s: %s v %s: %s", match->mi_matchId, match->GetTitle(),
                       match->GetSideName(match->mi_homeId), match->GetSideName(match->mi_awayId),
@@ -650,7 +843,7 @@ void CCareerRun::NoteBookedMatches()
 
 bool CCareerRun::Call(bool screenCall)
 {
-    if (m_options.club > 0 && !screenCall)
+    if (m_options.Away() && !screenCall)
         g_pCalendar->mb_holiday = 1; // the user is away
     ++mi_callsToday;
     ++mi_totalCalls;
@@ -667,13 +860,13 @@ bool CCareerRun::Step()
 {
     // The holiday screen: a holiday until the season changes ends when it
     // has changed.
-    if (m_options.club == 0 && HolidayRuns() && g_autoSimCode == AUTOSIM_HOLIDAY &&
+    if (!m_options.Away() && HolidayRuns() && g_autoSimCode == AUTOSIM_HOLIDAY &&
         g_pCalendar->m_date.mi_seasonId != g_holidaySeasonId) {
         g_pCalendar->mb_holiday = 0;
         ShellSwitchScreen(MAIN_SCREEN);
         std::printf("  holiday ends: season %d\n", g_pCalendar->m_date.mi_seasonId);
     }
-    if (HolidayRuns() || m_options.club > 0)
+    if (HolidayRuns() || m_options.Away())
         return Call();
     // Continue: the histories are emptied, the day advance called, and
     // called once more when it stopped at the simulation step.
@@ -704,9 +897,21 @@ bool CCareerRun::HandleAwaitingItem()
         const int32_t id = item->mi_id;
         const int32_t type = item->mi_newsType;
         const std::string headline = item->ms_headline;
-        const char* answer = AnswerItem(*owner, *item);
+        const auto started = std::chrono::steady_clock::now();
+        const std::string answer = AnswerItem(coachIndex, *item, mv_replyFaults);
+        md_replySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        ++mi_replies;
         std::printf("  reply: user coach %zu's item %d (type %d, \"%s\"): %s\n", coachIndex, id, type,
-                    headline.c_str(), answer);
+                    headline.c_str(), answer.c_str());
+        // An answer that leaves the item open would be asked again for
+        // ever.
+        const CNewsItem* again = FindInboxItem(coachIndex, id);
+        if (again && again->AwaitsReply()) {
+            for (const std::string& fault : mv_replyFaults)
+                std::printf("check failed: %s: %s\n", FormatDate(g_pCalendar->m_date), fault.c_str());
+            mi_exit = EXIT_CHECK_FAILED;
+            return false;
+        }
     }
 }
 
@@ -723,17 +928,24 @@ bool CCareerRun::EndDay()
         std::printf("%s\n", line.c_str());
     if (!m_options.scenario.empty())
         PrintTourScenarioDay();
+    // What arrived with the day's last call is answered before the day is
+    // checked.
+    if (m_options.autoReply && !HandleAwaitingItem())
+        return false;
     if (mi_callsToday > mi_mostCalls) {
         mi_mostCalls = mi_callsToday;
         ms_mostCallsDay = FormatDate(m_dayStart);
     }
     std::vector<std::string> faults;
+    faults.swap(mv_replyFaults);
     m_checker.Check(faults);
     // The day has ended and the calendar stands on the next one: an event
     // still pending must be dated on it or later (the next morning hands
     // over everything up to the day after).
-    if (m_options.dumps.count("news"))
+    if (WatchesNews()) {
         m_newsChecker.Check(g_pCalendar->m_date, faults);
+        m_newsWatch.EndDay(m_options.autoReply, faults);
+    }
     m_seasonWatch.EndDay();
     const int32_t seasonNow = g_pCalendar->m_date.mi_seasonId;
     if (seasonNow != m_dayStart.mi_seasonId)
@@ -901,6 +1113,12 @@ void CCareerRun::PrintSummary(const char* ending)
         std::printf(" %s %d;", ResultKindText(kind), count);
     std::printf("\n");
     PrintChampions(g_historyBefore);
+    if (WatchesNews())
+        m_newsWatch.PrintFigures();
+    if (m_options.autoReply) {
+        std::printf("  replies: %d\n", mi_replies);
+        std::fprintf(stderr, "replies: %d in %.3f ms\n", mi_replies, md_replySeconds * 1000.0);
+    }
     if (!m_options.scenario.empty()) {
         std::vector<std::string> faults;
         if (FinishTourScenario(m_options.checkTour, faults) > 0) {

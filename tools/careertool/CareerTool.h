@@ -2,13 +2,16 @@
 // careertool's commands and the small helpers they share.
 #include "ToolArgs.h"
 #include "world/Date.h"
+#include "world/News.h"
 #include "world/TransferOffer.h"
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -209,6 +212,43 @@ public:
 private:
     int32_t mi_lastCounter = 0;
     std::set<int32_t> mv_seen;
+};
+
+// What a run with the news dump watches in the inboxes (NewsWatch.cpp),
+// through the news code's delivery watcher while Start has been called and
+// the watch lives. Every item delivered is counted by season, user coach
+// and news type, and its headline, body and reply text checked for a tag
+// left in (an item a full inbox drops at once is seen all the same). Every
+// booked match but a tie, a draw and a match without a result gets a
+// report: the first user coach's arrives with the booking, the others'
+// with the next morning's delivery, so at the end of each day the reports
+// of the day's matches must have reached the first coach and those of the
+// day before every coach. With the replies made (withReplies), no item may
+// be left awaiting one at the end of a day.
+class CNewsWatch {
+public:
+    CNewsWatch() = default;
+    ~CNewsWatch();
+    CNewsWatch(const CNewsWatch&) = delete;
+    CNewsWatch& operator=(const CNewsWatch&) = delete;
+
+    void Start();
+    void MatchBooked(int32_t matchId, int32_t resultKind);
+    // Adds a line per fault; gives their number.
+    int32_t EndDay(bool withReplies, std::vector<std::string>& problems);
+    // The items delivered, per season and coach, by news type.
+    void PrintFigures() const;
+
+private:
+    void Delivered(size_t coach, const CNewsItem& item);
+
+    bool mb_started = false;
+    std::vector<std::set<int32_t>> mv_reportsSeen;
+    std::vector<int32_t> mv_bookedToday;
+    std::vector<int32_t> mv_bookedYesterday;
+    // (season, coach) -> news type -> items.
+    std::map<std::pair<int32_t, size_t>, std::map<int32_t, int>> m_items;
+    std::vector<std::string> mv_faults;
 };
 
 // The in-memory tours of a career run (Scenarios.cpp): run --scenario NAME

@@ -1,0 +1,109 @@
+// The inboxes watched through a career run: the match reports reaching
+// every user coach, tags left in the texts, the items left awaiting a
+// reply, and the items delivered per season and news type.
+#include "CareerTool.h"
+
+#include "career/News.h"
+#include "world/Calendar.h"
+#include "world/UserCoach.h"
+
+#include <cstdio>
+
+namespace {
+
+bool IsMatchReport(int32_t newsType)
+{
+    return newsType == NEWS_MATCH_TOP_SCORER || newsType == NEWS_MATCH_TOP_BOWLER || newsType == NEWS_MATCH_RESULT;
+}
+
+// A tie, a draw and a match without a result are not reported.
+bool IsReported(int32_t resultKind) { return resultKind != 3 && resultKind != 4 && resultKind != 6; }
+
+int32_t MatchOf(const CNewsItem& item)
+{
+    for (const CNewsBinding& b : item.mv_bindings)
+        if (b.mi_kind == LINK_MATCH)
+            return b.mi_id;
+    return -1;
+}
+
+} // namespace
+
+CNewsWatch::~CNewsWatch()
+{
+    if (mb_started)
+        SetNewsDeliveryWatcher({});
+}
+
+void CNewsWatch::Start()
+{
+    mb_started = true;
+    SetNewsDeliveryWatcher([this](const CUserCoach& coach, const CNewsItem& item) {
+        for (size_t c = 0; c < g_UserCoaches.size(); ++c)
+            if (&g_UserCoaches[c] == &coach)
+                Delivered(c, item);
+    });
+}
+
+void CNewsWatch::Delivered(size_t coach, const CNewsItem& item)
+{
+    const int32_t season = g_pCalendar ? g_pCalendar->m_date.mi_seasonId : 0;
+    ++m_items[{season, coach}][item.mi_newsType];
+    if (mv_reportsSeen.size() <= coach)
+        mv_reportsSeen.resize(coach + 1);
+    if (IsMatchReport(item.mi_newsType))
+        mv_reportsSeen[coach].insert(MatchOf(item));
+    const std::string body = ExpandNewsText(item, item.ms_body);
+    for (const std::string* text : {&item.ms_headline, &body, &item.ms_replyText}) {
+        if (text->find('<') != std::string::npos)
+            mv_faults.push_back("coach " + std::to_string(coach) + ": item " + std::to_string(item.mi_id) +
+                                " (type " + std::to_string(item.mi_newsType) + ") keeps a tag: " + *text);
+    }
+}
+
+void CNewsWatch::MatchBooked(int32_t matchId, int32_t resultKind)
+{
+    if (IsReported(resultKind))
+        mv_bookedToday.push_back(matchId);
+}
+
+int32_t CNewsWatch::EndDay(bool withReplies, std::vector<std::string>& problems)
+{
+    const size_t before = problems.size();
+    problems.insert(problems.end(), mv_faults.begin(), mv_faults.end());
+    mv_faults.clear();
+    auto reached = [&](size_t coach, int32_t matchId, const char* when) {
+        if (coach >= mv_reportsSeen.size() || mv_reportsSeen[coach].count(matchId) == 0)
+            problems.push_back("coach " + std::to_string(coach) + ": no report of match " + std::to_string(matchId) +
+                               ", booked " + when);
+    };
+    for (int32_t matchId : mv_bookedYesterday)
+        for (size_t c = 1; c < g_UserCoaches.size(); ++c)
+            reached(c, matchId, "the day before");
+    if (!g_UserCoaches.empty())
+        for (int32_t matchId : mv_bookedToday)
+            reached(0, matchId, "today");
+    mv_bookedYesterday.swap(mv_bookedToday);
+    mv_bookedToday.clear();
+    if (withReplies) {
+        for (size_t c = 0; c < g_UserCoaches.size(); ++c)
+            for (const CNewsItem& item : g_UserCoaches[c].mv_inbox)
+                if (item.AwaitsReply())
+                    problems.push_back("coach " + std::to_string(c) + ": item " + std::to_string(item.mi_id) +
+                                       " (type " + std::to_string(item.mi_newsType) + ") left awaiting a reply");
+    }
+    return static_cast<int32_t>(problems.size() - before);
+}
+
+void CNewsWatch::PrintFigures() const
+{
+    for (const auto& [key, types] : m_items) {
+        int total = 0;
+        for (const auto& entry : types)
+            total += entry.second;
+        std::printf("  news items: season %d, coach %zu: %d;", key.first, key.second, total);
+        for (const auto& [type, count] : types)
+            std::printf(" %d x%d", type, count);
+        std::printf("\n");
+    }
+}
