@@ -348,6 +348,8 @@ TEST(Program, StartsOnTheLoadingScreenWithTheCareerWiredToTheShell)
     const char* oldHome = std::getenv("HOME");
     const std::string savedHome = oldHome ? oldHome : "";
     setenv("HOME", home.c_str(), 1);
+    // The program sets the folders from that home; the other tests get theirs back.
+    std::string folders[3] = {g_savesFolder, g_outputFolder, g_optionsFolder};
     ASSERT_EQ(g_pGame, nullptr);
     ResetShellHooks();
 
@@ -380,6 +382,9 @@ TEST(Program, StartsOnTheLoadingScreenWithTheCareerWiredToTheShell)
     EXPECT_EQ(ShellCurrentScreen(), TEAM_SCREEN);
     ResetShellHooks();
     std::filesystem::remove_all(home);
+    std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", folders[0].c_str());
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", folders[1].c_str());
+    std::snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", folders[2].c_str());
 }
 
 } // namespace
