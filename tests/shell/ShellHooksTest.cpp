@@ -61,15 +61,29 @@ protected:
 TEST_F(ShellHooksTest, EveryHookIsFilled)
 {
     const CShellHooks& h = ShellHooks();
-    const bool filled[] = {bool(h.squadControlNoTeam),      bool(h.rebuildHomeLinks), bool(h.switchScreen),
-                           bool(h.currentScreen),           bool(h.render),           bool(h.queueMessageBox),
-                           bool(h.setSkipHistory),          bool(h.setDayChanged),    bool(h.dropFromHistories),
-                           bool(h.refreshTodaysFixtures),   bool(h.refreshTodaysScoreboard),
-                           bool(h.showTeamPage),            bool(h.showCountryPage),  bool(h.startAutoSim),
-                           bool(h.debugLog)};
-    for (size_t i = 0; i < std::size(filled); ++i)
-        EXPECT_TRUE(filled[i]) << "hook " << i;
-    static_assert(sizeof(CShellHooks) == 15 * sizeof(std::function<void()>),
+    const struct {
+        const char* name;
+        bool filled;
+    } hooks[] = {
+        {"squadControlNoTeam", bool(h.squadControlNoTeam)},
+        {"rebuildHomeLinks", bool(h.rebuildHomeLinks)},
+        {"switchScreen", bool(h.switchScreen)},
+        {"currentScreen", bool(h.currentScreen)},
+        {"render", bool(h.render)},
+        {"queueMessageBox", bool(h.queueMessageBox)},
+        {"setSkipHistory", bool(h.setSkipHistory)},
+        {"setDayChanged", bool(h.setDayChanged)},
+        {"dropFromHistories", bool(h.dropFromHistories)},
+        {"refreshTodaysFixtures", bool(h.refreshTodaysFixtures)},
+        {"refreshTodaysScoreboard", bool(h.refreshTodaysScoreboard)},
+        {"showTeamPage", bool(h.showTeamPage)},
+        {"showCountryPage", bool(h.showCountryPage)},
+        {"startAutoSim", bool(h.startAutoSim)},
+        {"debugLog", bool(h.debugLog)},
+    };
+    for (const auto& hook : hooks)
+        EXPECT_TRUE(hook.filled) << hook.name;
+    static_assert(sizeof(CShellHooks) == sizeof(hooks) / sizeof(hooks[0]) * sizeof(std::function<void()>),
                   "a hook was added: fill it in InstallShellHooks and list it here");
 }
 
