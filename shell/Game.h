@@ -145,6 +145,9 @@ public:
     CFont m_captionFont;
     CFont m_largeNavFont;
     uint8_t mb_showDate = 0;
+    // Set by the day advance at every call: 1 when the calendar's day differs
+    // from the today's scoreboard's date.
+    uint8_t mb_dayChanged = 0;
 
     // Counters the loop keeps, read by tests and the benchmark.
     uint64_t mi_ticks = 0;

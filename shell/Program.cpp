@@ -1,12 +1,23 @@
 #include "shell/Program.h"
 
+#include "career/CareerStartup.h"
+#include "career/ShellHooks.h"
+#include "engine/EngineStartup.h"
 #include "shell/Game.h"
 #include "shell/frontend/Settings.h"
+#include "shell/frontend/ShellWiring.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
 
 #include <cstdio>
 #include <new>
+
+void InstallStartupHooks()
+{
+    InstallEngineStartup();
+    InstallCareerStartup();
+    InstallShellHooks();
+}
 
 int RunProgram(int argc, char** argv)
 {
@@ -35,6 +46,7 @@ int RunProgram(int argc, char** argv)
     g_pGame->mb_inactive = 0;
     ReadSettings();
     std::snprintf(g_pGame->ms_skinName, sizeof g_pGame->ms_skinName, "%s", g_skinNameSetting);
+    InstallStartupHooks();
     if (g_pGame->CreateResources())
         g_pGame->Run();
 
@@ -43,6 +55,8 @@ int RunProgram(int argc, char** argv)
     g_pSystem->Shutdown();
     delete g_pGame;
     g_pGame = nullptr;
+    // Nothing may reach the screens once the game object is gone.
+    ResetShellHooks();
     delete g_pCalendar;
     g_pCalendar = nullptr;
     delete g_pSystem;

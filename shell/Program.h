@@ -7,3 +7,8 @@
 // created), 1 when the system set-up failed or the calendar could not be made.
 int RunProgram(int argc, char** argv);
 
+
+// Plugs the engine's and the career's parts of start-up into the world
+// loader (the loading screen then runs them step by step) and points the
+// career's screen calls at the shell. Once, before the main loop.
+void InstallStartupHooks();

@@ -3,6 +3,9 @@
 // Prints the median CPU time of a frame (and the slowest, and the first with
 // an empty text cache).
 //
+// "frame_bench frontend [frames]" times the loading screen's ticks and the
+// menu's and new-career screen's frames (FrameBenchFrontEnd.cpp).
+//
 // "frame_bench match [frames]" times the match screen instead, on a match
 // day of the generated world (the user's club at home, two other cup
 // matches) after 300 balls of the user's match: a frame with an event popup
@@ -309,7 +312,8 @@ void ReplayFrames(CGame& game, CMatch& m, int frames)
 int main(int argc, char** argv)
 {
     const bool match = argc > 1 && std::string(argv[1]) == "match";
-    if (match) {
+    const bool frontEnd = argc > 1 && std::string(argv[1]) == "frontend";
+    if (match || frontEnd) {
         --argc;
         ++argv;
     }
@@ -323,6 +327,8 @@ int main(int argc, char** argv)
     }
     if (match)
         return MatchBench(headless, frames);
+    if (frontEnd)
+        return FrontEndBench(headless, frames);
     CSystem& sys = headless.System();
     CGame& game = headless.Game();
 

@@ -1,10 +1,13 @@
 #pragma once
-// The match-day parts of "frame_bench match": each prints its own figures.
+// The parts of "frame_bench match" and "frame_bench frontend": each prints
+// its own figures.
 #include "engine/Match.h"
 #include "shell/Game.h"
 #include "world/Calendar.h"
 
 #include <memory>
+
+class CHeadlessGame;
 #include <vector>
 
 double ThreadCpuMs();
@@ -23,3 +26,7 @@ void TossBench(CGame& game, CCalendar& calendar, int frames);
 // The CPU time of Continue at close of play and of Autoplay with two other
 // four-day matches live.
 void EndOfDayBench(CGame& game, CCalendar& calendar);
+
+// The loading screen's slowest tick over the generated game folder, then
+// the menu's and the new-career screen's frames.
+int FrontEndBench(CHeadlessGame& headless, int frames);

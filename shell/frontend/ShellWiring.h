@@ -2,5 +2,16 @@
 // Connects the career to the shell: every hook the career calls the screens
 // through is pointed at the game object, the message boxes and the shell
 // controls. The program entry calls it once before the main loop; tests that
-// want the real screen switches call it after making their game object.
+// want the real screen switches call it after making their game object (and
+// ResetShellHooks afterwards, so later tests get the stand-in back).
+//
+// Every hook looks at g_pGame when it is called, not when it is installed:
+// with no game object the hooks that need one do nothing (a current screen
+// of 0, no rows refreshed beyond the plain counts).
+#include <functional>
+
 void InstallShellHooks();
+
+// The home page's rebuild of its competition links; empty until the home
+// page registers it. The career's "rebuild home links" call lands here.
+extern std::function<void()> g_rebuildHomeLinks;

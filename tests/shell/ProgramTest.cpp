@@ -1,6 +1,13 @@
 // The game's executable as a whole: the command line, start-up failures and
-// their exit codes, and a real window under a virtual X server.
+// their exit codes, a real window under a virtual X server, and the program
+// entry run in the test itself up to its first screen.
+#include "career/ShellHooks.h"
+#include "shell/Game.h"
+#include "shell/Program.h"
+#include "shell/Screens.h"
+#include "shell/frontend/Settings.h"
 #include "shell/platform/System.h"
+#include "world/Calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +21,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -283,6 +291,100 @@ TEST(Program, OpensItsWindowUnderAVirtualXServer)
     EXPECT_EQ(game.WaitExit(90), 0) << (game.Running() ? "still running\n" : "") << game.Stderr();
     xserver.Signal(SIGTERM);
     xserver.WaitExit(10);
+}
+
+// What the program entry has set up by the time its loop shows the first
+// screen, seen from that screen's callbacks.
+struct CFirstScreenProbe {
+    bool mb_armed = false;
+    int mi_loadingEnters = 0;
+    int32_t mi_careerSeesScreen = 0;
+    bool mb_everyHookFilled = false;
+    bool mb_calendarMade = false;
+    int mi_menuEnters = 0;
+};
+CFirstScreenProbe g_probe;
+
+void ProbeLoadingEnter()
+{
+    ++g_probe.mi_loadingEnters;
+    const CShellHooks& h = ShellHooks();
+    g_probe.mb_everyHookFilled = h.squadControlNoTeam && h.rebuildHomeLinks && h.switchScreen && h.currentScreen
+                                 && h.render && h.queueMessageBox && h.setSkipHistory && h.setDayChanged
+                                 && h.dropFromHistories && h.refreshTodaysFixtures && h.refreshTodaysScoreboard
+                                 && h.showTeamPage && h.showCountryPage && h.startAutoSim && h.debugLog;
+    g_probe.mi_careerSeesScreen = ShellCurrentScreen();
+    g_probe.mb_calendarMade = g_pCalendar != nullptr;
+}
+
+// The first tick moves on through the career's switch, which must land in
+// the game object: the menu's Enter ends the run.
+void ProbeLoadingUpdate() { ShellSwitchScreen(MENU_SCREEN); }
+
+void ProbeMenuEnter()
+{
+    ++g_probe.mi_menuEnters;
+    g_pGame->mb_running = 0;
+}
+
+void RegisterProbe()
+{
+    if (!g_probe.mb_armed)
+        return; // every other game object of the test program keeps its screens
+    CScreenDesc loading = *g_pGame->FindScreen(LOADING_SCREEN);
+    loading.m_enter = ProbeLoadingEnter;
+    loading.m_update = ProbeLoadingUpdate;
+    g_pGame->SetScreen(loading);
+    CScreenDesc menu = *g_pGame->FindScreen(MENU_SCREEN);
+    menu.m_enter = ProbeMenuEnter;
+    g_pGame->SetScreen(menu);
+}
+
+TEST(Program, StartsOnTheLoadingScreenWithTheCareerWiredToTheShell)
+{
+    // The program's folders and settings file go to a home of the test's own.
+    const std::string home = testing::TempDir() + "kb_program_inproc_" + std::to_string(getpid());
+    std::filesystem::create_directories(home);
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", home.c_str(), 1);
+    // The program sets the folders from that home; the other tests get theirs back.
+    std::string folders[3] = {g_savesFolder, g_outputFolder, g_optionsFolder};
+    ASSERT_EQ(g_pGame, nullptr);
+    ResetShellHooks();
+
+    AddScreenRegistrar(RegisterProbe);
+    g_probe = CFirstScreenProbe();
+    g_probe.mb_armed = true;
+    char program[] = "kestrelbay";
+    char window[] = "window";
+    char* argv[] = {program, window, nullptr};
+    int code = RunProgram(2, argv);
+    g_probe.mb_armed = false;
+    if (oldHome)
+        setenv("HOME", savedHome.c_str(), 1);
+    else
+        unsetenv("HOME");
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(g_probe.mi_loadingEnters, 1);
+    EXPECT_TRUE(g_probe.mb_everyHookFilled);
+    EXPECT_TRUE(g_probe.mb_calendarMade);
+    EXPECT_EQ(g_probe.mi_careerSeesScreen, LOADING_SCREEN);
+    EXPECT_EQ(g_probe.mi_menuEnters, 1);
+    // The settings file was written on the way out, into the test's home.
+    EXPECT_TRUE(std::filesystem::exists(std::string(g_optionsFolder) + "/talv.ini")) << g_optionsFolder;
+    // Once the game object is gone the career talks to its stand-in again.
+    EXPECT_EQ(g_pGame, nullptr);
+    EXPECT_EQ(g_pCalendar, nullptr);
+    EXPECT_FALSE(ShellHooks().switchScreen);
+    ShellSwitchScreen(TEAM_SCREEN);
+    EXPECT_EQ(ShellCurrentScreen(), TEAM_SCREEN);
+    ResetShellHooks();
+    std::filesystem::remove_all(home);
+    std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", folders[0].c_str());
+    std::snprintf(g_outputFolder, sizeof g_outputFolder, "%s", folders[1].c_str());
+    std::snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", folders[2].c_str());
 }
 
 } // namespace
