@@ -101,12 +101,19 @@ void SetUpClubValues(CTeam& club)
     club.mf_teamRating = AverageElevenRating(club.mi_eleven, 10);
 }
 
-CStaffJob JobStartingToday(int32_t teamId, const CDate& today)
+// Starts the coach's job with this side today. The main menu prepares the
+// world again each time the user goes back to it and picks New Game once
+// more: a job already started today and still open is not started twice.
+void StartJobToday(CStaff& coach, int32_t teamId, const CDate& today)
 {
+    for (const CStaffJob& job : coach.mv_jobHistory) {
+        if (job.mi_teamId == teamId && job.m_start == today && job.m_end == CDate())
+            return;
+    }
     CStaffJob job;
     job.mi_teamId = teamId;
     job.m_start = today;
-    return job;
+    coach.mv_jobHistory.push_back(job);
 }
 
 } // namespace
@@ -164,9 +171,9 @@ void SetupNewCareerWorld()
     // 7. Every coach in post starts his job today.
     for (CStaff& coach : g_Staff) {
         if (coach.mi_teamId > 0)
-            coach.mv_jobHistory.push_back(JobStartingToday(coach.mi_teamId, date));
+            StartJobToday(coach, coach.mi_teamId, date);
         if (coach.mi_countryId > 0)
-            coach.mv_jobHistory.push_back(JobStartingToday(coach.mi_countryId, date));
+            StartJobToday(coach, coach.mi_countryId, date);
     }
 
     // 8. The grounds' pitches as prepared now are their defaults.

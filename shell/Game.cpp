@@ -486,19 +486,19 @@ bool CGame::HandleContinue()
     if (!calendar)
         return false;
 
-    if (calendar->mb_holiday) {
-        // Time passes on the holiday screen: Continue only shows where the
-        // user is wanted.
-        SwitchScreen(FindItemAwaitingReply().m_item ? MAIN_SCREEN : AUTOSIM_SCREEN);
-        return false;
-    }
-
-    calendar->AdvanceDay();
-    if (calendar->mi_dayStep == DAYSTEP_SIMULATE)
+    // On a holiday time passes on the holiday screen: Continue only shows
+    // where the user is wanted.
+    const bool holiday = calendar->mb_holiday != 0;
+    if (!holiday) {
         calendar->AdvanceDay();
+        if (calendar->mi_dayStep == DAYSTEP_SIMULATE)
+            calendar->AdvanceDay();
+    }
     const CAwaitedItem found = FindItemAwaitingReply();
     if (!found.m_item) {
         mb_foreignNewsShown = 0;
+        if (holiday)
+            SwitchScreen(AUTOSIM_SCREEN);
         return false;
     }
     // The item is copied out before the switch: the screen's Enter may
@@ -507,14 +507,16 @@ bool CGame::HandleContinue()
     const std::string text = found.m_item->ms_body;
     const bool foreign = static_cast<int32_t>(found.mi_coach) != calendar->mi_userCoachIndex;
     SwitchScreen(MAIN_SCREEN);
+    // Outside a holiday the step ends here; on a holiday it goes on to its
+    // end, where the item shown below is kept.
     if (id == g_shownNewsItemId)
-        return true;
+        return !holiday;
     // An item of another user coach shows its own text (its position means
     // nothing in the served coach's inbox).
     ShowNewsItemText(id, text);
     mb_foreignNewsShown = foreign ? 1 : 0;
     mi_foreignNewsItemId = id;
-    return true;
+    return !holiday;
 }
 
 void CGame::ContinueSeries()

@@ -33,7 +33,7 @@ constexpr uint32_t WHITE = 0xFFFFFFFFu;
 constexpr uint32_t YELLOW = 0xFFFFFF00u;
 
 // The two lines naming where the larger game can be had.
-constexpr const char* WEB_SITE_LINE = "www.example.com/kestrelbay/";
+constexpr const char* WEB_SITE_LINE = "https://www.example.com/kestrelbay/";
 constexpr const char* TRIAL_LINE = "To download a free trial version";
 
 // The pages' texts, each wrapped in the column from x 375 to 1009 between
@@ -68,7 +68,7 @@ constexpr CAdvertText ADVERT_TEXTS[] = {
     {2, 580, 700, WHITE,
      "Or play one Test series of your choosing in its series mode."},
     {3, 100, 200, WHITE, "Tervalle 2007 is available as a download, straight to your computer."},
-    {3, 180, 400, YELLOW, "Download it today from www.example.com/kestrelbay/tervalle"},
+    {3, 180, 400, YELLOW, "Download it today from https://www.example.com/kestrelbay/tervalle"},
     {3, 310, 500, WHITE, "A free trial lets you play the opening weeks of a career before you decide."},
     {3, 390, 510, WHITE,
      "For a short time, players of Kestrelbay Cup Manager are offered a special welcome when they move on "

@@ -288,8 +288,18 @@ void LoadSelectedSave()
     if (LoadGame(SavesFolder(), g_savedGameFiles[static_cast<size_t>(g_selectedSave)], false, error)) {
         // A screen left earlier may have hidden the navigation controls.
         ShowShellControls();
-        if (g_pGame)
+        // The loaded career's home page lays out its own item afresh.
+        g_shownNewsItemId = -1;
+        if (g_pGame) {
+            // The menu is no place to go Back to from inside a career: New
+            // Game there would prepare the world again under the loaded
+            // career, and Exit would not offer to save it.
+            g_pGame->mb_keepInHistory = 0;
             g_pGame->SwitchScreen(MAIN_SCREEN);
+            g_pGame->mv_backStack.clear();
+            g_pGame->mv_forwardStack.clear();
+            g_pGame->UpdateHistoryButtons();
+        }
         return;
     }
     if (error.empty())

@@ -256,6 +256,11 @@ TEST_F(NewCareerTest, ClubValuesCoachesJobsAndGroundDefaults)
     EXPECT_EQ(g_Staff[1].mv_jobHistory[1].mi_teamId, TEST_CLUB);
     EXPECT_EQ(g_Staff[1].mv_jobHistory[2].mi_teamId, OTHER_NATION);
     EXPECT_TRUE(g_Staff[2].mv_jobHistory.empty());
+    // New Game picked again from the menu prepares the world once more: the
+    // jobs begun today are not begun twice.
+    SetupNewCareerWorld();
+    EXPECT_EQ(g_Staff[0].mv_jobHistory.size(), 1u);
+    EXPECT_EQ(g_Staff[1].mv_jobHistory.size(), 3u);
 
     EXPECT_EQ(g_Grounds[0].mf_savedBounce, 6.5f);
     EXPECT_EQ(g_Grounds[0].mf_savedTurn, 2.0f);

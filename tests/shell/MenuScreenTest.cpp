@@ -374,6 +374,11 @@ TEST_F(MenuScreenTest, ASuccessfulLoadOpensTheHomePageInTheFrame)
     EXPECT_EQ(m_calendar.m_date.mi_day, 20);
     EXPECT_EQ(g_Teams.size(), 2u);
     EXPECT_EQ(g_shellControls.m_continue->mb_visible, 1);
+    // The career starts with no history: Back never leads to the menu, whose
+    // New Game would prepare the world again under the loaded career.
+    EXPECT_TRUE(Game().mv_backStack.empty());
+    EXPECT_TRUE(Game().mv_forwardStack.empty());
+    EXPECT_EQ(g_shellControls.m_back->mb_disabled, 1);
 }
 
 TEST_F(MenuScreenTest, MenuAndLoadWindowTexts)

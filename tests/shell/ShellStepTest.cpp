@@ -305,13 +305,18 @@ TEST_F(ShellStepTest, ContinueOnAHolidayAdvancesNoDayAndShowsWhereTheUserIsWante
         const char* name;
         bool secondCoachWaits;
         int32_t screen;
+        const char* text; // the home page's text afterwards
     } cases[] = {
-        {"nothing waits", false, AUTOSIM_SCREEN},
-        {"another coach's item waits", true, MAIN_SCREEN},
+        {"nothing waits", false, AUTOSIM_SCREEN, ""},
+        // The served coach's item at the same position is another story:
+        // the waiting item shows its own text, also on later ticks.
+        {"another coach's item waits", true, MAIN_SCREEN, "offer"},
     };
     for (const Case& t : cases) {
         g_UserCoaches.clear();
-        AddCoach({Item(1, "first", false)});
+        g_shownNewsItemId = -1;
+        g_newsPanelText.clear();
+        AddCoach({Item(1, "first", false), Item(4, "served second", false)});
         AddCoach({Item(2, "second", false), Item(3, "offer", t.secondCoachWaits)});
         Game().SwitchScreen(STAFF_SCREEN);
         Game().mv_backStack = {TEAM_SCREEN};
@@ -330,6 +335,9 @@ TEST_F(ShellStepTest, ContinueOnAHolidayAdvancesNoDayAndShowsWhereTheUserIsWante
         EXPECT_EQ(c.m_forward->mb_disabled, 1);
         // The search leaves the selection on the last position it looked at.
         EXPECT_EQ(g_shownNewsItem, 1) << t.name;
+        EXPECT_EQ(g_newsPanelText, t.text) << t.name;
+        Idle(2);
+        EXPECT_EQ(g_newsPanelText, t.text) << t.name;
     }
 }
 
