@@ -79,11 +79,15 @@ struct CCareerMoment {
         if (!g_UserCoaches.empty()) {
             const CStaff& c = g_UserCoaches.front().m_coach;
             m.mi_coachId = c.mi_id;
-            m.ms_coachName = Field(c.ms_firstName, sizeof c.ms_firstName) + " " + Field(c.ms_surname, sizeof c.ms_surname);
+            m.ms_coachName =
+                Field(c.ms_firstName, sizeof c.ms_firstName) + " " + Field(c.ms_surname, sizeof c.ms_surname);
         }
         return m;
     }
-    bool SameDay(const CCareerMoment& o) const { return mi_day == o.mi_day && mi_month == o.mi_month && mi_year == o.mi_year; }
+    bool SameDay(const CCareerMoment& o) const
+    {
+        return mi_day == o.mi_day && mi_month == o.mi_month && mi_year == o.mi_year;
+    }
 };
 
 class FrontEndFlowTest : public ::testing::Test {
@@ -113,8 +117,8 @@ protected:
 
     void TearDown() override
     {
-        g_widgetDrawLog = nullptr;
-        m_headless.reset();
+        // A run a failure left open ends as the program would end it.
+        EndRun();
         ResetShellHooks();
         ResetShellSeams();
         SetStartupSeam(StartupSeam::CAREER_INIT, {});
@@ -281,7 +285,7 @@ protected:
     void PressContinue()
     {
         ASSERT_FALSE(MessageBoxVisible()) << "a box is up: " << g_messageBoxText;
-        Click(g_shellControls.m_continue.get(), "the shell's Continue");
+        ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_continue.get(), "the shell's Continue"));
         // Let the screen the day advance opened take one tick.
         Tick();
         EXPECT_TRUE(CareerProblems().empty()) << "after Continue on " << FormatDate(g_pCalendar->m_date) << ":"
