@@ -288,14 +288,8 @@ void LoadSelectedSave()
     if (LoadGame(SavesFolder(), g_savedGameFiles[static_cast<size_t>(g_selectedSave)], false, error)) {
         // A screen left earlier may have hidden the navigation controls.
         ShowShellControls();
-        if (g_pGame) {
+        if (g_pGame)
             g_pGame->SwitchScreen(MAIN_SCREEN);
-            // The loaded career's history starts empty, as a new career's
-            // does: Back must not lead from the home page to the main menu.
-            g_pGame->mv_backStack.clear();
-            g_pGame->mv_forwardStack.clear();
-            g_pGame->UpdateHistoryButtons();
-        }
         return;
     }
     if (error.empty())
