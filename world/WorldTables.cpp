@@ -1,5 +1,6 @@
 #include "world/WorldTables.h"
 
+#include "world/Database.h"
 #include "world/International.h"
 #include "world/Player.h"
 #include "world/PlayerMovement.h"
@@ -97,6 +98,9 @@ void ClearWorldTables()
     g_FieldSettings.clear();
     g_PaceBowlingPlans.clear();
     g_SpinBowlingPlans.clear();
+    // The counts the saved game writes beside the plans go with them.
+    g_PaceBowlingPlanCount = 0;
+    g_SpinBowlingPlanCount = 0;
     g_CompetitionEvents.clear();
     g_CompetitionHistory.clear();
     g_Fixtures.clear();

@@ -1,5 +1,7 @@
 #include "world/WorldTables.h"
 
+#include "world/Database.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -144,4 +146,19 @@ TEST_F(WorldTables, GenericLookupTakesAnyKeyAccessor)
     EXPECT_EQ(FindIndexById(pointers, 1103, key, 0), 0);
     EXPECT_EQ(FindById(pointers, 1103, key), nullptr);
     EXPECT_EQ(*FindById(pointers, 1101, key), &a);
+}
+
+// A world emptied for a fresh load keeps no bowling-plan counts of the old
+// one: the saved game writes them beside the plans.
+TEST_F(WorldTables, ClearingTheTablesEmptiesTheBowlingPlansAndTheirCounts)
+{
+    g_PaceBowlingPlans.resize(3);
+    g_SpinBowlingPlans.resize(2);
+    g_PaceBowlingPlanCount = 3;
+    g_SpinBowlingPlanCount = 2;
+    ClearWorldTables();
+    EXPECT_TRUE(g_PaceBowlingPlans.empty());
+    EXPECT_TRUE(g_SpinBowlingPlans.empty());
+    EXPECT_EQ(g_PaceBowlingPlanCount, 0);
+    EXPECT_EQ(g_SpinBowlingPlanCount, 0);
 }
