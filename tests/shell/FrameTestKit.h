@@ -37,10 +37,12 @@ inline SDL_Event KeyEvent(SDL_Scancode code, bool down)
     return e;
 }
 
-// The event handled, then one tick of the game.
-inline void EventTick(CHeadlessGame& headless, const SDL_Event& e)
+// The event (if any) and whatever else is waiting handled, then one tick
+// of the game.
+inline void Tick(CHeadlessGame& headless, const SDL_Event* e = nullptr)
 {
-    InjectEvent(e);
+    if (e)
+        InjectEvent(*e);
     headless.HandleEvents();
     headless.Game().Tick();
 }
@@ -48,13 +50,15 @@ inline void EventTick(CHeadlessGame& headless, const SDL_Event& e)
 // One tick with the pointer at (x, y) and the left button down or up.
 inline void MouseTick(CHeadlessGame& headless, int x, int y, bool down)
 {
-    EventTick(headless, MouseButtonEvent(x, y, down));
+    const SDL_Event e = MouseButtonEvent(x, y, down);
+    Tick(headless, &e);
 }
 
 // One tick with a key going down or up.
 inline void KeyTick(CHeadlessGame& headless, SDL_Scancode code, bool down)
 {
-    EventTick(headless, KeyEvent(code, down));
+    const SDL_Event e = KeyEvent(code, down);
+    Tick(headless, &e);
 }
 
 // A press in one tick and the release in the next.

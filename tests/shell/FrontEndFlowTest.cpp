@@ -185,10 +185,7 @@ protected:
     // One tick with whatever events are waiting.
     void Tick(const SDL_Event* e = nullptr)
     {
-        if (e)
-            InjectEvent(*e);
-        m_headless->HandleEvents();
-        Game().Tick();
+        frametest::Tick(*m_headless, e);
         // The loop draws a frame between ticks; the flow sees each one.
         if (Game().mb_running)
             Game().Render();

@@ -126,13 +126,7 @@ protected:
 
     CGame& Game() { return m_headless->Game(); }
 
-    void Tick(const SDL_Event* e = nullptr)
-    {
-        if (e)
-            InjectEvent(*e);
-        m_headless->HandleEvents();
-        Game().Tick();
-    }
+    void Tick(const SDL_Event* e = nullptr) { frametest::Tick(*m_headless, e); }
     void Key(SDL_Scancode code, bool down)
     {
         const SDL_Event e = frametest::KeyEvent(code, down);
