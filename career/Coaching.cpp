@@ -17,7 +17,55 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+
+// ------------------------------------------------------------ human coaches
+
+namespace {
+
+// A new human coach's fixed values.
+constexpr int32_t HUMAN_COACH_BIRTH_YEAR = 1960;
+constexpr float HUMAN_COACH_RATING = 50.0f;
+
+// A typed name into a name field, cut to the field.
+template <size_t N>
+void CopyName(char (&field)[N], const char* text)
+{
+    const size_t length = strnlen(text, N - 1);
+    std::memcpy(field, text, length);
+    field[length] = '\0';
+}
+
+} // namespace
+
+CStaff MakeHumanCoach(int32_t clubId, const char* firstName, const char* surname)
+{
+    CStaff coach;
+    coach.mi_id = static_cast<int32_t>(g_Staff.size()) + 1;
+    // Staff ids normally run from 1 without gaps; should a database leave
+    // one, the new coach still must not share an id with another.
+    if (std::any_of(g_Staff.begin(), g_Staff.end(), [&coach](const CStaff& s) { return s.mi_id == coach.mi_id; }))
+        for (const CStaff& s : g_Staff)
+            coach.mi_id = std::max(coach.mi_id, s.mi_id + 1);
+    coach.mi_birthDay = 1;
+    coach.mi_birthMonth = 1;
+    coach.mi_birthYear = HUMAN_COACH_BIRTH_YEAR;
+    coach.mf_reputation = HUMAN_COACH_RATING;
+    coach.mf_secondRating = HUMAN_COACH_RATING;
+    if (firstName && firstName[0] != '\0')
+        CopyName(coach.ms_firstName, firstName);
+    else
+        std::snprintf(coach.ms_firstName, sizeof coach.ms_firstName, "Mr");
+    if (surname && surname[0] != '\0')
+        CopyName(coach.ms_surname, surname);
+    else
+        std::snprintf(coach.ms_surname, sizeof coach.ms_surname, "Player %zu", g_UserCoaches.size() + 1);
+    coach.mi_teamId = clubId;
+    coach.mi_clubJob = clubId > 0 ? 1 : 0;
+    coach.mb_humanControlled = 1;
+    return coach;
+}
 
 // ------------------------------------------------------------ shared helpers
 

@@ -10,6 +10,14 @@
 #include <utility>
 #include <vector>
 
+// A new human coach's record, as a new career makes it: the next staff id
+// (the staff count + 1, or past the highest id should a gap in the database
+// leave that one taken), born on 1 January 1960, both ratings 50, the given
+// names cut to their fields ("Mr" and "Player <n>", n the human coaches so
+// far + 1, for a missing or empty one) and human-controlled. clubId is the
+// club he coaches; 0 leaves him unemployed, without the club-job marker.
+CStaff MakeHumanCoach(int32_t clubId, const char* firstName, const char* surname);
+
 // At the change of season: every computer coach of 65 and above retires
 // with 80 % chance, from 60 to 64 with 60 %; a retiring coach leaves his
 // jobs and his record becomes a new coach.

@@ -4,6 +4,7 @@
 #include "shell/Game.h"
 #include "shell/frontend/Resources.h"
 #include "shell/gui/Button.h"
+#include "shell/gui/ListRow.h"
 #include "shell/gui/Window.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
@@ -58,6 +59,20 @@ void CGame::Render()
     if (g_progressOverlayOn)
         DrawProgressBox();
     g_pSystem->Present();
+}
+
+void DrawFrontEndBackdrop(const char* title)
+{
+    if (!g_pGame)
+        return;
+    CGame& game = *g_pGame;
+    DrawWidgetSprite(&game.m_background, 0, 0);
+    DimWidgetRect(207, 103, 1019, 695);
+    DrawWidgetSprite(&game.m_header, 0, 0);
+    DrawWidgetSprite(&game.m_footer, 0, 723);
+    DrawWidgetSprite(&game.m_sidebar, 0, 81);
+    DrawWidgetSprite(&game.m_navBar, 207, 81);
+    DrawWidgetText(512, 15, ALIGN_CENTRE, 0xFFFFFFFFu, &game.m_headlineFont, title);
 }
 
 void DimWholeSurface()

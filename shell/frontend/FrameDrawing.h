@@ -15,6 +15,11 @@
 // CSystem::DimRect).
 constexpr uint32_t BUSY_DIM_COLOUR = 0xFF232323u;
 
+// The front end's page behind a screen's own content: the background
+// picture, the dimmed content area, header, footer, side bar, navigation
+// bar and the page's title centred in the header. Nothing without a game.
+void DrawFrontEndBackdrop(const char* title);
+
 // Dims every pixel of the surface, the last row and column included.
 void DimWholeSurface();
 // The progress box in the top right corner, drawn over the dimming.

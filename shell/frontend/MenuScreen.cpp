@@ -13,7 +13,6 @@
 #include "shell/gui/ListRow.h"
 #include "shell/gui/Window.h"
 #include "shell/platform/Input.h"
-#include "shell/platform/Sprite.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
 #include "world/HtmlPage.h"
@@ -131,11 +130,6 @@ std::vector<std::string> ListCareerSaves(const std::string& folder)
 bool SaveIndexValid(int32_t index)
 {
     return index >= 0 && static_cast<size_t>(index) < g_savedGameFiles.size();
-}
-
-void DrawPicture(const CSprite& sprite, int x, int y)
-{
-    DrawWidgetSprite(&sprite, x, y);
 }
 
 void DeleteWidget(CButton*& b)
@@ -382,13 +376,7 @@ void MenuScreen_Draw()
     if (!g_pGame)
         return;
     CGame& game = *g_pGame;
-    DrawPicture(game.m_background, 0, 0);
-    DimWidgetRect(207, 103, 1019, 695);
-    DrawPicture(game.m_header, 0, 0);
-    DrawPicture(game.m_footer, 0, 723);
-    DrawPicture(game.m_sidebar, 0, 81);
-    DrawPicture(game.m_navBar, 207, 81);
-    DrawWidgetText(512, 15, ALIGN_CENTRE, WHITE, &game.m_headlineFont, MENU_TITLE_TEXT);
+    DrawFrontEndBackdrop(MENU_TITLE_TEXT);
     DrawWidgetText(1019, 15, ALIGN_RIGHT, YELLOW, &game.m_secondTextFont, "V2");
     for (const CMenuLine& line : RIGHT_LINES)
         DrawWidgetText(992, line.y, ALIGN_RIGHT, WHITE, &game.m_titleFont, line.text);

@@ -3,8 +3,10 @@
 #include "shell/frontend/SetupGameScreen.h"
 
 #include "career/CareerProblems.h"
+#include "career/Coaching.h"
 #include "career/ScreenIds.h"
 #include "shell/Game.h"
+#include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/frontend/Settings.h"
 #include "shell/gui/Button.h"
@@ -57,10 +59,6 @@ constexpr int TEAM_ROW_HEIGHT = 49;
 constexpr int BADGE_X = 314;
 constexpr int BADGE_SIZE = 48;
 constexpr int NAME_X = 372;
-
-// A new coach's fixed values: born on 1 January 1960, both ratings 50.
-constexpr int32_t COACH_BIRTH_YEAR = 1960;
-constexpr float COACH_RATING = 50.0f;
 
 // The save-name tag's random number runs from 7 to 776.
 constexpr int TAG_NUMBER_RANGE = 770;
@@ -128,48 +126,6 @@ void SetSaveNameTag(CCalendar& calendar)
         calendar.mi_tagMonth = utc.tm_mon + 1;
     }
     calendar.mi_tagNumber = GameRand() % TAG_NUMBER_RANGE + TAG_NUMBER_FIRST;
-}
-
-// A typed name into a name field, cut to the field (the boxes' limits keep
-// it well inside).
-template <size_t N>
-void CopyName(char (&field)[N], const char* text)
-{
-    const size_t length = strnlen(text, N - 1);
-    std::memcpy(field, text, length);
-    field[length] = '\0';
-}
-
-// The coach record of the new user: the typed names, or "Mr" and
-// "Player <n>" for empty boxes.
-CStaff MakeUserCoach(int32_t teamId)
-{
-    CStaff coach;
-    coach.mi_id = static_cast<int32_t>(g_Staff.size()) + 1;
-    // Staff ids normally run from 1 without gaps; should a database leave
-    // one, the new coach still must not share an id with another.
-    if (std::any_of(g_Staff.begin(), g_Staff.end(), [&coach](const CStaff& s) { return s.mi_id == coach.mi_id; }))
-        for (const CStaff& s : g_Staff)
-            coach.mi_id = std::max(coach.mi_id, s.mi_id + 1);
-    coach.mi_birthDay = 1;
-    coach.mi_birthMonth = 1;
-    coach.mi_birthYear = COACH_BIRTH_YEAR;
-    coach.mf_reputation = COACH_RATING;
-    coach.mf_secondRating = COACH_RATING;
-    const char* first = g_setupFirstNameBox ? g_setupFirstNameBox->ms_caption : "";
-    const char* surname = g_setupSurnameBox ? g_setupSurnameBox->ms_caption : "";
-    if (first[0] != '\0')
-        CopyName(coach.ms_firstName, first);
-    else
-        std::snprintf(coach.ms_firstName, sizeof coach.ms_firstName, "Mr");
-    if (surname[0] != '\0')
-        CopyName(coach.ms_surname, surname);
-    else
-        std::snprintf(coach.ms_surname, sizeof coach.ms_surname, "Player %zu", g_UserCoaches.size() + 1);
-    coach.mi_teamId = teamId;
-    coach.mi_clubJob = 1;
-    coach.mb_humanControlled = 1;
-    return coach;
 }
 
 void GiveFocus(CTextBox* to, CTextBox* from)
@@ -242,7 +198,9 @@ void StartCareer()
         calendar->m_date.mi_seasonId = OCTOBER_SEASON_ID;
     }
 
-    const CStaff coach = MakeUserCoach(teamId);
+    // The typed names, or "Mr" and "Player <n>" for empty boxes.
+    const CStaff coach = MakeHumanCoach(teamId, g_setupFirstNameBox ? g_setupFirstNameBox->ms_caption : "",
+                                        g_setupSurnameBox ? g_setupSurnameBox->ms_caption : "");
     g_Staff.push_back(coach);
     CUserCoach user;
     user.m_coach = coach;
@@ -330,17 +288,9 @@ void SetupGameScreen_Enter()
 
 void SetupGameScreen_Draw()
 {
-    if (g_pGame) {
-        DrawWidgetSprite(&g_pGame->m_background, 0, 0);
-        DimWidgetRect(207, 103, 1019, 695);
-        DrawWidgetSprite(&g_pGame->m_header, 0, 0);
-        DrawWidgetSprite(&g_pGame->m_footer, 0, 723);
-        DrawWidgetSprite(&g_pGame->m_sidebar, 0, 81);
-        DrawWidgetSprite(&g_pGame->m_navBar, 207, 81);
-    }
+    DrawFrontEndBackdrop("Setup Game");
     CFont* title = GameFont(&CGame::m_titleFont);
     CFont* heavy = GameFont(&CGame::m_heavyFont);
-    DrawWidgetText(512, 15, ALIGN_CENTRE, WHITE, GameFont(&CGame::m_headlineFont), "Setup Game");
     DrawWidgetText(322, 120, ALIGN_LEFT, YELLOW, title, "Enter Personal Details");
     DrawWidgetText(322, 160, ALIGN_LEFT, WHITE, heavy, "First Name");
     DrawWidgetText(322, 200, ALIGN_LEFT, WHITE, heavy, "Surname");

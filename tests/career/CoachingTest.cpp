@@ -292,6 +292,64 @@ TEST_F(CoachingTest, CoachListsExcludeForGoodAndApplicationsAdmit)
     }
 }
 
+// ------------------------------------------------------------ human coaches
+
+TEST_F(CoachingTest, HumanCoachTakesTheNextFreeStaffId)
+{
+    struct Case {
+        std::vector<int32_t> ids;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {{}, 1},
+        {{1, 2, 3}, 4},
+        {{1, 2, 7}, 4}, // a gap further up leaves count + 1 free
+        {{2, 3}, 4},    // count + 1 taken: past the highest id
+        {{9, 3}, 10},
+    };
+    for (const Case& c : cases) {
+        g_Staff.clear();
+        for (int32_t id : c.ids)
+            AddCoach(id);
+        EXPECT_EQ(MakeHumanCoach(0, nullptr, nullptr).mi_id, c.expected) << "staff of " << c.ids.size();
+    }
+}
+
+TEST_F(CoachingTest, HumanCoachRecordWithTypedOrDefaultNames)
+{
+    AddCoach(1);
+    g_UserCoaches.resize(2);
+    const CStaff named = MakeHumanCoach(1001, "Ann", "Bell");
+    EXPECT_STREQ(named.ms_firstName, "Ann");
+    EXPECT_STREQ(named.ms_surname, "Bell");
+    EXPECT_EQ(named.mi_id, 2);
+    EXPECT_EQ(named.mi_birthDay, 1);
+    EXPECT_EQ(named.mi_birthMonth, 1);
+    EXPECT_EQ(named.mi_birthYear, 1960);
+    EXPECT_EQ(named.mf_reputation, 50.0f);
+    EXPECT_EQ(named.mf_secondRating, 50.0f);
+    EXPECT_EQ(named.mi_teamId, 1001);
+    EXPECT_EQ(named.mi_clubJob, 1);
+    EXPECT_EQ(named.mb_humanControlled, 1);
+
+    // Missing or empty names: "Mr" and "Player <n>", n the human coaches
+    // so far + 1; club 0 leaves him unemployed without the club-job marker.
+    for (const char* empty : {static_cast<const char*>(nullptr), ""}) {
+        const CStaff plain = MakeHumanCoach(0, empty, empty);
+        EXPECT_STREQ(plain.ms_firstName, "Mr");
+        EXPECT_STREQ(plain.ms_surname, "Player 3");
+        EXPECT_EQ(plain.mi_teamId, 0);
+        EXPECT_EQ(plain.mi_clubJob, 0);
+        EXPECT_EQ(plain.mb_humanControlled, 1);
+    }
+
+    // A name longer than its field is cut to it, still terminated.
+    const std::string longName(200, 'x');
+    const CStaff cut = MakeHumanCoach(1001, longName.c_str(), longName.c_str());
+    EXPECT_EQ(std::string(cut.ms_firstName), longName.substr(0, sizeof cut.ms_firstName - 1));
+    EXPECT_EQ(std::string(cut.ms_surname), longName.substr(0, sizeof cut.ms_surname - 1));
+}
+
 // ------------------------------------------------------------ appointments
 
 TEST_F(CoachingTest, AppointmentsPostNewsAndBindThePreviousCoach)

@@ -13,6 +13,7 @@
 // the calendar, the live matches, the screen hooks and the screen's saved
 // choices as they found them.
 #include "tests/common/GeneratedWorld.h"
+#include "tests/shell/FrameTestKit.h"
 
 #include "engine/Match.h"
 #include "engine/ScreenHooks.h"
@@ -210,16 +211,7 @@ protected:
     CSystem& System() { return m_headless->System(); }
 
     // One key going down or up, then one tick of the game.
-    void Key(SDL_Scancode code, bool down)
-    {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        InjectEvent(e);
-        m_headless->HandleEvents();
-        Game().Tick();
-    }
+    void Key(SDL_Scancode code, bool down) { frametest::KeyTick(*m_headless, code, down); }
     // Down and up: one press.
     void Press(SDL_Scancode code)
     {
@@ -228,17 +220,7 @@ protected:
     }
 
     // The pointer at (x, y), the left button going down or up, one tick.
-    void Mouse(int x, int y, bool down)
-    {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        InjectEvent(e);
-        m_headless->HandleEvents();
-        Game().Tick();
-    }
+    void Mouse(int x, int y, bool down) { frametest::MouseTick(*m_headless, x, y, down); }
     // A press and a release at one point: a click.
     void Click(int x, int y)
     {

@@ -72,14 +72,7 @@ protected:
         ASSERT_NE(b, nullptr);
         frametest::Click(m_headless, b->mi_x + b->mi_width / 2, b->mi_y + b->mi_height / 2);
     }
-    std::vector<CWidgetDrawCall> Frame()
-    {
-        std::vector<CWidgetDrawCall> log;
-        g_widgetDrawLog = &log;
-        Game().Render();
-        g_widgetDrawLog = nullptr;
-        return log;
-    }
+    std::vector<CWidgetDrawCall> Frame() { return frametest::RecordFrame(Game()); }
     static const CWidgetDrawCall* Find(const std::vector<CWidgetDrawCall>& log, int32_t kind, int x, int y)
     {
         for (const CWidgetDrawCall& c : log)

@@ -1,25 +1,64 @@
 #pragma once
-// Mouse input for the shell frame tests: the button events the window
-// system would send, handled and followed by one tick of the game.
+// Input and frames for the shell frame tests: the mouse and key events the
+// window system would send, handled and followed by one tick of the game;
+// a frame's draw calls; a placeholder page inside the shell frame.
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
+#include "shell/platform/DrawLog.h"
 #include "shell/platform/Headless.h"
+#include "shell/platform/System.h"
+#include "world/Calendar.h"
+#include "world/Date.h"
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace frametest {
 
-// One tick with the pointer at (x, y) and the left button down or up.
-inline void MouseTick(CHeadlessGame& headless, int x, int y, bool down)
+// The left mouse button going down or up at (x, y).
+inline SDL_Event MouseButtonEvent(int x, int y, bool down)
 {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = x;
     e.button.y = y;
-    InjectEvent(e);
+    return e;
+}
+
+// A key going down or up.
+inline SDL_Event KeyEvent(SDL_Scancode code, bool down)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    return e;
+}
+
+// The event (if any) and whatever else is waiting handled, then one tick
+// of the game.
+inline void Tick(CHeadlessGame& headless, const SDL_Event* e = nullptr)
+{
+    if (e)
+        InjectEvent(*e);
     headless.HandleEvents();
     headless.Game().Tick();
+}
+
+// One tick with the pointer at (x, y) and the left button down or up.
+inline void MouseTick(CHeadlessGame& headless, int x, int y, bool down)
+{
+    const SDL_Event e = MouseButtonEvent(x, y, down);
+    Tick(headless, &e);
+}
+
+// One tick with a key going down or up.
+inline void KeyTick(CHeadlessGame& headless, SDL_Scancode code, bool down)
+{
+    const SDL_Event e = KeyEvent(code, down);
+    Tick(headless, &e);
 }
 
 // A press in one tick and the release in the next.
@@ -45,6 +84,32 @@ inline void ClearProgressBox()
     g_progressOverlayOn = 0;
     g_progressPercent = 0.0f;
     g_progressText[0] = '\0';
+}
+
+// One frame of the game with its draw calls recorded.
+inline std::vector<CWidgetDrawCall> RecordFrame(CGame& game)
+{
+    std::vector<CWidgetDrawCall> log;
+    g_widgetDrawLog = &log;
+    game.Render();
+    g_widgetDrawLog = nullptr;
+    return log;
+}
+
+// A page not built yet, in its place inside the shell frame: the front
+// end's backdrop with the title, the calendar's date and time in the top
+// left corner, and a yellow note saying what the page stands for.
+inline void DrawPlaceholderPage(const char* title, const char* note)
+{
+    CSystem& sys = *g_pSystem;
+    CGame& game = *g_pGame;
+    DrawFrontEndBackdrop(title);
+    if (g_pCalendar) {
+        sys.DrawTextf(10, 10, ALIGN_LEFT, 0xFFFFFFFFu, &game.m_titleFont, "%s", FormatDate(g_pCalendar->m_date));
+        sys.DrawTextf(10, 30, ALIGN_LEFT, 0xFFFFFFFFu, &game.m_titleFont, "%s",
+                      FormatClockTime(g_pCalendar->m_date));
+    }
+    sys.DrawTextf(240, 130, ALIGN_LEFT, 0xFFFFFF00u, &game.m_titleFont, "%s", note);
 }
 
 } // namespace frametest

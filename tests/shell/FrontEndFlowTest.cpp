@@ -34,6 +34,8 @@
 #include "world/WorldLoad.h"
 #include "world/WorldTables.h"
 
+#include "FrameTestKit.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -183,21 +185,14 @@ protected:
     // One tick with whatever events are waiting.
     void Tick(const SDL_Event* e = nullptr)
     {
-        if (e)
-            InjectEvent(*e);
-        m_headless->HandleEvents();
-        Game().Tick();
+        frametest::Tick(*m_headless, e);
         // The loop draws a frame between ticks; the flow sees each one.
         if (Game().mb_running)
             Game().Render();
     }
     void Mouse(int x, int y, bool down)
     {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
+        const SDL_Event e = frametest::MouseButtonEvent(x, y, down);
         Tick(&e);
     }
     void ClickAt(int x, int y)
@@ -223,10 +218,7 @@ protected:
     }
     void Key(SDL_Scancode code, bool down)
     {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
+        const SDL_Event e = frametest::KeyEvent(code, down);
         Tick(&e);
     }
     // Letters as typed: a capital with Shift held.

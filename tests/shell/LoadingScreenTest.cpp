@@ -15,6 +15,7 @@
 #include "world/WorldLoad.h"
 #include "world/WorldTables.h"
 
+#include "FrameTestKit.h"
 #include "tests/common/ScreenshotPng.h"
 
 #include <gtest/gtest.h>
@@ -76,14 +77,7 @@ protected:
     CGame& Game() { return m_headless.Game(); }
 
     // One frame with its draw calls recorded.
-    std::vector<CWidgetDrawCall> Frame()
-    {
-        std::vector<CWidgetDrawCall> log;
-        g_widgetDrawLog = &log;
-        Game().Render();
-        g_widgetDrawLog = nullptr;
-        return log;
-    }
+    std::vector<CWidgetDrawCall> Frame() { return frametest::RecordFrame(Game()); }
 
     static std::vector<CWidgetDrawCall> Kind(const std::vector<CWidgetDrawCall>& log, int32_t kind)
     {

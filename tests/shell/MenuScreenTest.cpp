@@ -387,10 +387,7 @@ TEST_F(MenuScreenTest, MenuAndLoadWindowTexts)
     WriteHeader({"b.scc", 0, "Second", 1, 4, 2007});
     Enter();
     Click(LOAD_GAME_X, LOAD_GAME_Y);
-    std::vector<CWidgetDrawCall> log;
-    g_widgetDrawLog = &log;
-    Game().Render();
-    g_widgetDrawLog = nullptr;
+    const std::vector<CWidgetDrawCall> log = frametest::RecordFrame(Game());
 
     CGame& g = Game();
     const uint32_t white = 0xFFFFFFFFu;

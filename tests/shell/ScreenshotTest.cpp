@@ -49,20 +49,7 @@ const char* g_shotTitle = "";
 
 void DrawFramedPage()
 {
-    CSystem& sys = *g_pSystem;
-    CGame& game = *g_pGame;
-    game.m_background.Draw(0, 0);
-    sys.DimRect(207, 103, 1019, 695);
-    game.m_header.Draw(0, 0);
-    game.m_footer.Draw(0, 723);
-    game.m_sidebar.Draw(0, 81);
-    game.m_navBar.Draw(207, 81);
-    sys.DrawTextf(512, 15, ALIGN_CENTRE, 0xFFFFFFFFu, &game.m_headlineFont, "%s", g_shotTitle);
-    if (g_pCalendar) {
-        sys.DrawTextf(10, 10, ALIGN_LEFT, 0xFFFFFFFFu, &game.m_titleFont, "%s", FormatDate(g_pCalendar->m_date));
-        sys.DrawTextf(10, 30, ALIGN_LEFT, 0xFFFFFFFFu, &game.m_titleFont, "%s", FormatClockTime(g_pCalendar->m_date));
-    }
-    sys.DrawTextf(240, 130, ALIGN_LEFT, 0xFFFFFF00u, &game.m_titleFont, "A placeholder page inside the shell frame");
+    frametest::DrawPlaceholderPage(g_shotTitle, "A placeholder page inside the shell frame");
     if (g_shotPanel)
         g_shotPanel->Draw();
 }

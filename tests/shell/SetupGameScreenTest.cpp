@@ -3,6 +3,7 @@
 // Tab, Continue's guards, the career it starts, the player-history files and
 // what happens when they cannot be written; and a screenshot with the names
 // typed and a club picked.
+#include "FrameTestKit.h"
 #include "tests/common/GeneratedWorld.h"
 #include "tests/common/ScreenshotPng.h"
 
@@ -125,19 +126,10 @@ protected:
 
     CGame& Game() { return m_headless->Game(); }
 
-    void Tick(const SDL_Event* e = nullptr)
-    {
-        if (e)
-            InjectEvent(*e);
-        m_headless->HandleEvents();
-        Game().Tick();
-    }
+    void Tick(const SDL_Event* e = nullptr) { frametest::Tick(*m_headless, e); }
     void Key(SDL_Scancode code, bool down)
     {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
+        const SDL_Event e = frametest::KeyEvent(code, down);
         Tick(&e);
     }
     void Press(SDL_Scancode code)
@@ -153,11 +145,7 @@ protected:
     }
     void Mouse(int x, int y, bool down)
     {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
+        const SDL_Event e = frametest::MouseButtonEvent(x, y, down);
         Tick(&e);
     }
     void ClickWidget(const CWidget* w)

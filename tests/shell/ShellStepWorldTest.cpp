@@ -35,22 +35,7 @@ constexpr int32_t USER_STAFF_ID = 9001;
 // date the day advance reached.
 void DrawHomePlaceholder()
 {
-    CSystem& sys = *g_pSystem;
-    CGame& game = *g_pGame;
-    game.m_background.Draw(0, 0);
-    sys.DimRect(207, 103, 1019, 695);
-    game.m_header.Draw(0, 0);
-    game.m_footer.Draw(0, 723);
-    game.m_sidebar.Draw(0, 81);
-    game.m_navBar.Draw(207, 81);
-    sys.DrawTextf(512, 15, ALIGN_CENTRE, 0xFFFFFFFFu, &game.m_headlineFont, "Home");
-    if (g_pCalendar) {
-        sys.DrawTextf(10, 10, ALIGN_LEFT, 0xFFFFFFFFu, &game.m_titleFont, "%s", FormatDate(g_pCalendar->m_date));
-        sys.DrawTextf(10, 30, ALIGN_LEFT, 0xFFFFFFFFu, &game.m_titleFont, "%s",
-                      FormatClockTime(g_pCalendar->m_date));
-    }
-    sys.DrawTextf(240, 130, ALIGN_LEFT, 0xFFFFFF00u, &game.m_titleFont,
-                  "The home page's place in the shell frame after Continue");
+    frametest::DrawPlaceholderPage("Home", "The home page's place in the shell frame after Continue");
 }
 
 class ShellStepWorldTest : public ::testing::Test {

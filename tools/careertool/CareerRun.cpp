@@ -84,6 +84,7 @@
 #include "CareerTool.h"
 
 #include "career/CareerProblems.h"
+#include "career/Coaching.h"
 #include "career/DayAdvance.h"
 #include "career/NationalSquads.h"
 #include "career/News.h"
@@ -118,11 +119,6 @@ namespace {
 // stuck; a season longer than this many days never ends.
 constexpr int DAY_CALL_LIMIT = 50;
 constexpr int SEASON_DAY_LIMIT = 366;
-
-// The coach's birth date, ratings and default names, as the new-career
-// screen gives them.
-constexpr int COACH_BIRTH_YEAR = 1960;
-constexpr float COACH_RATING = 50.0f;
 
 // Exit codes.
 constexpr int EXIT_DONE = 0;
@@ -502,22 +498,7 @@ const char* ResultKindText(int32_t kind)
 // new-career screen makes them, appointed to the club (0: unemployed).
 void AddUserCoach(int32_t clubId)
 {
-    CStaff coach;
-    coach.mi_id = static_cast<int32_t>(g_Staff.size()) + 1;
-    // Staff ids are normally 1 to n; should a database leave a gap, the new
-    // coach must still not share an id.
-    for (const CStaff& other : g_Staff)
-        coach.mi_id = std::max(coach.mi_id, other.mi_id + 1);
-    coach.mi_birthDay = 1;
-    coach.mi_birthMonth = 1;
-    coach.mi_birthYear = COACH_BIRTH_YEAR;
-    coach.mf_reputation = COACH_RATING;
-    coach.mf_secondRating = COACH_RATING;
-    std::snprintf(coach.ms_firstName, sizeof coach.ms_firstName, "Mr");
-    std::snprintf(coach.ms_surname, sizeof coach.ms_surname, "Player %zu", g_UserCoaches.size() + 1);
-    coach.mi_teamId = clubId;
-    coach.mi_clubJob = clubId > 0 ? 1 : 0;
-    coach.mb_humanControlled = 1;
+    const CStaff coach = MakeHumanCoach(clubId, nullptr, nullptr);
     g_Staff.push_back(coach);
     CUserCoach user;
     user.m_coach = coach;
