@@ -3,10 +3,13 @@
 
 #include "engine/Match.h"
 #include "screens/matchday/EventPopup.h"
+#include "screens/matchday/FieldEditor.h"
 #include "screens/matchday/HighlightsWindow.h"
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/MatchEnd.h"
 #include "screens/matchday/MatchFlow.h"
+#include "screens/matchday/PlanEditor.h"
+#include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/SelectWindow.h"
 #include "screens/matchday/ViewNavigation.h"
 #include "screens/matchday/WidgetClicks.h"
@@ -388,6 +391,7 @@ void CreateWidgets(int matchType)
     }
 
     g_fieldEditorWindow = MakeWindow(180, 43, 816, 683, "");
+    g_fieldEditorWindow->m_drawCallback = FieldEditor_Draw;
     g_fieldEditorDoneButton = MakeButton(600, 615, 200, 20, "Done", "Select this field");
     g_fieldEditorNewButton =
         MakeButton(20, 615, 200, 20, "Create New Field", "Create a new field based upon the current one");
@@ -441,6 +445,7 @@ void CreateWidgets(int matchType)
 
     // The player detail panel.
     g_playerPanel = MakeWindow(180, 43, 816, 683, "");
+    g_playerPanel->m_drawCallback = PlayerPanel_Draw;
     g_playerPanel->mb_onTop = 0;
     {
         static const char* const TABS[4] = {"Tactics", "Stats 1", "Stats 2", "Stats 3"};
@@ -504,6 +509,7 @@ void CreateWidgets(int matchType)
 
     // The bowling-plan editor.
     g_planEditorWindow = MakeWindow(180, 43, 816, 683, " ");
+    g_planEditorWindow->m_drawCallback = BowlingPlanEditor_Draw;
     for (int k = 0; k < 6; ++k) {
         g_planBallSpots[k] = Make<CHotSpot>(15, 170 + 40 * k, 200, 39);
         Hide(g_planBallSpots[k]);
@@ -1101,6 +1107,12 @@ void MatchScreen_HandleInput()
             MatchScreen_ApplyHighlightsOptions();
         return;
     }
+
+    // The field editor and the bowling-plan editor take all input while up.
+    if (FieldEditor_HandleInput())
+        return;
+    if (PlanEditor_HandleInput())
+        return;
 
     // The decision windows and the Autoplay window.
     if (MatchScreen_HandleDecisionWindows())

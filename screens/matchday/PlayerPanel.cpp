@@ -106,3 +106,5 @@ void PlayerPanel_Open(int32_t kind)
     else
         LayOutForBatsman();
 }
+
+void PlayerPanel_Draw() {}

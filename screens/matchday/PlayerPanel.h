@@ -40,3 +40,7 @@ extern std::vector<CShotPoint> g_shotPoints;
 // The caller sets g_playerPanelKind (and the innings and line) first: the
 // layout of the chosen tab's controls follows it.
 void PlayerPanel_Open(int32_t kind);
+
+// The panel window's draw callback: the header and the page of the current
+// tab, for a batsman or a bowler.
+void PlayerPanel_Draw();

@@ -12,6 +12,7 @@
 #include "engine/ReplayStore.h"
 #include "screens/matchday/HighlightsWindow.h"
 #include "screens/matchday/MatchControls.h"
+#include "screens/matchday/PlanEditor.h"
 #include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/ScorecardScreen.h"
 #include "screens/matchday/WidgetClicks.h"
@@ -384,6 +385,12 @@ void MatchScreen_HandlePlayerPanelRoutes()
             MatchScreen_OpenTacticsPlayer(k);
             return;
         }
+    // The four plan names of the fielding side's tactics open the editor.
+    for (int k = 0; k < 4; ++k)
+        if (TakeClick(g_tacticsNameSpots[k])) {
+            PlanEditor_OpenFromTactics(k);
+            return;
+        }
 }
 
 bool MatchScreen_HandlePlayerPanel()
@@ -399,6 +406,11 @@ bool MatchScreen_HandlePlayerPanel()
     for (int i = 0; i < 4; ++i)
         if (TakeClick(g_playerPanelArrowButtons[i]))
             StepPanelPlan(i / 2, i % 2 == 1);
+    for (int k = 0; k < 2; ++k)
+        if (TakeClick(g_playerPanelEditButtons[k])) {
+            PlanEditor_OpenFromPanel(k);
+            return true;
+        }
     if (TakeClick(g_playerPanelCloseButton)) {
         g_playerPanel->Hide();
         MatchScreen_ShowTacticsControls();
