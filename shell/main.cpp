@@ -1,6 +1,7 @@
 // The game's executable. Run it from the game folder (db/, graphics/ and
 // audio/ beside it); "window" as the first argument asks for a window.
 #include "screens/matchday/MatchDayScreens.h"
+#include "screens/office/OfficeScreens.h"
 #include "shell/Program.h"
 #include "shell/Screens.h"
 
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
 {
     // The built screens replace their placeholders when the screen table is made.
     AddScreenRegistrar(RegisterMatchDayScreens);
+    AddScreenRegistrar(RegisterOfficeScreens);
     return RunProgram(argc, argv);
 }
