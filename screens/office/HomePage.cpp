@@ -9,6 +9,7 @@
 #include "shell/gui/TitleBar.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
+#include "world/Date.h"
 #include "world/News.h"
 #include "world/ScreenState.h"
 #include "world/UserCoach.h"
@@ -173,6 +174,8 @@ void MainScreen_Enter()
 {
     // Entered again without leaving: the first set goes.
     MainScreen_Leave();
+    if (g_pGame)
+        g_pGame->mb_showDate = 1;
     // The item the day stopped on is the one to answer.
     if (g_pCalendar && g_pCalendar->mi_awaitingReplyItem >= 0)
         g_shownNewsItem = g_pCalendar->mi_awaitingReplyItem;
@@ -224,6 +227,12 @@ void MainScreen_Draw()
         return;
     const CUserCoach* coach = ServedCoach();
     DrawFrontEndBackdrop("");
+    // The day the career stands on, in the corner where every page of the
+    // career shows it.
+    if (g_pGame->mb_showDate && g_pCalendar) {
+        DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(g_pCalendar->m_date));
+        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), FormatClockTime(g_pCalendar->m_date));
+    }
 
     if (coach) {
         const std::vector<CNewsItem>& inbox = coach->mv_inbox;

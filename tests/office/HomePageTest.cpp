@@ -8,6 +8,8 @@
 #include "screens/office/HomePage.h"
 #include "screens/office/OfficeScreens.h"
 #include "shell/Game.h"
+#include "shell/Program.h"
+#include "career/ShellHooks.h"
 #include "shell/gui/Button.h"
 #include "shell/platform/DrawLog.h"
 #include "shell/platform/Headless.h"
@@ -68,6 +70,8 @@ protected:
         m_headless = std::make_unique<CHeadlessGame>();
         ASSERT_TRUE(m_headless->Ok());
         RegisterOfficeScreens();
+        // The replies reach the screens through the shell's hooks.
+        InstallStartupHooks();
         g_pCalendar = &m_calendar;
         g_UserCoaches.clear();
         g_UserCoaches.emplace_back();
@@ -81,6 +85,7 @@ protected:
         if (m_headless)
             Game().SwitchScreen(MENU_SCREEN);
         m_headless.reset();
+        ResetShellHooks();
         g_UserCoaches.clear();
         g_pCalendar = nullptr;
         g_shownNewsItem = 0;
@@ -138,6 +143,43 @@ TEST_F(HomePageTest, TheContractReminderOffersBothRepliesAndEitherAnswersItOnce)
         EXPECT_TRUE(Hidden(g_homePositiveButton));
         EXPECT_TRUE(CareerProblems().empty());
     }
+}
+
+// Declining a job offer rewrites its body: the page lays the new body out.
+// On a holiday the same reply leaves the page for the holiday screen, and
+// the page then touches nothing more.
+TEST_F(HomePageTest, ANegativeReplyDeclinesAndShowsTheRewrittenBody)
+{
+    for (const bool holiday : {false, true}) {
+        SCOPED_TRACE(holiday ? "on a holiday" : "at home");
+        CNewsItem offer = MakeItem(30, NEWS_COACH_JOB_OFFER, true, true, true, 4, "Job offer");
+        offer.mv_bindings = {{LINK_CLUB, 1102}, {LINK_STAFF, 7}};
+        Inbox() = {offer};
+        m_calendar.mb_holiday = 0;
+        g_shownNewsItemId = -1;
+        Enter();
+        EXPECT_EQ(g_newsPanelText, "Body of Job offer");
+        EXPECT_STREQ(g_homePositiveButton->ms_caption, "Accept job");
+        EXPECT_STREQ(g_homeNegativeButton->ms_caption, "Decline Job Offer");
+        m_calendar.mb_holiday = holiday ? 1 : 0;
+        ASSERT_NO_FATAL_FAILURE(ClickButton(g_homeNegativeButton));
+        EXPECT_EQ(Inbox()[0].mb_handled, 1);
+        EXPECT_EQ(Inbox()[0].ms_body, "The job offer was declined.");
+        if (holiday) {
+            EXPECT_EQ(Game().mi_currentScreen, AUTOSIM_SCREEN);
+            EXPECT_EQ(g_homePositiveButton, nullptr);
+            EXPECT_EQ(g_newsPanelText, "Body of Job offer");
+        } else {
+            EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+            EXPECT_EQ(g_newsPanelText, "The job offer was declined.");
+            EXPECT_TRUE(Hidden(g_homePositiveButton));
+            EXPECT_TRUE(Hidden(g_homeNegativeButton));
+        }
+        // Club 1102 is not in this empty world: the refusal is noted as a
+        // problem, nothing worse.
+        ClearCareerProblems();
+    }
+    m_calendar.mb_holiday = 0;
 }
 
 TEST_F(HomePageTest, ASquadRequestOffersOnlyThePositiveReply)
@@ -258,8 +300,9 @@ TEST_F(HomePageTest, TheHeadlineListPutsTheAwaitedItemFirstInOrange)
     for (int row = 0; row < HOME_HEADLINE_ROWS; ++row) {
         const CWidgetDrawCall* date = find(220, 325 + 20 * row);
         EXPECT_EQ(date != nullptr, dated[row]) << "row " << row;
-        if (date)
+        if (date) {
             EXPECT_EQ(date->mi_colour, YELLOW);
+        }
     }
     EXPECT_EQ(find(220, 325)->ms_text, "03 Oct 2007");
     const CWidgetDrawCall* current = find(220, 450);

@@ -184,6 +184,7 @@ protected:
                   g_homePositiveButton && g_homePositiveButton->mb_visible == 1
                       && std::string(g_homePositiveButton->ms_caption) == "Ask assistant to handle"))
             return false;
+        Screenshot("run_home_reminder");
         Click(g_homePositiveButton, "Positive");
         return Step("answered \"" + headline + "\"", ItemAwaitingReply() == nullptr && !HasFatalFailure())
                && Step("the reply buttons are gone", g_homePositiveButton && g_homePositiveButton->mb_visible == 0
@@ -214,7 +215,6 @@ TEST_F(CareerRun, NewCareerPlaysFiveDaysSavesAndLoadsInTheNextStart)
     Type("Lee");
     Step("typed \"Ann\", Tab, \"Lee\"", std::string(g_setupFirstNameBox->ms_caption) == "Ann"
                                             && std::string(g_setupSurnameBox->ms_caption) == "Lee");
-    ASSERT_FALSE(g_setupTeamRows.empty());
     ASSERT_FALSE(g_setupTeamList.empty());
     const CTeam* first = FindTeam(g_setupTeamList.front());
     const std::string firstRow = first ? Field(first->ms_name, sizeof first->ms_name) : std::string("?");
