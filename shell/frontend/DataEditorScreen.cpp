@@ -51,11 +51,9 @@ constexpr uint32_t DULL_YELLOW = 0xFFCDCD00u;
 constexpr int ROW_TEXT_X = 30;
 constexpr int BAND_LEFT = 25;
 constexpr int BAND_RIGHT = 200;
-// The list shows this many rows fewer than the range's end, so that the last
-// player is on the last row when the bar is at its end.
-constexpr int32_t SCROLL_RANGE_SHORTFALL = 21;
-// A table with fewer players than this fits without scrolling.
-constexpr size_t SCROLL_MIN_PLAYERS = 22;
+// A table of no more players than the list has rows fits without
+// scrolling.
+constexpr size_t SCROLL_MIN_PLAYERS = NAME_LIST_ROWS + 1;
 // A search puts the found player on the top row, but no nearer the end of
 // the table than this many players.
 constexpr int32_t SEARCH_TOP_SHORTFALL = 26;
@@ -288,10 +286,11 @@ void DataEditorScreen_Enter()
     w.m_scrollBar = new CScrollBar();
     w.m_scrollBar->mb_horizontal = 0;
     w.m_scrollBar->SetRect(230, 140, 30, 500);
-    // The range ends where the last editable player fills the last row; a
-    // short list has nothing to scroll, and its range is the top row alone.
+    // At the end of the range the last editable player is on the last row;
+    // a short list has nothing to scroll, and its range is the top row
+    // alone.
     w.m_scrollBar->mi_minimum = 0;
-    w.m_scrollBar->mi_maximum = std::max(0, g_nameEditorPlayerCount - SCROLL_RANGE_SHORTFALL);
+    w.m_scrollBar->mi_maximum = std::max(0, g_nameEditorPlayerCount - NAME_LIST_ROWS);
     w.m_scrollBar->mi_value = 0;
     if (g_Players.size() < SCROLL_MIN_PLAYERS || g_nameEditorPlayerCount < 1)
         w.m_scrollBar->Disable();

@@ -219,12 +219,12 @@ TEST_F(DataEditorScreenTest, EnterCountsTheEditablePlayersAndLaysOutThePage)
     }
     EXPECT_STREQ(w.m_search->ms_caption, "Search");
     EXPECT_STREQ(w.m_mainMenu->ms_caption, "Main Menu");
-    // The list scrolls from 0 to count - 21 and starts at the top; the boxes
+    // The list scrolls from 0 to count - 20 and starts at the top; the boxes
     // hold the selected player's names.
     EXPECT_EQ(w.m_scrollBar->mb_horizontal, 0);
     EXPECT_EQ(w.m_scrollBar->mb_disabled, 0);
     EXPECT_EQ(w.m_scrollBar->mi_minimum, 0);
-    EXPECT_EQ(w.m_scrollBar->mi_maximum, 17);
+    EXPECT_EQ(w.m_scrollBar->mi_maximum, 18);
     EXPECT_EQ(Top(), 0);
     EXPECT_EQ(Boxes(), Names(0));
 
@@ -270,14 +270,14 @@ TEST_F(DataEditorScreenTest, EnterCountsTheEditablePlayersAndLaysOutThePage)
 
 TEST_F(DataEditorScreenTest, ShortTablesHaveNothingToScroll)
 {
-    // Fewer than 22 players, or none editable: the bar is disabled and the
-    // wheel and page keys leave the list where it is.
+    // No more players than rows, or none editable: the bar is disabled and
+    // the wheel and page keys leave the list where it is.
     struct Case {
         int players;
         int firstRegenerated; // -1: none
         int count;
     };
-    for (const Case& c : {Case{21, -1, 21}, Case{30, 0, 0}, Case{5, -1, 5}}) {
+    for (const Case& c : {Case{20, -1, 20}, Case{30, 0, 0}, Case{5, -1, 5}}) {
         SCOPED_TRACE(c.players);
         FillPlayers(c.players);
         if (c.firstRegenerated >= 0)
@@ -307,24 +307,28 @@ TEST_F(DataEditorScreenTest, ShortTablesHaveNothingToScroll)
 
 TEST_F(DataEditorScreenTest, PageKeysHeldScrollTenRowsATickWithinTheRange)
 {
-    // 100 players: the range is 0 to 79.
+    // 100 players: the range is 0 to 80.
     FillPlayers(100);
     Enter();
-    ASSERT_EQ(W().m_scrollBar->mi_maximum, 79);
+    ASSERT_EQ(W().m_scrollBar->mi_maximum, 80);
     Key(SDL_SCANCODE_PAGEDOWN, true);
     std::vector<int32_t> tops = {Top()};
     for (int i = 0; i < 9; ++i) {
         Tick();
         tops.push_back(Top());
     }
-    // The press's own tick moved the list too; 80 would leave the range, so
-    // the list stays at 70.
-    EXPECT_EQ(tops, (std::vector<int32_t>{10, 20, 30, 40, 50, 60, 70, 70, 70, 70}));
+    // The press's own tick moved the list too; 90 would leave the range, so
+    // the list stays at 80.
+    EXPECT_EQ(tops, (std::vector<int32_t>{10, 20, 30, 40, 50, 60, 70, 80, 80, 80}));
     Key(SDL_SCANCODE_PAGEDOWN, false);
-    EXPECT_EQ(Top(), 70);
+    EXPECT_EQ(Top(), 80);
+    // At the end of the range the last player is on the last row, and can
+    // be picked there.
+    Click(ROW_X, RowY(19));
+    EXPECT_EQ(g_nameEditorSelected, 99);
 
     Key(SDL_SCANCODE_PAGEUP, true);
-    EXPECT_EQ(Top(), 60);
+    EXPECT_EQ(Top(), 70);
     for (int i = 0; i < 10; ++i)
         Tick();
     EXPECT_EQ(Top(), 0);
@@ -337,9 +341,21 @@ TEST_F(DataEditorScreenTest, PageKeysHeldScrollTenRowsATickWithinTheRange)
     Wheel(1);
     Wheel(1);
     EXPECT_EQ(Top(), 0);
-    W().m_scrollBar->SetValue(79);
+    W().m_scrollBar->SetValue(80);
     Wheel(-1);
-    EXPECT_EQ(Top(), 79);
+    EXPECT_EQ(Top(), 80);
+
+    // One player more than the rows: one step of scrolling brings him in.
+    FillPlayers(21);
+    g_nameEditorPlayerCount = -1;
+    Enter();
+    EXPECT_EQ(W().m_scrollBar->mb_disabled, 0);
+    EXPECT_EQ(W().m_scrollBar->mi_maximum, 1);
+    Wheel(-1);
+    Wheel(-1);
+    EXPECT_EQ(Top(), 1);
+    Click(ROW_X, RowY(19));
+    EXPECT_EQ(g_nameEditorSelected, 20);
 }
 
 TEST_F(DataEditorScreenTest, ClickingARowEditsThatPlayerAndOnlyTheTwentyDrawnRowsCount)
