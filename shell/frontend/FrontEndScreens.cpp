@@ -1,5 +1,6 @@
 #include "shell/frontend/FrontEndScreens.h"
 
+#include "shell/frontend/DataEditorScreen.h"
 #include "shell/frontend/ExitScreen.h"
 #include "shell/frontend/LoadingScreen.h"
 #include "shell/frontend/MenuScreen.h"
@@ -11,4 +12,5 @@ void RegisterFrontEndScreens()
     RegisterMenuScreen();
     RegisterSetupGameScreen();
     RegisterExitScreen();
+    RegisterDataEditorScreen();
 }
