@@ -205,9 +205,11 @@ void FieldEditor_Open()
         return;
     // A ball naming a field the world does not have opens on the first one;
     // with no fields at all there is nothing to edit and the plan editor
-    // stays up.
-    if (g_FieldSettings.empty())
+    // stays (or comes back) up.
+    if (g_FieldSettings.empty()) {
+        PlanEditor_Reshow();
         return;
+    }
     const int32_t ballField = g_editBall.mi_fieldSetting;
     g_editFieldIndex =
         ballField >= 0 && static_cast<size_t>(ballField) < g_FieldSettings.size() ? ballField : 0;
