@@ -51,7 +51,7 @@ uint8_t g_halfTimeShown = 0;
 uint8_t g_firstFlowSkipped = 0;
 uint8_t g_enterStepDone = 0;
 uint8_t g_planAllowed[4] = {};
-int32_t g_fieldDragging = 0;
+bool g_fieldDragging = false;
 int32_t g_delayMinutes = 0;
 int32_t g_delayOversLost = 0;
 int32_t g_autoPlayTicks = 0;
@@ -879,7 +879,7 @@ void MatchScreen_Draw()
             DrawMatchText(100, 640, ALIGN_CENTRE, manual ? YELLOW : GREEN, TitleFont(), "%s", label);
         }
     }
-    if (Visible(g_fieldEditorWindow) && g_fieldDragging == 1 && g_pGame && g_pSystem &&
+    if (Visible(g_fieldEditorWindow) && g_fieldDragging && g_pGame && g_pSystem &&
         NO_PLAYER_PICTURE < g_pGame->mv_loadedSprites.size() && g_pGame->mv_loadedSprites[NO_PLAYER_PICTURE])
         DrawPicture(*g_pGame->mv_loadedSprites[NO_PLAYER_PICTURE], g_pSystem->MouseX() - 8,
                     g_pSystem->MouseY() - 8);

@@ -168,7 +168,7 @@ extern uint8_t g_halfTimeShown;
 extern uint8_t g_firstFlowSkipped;     // set once a run
 extern uint8_t g_enterStepDone;        // set once a run
 extern uint8_t g_planAllowed[4];
-extern int32_t g_fieldDragging;
+extern bool g_fieldDragging;           // a fielder is held in the field editor
 extern int32_t g_delayMinutes;
 extern int32_t g_delayOversLost;
 extern int32_t g_autoPlayTicks;        // ticks since the last automatic ball
