@@ -473,12 +473,14 @@ void DrawBallRow(int wx, int wy, int i, const CBowlingPlanBall& ball, bool edite
     CFont* font = TitleFont();
     DrawTile(TILE_ICON_BALL, wx + 35, v + 5);
     DrawMatchText(wx + 22, v + 5, ALIGN_LEFT, edited ? YELLOW : WHITE, font, "%d", i + 1);
-    if (edited)
-        DrawMatchText(wx + 190, v + 5, ALIGN_LEFT, YELLOW, font, "<<");
     if (const char* side = SideShort(ball.mi_side))
         DrawMatchText(wx + 72, v + 5, ALIGN_CENTRE, WHITE, font, "%s", side);
     DrawTile(LengthTile(ball.mi_length), wx + 100, v);
     DrawTile(MovementTile(ball.mi_movement), wx + 150, v);
+    // The marker of the edited row goes over the movement tile, which
+    // reaches past x 190.
+    if (edited)
+        DrawMatchText(wx + 190, v + 5, ALIGN_LEFT, YELLOW, font, "<<");
 }
 
 // The ball being edited, on the right.
