@@ -671,6 +671,38 @@ TEST_F(PlanEditorTest, FieldEditorButtonAndTheWayBack)
     }
 }
 
+// A database plan edited through the tactics name of the bowler of the
+// over against the striker is listed anew, and the very next ball is
+// bowled from it.
+TEST_F(PlanEditorTest, NextBallComesFromTheSavedPlan)
+{
+    KnownPlans();
+    CMatch& m = Watched();
+    m.mi_currentBowler = PACE_SLOT;
+    m.mi_striker = FIRST;
+    OpenOn(PACE_SLOT, FIRST, 2); // "Pace One": a bouncer, a slower ball
+    Press(g_planChangeButtons[1]); // bouncer -> good length
+    Press(g_planChangeButtons[2]); // slower ball -> straight
+    Done();
+    ASSERT_EQ(g_PaceBowlingPlans.size(), 5u);
+    ASSERT_EQ(Bowler(PACE_SLOT).GetPlanAgainst(FIRST), 4);
+
+    const std::vector<COverSummary>& log = m.CurrentInnings().mv_overSummaries;
+    const size_t before = log.size();
+    auto firstBall = [&]() -> const COverSummary* {
+        for (size_t i = before; i < log.size(); ++i)
+            if (log[i].Form() == SUMMARY_BALL)
+                return &log[i];
+        return nullptr;
+    };
+    RunSlices(m, [&] { return firstBall() != nullptr; }, 50);
+    const COverSummary* ball = firstBall();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->Bowler(), Bowler(PACE_SLOT).mi_player);
+    EXPECT_EQ(ball->LengthCode(), 8001);
+    EXPECT_EQ(ball->MovementCode(), 9001);
+}
+
 // ------------------------------------------------------------ drawing
 
 class PlanEditorDrawTest : public PlanEditorTest {
