@@ -71,9 +71,10 @@ constexpr float FIELD_DIAGRAM_SCALE = 0.20661156f;
 constexpr float FIELD_DIAGRAM_LEFT_CUT = 15.0f;
 
 const char* const LENGTH_NAMES[] = {"Good length", "Short outside off", "Yorker", "Bouncer"};
-const char* const MOVEMENT_NAMES[] = {"Straight",  "In swing",  "Out swing",    "Off cutter",
-                                      "Leg cutter", "Slower",    "Leg break",    "Off break",
-                                      "Straight one", "Wrongun", "Speciality"};
+const char* const MOVEMENT_NAMES[] = {
+    "Straight", "In swing", "Out swing", "Off cutter", "Leg cutter", "Slower", // pace, 9001..9006
+    "Leg break", "Off break", "Straight one", "Wrongun", "Speciality",         // spin, 9007..9011
+};
 
 const char* LengthName(int code)
 {
