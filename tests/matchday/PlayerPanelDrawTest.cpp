@@ -665,7 +665,21 @@ protected:
         bool disabled;
         int maximum;
     };
-    static CBarState Bar(int k) { return {g_playerPanelScrollBars[k]->mb_disabled != 0, g_playerPanelScrollBars[k]->mi_maximum}; }
+    static CBarState Bar(int k)
+    {
+        return {g_playerPanelScrollBars[k]->mb_disabled != 0, g_playerPanelScrollBars[k]->mi_maximum};
+    }
+
+    // The first ball a plan diagram shows ("Ball n of m" over its first
+    // column): the first diagram at (208, 226), the second at (208, 467).
+    std::string DiagramStart(int diagram) const { return TextStringAt(213, (diagram == 0 ? 226 : 467) + 30); }
+    // Texts of any diagram's ball columns.
+    int DiagramBallTexts() const
+    {
+        return static_cast<int>(std::count_if(m_log.begin(), m_log.end(), [](const CWidgetDrawCall& c) {
+            return c.mi_kind == DRAW_TEXT && c.ms_text.rfind("Ball ", 0) == 0;
+        }));
+    }
 };
 
 // The header and the figures of the Tactics page: 13 balls are 2.1 overs,
@@ -733,11 +747,19 @@ TEST_F(PlayerPanelBowlerTest, HeaderAndFigures)
 // left as it stands.
 TEST_F(PlayerPanelBowlerTest, PlanScrollBarsFollowTheBalls)
 {
+    // With the bars standing on ball 3: the diagram starts there, or as
+    // late as its plan lets it (the last four balls).
     const struct {
         int plan;
         bool disabled;
         int maximum;
-    } cases[] = {{0, true, 100}, {1, false, 1}, {2, false, 6}, {3, true, 100}, {-1, true, 100}};
+        const char* start;
+        int ballTexts;
+    } cases[] = {{0, true, 100, "Ball 1 of 4", 8},
+                 {1, false, 1, "Ball 2 of 5", 8},
+                 {2, false, 6, "Ball 4 of 10", 8},
+                 {3, true, 100, "<none>", 0},
+                 {-1, true, 100, "<none>", 0}};
     const int innings = Watched().CurrentInningsSlot();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plan);
@@ -754,8 +776,19 @@ TEST_F(PlayerPanelBowlerTest, PlanScrollBarsFollowTheBalls)
             EXPECT_EQ(Bar(k).disabled, c.disabled) << k;
             EXPECT_EQ(Bar(k).maximum, c.maximum) << k;
             EXPECT_EQ(g_playerPanelScrollBars[k]->mi_value, 3);
+            EXPECT_EQ(DiagramStart(k), c.start) << k;
         }
+        EXPECT_EQ(DiagramBallTexts(), c.ballTexts);
     }
+    // Each diagram from its own bar's value.
+    FieldingPlayer(9).SetPlanAgainst(0, 2);
+    FieldingPlayer(9).SetPlanAgainst(1, 2);
+    g_playerPanelScrollBars[0]->mi_value = 0;
+    g_playerPanelScrollBars[1]->mi_value = 6;
+    Draw();
+    EXPECT_EQ(DiagramStart(0), "Ball 1 of 10");
+    EXPECT_EQ(DiagramStart(1), "Ball 7 of 10");
+    g_playerPanelScrollBars[1]->mi_value = 3;
     // The two bars are set apart: the first batsman's plan has 10 balls,
     // the second's 4.
     FieldingPlayer(9).SetPlanAgainst(0, 2);
@@ -774,7 +807,12 @@ TEST_F(PlayerPanelBowlerTest, SpinTypesReadTheSpinList)
         int type;
         bool disabled;
         int maximum;
-    } cases[] = {{0, true, 100}, {1, true, 100}, {4, true, 100}, {5, false, 6}, {6, false, 6}};
+        const char* start;
+    } cases[] = {{0, true, 100, "Ball 1 of 4"},
+                 {1, true, 100, "Ball 1 of 4"},
+                 {4, true, 100, "Ball 1 of 4"},
+                 {5, false, 6, "Ball 1 of 10"},
+                 {6, false, 6, "Ball 1 of 10"}};
     const int innings = Watched().CurrentInningsSlot();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -785,6 +823,7 @@ TEST_F(PlayerPanelBowlerTest, SpinTypesReadTheSpinList)
         Draw();
         EXPECT_EQ(Bar(0).disabled, c.disabled);
         EXPECT_EQ(Bar(0).maximum, c.maximum);
+        EXPECT_EQ(DiagramStart(0), c.start);
     }
 }
 
@@ -838,6 +877,7 @@ TEST_F(PlayerPanelBowlerTest, BowlerOfTheSideBattingNowHasNoPlans)
     Draw();
     EXPECT_EQ(TextStringAt(371, 138), "Overs: 2.1");
     EXPECT_EQ(controlsShown(), 0);
+    EXPECT_EQ(DiagramBallTexts(), 0);
     EXPECT_EQ(Bar(0).maximum, 100); // no plan looked at
     // Round the tabs: the Tactics tab's layout shows the controls, its
     // drawing takes them away again.
@@ -853,6 +893,8 @@ TEST_F(PlayerPanelBowlerTest, BowlerOfTheSideBattingNowHasNoPlans)
     EXPECT_EQ(controlsShown(), 8);
     Draw();
     EXPECT_EQ(controlsShown(), 8);
+    EXPECT_EQ(DiagramStart(0), "Ball 1 of 10");
+    EXPECT_EQ(DiagramStart(1), "Ball 1 of 10");
     EXPECT_FALSE(Bar(0).disabled);
     EXPECT_EQ(Bar(0).maximum, 6);
 }
@@ -1010,26 +1052,26 @@ TEST_F(PlayerPanelDrawTest, Screenshots)
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("panel_batsman_skills")));
     g_playerPanel->Hide();
 
-    // The bowler of the over, the user's side fielding, with plans of 6 and
-    // 3 balls against the two batsmen.
+    // The bowler of the over, the user's side fielding, with the longest
+    // plan of his list against the first batsman, scrolled on by one ball,
+    // and the shortest against the second.
     m.mb_homeHuman = m.CurrentInnings().mi_fieldingSide == m.mi_homeId;
     m.mb_awayHuman = !m.mb_homeHuman;
     MatchScreen_RefreshControls(true);
     ASSERT_EQ(g_userRole, USERROLE_FIELDING);
     CMatchPlayer& bowler = FieldingSide().m_players[m.mi_bowler1];
     const std::vector<CBowlingPlan>& plans = bowler.PlanList();
-    int six = -1, three = -1;
-    for (size_t k = 0; k < plans.size(); ++k) {
-        if (six < 0 && plans[k].mv_balls.size() >= 6)
-            six = static_cast<int>(k);
-        if (three < 0 && plans[k].mv_balls.size() <= 4)
-            three = static_cast<int>(k);
-    }
-    if (six >= 0)
-        bowler.SetPlanAgainst(m.mi_batsmanA, six);
-    if (three >= 0)
-        bowler.SetPlanAgainst(m.mi_batsmanB, three);
+    ASSERT_FALSE(plans.empty());
+    const auto byBalls = [](const CBowlingPlan& a, const CBowlingPlan& b) {
+        return a.mv_balls.size() < b.mv_balls.size();
+    };
+    const auto longest = std::max_element(plans.begin(), plans.end(), byBalls);
+    const auto shortest = std::min_element(plans.begin(), plans.end(), byBalls);
+    std::printf("bowler's plans: %zu to %zu balls\n", shortest->mv_balls.size(), longest->mv_balls.size());
+    bowler.SetPlanAgainst(m.mi_batsmanA, static_cast<int>(longest - plans.begin()));
+    bowler.SetPlanAgainst(m.mi_batsmanB, static_cast<int>(shortest - plans.begin()));
     MatchScreen_OpenTacticsPlayer(0);
+    g_playerPanelScrollBars[0]->mi_value = 1;
     ASSERT_EQ(g_playerPanelTab, PANELTAB_TACTICS);
     Game().Render();
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("panel_bowler_tactics")));
