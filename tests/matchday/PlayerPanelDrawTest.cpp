@@ -1054,7 +1054,7 @@ TEST_F(PlayerPanelDrawTest, Screenshots)
 
     // The bowler of the over, the user's side fielding, with the longest
     // plan of his list against the first batsman, scrolled on by one ball,
-    // and the shortest against the second.
+    // and the shortest (the last of the shortest) against the second.
     m.mb_homeHuman = m.CurrentInnings().mi_fieldingSide == m.mi_homeId;
     m.mb_awayHuman = !m.mb_homeHuman;
     MatchScreen_RefreshControls(true);
@@ -1066,7 +1066,7 @@ TEST_F(PlayerPanelDrawTest, Screenshots)
         return a.mv_balls.size() < b.mv_balls.size();
     };
     const auto longest = std::max_element(plans.begin(), plans.end(), byBalls);
-    const auto shortest = std::min_element(plans.begin(), plans.end(), byBalls);
+    const auto shortest = std::min_element(plans.rbegin(), plans.rend(), byBalls).base() - 1;
     std::printf("bowler's plans: %zu to %zu balls\n", shortest->mv_balls.size(), longest->mv_balls.size());
     bowler.SetPlanAgainst(m.mi_batsmanA, static_cast<int>(longest - plans.begin()));
     bowler.SetPlanAgainst(m.mi_batsmanB, static_cast<int>(shortest - plans.begin()));
