@@ -71,9 +71,10 @@ constexpr float FIELD_DIAGRAM_SCALE = 0.20661156f;
 constexpr float FIELD_DIAGRAM_LEFT_CUT = 15.0f;
 
 const char* const LENGTH_NAMES[] = {"Good length", "Short outside off", "Yorker", "Bouncer"};
-const char* const MOVEMENT_NAMES[] = {"Straight",  "In swing",  "Out swing",    "Off cutter",
-                                      "Leg cutter", "Slower",    "Leg break",    "Off break",
-                                      "Straight one", "Wrongun", "Speciality"};
+const char* const MOVEMENT_NAMES[] = {
+    "Straight", "In swing", "Out swing", "Off cutter", "Leg cutter", "Slower", // pace, 9001..9006
+    "Leg break", "Off break", "Straight one", "Wrongun", "Speciality",         // spin, 9007..9011
+};
 
 const char* LengthName(int code)
 {
@@ -473,12 +474,14 @@ void DrawBallRow(int wx, int wy, int i, const CBowlingPlanBall& ball, bool edite
     CFont* font = TitleFont();
     DrawTile(TILE_ICON_BALL, wx + 35, v + 5);
     DrawMatchText(wx + 22, v + 5, ALIGN_LEFT, edited ? YELLOW : WHITE, font, "%d", i + 1);
-    if (edited)
-        DrawMatchText(wx + 190, v + 5, ALIGN_LEFT, YELLOW, font, "<<");
     if (const char* side = SideShort(ball.mi_side))
         DrawMatchText(wx + 72, v + 5, ALIGN_CENTRE, WHITE, font, "%s", side);
     DrawTile(LengthTile(ball.mi_length), wx + 100, v);
     DrawTile(MovementTile(ball.mi_movement), wx + 150, v);
+    // The marker of the edited row goes over the movement tile, which
+    // reaches past x 190.
+    if (edited)
+        DrawMatchText(wx + 190, v + 5, ALIGN_LEFT, YELLOW, font, "<<");
 }
 
 // The ball being edited, on the right.
