@@ -537,16 +537,23 @@ TEST_F(WindowRunTest, NewCareerPlayedWithTheMouseIsSavedOnExit)
     const fs::path options = home / "Papers" / "TALV" / "Options";
     const std::string dayBefore = TodayTag();
 
-    // The game runs from its own folder, as ./scripts/play starts it. Under
-    // the sanitizers, leaks inside the X11 and D-Bus libraries are not the
-    // game's.
+    // The game runs from its own folder, as ./scripts/play starts it.
+    //
+    // Under the sanitizers the game keeps every check but the leak check at
+    // exit: a windowed run leaves two small blocks of a system library that
+    // SDL has unloaded by then, so they carry no name to suppress them by.
+    // The window test names them by unwinding every allocation the slow
+    // way, which here would make the world load take minutes. The game's
+    // own leaks on this road are checked in-process by the front-end flow
+    // test.
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
     const std::string exe = KB_GAME_EXE;
     m_game = std::make_unique<CProcess>(
         std::vector<std::string>{exe, "window"},
         std::vector<std::string>{"DISPLAY=" + ms_display, "HOME=" + home.string(), "XDG_CONFIG_HOME=",
                                  "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                 std::string("LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=")
-                                     + KB_LSAN_SUPPRESSIONS},
+                                 std::string("ASAN_OPTIONS=") + (asanOptions ? asanOptions : "")
+                                     + (asanOptions && *asanOptions ? ":" : "") + "detect_leaks=0"},
         fs::path(exe).parent_path().string(), (m_work / "game.log").string());
     ASSERT_TRUE(m_game->Started());
     ASSERT_NO_FATAL_FAILURE(WaitForWindow());
