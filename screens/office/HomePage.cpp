@@ -107,7 +107,9 @@ void RefreshReplyButtons()
     const CNewsItem* item = CurrentItem();
     if (!item)
         return;
-    const bool open = item->mb_handled == 0;
+    // Only the item on show can be answered: after a day the shell may show
+    // another user coach's item in the body, and then nothing here answers.
+    const bool open = item->mb_handled == 0 && item->mi_id == g_shownNewsItemId;
     ShowReplyButton(g_homePositiveButton, open && item->mb_acceptOffered != 0, item->GetAcceptCaption());
     ShowReplyButton(g_homeNegativeButton, open && item->mb_declineOffered != 0, item->GetDeclineCaption());
 }
@@ -207,13 +209,11 @@ void MainScreen_Enter()
 
     const CNewsItem* item = CurrentItem();
     if (item) {
-        ShowReplyButton(g_homePositiveButton, item->mb_acceptOffered && !item->mb_handled, item->GetAcceptCaption());
-        ShowReplyButton(g_homeNegativeButton, item->mb_declineOffered && !item->mb_handled,
-                        item->GetDeclineCaption());
         // The shell may already show this item (after a day it lays out the
         // one awaiting a reply); each item is laid out once.
         if (item->mi_id != g_shownNewsItemId)
             ShowNewsItemText(item->mi_id, item->ms_body);
+        RefreshReplyButtons();
     } else {
         ShowReplyButton(g_homePositiveButton, false, "");
         ShowReplyButton(g_homeNegativeButton, false, "");

@@ -226,6 +226,27 @@ TEST_F(HomePageTest, AnItemTheShellAlreadyShowsIsNotLaidOutAgain)
     EXPECT_EQ(g_newsPanelText, "laid out by the shell");
 }
 
+// With two user coaches the shell may put another coach's item awaiting a
+// reply on the page (its own text). The reply buttons belong to the served
+// coach's selected item: while the page shows another item they are hidden,
+// so a click can never answer an item the user is not reading.
+TEST_F(HomePageTest, AnotherCoachsItemOnShowLeavesNoReplyButtons)
+{
+    Inbox() = {ContractReminder(2)};
+    g_UserCoaches.emplace_back();
+    g_UserCoaches.back().mv_inbox = {MakeItem(9, NEWS_INTERNATIONAL_SQUAD_HOME_TEST, true, true, false, 4, "Squad wanted")};
+    Enter();
+    EXPECT_TRUE(Shown(g_homePositiveButton));
+    // What the shell does after a day with the other coach's item.
+    ShowNewsItemText(9, g_UserCoaches.back().mv_inbox[0].ms_body);
+    frametest::Tick(*m_headless);
+    EXPECT_TRUE(Hidden(g_homePositiveButton));
+    EXPECT_TRUE(Hidden(g_homeNegativeButton));
+    frametest::Click(*m_headless, 320, 620);
+    EXPECT_TRUE(Inbox()[0].AwaitsReply()) << "the served coach's item was answered unseen";
+    EXPECT_TRUE(g_UserCoaches.back().mv_inbox[0].AwaitsReply());
+}
+
 // An empty inbox, a selection past either end and a served-coach index that
 // names nobody: no button, a blank body, and clicks where the buttons would
 // be change nothing.
