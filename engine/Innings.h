@@ -160,6 +160,7 @@ struct CBowlingLine {
     int32_t mi_matchPoints = 0;
 
     int GetOvers() const { return mi_balls / 6; }   // completed overs
+    int GetSpellOvers() const { return mi_spellBalls / 6; }   // completed overs of the current spell
 
     template <class V, class R>
     static void Describe(V& v, R& r)

@@ -247,6 +247,11 @@ void StoreReplay(CMatch& match)
     r.mi_inningsTotal = innings.GetTotal();
     r.mi_wickets = innings.CountWickets();
     r.mi_innings = match.CurrentInningsSlot();
+    // The runs of the ball (the highlight options and the pitch map's
+    // colours read them) and where it pitched, for the pitch map.
+    r.mi_runs = ball.mi_runs;
+    r.mf_delivery[0] = ball.mf_bounceX;
+    r.mf_delivery[1] = ball.mf_bounceY;
     r.mb_playedToEnd = 0;
     r.mi_tag = CBallReplay::TAG_STORED;
     switch (match.mi_sideKinds) {

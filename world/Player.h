@@ -79,6 +79,9 @@ struct CPlayerStats {
     float BowlingAverage() const;  // 9999.16 without a wicket
     float BallsPerWicket() const;  // 9999.16 without a wicket
     double Economy() const;        // 9999.16015625 without a ball bowled
+    // The balls bowled as whole overs and the balls of the unfinished one.
+    int GetOvers() const { return mi_ballsBowled / 6; }
+    int GetOddBalls() const { return mi_ballsBowled % 6; }
 
     // Stores all five derived values.
     void RecomputeDerived();

@@ -32,7 +32,12 @@ void PlanEditor_Reshow();
 
 // The window's draw callback.
 void BowlingPlanEditor_Draw();
-// Up to four balls of a plan from a first ball, as the bowler pages show them.
+// Up to four balls of a plan from a first ball, as the bowler pages show them:
+// the plan's name and description, then for each ball its number, its field,
+// its length and movement icons and its effort as effort + 1 green squares
+// of ten. A first ball past the last four starts the last four.
 void DrawBowlingPlan(const CBowlingPlan& plan, int32_t x, int32_t y, int32_t firstBall);
-// A field setting (found by id) as nine dots on the small pitch picture.
+// A field setting (found by id) as nine white dots on the small pitch
+// picture at (x, y). The picture is always drawn; an id no field has draws
+// no dots, and a fielder on a position the world does not have draws none.
 void DrawFieldSetting(int32_t fieldId, int32_t x, int32_t y);

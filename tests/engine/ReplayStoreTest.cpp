@@ -35,9 +35,9 @@ protected:
     {
         g_liveBallReplay.mv_samples.assign(30, CReplaySample{});
         g_liveBallReplay.mv_events.assign(5, CMatchViewEvent{});
-        g_liveBallReplay.mf_delivery[0] = static_cast<float>(number);
         g_liveBallReplay.mb_chance = number % 7 == 0;
         m->m_ball = CBallWork{};
+        m->m_ball.mf_bounceX = static_cast<float>(number);
         m->m_ball.mi_bowler = Innings().m_bowling[m->mi_currentBowler].mi_player;
         m->m_ball.mi_striker = LineAt(m->mi_striker).mi_player;
         m->m_ball.mi_outcome = BALL_RUNS;
