@@ -10,6 +10,7 @@
 #include "shell/Game.h"
 #include "shell/Program.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/frontend/Resources.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/TitleBar.h"
 #include "shell/gui/Window.h"
@@ -279,6 +280,57 @@ TEST_F(TeamPageTest, AutoSelectionIsOfferedOnlyToTheClubsCoachOnTheSelectionPage
     g_UserCoaches.front().m_coach.mi_id = 0;
     m_calendar.mi_userCoachIndex = 0;
     EXPECT_FALSE(TeamPage_CoachedByUser(Club(OTHER_CLUB)));
+}
+
+// A club with fewer than eleven fit players: the assistant finds no side,
+// the eleven is left empty and the day advance goes on refusing it.
+TEST_F(TeamPageTest, NoElevenToPickLeavesTheSelectionIncomplete)
+{
+    CTeam& club = Club();
+    int fit = 0;
+    for (int32_t index : club.mi_squad) {
+        CPlayer* p = index > 0 ? PlayerByIndex(index) : nullptr;
+        if (p && !p->mb_injured && !p->mb_onNationalDuty && !p->mb_rested && ++fit > 10)
+            p->mb_injured = 1;
+    }
+    ASSERT_GT(fit, 10) << "the squad had no eleven to begin with";
+    g_userSidesToday = {USER_CLUB};
+    m_calendar.mi_dayStep = DAYSTEP_CHECK_SELECTION;
+    ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAM_PAGE_SELECTION));
+    ClickAutoSelection();
+    for (int32_t index : club.mi_eleven)
+        EXPECT_EQ(index, -1);
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_CHECK_SELECTION);
+    ASSERT_FALSE(g_messageQueue.empty());
+    EXPECT_STREQ(g_messageQueue.back().ms_text, INCOMPLETE_TEXT);
+    // Every band is red and holds no name.
+    const std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
+    for (int k = 0; k < CTeam::ELEVEN; ++k) {
+        bool red = false;
+        for (const CWidgetDrawCall& call : frame) {
+            if (call.mi_kind == DRAW_FILL && call.mi_x == 582 && call.mi_y == 202 + 25 * k)
+                red = call.mi_colour == 0xFFA00000u;
+            EXPECT_FALSE(call.mi_kind == DRAW_TEXT && call.mi_x == 635 && call.mi_y == 205 + 25 * k) << k;
+        }
+        EXPECT_TRUE(red) << k;
+    }
+}
+
+// The shell's Squad button opens the page on the user's own club, whatever
+// club the page showed last.
+TEST_F(TeamPageTest, TheSquadButtonShowsTheUsersClub)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(OTHER_CLUB, TEAM_PAGE_SELECTION));
+    EXPECT_FALSE(Shown(g_teamAutoSelectButton));
+    const CButton* squad = g_shellControls.m_squad.get();
+    ASSERT_NE(squad, nullptr);
+    ASSERT_TRUE(Shown(squad));
+    frametest::Click(*m_headless, squad->mi_x + squad->mi_width / 2, squad->mi_y + squad->mi_height / 2);
+    EXPECT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
+    ASSERT_NE(TeamPage_Club(), nullptr);
+    EXPECT_EQ(TeamPage_Club()->mi_id, USER_CLUB);
+    EXPECT_TRUE(Shown(g_teamAutoSelectButton));
 }
 
 // The pick is made for the ground of the club's next fixture: today's or a

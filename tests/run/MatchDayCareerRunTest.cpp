@@ -45,6 +45,11 @@ namespace fs = std::filesystem;
 
 constexpr int32_t CLUB_ID = 1101;
 constexpr int MAX_PRESSES = 40;
+// Bounds on the match screen: its steps (a tick, a key or a click each)
+// before the first stretch of play must have shown what it looks for, and
+// the popups answered in the whole run.
+constexpr int MAX_PLAY_STEPS = 8000;
+constexpr int MAX_POPUPS = 200;
 constexpr const char* TEAM_INCOMPLETE_TEXT =
     "Team incomplete. Please select 11 fit players, then assign a captain, wicket keeper and two opening bowlers";
 
@@ -193,7 +198,11 @@ protected:
             return true;
         }
         if (Usable(g_eventPopup)) {
-            ++mi_popups;
+            // Return that never dismisses would answer the same popup for ever.
+            if (++mi_popups > MAX_POPUPS) {
+                Step("more than " + std::to_string(MAX_POPUPS) + " popups", false);
+                return false;
+            }
             KeyPress(SDL_SCANCODE_RETURN);
             return true;
         }
@@ -207,6 +216,7 @@ protected:
                 if (Usable(g_selectWindow)) {
                     mi_selectTried = row;
                     ++mi_selectRefusals;
+                    std::printf("the match refuses row %d of \"%s\"\n", row, g_selectWindow->ms_caption);
                 } else {
                     mi_selectTried = -1;
                     ++mi_selects;
@@ -233,16 +243,18 @@ protected:
         return false;
     }
 
-    // Play on AUTO: Fast until one replay has been watched to its end and a
-    // few overs are bowled; later replays are switched off in the
-    // Highlights Options window.
+    // Play on AUTO: Fast until one replay has been watched to its end, a
+    // popup and a Select window answered; after the first replay the
+    // highlights are switched off in the Highlights Options window (a replay
+    // that opens before that is closed with Space).
     void PlayUntilReplayWatched(CMatch& m)
     {
         const double start = CpuMs();
         bool watched = false;
         bool switchOff = false;
         int replayTicks = 0;
-        for (int tick = 0; tick < 20000; ++tick) {
+        int steps = 0;
+        for (; steps < MAX_PLAY_STEPS; ++steps) {
             if (Usable(g_highlightsWindow)) {
                 if (watched) {
                     KeyPress(SDL_SCANCODE_SPACE);
@@ -285,9 +297,11 @@ protected:
             }
             Tick();
         }
-        std::printf("figure: AUTO: Fast play: %d balls, %d popups, %d Select windows (%d rows refused), %.0f ms CPU\n",
-                    m.mi_ballsInMatch, mi_popups, mi_selects, mi_selectRefusals, CpuMs() - start);
-        Step("one replay watched, a popup answered, a Select window answered", watched && mi_popups >= 1 && mi_selects >= 1,
+        std::printf("figure: AUTO: Fast play: %d balls in %d steps, %d popups, %d Select windows (%d rows refused), "
+                    "%.0f ms CPU\n",
+                    m.mi_ballsInMatch, steps, mi_popups, mi_selects, mi_selectRefusals, CpuMs() - start);
+        Step("one replay watched, a popup answered, a Select window answered",
+             watched && mi_popups >= 1 && mi_selects >= 1,
              "balls " + std::to_string(m.mi_ballsInMatch) + ", status " + std::to_string(m.mi_status));
     }
 
@@ -336,7 +350,7 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
              ProblemLines());
     }
     CMatch* m = UserMatch();
-    ASSERT_TRUE(Step("the toss of the club's match on " + Where(), m != nullptr && g_LiveMatches[static_cast<size_t>(g_watchedMatch)].get() == m));
+    ASSERT_TRUE(Step("the toss of the club's match on " + Where(), m != nullptr && WatchedMatch() == m));
     std::printf("match %d: %s v %s, competition %d, type %d\n", m->mi_matchId, m->GetSideName(m->mi_homeId),
                 m->GetSideName(m->mi_awayId), m->mi_competitionId, m->mi_matchType);
     std::printf("figure: the days to the toss: %.0f ms CPU\n", CpuMs() - cpuStart);
@@ -389,7 +403,7 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
     ASSERT_NO_FATAL_FAILURE(ClickIn(g_autoplayWindow, g_autoplayYesButton, "Autoplay: Yes"));
     Step("Autoplay: the match stands at its close of play after " + std::to_string(m->mi_ballsInMatch) + " balls",
          m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY, "status " + std::to_string(m->mi_status));
-    while (AnswerMatchScreen(*m) && !HasFatalFailure()) {
+    for (int answers = 0; answers < MAX_POPUPS && AnswerMatchScreen(*m) && !HasFatalFailure(); ++answers) {
     }
     ASSERT_NO_FATAL_FAILURE(Click(g_continueButton, "the match screen's Continue"));
     ASSERT_TRUE(Step("on " + Where(), Game().mi_currentScreen == SCORECARD_SCREEN && g_scorecardMatch == m));
