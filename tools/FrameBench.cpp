@@ -13,7 +13,9 @@
 // commentary lines, every marker on the field); then the info area's
 // busiest views: the overview with Recent Balls, an innings scorecard with
 // the runs-per-over chart after fifty overs, and Other Scores with five
-// live matches.
+// live matches; the player panel's batsman innings page with 300 shot
+// points and their spider lines and its bowler Tactics page, the plan
+// editor open and the field editor while a fielder is dragged.
 #include "engine/Match.h"
 #include "engine/ReplayStore.h"
 #include "engine/ScreenHooks.h"
@@ -243,6 +245,7 @@ int MatchBench(CHeadlessGame& headless, int frames)
     InfoAreaFrames(game, m, calendar, frames);
     ScorecardBench(game, m, frames);
     ReplayFrames(game, m, frames);
+    MatchPanelsBench(game, m, frames);
     TossBench(game, calendar, frames);
     EndOfDayBench(game, calendar);
     game.SwitchScreen(MAIN_SCREEN);

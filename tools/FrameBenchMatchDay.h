@@ -21,6 +21,10 @@ void AnswerEverything(CMatch& m);
 
 // The scorecard screen's pages on the match after its 300 balls.
 void ScorecardBench(CGame& game, CMatch& m, int frames);
+// The player panel's batsman innings page and bowler Tactics page, the plan
+// editor and the field editor while dragging, on the match after its 300
+// balls (FrameBenchMatchPanels.cpp).
+void MatchPanelsBench(CGame& game, CMatch& m, int frames);
 // The toss screen with both elevens' photos.
 void TossBench(CGame& game, CCalendar& calendar, int frames);
 // The CPU time of Continue at close of play and of Autoplay with two other

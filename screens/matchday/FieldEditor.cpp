@@ -179,9 +179,11 @@ void Done()
     // rather than overwriting another one.
     const bool inPlace = g_editField.mb_spare != 0 && g_editField.mi_id == g_editFieldIndex &&
                          g_editFieldIndex >= 0 && static_cast<size_t>(g_editFieldIndex) < g_FieldSettings.size();
-    if (inPlace)
+    if (inPlace) {
         g_FieldSettings[static_cast<size_t>(g_editFieldIndex)] = g_editField;
-    else
+        // A ball that named no field was opened on this one: it uses it now.
+        g_editBall.mi_fieldSetting = g_editFieldIndex;
+    } else
         AppendEditField();
     PlanEditor_Reshow();
 }

@@ -364,6 +364,20 @@ TEST_F(FieldEditorTest, AUserFieldWhoseIdIsNotItsPlaceIsSavedAsANewField)
     EXPECT_EQ(g_editBall.mi_fieldSetting, 3);
 }
 
+TEST_F(FieldEditorTest, ABallOnAnUnknownFieldTakesTheUsersFieldItWasOpenedOn)
+{
+    // The editor opens a ball naming no field on field 0; when field 0 is
+    // the user's own (a saved career can hold that), "Done" writes it in
+    // place and the ball must use it rather than keep its bad index.
+    g_FieldSettings[0].mb_spare = 1;
+    Open(999);
+    Drag(300, 100, 500, 100);
+    ClickDone();
+    ASSERT_EQ(g_FieldSettings.size(), 3u);
+    EXPECT_EQ(g_FieldSettings[0].mi_positions[2], FREE_B);
+    EXPECT_EQ(g_editBall.mi_fieldSetting, 0);
+}
+
 TEST_F(FieldEditorTest, CreateNewFieldThenDoneLeavesExactlyOneNewField)
 {
     Open(0);

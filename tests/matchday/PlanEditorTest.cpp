@@ -8,6 +8,7 @@
 // shared drawings of a plan and a field, and a screenshot.
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
+#include "tests/matchday/NextDelivery.h"
 
 #include "career/CareerProblems.h"
 #include "screens/matchday/MatchControls.h"
@@ -20,7 +21,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -687,17 +690,9 @@ TEST_F(PlanEditorTest, NextBallComesFromTheSavedPlan)
     ASSERT_EQ(g_PaceBowlingPlans.size(), 5u);
     ASSERT_EQ(Bowler(PACE_SLOT).GetPlanAgainst(FIRST), 4);
 
-    const std::vector<COverSummary>& log = m.CurrentInnings().mv_overSummaries;
-    const size_t before = log.size();
-    auto firstBall = [&]() -> const COverSummary* {
-        for (size_t i = before; i < log.size(); ++i)
-            if (log[i].Form() == SUMMARY_BALL)
-                return &log[i];
-        return nullptr;
-    };
-    RunSlices(m, [&] { return firstBall() != nullptr; }, 50);
-    const COverSummary* ball = firstBall();
-    ASSERT_NE(ball, nullptr);
+    const std::optional<COverSummary> ball =
+        NextDelivery(m, [&](const std::function<bool()>& done) { RunSlices(m, done, 50); });
+    ASSERT_TRUE(ball.has_value());
     EXPECT_EQ(ball->Bowler(), Bowler(PACE_SLOT).mi_player);
     EXPECT_EQ(ball->LengthCode(), 8001);
     EXPECT_EQ(ball->MovementCode(), 9001);
