@@ -570,6 +570,11 @@ bool StepScoreboard(CCalendar& calendar)
 
 } // namespace
 
+void StoreTeamSelection(CTeam& club, const TeamSelection& pick)
+{
+    StorePick(club, pick);
+}
+
 bool IsKnownDayStep(int32_t step)
 {
     switch (step) {

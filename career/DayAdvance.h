@@ -2,7 +2,11 @@
 // The career's day: which user sides play today, and the set-up of a new
 // career's world before its first day. The day advance itself is
 // CCalendar::AdvanceDay (world/Calendar.h).
+#include "engine/Selection.h"
+
 #include <cstdint>
+
+struct CTeam;
 
 // Whether the club or the national side of the served user coach is a side
 // of a fixture dated today or of a live match (the competition id decides
@@ -18,3 +22,10 @@ void SetupNewCareerWorld();
 // value is a damaged calendar. The day advance starts a day again from an
 // unknown step, and a saved game holding one is refused.
 bool IsKnownDayStep(int32_t step);
+
+// Stores a pick of the computer (PickTeamSelection) in a club's record: the
+// eleven in batting order, and each role from the player at the position the
+// pick names. A role whose position lies outside the eleven keeps the player
+// it had. The day advance stores its holiday picks this way, and the club
+// page's "Auto Selection" does the same.
+void StoreTeamSelection(CTeam& club, const TeamSelection& pick);
