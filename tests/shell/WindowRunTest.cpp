@@ -364,33 +364,40 @@ protected:
     }
 
     // The game's window by its title, once it is on the screen, and where.
+    // The window may be mapped before it has its final size and place (the
+    // program centres it after creating it), so the geometry counts only once
+    // two reads in a row agree on a 1024 x 768 window.
     void WaitForWindow()
     {
         const auto end = Clock::now() + std::chrono::duration<double>(MENU_SECONDS);
-        std::string id;
+        std::string last;
+        std::string geometry;
         while (Clock::now() < end) {
             ASSERT_TRUE(m_game->Running()) << "the game ended before its window showed:\n" << m_game->Stderr();
             const CCommandResult r =
                 RunCommand(X("xdotool search --onlyvisible --name '^Kestrelbay Cup Manager$' 2>/dev/null"));
             if (r.mi_status == 0 && !r.ms_out.empty()) {
-                id = r.ms_out.substr(0, r.ms_out.find('\n'));
-                break;
+                const std::string id = r.ms_out.substr(0, r.ms_out.find('\n'));
+                const CCommandResult g = RunCommand(X("xdotool getwindowgeometry --shell " + id));
+                if (g.mi_status == 0) {
+                    geometry = g.ms_out;
+                    int width = 0, height = 0;
+                    std::istringstream lines(geometry);
+                    for (std::string line; std::getline(lines, line);) {
+                        std::sscanf(line.c_str(), "X=%d", &mi_left);
+                        std::sscanf(line.c_str(), "Y=%d", &mi_top);
+                        std::sscanf(line.c_str(), "WIDTH=%d", &width);
+                        std::sscanf(line.c_str(), "HEIGHT=%d", &height);
+                    }
+                    if (width == 1024 && height == 768 && geometry == last)
+                        return;
+                    last = geometry;
+                }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        ASSERT_FALSE(id.empty()) << "no window named Kestrelbay Cup Manager\n" << m_game->Stderr();
-        const CCommandResult geometry = RunCommand(X("xdotool getwindowgeometry --shell " + id));
-        ASSERT_EQ(geometry.mi_status, 0) << geometry.ms_out;
-        int width = 0, height = 0;
-        std::istringstream lines(geometry.ms_out);
-        for (std::string line; std::getline(lines, line);) {
-            std::sscanf(line.c_str(), "X=%d", &mi_left);
-            std::sscanf(line.c_str(), "Y=%d", &mi_top);
-            std::sscanf(line.c_str(), "WIDTH=%d", &width);
-            std::sscanf(line.c_str(), "HEIGHT=%d", &height);
-        }
-        ASSERT_EQ(width, 1024) << geometry.ms_out;
-        ASSERT_EQ(height, 768) << geometry.ms_out;
+        FAIL() << "no settled 1024 x 768 window named Kestrelbay Cup Manager; last geometry:\n"
+               << geometry << m_game->Stderr();
     }
 
     // The whole screen as it stands. The root window holds the game's
