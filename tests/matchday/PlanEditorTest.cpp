@@ -7,6 +7,7 @@
 // Bowling Plan", the restriction flag; then the editor's drawing and the two
 // shared drawings of a plan and a field, and a screenshot.
 #include "tests/matchday/FieldingUserKit.h"
+#include "tests/matchday/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 #include "tests/matchday/NextDelivery.h"
@@ -703,18 +704,8 @@ protected:
                 calls.push_back(&c);
         return calls;
     }
-    const CWidgetDrawCall* TextAt(int x, int y) const
-    {
-        for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == DRAW_TEXT && c.mi_x == x && c.mi_y == y)
-                return &c;
-        return nullptr;
-    }
-    std::string TextStringAt(int x, int y) const
-    {
-        const CWidgetDrawCall* c = TextAt(x, y);
-        return c ? c->ms_text : std::string("<none>");
-    }
+    const CWidgetDrawCall* TextAt(int x, int y) const { return drawlog::TextAt(m_log, x, y); }
+    std::string TextStringAt(int x, int y) const { return drawlog::TextStringAt(m_log, x, y); }
     const CWidgetDrawCall* FillAt(int x, int y) const
     {
         for (const CWidgetDrawCall& c : m_log)

@@ -6,6 +6,7 @@
 // plan list a bowling type reads, plans that cannot be shown) and his
 // statistics ("-" for each no-value mark, the yellow average); and the
 // four pictures.
+#include "tests/matchday/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -141,26 +142,9 @@ protected:
         m.mi_decision = DECISION_NONE;
     }
 
-    std::vector<CWidgetDrawCall> Calls(int kind) const
-    {
-        std::vector<CWidgetDrawCall> calls;
-        for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == kind)
-                calls.push_back(c);
-        return calls;
-    }
-    const CWidgetDrawCall* TextAt(int x, int y) const
-    {
-        for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == DRAW_TEXT && c.mi_x == x && c.mi_y == y)
-                return &c;
-        return nullptr;
-    }
-    std::string TextStringAt(int x, int y) const
-    {
-        const CWidgetDrawCall* c = TextAt(x, y);
-        return c ? c->ms_text : std::string("<none>");
-    }
+    std::vector<CWidgetDrawCall> Calls(int kind) const { return drawlog::Calls(m_log, kind); }
+    const CWidgetDrawCall* TextAt(int x, int y) const { return drawlog::TextAt(m_log, x, y); }
+    std::string TextStringAt(int x, int y) const { return drawlog::TextStringAt(m_log, x, y); }
     void ExpectText(int x, int y, const std::string& text, int align, uint32_t colour, CFont* font) const
     {
         SCOPED_TRACE(text);
@@ -177,14 +161,7 @@ protected:
                            [&](const CWidgetDrawCall& c) { return c.mi_kind == DRAW_TEXT && c.ms_text == text; });
     }
     // Fills starting at a corner, in drawing order.
-    std::vector<CWidgetDrawCall> FillsAt(int x, int y) const
-    {
-        std::vector<CWidgetDrawCall> fills;
-        for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == DRAW_FILL && c.mi_x == x && c.mi_y == y)
-                fills.push_back(c);
-        return fills;
-    }
+    std::vector<CWidgetDrawCall> FillsAt(int x, int y) const { return drawlog::FillsAt(m_log, x, y); }
     int SpritesWithCode(int code, int x, int y) const
     {
         return static_cast<int>(std::count_if(m_log.begin(), m_log.end(), [&](const CWidgetDrawCall& c) {
