@@ -19,11 +19,10 @@
 #include "screens/matchday/TossScreen.h"
 #include "screens/office/TeamPage.h"
 
+#include "tests/common/ReportCheck.h"
 #include "tests/run/RunAsUserKit.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,22 +50,6 @@ std::string ScreenText(int32_t id)
 {
     const char* name = ScreenName(id);
     return name ? name : "screen " + std::to_string(id);
-}
-
-// Runs the match-report checker (Python's own html.parser) on a page; its
-// exit status and what it printed.
-int RunReportCheck(const std::string& page, std::string& output)
-{
-    const std::string command = std::string("python3 '") + KB_HTML_CHECK_SCRIPT + "' '" + page + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    char buffer[512];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class MatchDayRun : public CRunAsUserKit {
@@ -342,7 +325,7 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
     ASSERT_TRUE(Step("one HTML page in the output folder", pages.size() == 1u,
                      std::to_string(pages.size()) + " in " + g_outputFolder));
     std::string report;
-    const int status = RunReportCheck(pages[0].string(), report);
+    const int status = RunReportCheck(pages[0].string(), "", report);
     Step("\"" + pages[0].filename().string() + "\" (" + std::to_string(fs::file_size(pages[0]))
              + " bytes) parses as a match report",
          status == 0, report);
