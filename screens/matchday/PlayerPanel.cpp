@@ -237,6 +237,24 @@ void DrawSkillRow(const CPanelFrame& f, int r, const char* label, int value)
     FillWidgetRect(f.L + 380, r + 7, f.L + 380 + 4 * held, r + 11, SKILL_BAR);
 }
 
+// A skill's name and its value on the skills pages.
+struct CSkillValue {
+    const char* label;
+    int value;
+};
+
+// The skill rows from 460 below the top, 20 apart, then the form: its label
+// and the icon for it, each at its own height.
+template <size_t N>
+void DrawSkillsAndForm(const CPanelFrame& f, const CSkillValue (&skills)[N], const char* formLabel, int formY,
+                       int formIcon, int iconY)
+{
+    for (size_t k = 0; k < N; ++k)
+        DrawSkillRow(f, f.T + 460 + 20 * static_cast<int>(k), skills[k].label, skills[k].value);
+    DrawMatchText(f.L + 100, f.T + formY, ALIGN_LEFT, YELLOW, HeavyFont(), "%s", formLabel);
+    DrawTile(formIcon, f.L + 300, f.T + iconY);
+}
+
 // The four formats of a statistics table, in the order of the blocks.
 constexpr const char* FORMAT_LABELS[4] = {"First Class", "List A", "Test Match", "ODI"};
 
@@ -428,17 +446,11 @@ void DrawBattingSkillsPage(const CPanelFrame& f, const CPlayer& p, int playerInd
     DrawMatchText(f.L + 100, f.T + 410, ALIGN_LEFT, WHITE, HeavyFont(), "Batting Skills");
     DrawMatchText(f.L + 100, f.T + 440, ALIGN_LEFT, YELLOW, HeavyFont(), "Favourite position");
     DrawMatchText(f.L + 300, f.T + 440, ALIGN_LEFT, WHITE, TitleFont(), "%s", p.GetBattingOrderText());
-    const struct {
-        const char* label;
-        int value;
-    } skills[] = {{"Front foot", p.mi_frontFoot},     {"Back foot", p.mi_backFoot},
-                  {"Offside shots", p.mi_offSide},    {"Onside shots", p.mi_onSide},
-                  {"Playing pace", p.mi_againstPace}, {"Playing spin", p.mi_againstSpin},
-                  {"Scoring speed", p.mi_scoringSpeed}};
-    for (int k = 0; k < 7; ++k)
-        DrawSkillRow(f, f.T + 460 + 20 * k, skills[k].label, skills[k].value);
-    DrawMatchText(f.L + 100, f.T + 605, ALIGN_LEFT, YELLOW, HeavyFont(), "Batting Form");
-    DrawTile(GetBattingFormIcon(playerIndex), f.L + 300, f.T + 603);
+    const CSkillValue skills[] = {{"Front foot", p.mi_frontFoot},     {"Back foot", p.mi_backFoot},
+                                  {"Offside shots", p.mi_offSide},    {"Onside shots", p.mi_onSide},
+                                  {"Playing pace", p.mi_againstPace}, {"Playing spin", p.mi_againstSpin},
+                                  {"Scoring speed", p.mi_scoringSpeed}};
+    DrawSkillsAndForm(f, skills, "Batting Form", 605, GetBattingFormIcon(playerIndex), 603);
 }
 
 void DrawBatsman(const CPanelFrame& f, const CMatch& m)
@@ -571,17 +583,11 @@ void DrawBowlingSkillsPage(const CPanelFrame& f, const CPlayer& p, int playerInd
     DrawBowlingTable(f, f.T + 100, "Career Bowling", p, STATS_FIRST_CLASS);
     DrawBowlingTable(f, f.T + 260, "Season Bowling", p, STATS_SEASON_FIRST_CLASS);
     DrawMatchText(f.L + 100, f.T + 410, ALIGN_LEFT, WHITE, HeavyFont(), "Bowling Skills");
-    const struct {
-        const char* label;
-        int value;
-    } skills[] = {{"Skill", p.mi_bowlingSkill},
-                  {"Consistency", p.mi_consistency},
-                  {"Variation", p.mi_variation},
-                  {"Movement", p.mi_movement}};
-    for (int k = 0; k < 4; ++k)
-        DrawSkillRow(f, f.T + 460 + 20 * k, skills[k].label, skills[k].value);
-    DrawMatchText(f.L + 100, f.T + 540, ALIGN_LEFT, YELLOW, HeavyFont(), "Bowling Form");
-    DrawTile(GetBowlingFormIcon(playerIndex), f.L + 300, f.T + 540);
+    const CSkillValue skills[] = {{"Skill", p.mi_bowlingSkill},
+                                  {"Consistency", p.mi_consistency},
+                                  {"Variation", p.mi_variation},
+                                  {"Movement", p.mi_movement}};
+    DrawSkillsAndForm(f, skills, "Bowling Form", 540, GetBowlingFormIcon(playerIndex), 540);
 }
 
 void DrawBowler(const CPanelFrame& f, const CMatch& m)
