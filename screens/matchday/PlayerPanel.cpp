@@ -237,6 +237,24 @@ void DrawSkillRow(const CPanelFrame& f, int r, const char* label, int value)
     FillWidgetRect(f.L + 380, r + 7, f.L + 380 + 4 * held, r + 11, SKILL_BAR);
 }
 
+// A skill's name and its value on the skills pages.
+struct CSkillValue {
+    const char* label;
+    int value;
+};
+
+// The skill rows from 460 below the top, 20 apart, then the form: its label
+// and the icon for it, each at its own height.
+template <size_t N>
+void DrawSkillsAndForm(const CPanelFrame& f, const CSkillValue (&skills)[N], const char* formLabel, int formY,
+                       int formIcon, int iconY)
+{
+    for (size_t k = 0; k < N; ++k)
+        DrawSkillRow(f, f.T + 460 + 20 * static_cast<int>(k), skills[k].label, skills[k].value);
+    DrawMatchText(f.L + 100, f.T + formY, ALIGN_LEFT, YELLOW, HeavyFont(), "%s", formLabel);
+    DrawTile(formIcon, f.L + 300, f.T + iconY);
+}
+
 // The four formats of a statistics table, in the order of the blocks.
 constexpr const char* FORMAT_LABELS[4] = {"First Class", "List A", "Test Match", "ODI"};
 
@@ -244,6 +262,32 @@ constexpr const char* FORMAT_LABELS[4] = {"First Class", "List A", "Test Match",
 void Centred(int x, int y, uint32_t colour, int value)
 {
     DrawMatchText(x, y, ALIGN_CENTRE, colour, TitleFont(), "%d", value);
+}
+
+// "%1.2f", or "-" for the no-value mark.
+void FigureOrDash(int x, int y, uint32_t colour, bool none, double value)
+{
+    if (none)
+        DrawMatchText(x, y, ALIGN_CENTRE, colour, TitleFont(), "-");
+    else
+        DrawMatchText(x, y, ALIGN_CENTRE, colour, TitleFont(), "%1.2f", value);
+}
+
+// One table of a player's figures: its title, the ten column heads, and a
+// row for each format from the four blocks starting at firstBlock, each row
+// its format's name and then what drawRow puts at the row's height.
+template <class DrawRow>
+void DrawFiguresTable(const CPanelFrame& f, int top, const char* title, const char* const (&heads)[10],
+                      const int (&columns)[10], const CPlayer& p, int firstBlock, DrawRow drawRow)
+{
+    DrawMatchText(f.L + 100, top, ALIGN_LEFT, WHITE, HeavyFont(), "%s", title);
+    for (size_t k = 0; k < std::size(heads); ++k)
+        DrawMatchText(f.L + columns[k], top + 30, ALIGN_CENTRE, YELLOW, HeavyFont(), "%s", heads[k]);
+    for (int row = 0; row < 4; ++row) {
+        const int y = top + 50 + 20 * row;
+        DrawMatchText(f.L + 100, y, ALIGN_LEFT, YELLOW, TitleFont(), "%s", FORMAT_LABELS[row]);
+        drawRow(y, p.m_stats[firstBlock + row]);
+    }
 }
 
 // ------------------------------------------------------------- batsman
@@ -373,19 +417,12 @@ void DrawInningsPage(const CPanelFrame& f, const CInnings& in, const CBattingLin
     DrawPitchMap(f);
 }
 
-// One table of batting and fielding figures: its title, the column heads
-// and a row for each format from the four blocks starting at firstBlock.
+// One table of batting and fielding figures.
 void DrawBattingTable(const CPanelFrame& f, int top, const char* title, const CPlayer& p, int firstBlock)
 {
-    DrawMatchText(f.L + 100, top, ALIGN_LEFT, WHITE, HeavyFont(), "%s", title);
     static constexpr const char* HEADS[] = {"Mat", "Inn", "NO's", "Runs", "HS", "Ave", "100's", "50's", "Ca", "St"};
     static constexpr int COLUMNS[] = {210, 260, 310, 360, 460, 510, 560, 610, 660, 710};
-    for (size_t k = 0; k < std::size(HEADS); ++k)
-        DrawMatchText(f.L + COLUMNS[k], top + 30, ALIGN_CENTRE, YELLOW, HeavyFont(), "%s", HEADS[k]);
-    for (int row = 0; row < 4; ++row) {
-        const int y = top + 50 + 20 * row;
-        const CPlayerStats& s = p.m_stats[firstBlock + row];
-        DrawMatchText(f.L + 100, y, ALIGN_LEFT, YELLOW, TitleFont(), "%s", FORMAT_LABELS[row]);
+    DrawFiguresTable(f, top, title, HEADS, COLUMNS, p, firstBlock, [&f](int y, const CPlayerStats& s) {
         Centred(f.L + 210, y, WHITE, s.mi_matches);
         Centred(f.L + 260, y, WHITE, s.mi_innings);
         Centred(f.L + 310, y, WHITE, s.mi_notOuts);
@@ -393,16 +430,13 @@ void DrawBattingTable(const CPanelFrame& f, int top, const char* title, const CP
         DrawMatchText(f.L + 460, y, ALIGN_CENTRE, WHITE, TitleFont(), s.mb_highScoreNotOut ? "%d*" : "%d",
                       s.mi_highScore);
         // The average stands out in yellow, "-" before a completed innings.
-        if (s.mf_battingAverage == NO_BATTING_AVERAGE)
-            DrawMatchText(f.L + 510, y, ALIGN_CENTRE, YELLOW, TitleFont(), "-");
-        else
-            DrawMatchText(f.L + 510, y, ALIGN_CENTRE, YELLOW, TitleFont(), "%1.2f",
-                          static_cast<double>(s.mf_battingAverage));
+        FigureOrDash(f.L + 510, y, YELLOW, s.mf_battingAverage == NO_BATTING_AVERAGE,
+                     static_cast<double>(s.mf_battingAverage));
         Centred(f.L + 560, y, WHITE, s.mi_hundreds);
         Centred(f.L + 610, y, WHITE, s.mi_fifties);
         Centred(f.L + 660, y, WHITE, s.mi_catches);
         Centred(f.L + 710, y, WHITE, s.mi_stumpings);
-    }
+    });
 }
 
 void DrawBattingSkillsPage(const CPanelFrame& f, const CPlayer& p, int playerIndex)
@@ -412,17 +446,11 @@ void DrawBattingSkillsPage(const CPanelFrame& f, const CPlayer& p, int playerInd
     DrawMatchText(f.L + 100, f.T + 410, ALIGN_LEFT, WHITE, HeavyFont(), "Batting Skills");
     DrawMatchText(f.L + 100, f.T + 440, ALIGN_LEFT, YELLOW, HeavyFont(), "Favourite position");
     DrawMatchText(f.L + 300, f.T + 440, ALIGN_LEFT, WHITE, TitleFont(), "%s", p.GetBattingOrderText());
-    const struct {
-        const char* label;
-        int value;
-    } skills[] = {{"Front foot", p.mi_frontFoot},     {"Back foot", p.mi_backFoot},
-                  {"Offside shots", p.mi_offSide},    {"Onside shots", p.mi_onSide},
-                  {"Playing pace", p.mi_againstPace}, {"Playing spin", p.mi_againstSpin},
-                  {"Scoring speed", p.mi_scoringSpeed}};
-    for (int k = 0; k < 7; ++k)
-        DrawSkillRow(f, f.T + 460 + 20 * k, skills[k].label, skills[k].value);
-    DrawMatchText(f.L + 100, f.T + 605, ALIGN_LEFT, YELLOW, HeavyFont(), "Batting Form");
-    DrawTile(GetBattingFormIcon(playerIndex), f.L + 300, f.T + 603);
+    const CSkillValue skills[] = {{"Front foot", p.mi_frontFoot},     {"Back foot", p.mi_backFoot},
+                                  {"Offside shots", p.mi_offSide},    {"Onside shots", p.mi_onSide},
+                                  {"Playing pace", p.mi_againstPace}, {"Playing spin", p.mi_againstSpin},
+                                  {"Scoring speed", p.mi_scoringSpeed}};
+    DrawSkillsAndForm(f, skills, "Batting Form", 605, GetBattingFormIcon(playerIndex), 603);
 }
 
 void DrawBatsman(const CPanelFrame& f, const CMatch& m)
@@ -519,15 +547,6 @@ void DrawBowlerTacticsPage(const CMatch& m, const CBowlingLine& line)
     }
 }
 
-// "%1.2f", or "-" for the no-value mark.
-void FigureOrDash(int x, int y, uint32_t colour, bool none, double value)
-{
-    if (none)
-        DrawMatchText(x, y, ALIGN_CENTRE, colour, TitleFont(), "-");
-    else
-        DrawMatchText(x, y, ALIGN_CENTRE, colour, TitleFont(), "%1.2f", value);
-}
-
 // Best figures "wickets-runs", or "-" without a wicket.
 void BestFigures(int x, int y, int wickets, int runs)
 {
@@ -539,15 +558,9 @@ void BestFigures(int x, int y, int wickets, int runs)
 
 void DrawBowlingTable(const CPanelFrame& f, int top, const char* title, const CPlayer& p, int firstBlock)
 {
-    DrawMatchText(f.L + 100, top, ALIGN_LEFT, WHITE, HeavyFont(), "%s", title);
     static constexpr const char* HEADS[] = {"Ov", "Ru", "Wi", "Ave", "BBI", "BBM", "5wi/4wm", "10wm/5wm", "SR", "Econ"};
     static constexpr int COLUMNS[] = {210, 280, 330, 385, 450, 500, 560, 620, 670, 720};
-    for (size_t k = 0; k < std::size(HEADS); ++k)
-        DrawMatchText(f.L + COLUMNS[k], top + 30, ALIGN_CENTRE, YELLOW, HeavyFont(), "%s", HEADS[k]);
-    for (int row = 0; row < 4; ++row) {
-        const int y = top + 50 + 20 * row;
-        const CPlayerStats& s = p.m_stats[firstBlock + row];
-        DrawMatchText(f.L + 100, y, ALIGN_LEFT, YELLOW, TitleFont(), "%s", FORMAT_LABELS[row]);
+    DrawFiguresTable(f, top, title, HEADS, COLUMNS, p, firstBlock, [&f](int y, const CPlayerStats& s) {
         DrawMatchText(f.L + 210, y, ALIGN_CENTRE, WHITE, TitleFont(), "%d.%d", s.GetOvers(), s.GetOddBalls());
         Centred(f.L + 280, y, WHITE, s.mi_runsConceded);
         Centred(f.L + 330, y, WHITE, s.mi_wickets);
@@ -562,7 +575,7 @@ void DrawBowlingTable(const CPanelFrame& f, int top, const char* title, const CP
                      static_cast<double>(s.mf_ballsPerWicket));
         // The economy is a double holding the single-precision mark.
         FigureOrDash(f.L + 720, y, WHITE, s.md_economy == NO_ECONOMY, s.md_economy);
-    }
+    });
 }
 
 void DrawBowlingSkillsPage(const CPanelFrame& f, const CPlayer& p, int playerIndex)
@@ -570,17 +583,11 @@ void DrawBowlingSkillsPage(const CPanelFrame& f, const CPlayer& p, int playerInd
     DrawBowlingTable(f, f.T + 100, "Career Bowling", p, STATS_FIRST_CLASS);
     DrawBowlingTable(f, f.T + 260, "Season Bowling", p, STATS_SEASON_FIRST_CLASS);
     DrawMatchText(f.L + 100, f.T + 410, ALIGN_LEFT, WHITE, HeavyFont(), "Bowling Skills");
-    const struct {
-        const char* label;
-        int value;
-    } skills[] = {{"Skill", p.mi_bowlingSkill},
-                  {"Consistency", p.mi_consistency},
-                  {"Variation", p.mi_variation},
-                  {"Movement", p.mi_movement}};
-    for (int k = 0; k < 4; ++k)
-        DrawSkillRow(f, f.T + 460 + 20 * k, skills[k].label, skills[k].value);
-    DrawMatchText(f.L + 100, f.T + 540, ALIGN_LEFT, YELLOW, HeavyFont(), "Bowling Form");
-    DrawTile(GetBowlingFormIcon(playerIndex), f.L + 300, f.T + 540);
+    const CSkillValue skills[] = {{"Skill", p.mi_bowlingSkill},
+                                  {"Consistency", p.mi_consistency},
+                                  {"Variation", p.mi_variation},
+                                  {"Movement", p.mi_movement}};
+    DrawSkillsAndForm(f, skills, "Bowling Form", 540, GetBowlingFormIcon(playerIndex), 540);
 }
 
 void DrawBowler(const CPanelFrame& f, const CMatch& m)

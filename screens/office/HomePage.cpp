@@ -2,6 +2,7 @@
 
 #include "career/News.h"
 #include "career/ScreenIds.h"
+#include "screens/office/OfficeKit.h"
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/gui/Button.h"
@@ -25,6 +26,12 @@ CTitleBar* g_homeTitleBar = nullptr;
 
 namespace {
 
+using office::Clicked;
+using office::HeadingFont;
+using office::MakeButton;
+using office::ServedCoach;
+using office::TextFont;
+
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
 constexpr uint32_t YELLOW = 0xFFFFFF00u;
 // A headline whose item still waits for the coach's decision.
@@ -38,18 +45,6 @@ constexpr int UNREAD_X = 340;
 constexpr int HEADLINE_X = 350;
 constexpr int CURRENT_Y = 450;
 constexpr int CURRENT_DATE_X = 910;
-
-// The coach the calendar serves, or null when the index names no coach (a
-// damaged saved game can carry any index).
-CUserCoach* ServedCoach()
-{
-    if (!g_pCalendar)
-        return nullptr;
-    const int32_t index = g_pCalendar->mi_userCoachIndex;
-    if (index < 0 || static_cast<size_t>(index) >= g_UserCoaches.size())
-        return nullptr;
-    return &g_UserCoaches[static_cast<size_t>(index)];
-}
 
 // The selected item of the served coach's inbox, or null when the index
 // names none.
@@ -72,17 +67,6 @@ const CNewsItem* FindItemById(int32_t id)
             if (item.mi_id == id)
                 return &item;
     return nullptr;
-}
-
-CFont* TextFont() { return g_pGame ? &g_pGame->m_titleFont : nullptr; }
-CFont* HeadingFont() { return g_pGame ? &g_pGame->m_heavyFont : nullptr; }
-
-bool Clicked(CButton* b)
-{
-    if (!b || b->mi_state != WIDGET_CLICKED)
-        return false;
-    b->mi_state = WIDGET_NORMAL;
-    return true;
 }
 
 void ShowReplyButton(CButton* button, bool offered, const char* caption)
@@ -112,15 +96,6 @@ void RefreshReplyButtons()
     const bool open = item->mb_handled == 0 && item->mi_id == g_shownNewsItemId;
     ShowReplyButton(g_homePositiveButton, open && item->mb_acceptOffered != 0, item->GetAcceptCaption());
     ShowReplyButton(g_homeNegativeButton, open && item->mb_declineOffered != 0, item->GetDeclineCaption());
-}
-
-CButton* MakeButton(int x, int y, int width, int height, const char* caption, const char* hint)
-{
-    CButton* b = new CButton();
-    b->SetRect(x, y, width, height);
-    b->SetCaption(caption);
-    b->SetHint(hint);
-    return b;
 }
 
 // The coach's reply to the selected item, then its body again: a reply

@@ -4,6 +4,7 @@
 #include "career/ScreenIds.h"
 #include "career/ShellHooks.h"
 #include "engine/Selection.h"
+#include "screens/office/OfficeKit.h"
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/gui/Button.h"
@@ -28,6 +29,11 @@ CTitleBar* g_teamTitleBar = nullptr;
 
 namespace {
 
+using office::Clicked;
+using office::HeadingFont;
+using office::ServedCoach;
+using office::TextFont;
+
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
 constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t GREY = 0xFFCDCDCDu;
@@ -41,22 +47,7 @@ constexpr int SLOT_TOP = 202;
 constexpr int SLOT_STEP = 25;
 constexpr int SLOT_TEXT_TOP = 205;
 
-// The served user coach, or null when the calendar names none (a damaged
-// saved game can carry any index).
-const CUserCoach* ServedCoach()
-{
-    if (!g_pCalendar)
-        return nullptr;
-    const int32_t index = g_pCalendar->mi_userCoachIndex;
-    if (index < 0 || static_cast<size_t>(index) >= g_UserCoaches.size())
-        return nullptr;
-    return &g_UserCoaches[static_cast<size_t>(index)];
-}
-
 std::string Text(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
-CFont* TextFont() { return g_pGame ? &g_pGame->m_titleFont : nullptr; }
-CFont* HeadingFont() { return g_pGame ? &g_pGame->m_heavyFont : nullptr; }
 
 // Dated today or later (day, month and year; the time of day does not count).
 bool NotBefore(const CDate& date, const CDate& today)
@@ -126,14 +117,6 @@ void DrawEleven(const CTeam& club)
     }
 }
 
-bool Clicked(CButton* b)
-{
-    if (!b || b->mi_state != WIDGET_CLICKED)
-        return false;
-    b->mi_state = WIDGET_NORMAL;
-    return true;
-}
-
 } // namespace
 
 CTeam* TeamPage_Club() { return FindTeam(g_teamPageId); }
@@ -197,10 +180,8 @@ void TeamScreen_Enter()
         g_pGame->mb_showDate = 1;
     g_teamTitleBar = new CTitleBar();
     g_teamTitleBar->SetRect(205, 125, 816, 25);
-    g_teamAutoSelectButton = new CButton();
-    g_teamAutoSelectButton->SetRect(782, 173, 150, 20);
-    g_teamAutoSelectButton->SetCaption("Auto Selection");
-    g_teamAutoSelectButton->SetHint("Ask your assistant to select the team");
+    g_teamAutoSelectButton =
+        office::MakeButton(782, 173, 150, 20, "Auto Selection", "Ask your assistant to select the team");
     g_teamPagePanel.AddWidget(g_teamTitleBar);
     g_teamPagePanel.AddWidget(g_teamAutoSelectButton);
     TeamScreen_Layout();

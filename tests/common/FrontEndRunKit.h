@@ -43,6 +43,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,8 +288,10 @@ protected:
     }
 
     // New Game, the names typed (the first box clicked, Tab to the
-    // second), a club row and Continue: the new coach's home page.
-    void StartNewCareer(int row, const char* first, const char* surname)
+    // second), a club row and Continue: the new coach's home page. The
+    // caller may look at the setup screen, its club chosen, before Continue.
+    void StartNewCareer(int row, const char* first, const char* surname,
+                        const std::function<void()>& beforeContinue = {})
     {
         ASSERT_NO_FATAL_FAILURE(Click(g_menuWidgets.m_newGame, "New Game"));
         ASSERT_EQ(Game().mi_currentScreen, SETUP_GAME_SCREEN);
@@ -303,6 +306,9 @@ protected:
         EXPECT_STREQ(g_setupSurnameBox->ms_caption, surname);
         ASSERT_NO_FATAL_FAILURE(Click(g_setupTeamRows[row], "a club row"));
         ASSERT_EQ(g_setupChosenTeam, g_setupTeamList[static_cast<size_t>(row)]);
+        if (beforeContinue) {
+            ASSERT_NO_FATAL_FAILURE(beforeContinue());
+        }
         ASSERT_NO_FATAL_FAILURE(Click(g_setupContinueButton, "Continue"));
         ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
         EXPECT_EQ(Game().mi_currentKind, SCREEN_FRAMED);

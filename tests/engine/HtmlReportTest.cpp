@@ -6,6 +6,8 @@
 #include "world/Calendar.h"
 #include "world/Ground.h"
 
+#include "tests/common/ReportCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,7 +16,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -25,23 +26,6 @@ std::string ReadWhole(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs the report check on a page; its exit status and what it printed.
-int RunReportCheck(const std::string& page, const std::string& options, std::string& output)
-{
-    const std::string script =
-        (std::filesystem::path(__FILE__).parent_path() / "html_report_check.py").string();
-    const std::string command = "python3 '" + script + "' '" + page + "' " + options + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    char buffer[512];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // A temporary folder for the test's files, removed afterwards.

@@ -5,6 +5,7 @@
 // user's own in place; "Create New Field"; which changes mark the plan;
 // position ids and ball fields the world does not have; the drawing at rest
 // and while dragging, with the screen's pointer picture.
+#include "tests/matchday/FieldingUserKit.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -52,7 +53,7 @@ std::vector<int> Positions(const CFieldSetting& f) { return {std::begin(f.mi_pos
 
 } // namespace
 
-class FieldEditorTest : public MatchDayScreenTest {
+class FieldEditorTest : public FieldingUserTest {
 protected:
     // Positions: a 3 x 3 block 0..8 where field 0 stands, free places 9 and
     // 10 (equally far from (450, 100)), 11 and 12 on one point, three
@@ -100,19 +101,6 @@ protected:
         FieldEditor_Open();
     }
 
-    // Screen coordinates of a point of the field picture.
-    int SX(int rx) const { return g_fieldEditorWindow->mi_x + 30 + rx; }
-    int SY(int ry) const { return g_fieldEditorWindow->mi_y + 60 + ry; }
-
-    // The pointer moved with the button as it is, one tick.
-    void Move(int x, int y)
-    {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        frametest::Tick(*m_headless, &e);
-    }
     // A fielder's position taken at (rx, ry) and let go at (tx, ty), both in
     // field coordinates, moving between them with the button held.
     void Drag(int rx, int ry, int tx, int ty)

@@ -6,6 +6,8 @@
 // saves and where, the default ball of a plan without balls, "Create New
 // Bowling Plan", the restriction flag; then the editor's drawing and the two
 // shared drawings of a plan and a field, and a screenshot.
+#include "tests/matchday/FieldingUserKit.h"
+#include "tests/matchday/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 #include "tests/matchday/NextDelivery.h"
@@ -86,7 +88,7 @@ bool SameBall(const CBowlingPlanBall& a, const CBowlingPlanBall& b)
 
 } // namespace
 
-class PlanEditorTest : public MatchDayScreenTest {
+class PlanEditorTest : public FieldingUserTest {
 protected:
     // The bowlers in use are slots 9 (pace) and 10 (finger spin) of the
     // fielding side, the batsmen at the crease positions 0 and 1.
@@ -100,28 +102,13 @@ protected:
         MatchDayScreenTest::SetUp();
         if (HasFatalFailure())
             return;
-        CMatch& m = Watched();
-        const int fielding = m.CurrentInnings().mi_fieldingSide;
-        m.mb_homeHuman = fielding == m.mi_homeId ? 1 : 0;
-        m.mb_awayHuman = fielding == m.mi_awayId ? 1 : 0;
-        std::fill(std::begin(g_highlightOptions), std::end(g_highlightOptions), uint8_t{0});
-        EnterMatchScreen();
-        ASSERT_EQ(Game().mi_currentScreen, MATCH_SCREEN);
+        ASSERT_NO_FATAL_FAILURE(EnterAsFieldingSide());
         ASSERT_NE(g_highlightsWindow, nullptr);
         g_highlightsWindow->mb_visible = 0;
-        m.mi_batsmanA = FIRST;
-        m.mi_batsmanB = SECOND;
-        m.mi_striker = FIRST;
-        m.mi_bowler1 = PACE_SLOT;
-        m.mi_bowler2 = SPIN_SLOT;
-        PlayerByIndex(Bowler(PACE_SLOT).mi_player)->mi_bowlingType = 2;
-        PlayerByIndex(Bowler(SPIN_SLOT).mi_player)->mi_bowlingType = 5;
-        MatchScreen_RefreshControls(true);
-        ASSERT_EQ(g_userRole, USERROLE_FIELDING);
+        Watched().mi_striker = FIRST;
+        ASSERT_NO_FATAL_FAILURE(UseBowlers(PACE_SLOT, SPIN_SLOT));
         ASSERT_TRUE(g_tacticsNameSpots[0]->mb_visible);
         ASSERT_GE(g_FieldSettings.size(), 3u);
-        g_bowlMode = BOWLMODE_EACH_BALL;
-        g_playState = PLAY_WAITING;
         ClearCareerProblems();
     }
     void TearDown() override
@@ -132,7 +119,6 @@ protected:
     }
 
     CMatchSide& FieldingSide() { return Watched().FieldingSide(); }
-    CMatchPlayer& Bowler(int slot) { return FieldingSide().m_players[slot]; }
 
     // Small plan lists the tests know by heart, in place of the world's:
     // pace 0 "Pace Line" (three balls, efforts 1, 2, 3), 1 "Pace Six", 2 "Pace
@@ -718,18 +704,8 @@ protected:
                 calls.push_back(&c);
         return calls;
     }
-    const CWidgetDrawCall* TextAt(int x, int y) const
-    {
-        for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == DRAW_TEXT && c.mi_x == x && c.mi_y == y)
-                return &c;
-        return nullptr;
-    }
-    std::string TextStringAt(int x, int y) const
-    {
-        const CWidgetDrawCall* c = TextAt(x, y);
-        return c ? c->ms_text : std::string("<none>");
-    }
+    const CWidgetDrawCall* TextAt(int x, int y) const { return drawlog::TextAt(m_log, x, y); }
+    std::string TextStringAt(int x, int y) const { return drawlog::TextStringAt(m_log, x, y); }
     const CWidgetDrawCall* FillAt(int x, int y) const
     {
         for (const CWidgetDrawCall& c : m_log)

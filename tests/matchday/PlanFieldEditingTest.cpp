@@ -7,6 +7,7 @@
 // they were; one new plan and one new field are listed, the bowler bowls
 // the new plan at that batsman, and the very next ball he bowls to him is
 // the edited ball, with its new length and its new field.
+#include "tests/matchday/FieldingUserKit.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/NextDelivery.h"
 
@@ -51,8 +52,6 @@ const CEditCase EDIT_CASES[] = {
 
 // The field editor's ground picture in its window: field coordinates are
 // pixels of that picture; a press picks a fielder less than 8 pixels away.
-constexpr int FIELD_LEFT = 30;
-constexpr int FIELD_TOP = 60;
 constexpr int PICK_REACH = 8;
 
 constexpr int LENGTH_FIRST = 8001;
@@ -113,49 +112,19 @@ CDragPlan PlanDrag(const CFieldSetting& field, int fieldWidth, int fieldHeight)
 
 } // namespace
 
-class PlanFieldEditingTest : public MatchDayScreenTest, public ::testing::WithParamInterface<CEditCase> {
+class PlanFieldEditingTest : public FieldingUserTest, public ::testing::WithParamInterface<CEditCase> {
 protected:
     void SetUp() override
     {
         MatchDayScreenTest::SetUp();
         if (HasFatalFailure())
             return;
-        CMatch& m = Watched();
-        const int fielding = m.CurrentInnings().mi_fieldingSide;
-        m.mb_homeHuman = fielding == m.mi_homeId ? 1 : 0;
-        m.mb_awayHuman = fielding == m.mi_awayId ? 1 : 0;
-        std::fill(std::begin(g_highlightOptions), std::end(g_highlightOptions), uint8_t{0});
-        EnterMatchScreen();
-        ASSERT_EQ(Game().mi_currentScreen, MATCH_SCREEN);
+        ASSERT_NO_FATAL_FAILURE(EnterAsFieldingSide());
         g_highlightsWindow->Hide();
         g_eventPopup->Hide();
         g_popupEvents.clear();
-        m.mi_batsmanA = 0;
-        m.mi_batsmanB = 1;
-        m.mi_bowler1 = PACE_SLOT;
-        m.mi_bowler2 = SPIN_SLOT;
-        PlayerByIndex(Bowler(PACE_SLOT).mi_player)->mi_bowlingType = 2;
-        PlayerByIndex(Bowler(SPIN_SLOT).mi_player)->mi_bowlingType = 5;
-        MatchScreen_RefreshControls(true);
-        ASSERT_EQ(g_userRole, USERROLE_FIELDING);
-        g_bowlMode = BOWLMODE_EACH_BALL;
-        g_playState = PLAY_WAITING;
+        ASSERT_NO_FATAL_FAILURE(UseBowlers(PACE_SLOT, SPIN_SLOT));
     }
-
-    CMatchPlayer& Bowler(int slot) { return Watched().FieldingSide().m_players[slot]; }
-
-    // The pointer moved with the button as it is, one tick.
-    void Move(int x, int y)
-    {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        frametest::Tick(*m_headless, &e);
-    }
-    // Screen coordinates of a point of the field editor's ground.
-    int SX(int rx) const { return g_fieldEditorWindow->mi_x + FIELD_LEFT + rx; }
-    int SY(int ry) const { return g_fieldEditorWindow->mi_y + FIELD_TOP + ry; }
 
     static bool Up(const CWindow* w) { return w && w->mb_visible; }
 };

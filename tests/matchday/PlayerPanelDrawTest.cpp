@@ -6,6 +6,7 @@
 // plan list a bowling type reads, plans that cannot be shown) and his
 // statistics ("-" for each no-value mark, the yellow average); and the
 // four pictures.
+#include "tests/matchday/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -37,6 +38,9 @@ constexpr int L = 180, T = 43, W = 816, H = 683;
 
 constexpr int BAT_ICON = 35;
 constexpr int BALL_ICON = 34;
+
+// The formats of the figures tables' rows, top to bottom.
+constexpr const char* FORMATS[4] = {"First Class", "List A", "Test Match", "ODI"};
 
 std::string Name(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
@@ -138,26 +142,9 @@ protected:
         m.mi_decision = DECISION_NONE;
     }
 
-    std::vector<CWidgetDrawCall> Calls(int kind) const
-    {
-        std::vector<CWidgetDrawCall> calls;
-        for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == kind)
-                calls.push_back(c);
-        return calls;
-    }
-    const CWidgetDrawCall* TextAt(int x, int y) const
-    {
-        for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == DRAW_TEXT && c.mi_x == x && c.mi_y == y)
-                return &c;
-        return nullptr;
-    }
-    std::string TextStringAt(int x, int y) const
-    {
-        const CWidgetDrawCall* c = TextAt(x, y);
-        return c ? c->ms_text : std::string("<none>");
-    }
+    std::vector<CWidgetDrawCall> Calls(int kind) const { return drawlog::Calls(m_log, kind); }
+    const CWidgetDrawCall* TextAt(int x, int y) const { return drawlog::TextAt(m_log, x, y); }
+    std::string TextStringAt(int x, int y) const { return drawlog::TextStringAt(m_log, x, y); }
     void ExpectText(int x, int y, const std::string& text, int align, uint32_t colour, CFont* font) const
     {
         SCOPED_TRACE(text);
@@ -174,19 +161,59 @@ protected:
                            [&](const CWidgetDrawCall& c) { return c.mi_kind == DRAW_TEXT && c.ms_text == text; });
     }
     // Fills starting at a corner, in drawing order.
-    std::vector<CWidgetDrawCall> FillsAt(int x, int y) const
-    {
-        std::vector<CWidgetDrawCall> fills;
-        for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == DRAW_FILL && c.mi_x == x && c.mi_y == y)
-                fills.push_back(c);
-        return fills;
-    }
+    std::vector<CWidgetDrawCall> FillsAt(int x, int y) const { return drawlog::FillsAt(m_log, x, y); }
     int SpritesWithCode(int code, int x, int y) const
     {
         return static_cast<int>(std::count_if(m_log.begin(), m_log.end(), [&](const CWidgetDrawCall& c) {
             return c.mi_kind == DRAW_SPRITE && c.mi_code == code && c.mi_x == x && c.mi_y == y;
         }));
+    }
+
+    // The skills page's two tables of figures: the career table's title at
+    // T+100 and the season table's at T+260, the column heads 30 below each
+    // title and the formats down the left of the four rows from 50 below.
+    struct CHead {
+        const char* head;
+        int x;
+    };
+    void ExpectFiguresTables(const char* career, const char* season, const CHead (&heads)[10]) const
+    {
+        ExpectText(L + 100, T + 100, career, ALIGN_LEFT, WHITE, HeavyFont());
+        ExpectText(L + 100, T + 260, season, ALIGN_LEFT, WHITE, HeavyFont());
+        for (const CHead& h : heads) {
+            ExpectText(L + h.x, T + 130, h.head, ALIGN_CENTRE, YELLOW, HeavyFont());
+            ExpectText(L + h.x, T + 290, h.head, ALIGN_CENTRE, YELLOW, HeavyFont());
+        }
+        for (int row = 0; row < 4; ++row) {
+            ExpectText(L + 100, T + 150 + 20 * row, FORMATS[row], ALIGN_LEFT, YELLOW, TitleFont());
+            ExpectText(L + 100, T + 310 + 20 * row, FORMATS[row], ALIGN_LEFT, YELLOW, TitleFont());
+        }
+    }
+
+    // The skills page's skill rows from T+460, 20 apart: the name, the
+    // value, the grey track and the bar of four pixels a point on it.
+    struct CSkill {
+        const char* label;
+        int value;
+    };
+    void ExpectSkillRows(const std::vector<CSkill>& skills) const
+    {
+        for (size_t k = 0; k < skills.size(); ++k) {
+            SCOPED_TRACE(skills[k].label);
+            const int row = T + 460 + 20 * static_cast<int>(k);
+            ExpectText(L + 100, row, skills[k].label, ALIGN_LEFT, YELLOW, HeavyFont());
+            ExpectText(L + 300, row, std::to_string(skills[k].value), ALIGN_LEFT, WHITE, TitleFont());
+            const std::vector<CWidgetDrawCall> track = FillsAt(L + 380, row + 5);
+            ASSERT_EQ(track.size(), 1u);
+            EXPECT_EQ(track[0].mi_x2, L + 780);
+            EXPECT_EQ(track[0].mi_y2, row + 13);
+            EXPECT_EQ(track[0].mi_colour, LIGHT_GREY);
+            const std::vector<CWidgetDrawCall> bar = FillsAt(L + 380, row + 7);
+            ASSERT_EQ(bar.size(), 1u);
+            EXPECT_EQ(bar[0].mi_x2, L + 380 + 4 * skills[k].value);
+            EXPECT_EQ(bar[0].mi_y2, row + 11);
+            EXPECT_EQ(bar[0].mi_colour, SKILL_BAR);
+        }
     }
 
     std::vector<CWidgetDrawCall> m_log;
@@ -535,22 +562,9 @@ TEST_F(PlayerPanelDrawTest, BatsmanStatisticsAndSkills)
     ShowBatsman(0, PANELTAB_SKILLS);
     Draw();
 
-    ExpectText(L + 100, T + 100, "Career Batting & Fielding", ALIGN_LEFT, WHITE, HeavyFont());
-    ExpectText(L + 100, T + 260, "Season Batting & Fielding", ALIGN_LEFT, WHITE, HeavyFont());
-    const struct {
-        const char* head;
-        int x;
-    } heads[] = {{"Mat", 210}, {"Inn", 260}, {"NO's", 310}, {"Runs", 360}, {"HS", 460},
-                 {"Ave", 510}, {"100's", 560}, {"50's", 610}, {"Ca", 660}, {"St", 710}};
-    for (const auto& h : heads) {
-        ExpectText(L + h.x, T + 130, h.head, ALIGN_CENTRE, YELLOW, HeavyFont());
-        ExpectText(L + h.x, T + 290, h.head, ALIGN_CENTRE, YELLOW, HeavyFont());
-    }
-    const char* labels[] = {"First Class", "List A", "Test Match", "ODI"};
-    for (int row = 0; row < 4; ++row) {
-        ExpectText(L + 100, T + 150 + 20 * row, labels[row], ALIGN_LEFT, YELLOW, TitleFont());
-        ExpectText(L + 100, T + 310 + 20 * row, labels[row], ALIGN_LEFT, YELLOW, TitleFont());
-    }
+    ExpectFiguresTables("Career Batting & Fielding", "Season Batting & Fielding",
+                        {{"Mat", 210}, {"Inn", 260}, {"NO's", 310}, {"Runs", 360}, {"HS", 460},
+                         {"Ave", 510}, {"100's", 560}, {"50's", 610}, {"Ca", 660}, {"St", 710}});
     const int r = T + 150;
     const struct {
         int x;
@@ -572,27 +586,13 @@ TEST_F(PlayerPanelDrawTest, BatsmanStatisticsAndSkills)
     ExpectText(L + 100, T + 410, "Batting Skills", ALIGN_LEFT, WHITE, HeavyFont());
     ExpectText(L + 100, T + 440, "Favourite position", ALIGN_LEFT, YELLOW, HeavyFont());
     ExpectText(L + 300, T + 440, "Top Order", ALIGN_LEFT, WHITE, TitleFont());
-    const struct {
-        const char* label;
-        int value;
-    } skills[] = {{"Front foot", 0},    {"Back foot", 100},   {"Offside shots", 55}, {"Onside shots", 1},
-                  {"Playing pace", 99}, {"Playing spin", 37}, {"Scoring speed", 64}};
-    for (int k = 0; k < 7; ++k) {
-        SCOPED_TRACE(skills[k].label);
-        const int row = T + 460 + 20 * k;
-        ExpectText(L + 100, row, skills[k].label, ALIGN_LEFT, YELLOW, HeavyFont());
-        ExpectText(L + 300, row, std::to_string(skills[k].value), ALIGN_LEFT, WHITE, TitleFont());
-        const std::vector<CWidgetDrawCall> track = FillsAt(L + 380, row + 5);
-        ASSERT_EQ(track.size(), 1u);
-        EXPECT_EQ(track[0].mi_x2, L + 780);
-        EXPECT_EQ(track[0].mi_y2, row + 13);
-        EXPECT_EQ(track[0].mi_colour, LIGHT_GREY);
-        const std::vector<CWidgetDrawCall> bar = FillsAt(L + 380, row + 7);
-        ASSERT_EQ(bar.size(), 1u);
-        EXPECT_EQ(bar[0].mi_x2, L + 380 + 4 * skills[k].value);
-        EXPECT_EQ(bar[0].mi_y2, row + 11);
-        EXPECT_EQ(bar[0].mi_colour, SKILL_BAR);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSkillRows({{"Front foot", 0},
+                                             {"Back foot", 100},
+                                             {"Offside shots", 55},
+                                             {"Onside shots", 1},
+                                             {"Playing pace", 99},
+                                             {"Playing spin", 37},
+                                             {"Scoring speed", 64}}));
     ExpectText(L + 100, T + 605, "Batting Form", ALIGN_LEFT, YELLOW, HeavyFont());
     EXPECT_EQ(SpritesWithCode(GetBattingFormIcon(index), L + 300, T + 603), 1);
     EXPECT_EQ(GetBattingFormIcon(index), 88);
@@ -948,22 +948,9 @@ TEST_F(PlayerPanelBowlerTest, BowlerStatisticsAndSkills)
     ShowBowler(PANEL_OTHER_BOWLER, Watched().CurrentInningsSlot(), 9, PANELTAB_SKILLS);
     Draw();
 
-    ExpectText(L + 100, T + 100, "Career Bowling", ALIGN_LEFT, WHITE, HeavyFont());
-    ExpectText(L + 100, T + 260, "Season Bowling", ALIGN_LEFT, WHITE, HeavyFont());
-    const struct {
-        const char* head;
-        int x;
-    } heads[] = {{"Ov", 210},  {"Ru", 280},  {"Wi", 330},       {"Ave", 385},      {"BBI", 450},
-                 {"BBM", 500}, {"5wi/4wm", 560}, {"10wm/5wm", 620}, {"SR", 670}, {"Econ", 720}};
-    for (const auto& h : heads) {
-        ExpectText(L + h.x, T + 130, h.head, ALIGN_CENTRE, YELLOW, HeavyFont());
-        ExpectText(L + h.x, T + 290, h.head, ALIGN_CENTRE, YELLOW, HeavyFont());
-    }
-    const char* labels[] = {"First Class", "List A", "Test Match", "ODI"};
-    for (int row = 0; row < 4; ++row) {
-        ExpectText(L + 100, T + 150 + 20 * row, labels[row], ALIGN_LEFT, YELLOW, TitleFont());
-        ExpectText(L + 100, T + 310 + 20 * row, labels[row], ALIGN_LEFT, YELLOW, TitleFont());
-    }
+    ExpectFiguresTables("Career Bowling", "Season Bowling",
+                        {{"Ov", 210}, {"Ru", 280}, {"Wi", 330}, {"Ave", 385}, {"BBI", 450},
+                         {"BBM", 500}, {"5wi/4wm", 560}, {"10wm/5wm", 620}, {"SR", 670}, {"Econ", 720}});
     struct Cell {
         int row, x;
         const char* text;
@@ -980,7 +967,7 @@ TEST_F(PlayerPanelBowlerTest, BowlerStatisticsAndSkills)
         {3, 385, "0.00", YELLOW}, {3, 720, "0.00", WHITE},
     };
     for (const Cell& c : cells) {
-        SCOPED_TRACE(std::string(labels[c.row]) + " " + c.text);
+        SCOPED_TRACE(std::string(FORMATS[c.row]) + " " + c.text);
         ExpectText(L + c.x, T + 150 + 20 * c.row, c.text, ALIGN_CENTRE, c.colour, TitleFont());
     }
     // The season table from the season blocks.
@@ -989,20 +976,8 @@ TEST_F(PlayerPanelBowlerTest, BowlerStatisticsAndSkills)
     ExpectText(L + 210, T + 310, "0.0", ALIGN_CENTRE, WHITE, TitleFont());
 
     ExpectText(L + 100, T + 410, "Bowling Skills", ALIGN_LEFT, WHITE, HeavyFont());
-    const struct {
-        const char* label;
-        int value;
-    } skills[] = {{"Skill", 0}, {"Consistency", 100}, {"Variation", 42}, {"Movement", 7}};
-    for (int k = 0; k < 4; ++k) {
-        SCOPED_TRACE(skills[k].label);
-        const int row = T + 460 + 20 * k;
-        ExpectText(L + 100, row, skills[k].label, ALIGN_LEFT, YELLOW, HeavyFont());
-        ExpectText(L + 300, row, std::to_string(skills[k].value), ALIGN_LEFT, WHITE, TitleFont());
-        const std::vector<CWidgetDrawCall> bar = FillsAt(L + 380, row + 7);
-        ASSERT_EQ(bar.size(), 1u);
-        EXPECT_EQ(bar[0].mi_x2, L + 380 + 4 * skills[k].value);
-        EXPECT_EQ(FillsAt(L + 380, row + 5).size(), 1u);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectSkillRows({{"Skill", 0}, {"Consistency", 100}, {"Variation", 42}, {"Movement", 7}}));
     ExpectText(L + 100, T + 540, "Bowling Form", ALIGN_LEFT, YELLOW, HeavyFont());
     EXPECT_EQ(SpritesWithCode(GetBowlingFormIcon(line.mi_player), L + 300, T + 540), 1);
     EXPECT_EQ(GetBowlingFormIcon(line.mi_player), 100);

@@ -2,6 +2,7 @@
 // recorded draw calls, the links to the player, club and nation pages, the
 // notes' scroll range, the batsman's runs chart, the HTML page it writes,
 // and screenshots of every page of a played match.
+#include "tests/common/ReportCheck.h"
 #include "tests/matchday/InfoAreaDrawLog.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -949,16 +950,8 @@ TEST_F(ScorecardScreenTest, OutputToHtml)
     EXPECT_TRUE(std::regex_match(name.substr(prefix.size()), std::regex("[0-9]{12}\\.html"))) << name;
 
     // The engine's own check of a match report page.
-    const std::string script =
-        (fs::path(__FILE__).parent_path().parent_path() / "engine" / "html_report_check.py").string();
-    const std::string command = "python3 '" + script + "' '" + pages[0].string() + "' --innings 2 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
     std::string output;
-    char chunk[256];
-    while (std::fgets(chunk, sizeof chunk, pipe))
-        output += chunk;
-    EXPECT_EQ(pclose(pipe), 0) << output;
+    EXPECT_EQ(RunReportCheck(pages[0].string(), "--innings 2", output), 0) << output;
 
     // The box holds up the screen until it is answered.
     Game().Tick();

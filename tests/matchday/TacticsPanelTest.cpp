@@ -4,6 +4,7 @@
 // colour, which side's records the panel reads, the plan counters and names
 // (the spin list from bowling type 5, a restricted plan red, an index that
 // names no plan), nothing while a replay shows, and the two pictures.
+#include "tests/matchday/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -77,27 +78,10 @@ protected:
         MatchScreen_DrawTacticsPanel();
     }
 
-    const CWidgetDrawCall* TextAt(int x, int y) const
-    {
-        for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == DRAW_TEXT && c.mi_x == x && c.mi_y == y)
-                return &c;
-        return nullptr;
-    }
-    std::string TextStringAt(int x, int y) const
-    {
-        const CWidgetDrawCall* c = TextAt(x, y);
-        return c ? c->ms_text : std::string("<none>");
-    }
+    const CWidgetDrawCall* TextAt(int x, int y) const { return drawlog::TextAt(m_log, x, y); }
+    std::string TextStringAt(int x, int y) const { return drawlog::TextStringAt(m_log, x, y); }
     // Fills (not blends) starting at a point, in drawing order.
-    std::vector<CWidgetDrawCall> FillsAt(int x, int y) const
-    {
-        std::vector<CWidgetDrawCall> fills;
-        for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == DRAW_FILL && c.mi_x == x && c.mi_y == y)
-                fills.push_back(c);
-        return fills;
-    }
+    std::vector<CWidgetDrawCall> FillsAt(int x, int y) const { return drawlog::FillsAt(m_log, x, y); }
     // The lit settling squares of the aggression row whose top is r.
     int LitSquares(int r) const
     {

@@ -18,6 +18,7 @@
 #include "world/UserCoach.h"
 
 #include "tests/common/FrontEndRunKit.h"
+#include "tests/office/OfficePageKit.h"
 #include "tests/shell/FrameTestKit.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ CNewsItem MakeItem(int32_t id, int32_t type, bool needsReply, bool positive, boo
     return item;
 }
 
-bool Shown(const CButton* b) { return b && b->mb_visible == 1 && b->mb_disabled == 0; }
+using officetest::Shown;
 bool Hidden(const CButton* b) { return b && b->mb_visible == 0 && b->mb_disabled == 1; }
 
 CNewsItem ContractReminder(int32_t id)
@@ -61,41 +62,23 @@ CNewsItem ContractReminder(int32_t id)
                     "Reminder about New South Wales Sentinels player contracts");
 }
 
-class HomePageTest : public ::testing::Test {
+class HomePageTest : public officetest::COfficePageTest {
 protected:
     void SetUp() override
     {
-        m_savedCwd = fs::current_path();
-        fs::current_path(KB_GAME_DIR_PATH);
-        m_headless = std::make_unique<CHeadlessGame>();
-        ASSERT_TRUE(m_headless->Ok());
-        RegisterOfficeScreens();
-        // The replies reach the screens through the shell's hooks.
-        InstallStartupHooks();
-        g_pCalendar = &m_calendar;
-        g_UserCoaches.clear();
-        g_UserCoaches.emplace_back();
+        ASSERT_NO_FATAL_FAILURE(COfficePageTest::SetUp());
         g_shownNewsItem = 0;
         g_shownNewsItemId = -1;
         g_newsPanelText.clear();
-        ClearCareerProblems();
     }
     void TearDown() override
     {
-        if (m_headless)
-            Game().SwitchScreen(MENU_SCREEN);
-        m_headless.reset();
-        ResetShellHooks();
-        g_UserCoaches.clear();
-        g_pCalendar = nullptr;
+        COfficePageTest::TearDown();
         g_shownNewsItem = 0;
         g_shownNewsItemId = -1;
         g_newsPanelText.clear();
-        ClearCareerProblems();
-        fs::current_path(m_savedCwd);
     }
 
-    CGame& Game() { return m_headless->Game(); }
     std::vector<CNewsItem>& Inbox() { return g_UserCoaches.front().mv_inbox; }
     void Enter() { Game().SwitchScreen(MAIN_SCREEN); }
     void ClickButton(const CButton* b)
@@ -103,10 +86,6 @@ protected:
         ASSERT_NE(b, nullptr);
         frametest::Click(*m_headless, b->mi_x + b->mi_width / 2, b->mi_y + b->mi_height / 2);
     }
-
-    std::unique_ptr<CHeadlessGame> m_headless;
-    CCalendar m_calendar;
-    fs::path m_savedCwd;
 };
 
 TEST_F(HomePageTest, TheContractReminderOffersBothRepliesAndEitherAnswersItOnce)

@@ -24,6 +24,7 @@
 #include "world/WorldTables.h"
 
 #include "tests/common/GeneratedWorld.h"
+#include "tests/office/OfficePageKit.h"
 #include "tests/shell/FrameTestKit.h"
 
 #include <gtest/gtest.h>
@@ -45,30 +46,24 @@ constexpr int32_t USER_STAFF_ID = 90001;
 constexpr const char* INCOMPLETE_TEXT =
     "Team incomplete. Please select 11 fit players, then assign a captain, wicket keeper and two opening bowlers";
 
-bool Shown(const CButton* b) { return b && b->mb_visible == 1 && b->mb_disabled == 0; }
+using officetest::Shown;
 
-class TeamPageTest : public ::testing::Test {
+class TeamPageTest : public officetest::COfficePageTest {
 protected:
     void SetUp() override
     {
-        m_savedCwd = fs::current_path();
-        fs::current_path(KB_GAME_DIR_PATH);
+        // The world first: loading it clears the user coaches the page
+        // kit then sets up.
         LoadGeneratedWorld();
         ASSERT_NE(FindTeam(USER_CLUB), nullptr);
         ASSERT_NE(FindTeam(OTHER_CLUB), nullptr);
-        m_headless = std::make_unique<CHeadlessGame>();
-        ASSERT_TRUE(m_headless->Ok());
-        RegisterOfficeScreens();
-        InstallStartupHooks();
-        g_pCalendar = &m_calendar;
+        ASSERT_NO_FATAL_FAILURE(COfficePageTest::SetUp());
         m_calendar.m_date.mi_day = 11;
         m_calendar.m_date.mi_month = 10;
         m_calendar.m_date.mi_year = 2007;
         m_calendar.m_date.mi_dayNumber = 10;
         m_calendar.mi_userTeamId = USER_CLUB;
         m_calendar.mi_userCoachIndex = 0;
-        g_UserCoaches.clear();
-        g_UserCoaches.emplace_back();
         CStaff& coach = g_UserCoaches.front().m_coach;
         coach.mi_id = USER_STAFF_ID;
         coach.mi_teamId = USER_CLUB;
@@ -78,27 +73,18 @@ protected:
         Club().mb_humanManaged = 1;
         g_userSidesToday.clear();
         g_messageQueue.clear();
-        ClearCareerProblems();
     }
 
     void TearDown() override
     {
-        if (m_headless)
-            Game().SwitchScreen(MENU_SCREEN);
-        m_headless.reset();
-        ResetShellHooks();
-        g_UserCoaches.clear();
+        COfficePageTest::TearDown();
         g_userSidesToday.clear();
         g_messageQueue.clear();
         g_teamPageId = 0;
         g_teamPageCode = 0;
-        g_pCalendar = nullptr;
         ClearWorldTables();
-        ClearCareerProblems();
-        fs::current_path(m_savedCwd);
     }
 
-    CGame& Game() { return m_headless->Game(); }
     static CTeam& Club(int32_t id = USER_CLUB) { return *FindTeam(id); }
 
     void Open(int32_t clubId, int32_t page)
@@ -123,9 +109,6 @@ protected:
         frametest::Click(*m_headless, 782 + 75, 173 + 10);
     }
 
-    std::unique_ptr<CHeadlessGame> m_headless;
-    CCalendar m_calendar;
-    fs::path m_savedCwd;
 };
 
 // The day stands at its check of the user's eleven with the page open: an

@@ -7,20 +7,14 @@
 // the pictures of the main moments go to the screenshots folder, and the
 // CPU time of each Continue, of the save and of the load is printed.
 #include "career/CareerProblems.h"
-#include "career/News.h"
 #include "career/SaveGame.h"
-#include "screens/matchday/MatchDayScreens.h"
 #include "screens/office/HomePage.h"
-#include "screens/office/OfficeScreens.h"
 
-#include "tests/common/FrontEndRunKit.h"
-#include "tests/common/ScreenshotPng.h"
+#include "tests/run/RunAsUserKit.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,18 +23,12 @@
 namespace {
 
 using namespace frontendrun;
+using namespace runasuser;
 namespace fs = std::filesystem;
 
 constexpr const char* CLUB_NAME = "New South Wales Sentinels";
 constexpr int32_t CLUB_ID = 1101;
 constexpr int MAX_PRESSES = 20;
-
-double CpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
-}
 
 bool IsDay(int day, int month, int year)
 {
@@ -77,68 +65,9 @@ CWorldDigest TakeWorldDigest()
     return digest;
 }
 
-class CareerRun : public CFrontEndRunKit {
+class CareerRun : public CRunAsUserKit {
 protected:
     CareerRun() { ms_docsPrefix = "kb_career_run_"; }
-
-    void SetUp() override
-    {
-        CFrontEndRunKit::SetUp();
-        // The program's own screen libraries, as its entry adds them.
-        AddScreenRegistrar(RegisterMatchDayScreens);
-        AddScreenRegistrar(RegisterOfficeScreens);
-        // The documents folder is found from HOME, as for a user.
-        if (const char* home = std::getenv("HOME"))
-            ms_savedHome = home;
-        if (const char* config = std::getenv("XDG_CONFIG_HOME"))
-            ms_savedConfig = config;
-        m_home = m_docs / "home";
-        fs::create_directories(m_home);
-        setenv("HOME", m_home.c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
-        m_shots = KB_SCREENSHOT_DIR;
-        fs::create_directories(m_shots);
-    }
-
-    void TearDown() override
-    {
-        CFrontEndRunKit::TearDown();
-        ResetSettings();
-        if (ms_savedHome.empty())
-            unsetenv("HOME");
-        else
-            setenv("HOME", ms_savedHome.c_str(), 1);
-        if (!ms_savedConfig.empty())
-            setenv("XDG_CONFIG_HOME", ms_savedConfig.c_str(), 1);
-    }
-
-    // One line of the run's log; false passes the failure on.
-    bool Step(const std::string& what, bool ok, const std::string& detail = std::string())
-    {
-        std::printf("step: %s -> %s%s%s\n", what.c_str(), ok ? "ok" : "FAIL", detail.empty() ? "" : " ",
-                    detail.c_str());
-        std::fflush(stdout);
-        EXPECT_TRUE(ok) << what << " " << detail;
-        return ok;
-    }
-
-    void Screenshot(const char* name)
-    {
-        Game().Render();
-        const fs::path path = m_shots / (std::string(name) + ".png");
-        Step(std::string("screenshot ") + path.filename().string(),
-             kb_png::SavePng(g_pSystem->Canvas(), path.string()));
-    }
-
-    // The program's start: its settings read (the folders formed under the
-    // documents folder), the game object and the loop.
-    void Start()
-    {
-        ResetSettings();
-        ReadSettings();
-        ASSERT_TRUE(Step("settings read, saves folder " + std::string(g_savesFolder), g_savesFolder[0] != '\0'));
-        ASSERT_NO_FATAL_FAILURE(StartRun());
-    }
 
     // The program's end once its loop stops: the loop closed, the
     // resources freed, the settings written.
@@ -153,7 +82,6 @@ protected:
     }
 
     std::string CoachName() const { return CCareerMoment::Now().ms_coachName; }
-    std::string Today() const { return FormatDate(g_pCalendar->m_date); }
 
     // The shell's Continue, timed; the day must end on the home page.
     bool ContinueOnce(int press)
@@ -168,32 +96,16 @@ protected:
                     "screen " + std::to_string(Game().mi_currentScreen));
     }
 
-    // An item awaiting a reply after a press: the contract reminder is
-    // answered as a user would, on the home page; anything else ends the
-    // run, named.
+    // An item awaiting a reply after a press is answered on the home page,
+    // its picture taken first; the reply buttons go with it.
     bool AnswerWhatWaits()
     {
-        const CNewsItem* item = ItemAwaitingReply();
-        if (!item)
+        if (!ItemAwaitingReply())
             return true;
-        const std::string headline = item->ms_headline;
-        if (item->mi_newsType != NEWS_TRANSFER_CONTRACTS_ENDING)
-            return Step("item awaiting a reply", false,
-                        "type " + std::to_string(item->mi_newsType) + " \"" + headline + "\"");
-        if (!Step("the home page offers \"Ask assistant to handle\" for \"" + headline + "\"",
-                  g_homePositiveButton && g_homePositiveButton->mb_visible == 1
-                      && std::string(g_homePositiveButton->ms_caption) == "Ask assistant to handle"))
-            return false;
-        Screenshot("run_home_reminder");
-        Click(g_homePositiveButton, "Positive");
-        return Step("answered \"" + headline + "\"", ItemAwaitingReply() == nullptr && !HasFatalFailure())
+        return CRunAsUserKit::AnswerWhatWaits("run_home_reminder")
                && Step("the reply buttons are gone", g_homePositiveButton && g_homePositiveButton->mb_visible == 0
                                                          && g_homeNegativeButton->mb_visible == 0);
     }
-
-    std::string ms_savedHome, ms_savedConfig;
-    fs::path m_home;
-    fs::path m_shots;
 };
 
 TEST_F(CareerRun, NewCareerPlaysFiveDaysSavesAndLoadsInTheNextStart)
@@ -206,24 +118,12 @@ TEST_F(CareerRun, NewCareerPlaysFiveDaysSavesAndLoadsInTheNextStart)
     Screenshot("run_menu");
 
     // ---- New Game: names typed, the first club.
-    ASSERT_NO_FATAL_FAILURE(Click(g_menuWidgets.m_newGame, "New Game"));
-    ASSERT_TRUE(Step("New Game opens SETUP_GAME_SCREEN", Game().mi_currentScreen == SETUP_GAME_SCREEN));
-    ASSERT_NO_FATAL_FAILURE(Click(g_setupFirstNameBox, "the first-name box"));
-    Type("Ann");
-    Key(SDL_SCANCODE_TAB, true);
-    Key(SDL_SCANCODE_TAB, false);
-    Type("Lee");
-    Step("typed \"Ann\", Tab, \"Lee\"", std::string(g_setupFirstNameBox->ms_caption) == "Ann"
-                                            && std::string(g_setupSurnameBox->ms_caption) == "Lee");
-    ASSERT_FALSE(g_setupTeamList.empty());
-    const CTeam* first = FindTeam(g_setupTeamList.front());
-    const std::string firstRow = first ? Field(first->ms_name, sizeof first->ms_name) : std::string("?");
-    ASSERT_TRUE(Step("the first club row reads \"" + firstRow + "\"", firstRow == CLUB_NAME));
-    ASSERT_NO_FATAL_FAILURE(Click(g_setupTeamRows[0], "the first club row"));
-    Step("the first club chosen", g_setupChosenTeam == CLUB_ID);
-    Screenshot("run_setup");
-    ASSERT_NO_FATAL_FAILURE(Click(g_setupContinueButton, "Continue"));
-    ASSERT_TRUE(Step("Continue opens MAIN_SCREEN", Game().mi_currentScreen == MAIN_SCREEN));
+    ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee", [&] {
+        const CTeam* first = FindTeam(g_setupTeamList.front());
+        const std::string firstRow = first ? Field(first->ms_name, sizeof first->ms_name) : std::string("?");
+        ASSERT_TRUE(Step("the first club row reads \"" + firstRow + "\"", firstRow == CLUB_NAME));
+        Screenshot("run_setup");
+    }));
     Step("on " + Today(), IsDay(2, 10, 2007), "(2 Oct 2007 wanted)");
     Step("team " + std::to_string(g_pCalendar->mi_userTeamId), g_pCalendar->mi_userTeamId == CLUB_ID);
     Step("coach \"" + CoachName() + "\"", CoachName() == "Ann Lee");

@@ -11,29 +11,21 @@
 // step prints its result; the pictures of the toss, the match and the
 // scorecard go to the screenshots folder.
 #include "career/CareerProblems.h"
-#include "career/News.h"
 #include "screens/matchday/EventPopup.h"
 #include "screens/matchday/HighlightsWindow.h"
-#include "screens/matchday/MatchDayScreens.h"
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/ScorecardScreen.h"
 #include "screens/matchday/TossScreen.h"
-#include "screens/office/HomePage.h"
-#include "screens/office/OfficeScreens.h"
 #include "screens/office/TeamPage.h"
 
-#include "tests/common/FrontEndRunKit.h"
-#include "tests/common/ScreenshotPng.h"
+#include "tests/common/ReportCheck.h"
+#include "tests/run/RunAsUserKit.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +33,7 @@
 namespace {
 
 using namespace frontendrun;
+using namespace runasuser;
 namespace fs = std::filesystem;
 
 constexpr int32_t CLUB_ID = 1101;
@@ -53,90 +46,16 @@ constexpr int MAX_POPUPS = 200;
 constexpr const char* TEAM_INCOMPLETE_TEXT =
     "Team incomplete. Please select 11 fit players, then assign a captain, wicket keeper and two opening bowlers";
 
-double CpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
-}
-
-bool Usable(const CWidget* w) { return w && w->mb_visible == 1 && w->mb_disabled == 0; }
-
 std::string ScreenText(int32_t id)
 {
     const char* name = ScreenName(id);
     return name ? name : "screen " + std::to_string(id);
 }
 
-// Runs the match-report checker (Python's own html.parser) on a page; its
-// exit status and what it printed.
-int RunReportCheck(const std::string& page, std::string& output)
-{
-    const std::string command = std::string("python3 '") + KB_HTML_CHECK_SCRIPT + "' '" + page + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    char buffer[512];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class MatchDayRun : public CFrontEndRunKit {
+class MatchDayRun : public CRunAsUserKit {
 protected:
     MatchDayRun() { ms_docsPrefix = "kb_matchday_run_"; }
 
-    void SetUp() override
-    {
-        CFrontEndRunKit::SetUp();
-        AddScreenRegistrar(RegisterMatchDayScreens);
-        AddScreenRegistrar(RegisterOfficeScreens);
-        // The documents folder is found from HOME, as for a user.
-        if (const char* home = std::getenv("HOME"))
-            ms_savedHome = home;
-        if (const char* config = std::getenv("XDG_CONFIG_HOME"))
-            ms_savedConfig = config;
-        m_home = m_docs / "home";
-        fs::create_directories(m_home);
-        setenv("HOME", m_home.c_str(), 1);
-        unsetenv("XDG_CONFIG_HOME");
-        m_shots = KB_SCREENSHOT_DIR;
-        fs::create_directories(m_shots);
-    }
-
-    void TearDown() override
-    {
-        CFrontEndRunKit::TearDown();
-        ResetSettings();
-        if (ms_savedHome.empty())
-            unsetenv("HOME");
-        else
-            setenv("HOME", ms_savedHome.c_str(), 1);
-        if (!ms_savedConfig.empty())
-            setenv("XDG_CONFIG_HOME", ms_savedConfig.c_str(), 1);
-    }
-
-    // One line of the run's log; false passes the failure on.
-    bool Step(const std::string& what, bool ok, const std::string& detail = std::string())
-    {
-        std::printf("step: %s -> %s%s%s\n", what.c_str(), ok ? "ok" : "FAIL", detail.empty() ? "" : " ",
-                    detail.c_str());
-        std::fflush(stdout);
-        EXPECT_TRUE(ok) << what << " " << detail;
-        return ok;
-    }
-
-    void Screenshot(const char* name)
-    {
-        Game().Render();
-        const fs::path path = m_shots / (std::string(name) + ".png");
-        Step(std::string("screenshot ") + path.filename().string(),
-             kb_png::SavePng(g_pSystem->Canvas(), path.string()));
-    }
-
-    std::string Today() const { return FormatDate(g_pCalendar->m_date); }
     std::string Where() const { return Today() + " " + FormatClockTime(g_pCalendar->m_date) + ", " +
                                        ScreenText(m_headless->Game().mi_currentScreen); }
 
@@ -161,23 +80,17 @@ protected:
         ClickChild(window, w, what);
     }
 
-    // An item awaiting a reply: the contract reminder is answered on the
-    // home page as a user would; anything else ends the run, named.
-    bool AnswerWhatWaits()
+    // The shell's Continue once more, counted against the bound on the
+    // presses of the whole run.
+    void CountedContinue(int& press)
     {
-        const CNewsItem* item = ItemAwaitingReply();
-        if (!item)
-            return true;
-        const std::string headline = item->ms_headline;
-        if (item->mi_newsType != NEWS_TRANSFER_CONTRACTS_ENDING)
-            return Step("item awaiting a reply", false,
-                        "type " + std::to_string(item->mi_newsType) + " \"" + headline + "\"");
-        if (!Step("the home page offers \"Ask assistant to handle\" for \"" + headline + "\"",
-                  Usable(g_homePositiveButton)
-                      && std::string(g_homePositiveButton->ms_caption) == "Ask assistant to handle"))
-            return false;
-        Click(g_homePositiveButton, "Positive");
-        return Step("answered \"" + headline + "\"", ItemAwaitingReply() == nullptr && !HasFatalFailure());
+        ASSERT_TRUE(Step("press " + std::to_string(press + 1) + " of at most " + std::to_string(MAX_PRESSES),
+                         press < MAX_PRESSES, "stands on " + Where()));
+        ++press;
+        const std::string before = Where();
+        ASSERT_NO_FATAL_FAILURE(PressContinue());
+        Step("Continue " + std::to_string(press) + ": " + before + " -> " + Where(), CareerProblems().empty(),
+             ProblemLines());
     }
 
     CMatch* UserMatch() const
@@ -309,18 +222,13 @@ protected:
     int mi_selects = 0;
     int mi_selectRefusals = 0;
     int mi_selectTried = -1; // the row last refused in the open Select window
-    std::string ms_savedHome, ms_savedConfig;
-    fs::path m_home;
-    fs::path m_shots;
 };
 
 TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
 {
     const double cpuStart = CpuMs();
     // ---- Start, a new career with the first club.
-    ResetSettings();
-    ReadSettings();
-    ASSERT_NO_FATAL_FAILURE(StartRun());
+    ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(LoadToMenu());
     ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee"));
     ASSERT_TRUE(Step("a new career for Ann Lee at " + std::to_string(g_pCalendar->mi_userTeamId) + ", " + Where(),
@@ -341,13 +249,7 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
             continue;
         }
         ASSERT_TRUE(AnswerWhatWaits());
-        ASSERT_TRUE(Step("press " + std::to_string(press + 1) + " of at most " + std::to_string(MAX_PRESSES),
-                         press < MAX_PRESSES, "stands on " + Where()));
-        ++press;
-        const std::string before = Where();
-        ASSERT_NO_FATAL_FAILURE(PressContinue());
-        Step("Continue " + std::to_string(press) + ": " + before + " -> " + Where(), CareerProblems().empty(),
-             ProblemLines());
+        ASSERT_NO_FATAL_FAILURE(CountedContinue(press));
     }
     CMatch* m = UserMatch();
     ASSERT_TRUE(Step("the toss of the club's match on " + Where(), m != nullptr && WatchedMatch() == m));
@@ -423,7 +325,7 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
     ASSERT_TRUE(Step("one HTML page in the output folder", pages.size() == 1u,
                      std::to_string(pages.size()) + " in " + g_outputFolder));
     std::string report;
-    const int status = RunReportCheck(pages[0].string(), report);
+    const int status = RunReportCheck(pages[0].string(), "", report);
     Step("\"" + pages[0].filename().string() + "\" (" + std::to_string(fs::file_size(pages[0]))
              + " bytes) parses as a match report",
          status == 0, report);
@@ -431,13 +333,7 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
     // ---- Continue on to the home page of the next day.
     const CDate matchDay = g_pCalendar->m_date;
     while (Game().mi_currentScreen != MAIN_SCREEN) {
-        ASSERT_TRUE(Step("press " + std::to_string(press + 1) + " of at most " + std::to_string(MAX_PRESSES),
-                         press < MAX_PRESSES, "stands on " + Where()));
-        ++press;
-        const std::string before = Where();
-        ASSERT_NO_FATAL_FAILURE(PressContinue());
-        Step("Continue " + std::to_string(press) + ": " + before + " -> " + Where(), CareerProblems().empty(),
-             ProblemLines());
+        ASSERT_NO_FATAL_FAILURE(CountedContinue(press));
     }
     Step("the next day has come", g_pCalendar->m_date.mi_day != matchDay.mi_day, "stands on " + Where());
     Step("the match is live for the next day", UserMatch() == m, UserMatch() == m ? "" : "not among the live matches");

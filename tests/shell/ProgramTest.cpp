@@ -9,6 +9,8 @@
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
 
+#include "tests/shell/ChildProcessKit.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -26,8 +28,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -71,32 +71,15 @@ public:
         std::string folder = args[0].substr(0, args[0].rfind('/') + 1);
         if (!folder.empty())
             posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        std::vector<std::string> envStrings;
-        for (char** e = environ; *e; ++e) {
-            std::string entry(*e);
-            bool replaced = false;
-            for (const std::string& mine : env)
-                replaced |= entry.substr(0, entry.find('=') + 1) == mine.substr(0, mine.find('=') + 1);
-            if (!replaced)
-                envStrings.push_back(entry);
-        }
-        for (const std::string& mine : env)
-            if (mine.back() != '=') // "NAME=" removes NAME
-                envStrings.push_back(mine);
+        std::vector<char*> argv = childprocess::ExecArray(args);
+        std::vector<std::string> envStrings = childprocess::MergedEnvironment(env);
         // The game keeps its folders and settings under the home folder: a
         // test home of its own, not the user's.
         std::erase_if(envStrings, [](const std::string& e) { return e.rfind("HOME=", 0) == 0; });
         std::string home = testing::TempDir() + "kb_program_home";
         mkdir(home.c_str(), 0755);
         envStrings.push_back("HOME=" + home);
-        std::vector<char*> envp;
-        for (std::string& s : envStrings)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
+        std::vector<char*> envp = childprocess::ExecArray(envStrings);
         if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);

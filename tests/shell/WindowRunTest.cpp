@@ -8,6 +8,8 @@
 // Each click waits, at every stage, until the screen shows that the game has
 // taken it (the button lit under the pointer, then pressed, then let go), so
 // no two steps can fall into one tick of the game however busy the machine.
+#include "tests/shell/ChildProcessKit.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -33,8 +35,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -199,28 +199,11 @@ public:
             posix_spawn_file_actions_adddup2(&actions, extraFd, 3);
         if (!folder.empty())
             posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
+        std::vector<char*> argv = childprocess::ExecArray(args);
         // The test's environment with the given names replaced; "NAME="
         // removes NAME.
-        std::vector<std::string> envStrings;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry(*e);
-            bool replaced = false;
-            for (const std::string& mine : env)
-                replaced |= entry.substr(0, entry.find('=') + 1) == mine.substr(0, mine.find('=') + 1);
-            if (!replaced)
-                envStrings.push_back(entry);
-        }
-        for (const std::string& mine : env)
-            if (mine.back() != '=')
-                envStrings.push_back(mine);
-        std::vector<char*> envp;
-        for (std::string& s : envStrings)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
+        const std::vector<std::string> envStrings = childprocess::MergedEnvironment(env);
+        std::vector<char*> envp = childprocess::ExecArray(envStrings);
         if (posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);

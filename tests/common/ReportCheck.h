@@ -1,0 +1,26 @@
+#pragma once
+// The match-report checker (tests/engine/html_report_check.py, on Python's
+// own html.parser) run on a written page.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+// The checker on a page with its options: its exit status (-1 when it could
+// not run or did not exit) and, added to output, what it printed.
+inline int RunReportCheck(const std::string& page, const std::string& options, std::string& output)
+{
+    const std::string script =
+        (std::filesystem::path(__FILE__).parent_path().parent_path() / "engine" / "html_report_check.py").string();
+    const std::string command = "python3 '" + script + "' '" + page + "' " + options + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[512];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, n);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
