@@ -220,7 +220,10 @@ TEST(Program, OpensItsWindowUnderAVirtualXServer)
     }
     ASSERT_NE(display, 0);
     std::string name = ":" + std::to_string(display);
-    CChild xserver({"/usr/bin/Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {});
+    // -noreset: by default the server resets when its last client leaves,
+    // and the probe below is that client; the game's connection would then
+    // race the reset and be refused.
+    CChild xserver({"/usr/bin/Xvfb", name, "-noreset", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {});
     std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
     for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0 && xserver.Running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -302,8 +302,11 @@ protected:
             why = "no pipe";
             return false;
         }
+        // -noreset: by default the server resets whenever its last client
+        // leaves, and a connection arriving during the reset is refused;
+        // the probe below is such a client, and the game comes right after.
         m_xserver = std::make_unique<CProcess>(
-            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24",
+            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "3", "-noreset", "-screen", "0", "1280x1024x24",
                                      "-nolisten", "tcp"},
             std::vector<std::string>{}, "", (m_work / "xvfb.log").string(), fds[1]);
         close(fds[1]);
