@@ -14,6 +14,7 @@
 // what a block's layout cannot hold, one entry per record of the block, in
 // block order.
 #include "career/SaveCodec.h"
+#include "career/SaveWalker.h"
 #include "engine/BallInPlay.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
@@ -181,4 +182,5 @@ bool CheckCareerState(const CareerState& state, std::string& error);
 // Instantiated for both visitors in the defining file.
 #define SAVE_INSTANTIATE(name, ...)                                                                                   \
     template void name<save::Encoder>(save::Encoder&, __VA_ARGS__);                                                    \
-    template void name<save::Decoder>(save::Decoder&, __VA_ARGS__);
+    template void name<save::Decoder>(save::Decoder&, __VA_ARGS__);                                                    \
+    template void name<save::FieldWalker>(save::FieldWalker&, __VA_ARGS__);

@@ -6,7 +6,9 @@
 
 #include "career/CareerProblems.h"
 #include "career/DayAdvance.h"
+#include "career/News.h"
 #include "career/SaveFile.h"
+#include "career/SaveState.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "engine/ViewScene.h"
@@ -31,7 +33,7 @@ constexpr int32_t USER_CLUB = 1101;
 constexpr int32_t FIRST_SEASON = 364;
 
 // The world's tables lent to a staged career for as long as it lives, as
-// a load would fill a fresh one; the calendar is a copy.
+// a load would fill a fresh one; the calendar and the counters are copies.
 class StagedWorld {
 public:
     explicit StagedWorld(bool seriesFile = false)
@@ -42,10 +44,12 @@ public:
         s.spinPlanCount = g_SpinBowlingPlanCount;
         s.series.schedule = g_seriesSchedule;
         s.series.matchIndex = g_seriesMatchIndex;
-        s.ballInPlay = g_ballInPlay;
-        Swap();
+        s.userSidesToday = g_userSidesToday;
+        s.counters.nextMatchId = g_nextMatchId;
+        s.counters.lastNewsItemId = g_lastNewsItemId;
+        save::SwapTablesWithWorld(s);
     }
-    ~StagedWorld() { Swap(); }
+    ~StagedWorld() { save::SwapTablesWithWorld(s); }
     StagedWorld(const StagedWorld&) = delete;
     StagedWorld& operator=(const StagedWorld&) = delete;
 
@@ -58,19 +62,6 @@ public:
     }
 
     save::CareerState s;
-
-private:
-    void Swap()
-    {
-        std::swap(s.userCoaches, g_UserCoaches);
-        std::swap(s.teams, g_Teams);
-        std::swap(s.players, g_Players);
-        std::swap(s.countries, g_Countries);
-        std::swap(s.pacePlans, g_PaceBowlingPlans);
-        std::swap(s.spinPlans, g_SpinBowlingPlans);
-        std::swap(s.liveMatches, g_LiveMatches);
-        std::swap(s.finishedMatches, g_FinishedMatches);
-    }
 };
 
 // A new career in the generated world as the new-career screen starts it:

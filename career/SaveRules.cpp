@@ -1,0 +1,386 @@
+// The rules of every field of a saved game, and the walk that checks them.
+//
+// The walk is save::FieldWalker over the career's blocks and extension in
+// file order; each field is looked up by its place (the names of the
+// records and lists above it, without their indices) in one tree of rules
+// built from the table in SaveRuleTable.cpp. A whole date is checked as one
+// (its nine fields must make a date); every other field by its own rule.
+#include "career/SaveRules.h"
+
+#include "career/SaveRuleTable.h"
+#include "career/SaveWalk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+
+namespace save {
+
+namespace {
+
+// ------------------------------------------------------------ the places
+
+// A field's name without the index some descriptions put into it
+// ("partnerships[3]" -> "partnerships").
+std::string_view PlainName(const char* name)
+{
+    std::string_view s(name);
+    const size_t bracket = s.find('[');
+    return bracket == std::string_view::npos ? s : s.substr(0, bracket);
+}
+
+// One step of the path a message gives: a name, or an element's index.
+struct Step {
+    const char* name;   // null for an element
+    int64_t index;
+};
+
+std::string PathText(const std::vector<Step>& steps, const char* field, int64_t index)
+{
+    std::string path;
+    auto add = [&path](const char* name, int64_t i) {
+        if (name) {
+            if (!path.empty())
+                path += '.';
+            path += name;
+        }
+        if (i >= 0)
+            path += "[" + std::to_string(i) + "]";
+    };
+    for (const Step& s : steps)
+        add(s.name, s.index);
+    if (field)
+        add(field, index);
+    return path;
+}
+
+std::string BlockText(int number, const char* name)
+{
+    return number > 0 ? "block " + std::to_string(number) + " " + name : std::string("extension section ") + name;
+}
+
+// Walks a career as its file holds it: the series header (a series file),
+// the blocks, the extension's head and sections.
+void WalkCareer(FieldWalker& w, const CareerState& state)
+{
+    // The walk only reads; the descriptions take the records as the writer
+    // does.
+    CareerState& s = const_cast<CareerState&>(state);
+    w.StartAt(MARKER_SIZE);
+    if (s.seriesFile)
+        WalkSeriesHeader(w, s);
+    WalkBody(w, s);
+    w.Pad(12); // the extension's tag, version and length
+    WalkExtensionSections(w, s);
+}
+
+// ------------------------------------------------------------ the checks
+
+class RuleSink : public FieldSink {
+public:
+    RuleSink(const RuleContext& context, const RuleNode& root) : m_context(context), m_root(root)
+    {
+        m_frames.reserve(16);
+        m_steps.reserve(16);
+    }
+
+    const std::string& Error() const { return m_error; }
+    const std::set<std::string>& Unruled() const { return m_unruled; }
+    const std::vector<std::string>& Faults() const { return m_faults; }
+    void KeepUnruled() { m_keepUnruled = true; }
+    void KeepGoing() { m_keepGoing = true; }
+
+    void BeginBlock(int number, const char* name) override
+    {
+        m_blockNumber = number;
+        m_blockName = name;
+        m_frames.assign(1, Frame{&m_root, false});
+        m_steps.clear();
+    }
+
+    void Enter(const char* name, int64_t index) override
+    {
+        const Frame& top = Top();
+        Frame f;
+        f.covered = top.covered;
+        f.node = name ? Child(top.node, name) : top.node;
+        if (name && !f.node && !f.covered)
+            NoteUnruled(name);
+        m_frames.push_back(f);
+        m_steps.push_back({name, index});
+    }
+
+    void Leave() override
+    {
+        m_frames.pop_back();
+        m_steps.pop_back();
+    }
+
+    void Record(const std::type_info& type, const void* record) override
+    {
+        Frame& f = m_frames.back();
+        if (f.covered || !f.node || !f.node->check)
+            return;
+        if (f.node->checkType && *f.node->checkType != type)
+            return;
+        std::string field;
+        std::string reason;
+        if (!f.node->check(m_context, record, field, reason))
+            Fail(field.empty() ? nullptr : field.c_str(), -1, reason);
+        if (f.node->coversFields)
+            f.covered = true;
+    }
+
+    void Count(const char* name, int64_t count, size_t) override
+    {
+        const Frame& top = Top();
+        if (top.covered)
+            return;
+        const RuleNode* node = Child(top.node, name);
+        if (!node || node->count.kind == RuleKind::NONE) {
+            NoteUnruled(name, "#count");
+            return;
+        }
+        Apply(node->count, name, -1, count);
+    }
+
+    void Integer(const char* name, int64_t index, int64_t value, size_t, size_t) override
+    {
+        const Frame& top = Top();
+        if (top.covered)
+            return;
+        const RuleNode* node = Child(top.node, name);
+        if (!node || node->rule.kind == RuleKind::NONE) {
+            NoteUnruled(name);
+            return;
+        }
+        Apply(node->rule, name, index, value);
+    }
+
+    void Real(const char* name, int64_t index, double value, size_t, size_t) override
+    {
+        const Frame& top = Top();
+        if (top.covered)
+            return;
+        const RuleNode* node = Child(top.node, name);
+        if (!node || node->rule.kind == RuleKind::NONE) {
+            NoteUnruled(name);
+            return;
+        }
+        const FieldRule& r = node->rule;
+        if (r.kind == RuleKind::ANY)
+            return;
+        if (r.kind != RuleKind::REAL) {
+            Fail(name, index, "a number where the rule is not one for numbers");
+            return;
+        }
+        if (!std::isfinite(value)) {
+            Fail(name, index, std::string(r.what) + " is not a finite number");
+        } else if (value < r.realLow || value > r.realHigh) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s %g outside %g..%g", r.what, value, r.realLow, r.realHigh);
+            Fail(name, index, text);
+        }
+    }
+
+    void Text(const char*, size_t, size_t) override {}
+
+    bool Wants() const override { return m_keepUnruled || m_keepGoing || m_error.empty(); }
+
+private:
+    struct Frame {
+        const RuleNode* node = nullptr;
+        bool covered = false;
+    };
+
+    const Frame& Top() const { return m_frames.back(); }
+
+    // The rule node of a field or scope below `parent`. The names come from
+    // the descriptions, mostly literals: a name pointer met before is found
+    // again without a search (checked against the text, since a name built
+    // on the stack may reuse an address).
+    const RuleNode* Child(const RuleNode* parent, const char* name)
+    {
+        if (!parent)
+            return nullptr;
+        const std::string_view plain = PlainName(name);
+        Cached& slot = m_cache[Key{parent, name}];
+        if (slot.known && slot.text == plain)
+            return slot.node;
+        auto it = parent->children.find(plain);
+        slot.known = true;
+        slot.node = it == parent->children.end() ? nullptr : &it->second;
+        slot.text.assign(plain);
+        return slot.node;
+    }
+
+    void NoteUnruled(const char* name, const char* suffix = "")
+    {
+        if (!m_keepUnruled)
+            return;
+        std::string path;
+        for (const Step& s : m_steps) {
+            if (!s.name)
+                continue;
+            if (!path.empty())
+                path += '.';
+            path += PlainName(s.name);
+        }
+        if (!path.empty())
+            path += '.';
+        path += PlainName(name);
+        m_unruled.insert(path + suffix);
+    }
+
+    void Apply(const FieldRule& r, const char* name, int64_t index, int64_t value)
+    {
+        std::string reason;
+        if (!ValueFits(m_context, r, value, reason))
+            Fail(name, index, reason);
+    }
+
+    void Fail(const char* field, int64_t index, const std::string& reason)
+    {
+        if (!m_error.empty() && !m_keepGoing)
+            return;
+        std::string fault =
+            BlockText(m_blockNumber, m_blockName) + ": " + PathText(m_steps, field, index) + ": " + reason;
+        if (m_error.empty())
+            m_error = fault;
+        if (m_keepGoing)
+            m_faults.push_back(std::move(fault));
+    }
+
+    struct Key {
+        const RuleNode* parent;
+        const char* name;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const
+        {
+            return std::hash<const void*>()(k.parent) * 31 + std::hash<const void*>()(k.name);
+        }
+    };
+    struct Cached {
+        bool known = false;
+        const RuleNode* node = nullptr;
+        std::string text;
+    };
+
+    const RuleContext& m_context;
+    const RuleNode& m_root;
+    std::vector<Frame> m_frames;
+    std::vector<Step> m_steps;
+    std::unordered_map<Key, Cached, KeyHash> m_cache;
+    int m_blockNumber = 0;
+    const char* m_blockName = "";
+    std::string m_error;
+    bool m_keepUnruled = false;
+    bool m_keepGoing = false;
+    std::set<std::string> m_unruled;
+    std::vector<std::string> m_faults;
+};
+
+// ------------------------------------------------------------ the places
+
+class PlaceSink : public FieldSink {
+public:
+    explicit PlaceSink(bool (*filter)(const std::string&)) : m_filter(filter) {}
+
+    std::vector<FieldSite> sites;
+
+    void BeginBlock(int, const char*) override { m_steps.clear(); }
+    void Enter(const char* name, int64_t index) override { m_steps.push_back({name, index}); }
+    void Leave() override { m_steps.pop_back(); }
+    void Record(const std::type_info&, const void*) override {}
+    void Count(const char* name, int64_t, size_t offset) override { Add(name, -1, offset, 4, false); }
+    void Integer(const char* name, int64_t index, int64_t, size_t offset, size_t width) override
+    {
+        Add(name, index, offset, width, false);
+    }
+    void Real(const char* name, int64_t index, double, size_t offset, size_t width) override
+    {
+        Add(name, index, offset, width, true);
+    }
+    void Text(const char*, size_t, size_t) override {}
+
+private:
+    void Add(const char* name, int64_t index, size_t offset, size_t width, bool real)
+    {
+        std::string plain;
+        for (const Step& s : m_steps) {
+            if (!s.name)
+                continue;
+            if (!plain.empty())
+                plain += '.';
+            plain += PlainName(s.name);
+        }
+        if (!plain.empty())
+            plain += '.';
+        plain += PlainName(name);
+        if (m_filter && !m_filter(plain))
+            return;
+        sites.push_back({PathText(m_steps, name, index), plain, offset, width, real});
+    }
+
+    bool (*m_filter)(const std::string&);
+    std::vector<Step> m_steps;
+};
+
+} // namespace
+
+bool CheckFieldRules(const CareerState& state, std::string& error)
+{
+    const RuleContext context(state);
+    RuleSink sink(context, RuleTree());
+    FieldWalker walker(sink);
+    WalkCareer(walker, state);
+    error = sink.Error();
+    return error.empty();
+}
+
+std::vector<std::string> ListFieldFaults(const CareerState& state)
+{
+    const RuleContext context(state);
+    RuleSink sink(context, RuleTree());
+    sink.KeepGoing();
+    FieldWalker walker(sink);
+    WalkCareer(walker, state);
+    return sink.Faults();
+}
+
+std::vector<std::string> FieldsWithoutRules(const CareerState& state)
+{
+    const RuleContext context(state);
+    RuleSink sink(context, RuleTree());
+    sink.KeepUnruled();
+    FieldWalker walker(sink);
+    WalkCareer(walker, state);
+    return {sink.Unruled().begin(), sink.Unruled().end()};
+}
+
+std::vector<FieldSite> ListFieldSites(const CareerState& state, bool (*filter)(const std::string& rulePath))
+{
+    PlaceSink sink(filter);
+    FieldWalker walker(sink);
+    WalkCareer(walker, state);
+    return std::move(sink.sites);
+}
+
+bool FindFieldPlace(const CareerState& state, const std::string& path, FieldPlace& place)
+{
+    for (const FieldSite& site : ListFieldSites(state, nullptr)) {
+        if (site.path == path) {
+            place = {site.offset, site.width, site.real};
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace save
