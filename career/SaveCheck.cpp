@@ -608,10 +608,24 @@ void Checker::SquadMembership()
 
 // A live match of a career was made from a fixture, which names it until
 // the result is booked; the series mode plays its schedule without
-// fixtures.
+// fixtures. A fixture names its match until the result is folded into it
+// at the change of season: a fixture still to be played names none, and
+// one with its result holds -1.
 void Checker::LiveMatchFixtures()
 {
     if (m_s.seriesFile)
+        return;
+    Block(11, "fixtures");
+    for (size_t i = 0; i < m_s.fixtures.size() && Ok(); ++i) {
+        const CFixture& f = m_s.fixtures[i];
+        Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
+        if ((f.mi_status == FIXTURE_PLAYED) != (f.mi_matchId == -1))
+            Fail("matchId", -1, "match id " + std::to_string(f.mi_matchId) + " with status " +
+                                    std::to_string(f.mi_status) + " (a result folded in holds -1, and only it)");
+        else if (f.mi_status == FIXTURE_SCHEDULED && f.mi_matchId != 0)
+            Fail("matchId", -1, "match id " + std::to_string(f.mi_matchId) + " for a fixture still to be played");
+    }
+    if (!Ok())
         return;
     Block(33, "live matches");
     std::unordered_map<int32_t, size_t> fixtureOf;

@@ -294,11 +294,15 @@ public:
 
     std::vector<FieldSite> sites;
 
-    void BeginBlock(int, const char*) override { m_steps.clear(); }
+    void BeginBlock(int number, const char* name) override
+    {
+        m_steps.clear();
+        m_where = BlockText(number, name);
+    }
     void Enter(const char* name, int64_t index) override { m_steps.push_back({name, index}); }
     void Leave() override { m_steps.pop_back(); }
     void Record(const std::type_info&, const void*) override {}
-    void Count(const char* name, int64_t, size_t offset) override { Add(name, -1, offset, 4, false); }
+    void Count(const char* name, int64_t, size_t offset) override { Add(name, -1, offset, 4, false, true); }
     void Integer(const char* name, int64_t index, int64_t, size_t offset, size_t width) override
     {
         Add(name, index, offset, width, false);
@@ -310,7 +314,7 @@ public:
     void Text(const char*, size_t, size_t) override {}
 
 private:
-    void Add(const char* name, int64_t index, size_t offset, size_t width, bool real)
+    void Add(const char* name, int64_t index, size_t offset, size_t width, bool real, bool count = false)
     {
         std::string plain;
         for (const Step& s : m_steps) {
@@ -325,11 +329,12 @@ private:
         plain += PlainName(name);
         if (m_filter && !m_filter(plain))
             return;
-        sites.push_back({PathText(m_steps, name, index), plain, offset, width, real});
+        sites.push_back({m_where, PathText(m_steps, name, index), plain, offset, width, real, count});
     }
 
     bool (*m_filter)(const std::string&);
     std::vector<Step> m_steps;
+    std::string m_where;
 };
 
 } // namespace
@@ -370,6 +375,36 @@ std::vector<FieldSite> ListFieldSites(const CareerState& state, bool (*filter)(c
     FieldWalker walker(sink);
     WalkCareer(walker, state);
     return std::move(sink.sites);
+}
+
+const std::vector<std::string>& ExtremeValueFields()
+{
+    static const std::vector<std::string> fields = {
+        // The calendar's date, which the day advance steps on.
+        "calendar.date.day", "calendar.date.month", "calendar.date.year", "calendar.date.seasonId",
+        "calendar.date.dayNumber", "calendar.reviewCounter", "calendar.dayStep",
+        // Ranking and series points, tour days: summed by the series and tours.
+        "competitions.table.odiRankingPoints", "competitions.table.testRankingPoints",
+        "competitions.table.odiRankingMatches", "competitions.table.points",
+        "internationalSeries.side1RankingPoints", "internationalSeries.side2RankingMatches",
+        "internationalSeries.draws", "tours.startDay", "tours.actions.dayOffset",
+        // A live match: its clock, status, type, sides and id.
+        "liveMatches.clock.hours", "liveMatches.clock.minutes", "liveMatches.clock.day", "liveMatches.status",
+        "liveMatches.matchType", "liveMatches.homeId", "liveMatches.matchId", "liveMatches.currentInnings",
+        // Batting lines' runs and balls, summed by the scorecard, its runs
+        // chart and the statistics lists; bowling lines likewise.
+        "liveMatches.innings.slot.batting.ones", "liveMatches.innings.slot.batting.sixes",
+        "liveMatches.innings.slot.batting.dots", "finishedMatches.innings.slot.batting.fours",
+        "finishedMatches.innings.slot.bowling.balls", "finishedMatches.innings.slot.bowling.runs",
+        "finishedMatches.innings.balls",
+        // Ids and codes of the world's records.
+        "teams.id", "teams.countryId", "fixtures.homeId", "fixtures.matchId", "competitions.format",
+        "grounds.climateId", "players.injuryTypeId", "players.birthMonth", "staff.teamId",
+        // Values every reader bounds, or only shows.
+        "watchedMatch", "shownNewsItem", "bowlMode", "replaySpeed", "userCoaches.inbox.subject1",
+        "nextMatchId",
+    };
+    return fields;
 }
 
 bool FindFieldPlace(const CareerState& state, const std::string& path, FieldPlace& place)

@@ -43,12 +43,21 @@ bool FindFieldPlace(const CareerState& state, const std::string& path, FieldPlac
 // Every field's place and current value, in file order (for tools that spoil
 // fields one by one); `filter` selects by path without indices.
 struct FieldSite {
-    std::string path;        // with indices
-    std::string rulePath;    // without
+    std::string where;       // "block 9 teams" or "extension section COMP", as messages begin
+    std::string path;        // with indices: "teams[3].squad[12]"
+    std::string rulePath;    // without: "teams.squad"
     size_t offset = 0;
     size_t width = 0;
     bool real = false;
+    bool count = false;      // a list's count
 };
 std::vector<FieldSite> ListFieldSites(const CareerState& state, bool (*filter)(const std::string& rulePath));
+
+// The fields the damage tools (careertool --damage, save_fuzz's seeds and
+// the tests' table of damaged saves) set to INT_MIN, -1 and INT_MAX, by
+// their paths without indices: those the game sums or steps through (points,
+// runs, balls, days, clocks), dates, codes and ids, and values only the
+// screens read. The first place of each in a file is spoiled.
+const std::vector<std::string>& ExtremeValueFields();
 
 } // namespace save

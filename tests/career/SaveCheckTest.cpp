@@ -2,7 +2,7 @@
 // index outside its table is refused with the block and the field named,
 // and the worlds the game itself makes (a new career, its days with live
 // and finished matches, a match followed ball by ball) all pass.
-#include "DayAdvanceFixture.h"
+#include "NewCareerFixture.h"
 
 #include "career/CareerProblems.h"
 #include "career/DayAdvance.h"
@@ -29,110 +29,14 @@
 
 namespace {
 
-constexpr int32_t USER_CLUB = 1101;
-constexpr int32_t FIRST_SEASON = 364;
-
-// The world's tables lent to a staged career for as long as it lives, as
-// a load would fill a fresh one; the calendar and the counters are copies.
-class StagedWorld {
-public:
-    explicit StagedWorld(bool seriesFile = false)
-    {
-        s.seriesFile = seriesFile;
-        s.calendar = *g_pCalendar;
-        s.pacePlanCount = g_PaceBowlingPlanCount;
-        s.spinPlanCount = g_SpinBowlingPlanCount;
-        s.series.schedule = g_seriesSchedule;
-        s.series.matchIndex = g_seriesMatchIndex;
-        s.userSidesToday = g_userSidesToday;
-        s.counters.nextMatchId = g_nextMatchId;
-        s.counters.lastNewsItemId = g_lastNewsItemId;
-        save::SwapTablesWithWorld(s);
-    }
-    ~StagedWorld() { save::SwapTablesWithWorld(s); }
-    StagedWorld(const StagedWorld&) = delete;
-    StagedWorld& operator=(const StagedWorld&) = delete;
-
-    std::string Check() const
-    {
-        std::string error;
-        const bool ok = save::CheckCareerState(s, error);
-        EXPECT_EQ(ok, error.empty());
-        return error;
-    }
-
-    save::CareerState s;
-};
-
-// A new career in the generated world as the new-career screen starts it:
-// the user coaches club 1101, the cup is played from the third day, and
-// the first call of the day advance has run.
-class SaveCheckTest : public ::testing::Test {
+// Checks the world after every call of the day advance.
+class SaveCheckTest : public NewCareerTest {
 protected:
-    void SetUp() override
-    {
-        LoadGeneratedWorld();
-        m_savedCalendar = g_pCalendar;
-        m_calendar = CCalendar();
-        g_pCalendar = &m_calendar;
-        ClearDayState();
-        ResetShellHooks();
-        ShellStandIn().mi_currentScreen = MAIN_SCREEN;
-        GameSrand(7);
-
-        CCompetitionEvent start;
-        start.mi_seasonSelector = FIRST_SEASON;
-        start.mi_eventType = 0;
-        start.mi_dayNumber = 3;
-        start.mi_competitionId = CUP;
-        g_CompetitionEvents.push_back(start);
-        SetupNewCareerWorld();
-        m_calendar.mi_mode = GAMEMODE_CAREER;
-
-        CStaff coach;
-        for (const CStaff& other : g_Staff)
-            coach.mi_id = std::max(coach.mi_id, other.mi_id + 1);
-        coach.mi_birthDay = coach.mi_birthMonth = 1;
-        coach.mi_birthYear = 1960;
-        coach.mf_reputation = coach.mf_secondRating = 50.0f;
-        coach.mi_teamId = USER_CLUB;
-        coach.mi_clubJob = 1;
-        coach.mb_humanControlled = 1;
-        g_Staff.push_back(coach);
-        CUserCoach user;
-        user.m_coach = coach;
-        g_UserCoaches.push_back(user);
-        if (CTeam* club = FindTeam(USER_CLUB))
-            club->AppointCoach(coach.mi_id);
-        const CDate& today = m_calendar.m_date;
-        g_UserCoaches.front().DeliverNews(today.mi_day, today.mi_month, today.mi_year);
-        m_calendar.mi_userTeamId = USER_CLUB;
-        m_calendar.AdvanceDay();
-    }
-
-    void TearDown() override
-    {
-        ClearDayState();
-        ResetShellHooks();
-        g_UserCoaches.clear();
-        ClearWorldTables();
-        g_pCalendar = m_savedCalendar;
-    }
-
-    // Calls of the day advance with the user away (his side captained by
-    // the computer), the world checked after every call, until `done` holds
-    // or `days` days have passed. A question awaiting the user's reply is
-    // checked as it stands, then answered.
+    // Calls of the day advance with the user away, the world checked after
+    // every call, until `done` holds or `days` days have passed.
     void RunDays(int days, const std::function<bool()>& done = [] { return false; })
     {
-        const int32_t lastDay = m_calendar.m_date.mi_dayNumber + days;
-        for (int call = 0; call < days * 20 && m_calendar.m_date.mi_dayNumber < lastDay && !done(); ++call) {
-            m_calendar.mb_holiday = 1;
-            m_calendar.AdvanceDay();
-            ExpectWorldPasses("after a call of the day advance");
-            for (CNewsItem& item : g_UserCoaches.front().mv_inbox)
-                item.mb_handled = 1;
-        }
+        NewCareerTest::RunDays(days, done, [this] { ExpectWorldPasses("after a call of the day advance"); });
     }
 
     void ExpectWorldPasses(const char* when)
@@ -141,9 +45,6 @@ protected:
         const std::string error = staged.Check();
         EXPECT_EQ(error, "") << when << ", " << m_calendar.m_date.mi_day << "." << m_calendar.m_date.mi_month;
     }
-
-    CCalendar m_calendar;
-    CCalendar* m_savedCalendar = nullptr;
 };
 
 TEST_F(SaveCheckTest, ANewCareerPasses)

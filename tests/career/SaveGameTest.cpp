@@ -496,6 +496,7 @@ TEST_F(SaveGameTest, CountersComeBackAndNeverRunBelowTheLoadedRecords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_Fixtures[1].mi_matchId = c.heldMatchId;
+        g_Fixtures[1].mi_status = c.heldMatchId > 0 ? FIXTURE_MATCH_CREATED : FIXTURE_SCHEDULED;
         g_nextMatchId = c.savedNext;
         g_lastNewsItemId = c.savedNews;
         g_transferSquadChanges = c.savedChanges;

@@ -18,7 +18,9 @@
 #include "career/News.h"
 #include "career/SaveFile.h"
 #include "career/SaveGame.h"
+#include "career/SaveRules.h"
 #include "career/SaveSeam.h"
+#include "career/SaveState.h"
 #include "engine/BallInPlay.h"
 #include "engine/ViewScene.h"
 #include "world/PlayerHistory.h"
@@ -1078,6 +1080,10 @@ protected:
         m_calendar.CreateMatch(AddFixtureToday(ONE_DAY_CUP, HOME_CLUB, AWAY_CLUB).mi_fixtureNumber);
         m_calendar.CreateMatch(AddFixtureToday(CUP, OTHER_CLUB, 1104).mi_fixtureNumber);
         ASSERT_EQ(g_LiveMatches.size(), 2u);
+        // As the day advance marks the fixtures whose matches it made.
+        for (CFixture& f : g_Fixtures)
+            if (f.mi_matchId > 0)
+                f.mi_status = FIXTURE_MATCH_CREATED;
         CMatch& user = *g_LiveMatches[0];
         ASSERT_TRUE(user.mb_watched);
         user.mi_tossWinner = HOME_CLUB;
@@ -1726,4 +1732,22 @@ TEST_F(SaveWorldRoundTripTest, ASeriesFileBringsBackEveryTableAndTheSeriesState)
     ASSERT_NO_FATAL_FAILURE(FillWorld());
     StartSeries();
     RoundTrip(true);
+}
+
+// The loader has a rule for every field the file holds: the world with a
+// record in every table (and in every list inside them), staged as a load
+// would stage it, walks no field without one; and its values, each away
+// from its new value, are all a career's.
+TEST_F(SaveWorldRoundTripTest, EveryFieldTheFileHoldsHasALoaderRule)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayMatches());
+    ASSERT_NO_FATAL_FAILURE(FillWorld());
+    StartSeries();
+    save::CareerState staged;
+    staged.seriesFile = true;
+    save::WorldLoan loan(staged);
+    staged.histories = {HistoryLine(7, 364, 9300)};
+    staged.historyCount = 1;
+    EXPECT_EQ(save::FieldsWithoutRules(staged), std::vector<std::string>{});
+    EXPECT_EQ(save::ListFieldFaults(staged), std::vector<std::string>{});
 }
