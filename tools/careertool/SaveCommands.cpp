@@ -23,17 +23,32 @@
 // trailer's CRC, so flips are offered raw. Every one must be refused with a
 // message, leaving the world (its saved image) and the player-history files
 // exactly as they were.
+//
+// Then the fields of note (save::ExtremeValueFields: points, runs, balls,
+// days, clocks, dates, codes, ids, and values only the screens read) each
+// at INT_MIN, -1 and INT_MAX with a good trailer: each must be refused with
+// a message that names a block and a field, the world unchanged, or load and play
+// five days with the user away and the career's checks clean (a checker of
+// its own, no problem line, the world one the loader takes); the good save
+// is then loaded back. The game's generator is put back after each.
 #include "CareerTool.h"
 
+#include "career/CareerProblems.h"
 #include "career/SaveFrame.h"
 #include "career/SaveGame.h"
+#include "career/SaveRules.h"
 #include "career/SaveSeam.h"
+#include "career/SaveState.h"
 #include "engine/Match.h"
+#include "world/Calendar.h"
+#include "world/GameRand.h"
 #include "world/PlayerHistory.h"
+#include "world/UserCoach.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -147,6 +162,8 @@ public:
     bool Prepare();
     void BuildCases();
     bool RunCases();
+    // The fields of note at their extremes (see the top of the file).
+    bool RunExtremes();
 
 private:
     void Add(const std::string& name, std::vector<uint8_t> bytes, bool alsoResealed);
@@ -158,6 +175,9 @@ private:
     // The history files, and with wholeImage the world's saved image, as
     // they were before the first damaged load.
     bool WorldUnchanged(bool wholeImage, std::string& what) const;
+    // Five days with the user away from the loaded world: the faults of
+    // the career's checks, the problem lines and the loader's verdict.
+    std::vector<std::string> PlayFiveDays() const;
 
     std::vector<uint8_t> mv_good;
     CSaveInspection m_inspection;
@@ -626,13 +646,122 @@ bool PrintSaveFigures()
     return true;
 }
 
+std::vector<std::string> CDamageRun::PlayFiveDays() const
+{
+    std::vector<std::string> faults;
+    ClearCareerProblems();
+    CCareerChecker checker;
+    CCalendar& calendar = *g_pCalendar;
+    CDate day = calendar.m_date;
+    int days = 0;
+    for (int call = 0; call < 5 * 50 && days < 5; ++call) {
+        calendar.mb_holiday = 1; // the user is away
+        calendar.AdvanceDay();
+        // What awaits a reply is left unanswered, as an away user leaves it.
+        for (CUserCoach& coach : g_UserCoaches)
+            for (CNewsItem& item : coach.mv_inbox)
+                item.mb_handled = 1;
+        if (calendar.m_date.mi_day != day.mi_day || calendar.m_date.mi_month != day.mi_month) {
+            ++days;
+            day = calendar.m_date;
+            checker.Check(faults);
+        }
+    }
+    if (days < 5)
+        faults.push_back("the days did not end (" + std::to_string(days) + " of 5)");
+    for (const std::string& line : CareerProblems())
+        faults.push_back("problem: " + line);
+    save::CareerState state;
+    {
+        save::WorldLoan loan(state);
+        std::string error;
+        if (!save::CheckCareerState(state, error))
+            faults.push_back("the world is no longer one the loader takes: " + error);
+    }
+    return faults;
+}
+
+bool CDamageRun::RunExtremes()
+{
+    std::string error;
+    const std::vector<save::FieldSite> sites = ListSaveImageFields(mv_good, error);
+    if (!error.empty()) {
+        std::printf("damage: the career's own save lists no fields: %s\n", error.c_str());
+        return false;
+    }
+    const uint32_t generator = GameRandState();
+    int refused = 0;
+    int played = 0;
+    int faults = 0;
+    int missing = 0;
+    for (const std::string& field : save::ExtremeValueFields()) {
+        auto site = std::find_if(sites.begin(), sites.end(),
+                                 [&](const save::FieldSite& s) { return s.rulePath == field && !s.count; });
+        if (site == sites.end()) {
+            ++missing;
+            std::printf("  not held: %s\n", field.c_str());
+            continue;
+        }
+        for (int64_t value : {int64_t{INT32_MIN}, int64_t{-1}, int64_t{INT32_MAX}}) {
+            const std::string name = site->path + " = " + std::to_string(value);
+            std::vector<uint8_t> bytes = mv_good;
+            if (site->width == 1)
+                bytes[site->offset] = static_cast<uint8_t>(value);
+            else
+                PutU32(bytes, site->offset, static_cast<uint32_t>(static_cast<int32_t>(value)));
+            Reseal(bytes, false);
+            std::string why;
+            const bool loaded = LoadSaveImage(bytes, false, why, SavesFolder());
+            std::string what;
+            if (!loaded) {
+                ++refused;
+                // "block 9 teams: teams[3].id: ..." (or the first field that
+                // names the record, which may stand in an earlier block).
+                const bool named = (why.rfind("block ", 0) == 0 || why.rfind("extension section ", 0) == 0) &&
+                                   why.find(": ", why.find(": ") + 2) != std::string::npos;
+                if (!named) {
+                    ++faults;
+                    std::printf("damage: %s: refused without naming a block and a field: %s\n", name.c_str(),
+                                why.c_str());
+                } else if (!WorldUnchanged(true, what)) {
+                    ++faults;
+                    std::printf("damage: %s: %s\n", what.c_str(), name.c_str());
+                } else {
+                    std::printf("  refused: %s: %s\n", name.c_str(), why.c_str());
+                }
+                continue;
+            }
+            ++played;
+            const std::vector<std::string> found = PlayFiveDays();
+            for (const std::string& fault : found)
+                std::printf("damage: %s: after five days: %s\n", name.c_str(), fault.c_str());
+            faults += found.empty() ? 0 : 1;
+            if (found.empty())
+                std::printf("  played five days: %s\n", name.c_str());
+            // The career as it was, the generator where it stood.
+            if (!LoadSaveImage(mv_good, false, why, SavesFolder()) || !WorldUnchanged(true, what)) {
+                std::printf("damage: the undamaged save does not bring the career back: %s%s\n", why.c_str(),
+                            what.c_str());
+                return false;
+            }
+            GameRandSetState(generator);
+        }
+    }
+    std::printf("damage: %zu fields at INT_MIN, -1 and INT_MAX: refused %d, played five days %d, not held %d, "
+                "faults %d\n",
+                save::ExtremeValueFields().size(), refused, played, missing, faults);
+    return faults == 0;
+}
+
 bool RunSaveDamage()
 {
     CDamageRun run(BuildSaveImage(false));
     if (!run.Prepare())
         return false;
     run.BuildCases();
-    return run.RunCases();
+    const bool cases = run.RunCases();
+    const bool extremes = run.RunExtremes();
+    return cases && extremes;
 }
 
 int RunSaveInfo(const std::vector<std::string>& args)
