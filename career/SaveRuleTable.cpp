@@ -155,53 +155,42 @@ constexpr int64_t YEAR_LOW = 1850;
 constexpr int64_t YEAR_HIGH = 2300;
 constexpr int64_t DAY_NUMBER_HIGH = 365;
 
-FieldRule Range(int64_t low, int64_t high, const char* what = "value")
+FieldRule Rule(RuleKind kind, const char* what, std::vector<int64_t> codes = {})
 {
     FieldRule r;
-    r.kind = RuleKind::RANGE;
+    r.kind = kind;
+    r.what = what;
+    r.codes = std::move(codes);
+    return r;
+}
+
+FieldRule Range(int64_t low, int64_t high, const char* what = "value")
+{
+    FieldRule r = Rule(RuleKind::RANGE, what);
     r.low = low;
     r.high = high;
-    r.what = what;
     return r;
 }
 
 FieldRule Flag() { return Range(0, 1, "flag"); }
 FieldRule Tally(int64_t high, const char* what = "count") { return Range(0, high, what); }
 
-FieldRule Codes(std::vector<int64_t> codes, const char* what)
-{
-    FieldRule r;
-    r.kind = RuleKind::CODES;
-    r.codes = std::move(codes);
-    r.what = what;
-    return r;
-}
+FieldRule Codes(std::vector<int64_t> codes, const char* what) { return Rule(RuleKind::CODES, what, std::move(codes)); }
 
-FieldRule Player(std::vector<int64_t> extra = {})
-{
-    FieldRule r;
-    r.kind = RuleKind::PLAYER;
-    r.codes = std::move(extra);
-    r.what = "player index";
-    return r;
-}
+FieldRule Player(std::vector<int64_t> extra = {}) { return Rule(RuleKind::PLAYER, "player index", std::move(extra)); }
 
 FieldRule Id(IdTable table, std::vector<int64_t> extra = {})
 {
-    FieldRule r;
-    r.kind = RuleKind::ID;
+    FieldRule r = Rule(RuleKind::ID, "id", std::move(extra));
     r.table = table;
-    r.codes = std::move(extra);
     return r;
 }
 
 FieldRule Real(double low, double high, const char* what = "value")
 {
-    FieldRule r;
-    r.kind = RuleKind::REAL;
+    FieldRule r = Rule(RuleKind::REAL, what);
     r.realLow = low;
     r.realHigh = high;
-    r.what = what;
     return r;
 }
 
@@ -209,22 +198,27 @@ FieldRule FieldReal() { return Real(-FIELD_REAL, FIELD_REAL); }
 
 // A value nothing reads (a spare, a value kept as the database gave it), or
 // one that every reader bounds before it uses it. `why` says which.
-FieldRule Any(const char* why)
-{
-    FieldRule r;
-    r.kind = RuleKind::ANY;
-    r.what = why;
-    return r;
-}
+FieldRule Any(const char* why) { return Rule(RuleKind::ANY, why); }
 
 FieldRule Unread() { return Any("nothing reads it"); }
 
 FieldRule Custom(std::function<bool(const RuleContext&, int64_t, std::string&)> check)
 {
-    FieldRule r;
-    r.kind = RuleKind::CUSTOM;
+    FieldRule r = Rule(RuleKind::CUSTOM, "value");
     r.custom = std::move(check);
     return r;
+}
+
+// A code of a run (first..last), or 0 where the ball has none yet.
+FieldRule CodeRun(int64_t first, int64_t last, const char* what)
+{
+    return Custom([first, last, what](const RuleContext&, int64_t v, std::string& reason) {
+        if (v == 0 || (v >= first && v <= last))
+            return true;
+        reason = std::string(what) + " " + std::to_string(v) + " outside " + std::to_string(first) + ".." +
+                 std::to_string(last);
+        return false;
+    });
 }
 
 // ---- dates
@@ -618,6 +612,17 @@ void InningsRules(const Scope& s)
     s.F("overSummaries.fields", Range(-MATCH_TALLY, MATCH_TALLY, "summary field"));
 }
 
+// The ball's codes, which the block's entry holds under the work area's
+// names too.
+void BallCodeRules(const Scope& s)
+{
+    s.F("lengthCode", Codes({0, 8001, 8002, 8003, 8004}, "length code"));
+    s.F("movementCode", CodeRun(9001, 9011, "movement code"));
+    s.F("spare50", Unread());
+    s.F("contactDraw", Range(0, 100000, "draw"));
+    s.F("shot", CodeRun(20100, 20112, "shot code"));
+}
+
 // The values of the ball in progress: the whole work area (extension) and
 // the ones the block holds under names of their own.
 void BallRules(const Scope& s)
@@ -650,21 +655,7 @@ void BallRules(const Scope& s)
         s.F(n, Range(-1, MATCH_TALLY, "view tick"));
     for (const char* n : {"contactX", "contactY"})
         s.F(n, Range(-100000, 100000, "point"));
-    s.F("lengthCode", Codes({0, 8001, 8002, 8003, 8004}, "length code"));
-    s.F("movementCode", Custom([](const RuleContext&, int64_t v, std::string& reason) {
-        if (v == 0 || (v >= 9001 && v <= 9011))
-            return true;
-        reason = "movement code " + std::to_string(v) + " outside 9001..9011";
-        return false;
-    }));
-    s.F("spare50", Unread());
-    s.F("contactDraw", Range(0, 100000, "draw"));
-    s.F("shot", Custom([](const RuleContext&, int64_t v, std::string& reason) {
-        if (v == 0 || (v >= 20100 && v <= 20112))
-            return true;
-        reason = "shot code " + std::to_string(v) + " outside 20100..20112";
-        return false;
-    }));
+    BallCodeRules(s);
     s.F("runs", Range(0, 100, "runs"));
     s.F("striker", Player());
     s.F("bowler", Player());
@@ -789,22 +780,8 @@ void MatchRules(const Scope& s)
     s.F("margin", Range(-MATCH_TALLY, MATCH_TALLY, "margin"));
     s.F("provisionalMargin", Range(-MATCH_TALLY, MATCH_TALLY, "margin"));
     s.F("manOfMatch", Player());
-    s.F("lengthCode", Codes({0, 8001, 8002, 8003, 8004}, "length code"));
-    s.F("movementCode", Custom([](const RuleContext&, int64_t v, std::string& reason) {
-        if (v == 0 || (v >= 9001 && v <= 9011))
-            return true;
-        reason = "movement code " + std::to_string(v) + " outside 9001..9011";
-        return false;
-    }));
-    s.F("spare50", Unread());
+    BallCodeRules(s);
     s.F("viewTick", Range(-1, MATCH_TALLY, "view tick"));
-    s.F("contactDraw", Range(0, 100000, "draw"));
-    s.F("shot", Custom([](const RuleContext&, int64_t v, std::string& reason) {
-        if (v == 0 || (v >= 20100 && v <= 20112))
-            return true;
-        reason = "shot code " + std::to_string(v) + " outside 20100..20112";
-        return false;
-    }));
     s.F("leavable", Flag());
     s.F("followOnMargin", Tally(MATCH_TALLY, "runs"));
     s.F("followOnState", Codes({0, FOLLOW_ON_ENFORCED}, "follow-on state"));

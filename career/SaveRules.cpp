@@ -58,6 +58,23 @@ std::string PathText(const std::vector<Step>& steps, const char* field, int64_t 
     return path;
 }
 
+// The path without indices ("teams.squad"): the rules' key.
+std::string PlainPath(const std::vector<Step>& steps, const char* field)
+{
+    std::string path;
+    for (const Step& s : steps) {
+        if (!s.name)
+            continue;
+        if (!path.empty())
+            path += '.';
+        path += PlainName(s.name);
+    }
+    if (!path.empty())
+        path += '.';
+    path += PlainName(field);
+    return path;
+}
+
 std::string BlockText(int number, const char* name)
 {
     return number > 0 ? "block " + std::to_string(number) + " " + name : std::string("extension section ") + name;
@@ -150,28 +167,16 @@ public:
 
     void Integer(const char* name, int64_t index, int64_t value, size_t, size_t) override
     {
-        const Frame& top = Top();
-        if (top.covered)
-            return;
-        const RuleNode* node = Child(top.node, name);
-        if (!node || node->rule.kind == RuleKind::NONE) {
-            NoteUnruled(name);
-            return;
-        }
-        Apply(node->rule, name, index, value);
+        if (const FieldRule* r = FieldRuleOf(name))
+            Apply(*r, name, index, value);
     }
 
     void Real(const char* name, int64_t index, double value, size_t, size_t) override
     {
-        const Frame& top = Top();
-        if (top.covered)
+        const FieldRule* rule = FieldRuleOf(name);
+        if (!rule)
             return;
-        const RuleNode* node = Child(top.node, name);
-        if (!node || node->rule.kind == RuleKind::NONE) {
-            NoteUnruled(name);
-            return;
-        }
-        const FieldRule& r = node->rule;
+        const FieldRule& r = *rule;
         if (r.kind == RuleKind::ANY)
             return;
         if (r.kind != RuleKind::REAL) {
@@ -199,6 +204,21 @@ private:
 
     const Frame& Top() const { return m_frames.back(); }
 
+    // The rule of a field of the current record; none (the field noted as
+    // without one) when there is no rule, or the record was checked whole.
+    const FieldRule* FieldRuleOf(const char* name)
+    {
+        const Frame& top = Top();
+        if (top.covered)
+            return nullptr;
+        const RuleNode* node = Child(top.node, name);
+        if (!node || node->rule.kind == RuleKind::NONE) {
+            NoteUnruled(name);
+            return nullptr;
+        }
+        return &node->rule;
+    }
+
     // The rule node of a field or scope below `parent`. The names come from
     // the descriptions, mostly literals: a name pointer met before is found
     // again without a search (checked against the text, since a name built
@@ -220,20 +240,8 @@ private:
 
     void NoteUnruled(const char* name, const char* suffix = "")
     {
-        if (!m_keepUnruled)
-            return;
-        std::string path;
-        for (const Step& s : m_steps) {
-            if (!s.name)
-                continue;
-            if (!path.empty())
-                path += '.';
-            path += PlainName(s.name);
-        }
-        if (!path.empty())
-            path += '.';
-        path += PlainName(name);
-        m_unruled.insert(path + suffix);
+        if (m_keepUnruled)
+            m_unruled.insert(PlainPath(m_steps, name) + suffix);
     }
 
     void Apply(const FieldRule& r, const char* name, int64_t index, int64_t value)
@@ -316,17 +324,7 @@ public:
 private:
     void Add(const char* name, int64_t index, size_t offset, size_t width, bool real, bool count = false)
     {
-        std::string plain;
-        for (const Step& s : m_steps) {
-            if (!s.name)
-                continue;
-            if (!plain.empty())
-                plain += '.';
-            plain += PlainName(s.name);
-        }
-        if (!plain.empty())
-            plain += '.';
-        plain += PlainName(name);
+        std::string plain = PlainPath(m_steps, name);
         if (m_filter && !m_filter(plain))
             return;
         sites.push_back({m_where, PathText(m_steps, name, index), plain, offset, width, real, count});
@@ -339,12 +337,24 @@ private:
 
 } // namespace
 
+namespace {
+
+// The rules' walk over the career; `keep` sets what the sink keeps.
+template <class Keep>
+void WalkRules(const CareerState& state, RuleSink& sink, Keep keep)
+{
+    keep(sink);
+    FieldWalker walker(sink);
+    WalkCareer(walker, state);
+}
+
+} // namespace
+
 bool CheckFieldRules(const CareerState& state, std::string& error)
 {
     const RuleContext context(state);
     RuleSink sink(context, RuleTree());
-    FieldWalker walker(sink);
-    WalkCareer(walker, state);
+    WalkRules(state, sink, [](RuleSink&) {});
     error = sink.Error();
     return error.empty();
 }
@@ -353,9 +363,7 @@ std::vector<std::string> ListFieldFaults(const CareerState& state)
 {
     const RuleContext context(state);
     RuleSink sink(context, RuleTree());
-    sink.KeepGoing();
-    FieldWalker walker(sink);
-    WalkCareer(walker, state);
+    WalkRules(state, sink, [](RuleSink& s) { s.KeepGoing(); });
     return sink.Faults();
 }
 
@@ -363,9 +371,7 @@ std::vector<std::string> FieldsWithoutRules(const CareerState& state)
 {
     const RuleContext context(state);
     RuleSink sink(context, RuleTree());
-    sink.KeepUnruled();
-    FieldWalker walker(sink);
-    WalkCareer(walker, state);
+    WalkRules(state, sink, [](RuleSink& s) { s.KeepUnruled(); });
     return {sink.Unruled().begin(), sink.Unruled().end()};
 }
 

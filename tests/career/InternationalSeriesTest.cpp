@@ -58,6 +58,19 @@ protected:
         return table;
     }
 
+    // Nations 1 and 2 rated r1 and r2 in the one-day table, and a one-day
+    // series of theirs; the world as new first.
+    CInternationalSeries& RatedOneDaySeries(int32_t r1, int32_t r2, CCompetition*& table)
+    {
+        ResetWorld();
+        AddNation(1);
+        AddNation(2);
+        table = &AddRankingTable(COMPID_ODI_RANKING, {1, 2});
+        Rate(*table, 1, r1);
+        Rate(*table, 2, r2);
+        return AddSeries(600, 1, 2);
+    }
+
     // A row rated `rating`: that many points from one ranking match.
     static void Rate(CCompetition& table, int32_t nation, int32_t rating)
     {
@@ -135,13 +148,9 @@ TEST_F(InternationalSeriesTest, OneDayRankingPointsByRatingsAndResult)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.r1 << " v " << c.r2 << ", result " << c.result);
-        ResetWorld();
-        AddNation(1);
-        AddNation(2);
-        CCompetition& table = AddRankingTable(COMPID_ODI_RANKING, {1, 2});
-        Rate(table, 1, c.r1);
-        Rate(table, 2, c.r2);
-        CInternationalSeries& series = AddSeries(600, 1, 2);
+        CCompetition* rated = nullptr;
+        CInternationalSeries& series = RatedOneDaySeries(c.r1, c.r2, rated);
+        CCompetition& table = *rated;
         const int32_t winner = c.result == SIDE1 ? 1 : c.result == SIDE2 ? 2 : c.result == TIE ? 0 : -1;
         const int32_t kind = c.result == TIE    ? RESULT_TIED
                              : c.result == DRAW ? RESULT_DRAWN
@@ -517,13 +526,9 @@ TEST_F(InternationalSeriesTest, PointsAtTheIntRangesEndsStickThere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ResetWorld();
-        AddNation(1);
-        AddNation(2);
-        CCompetition& table = AddRankingTable(COMPID_ODI_RANKING, {1, 2});
-        Rate(table, 1, c.r1);
-        Rate(table, 2, c.r2);
-        CInternationalSeries& series = AddSeries(600, 1, 2);
+        CCompetition* rated = nullptr;
+        CInternationalSeries& series = RatedOneDaySeries(c.r1, c.r2, rated);
+        CCompetition& table = *rated;
         series.mi_side1RankingPoints = series.mi_side2RankingPoints = c.seriesPoints;
         series.mi_side1RankingMatches = series.mi_side2RankingMatches = INT32_MAX;
         series.RecordResult(c.winner, c.winner == 0 ? RESULT_TIED : RESULT_WON_RUNS);
