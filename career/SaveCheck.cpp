@@ -698,14 +698,14 @@ void Checker::MatchSides(int number, const char* blockName, const char* listName
 
 } // namespace
 
-bool CheckCareerState(const CareerState& state, std::string& error)
+bool CheckCareerState(const CareerState& state, std::string& error, bool matchFieldsOnly)
 {
     Checker checker(state);
     if (!checker.Run()) {
         error = checker.Error();
         return false;
     }
-    if (!CheckFieldRules(state, error))
+    if (!CheckFieldRules(state, error, matchFieldsOnly ? FieldRuleScope::MATCH_BLOCKS : FieldRuleScope::EVERY_BLOCK))
         return false;
     if (!checker.Consistency()) {
         error = checker.Error();

@@ -173,9 +173,12 @@ void Unheld(V& v, const char* name, std::vector<T>& list)
 
 // ------------------------------------------------------------ the checks
 
-// Checks every index the staged career holds against its own tables
+// Checks every index the staged career holds against its own tables, every
+// field against its rule (SaveRules.h) and the records against each other
 // (SaveCheck.cpp). False with `error` naming the block and field.
-bool CheckCareerState(const CareerState& state, std::string& error);
+// matchFieldsOnly limits the field rules to the match blocks (see
+// FieldRuleScope): for checks after every ball of a match.
+bool CheckCareerState(const CareerState& state, std::string& error, bool matchFieldsOnly = false);
 
 } // namespace save
 

@@ -115,18 +115,19 @@ public:
     {
         m_blockNumber = number;
         m_blockName = name;
-        m_frames.assign(1, Frame{&m_root, false});
+        m_frames.assign(1, Frame{&m_root, false, Sequence(&m_root), 0});
         m_steps.clear();
     }
 
     void Enter(const char* name, int64_t index) override
     {
-        const Frame& top = Top();
+        Frame& top = Top();
         Frame f;
         f.covered = top.covered;
-        f.node = name ? Child(top.node, name) : top.node;
+        f.node = name ? Child(top, name) : top.node;
         if (name && !f.node && !f.covered)
             NoteUnruled(name);
+        f.sequence = Sequence(f.node);
         m_frames.push_back(f);
         m_steps.push_back({name, index});
     }
@@ -154,10 +155,10 @@ public:
 
     void Count(const char* name, int64_t count, size_t) override
     {
-        const Frame& top = Top();
+        Frame& top = Top();
         if (top.covered)
             return;
-        const RuleNode* node = Child(top.node, name);
+        const RuleNode* node = Child(top, name);
         if (!node || node->count.kind == RuleKind::NONE) {
             NoteUnruled(name, "#count");
             return;
@@ -196,22 +197,48 @@ public:
 
     bool Wants() const override { return m_keepUnruled || m_keepGoing || m_error.empty(); }
 
+    bool WantsBlock(int number, const char* name) const override
+    {
+        if (m_scope == FieldRuleScope::EVERY_BLOCK)
+            return true;
+        return number == 33 || number == 34 || (number == 0 && (std::strcmp(name, "LIVE") == 0 ||
+                                                                 std::strcmp(name, "DONE") == 0 ||
+                                                                 std::strcmp(name, "BALL") == 0));
+    }
+
+    void LimitTo(FieldRuleScope scope) { m_scope = scope; }
+
 private:
+    // The children of a node in the order the walk met them: the fields of
+    // every record of a list come in the same order, so the next one is
+    // almost always where the last record had it.
+    struct Memo {
+        const char* name;
+        const RuleNode* node;
+        bool built;        // a name made on the stack ("partnerships[3]")
+        std::string text;  // its text, for a built name only
+    };
+    using Memos = std::vector<Memo>;
+
     struct Frame {
         const RuleNode* node = nullptr;
         bool covered = false;
+        Memos* sequence = nullptr;
+        size_t cursor = 0;
     };
 
-    const Frame& Top() const { return m_frames.back(); }
+    Frame& Top() { return m_frames.back(); }
+
+    Memos* Sequence(const RuleNode* node) { return node ? &m_sequences[node] : nullptr; }
 
     // The rule of a field of the current record; none (the field noted as
     // without one) when there is no rule, or the record was checked whole.
     const FieldRule* FieldRuleOf(const char* name)
     {
-        const Frame& top = Top();
+        Frame& top = Top();
         if (top.covered)
             return nullptr;
-        const RuleNode* node = Child(top.node, name);
+        const RuleNode* node = Child(top, name);
         if (!node || node->rule.kind == RuleKind::NONE) {
             NoteUnruled(name);
             return nullptr;
@@ -219,23 +246,29 @@ private:
         return &node->rule;
     }
 
-    // The rule node of a field or scope below `parent`. The names come from
-    // the descriptions, mostly literals: a name pointer met before is found
-    // again without a search (checked against the text, since a name built
-    // on the stack may reuse an address).
-    const RuleNode* Child(const RuleNode* parent, const char* name)
+    // The rule node of the next field or scope of the current record. The
+    // names come from the descriptions, mostly literals: one met at this
+    // place of the last record is taken again without a search. A name
+    // built on the stack (with an index in it) may reuse an address with
+    // other text, so its text is compared as well.
+    const RuleNode* Child(Frame& frame, const char* name)
     {
-        if (!parent)
+        if (!frame.node)
             return nullptr;
+        Memos& memos = *frame.sequence;
+        const size_t at = frame.cursor++;
+        if (at < memos.size() && memos[at].name == name && (!memos[at].built || memos[at].text == name))
+            return memos[at].node;
         const std::string_view plain = PlainName(name);
-        Cached& slot = m_cache[Key{parent, name}];
-        if (slot.known && slot.text == plain)
-            return slot.node;
-        auto it = parent->children.find(plain);
-        slot.known = true;
-        slot.node = it == parent->children.end() ? nullptr : &it->second;
-        slot.text.assign(plain);
-        return slot.node;
+        auto it = frame.node->children.find(plain);
+        const RuleNode* node = it == frame.node->children.end() ? nullptr : &it->second;
+        const bool built = plain.size() != std::strlen(name);
+        Memo memo{name, node, built, built ? std::string(name) : std::string()};
+        if (at < memos.size())
+            memos[at] = std::move(memo);
+        else if (at == memos.size())
+            memos.push_back(std::move(memo));
+        return node;
     }
 
     void NoteUnruled(const char* name, const char* suffix = "")
@@ -263,33 +296,18 @@ private:
             m_faults.push_back(std::move(fault));
     }
 
-    struct Key {
-        const RuleNode* parent;
-        const char* name;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const
-        {
-            return std::hash<const void*>()(k.parent) * 31 + std::hash<const void*>()(k.name);
-        }
-    };
-    struct Cached {
-        bool known = false;
-        const RuleNode* node = nullptr;
-        std::string text;
-    };
 
     const RuleContext& m_context;
     const RuleNode& m_root;
     std::vector<Frame> m_frames;
     std::vector<Step> m_steps;
-    std::unordered_map<Key, Cached, KeyHash> m_cache;
+    std::unordered_map<const RuleNode*, Memos> m_sequences;
     int m_blockNumber = 0;
     const char* m_blockName = "";
     std::string m_error;
     bool m_keepUnruled = false;
     bool m_keepGoing = false;
+    FieldRuleScope m_scope = FieldRuleScope::EVERY_BLOCK;
     std::set<std::string> m_unruled;
     std::vector<std::string> m_faults;
 };
@@ -350,11 +368,11 @@ void WalkRules(const CareerState& state, RuleSink& sink, Keep keep)
 
 } // namespace
 
-bool CheckFieldRules(const CareerState& state, std::string& error)
+bool CheckFieldRules(const CareerState& state, std::string& error, FieldRuleScope scope)
 {
     const RuleContext context(state);
     RuleSink sink(context, RuleTree());
-    WalkRules(state, sink, [](RuleSink&) {});
+    WalkRules(state, sink, [scope](RuleSink& s) { s.LimitTo(scope); });
     error = sink.Error();
     return error.empty();
 }

@@ -16,10 +16,16 @@
 
 namespace save {
 
+// Which blocks the field rules walk: every one (a load), or only the two
+// match blocks and their sections (for a test that checks the world after
+// every ball of a match, whose other blocks do not change between balls).
+enum class FieldRuleScope { EVERY_BLOCK, MATCH_BLOCKS };
+
 // Walks the whole career (blocks and extension, in file order) and checks
 // every field against its rule. False with `error` naming the block, the
 // field's path and the reason for the first field that fails.
-bool CheckFieldRules(const CareerState& state, std::string& error);
+bool CheckFieldRules(const CareerState& state, std::string& error,
+                     FieldRuleScope scope = FieldRuleScope::EVERY_BLOCK);
 
 // Every field that fails its rule, in file order, each as CheckFieldRules
 // would report it.

@@ -44,6 +44,9 @@ public:
     virtual void Text(const char* name, size_t offset, size_t width) = 0;
     // False once the listener wants no more (the walk then skips lists).
     virtual bool Wants() const { return true; }
+    // False for a block or section the listener skips whole (its places
+    // are then not told either).
+    virtual bool WantsBlock(int /*number*/, const char* /*name*/) const { return true; }
 };
 
 class FieldWalker : public rec::ElementWalker<FieldWalker> {
@@ -160,7 +163,7 @@ public:
     template <class F>
     void Block(int number, const char* name, F&& body)
     {
-        if (!m_sink.Wants())
+        if (!m_sink.Wants() || !m_sink.WantsBlock(number, name))
             return;
         m_sink.BeginBlock(number, name);
         body();
@@ -169,7 +172,7 @@ public:
     template <class F>
     void Section(const char* tag, F&& body)
     {
-        if (!m_sink.Wants())
+        if (!m_sink.Wants() || !m_sink.WantsBlock(0, tag))
             return;
         Advance(SECTION_TAG_SIZE + 4);
         m_sink.BeginBlock(0, tag);

@@ -54,10 +54,11 @@ public:
     StagedWorld(const StagedWorld&) = delete;
     StagedWorld& operator=(const StagedWorld&) = delete;
 
-    std::string Check() const
+    // matchFieldsOnly: the field rules of the match blocks only.
+    std::string Check(bool matchFieldsOnly = false) const
     {
         std::string error;
-        const bool ok = save::CheckCareerState(s, error);
+        const bool ok = save::CheckCareerState(s, error, matchFieldsOnly);
         EXPECT_EQ(ok, error.empty());
         return error;
     }

@@ -70,6 +70,8 @@ TEST_F(SaveCheckTest, DaysOfTheCupWithLiveAndFinishedMatchesPass)
 // A live match followed ball by ball as the watched match is (over
 // summaries, replays, the remembered fielders): the world passes between
 // any two balls, at every interval and close, and once the match is over.
+// Only the match blocks change between balls: their field rules are walked
+// after every ball, every block's after every fiftieth.
 TEST_F(SaveCheckTest, AMatchFollowedBallByBallPassesBetweenAnyTwoBalls)
 {
     RunDays(40, [] { return !g_LiveMatches.empty(); });
@@ -93,7 +95,7 @@ TEST_F(SaveCheckTest, AMatchFollowedBallByBallPassesBetweenAnyTwoBalls)
         m.UpdateTimeSlice();
         balls += m.mi_ballsInMatch - before;
         StagedWorld staged;
-        const std::string error = staged.Check();
+        const std::string error = staged.Check(slice % 50 != 0);
         ASSERT_EQ(error, "") << "after ball " << balls;
     }
     EXPECT_EQ(m.mi_status, MATCHSTATUS_FINISHED);

@@ -149,10 +149,11 @@ protected:
             // "block 9 teams: teams[0].id: ..." names the block and the field
             // (a place ending in "[" takes any element).
             EXPECT_EQ(error.substr(0, refusedAt.size()), refusedAt) << error;
-            if (refusedAt.back() != '[')
+            if (refusedAt.back() != '[') {
                 EXPECT_TRUE(error.size() > refusedAt.size() &&
                             (error[refusedAt.size()] == ':' || error[refusedAt.size()] == '.'))
                     << error;
+            }
             if (loaded)
                 Restore();
             else
