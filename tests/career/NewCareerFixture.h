@@ -139,10 +139,11 @@ protected:
     }
 
     // England's tour of Australia in the first season, as careertool's
-    // tour-tests scenario makes it: squads, a three-day match against a
-    // state side, two Tests from day 20, the end on day 37. Its records
-    // and fixtures are made on the season's first day.
-    static void AddTestTour()
+    // tour-tests scenario makes it from its start day on: squads, a
+    // three-day match against a state side on the fifth day, two Tests from
+    // the tenth, the end on the twenty-seventh. Its records and fixtures are
+    // made on the season's first day.
+    static void AddTestTour(int32_t startDay)
     {
         auto nation = [](const char* name) {
             for (const CCountry& c : g_Countries)
@@ -155,7 +156,7 @@ protected:
         tour.mi_state = TOURSTATE_SCHEDULED;
         tour.mi_yearValue = g_pCalendar->m_date.mi_year;
         tour.mi_seasonId = g_pCalendar->m_date.mi_seasonId;
-        tour.mi_startDay = 10;
+        tour.mi_startDay = startDay;
         tour.mi_host = nation("Australia");
         tour.mi_touring = nation("England");
         tour.mi_kind = TOURKIND_TESTS;

@@ -3,9 +3,11 @@
 // the inbox), each field of note set to INT_MIN, -1 and INT_MAX, and the
 // damages found by mutating real saves, every copy with its trailer made
 // good. Each is either refused with a message that names its block and its
-// field, the career in memory left exactly as it was, or loaded and played
-// for five days with the career clean: no problem line, and the world still
-// a world the loader takes. The sanitizer build runs the same table.
+// field, the career in memory left exactly as it was, or taken by the
+// loader's checks and then played: the damages that load at one value go
+// into one file together, which is loaded and played for five days with the
+// career clean (no problem line, and the world still a world the loader
+// takes). The sanitizer build runs the same table.
 #include "NewCareerFixture.h"
 #include "SaveTestHelpers.h"
 
@@ -21,6 +23,7 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,7 +107,7 @@ protected:
         fs::create_directories(m_folder);
         SetSavesFolder(m_folder.string());
         ASSERT_TRUE(WritePlayerHistoryFiles(m_folder.string(), {}));
-        AddTestTour();
+        AddTestTour(2); // the first Test from day 12
     }
 
     void TearDown() override
@@ -123,17 +126,41 @@ protected:
         return m_sites.front();
     }
 
+    static void Put(std::vector<uint8_t>& bytes, const save::FieldSite& site, int64_t value)
+    {
+        if (site.width == 1)
+            bytes[site.offset] = static_cast<uint8_t>(value);
+        else
+            PutI32(bytes, site.offset, static_cast<int32_t>(value));
+    }
+
     // The good save with one int (or byte) of a field set, its trailer made
     // good.
     std::vector<uint8_t> With(const save::FieldSite& site, int64_t value) const
     {
         std::vector<uint8_t> bytes = m_good;
-        if (site.width == 1)
-            bytes[site.offset] = static_cast<uint8_t>(value);
-        else
-            PutI32(bytes, site.offset, static_cast<int32_t>(value));
+        Put(bytes, site, value);
         save::ResealSaveImage(bytes);
         return bytes;
+    }
+
+    // A damage that loads is taken by the loader's checks on its own (the
+    // inspector reads it as a load would), and gathered into one file with
+    // the others of its group, which is loaded and played.
+    void Gather(const std::string& name, const save::FieldSite& site, int64_t value, std::vector<uint8_t>& group)
+    {
+        const CSaveInspection info = InspectSaveImage(With(site, value));
+        EXPECT_EQ(info.error, "") << name;
+        if (group.empty())
+            group = m_good;
+        Put(group, site, value);
+    }
+
+    void PlayGathered(const std::string& name, std::vector<uint8_t> group)
+    {
+        ASSERT_FALSE(group.empty()) << name;
+        save::ResealSaveImage(group);
+        Expect(name, group, Outcome::PLAYS, "");
     }
 
     // Loads the damaged copy and checks the outcome; a copy that loaded is
@@ -229,36 +256,50 @@ TEST_F(SaveDamageTest, EachDamageIsRefusedNamingBlockAndFieldOrPlaysFiveDaysClea
         tabled.insert(e.field);
     EXPECT_EQ(tabled, listed);
 
+    // The fields that load at a value are played together: one file with
+    // all of them at it.
+    std::map<int64_t, std::vector<uint8_t>> together;
     for (const Extreme& e : EXTREMES) {
         const save::FieldSite& site = Site(e.field);
         const std::string at = e.refusedAt ? e.refusedAt : site.where + ": " + site.path;
         const std::pair<int64_t, Outcome> values[3] = {{INT32_MIN, e.atMin}, {-1, e.atMinusOne}, {INT32_MAX, e.atMax}};
-        for (const auto& [value, outcome] : values)
-            Expect(site.path + " = " + std::to_string(value), With(site, value), outcome, at);
+        for (const auto& [value, outcome] : values) {
+            const std::string name = site.path + " = " + std::to_string(value);
+            if (outcome == Outcome::REFUSED)
+                Expect(name, With(site, value), outcome, at);
+            else
+                Gather(name, site, value, together[value]);
+        }
     }
+    for (const auto& [value, bytes] : together)
+        PlayGathered("every field that loads at " + std::to_string(value), bytes);
 
     // What mutating real saves found, each named by the issue it stands for.
     struct Damage {
         const char* name;
-        const char* field;   // the field set, or "" for a damage of its own
+        const char* field;
         int64_t value;
         Outcome outcome;
-        const char* refusedAt; // where the message must begin, "" for the field's own place
     };
     const Damage damages[] = {
-        {"the 1101st day of a month", "calendar.date.day", 1101, R, ""},
-        {"month 15", "calendar.date.month", 15, R, ""},
-        {"match status 1101", "liveMatches.status", 1101, R, ""},
-        {"match type 9999", "liveMatches.matchType", 9999, R, ""},
-        {"competition format 11", "competitions.format", 11, R, ""},
-        {"climate 9999", "grounds.climateId", 9999, R, ""},
-        {"a clock at 23 hours", "liveMatches.clock.hours", 23, P, ""},
-        {"a clock at 59 minutes", "liveMatches.clock.minutes", 59, P, ""},
+        {"the 1101st day of a month", "calendar.date.day", 1101, R},
+        {"month 15", "calendar.date.month", 15, R},
+        {"match status 1101", "liveMatches.status", 1101, R},
+        {"match type 9999", "liveMatches.matchType", 9999, R},
+        {"competition format 11", "competitions.format", 11, R},
+        {"climate 9999", "grounds.climateId", 9999, R},
+        {"a clock at 23 hours", "liveMatches.clock.hours", 23, P},
+        {"a clock at 59 minutes", "liveMatches.clock.minutes", 59, P},
     };
+    std::vector<uint8_t> limits;
     for (const Damage& d : damages) {
         const save::FieldSite& site = Site(d.field);
-        Expect(d.name, With(site, d.value), d.outcome, site.where + ": " + site.path);
+        if (d.outcome == Outcome::REFUSED)
+            Expect(d.name, With(site, d.value), d.outcome, site.where + ": " + site.path);
+        else
+            Gather(d.name, site, d.value, limits);
     }
+    PlayGathered("a clock at its limits", limits);
 
     // A player in the squads of two clubs of the same half of the year.
     {
@@ -340,7 +381,7 @@ TEST_F(SaveDamageTest, EachDamageIsRefusedNamingBlockAndFieldOrPlaysFiveDaysClea
         // over a whole number of jobs for each coach and 48 for each trophy
         // come to one when eight coaches hold ten trophies.)
     }
-    EXPECT_GT(m_played, 10);
+    EXPECT_EQ(m_played, 4);
 }
 
 } // namespace
