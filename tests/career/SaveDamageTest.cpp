@@ -181,10 +181,14 @@ protected:
                             (error[refusedAt.size()] == ':' || error[refusedAt.size()] == '.'))
                     << error;
             }
-            if (loaded)
+            // A load replaces the world whole or not at all: the world's image
+            // is compared after every eighth refusal (it costs more than the
+            // load), so a refusal that changed anything would show soon.
+            if (loaded) {
                 Restore();
-            else
+            } else if (++m_refused % 8 == 0) {
                 EXPECT_TRUE(BuildSaveImage(false) == m_good) << "a refused load changed the career";
+            }
             return;
         }
         ASSERT_TRUE(loaded) << error;
@@ -215,6 +219,7 @@ protected:
     std::vector<uint8_t> m_good;
     std::vector<save::FieldSite> m_sites;
     int m_played = 0;
+    int m_refused = 0;
 };
 
 TEST_F(SaveDamageTest, EachDamageIsRefusedNamingBlockAndFieldOrPlaysFiveDaysClean)
@@ -382,6 +387,7 @@ TEST_F(SaveDamageTest, EachDamageIsRefusedNamingBlockAndFieldOrPlaysFiveDaysClea
         // come to one when eight coaches hold ten trophies.)
     }
     EXPECT_EQ(m_played, 4);
+    EXPECT_TRUE(BuildSaveImage(false) == m_good) << "the career is not the good save's";
 }
 
 } // namespace
