@@ -1,19 +1,26 @@
-// The index checks a loaded career passes before it replaces the world.
+// The checks a loaded career passes before it replaces the world, in three
+// passes: the indices, every field's rule (SaveRules.cpp), the records
+// against each other.
 //
-// Every value checked here is an index the game follows into a table of the
-// same file: a player index into the players, an inbox position, a slot of
-// a match's eleven, a batting position, an innings or session slot. A file
-// that holds one outside its table is refused, naming the block and the
-// field, before anything of the world changes. The ranges are the ones the
-// game itself writes: -1 stands for "none" only where the game uses it.
+// Every value the first pass checks is an index the game follows into a
+// table of the same file: a player index into the players, an inbox
+// position, a slot of a match's eleven, a batting position, an innings or
+// session slot. A file that holds one outside its table is refused, naming
+// the block and the field, before anything of the world changes. The ranges
+// are the ones the game itself writes: -1 stands for "none" only where the
+// game uses it.
 //
 // Values the game leaves stale on purpose (the watched and simulated match,
 // the home page's shown item, the match screen's settings) are not checked:
 // every reader bounds them.
+//
+// The last pass: each id once in its table, a player in one club squad of
+// each half of the year, a fixture's match id and status in step, a live
+// match named by its fixture, a match's sides of the kinds it says.
 #include "career/DayAdvance.h"
-#include "career/SeasonChange.h"
 #include "career/SaveFile.h"
 #include "career/SaveRules.h"
+#include "career/SeasonChange.h"
 #include "world/Calendar.h"
 
 #include <algorithm>
