@@ -1,7 +1,7 @@
 // save_fuzz_seeds <folder>: two small saved games for save_fuzz's corpus,
-// written into <folder>: a career of two nations, a ground and one user
-// coach (small.scc), and the same world as a series file with a schedule of
-// two matches (small.series). Real saves are over a megabyte; these keep
+// written into <folder>: a career of two nations, a ground with its climate
+// and one user coach (small.scc), and the same world as a series file with
+// a schedule of two matches (small.series). Real saves are over a megabyte; these keep
 // the fuzzer fast while it explores the frame, the extension and the checks.
 // Each file is loaded back once; the tool fails when one is refused.
 //
@@ -83,9 +83,14 @@ int main(int argc, char** argv)
         std::snprintf(nation.ms_name, sizeof nation.ms_name, "Nation %d", id);
         g_Countries.push_back(nation);
     }
+    CClimate climate;
+    climate.mi_id = 1;
+    climate.mv_months.resize(12);
+    g_Climates.push_back(climate);
     CGround ground;
     ground.mi_id = 1;
     ground.mi_countryId = 1;
+    ground.mi_climateId = climate.mi_id;
     std::snprintf(ground.ms_name, sizeof ground.ms_name, "Ground");
     g_Grounds.push_back(ground);
     CStaff coach;
