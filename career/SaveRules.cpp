@@ -7,6 +7,7 @@
 // (its nine fields must make a date); every other field by its own rule.
 #include "career/SaveRules.h"
 
+#include "career/SaveFrame.h"
 #include "career/SaveRuleTable.h"
 #include "career/SaveWalk.h"
 
@@ -84,14 +85,14 @@ std::string BlockText(int number, const char* name)
 // the blocks, the extension's head and sections.
 void WalkCareer(FieldWalker& w, const CareerState& state)
 {
-    // The walk only reads; the descriptions take the records as the writer
-    // does.
+    // The walk only reads (only the encoder changes a record, see
+    // SaveMatches.h); the descriptions take the records as the writer does.
     CareerState& s = const_cast<CareerState&>(state);
     w.StartAt(MARKER_SIZE);
     if (s.seriesFile)
         WalkSeriesHeader(w, s);
     WalkBody(w, s);
-    w.Pad(12); // the extension's tag, version and length
+    w.Pad(EXTENSION_HEAD_SIZE); // the extension's tag, version and length
     WalkExtensionSections(w, s);
 }
 
