@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,7 @@ protected:
         MatchDayScreenTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_calendar.mi_mode = GAMEMODE_CAREER;
-        m_calendar.mi_userTeamId = matchday_fixture::USER_CLUB;
-        m_calendar.mi_dayStep = DAYSTEP_MATCH_SCREEN;
+        CareerMatchDay(DAYSTEP_MATCH_SCREEN);
         std::fill(std::begin(g_highlightOptions), std::end(g_highlightOptions), uint8_t{0});
     }
     void TearDown() override
@@ -158,6 +157,7 @@ struct CAutoplayCase {
     const char* what;
     uint8_t homeHuman, awayHuman;
     const char* shot;
+    friend void PrintTo(const CAutoplayCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class AutoplayInningsChangeTest : public UserSideControlsTest, public ::testing::WithParamInterface<CAutoplayCase> {};
