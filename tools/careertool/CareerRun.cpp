@@ -55,7 +55,8 @@
 // transfers, squads) and a summary (days, matches, result kinds,
 // champions, calls per day, the career's problem lines). After every change
 // of season the old season's summary (SeasonSummary.cpp): its fixtures by
-// status, champions, month-ends, injuries, coaches and holidays;
+// status, champions, month-ends, injuries, coaches (with their ages and
+// the vacant posts) and holidays;
 // --check-seasons checks the season as well. --seasons N stops after N
 // changes of season; a career that reaches the season after the last one
 // prints "career over (season 423)" and ends. The same seed gives the same
@@ -78,7 +79,9 @@
 //
 // After every day the world is checked (CareerChecks.cpp); so is the day
 // advance itself: a day that has not ended after 50 calls fails with its
-// step, and with --seasons a season that runs past 366 days fails too.
+// step, and with --seasons a season that runs past 366 days fails too; a
+// club post vacant more than 120 days while free coaches were there fails
+// (SeasonSummary.cpp).
 // Exit codes: 0 the run is done (or the career is over), 1 a check failed,
 // 2 a bad option, club, event or game folder, 3 an item awaits a reply.
 #include "CareerTool.h"
@@ -927,7 +930,7 @@ bool CCareerRun::EndDay()
         m_newsChecker.Check(g_pCalendar->m_date, faults);
         m_newsWatch.EndDay(m_options.autoReply, faults);
     }
-    m_seasonWatch.EndDay();
+    m_seasonWatch.EndDay(faults);
     const int32_t seasonNow = g_pCalendar->m_date.mi_seasonId;
     if (seasonNow != m_dayStart.mi_seasonId)
         m_seasonWatch.SeasonChanged(m_dayStart.mi_seasonId, m_dayStart, g_holidaysStarted,
