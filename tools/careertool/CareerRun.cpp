@@ -81,7 +81,9 @@
 // advance itself: a day that has not ended after 50 calls fails with its
 // step, and with --seasons a season that runs past 366 days fails too; a
 // club post vacant more than 120 days while free coaches were there fails
-// (SeasonSummary.cpp).
+// (SeasonSummary.cpp), and so does an injury item that reads otherwise than
+// it did when it arrived, or a negative count of days (NewsWatch.cpp; the
+// summary gives the injury items watched).
 // Exit codes: 0 the run is done (or the career is over), 1 a check failed,
 // 2 a bad option, club, event or game folder, 3 an item awaits a reply.
 #include "CareerTool.h"
@@ -764,6 +766,7 @@ private:
     // and the inboxes watched.
     CNewsChecker m_newsChecker;
     CNewsWatch m_newsWatch;
+    CInjuryNewsWatch m_injuryNews;
     bool WatchesNews() const { return m_options.dumps.count("news") != 0; }
     // What the day's replies left wrong.
     std::vector<std::string> mv_replyFaults;
@@ -923,6 +926,7 @@ bool CCareerRun::EndDay()
     std::vector<std::string> faults;
     faults.swap(mv_replyFaults);
     m_checker.Check(faults);
+    m_injuryNews.EndDay(faults);
     // The day has ended and the calendar stands on the next one: an event
     // still pending must be dated on it or later (the next morning hands
     // over everything up to the day after).
@@ -1099,6 +1103,7 @@ void CCareerRun::PrintSummary(const char* ending)
     PrintChampions(g_historyBefore);
     if (WatchesNews())
         m_newsWatch.PrintFigures();
+    std::printf("  injury items watched: %zu\n", m_injuryNews.Seen());
     if (m_options.autoReply) {
         std::printf("  replies: %d\n", mi_replies);
         std::fprintf(stderr, "replies: %d in %.3f ms\n", mi_replies, md_replySeconds * 1000.0);

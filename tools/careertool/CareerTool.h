@@ -276,6 +276,22 @@ private:
     std::vector<std::string> mv_faults;
 };
 
+// The injury items of the inboxes, watched after every day of a run
+// whatever its options (NewsWatch.cpp): an item's injury words
+// ("<injurylength> with <injurydesc>" expanded) read as they did the day it
+// arrived, fit again or hurt anew as the player may be since, and never
+// give a negative count of days. Adds a line per fault.
+class CInjuryNewsWatch {
+public:
+    void EndDay(std::vector<std::string>& problems);
+    // The injury items seen so far.
+    size_t Seen() const { return m_words.size(); }
+
+private:
+    // (user coach, item id) -> the words as the item arrived.
+    std::map<std::pair<size_t, int32_t>, std::string> m_words;
+};
+
 // The in-memory tours of a career run (Scenarios.cpp): run --scenario NAME
 // adds one tour (tour-tests, tour-odis, triangular, group) to the new career
 // before its first day; false with a message for an unknown name or a world
