@@ -298,8 +298,9 @@ private:
 // that lacks its nations. After each day the tour's newly booked matches
 // are printed with their series and ranking rows; at the end the tour's
 // state, records and news, and with check (--check-tour) a line per fault
-// (fixture not played, series or tour not finished, players still on
-// national duty, a tournament without its champion, history or news).
+// (fixture not played, series or tour not finished, a series whose matches
+// played differ from its matches scheduled, players still on national duty,
+// a tournament without its champion, history or news).
 // Gives the number of faults.
 bool AddTourScenario(const std::string& name);
 void PrintTourScenarioDay();
