@@ -52,8 +52,8 @@
 // Printed: a line per day (date, season, day number, matches created, live
 // and booked, calls of the day advance) and a line per booked match (title,
 // sides, result), then the dumps asked for (news, table, fixtures,
-// transfers, squads) and a summary (days, matches, result kinds,
-// champions, calls per day, the career's problem lines). After every change
+// transfers, squads) and a summary (days, matches, result kinds with the
+// tie-break wins apart, champions, calls per day, the career's problem lines). After every change
 // of season the old season's summary (SeasonSummary.cpp): its fixtures by
 // status, champions, month-ends, injuries, coaches (with their ages and
 // the vacant posts) and holidays;
@@ -477,23 +477,45 @@ void PrintNewCareer()
         PrintClubEleven(club);
 }
 
-const char* ResultKindText(int32_t kind)
+// The kinds of result the summary counts: the result kinds, except that a
+// win decided by a tie-break (its margin a code below 0, the kind 1 or 2
+// only saying which innings the winner batted in) is a kind of its own.
+enum : int32_t {
+    RESULTCLASS_RUN_RATE = 11,
+    RESULTCLASS_FEWER_WICKETS,
+    RESULTCLASS_FIRST_INNINGS,
+    RESULTCLASS_FIRST_INNINGS_RUN_RATE,
+    RESULTCLASS_OTHER_TIE_BREAK,
+};
+
+int32_t ResultClass(int32_t kind, int32_t margin)
 {
-    switch (kind) {
-    case 1:
-        return "won by wickets";
-    case 2:
-        return "won by runs";
-    case 3:
-        return "tied";
-    case 4:
-        return "drawn";
-    case 5:
-        return "won by an innings";
-    case 6:
-        return "no result";
-    default:
-        return "unknown";
+    if ((kind != RESULT_WON_WICKETS && kind != RESULT_WON_RUNS) || margin >= 0)
+        return kind;
+    switch (margin) {
+    case MARGIN_RUN_RATE: return RESULTCLASS_RUN_RATE;
+    case MARGIN_FEWER_WICKETS: return RESULTCLASS_FEWER_WICKETS;
+    case MARGIN_FIRST_INNINGS: return RESULTCLASS_FIRST_INNINGS;
+    case MARGIN_FIRST_INNINGS_RUN_RATE: return RESULTCLASS_FIRST_INNINGS_RUN_RATE;
+    default: return RESULTCLASS_OTHER_TIE_BREAK;
+    }
+}
+
+const char* ResultClassText(int32_t resultClass)
+{
+    switch (resultClass) {
+    case RESULT_WON_WICKETS: return "won by wickets";
+    case RESULT_WON_RUNS: return "won by runs";
+    case RESULT_TIED: return "tied";
+    case RESULT_DRAWN: return "drawn";
+    case RESULT_WON_INNINGS: return "won by an innings";
+    case RESULT_NO_RESULT: return "no result";
+    case RESULTCLASS_RUN_RATE: return "won on run rate";
+    case RESULTCLASS_FEWER_WICKETS: return "won with fewer wickets down";
+    case RESULTCLASS_FIRST_INNINGS: return "won on first-innings total";
+    case RESULTCLASS_FIRST_INNINGS_RUN_RATE: return "won on first-innings run rate";
+    case RESULTCLASS_OTHER_TIE_BREAK: return "won on another tie-break";
+    default: return "unknown";
     }
 }
 
@@ -791,6 +813,7 @@ private:
     std::string ms_mostCallsDay;
     int mi_created = 0;
     int mi_booked = 0;
+    // By ResultClass.
     std::map<int32_t, int> m_resultKinds;
     std::set<int32_t> m_bookedIds;
     int mi_exit = EXIT_DONE;
@@ -817,7 +840,7 @@ void CCareerRun::NoteBookedMatches()
             continue;
         ++mi_bookedToday;
         ++mi_booked;
-        ++m_resultKinds[match->mi_resultKind];
+        ++m_resultKinds[ResultClass(match->mi_resultKind, match->mi_margin)];
         if (WatchesNews())
             m_newsWatch.MatchBooked(match->mi_matchId, match->mi_resultKind);
         char line[512];
@@ -1098,7 +1121,7 @@ void CCareerRun::PrintSummary(const char* ending)
     if (m_resultKinds.empty())
         std::printf(" none");
     for (const auto& [kind, count] : m_resultKinds)
-        std::printf(" %s %d;", ResultKindText(kind), count);
+        std::printf(" %s %d;", ResultClassText(kind), count);
     std::printf("\n");
     PrintChampions(g_historyBefore);
     if (WatchesNews())
