@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class WidgetStage : public ::testing::Test {
@@ -43,16 +44,37 @@ protected:
         g_pSystem = nullptr;
     }
 
-    // Exactly these keys are down from the next poll on.
+    // Exactly these keys are down from the next poll on. The shift keys go
+    // down before the others and up after them, as a typist's do.
     void HoldKeys(std::initializer_list<int> codes)
     {
         std::set<int> wanted(codes);
-        for (int code = 0; code < CInput::KEY_COUNT; ++code) {
+        auto change = [&](int code, bool pressing) {
             bool down = m_system.m_input.IsKeyDown(code);
             bool want = wanted.count(code) != 0;
-            if (down != want)
+            if (down != want && want == pressing)
                 SendKey(code, want);
+        };
+        const int shifts[] = {DIK_LSHIFT, DIK_RSHIFT};
+        for (int code = 0; code < CInput::KEY_COUNT; ++code)
+            if (std::find(std::begin(shifts), std::end(shifts), code) == std::end(shifts))
+                change(code, false);
+        for (int code : shifts) {
+            change(code, true);
+            change(code, false);
         }
+        for (int code = 0; code < CInput::KEY_COUNT; ++code)
+            if (std::find(std::begin(shifts), std::end(shifts), code) == std::end(shifts))
+                change(code, true);
+        m_system.m_input.PollKeyboard();
+    }
+
+    // Key events in this order, all between two polls (inside one tick),
+    // then the poll: (scan code, down).
+    void KeysInOnePoll(const std::vector<std::pair<int, bool>>& events)
+    {
+        for (const auto& [code, down] : events)
+            SendKey(code, down);
         m_system.m_input.PollKeyboard();
     }
 
