@@ -129,15 +129,18 @@ bool Measure(CGame& game, const char* what, double seconds)
         return false;
     const uint64_t ticks = game.mi_ticks;
     const uint64_t frames = game.mi_frames;
+    const uint64_t presents = g_pSystem->mi_presents;
     const double cpu = ProcessCpuSeconds();
     const WallClock::time_point start = WallClock::now();
     if (!TurnFor(game, seconds))
         return false;
     const double wall = SecondsSince(start);
     const double used = ProcessCpuSeconds() - cpu;
-    std::printf("idle bench: %s: %.1f %% of a core (%.2f s CPU in %.2f s; %llu ticks, %llu frames)\n", what,
-                100.0 * used / wall, used, wall, static_cast<unsigned long long>(game.mi_ticks - ticks),
-                static_cast<unsigned long long>(game.mi_frames - frames));
+    std::printf("idle bench: %s: %.1f %% of a core (%.2f s CPU in %.2f s; %llu ticks, %llu frames drawn, %llu sent "
+                "to the display)\n",
+                what, 100.0 * used / wall, used, wall, static_cast<unsigned long long>(game.mi_ticks - ticks),
+                static_cast<unsigned long long>(game.mi_frames - frames),
+                static_cast<unsigned long long>(g_pSystem->mi_presents - presents));
     std::fflush(stdout);
     return true;
 }
