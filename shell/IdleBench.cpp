@@ -78,25 +78,9 @@ bool TurnTicks(CGame& game, uint64_t ticks)
     return TurnUntil(game, [&] { return game.mi_ticks >= until; }, STEP_SECONDS);
 }
 
-void MovePointer(int x, int y)
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    InjectEvent(e);
-}
+void MovePointer(int x, int y) { InjectEvent(MouseMotionEvent(x, y)); }
 
-void Button(int x, int y, bool down)
-{
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    InjectEvent(e);
-}
+void Button(int x, int y, bool down) { InjectEvent(MouseButtonEvent(x, y, down)); }
 
 // A click on the middle of a widget, as the user's mouse makes it: the
 // pointer there, the button down for a few ticks, then up.

@@ -1,3 +1,4 @@
+#include "shell/platform/Headless.h"
 #include "shell/platform/Input.h"
 
 #include <gtest/gtest.h>
@@ -31,32 +32,9 @@ protected:
         m_input.PollKeyboard();
         m_input.PollMouse();
     }
-    void Key(SDL_Scancode scancode, bool down)
-    {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode = scancode;
-        Push(event);
-    }
-    void Button(uint8_t button, bool down, int x = 10, int y = 20)
-    {
-        SDL_Event event{};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = button;
-        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = x;
-        event.button.y = y;
-        Push(event);
-    }
-    void Motion(int x, int y)
-    {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = x;
-        event.motion.y = y;
-        Push(event);
-    }
+    void Key(SDL_Scancode scancode, bool down) { Push(KeyEvent(scancode, down)); }
+    void Button(uint8_t button, bool down, int x = 10, int y = 20) { Push(MouseButtonEvent(x, y, down, button)); }
+    void Motion(int x, int y) { Push(MouseMotionEvent(x, y)); }
     void Wheel(int y, uint32_t direction = SDL_MOUSEWHEEL_NORMAL)
     {
         SDL_Event event{};

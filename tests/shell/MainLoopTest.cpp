@@ -179,15 +179,7 @@ TEST_F(MainLoopTest, WhatChangesTheScreenGetsAFrameAtOnce)
         std::function<void()> stimulus;
         uint64_t framesInTheSecondAfter;
     } cases[] = {
-        {"a mouse movement",
-         [] {
-             SDL_Event e{};
-             e.type = SDL_MOUSEMOTION;
-             e.motion.x = 300;
-             e.motion.y = 200;
-             InjectEvent(e);
-         },
-         60},
+        {"a mouse movement", [] { InjectEvent(MouseMotionEvent(300, 200)); }, 60},
         {"a key pressed and released in one tick",
          [] {
              InjectEvent(frametest::KeyEvent(SDL_SCANCODE_A, true));

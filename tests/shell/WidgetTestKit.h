@@ -111,11 +111,7 @@ private:
         for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
             if (DikFromSdlScancode(static_cast<SDL_Scancode>(s)) != code)
                 continue;
-            SDL_Event event{};
-            event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-            event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-            event.key.keysym.scancode = static_cast<SDL_Scancode>(s);
-            m_system.m_input.HandleEvent(event);
+            m_system.m_input.HandleEvent(KeyEvent(static_cast<SDL_Scancode>(s), down));
             return;
         }
         ADD_FAILURE() << "no SDL key for scan code " << code;
