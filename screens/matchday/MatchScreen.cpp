@@ -1016,6 +1016,10 @@ void MatchScreen_ApplyBowlModeSlider()
 
 void MatchScreen_Update()
 {
+    // The screen moves by itself while the match plays, a replay runs or a
+    // chart grows: a frame every tick then.
+    if (g_playState != PLAY_WAITING || HighlightsOpen() || g_chartStep < MAX_CHART_STEP)
+        RequestRedraw();
     g_chartStep = std::min(g_chartStep + 1, MAX_CHART_STEP);
     ++g_autoPlayTicks;
     // A new innings brings the other side's controls, whatever brought it.

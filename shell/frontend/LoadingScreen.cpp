@@ -68,6 +68,8 @@ void LoadingScreen_HandleInput()
 
 void LoadingScreen_Update()
 {
+    // The bar grows every tick.
+    RequestRedraw();
     if (g_loadingStage >= LOADING_MENU_STAGE) {
         if (g_pGame)
             g_pGame->SwitchScreen(MENU_SCREEN);

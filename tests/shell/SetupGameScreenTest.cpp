@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -326,6 +327,64 @@ TEST_F(SetupGameScreenTest, SetupTabAlternatesTheBoxesAndTheNamesStopAtTheirLimi
     EXPECT_STREQ(coach.ms_firstName, "abcdefghijk");
     EXPECT_STREQ(coach.ms_surname, "nopqrstuvwxyz");
     EXPECT_EQ(coach.mi_teamId, club);
+}
+
+// The first-name box through the game's own main loop on a clock of the
+// test's own, with every key pressed and released between two ticks: a
+// name typed a letter every 60 ms (the capital with Shift), then Backspace
+// tapped fourteen times 50 ms apart. Every key is taken, in order.
+TEST_F(SetupGameScreenTest, SetupKeysShorterThanATickAreAllTakenByTheNameBox)
+{
+    CManualClock clock;
+    SetLoopClock(&clock);
+    struct CRealClockAfter {
+        ~CRealClockAfter() { SetLoopClock(nullptr); }
+    } realClockAfter;
+    ASSERT_TRUE(Game().BeginLoop());
+    Game().SwitchScreen(SETUP_GAME_SCREEN);
+    auto runFor = [&](uint64_t ms) {
+        const uint64_t end = clock.mi_counter + clock.mi_frequency * ms / 1000;
+        while (clock.mi_counter < end) {
+            const uint64_t before = Game().mi_ticks + Game().mi_frames + clock.mi_sleeps;
+            Game().Turn();
+            if (Game().mi_ticks + Game().mi_frames + clock.mi_sleeps == before)
+                clock.mi_counter += 1;
+        }
+    };
+    auto push = [](std::initializer_list<SDL_Event> events) {
+        for (const SDL_Event& e : events)
+            InjectEvent(e);
+    };
+    using frametest::KeyEvent;
+    const CTextBox* box = g_setupFirstNameBox;
+    const int x = box->mi_x + box->mi_width / 2, y = box->mi_y + box->mi_height / 2;
+    push({frametest::MouseButtonEvent(x, y, true)});
+    runFor(40);
+    push({frametest::MouseButtonEvent(x, y, false)});
+    runFor(40);
+    ASSERT_EQ(g_setupFirstNameBox->mb_focus, 1);
+
+    const char* name = "Christopher";
+    for (const char* c = name; *c; ++c) {
+        const auto code = static_cast<SDL_Scancode>(SDL_SCANCODE_A + (std::tolower(*c) - 'a'));
+        if (std::isupper(static_cast<unsigned char>(*c)))
+            push({KeyEvent(SDL_SCANCODE_LSHIFT, true), KeyEvent(code, true), KeyEvent(code, false),
+                  KeyEvent(SDL_SCANCODE_LSHIFT, false)});
+        else
+            push({KeyEvent(code, true), KeyEvent(code, false)});
+        runFor(60);
+    }
+    EXPECT_STREQ(g_setupFirstNameBox->ms_caption, name);
+
+    for (int tap = 1; tap <= 14; ++tap) {
+        push({KeyEvent(SDL_SCANCODE_BACKSPACE, true), KeyEvent(SDL_SCANCODE_BACKSPACE, false)});
+        runFor(50);
+        if (tap == 10) {
+            EXPECT_STREQ(g_setupFirstNameBox->ms_caption, "C");
+        }
+    }
+    EXPECT_STREQ(g_setupFirstNameBox->ms_caption, "");
+    EXPECT_EQ(g_setupFirstNameBox->mb_focus, 1);
 }
 
 TEST_F(SetupGameScreenTest, SetupContinueStartsTheCareer)
