@@ -34,7 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t FIRST_SEASON = 364;
 constexpr int CALL_LIMIT = 50;
 
 class SaveWithoutExtensionTest : public DayWorldTest {
@@ -50,32 +49,7 @@ protected:
         SetSavedGameCommitHook(nullptr);
         ASSERT_TRUE(WritePlayerHistoryFiles(m_folder.string(), {}));
 
-        // A new career whose first season plays the cup from its third day;
-        // the user coaches HOME_CLUB.
-        CCompetitionEvent start;
-        start.mi_seasonSelector = FIRST_SEASON;
-        start.mi_eventType = 0;
-        start.mi_dayNumber = 3;
-        start.mi_competitionId = CUP;
-        g_CompetitionEvents.push_back(start);
-        m_calendar.m_date.mi_dayNumber = 0;
-        SetupNewCareerWorld();
-        m_calendar.mi_mode = GAMEMODE_CAREER;
-        CStaff coach;
-        for (const CStaff& other : g_Staff)
-            coach.mi_id = std::max(coach.mi_id, other.mi_id + 1);
-        coach.mi_birthDay = coach.mi_birthMonth = 1;
-        coach.mi_birthYear = 1960;
-        coach.mi_teamId = HOME_CLUB;
-        coach.mi_clubJob = 1;
-        coach.mb_humanControlled = 1;
-        g_Staff.push_back(coach);
-        CUserCoach user;
-        user.m_coach = coach;
-        g_UserCoaches.push_back(user);
-        FindTeam(HOME_CLUB)->AppointCoach(coach.mi_id);
-        m_calendar.mi_userTeamId = HOME_CLUB;
-        m_calendar.AdvanceDay();
+        StartCupCareer(m_calendar, HOME_CLUB);
     }
 
     void TearDown() override
