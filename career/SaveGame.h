@@ -6,7 +6,9 @@
 // flushed to disk and renamed over the old one, so a failed save never
 // spoils the last good file. A load reads and checks the whole file into
 // fresh tables and replaces the world only when every block, every index and
-// the file's trailer are good; a refused load changes nothing.
+// the file's trailer are good; a refused load changes nothing. A file that
+// ends after block 38 has no trailer: its blocks are taken as they are (and
+// checked alike).
 //
 // File names are plain names inside the saves folder: a name with a folder
 // part, "." or "..", or an empty name is refused.
@@ -49,9 +51,9 @@ bool ReadSaveFile(const std::string& path, std::vector<uint8_t>& bytes, std::str
 
 // Loads a file written by SaveGame, or one that holds the blocks' layout
 // alone (it ends after block 38; the extension's values are set as a new
-// career sets them and one line of the debug log says so). False with `error` naming the path and
-// what is wrong (the block and field for a damaged file); the world is then
-// exactly as before the call.
+// career sets them and one line of the debug log says so). False with
+// `error` naming the path and what is wrong (the block and field for a
+// damaged file); the world is then exactly as before the call.
 bool LoadGame(const std::string& savesFolder, const std::string& fileName, bool seriesFile, std::string& error);
 
 // The header of a career or series file. A file that cannot be read, or is
