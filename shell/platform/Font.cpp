@@ -64,6 +64,7 @@ bool CFont::Create(const char* path, int height, bool heavy)
 
 void CFont::Release()
 {
+    m_fitted.clear();
     m_wrapped.clear();
     m_cache.clear();
     m_useOrder.clear();
@@ -196,4 +197,44 @@ const std::vector<std::string>& CFont::WrapLines(std::string_view text, int widt
         start = end + 1;
     }
     return m_wrapped.emplace(std::move(key), std::move(out)).first->second;
+}
+
+const std::string& CFont::FitLine(std::string_view line, int width)
+{
+    std::string key = std::to_string(width);
+    key += '|';
+    key += line;
+    auto it = m_fitted.find(key);
+    if (it != m_fitted.end())
+        return it->second;
+    if (m_fitted.size() >= CACHE_LINES)
+        m_fitted.clear();
+
+    static constexpr std::string_view DOTS = "...";
+    std::string fitted;
+    if (LineWidth(line) <= width) {
+        fitted = line;
+    } else if (LineWidth(DOTS) <= width) {
+        // The longest beginning that fits with the dots, by halving: a
+        // longer beginning is never narrower.
+        auto cut = [line](size_t n) {
+            std::string_view head = line.substr(0, n);
+            while (!head.empty() && head.back() == ' ')
+                head.remove_suffix(1);
+            std::string text(head);
+            text += DOTS;
+            return text;
+        };
+        size_t low = 0;            // fits
+        size_t high = line.size(); // does not fit (the whole line is too wide)
+        while (high - low > 1) {
+            const size_t mid = low + (high - low) / 2;
+            if (LineWidth(cut(mid)) <= width)
+                low = mid;
+            else
+                high = mid;
+        }
+        fitted = cut(low);
+    }
+    return m_fitted.emplace(std::move(key), std::move(fitted)).first->second;
 }
