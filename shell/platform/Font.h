@@ -91,6 +91,9 @@ private:
         std::list<std::string>::iterator m_use;
     };
     static constexpr size_t CACHE_LINES = 2048;
+    // The work of WrapLines and FitLine, before the keeping.
+    std::vector<std::string> Wrap(std::string_view text, int width);
+    std::string Fit(std::string_view line, int width);
     // Lets the cache be searched with a string_view, without making a string.
     struct CKeyHash {
         using is_transparent = void;

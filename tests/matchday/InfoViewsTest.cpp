@@ -154,22 +154,7 @@ protected:
     {
         PlayRecordedUntil([&] { return Watched().mv_replays.size() >= balls; });
     }
-    void PlayRecordedUntil(const std::function<bool()>& done)
-    {
-        CMatch& m = Watched();
-        const uint8_t home = m.mb_homeHuman;
-        const uint8_t away = m.mb_awayHuman;
-        m.mb_homeHuman = m.mb_awayHuman = 0;
-        m.mb_decisionFrequency = 1;
-        m.mb_watched = 1;
-        m.mb_synchronised = 1; // a second of game time a slice: one ball
-        g_ballTimeBudget = 1;
-        g_simulatedMatch = 0;
-        RunSlices(m, done, 40000);
-        m.mb_homeHuman = home;
-        m.mb_awayHuman = away;
-        m.mi_decision = DECISION_NONE;
-    }
+    void PlayRecordedUntil(const std::function<bool()>& done) { PlayComputerUntil(done); }
 
     // Overs first..last of six plain deliveries each (replay index = a
     // running count from `replay`).

@@ -141,19 +141,7 @@ protected:
 
     // The watched match played by the computer captains without recording,
     // until done() holds or the match ends.
-    void PlayUnwatched(const std::function<bool()>& done)
-    {
-        CMatch& m = Watched();
-        const uint8_t home = m.mb_homeHuman;
-        const uint8_t away = m.mb_awayHuman;
-        m.mb_homeHuman = m.mb_awayHuman = 0;
-        m.mb_decisionFrequency = 1;
-        g_simulatedMatch = 0;
-        RunSlices(m, done, 40000);
-        m.mb_homeHuman = home;
-        m.mb_awayHuman = away;
-        m.mi_decision = DECISION_NONE;
-    }
+    void PlayUnwatched(const std::function<bool()>& done) { PlayComputerUntil(done, false); }
     // The user's match as a fifty-over match, played to its end; its log
     // opens with the first innings as the toss screen writes it.
     void PlayOneDayMatch()

@@ -84,7 +84,7 @@ protected:
                     std::snprintf(record.ms_initials, sizeof record.ms_initials, "%s", m_longInitials.c_str());
                     std::snprintf(record.ms_surname, sizeof record.ms_surname, "%s", m_longSurname.c_str());
                 }
-        PlayComputerBalls(40);
+        PlayComputerUntil([this] { return Watched().CurrentInnings().mi_balls >= 40; });
         g_widgetDrawLog = &m_log;
     }
     void TearDown() override
@@ -131,23 +131,6 @@ protected:
                     m_longSurname.c_str());
     }
 
-    // Balls of the watched match played by the computer captains, with its
-    // deliveries recorded for the ball views.
-    void PlayComputerBalls(int balls)
-    {
-        CMatch& m = Watched();
-        const uint8_t home = m.mb_homeHuman, away = m.mb_awayHuman;
-        m.mb_homeHuman = m.mb_awayHuman = 0;
-        m.mb_decisionFrequency = 1;
-        m.mb_watched = 1;
-        m.mb_synchronised = 1;
-        g_ballTimeBudget = 1;
-        g_simulatedMatch = 0;
-        RunSlices(m, [&] { return m.CurrentInnings().mi_balls >= balls; }, 40000);
-        m.mb_homeHuman = home;
-        m.mb_awayHuman = away;
-        m.mi_decision = DECISION_NONE;
-    }
 
     // The match screen in the role the user's side has this innings: it
     // bats, or it fields.
