@@ -441,6 +441,13 @@ int DeliveryMarkerTile(int replayIndex)
 
 // ------------------------------------------------------------ the views
 
+void InfoViews_ForgetMatch()
+{
+    ClearCells();
+    std::fill(std::begin(g_bowlingRowSlots), std::end(g_bowlingRowSlots), -1);
+    g_otherScoresFirst = 0;
+}
+
 void MatchScreen_DrawRecentOvers()
 {
     ClearCells();

@@ -704,6 +704,28 @@ void MatchScreen_DeviceReset()
     g_viewScene.InitOnce();
 }
 
+void MatchScreen_ForgetMatch()
+{
+    // Its windows down: none of them may act on a match of the old lists.
+    for (CWindow* w :
+         {g_highlightsOptionsWindow, g_autoplayWindow, g_followOnWindow, g_declareWindow, g_eventPopup, g_selectWindow})
+        if (w)
+            w->Hide();
+    MatchScreen_StopPlay();
+    g_autoPlayTicks = 0;
+    g_popupEvents.clear();
+    g_shownPopupEvent = -1;
+    g_shownEvent = CMatchPopupEvent{};
+    g_selectBowlerAfterPopups = g_selectBatsmanAfterPopups = 0;
+    g_matchOverShown = g_halfTimeShown = 0;
+    g_scoreboardInnings = 0;
+    g_selectMode = SELECTMODE_BOWLER;
+    std::fill(std::begin(g_planAllowed), std::end(g_planAllowed), uint8_t{0});
+    g_delayMinutes = g_delayOversLost = 0;
+    // The role is taken from the loaded match when the screen opens on it.
+    g_userRole = USERROLE_BATTING;
+}
+
 void AutoplayWindow_Draw()
 {
     if (!g_autoplayWindow)
@@ -1060,6 +1082,8 @@ void MatchScreen_Update()
 {
     g_chartStep = std::min(g_chartStep + 1, MAX_CHART_STEP);
     ++g_autoPlayTicks;
+    // A new innings brings the other side's controls, whatever brought it.
+    MatchScreen_FollowInningsChange();
 
     if (HighlightsOpen()) {
         g_autoPlayTicks = 0;

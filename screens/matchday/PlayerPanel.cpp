@@ -146,6 +146,18 @@ void LayOutForBatsman()
 
 } // namespace
 
+void PlayerPanel_ForgetMatch()
+{
+    if (g_playerPanel)
+        g_playerPanel->Hide();
+    g_playerPanelKind = 0;
+    g_playerPanelInnings = 0;
+    g_playerPanelLine = 0;
+    g_playerPanelTab = PANELTAB_TACTICS;
+    g_playerPanelSubview = 1;
+    g_shotPoints.clear();
+}
+
 void PlayerPanel_Open(int32_t kind)
 {
     // Looking at a player is a pause in the match.

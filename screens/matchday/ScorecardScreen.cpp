@@ -593,6 +593,15 @@ void DrawRunsChart(const CBattingLine& line)
 
 // ------------------------------------------------------------ opening
 
+void ScorecardScreen_ForgetMatch()
+{
+    g_scorecardMatch = nullptr;
+    g_scorecardPage = SCPAGE_SUMMARY;
+    g_scorecardCard = SCCARD_BATTING;
+    g_scorecardInnings = 0;
+    g_scorecardSlot = 0;
+}
+
 void ScorecardScreen_Open(int source, int index)
 {
     const auto& list = source == 1 ? g_FinishedMatches : g_LiveMatches;

@@ -116,6 +116,15 @@ protected:
 
     CMatch& Watched() { return *g_LiveMatches[0]; }
 
+    // The calendar of a career on the user's match day, at a step of the
+    // day's advance.
+    void CareerMatchDay(int32_t dayStep)
+    {
+        m_calendar.mi_mode = GAMEMODE_CAREER;
+        m_calendar.mi_userTeamId = matchday_fixture::USER_CLUB;
+        m_calendar.mi_dayStep = dayStep;
+    }
+
     // The screen's state that lives for the run goes back to its program
     // start values between tests.
     void SaveScreenChoices()
