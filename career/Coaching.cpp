@@ -28,6 +28,14 @@ namespace {
 constexpr int32_t HUMAN_COACH_BIRTH_YEAR = 1960;
 constexpr float HUMAN_COACH_RATING = 50.0f;
 
+// A computer coach who takes a retired coach's place is born in one of
+// these years when the career's first season (2007) is the year; later his
+// birth years move on with the calendar's year, so that he comes in at the
+// same ages, 30 to 44, however long the career has run.
+constexpr int32_t FIRST_SEASON_YEAR = 2007;
+constexpr int32_t NEW_COACH_FIRST_BIRTH_YEAR = 1963;
+constexpr int32_t NEW_COACH_BIRTH_YEARS = 15;
+
 // A typed name into a name field, cut to the field.
 template <size_t N>
 void CopyName(char (&field)[N], const char* text)
@@ -354,7 +362,11 @@ void CStaff::Regenerate()
     mv_jobHistory.clear();
     std::snprintf(ms_firstName, sizeof ms_firstName, "%s", GetRandomFirstName(mi_nationality));
     std::snprintf(ms_surname, sizeof ms_surname, "%s", GetRandomSurname(mi_nationality));
-    mi_birthYear = 1963 + GameRand() % 15;
+    // (A damaged calendar year cannot carry the sum past an int.)
+    const int64_t shift = int64_t{CurrentDate().mi_year} - FIRST_SEASON_YEAR;
+    const int64_t birthYear = NEW_COACH_FIRST_BIRTH_YEAR + shift + GameRand() % NEW_COACH_BIRTH_YEARS;
+    mi_birthYear = static_cast<int32_t>(std::clamp<int64_t>(birthYear, std::numeric_limits<int32_t>::min(),
+                                                            std::numeric_limits<int32_t>::max()));
     mf_reputation = static_cast<float>(30 + GameRand() % 40);
     mf_secondRating = static_cast<float>(50 + GameRand() % 30);
 }
@@ -588,6 +600,14 @@ std::vector<int> ClubCoachCandidates(const CTeam& club)
     }
     SortByCoachOrder(candidates);
     return candidates;
+}
+
+int CountFreeCoachesFor(const CTeam& club)
+{
+    return static_cast<int>(std::count_if(g_Staff.begin(), g_Staff.end(), [&club](const CStaff& coach) {
+        return !coach.mb_humanControlled && coach.mi_teamId <= 0 && coach.mi_countryId <= 0 &&
+               ReadCoachList(club.mv_coachMarket, coach.mi_id) != COACHLIST_EXCLUDES;
+    }));
 }
 
 std::vector<int> NationalCoachCandidates(const CCountry& side, bool excludeHuman)

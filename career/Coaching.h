@@ -39,6 +39,10 @@ std::vector<int> ClubCoachCandidates(const CTeam& club);
 // adjusts them.
 std::vector<int> NationalCoachCandidates(const CCountry& side, bool excludeHuman);
 
+// The computer coaches without a club or a national job whom the club's
+// list does not exclude: the free coaches its vacant post can be given.
+int CountFreeCoachesFor(const CTeam& club);
+
 // The day's chance of filling a vacant post, in percent.
 constexpr int CLUB_POST_CHANCE = 15;
 constexpr int NATIONAL_POST_CHANCE = 15;

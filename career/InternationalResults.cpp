@@ -11,13 +11,26 @@
 namespace {
 
 // The series of the two sides, in either order.
-bool PlaysIn(const CInternationalSeries& series, const CMatch& m)
+bool PlaysIn(const CInternationalSeries& series, int32_t side1, int32_t side2)
 {
-    return (series.mi_side1 == m.mi_homeId && series.mi_side2 == m.mi_awayId) ||
-           (series.mi_side1 == m.mi_awayId && series.mi_side2 == m.mi_homeId);
+    return (series.mi_side1 == side1 && series.mi_side2 == side2) ||
+           (series.mi_side1 == side2 && series.mi_side2 == side1);
 }
 
 } // namespace
+
+std::vector<CInternationalSeries*> TriangularPairSeries(int32_t competitionId, int32_t side1, int32_t side2)
+{
+    std::vector<CInternationalSeries*> found;
+    for (int pass = 0; pass < 2 && found.empty(); ++pass) {
+        for (CInternationalSeries& series : g_InternationalSeries) {
+            const int32_t key = pass == 0 ? series.mi_triangularId : series.mi_id;
+            if (key == competitionId && PlaysIn(series, side1, side2))
+                found.push_back(&series);
+        }
+    }
+    return found;
+}
 
 CInternationalBooking RecordGroupTournamentResult(const CMatch& m)
 {
@@ -59,16 +72,10 @@ CInternationalBooking RecordTriangularResult(const CMatch& m)
                                 m.mi_finalTotals[3]);
         ++booked.mi_tournaments;
     }
-    // The pair's series earns the one-day ranking points: first the series
-    // of the tournament, else a plain series with the match's own id.
-    for (int pass = 0; pass < 2 && booked.mi_series == 0; ++pass) {
-        for (CInternationalSeries& series : g_InternationalSeries) {
-            const int32_t key = pass == 0 ? series.mi_triangularId : series.mi_id;
-            if (key != id || !PlaysIn(series, m))
-                continue;
-            series.RecordResult(m.mi_winnerId, m.mi_resultKind);
-            ++booked.mi_series;
-        }
+    // The pair's series earns the one-day ranking points.
+    for (CInternationalSeries* series : TriangularPairSeries(id, m.mi_homeId, m.mi_awayId)) {
+        series->RecordResult(m.mi_winnerId, m.mi_resultKind);
+        ++booked.mi_series;
     }
     if (booked.mi_series == 0)
         AddCareerProblem("Match %d: no series %d of %d v %d records its result", m.mi_matchId, id, m.mi_homeId,

@@ -5,8 +5,10 @@
 // competition id. A record that is missing books nothing and leaves a line
 // in CareerProblems(); another record is never booked in its place.
 #include <cstdint>
+#include <vector>
 
 class CMatch;
+struct CInternationalSeries;
 
 // How many records one finished match was booked into.
 struct CInternationalBooking {
@@ -29,3 +31,9 @@ CInternationalBooking RecordSeriesResult(const CMatch& match);
 // tournament that lost its pair series), the series of the two sides with
 // that id.
 CInternationalBooking RecordTriangularResult(const CMatch& match);
+
+// The series of two sides that book a match of an even competition id from
+// 600: those that carry it as their triangular id, or, when none does, those
+// with it as their own id. The pointers hold until g_InternationalSeries
+// changes.
+std::vector<CInternationalSeries*> TriangularPairSeries(int32_t competitionId, int32_t side1, int32_t side2);

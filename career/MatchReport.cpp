@@ -114,6 +114,13 @@ void PostPlayerNews(int32_t playerIndex, int32_t newsType)
     // The news names the club he plays for in this month's season.
     CNewsEvent event = MakeNewsEvent(newsType, TomorrowsDate());
     event.mv_bindings = {{LINK_PLAYER, playerIndex}, {LINK_CLUB, player->GetCurrentTeam()}};
+    // The injury goes with the news: the item reads the same once he is fit
+    // again or hurt anew, in the inbox and after a save and load.
+    if (newsType == NEWS_PLAYER_INJURED) {
+        event.mb_out = 1;
+        event.mi_number1 = player->mi_injuryDays;
+        event.mi_number2 = player->mi_injuryTypeId;
+    }
     CNews::PostEvent(event, coaches);
 }
 

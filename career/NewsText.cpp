@@ -12,6 +12,7 @@
 #include "world/Record.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -140,19 +141,24 @@ std::optional<Expansion> Expectation(int32_t code)
     }
 }
 
-Expansion InjuryLength(int32_t index)
+// The injury tags read the injury the item carries (see CNewsEvent); an
+// item made without it reads the first player's injury as it stands, his
+// days out not below 0 (a player fit again has -1 left).
+Expansion InjuryLength(const CNewsItem& item)
 {
-    const CPlayer* player = PlayerByIndex(index);
-    return player ? Plain(player->GetInjuryDurationText()) : Missing();
+    const CPlayer* player = PlayerByIndex(item.mi_subject1);
+    if (!player)
+        return Missing();
+    return Plain(InjuryDurationText(item.mb_out ? item.mi_number1 : std::max(0, player->mi_injuryDays)));
 }
 
-Expansion InjuryName(int32_t index)
+Expansion InjuryName(const CNewsItem& item)
 {
-    const CPlayer* player = PlayerByIndex(index);
+    const CPlayer* player = PlayerByIndex(item.mi_subject1);
     if (!player || g_InjuryTypes.empty())
         return Missing();
     // An injury type id that no record has names the first injury type.
-    const int found = FindInjuryTypeIndex(player->mi_injuryTypeId);
+    const int found = FindInjuryTypeIndex(item.mb_out ? item.mi_number2 : player->mi_injuryTypeId);
     return Plain(FieldText(g_InjuryTypes[static_cast<size_t>(found)].ms_name));
 }
 
@@ -211,8 +217,8 @@ const TagRow TAGS[] = {
     {"<exppos>", [](const CNewsItem& i) { return Expectation(i.mi_subject3); }},
     {"<n1>", [](const CNewsItem& i) -> std::optional<Expansion> { return NationName(i.mi_team1); }},
     {"<n2>", [](const CNewsItem& i) -> std::optional<Expansion> { return NationName(i.mi_team2); }},
-    {"<injurylength>", [](const CNewsItem& i) -> std::optional<Expansion> { return InjuryLength(i.mi_subject1); }},
-    {"<injurydesc>", [](const CNewsItem& i) -> std::optional<Expansion> { return InjuryName(i.mi_subject1); }},
+    {"<injurylength>", [](const CNewsItem& i) -> std::optional<Expansion> { return InjuryLength(i); }},
+    {"<injurydesc>", [](const CNewsItem& i) -> std::optional<Expansion> { return InjuryName(i); }},
     {"<series_result>", [](const CNewsItem& i) -> std::optional<Expansion> { return SeriesResultTag(i.mi_subject2); }},
     {"<series_type>",
      [](const CNewsItem& i) -> std::optional<Expansion> { return Plain(i.mi_subject2 % 2 != 0 ? "test" : "one day"); }},

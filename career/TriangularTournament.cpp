@@ -1,6 +1,7 @@
 // Triangular one-day tournaments: three nations meet in a league at the
 // host's grounds, then the top two play a set number of finals.
 #include "career/CareerProblems.h"
+#include "career/InternationalResults.h"
 #include "career/ResultCodes.h"
 #include "world/Calendar.h"
 #include "world/Fixture.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -38,6 +40,22 @@ CDate RoundDay(const CCompetitionRound& round)
     CDate day = DayNumberToDate(round.mi_dayNumber, season);
     day.mi_seasonId = season;
     return day;
+}
+
+// A match of the tournament between two sides, scheduled: the series of
+// the pair that will book it counts it, so that its matches played stand
+// against the pair's own matches.
+void AddPairFixture(const CFixture& fixture)
+{
+    const size_t before = g_Fixtures.size();
+    AddFixture(fixture);
+    if (g_Fixtures.size() == before)
+        return; // not a match between two sides
+    for (CInternationalSeries* series :
+         TriangularPairSeries(fixture.mi_competitionId, fixture.mi_homeId, fixture.mi_awayId)) {
+        if (series->mi_matchesScheduled < std::numeric_limits<int32_t>::max())
+            ++series->mi_matchesScheduled;
+    }
 }
 
 // One side of a finished match as the booking sees it.
@@ -132,7 +150,7 @@ void CTriangularTournament::BuildLeagueSchedule()
             fixture.mi_groundId = grounds[static_cast<size_t>(r)];
             fixture.m_date = matchDay;
             fixture.mi_matchId = 0;
-            AddFixture(fixture);
+            AddPairFixture(fixture);
         }
     }
 }
@@ -182,7 +200,7 @@ void CTriangularTournament::MakeFinals()
         fixture.mi_groundId = grounds[static_cast<size_t>(i)];
         fixture.m_date = RoundDay(mv_roundDates[entry]);
         fixture.mi_matchId = 0;
-        AddFixture(fixture);
+        AddPairFixture(fixture);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/FrontEndScreens.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/frontend/Resources.h"
@@ -142,6 +143,7 @@ void CGame::SwitchScreen(int32_t id)
     mb_keepInHistory = 1;
     g_pSystem->m_enter();
     UpdateHistoryButtons();
+    RequestRedraw();
 }
 
 void CGame::UpdateHistoryButtons()
@@ -214,6 +216,7 @@ bool CGame::BeginLoop()
     CLoopClock& clock = LoopClock();
     uint64_t frequency = clock.CounterFrequency();
     mb_counterAvailable = frequency != 0;
+    mi_countsPerSecond = mb_counterAvailable ? frequency : 1000;
     if (mb_counterAvailable) {
         mi_tickInterval = frequency / 100;
         mi_frameInterval = frequency / 60;
@@ -223,6 +226,10 @@ bool CGame::BeginLoop()
         mi_frameInterval = 16;
         g_pSystem->mi_nextTickTime = mi_nextFrameTime = clock.Milliseconds();
     }
+    mi_idleFrameTime = mi_nextFrameTime;
+    mi_inputSettledTime = 0;
+    mb_inputArrived = 0;
+    RequestRedraw();
     SDL_PumpEvents();
     SDL_Event first;
     if (SDL_PeepEvents(&first, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && first.type == SDL_QUIT)
@@ -237,12 +244,20 @@ bool CGame::Turn()
     SDL_Event event;
     if (SDL_PollEvent(&event)) {
         g_pSystem->HandleEvent(event);
+        // Whatever came in may show: the pointer's hover, a press, the
+        // window uncovered.
+        mb_inputArrived = 1;
+        RequestRedraw();
         return event.type != SDL_QUIT && mb_running;
     }
 
     CLoopClock& clock = LoopClock();
     uint64_t now = mb_counterAvailable ? clock.Counter() : clock.Milliseconds();
     g_pSystem->mi_currentTime = now;
+    if (mb_inputArrived) {
+        mb_inputArrived = 0;
+        mi_inputSettledTime = now + MsToCounts(INPUT_SETTLE_MS);
+    }
     uint64_t& nextTick = g_pSystem->mi_nextTickTime;
     if (now > nextTick) {
         Tick();
@@ -253,18 +268,53 @@ bool CGame::Turn()
                          || mi_currentScreen == MATCH_SCREEN;
         if (noCatchUp && nextTick < now)
             nextTick = now + mi_tickInterval;
-    } else if (mb_inactive) {
-        clock.Sleep(1);
-    } else if (now > mi_nextFrameTime) {
+    } else if (!mb_inactive && now > mi_nextFrameTime && FrameWanted(now)) {
         mi_nextFrameTime += mi_frameInterval;
+        // A request made while drawing (an animation's next step) is for
+        // the next frame.
+        mb_redrawWanted = 0;
+        const uint64_t drawn = mi_frames;
         Render();
+        if (mi_frames == drawn)
+            RequestRedraw(); // the display was not ready: the frame is still owed
+        mi_idleFrameTime = now + MsToCounts(1000 / IDLE_FRAMES_PER_SECOND);
         if (mi_nextFrameTime < now)
             mi_nextFrameTime = now + mi_frameInterval;
     } else {
-        // Nothing due: give the core back for a millisecond rather than spin.
-        clock.Sleep(1);
+        // Nothing due: the core is given back until the next tick (or the
+        // frame that is wanted) is due, rather than spinning.
+        SleepUntilDue(now);
     }
     return mb_running != 0;
+}
+
+bool CGame::FrameWanted(uint64_t now) const
+{
+    return mb_redrawWanted || now < mi_inputSettledTime || now >= mi_idleFrameTime
+           || g_pSystem->m_input.AnyHeld();
+}
+
+uint64_t CGame::MsToCounts(uint64_t ms) const
+{
+    return mi_countsPerSecond / 1000 * ms + mi_countsPerSecond % 1000 * ms / 1000;
+}
+
+void CGame::SleepUntilDue(uint64_t now)
+{
+    uint64_t due = g_pSystem->mi_nextTickTime;
+    if (!mb_inactive) {
+        // A frame comes at its frame time when it is wanted by then; one
+        // nobody asked for at the idle time.
+        const uint64_t frame =
+            FrameWanted(now) ? mi_nextFrameTime : std::max(mi_nextFrameTime, mi_idleFrameTime);
+        due = std::min(due, frame);
+    }
+    const uint64_t wait = due > now ? due - now : 0;
+    // Whole milliseconds, one more so that the due time has passed (a tick
+    // runs only strictly after it), and never longer than a tick.
+    const uint64_t perMs = std::max<uint64_t>(1, MsToCounts(1));
+    const uint64_t tickMs = std::max<uint64_t>(1, mi_tickInterval / perMs);
+    LoopClock().Sleep(static_cast<uint32_t>(std::min(wait / perMs + 1, tickMs)));
 }
 
 void CGame::EndLoop()
@@ -281,11 +331,46 @@ void CGame::EndLoop()
 
 void CGame::Tick()
 {
+    const CFrameWitness before = Witness();
     g_pSystem->mf_gameClock += 0.01f;
     ++mi_ticks;
     Update();
     ShowNextMessageBox();
     g_pSystem->m_update();
+    if (!(Witness() == before))
+        RequestRedraw();
+}
+
+CGame::CFrameWitness CGame::Witness() const
+{
+    CFrameWitness w;
+    w.mi_screen = mi_currentScreen;
+    w.mi_kind = mi_currentKind;
+    w.m_frameModal = m_shellFramePanel.ModalWidget();
+    w.m_screenModal = g_pSystem->m_rootPanel ? g_pSystem->m_rootPanel->ModalWidget() : nullptr;
+    w.mb_messageBox = MessageBoxVisible() ? 1 : 0;
+    w.mb_busy = mb_busy;
+    w.mb_progress = g_progressOverlayOn;
+    if (g_pCalendar) {
+        const CDate& d = g_pCalendar->m_date;
+        const int32_t fields[] = {d.mi_day, d.mi_month, d.mi_year, d.mi_hours, d.mi_minutes};
+        std::copy(std::begin(fields), std::end(fields), w.mi_dateFields);
+    }
+    return w;
+}
+
+bool CGame::CFrameWitness::operator==(const CFrameWitness& o) const
+{
+    return mi_screen == o.mi_screen && mi_kind == o.mi_kind && m_frameModal == o.m_frameModal
+           && m_screenModal == o.m_screenModal && mb_messageBox == o.mb_messageBox && mb_busy == o.mb_busy
+           && mb_progress == o.mb_progress && std::equal(std::begin(mi_dateFields), std::end(mi_dateFields),
+                                                          std::begin(o.mi_dateFields));
+}
+
+void RequestRedraw()
+{
+    if (g_pGame)
+        g_pGame->RequestRedraw();
 }
 
 void CGame::Update()

@@ -99,6 +99,15 @@ public:
 
     // One tick: the game clock, the shell step and the screen's Update.
     void Tick();
+    // Asks for a frame at the next frame time. The loop draws only when
+    // something may have changed: an event arrived (and for a while after
+    // it, while the pointer's hover, hints and pressed looks settle), a key
+    // or button is held, the tick changed the screen, the date, the message
+    // box or the busy state, or a screen or widget that moves by itself
+    // asked for a frame; otherwise at the idle rate.
+    void RequestRedraw() { mb_redrawWanted = 1; }
+    // Whether the loop would draw at a frame time that has come (for tests).
+    bool FrameWanted(uint64_t now) const;
     // One tick's shell step and one frame.
     void Update();
     void Render();
@@ -153,6 +162,13 @@ public:
     uint64_t mi_ticks = 0;
     uint64_t mi_frames = 0;
 
+    // Frames a second when nothing asks for one: what may still change
+    // unasked shows this late at most.
+    static constexpr uint64_t IDLE_FRAMES_PER_SECOND = 4;
+    // After an event the loop draws at the full rate this long: a hint
+    // appears 0.6 s after the pointer came to rest on its widget.
+    static constexpr uint64_t INPUT_SETTLE_MS = 1000;
+
 private:
     // Lets the world's badge, flag and sound routines draw and play through
     // the loaded pictures and sounds.
@@ -187,14 +203,43 @@ private:
     uint8_t mb_boldFaceReported = 0;
     uint8_t mb_obliqueFaceReported = 0;
 
+    // What a tick may change on the screen without anyone asking for a
+    // frame; compared before and after every tick.
+    struct CFrameWitness {
+        int32_t mi_screen = 0;
+        int32_t mi_kind = 0;
+        const void* m_frameModal = nullptr;
+        const void* m_screenModal = nullptr;
+        uint8_t mb_messageBox = 0;
+        uint8_t mb_busy = 0;
+        uint8_t mb_progress = 0;
+        int32_t mi_dateFields[5] = {};
+        bool operator==(const CFrameWitness& other) const;
+    };
+    CFrameWitness Witness() const;
+    // Sleeps until the next tick (or a wanted frame) is due, at least 1 ms.
+    void SleepUntilDue(uint64_t now);
+    uint64_t MsToCounts(uint64_t ms) const;
+
+    uint8_t mb_redrawWanted = 1;
+    uint8_t mb_inputArrived = 0;
+    uint64_t mi_inputSettledTime = 0; // the full rate lasts until then
+    uint64_t mi_idleFrameTime = 0;    // the next frame nobody asked for
+
     // The loop's timing.
     uint64_t mi_nextFrameTime = 0;
     uint64_t mi_tickInterval = 0;
     uint64_t mi_frameInterval = 0;
     uint8_t mb_counterAvailable = 0;
+    uint64_t mi_countsPerSecond = 1000;
 };
 
 extern CGame* g_pGame;
+
+// Asks the game object, when there is one, for a frame at the next frame
+// time: for screens and widgets that change by themselves (an animation, a
+// progress bar, a replay).
+void RequestRedraw();
 
 // True while a career with at least one user coach exists: only then is
 // there a game to save.

@@ -39,6 +39,9 @@ struct CNewsEvent {
     int32_t mi_number1 = 0;       // first number: a score, a partnership's wicket, seasons
     uint8_t mb_out = 0;           // with a batsman's score in mi_number1: nonzero = out
     int32_t mi_number2 = 0;       // second number: wickets, a yearly wage, runs
+    // An injury's news (type 4) carries the injury as it was made: mb_out
+    // set, mi_number1 the days out and mi_number2 the injury type id. (Items
+    // made without them, mb_out 0, read the player's own injury.)
     int32_t mi_subject1 = 0;      // first player index, or the side named first
     int32_t mi_subject2 = 0;      // competition id, or the side named second
     int32_t mi_team1 = 0;         // first side (club or nation id)

@@ -314,7 +314,9 @@ const char* CPlayer::GetMoraleText() const
     return "Superb";
 }
 
-const char* CPlayer::GetInjuryDurationText() const
+const char* CPlayer::GetInjuryDurationText() const { return InjuryDurationText(mi_injuryDays); }
+
+const char* InjuryDurationText(int32_t days)
 {
     static const struct {
         int upTo;
@@ -333,12 +335,12 @@ const char* CPlayer::GetInjuryDurationText() const
                  {289, "about nine months"}, {319, "about ten months"},
                  {349, "about eleven months"}, {384, "about a year"}};
     static char buffer[24];
-    if (mi_injuryDays < 0) {
-        std::snprintf(buffer, sizeof buffer, "%d days", mi_injuryDays);
+    if (days < 0) {
+        std::snprintf(buffer, sizeof buffer, "%d days", days);
         return buffer;
     }
     for (const auto& band : bands) {
-        if (mi_injuryDays <= band.upTo)
+        if (days <= band.upTo)
             return band.text;
     }
     return "over a year";

@@ -407,6 +407,12 @@ struct CPlayer {
     friend bool operator==(const CPlayer&, const CPlayer&) = default;
 };
 
+// The words for an injury's days out, as the player's
+// GetInjuryDurationText gives them for his remaining days: "a few days"
+// for 0, "a day" ... "about a year" by bands, "over a year" past 384 days,
+// and the bare number ("-1 days") for a negative count.
+const char* InjuryDurationText(int32_t days);
+
 // Ratings of the player at an index of g_Players; 0 for an index outside
 // the table.
 int GetBattingRating(int playerIndex);

@@ -299,7 +299,10 @@ struct CStaff {
     // "World Class", "Great", "Good", "Mediocre", "Poor" or "Bad".
     const char* GetReputationText() const;
     const char* GetRatingText() const;
-    // Makes the record a new computer coach (a retiring coach's successor).
+    // Makes the record a new computer coach (a retiring coach's successor):
+    // results, tenure and job history cleared, a new name, reputation 30 to
+    // 69, second rating 50 to 79, and a birth year that makes him 30 to 44
+    // in this calendar year (day and month kept).
     void Regenerate();
     void LeaveClubJob();
     void LeaveNationalJob();

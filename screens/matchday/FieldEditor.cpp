@@ -228,6 +228,16 @@ void FieldEditor_Open()
     g_fieldEditorWindow->Show(true);
 }
 
+void FieldEditor_ForgetField()
+{
+    if (g_fieldEditorWindow)
+        g_fieldEditorWindow->Hide();
+    g_editField = CFieldSetting{};
+    g_editFieldIndex = 0;
+    g_dragFielder = 0;
+    g_fieldDragging = false;
+}
+
 bool FieldEditor_HandleInput()
 {
     if (!Visible(g_fieldEditorWindow))

@@ -114,6 +114,17 @@ bool RedBall()
     return type == MATCHTYPE_TEST || type == MATCHTYPE_MULTI_DAY || type == MATCHTYPE_5;
 }
 
+// The ball, the four at the wicket and eight fielders stand nowhere until
+// a replay's samples place them.
+void UnplaceMovingMarkers()
+{
+    for (int i = 0; i < MARKERS_RESET; ++i) {
+        CViewMarker& m = g_viewScene.m_markers[i];
+        m.mf_x = m.mf_y = m.mf_z = -1.0f;
+        m.mf_prevX = m.mf_prevY = m.mf_prevZ = -1.0f;
+    }
+}
+
 void ClearFiredFlags(CBallReplay& replay)
 {
     for (CMatchViewEvent& e : replay.mv_events)
@@ -360,11 +371,7 @@ void StartBallReplay(const CReplayRef& ref)
 {
     // 1, 2. A new ball: the moving markers unplaced, the sample scan from
     // the start.
-    for (int i = 0; i < MARKERS_RESET; ++i) {
-        CViewMarker& m = g_viewScene.m_markers[i];
-        m.mf_x = m.mf_y = m.mf_z = -1.0f;
-        m.mf_prevX = m.mf_prevY = m.mf_prevZ = -1.0f;
-    }
+    UnplaceMovingMarkers();
     g_replaySampleCursor = 0;
     CBallReplay* replay = ref.Get();
     if (!replay)
@@ -508,6 +515,24 @@ void HighlightsWindow_Draw()
     g_pSystem->DrawTextf(560, 740, ALIGN_CENTRE, WHITE, GameFont(&CGame::m_titleFont), "%d.%d %s to %s",
                          replay->mi_over, replay->mi_ballOfOver, SurnameOf(replay->mi_bowler),
                          SurnameOf(replay->mi_striker));
+}
+
+void HighlightsWindow_ForgetReplay()
+{
+    if (ReplayWindowVisible()) {
+        g_highlightsWindow->mb_onTop = 0;
+        g_highlightsWindow->mb_visible = 0;
+    }
+    g_currentReplay.Reset();
+    g_replaySampleCursor = 0;
+    g_replayStarted = 0;
+    g_replayPaused = 0;
+    // The scene showed the old match: its players stand nowhere until the
+    // next replay places them, its stumps stand again.
+    UnplaceMovingMarkers();
+    g_viewScene.mi_header1 = UPPER_INTACT;
+    g_viewScene.mi_header2 = LOWER_INTACT;
+    g_viewScene.mb_flag1 = 0;
 }
 
 void CreateHighlightsWindow()

@@ -41,6 +41,10 @@ void RewindBallReplay();
 void ProcessReplayTime();
 // The 2D view with the field picture's top-left corner at (x, y).
 void DrawViewScene(int x, int y);
+// A loaded game has replaced the match lists: the view lets go of the
+// replay it played (the window, if up, closes), and its scene shows none
+// of the old match's players or broken stumps.
+void HighlightsWindow_ForgetReplay();
 // Makes the Highlights window (a previous one goes) and adds it to the match
 // screen's root panel. The window belongs to this file.
 void CreateHighlightsWindow();

@@ -15,6 +15,10 @@ void MatchScreen_DrawManhatten();
 // g_LiveMatches); the view takes it from the info scroll bar.
 extern int32_t g_otherScoresFirst;
 
+// A loaded game has replaced the match lists: the cells name no replay and
+// no bowler of the old match, and Other Scores starts at its first match.
+void InfoViews_ForgetMatch();
+
 // An over's number as the Recent Overs view writes it: 1st, 2nd, 3rd, 4th,
 // ..., 11th, 12th, 13th, ..., 21st. Written into buffer (size bytes).
 void FormatOverOrdinal(int number, char* buffer, size_t size);

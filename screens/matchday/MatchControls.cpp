@@ -54,12 +54,14 @@ void ForRowSpots(void (*action)(CWidget*))
         action(s);
 }
 
-// The fielding side of the current innings is a user side.
-bool UserFields(const CMatch& m)
-{
-    const int fielding = m.CurrentInnings().mi_fieldingSide;
-    return (fielding == m.mi_homeId && m.mb_homeHuman) || (fielding == m.mi_awayId && m.mb_awayHuman);
-}
+// What the controls were last laid out for: the watched match (by its
+// serial) and its current innings.
+struct CLaidOutFor {
+    bool mb_set = false;
+    uint32_t mu_matchSerial = 0;
+    int32_t mi_innings = -1;
+};
+CLaidOutFor g_laidOutFor;
 
 // Take Power Play for the fielding user side of a one-day international.
 void RefreshPowerPlay(const CMatch& m)
@@ -76,7 +78,47 @@ void RefreshPowerPlay(const CMatch& m)
     }
 }
 
+// The role's own controls hidden and off: the batting role's lock boxes
+// and Declare, the fielding role's plan names, Bowler, Take Power Play and
+// Take new ball.
+void HideRoleControls()
+{
+    for (CHotSpot* s : g_tacticsNameSpots)
+        SetVisible(s, false);
+    for (CTickBox* box : g_lockAggressionBoxes)
+        SetVisible(box, false);
+    for (CWidget* w : {static_cast<CWidget*>(g_declareButton), static_cast<CWidget*>(g_bowlerButton),
+                       static_cast<CWidget*>(g_powerPlayButton), static_cast<CWidget*>(g_newBallButton)}) {
+        SetVisible(w, false);
+        DisableNormal(w);
+    }
+}
+
+// The tactics arrows and the two player spots, which both roles share.
+void SetSharedTacticsVisible(bool visible)
+{
+    for (CButton* b : g_tacticsArrowButtons)
+        SetVisible(b, visible);
+    for (CHotSpot* s : g_tacticsPlayerSpots)
+        SetVisible(s, visible);
+}
+
 } // namespace
+
+int32_t UserRoleOf(const CMatch& match)
+{
+    if (UserFields(match))
+        return USERROLE_FIELDING;
+    if (UserBats(match))
+        return USERROLE_BATTING;
+    return USERROLE_NONE;
+}
+
+bool UserPlaysSide(const CMatch& match, int sideId) { return match.SideIsHuman(sideId); }
+
+bool UserBats(const CMatch& match) { return UserPlaysSide(match, match.CurrentInnings().mi_battingSide); }
+
+bool UserFields(const CMatch& match) { return UserPlaysSide(match, match.CurrentInnings().mi_fieldingSide); }
 
 bool FollowOnEnforced(const CMatch& match)
 {
@@ -110,15 +152,13 @@ void MatchScreen_HideTacticsControls()
 
 void MatchScreen_ShowTacticsControls()
 {
-    for (CButton* b : g_tacticsArrowButtons)
-        SetVisible(b, true);
-    for (CHotSpot* s : g_tacticsPlayerSpots)
-        SetVisible(s, true);
+    // Without a side of the user's there are no tactics to offer.
+    SetSharedTacticsVisible(g_userRole != USERROLE_NONE);
     if (g_userRole == USERROLE_BATTING) {
         SetVisible(g_lockAggressionBoxes[0], true);
         SetVisible(g_lockAggressionBoxes[1], true);
         SetVisible(g_declareButton, true);
-    } else {
+    } else if (g_userRole == USERROLE_FIELDING) {
         SetVisible(g_bowlerButton, true);
         for (CHotSpot* s : g_tacticsNameSpots)
             SetVisible(s, true);
@@ -273,17 +313,28 @@ void MatchScreen_RefreshControls(bool force)
     CMatch* m = WatchedMatch();
     if (!m)
         return;
+    g_laidOutFor = {true, m->mu_serial, m->CurrentInningsSlot()};
     const bool inPlay = InPlay(*m);
+    const bool playing = force || inPlay;
     if (inPlay)
         for (CButton* b : g_tacticsArrowButtons)
             Enable(b);
-    if (force || inPlay) {
-        for (CButton* b : g_playerPanelArrowButtons)
-            Enable(b);
-        for (CButton* b : g_playerPanelEditButtons)
-            Enable(b);
-        g_userRole = UserFields(*m) ? USERROLE_FIELDING : USERROLE_BATTING;
+    // The role follows the match whatever its state: after Autoplay, a
+    // declaration or the follow-on the batting side may have changed while
+    // the match stands, and the panel must not go on offering the controls
+    // of the side the user no longer captains.
+    const int32_t role = UserRoleOf(*m);
+    const bool roleChanged = role != g_userRole;
+    g_userRole = role;
+    if (playing || roleChanged) {
+        if (playing) {
+            for (CButton* b : g_playerPanelArrowButtons)
+                Enable(b);
+            for (CButton* b : g_playerPanelEditButtons)
+                Enable(b);
+        }
         if (g_userRole == USERROLE_FIELDING) {
+            SetSharedTacticsVisible(true);
             if (m->mi_matchType == MATCHTYPE_ODI)
                 RefreshPowerPlay(*m);
             SetVisible(g_bowlerButton, true);
@@ -304,7 +355,8 @@ void MatchScreen_RefreshControls(bool force)
             SetVisible(g_lockAggressionBoxes[1], false);
             if (m->mb_offerNewBall)
                 SetVisible(g_newBallButton, true);
-        } else {
+        } else if (g_userRole == USERROLE_BATTING) {
+            SetSharedTacticsVisible(true);
             for (CHotSpot* s : g_tacticsNameSpots)
                 SetVisible(s, false);
             SetVisible(g_powerPlayButton, false);
@@ -313,8 +365,14 @@ void MatchScreen_RefreshControls(bool force)
             SetVisible(g_lockAggressionBoxes[1], true);
             SetVisible(g_bowlerButton, false);
             DisableNormal(g_bowlerButton);
+            // The new ball is the fielding side's to take.
+            SetVisible(g_newBallButton, false);
             SetVisible(g_declareButton, true);
             Enable(g_declareButton);
+        } else {
+            // The computer plays both sides: nothing of theirs is offered.
+            HideRoleControls();
+            SetSharedTacticsVisible(false);
         }
     }
 
@@ -349,14 +407,31 @@ void MatchScreen_RefreshControls(bool force)
         default:
             break;
         }
-    } else {
+    } else if (g_userRole == USERROLE_FIELDING) {
         MatchScreen_CheckPlanRestrictions();
     }
+    // A role taken up while the match stands (a break, the close, the end)
+    // shows its controls, but they wait with the match for Continue.
+    if (roleChanged && !playing)
+        for (CWidget* w : {static_cast<CWidget*>(g_declareButton), static_cast<CWidget*>(g_bowlerButton),
+                           static_cast<CWidget*>(g_powerPlayButton)})
+            DisableNormal(w);
 
     if (g_highlightsWindow && g_highlightsWindow->mb_visible) {
         MatchScreen_HideScoreboardControls();
         MatchScreen_HideTacticsControls();
     }
+}
+
+void MatchScreen_FollowInningsChange()
+{
+    const CMatch* m = WatchedMatch();
+    if (!m)
+        return;
+    if (g_laidOutFor.mb_set && g_laidOutFor.mu_matchSerial == m->mu_serial &&
+        g_laidOutFor.mi_innings == m->CurrentInningsSlot())
+        return;
+    MatchScreen_RefreshControls(false);
 }
 
 void MatchScreen_CheckPlanRestrictions()

@@ -25,8 +25,27 @@ void MatchScreen_CloseReplay();
 void MatchScreen_OpenSelectBowler();
 void MatchScreen_OpenSelectBatsman();
 void MatchScreen_RefreshControls(bool force);
+// The refresh again when the watched match's current innings is not the one
+// the controls were last laid out for (or another match is watched): the
+// batting side changes by many roads (a time slice, Autoplay, a declaration,
+// the follow-on, a loaded game), and the left panel always offers the
+// user's side. The match screen calls it every tick.
+void MatchScreen_FollowInningsChange();
 void MatchScreen_CheckPlanRestrictions();
 void PlayerPanel_LayoutStatsTab(int tab);
+
+// Which captain's controls the match gives the user now: the fielding role
+// when the fielding side of the current innings is a user side (also when
+// both are), the batting role when only the batting side is, no role when
+// the computer plays both.
+int32_t UserRoleOf(const CMatch& match);
+// A control that acts for a side (a batsman's aggression, a bowler's plan,
+// the bowler, declaring, the new ball, the powerplay, the next batsman)
+// acts only when the user plays that side; for a side of the computer it
+// changes nothing, whatever the widgets show.
+bool UserPlaysSide(const CMatch& match, int sideId);
+bool UserBats(const CMatch& match);
+bool UserFields(const CMatch& match);
 
 // Whether the follow-on was enforced in the match.
 bool FollowOnEnforced(const CMatch& match);

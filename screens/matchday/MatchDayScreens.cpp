@@ -1,11 +1,27 @@
 #include "screens/matchday/MatchDayScreens.h"
 
+#include "career/SaveGame.h"
 #include "engine/ScreenHooks.h"
+#include "screens/matchday/FieldEditor.h"
 #include "screens/matchday/HighlightsWindow.h"
+#include "screens/matchday/InfoViews.h"
 #include "screens/matchday/MatchScreen.h"
+#include "screens/matchday/PlanEditor.h"
+#include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/ScorecardScreen.h"
 #include "screens/matchday/TossScreen.h"
 #include "shell/Game.h"
+
+void MatchDayScreens_ForgetOldMatches()
+{
+    HighlightsWindow_ForgetReplay();
+    ScorecardScreen_ForgetMatch();
+    InfoViews_ForgetMatch();
+    PlayerPanel_ForgetMatch();
+    PlanEditor_ForgetMatch();
+    FieldEditor_ForgetField();
+    MatchScreen_ForgetMatch();
+}
 
 void RegisterMatchDayScreens()
 {
@@ -28,4 +44,6 @@ void RegisterMatchDayScreens()
     // Every recorded ball of a match with a user side goes to the replay
     // player, which decides by the highlight options whether to show it.
     ScreenHooks().startBallReplay = [](CMatch&, CBallReplay* replay) { StartBallReplay(replay); };
+    // A loaded game replaces the match lists under these screens.
+    SetSavedGameCommitHook(MatchDayScreens_ForgetOldMatches);
 }

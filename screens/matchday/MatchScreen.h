@@ -61,7 +61,8 @@ enum TopView : int32_t {
 
 // Which captain's controls the screen offers.
 enum UserRole : int32_t {
-    USERROLE_BATTING = 5101,  // the fielding side is run by the computer
+    USERROLE_NONE = 0,        // neither side is a user side: no captain's controls
+    USERROLE_BATTING = 5101,  // the batting side is a user side, the fielding side the computer's
     USERROLE_FIELDING = 5102, // the fielding side is a user side
 };
 
@@ -278,6 +279,12 @@ void MatchScreen_DeviceReset();
 void MatchScreen_Draw();
 void MatchScreen_HandleInput();
 void MatchScreen_Update();
+
+// A loaded game has replaced the match lists: the screen lets go of all it
+// kept of the old watched match (the popups waiting, the Select window's
+// turn, the cells' replay indices, the play state) and closes any of its
+// windows that is up.
+void MatchScreen_ForgetMatch();
 
 // Draw callback of the Autoplay window.
 void AutoplayWindow_Draw();

@@ -514,7 +514,8 @@ void DrawEditedBall(int wx, int wy)
 void PlanEditor_OpenFromPanel(int32_t batsman)
 {
     CMatch* m = WatchedMatch();
-    if (!m || (batsman != 0 && batsman != 1) || g_userRole != USERROLE_FIELDING)
+    // Only the user's own bowlers have plans he may edit.
+    if (!m || (batsman != 0 && batsman != 1) || g_userRole != USERROLE_FIELDING || !UserFields(*m))
         return;
     if (g_playerPanelKind < PANEL_BOWLER1 || g_playerPanelKind > PANEL_OTHER_BOWLER || !IsSlot(g_playerPanelLine) ||
         !IsInnings(g_playerPanelInnings))
@@ -537,7 +538,7 @@ void PlanEditor_OpenFromPanel(int32_t batsman)
 void PlanEditor_OpenFromTactics(int32_t spot)
 {
     CMatch* m = WatchedMatch();
-    if (!m || spot < 0 || spot > 3 || g_userRole != USERROLE_FIELDING)
+    if (!m || spot < 0 || spot > 3 || g_userRole != USERROLE_FIELDING || !UserFields(*m))
         return;
     const int slot = spot < 2 ? m->mi_bowler1 : m->mi_bowler2;
     const int batsman = spot % 2;
@@ -555,6 +556,20 @@ void PlanEditor_OpenFromTactics(int32_t spot)
     g_playerPanelLine = slot;
     g_planEditFromPanel = 0;
     BeginEditing(*m, slot, position, batsman, *plan);
+}
+
+void PlanEditor_ForgetMatch()
+{
+    if (g_planEditorWindow)
+        g_planEditorWindow->Hide();
+    g_origin = CEditOrigin{};
+    g_editPlan = CBowlingPlan{};
+    g_editBall = CBowlingPlanBall{};
+    g_editBallIndex = 0;
+    g_editPlanOpenName.clear();
+    g_planChanged = 0;
+    g_planEditFromPanel = 0;
+    g_planEditBatsman = 0;
 }
 
 void PlanEditor_Reshow()

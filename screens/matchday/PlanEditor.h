@@ -27,6 +27,9 @@ void PlanEditor_OpenFromTactics(int32_t spot);
 // The editor's clicks while its window is up; true when the window was up
 // (the rest of the screen takes no input then).
 bool PlanEditor_HandleInput();
+// A loaded game has replaced the match lists and the plan lists: the
+// editor (closed, if up) holds no plan, bowler or batsman of the old match.
+void PlanEditor_ForgetMatch();
 // Back from the field editor: the plan editor shown and modal again.
 void PlanEditor_Reshow();
 

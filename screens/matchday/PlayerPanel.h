@@ -41,6 +41,10 @@ extern std::vector<CShotPoint> g_shotPoints;
 // layout of the chosen tab's controls follows it.
 void PlayerPanel_Open(int32_t kind);
 
+// A loaded game has replaced the match lists: the panel (closed, if up)
+// names no innings, line or delivery of the old match.
+void PlayerPanel_ForgetMatch();
+
 // The panel window's draw callback: the header and the page of the current
 // tab, for a batsman or a bowler.
 void PlayerPanel_Draw();

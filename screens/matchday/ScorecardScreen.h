@@ -61,6 +61,11 @@ extern CDropDown* g_scorecardCardList;
 extern CScrollBar* g_scorecardNotesBar;
 extern CSprite* g_scorecardPitchPicture;
 
+// A loaded game has replaced the match lists: the screen shows no match
+// (g_scorecardMatch is cleared by the loader) and its page, card, innings
+// and batsman go back to where the screen starts.
+void ScorecardScreen_ForgetMatch();
+
 // Source 1 is the finished matches, any other value the live ones; an index
 // outside the list opens the home page instead.
 void ScorecardScreen_Open(int source, int index);

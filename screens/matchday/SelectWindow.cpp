@@ -249,6 +249,9 @@ void DrawBatsmanList(const CMatch& m, int wx, int wy)
 // keeper), and then the window stays for another choice.
 void ChooseBowler(CMatch& m, int row)
 {
+    // The computer chooses its own bowlers.
+    if (!UserFields(m))
+        return;
     if (m.ChooseNextBowler(row) && g_selectWindow)
         g_selectWindow->Hide();
 }
@@ -267,7 +270,8 @@ void ChooseBatsman(CMatch& m, int row)
 {
     CInnings& in = m.CurrentInnings();
     const int incoming = IncomingBatsmanPosition(m);
-    if (incoming < 0 || !IsSideIndex(row))
+    // The computer sends in its own batsmen.
+    if (incoming < 0 || !IsSideIndex(row) || !UserBats(m))
         return;
     CBattingLine& chosen = in.LineAtPosition(row);
     if (row != incoming && chosen.mi_howOut != DISMISSAL_DID_NOT_BAT)
@@ -303,7 +307,8 @@ void ChooseBatsman(CMatch& m, int row)
 void DeclareInnings(bool fromSelectWindow)
 {
     CMatch* m = WatchedMatch();
-    if (!m || !m->Declare())
+    // Only the user's own innings is his to close.
+    if (!m || !UserBats(*m) || !m->Declare())
         return;
     DisableNormal(g_mainButton);
     DisableNormal(g_declareButton);
@@ -417,27 +422,31 @@ bool MatchScreen_HandleDecisionWindows()
 void MatchScreen_HandleDecisionButtons()
 {
     CMatch* m = WatchedMatch();
+    // Each of these buttons decides for one side; a press left over a side
+    // the computer plays only stops play.
+    const bool fields = m && UserFields(*m);
     if (TakeClick(g_bowlerButton)) {
         MatchScreen_StopPlay();
-        MatchScreen_OpenSelectBowler();
+        if (fields)
+            MatchScreen_OpenSelectBowler();
     }
     if (TakeClick(g_declareButton)) {
         MatchScreen_StopPlay();
-        if (g_declareWindow)
+        if (g_declareWindow && m && UserBats(*m))
             g_declareWindow->Show(true);
     }
     if (TakeClick(g_newBallButton)) {
         MatchScreen_StopPlay();
-        if (m) {
+        if (fields) {
             m->mb_offerNewBall = 0;
             m->AnswerNewBall(true);
+            SetVisible(g_newBallButton, false);
         }
-        SetVisible(g_newBallButton, false);
     }
     if (TakeClick(g_powerPlayButton)) {
         MatchScreen_StopPlay();
         // While a powerplay is in force the press only stops play.
-        if (m && !m->CurrentInnings().IsPowerplayActive()) {
+        if (fields && !m->CurrentInnings().IsPowerplayActive()) {
             m->CurrentInnings().StartPowerplay();
             DisableNormal(g_powerPlayButton);
         }

@@ -136,6 +136,9 @@ void StepPanelPlan(int batsman, bool up)
         return;
     if (m->m_innings[g_playerPanelInnings].mi_fieldingSide != m->CurrentInnings().mi_fieldingSide)
         return;
+    // The computer's bowlers bowl their own plans.
+    if (!UserFields(*m))
+        return;
     CMatchPlayer& bowler = FieldingSideOf(*m).m_players[g_playerPanelLine];
     const int position = batsman == 0 ? m->mi_batsmanA : m->mi_batsmanB;
     if (up)
@@ -354,7 +357,7 @@ void MatchScreen_OpenTacticsPlayer(int spot)
         g_playerPanelInnings = innings;
         CollectBatsmanShots(*m, innings, line);
         PlayerPanel_Open(PLAYERPANEL_BATSMAN);
-    } else {
+    } else if (g_userRole == USERROLE_FIELDING) {
         const int slot = spot == 0 ? m->mi_bowler1 : m->mi_bowler2;
         if (!IsSlot(slot)) {
             NoteDamagedMatch(*m, "a bowler in use");
@@ -364,6 +367,8 @@ void MatchScreen_OpenTacticsPlayer(int spot)
         g_playerPanelKind = spot == 0 ? PANEL_BOWLER1 : PANEL_BOWLER2;
         g_playerPanelInnings = innings;
         PlayerPanel_Open(PLAYERPANEL_BOWLER);
+    } else {
+        return; // no side of the user's: the panel names nobody
     }
     MatchScreen_HideScoreboardControls();
 }
@@ -447,13 +452,16 @@ void MatchScreen_StepTactics(int row, bool up)
             NoteDamagedMatch(*m, line < 0 ? "a batsman at the crease" : "a bowler in use");
             return;
         }
+        // Arrows left over the computer's batsmen move nothing.
+        if (!UserBats(*m))
+            return;
         CMatchPlayer& player = BattingSideOf(*m).m_players[line];
         float& aggression = player.mf_aggression[bowlerSlot];
         aggression = up ? std::min(aggression + AGGRESSION_STEP, AGGRESSION_MAX)
                         : std::max(aggression - AGGRESSION_STEP, AGGRESSION_MIN);
         if (g_lockAggressionBoxes[batsman] && g_lockAggressionBoxes[batsman]->mb_checked)
             player.LockAggression(bowlerSlot);
-    } else {
+    } else if (g_userRole == USERROLE_FIELDING) {
         // Rows 1, 2: bowler 1 against the first, second batsman; rows 3, 4:
         // bowler 2.
         const int bowlerSlot = bowlers[row / 2];
@@ -461,6 +469,9 @@ void MatchScreen_StepTactics(int row, bool up)
             NoteDamagedMatch(*m, "a bowler in use");
             return;
         }
+        // Arrows left over the computer's bowlers move nothing.
+        if (!UserFields(*m))
+            return;
         CMatchPlayer& bowler = FieldingSideOf(*m).m_players[bowlerSlot];
         if (up)
             bowler.NextPlanAgainst(positions[row % 2]);

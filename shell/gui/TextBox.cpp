@@ -39,15 +39,6 @@ const CTextKey* FindTextKey(int scanCode)
 
 namespace {
 
-bool KeyDown(int code)
-{
-    return g_pSystem && g_pSystem->m_input.IsKeyDown(code);
-}
-
-// A held Backspace waits this many ticks after the first press before the
-// next one deletes.
-constexpr int32_t BACKSPACE_WAIT = 1;
-
 // The text starts this far inside the box; the caret, two pixels wide right
 // after the text, needs this much room at the right: itself and the box's
 // two-pixel edge.
@@ -87,50 +78,45 @@ void CTextBox::Reset(uint8_t left, uint8_t)
         mb_focus = 0;
 }
 
-void CTextBox::OnKey(int key, int shift)
+void CTextBox::OnKey(int, int)
 {
-    if (!mb_focus || mb_visible != 1 || mb_disabled)
+    if (!mb_focus || mb_visible != 1 || mb_disabled || !g_pSystem)
         return;
-    if (key == DIK_RETURN) {
-        mb_focus = 0;
+    // The keys pressed since the last poll, every one in the order typed and
+    // each with its own shift state, however many fell into one tick and
+    // however briefly each was down. The panels call this more than once a
+    // tick; the presses are taken at the first call.
+    const CInput& input = g_pSystem->m_input;
+    if (mb_pressesTaken && mi_pollTaken == input.PollNumber())
         return;
-    }
-    // A latch lasts while its key is down.
-    for (const CTextKey& k : TEXT_KEYS)
-        if (!KeyDown(k.mi_scanCode))
-            mb_keyLatch[k.mi_scanCode] = 0;
-    if (!KeyDown(DIK_RETURN))
-        mb_keyLatch[DIK_RETURN] = 0;
-    if (!KeyDown(DIK_BACK))
-        mb_keyLatch[DIK_BACK] = 0;
-
-    if (key == DIK_BACK) {
-        if (mb_keyLatch[DIK_BACK])
-            return;
-        if (mi_clickLatch != 0) {
-            --mi_clickLatch;
-            return;
-        }
-        size_t length = strnlen(ms_caption, CAPTION_SIZE);
-        if (length > 0)
-            ms_caption[length - 1] = '\0';
-        MeasureCaption();
-        mb_keyLatch[DIK_BACK] = 1;
-        mi_clickLatch = BACKSPACE_WAIT;
-        return;
-    }
-
-    const CTextKey* entry = FindTextKey(key);
-    if (!entry || mb_keyLatch[key])
-        return;
-    // The caption holds the text, so it never takes more than it can store.
+    mb_pressesTaken = 1;
+    mi_pollTaken = input.PollNumber();
     size_t length = strnlen(ms_caption, CAPTION_SIZE);
-    if (static_cast<int32_t>(length) >= Capacity())
-        return;
-    ms_caption[length] = shift == SHIFT_DOWN ? entry->mc_shifted : entry->mc_plain;
-    ms_caption[length + 1] = '\0';
-    MeasureCaption();
-    mb_keyLatch[key] = 1;
+    bool changed = false;
+    for (int i = 0; i < input.PressCount(); ++i) {
+        const CKeyPress& press = input.Press(i);
+        if (press.mi_code == DIK_RETURN) {
+            // Enter ends editing; what was typed after it is not for the box.
+            mb_focus = 0;
+            break;
+        }
+        if (press.mi_code == DIK_BACK) {
+            if (length > 0) {
+                ms_caption[--length] = '\0';
+                changed = true;
+            }
+            continue;
+        }
+        const CTextKey* entry = FindTextKey(press.mi_code);
+        // The caption holds the text, so it never takes more than it can store.
+        if (!entry || static_cast<int32_t>(length) >= Capacity())
+            continue;
+        ms_caption[length++] = press.mb_shift ? entry->mc_shifted : entry->mc_plain;
+        ms_caption[length] = '\0';
+        changed = true;
+    }
+    if (changed)
+        MeasureCaption();
 }
 
 int32_t CTextBox::TextShift() const

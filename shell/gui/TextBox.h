@@ -1,8 +1,10 @@
 #pragma once
 // The one-line text entry. The text is the widget's caption, so it holds at
 // most 99 characters whatever maxLength says. A left click inside gives the
-// box the focus; Enter or a left press elsewhere takes it away. Each newly
-// pressed key of the key table types one character; a held key types once.
+// box the focus; Enter or a left press elsewhere takes it away. Each press
+// of a key of the key table types one character and each press of Backspace
+// deletes one, in the order the keys were pressed, however many presses fall
+// into one tick; a held key acts once.
 #include "shell/gui/Widget.h"
 
 // The longest text a box accepts by default; the caption's size caps it.
@@ -47,4 +49,9 @@ public:
     int32_t mi_alignment = 1; // 1 left-aligned, 3 centred
     int32_t mi_maxLength = TEXTBOX_DEFAULT_MAX;
     uint8_t mb_focus = 0;
+
+private:
+    // The keyboard poll whose presses the box has taken.
+    uint8_t mb_pressesTaken = 0;
+    uint32_t mi_pollTaken = 0;
 };

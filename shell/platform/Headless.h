@@ -67,6 +67,12 @@ private:
     bool mb_ok = false;
 };
 
+// Events as the window system makes them: the pointer moved to (x, y), a
+// mouse button going down or up at (x, y), a key going down or up.
+SDL_Event MouseMotionEvent(int x, int y);
+SDL_Event MouseButtonEvent(int x, int y, bool down, uint8_t button = SDL_BUTTON_LEFT);
+SDL_Event KeyEvent(SDL_Scancode code, bool down);
+
 // Puts an event into SDL's queue, as the window system would.
 bool InjectEvent(const SDL_Event& event);
 // Puts a window event (SDL_WINDOWEVENT_FOCUS_LOST, ..._CLOSE ...) into the queue.

@@ -122,6 +122,8 @@ CInput::CInput()
 {
     std::memset(mb_keyDown, 0, sizeof mb_keyDown);
     std::memset(mb_keyPressed, 0, sizeof mb_keyPressed);
+    std::memset(mb_keyReleased, 0, sizeof mb_keyReleased);
+    std::memset(mb_keyRepressed, 0, sizeof mb_keyRepressed);
     std::memset(mb_buttonDown, 0, sizeof mb_buttonDown);
     std::memset(mb_buttonPressed, 0, sizeof mb_buttonPressed);
     std::memset(mb_keyState, 0, sizeof mb_keyState);
@@ -143,9 +145,23 @@ void CInput::HandleEvent(const SDL_Event& event)
         if (code == 0)
             break;
         bool down = event.type == SDL_KEYDOWN;
-        mb_keyDown[code] = down ? 1 : 0;
-        if (down)
-            mb_keyPressed[code] = 1;
+        if (!down) {
+            mb_keyDown[code] = 0;
+            mb_keyReleased[code] = 1;
+            break;
+        }
+        // The system repeats a held key; that is no new press.
+        if (event.key.repeat && mb_keyDown[code])
+            break;
+        if ((mb_keyState[code] & 0x80) && mb_keyReleased[code])
+            mb_keyRepressed[code] = 1;
+        mb_keyDown[code] = 1;
+        mb_keyPressed[code] = 1;
+        if (mi_presses < PRESS_QUEUE_SIZE) {
+            const bool shift =
+                (event.key.keysym.mod & KMOD_SHIFT) != 0 || mb_keyDown[DIK_LSHIFT] || mb_keyDown[DIK_RSHIFT];
+            m_presses[mi_presses++] = CKeyPress{static_cast<uint8_t>(code), static_cast<uint8_t>(shift ? 1 : 0)};
+        }
         break;
     }
     case SDL_MOUSEMOTION:
@@ -185,6 +201,10 @@ void CInput::ReleaseAll()
 {
     std::memset(mb_keyDown, 0, sizeof mb_keyDown);
     std::memset(mb_keyPressed, 0, sizeof mb_keyPressed);
+    std::memset(mb_keyReleased, 0, sizeof mb_keyReleased);
+    std::memset(mb_keyRepressed, 0, sizeof mb_keyRepressed);
+    mi_presses = 0;
+    mi_pollPresses = 0;
     std::memset(mb_buttonDown, 0, sizeof mb_buttonDown);
     std::memset(mb_buttonPressed, 0, sizeof mb_buttonPressed);
     std::memset(mb_keyState, 0, sizeof mb_keyState);
@@ -197,9 +217,32 @@ void CInput::ReleaseAll()
 
 void CInput::PollKeyboard()
 {
+    for (int i = 0; i < KEY_COUNT; ++i) {
+        if (mb_keyRepressed[i]) {
+            // Let go and pressed again since the last poll: up now, and the
+            // new press reads as down at the next poll.
+            mb_keyState[i] = 0;
+            mb_keyRepressed[i] = 0;
+            mb_keyPressed[i] = 1;
+        } else {
+            mb_keyState[i] = (mb_keyDown[i] || mb_keyPressed[i]) ? 0x80 : 0;
+            mb_keyPressed[i] = 0;
+        }
+    }
+    // A key that is up now has been up since this poll.
     for (int i = 0; i < KEY_COUNT; ++i)
-        mb_keyState[i] = (mb_keyDown[i] || mb_keyPressed[i]) ? 0x80 : 0;
-    std::memset(mb_keyPressed, 0, sizeof mb_keyPressed);
+        mb_keyReleased[i] = mb_keyDown[i] ? 0 : 1;
+    std::copy(m_presses, m_presses + mi_presses, m_pollPresses);
+    mi_pollPresses = mi_presses;
+    mi_presses = 0;
+    ++mi_pollNumber;
+}
+
+bool CInput::AnyHeld() const
+{
+    const auto down = [](uint8_t b) { return b != 0; };
+    return std::any_of(std::begin(mb_keyDown), std::end(mb_keyDown), down)
+           || std::any_of(std::begin(mb_buttonDown), std::end(mb_buttonDown), down);
 }
 
 void CInput::PollMouse()

@@ -7,7 +7,14 @@
 // numbering, DIK_* below), one byte per code with the top bit (0x80) set
 // while the key is down. A key or button that was pressed and released
 // between two polls still reads as down in the first of them, so a quick tap
-// is never lost.
+// is never lost. A key that was down at one poll, then let go and pressed
+// again before the next, reads as up at that next poll and down at the one
+// after: code that acts once per press sees the release and the new press.
+//
+// Every press (not the system's repeats of a held key) is also queued in
+// order with the shift state it was made with; a poll hands the presses made
+// since the previous one to the tick, so a text box can take every typed key
+// in order however many fall into one tick.
 //
 // The mouse position is in surface pixels: with the renderer's logical size
 // set, SDL already hands mouse events over in those coordinates. It changes
@@ -130,9 +137,18 @@ constexpr int DIK_APPS = 221;
 // The game's scan code of an SDL scancode; 0 for a key the game has no code for.
 int DikFromSdlScancode(SDL_Scancode scancode);
 
+// One key press: the game's scan code and whether a shift key was down.
+struct CKeyPress {
+    uint8_t mi_code = 0;
+    uint8_t mb_shift = 0;
+};
+
 class CInput {
 public:
     static constexpr int KEY_COUNT = 256;
+    // Presses kept between two polls; any beyond are dropped (a tick lasts
+    // 1/100 s, so only a long hold-up of the loop comes near it).
+    static constexpr int PRESS_QUEUE_SIZE = 256;
     static constexpr int BUTTON_COUNT = 4;    // left, right, middle, fourth
     static constexpr int WHEEL_NOTCH = 120;   // wheel movement of one notch
     static constexpr int MOUSE_MAX_X = 1024;  // the pointer stops at the surface size
@@ -170,16 +186,33 @@ public:
     // (earlier rows) when turned away, 0 when it was not turned.
     int WheelRowStep() const { return mi_wheel < 0 ? 1 : mi_wheel > 0 ? -1 : 0; }
 
+    // The presses the last poll handed over, in the order they were made.
+    int PressCount() const { return mi_pollPresses; }
+    const CKeyPress& Press(int i) const { return m_pollPresses[i]; }
+    // Counts the keyboard polls, so that a reader can take a poll's presses
+    // once however often it is called in that tick.
+    uint32_t PollNumber() const { return mi_pollNumber; }
+
+    // True while any key or button is down now (not as of the last poll).
+    bool AnyHeld() const;
+
 private:
     // Live state from the events since the last poll.
     uint8_t mb_keyDown[KEY_COUNT];
     uint8_t mb_keyPressed[KEY_COUNT];        // went down since the last poll
+    uint8_t mb_keyReleased[KEY_COUNT];       // has been up since the last poll
+    uint8_t mb_keyRepressed[KEY_COUNT];      // down at the last poll, then up and down again
+    CKeyPress m_presses[PRESS_QUEUE_SIZE];   // since the last poll
+    int mi_presses = 0;
     uint8_t mb_buttonDown[BUTTON_COUNT];
     uint8_t mb_buttonPressed[BUTTON_COUNT];  // went down since the last poll
     int32_t mi_wheelMoved = 0;               // since the last poll
 
     // What the last poll saw.
     uint8_t mb_keyState[KEY_COUNT];
+    CKeyPress m_pollPresses[PRESS_QUEUE_SIZE];
+    int mi_pollPresses = 0;
+    uint32_t mi_pollNumber = 0;
     uint8_t mb_buttons[BUTTON_COUNT];
     uint8_t mb_leftButton = 0;
     uint8_t mb_rightButton = 0;

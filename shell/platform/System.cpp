@@ -236,6 +236,7 @@ bool CSystem::CreateCanvasTexture()
         SDL_DestroyTexture(m_texture);
     m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, CANVAS_WIDTH,
                                   CANVAS_HEIGHT);
+    mb_showAgain = 1;
     return m_texture != nullptr;
 }
 
@@ -306,8 +307,12 @@ void CSystem::HandleEvent(const SDL_Event& event)
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         mb_resetPending = 1;
+        mb_showAgain = 1;
         break;
     case SDL_WINDOWEVENT:
+        // Uncovered, shown, resized, moved: what the window showed may be
+        // gone, so the next frame is sent whatever it holds.
+        mb_showAgain = 1;
         if (!g_pGame)
             break;
         switch (event.window.event) {
@@ -339,6 +344,18 @@ void CSystem::Present()
 {
     if (!m_renderer || !m_texture)
         return;
+    // Sending a frame to the display costs far more than comparing it: an
+    // unchanged screen is not sent again.
+    const size_t count = static_cast<size_t>(CANVAS_WIDTH) * CANVAS_HEIGHT;
+    const uint32_t* pixels = m_canvas.Pixels();
+    if (!mb_showAgain && mv_shownPixels.size() == count
+        && std::memcmp(mv_shownPixels.data(), pixels, count * sizeof(uint32_t)) == 0) {
+        ++mi_presentsSkipped;
+        return;
+    }
+    mv_shownPixels.assign(pixels, pixels + count);
+    mb_showAgain = 0;
+    ++mi_presents;
     SDL_UpdateTexture(m_texture, nullptr, m_canvas.Pixels(), m_canvas.Pitch());
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
@@ -466,6 +483,23 @@ void CSystem::DrawTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t
     }
     // The shadow is drawn for every colour here, black included.
     BlitLines(images, lineX, count, y1, font->LineHeight(), colour, true, CClipRect{x1, y1, x2, y2});
+}
+
+void CSystem::DrawTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* format,
+                             ...)
+{
+    char text[TEXT_BUFFER];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    // Without a usable font nothing can be measured: the text goes on as it
+    // is (and is logged so).
+    if (g_fontsFailed || !font || !font->IsValid()) {
+        DrawTextf(x, y, align, colour, font, "%s", text);
+        return;
+    }
+    DrawTextf(x, y, align, colour, font, "%s", font->FitLine(text, width).c_str());
 }
 
 int CSystem::GetTextWidth(CFont* font, const char* format, ...)

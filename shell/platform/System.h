@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -73,8 +74,12 @@ public:
     int MouseX() const { return m_input.MouseX(); }
     int MouseY() const { return m_input.MouseY(); }
 
-    // Uploads the canvas and shows it.
+    // Uploads the canvas and shows it; a canvas the same as the one shown
+    // last is not sent to the display again, unless the window asked to be
+    // drawn afresh (uncovered, resized, the renderer reset).
     void Present();
+    uint64_t mi_presents = 0;        // canvases sent to the display
+    uint64_t mi_presentsSkipped = 0; // frames that showed nothing new
 
     CCanvas& Canvas() { return m_canvas; }
     const CCanvas& Canvas() const { return m_canvas; }
@@ -92,6 +97,12 @@ public:
     // outside the clip rectangle (what would run past it is cut off).
     void DrawTextClipped(int x, int y, int align, uint32_t colour, CFont* font, const CClipRect& clip,
                          const char* text);
+    // A one-line text placed as DrawTextf places it, made to fit `width`
+    // pixels first (CFont::FitLine: cut with "..." when it is wider). Its
+    // room is [x, x + width) left-aligned, [x - width, x) right-aligned and
+    // width centred on x. The draw log records the text as drawn.
+    void DrawTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* format, ...)
+        __attribute__((format(printf, 8, 9)));
     int GetTextWidth(CFont* font, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour);
     void FillRect(int x1, int y1, int x2, int y2, uint32_t colour);
@@ -146,6 +157,8 @@ private:
     SDL_Texture* m_texture = nullptr;
     uint8_t mb_videoStarted = 0;
     CCanvas m_canvas;
+    std::vector<uint32_t> mv_shownPixels; // the canvas as last presented
+    uint8_t mb_showAgain = 1;             // the display may have lost it
 };
 
 extern CSystem* g_pSystem;

@@ -676,13 +676,87 @@ TEST_F(CoachingTest, RetiringCoachLeavesHisJobsAndStartsAgain)
     EXPECT_EQ(coach.mv_trophies.size(), 1u);
     EXPECT_EQ(coach.mi_careerCounters[STAFFCOUNT_WINS], 0);
     EXPECT_EQ(coach.mi_careerCounters[STAFFCOUNT_LONGEST_TENURE], 0);
-    EXPECT_GE(coach.mi_birthYear, 1963);
+    EXPECT_GE(coach.mi_birthYear, 1963); // 30 to 44 in 2007
     EXPECT_LE(coach.mi_birthYear, 1977);
     EXPECT_GE(coach.mf_reputation, 30.0f);
     EXPECT_LE(coach.mf_reputation, 69.0f);
     EXPECT_GE(coach.mf_secondRating, 50.0f);
     EXPECT_LE(coach.mf_secondRating, 79.0f);
     EXPECT_EQ(coach.mb_humanControlled, 0);
+}
+
+TEST_F(CoachingTest, SixtySeasonsKeepNewCoachesYoungAndClubPostsFilled)
+{
+    // A world the size of the game's: six clubs and sixteen national sides,
+    // each with a coach, and 24 coaches free; born 1945 to 1976.
+    constexpr int CLUBS = 6, NATIONS = 16, COACHES = 46, SEASONS = 60;
+    for (int32_t id = 1; id <= COACHES; ++id) {
+        CStaff& coach = AddCoach(id, static_cast<float>(30 + id % 40), static_cast<float>(50 + id % 30));
+        coach.mi_birthYear = 1945 + (id * 7) % 32;
+        coach.mi_birthMonth = 1 + id % 12;
+        coach.mi_birthDay = 1 + id % 28;
+    }
+    for (int32_t i = 0; i < CLUBS; ++i)
+        AddClub(1001 + i, 1 + i);
+    for (int32_t i = 0; i < NATIONS; ++i)
+        AddNation(1 + i, 1 + CLUBS + i);
+    m_calendar.m_date.mi_day = 1;
+    m_calendar.m_date.mi_month = 4;
+    m_calendar.m_date.mi_year = 2007;
+    GameSrand(44);
+
+    int longestClubVacancy = 0;
+    std::vector<int> vacantDays(CLUBS, 0);
+    for (int season = 0; season < SEASONS; ++season) {
+        SCOPED_TRACE("season " + std::to_string(season) + ", " + FormatDate(m_calendar.m_date));
+        // The change of season: who retires is seen by his record starting
+        // again with no matches.
+        for (CStaff& coach : g_Staff)
+            coach.mi_careerCounters[STAFFCOUNT_MATCHES] = 1;
+        RetireOldCoaches();
+        int youngest = 200, oldest = 0;
+        for (const CStaff& coach : g_Staff) {
+            const int age = coach.GetAge();
+            youngest = std::min(youngest, age);
+            oldest = std::max(oldest, age);
+            // A new coach comes in at 30 to 44 (29 until his birthday in
+            // this year), whatever the year.
+            if (coach.mi_careerCounters[STAFFCOUNT_MATCHES] == 0) {
+                EXPECT_GE(age, 29);
+                EXPECT_LE(age, 44);
+            }
+        }
+        // Spread: old coaches retire, young ones come in.
+        if (season >= 20) {
+            EXPECT_LE(youngest, 40);
+            EXPECT_LE(oldest, 70);
+            EXPECT_GE(oldest - youngest, 15);
+        }
+        // The season's days: the market fills the posts, a club's within
+        // weeks while coaches are free (15 % a day, nobody plays here).
+        const int month = m_calendar.m_date.mi_month;
+        while (m_calendar.m_date.mi_month == month || m_calendar.m_date.mi_month % 6 != 4 ||
+               m_calendar.m_date.mi_day != 1) {
+            m_calendar.RunCoachMarket();
+            for (CStaff& coach : g_Staff)
+                coach.CountTenureDay();
+            for (int i = 0; i < CLUBS; ++i) {
+                const CTeam& club = g_Teams[static_cast<size_t>(i)];
+                vacantDays[static_cast<size_t>(i)] =
+                    club.mi_coachId > 0 || CountFreeCoachesFor(club) == 0 ? 0 : vacantDays[static_cast<size_t>(i)] + 1;
+                longestClubVacancy = std::max(longestClubVacancy, vacantDays[static_cast<size_t>(i)]);
+            }
+            m_calendar.m_date.NextDay();
+        }
+    }
+    EXPECT_LE(longestClubVacancy, 60);
+    // The posts and the coaches' records agree.
+    for (const CTeam& club : g_Teams) {
+        if (club.mi_coachId > 0) {
+            EXPECT_EQ(FindStaff(club.mi_coachId)->mi_teamId, club.mi_id);
+        }
+    }
+    EXPECT_TRUE(CareerProblems().empty());
 }
 
 } // namespace

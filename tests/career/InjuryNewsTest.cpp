@@ -1,12 +1,18 @@
 // A player's injury and recovery in the news: the user coaches of his two
 // clubs, the club of this month's season named, and the day's fitness step
-// that posts them.
+// that posts them; an injury item keeps the injury it was made with.
 #include "CoachingFixture.h"
+
+#include "SaveTestHelpers.h"
 
 #include "career/CareerSeams.h"
 #include "career/DailyUpdates.h"
+#include "career/SaveFile.h"
 
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -68,6 +74,8 @@ TEST_F(InjuryNewsTest, ReachesTheCoachesOfBothClubsAndNamesThisMonthsClub)
                 AddUserOf(club);
             Player().mi_aprilTeam = c.aprilClub;
             Player().mi_octoberTeam = c.octoberClub;
+            Player().mi_injuryDays = 12;
+            Player().mi_injuryTypeId = 3;
             m_calendar.m_date.mi_month = c.month;
             m_calendar.m_date.mi_day = 31;
             m_calendar.m_date.mi_year = 2008;
@@ -84,6 +92,12 @@ TEST_F(InjuryNewsTest, ReachesTheCoachesOfBothClubsAndNamesThisMonthsClub)
                 for (const CNewsEvent& e : coach.mv_pendingNews) {
                     CNewsEvent expected = MakeNewsEvent(newsType, TomorrowsDate());
                     expected.mv_bindings = {{LINK_PLAYER, m_player}, {LINK_CLUB, c.namedClub}};
+                    // An injury carries its days out and its type.
+                    if (newsType == NEWS_PLAYER_INJURED) {
+                        expected.mb_out = 1;
+                        expected.mi_number1 = 12;
+                        expected.mi_number2 = 3;
+                    }
                     EXPECT_EQ(e, expected);
                 }
             }
@@ -115,6 +129,123 @@ TEST_F(InjuryNewsTest, TheDaysFitnessStepPostsARecoveryAndTracesIt)
     // Delivered the next morning: dated tomorrow.
     EXPECT_EQ(g_UserCoaches[0].mv_pendingNews[0].mi_day, 11);
     EXPECT_EQ(g_UserCoaches[0].mv_pendingNews[0].mi_month, 5);
+}
+
+// The injury tags of an item, as the home page expands them.
+std::string InjuryWords(const CNewsItem& item)
+{
+    return ExpandNewsText(item, "<injurylength> with <injurydesc>");
+}
+
+// The user coaches through block 8 of a saved game alone and back.
+std::vector<CUserCoach> SavedAndLoaded(std::vector<CUserCoach> coaches)
+{
+    const std::vector<uint8_t> bytes = EncodeWith(save::UserCoachesBlock<save::Encoder>, coaches);
+    std::vector<CUserCoach> loaded;
+    EXPECT_EQ(ReadBlock(8, "user coaches", save::UserCoachesBlock<save::Decoder>, bytes, loaded), "");
+    return loaded;
+}
+
+TEST_F(InjuryNewsTest, TheItemKeepsTheInjuryItWasMadeWith)
+{
+    AddUserOf(APRIL_CLUB);
+    for (const auto& [id, name, days] : {std::tuple{0, "hamstring strain", 9}, std::tuple{1, "broken finger", 40},
+                                         std::tuple{2, "sprained ankle", 3}}) {
+        CInjuryType type;
+        type.mi_id = id;
+        std::snprintf(type.ms_name, sizeof type.ms_name, "%s", name);
+        type.mi_daysOut = days;
+        g_InjuryTypes.push_back(type);
+    }
+    // A squad with players to spare: the day's fitness step injures one.
+    CTeam& club = *FindTeam(APRIL_CLUB);
+    for (int slot = 0; slot < 16; ++slot) {
+        club.mi_squad[slot] = AddPlayer(30);
+        g_Players.back().mi_aprilTeam = APRIL_CLUB;
+    }
+    CUserCoach& user = g_UserCoaches[0];
+    int32_t hurt = 0;
+    for (uint32_t seed = 1; hurt == 0 && seed < 1000; ++seed) {
+        user.mv_pendingNews.clear();
+        for (int32_t slot : club.mi_squad)
+            if (slot > 0)
+                g_Players[static_cast<size_t>(slot)].mb_injured = 0;
+        GameSrand(seed);
+        UpdatePlayerCondition();
+        if (user.mv_pendingNews.size() == 1)
+            hurt = user.mv_pendingNews[0].mv_bindings[0].mi_id;
+    }
+    ASSERT_GT(hurt, 0);
+    CPlayer& player = g_Players[static_cast<size_t>(hurt)];
+    const std::string words = std::string(InjuryDurationText(player.mi_injuryDays)) + " with " +
+                              g_InjuryTypes[static_cast<size_t>(player.mi_injuryTypeId)].ms_name;
+    const int days = player.mi_injuryDays;
+
+    // Saved while it waits for the morning, it is delivered all the same.
+    std::vector<CUserCoach> loaded = SavedAndLoaded(g_UserCoaches);
+    ASSERT_EQ(loaded.size(), 1u);
+    m_calendar.m_date.NextDay();
+    const CDate& today = m_calendar.m_date;
+    user.DeliverNews(today.mi_day, today.mi_month, today.mi_year);
+    loaded[0].DeliverNews(today.mi_day, today.mi_month, today.mi_year);
+    ASSERT_EQ(user.mv_inbox.size(), 1u);
+    ASSERT_EQ(loaded[0].mv_inbox.size(), 1u);
+    EXPECT_EQ(InjuryWords(loaded[0].mv_inbox[0]), words);
+
+    // While his club plays every day nobody else is hurt.
+    club.mb_playsToday = 1;
+    struct Stage {
+        const char* name;
+        std::function<void()> step;
+    };
+    const Stage stages[] = {
+        {"as delivered", [] {}},
+        {"fit again",
+         [&] {
+             for (int day = 0; day <= days; ++day)
+                 UpdatePlayerCondition();
+             ASSERT_EQ(player.mb_injured, 0);
+             ASSERT_EQ(player.mi_injuryDays, -1);
+         }},
+        {"hurt anew, worse", [&] {
+             player.mb_injured = 1;
+             player.mi_injuryDays = 300;
+             player.mi_injuryTypeId = (player.mi_injuryTypeId + 1) % 3;
+         }},
+        {"the inbox saved and loaded", [&] { g_UserCoaches = SavedAndLoaded(g_UserCoaches); }},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        stage.step();
+        ASSERT_EQ(g_UserCoaches[0].mv_inbox.size(), 1u);
+        EXPECT_EQ(InjuryWords(g_UserCoaches[0].mv_inbox[0]), words);
+    }
+}
+
+TEST_F(InjuryNewsTest, AnItemMadeWithoutItsInjuryReadsThePlayersOwn)
+{
+    // An item from an older save names the player but not the injury: it
+    // reads his injury as it stands, never a negative count of days.
+    CInjuryType type;
+    std::snprintf(type.ms_name, sizeof type.ms_name, "hamstring strain");
+    g_InjuryTypes.push_back(type);
+    CNewsItem item;
+    item.mi_newsType = NEWS_PLAYER_INJURED;
+    item.mi_subject1 = m_player;
+    const struct {
+        int days;
+        uint8_t injured;
+        const char* words;
+    } cases[] = {
+        {20, 1, "about three weeks with hamstring strain"},
+        {0, 1, "a few days with hamstring strain"},
+        {-1, 0, "a few days with hamstring strain"},
+    };
+    for (const auto& c : cases) {
+        Player().mi_injuryDays = c.days;
+        Player().mb_injured = c.injured;
+        EXPECT_EQ(InjuryWords(item), c.words) << c.days;
+    }
 }
 
 } // namespace

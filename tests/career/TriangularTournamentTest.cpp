@@ -4,9 +4,13 @@
 #include "CompetitionFixture.h"
 #include "ResultChecks.h"
 
+#include "career/InternationalResults.h"
+#include "engine/Match.h"
 #include "world/International.h"
 
 #include <cstring>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -218,6 +222,60 @@ TEST_F(TriangularTournamentTest, FinalsTakeTheTopTwoAndTheRoundDatesAfterTheLeag
     EXPECT_EQ(t.mi_finalist2Wins, 1);
     EXPECT_EQ(g_Fixtures.size(), 8u);
     EXPECT_TRUE(AnyProblemContains("the finals are already made"));
+}
+
+// Each pair's series counts the pair's own matches, the scheduled and the
+// played alike: the league's meetings, and the finals for the finalists.
+TEST_F(TriangularTournamentTest, EachPairSeriesCountsItsOwnMatches)
+{
+    CTriangularTournament& t = Tournament(2, 3, 9);
+    CCompetition& ranking = AddCompetition(COMPID_ODI_RANKING, {HOST, TOURISTS, THIRD}, 0);
+    LayOutTable(ranking);
+    // As the tour makes them: host v tourists, tourists v third, host v
+    // third, all with the tournament's id.
+    for (auto [side1, side2] : {std::pair{HOST, TOURISTS}, std::pair{TOURISTS, THIRD}, std::pair{HOST, THIRD}}) {
+        CInternationalSeries series;
+        series.mi_id = TOURNAMENT;
+        series.mi_triangularId = TOURNAMENT;
+        series.mi_side1 = side1;
+        series.mi_side2 = side2;
+        g_InternationalSeries.push_back(series);
+    }
+    auto book = [](size_t from) {
+        for (size_t i = from; i < g_Fixtures.size(); ++i) {
+            CMatch match;
+            match.mi_matchId = static_cast<int32_t>(i) + 1;
+            match.mi_competitionId = g_Fixtures[i].mi_competitionId;
+            match.mi_homeId = g_Fixtures[i].mi_homeId;
+            match.mi_awayId = g_Fixtures[i].mi_awayId;
+            match.mi_winnerId = match.mi_homeId;
+            match.mi_resultKind = RESULT_WON_RUNS;
+            match.mi_sideKinds = SIDEKINDS_NATIONS;
+            match.mi_status = MATCHSTATUS_FINISHED;
+            EXPECT_EQ(RecordTriangularResult(match).mi_series, 1);
+        }
+    };
+    t.BuildLeagueSchedule();
+    book(0);
+    t.MakeFinals(); // host first on points (four home wins), tourists second
+    ASSERT_EQ(t.mv_finalists, (std::vector<int32_t>{HOST, TOURISTS}));
+    book(6);
+
+    struct Case {
+        int32_t side1, side2;
+        int32_t matches; // scheduled and played
+    } cases[] = {
+        {HOST, TOURISTS, 2 + 3},
+        {TOURISTS, THIRD, 2},
+        {HOST, THIRD, 2},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const CInternationalSeries& series = g_InternationalSeries[i];
+        SCOPED_TRACE(std::to_string(series.mi_side1) + " v " + std::to_string(series.mi_side2));
+        ASSERT_EQ(series.mi_side1, cases[i].side1);
+        EXPECT_EQ(series.mi_matchesScheduled, cases[i].matches);
+        EXPECT_EQ(series.mi_matchesPlayed, cases[i].matches);
+    }
 }
 
 // A tour that supplies too few round dates: the league stops at the last

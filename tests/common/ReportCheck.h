@@ -4,15 +4,13 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 // The checker on a page with its options: its exit status (-1 when it could
 // not run or did not exit) and, added to output, what it printed.
 inline int RunReportCheck(const std::string& page, const std::string& options, std::string& output)
 {
-    const std::string script =
-        (std::filesystem::path(__FILE__).parent_path().parent_path() / "engine" / "html_report_check.py").string();
+    const std::string script = std::string(KB_TESTS_SOURCE_DIR) + "/engine/html_report_check.py";
     const std::string command = "python3 '" + script + "' '" + page + "' " + options + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)

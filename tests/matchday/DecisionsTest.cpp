@@ -402,6 +402,9 @@ TEST_F(DecisionsTest, DeclareRefusedChangesNothingAcceptedWaitsForContinue)
     m.m_innings[3].mi_battingSide = first.mi_battingSide;
     m.m_innings[3].mi_fieldingSide = first.mi_fieldingSide;
     m.mi_followOnState = 0;
+    // The controls laid out for that innings (they follow a new innings),
+    // then Declare forced on to reach the engine's refusal.
+    MatchScreen_RefreshControls(false);
     g_declareButton->mb_disabled = 0;
     g_mainScreenButton->mb_visible = 1;
     g_mainScreenButton->mb_disabled = 0;

@@ -116,6 +116,15 @@ protected:
 
     CMatch& Watched() { return *g_LiveMatches[0]; }
 
+    // The calendar of a career on the user's match day, at a step of the
+    // day's advance.
+    void CareerMatchDay(int32_t dayStep)
+    {
+        m_calendar.mi_mode = GAMEMODE_CAREER;
+        m_calendar.mi_userTeamId = matchday_fixture::USER_CLUB;
+        m_calendar.mi_dayStep = dayStep;
+    }
+
     // The screen's state that lives for the run goes back to its program
     // start values between tests.
     void SaveScreenChoices()
@@ -165,6 +174,28 @@ protected:
                 m.mi_decision = DECISION_NONE;
             }
         }
+    }
+
+    // The watched match played by the computer captains, no question put,
+    // until done() holds or the match ends; the sides' controllers are given
+    // back. Recorded: its deliveries kept for the views, a ball a slice.
+    void PlayComputerUntil(const std::function<bool()>& done, bool recorded = true)
+    {
+        CMatch& m = Watched();
+        const uint8_t home = m.mb_homeHuman;
+        const uint8_t away = m.mb_awayHuman;
+        m.mb_homeHuman = m.mb_awayHuman = 0;
+        m.mb_decisionFrequency = 1;
+        if (recorded) {
+            m.mb_watched = 1;
+            m.mb_synchronised = 1; // a second of game time a slice: one ball
+            g_ballTimeBudget = 1;
+        }
+        g_simulatedMatch = 0;
+        RunSlices(m, done, 40000);
+        m.mb_homeHuman = home;
+        m.mb_awayHuman = away;
+        m.mi_decision = DECISION_NONE;
     }
 
     CCalendar m_calendar;

@@ -53,9 +53,7 @@ protected:
         MatchDayScreenTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_calendar.mi_mode = GAMEMODE_CAREER;
-        m_calendar.mi_userTeamId = matchday_fixture::USER_CLUB;
-        m_calendar.mi_dayStep = DAYSTEP_USER_MATCH;
+        CareerMatchDay(DAYSTEP_USER_MATCH);
         std::memcpy(m_savedOutput, g_outputFolder, sizeof m_savedOutput);
         m_output = std::filesystem::temp_directory_path() / ("kb_matchday_run_" + std::to_string(getpid()));
         std::filesystem::remove_all(m_output);

@@ -60,9 +60,7 @@ protected:
         MatchDayScreenTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_calendar.mi_mode = GAMEMODE_CAREER;
-        m_calendar.mi_userTeamId = matchday_fixture::USER_CLUB;
-        m_calendar.mi_dayStep = DAYSTEP_MATCH_SCREEN;
+        CareerMatchDay(DAYSTEP_MATCH_SCREEN);
         ClearCareerProblems();
         g_framesSeen.clear();
         g_scoreboardDate = CDate{};

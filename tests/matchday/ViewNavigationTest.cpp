@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -740,7 +741,11 @@ TEST_F(ViewNavigationTest, TacticsArrowsByRole)
         }
     }
 
-    g_userRole = USERROLE_FIELDING;
+    // The user's side in the field: its bowlers' plans are his to step.
+    m.mb_homeHuman = homeBats ? 0 : 1;
+    m.mb_awayHuman = homeBats ? 1 : 0;
+    MatchScreen_RefreshControls(true);
+    ASSERT_EQ(g_userRole, USERROLE_FIELDING);
     CMatchPlayer* bowlers[2] = {&fielding.m_players[m.mi_bowler1], &fielding.m_players[m.mi_bowler2]};
     const int positions[2] = {m.mi_batsmanA, m.mi_batsmanB};
     for (int row = 0; row < 4; ++row) {
@@ -770,7 +775,10 @@ TEST_F(ViewNavigationTest, PlanArrowsAtTheEndsOfTheList)
     CMatchSide& fielding = m.CurrentInnings().mi_battingSide == m.mi_homeId ? m.m_away : m.m_home;
     CMatchPlayer& bowler = fielding.m_players[m.mi_bowler1];
     const int a = m.mi_batsmanA;
-    g_userRole = USERROLE_FIELDING;
+    // The user's side in the field.
+    std::swap(m.mb_homeHuman, m.mb_awayHuman);
+    MatchScreen_RefreshControls(true);
+    ASSERT_EQ(g_userRole, USERROLE_FIELDING);
     const int last = static_cast<int>(bowler.PlanList().size()) - 1;
     ASSERT_GE(last, 1);
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,36 @@ TEST_P(DeviceResetTest, InactiveGameWaitsWithTheReset)
     game.Render();
     EXPECT_EQ(g_steps.size(), 2u);
     EXPECT_EQ(m_headless.System().mb_resetPending, 0);
+}
+
+// A frame that comes out the same as the one shown is not sent to the
+// display again, unless the display may have lost it: the window uncovered
+// or the renderer reset.
+TEST_P(DeviceResetTest, AnUnchangedFrameIsSentAgainOnlyWhenTheDisplayMayHaveLostIt)
+{
+    CGame& game = m_headless.Game();
+    CSystem& sys = m_headless.System();
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        uint64_t sent;
+    } steps[] = {
+        {"the first frame", [] {}, 1},
+        {"the same again", [] {}, 0},
+        {"the window uncovered", [&] { InjectWindowEvent(SDL_WINDOWEVENT_EXPOSED), m_headless.HandleEvents(); }, 1},
+        {"the same again", [] {}, 0},
+        {"another screen", [&] { game.SwitchScreen(TEAM_SCREEN); }, 1},
+        {"the renderer reset (its frame skipped) and the next", [&] { Inject(GetParam()), game.Render(); }, 1},
+        {"the same again", [] {}, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        const uint64_t sent = sys.mi_presents, frames = game.mi_frames;
+        game.Render();
+        EXPECT_EQ(game.mi_frames, frames + 1);
+        EXPECT_EQ(sys.mi_presents - sent, step.sent);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, DeviceResetTest,

@@ -16,26 +16,9 @@
 
 namespace frametest {
 
-// The left mouse button going down or up at (x, y).
-inline SDL_Event MouseButtonEvent(int x, int y, bool down)
-{
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-// A key going down or up.
-inline SDL_Event KeyEvent(SDL_Scancode code, bool down)
-{
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    return e;
-}
+// The left mouse button going down or up at (x, y); a key going down or up.
+using ::KeyEvent;
+using ::MouseButtonEvent;
 
 // The event (if any) and whatever else is waiting handled, then one tick
 // of the game.

@@ -1,8 +1,10 @@
+#include "shell/platform/Headless.h"
 #include "shell/platform/Input.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,32 +32,9 @@ protected:
         m_input.PollKeyboard();
         m_input.PollMouse();
     }
-    void Key(SDL_Scancode scancode, bool down)
-    {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode = scancode;
-        Push(event);
-    }
-    void Button(uint8_t button, bool down, int x = 10, int y = 20)
-    {
-        SDL_Event event{};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = button;
-        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = x;
-        event.button.y = y;
-        Push(event);
-    }
-    void Motion(int x, int y)
-    {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = x;
-        event.motion.y = y;
-        Push(event);
-    }
+    void Key(SDL_Scancode scancode, bool down) { Push(KeyEvent(scancode, down)); }
+    void Button(uint8_t button, bool down, int x = 10, int y = 20) { Push(MouseButtonEvent(x, y, down, button)); }
+    void Motion(int x, int y) { Push(MouseMotionEvent(x, y)); }
     void Wheel(int y, uint32_t direction = SDL_MOUSEWHEEL_NORMAL)
     {
         SDL_Event event{};
@@ -189,6 +168,106 @@ TEST_F(InputTest, ALatchedKeyActsOncePerPress)
         EXPECT_EQ(latches.Pressed(m_input, DIK_RETURN), t.acts) << "tick " << tick++;
     }
     EXPECT_FALSE(latches.Pressed(m_input, 300));
+}
+
+// Whatever happens to a key between two polls, every press reads as down
+// at some poll and every release as up at a poll between two presses, so a
+// latch acts once for each press. Events per tick: d down, u up.
+TEST_F(InputTest, EveryPressReadsDownAndEveryGapUpAtSomePoll)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> ticks;
+        std::vector<int> reads; // 1 down at that tick's poll
+        std::vector<int> acts;  // the latch acted
+    } cases[] = {
+        {"held for three ticks", {"d", "", "", "u", ""}, {1, 1, 1, 0, 0}, {1, 0, 0, 0, 0}},
+        {"a tap inside one tick", {"du", "", ""}, {1, 0, 0}, {1, 0, 0}},
+        {"held, let go and pressed again before the next poll", {"d", "ud", "", "u"}, {1, 0, 1, 0}, {1, 0, 1, 0}},
+        {"a tap, then a press before the next poll", {"du", "d", "u", ""}, {1, 0, 1, 0}, {1, 0, 1, 0}},
+        {"taps 50 ms apart", {"du", "", "", "", "", "du", "", "", "", "", "du"}, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+         {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKeyLatches latches;
+        std::vector<int> reads, acts;
+        for (const char* tick : c.ticks) {
+            for (const char* e = tick; *e; ++e)
+                Key(SDL_SCANCODE_BACKSPACE, *e == 'd');
+            Tick();
+            reads.push_back(m_input.IsKeyDown(DIK_BACK) ? 1 : 0);
+            acts.push_back(latches.Pressed(m_input, DIK_BACK) ? 1 : 0);
+        }
+        EXPECT_EQ(reads, c.reads);
+        EXPECT_EQ(acts, c.acts);
+        Key(SDL_SCANCODE_BACKSPACE, false);
+        Tick();
+        Tick();
+    }
+}
+
+// Presses are queued in the order made, each with the shift state it was
+// made with, and handed to the one poll that follows them; the system's
+// repeats of a held key are no presses.
+TEST_F(InputTest, PressesReachTheNextPollInOrderWithTheirShift)
+{
+    auto presses = [&] {
+        std::vector<std::pair<int, int>> out;
+        for (int i = 0; i < m_input.PressCount(); ++i)
+            out.emplace_back(m_input.Press(i).mi_code, m_input.Press(i).mb_shift);
+        return out;
+    };
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.repeat = 1;
+    repeat.key.keysym.scancode = SDL_SCANCODE_A;
+    SDL_Event modShifted{};
+    modShifted.type = SDL_KEYDOWN;
+    modShifted.key.keysym.scancode = SDL_SCANCODE_Z;
+    modShifted.key.keysym.mod = KMOD_RSHIFT;
+
+    const uint32_t poll = m_input.PollNumber();
+    Key(SDL_SCANCODE_LSHIFT, true);
+    Key(SDL_SCANCODE_K, true);
+    Key(SDL_SCANCODE_K, false);
+    Key(SDL_SCANCODE_LSHIFT, false);
+    Key(SDL_SCANCODE_A, true);
+    Push(repeat);
+    Push(repeat);
+    Key(SDL_SCANCODE_B, true);
+    Key(SDL_SCANCODE_B, false);
+    Push(modShifted);
+    Key(SDL_SCANCODE_BACKSPACE, true);
+    Key(SDL_SCANCODE_BACKSPACE, false);
+    Tick();
+    EXPECT_EQ(m_input.PollNumber(), poll + 1);
+    EXPECT_EQ(presses(), (std::vector<std::pair<int, int>>{
+                             {DIK_LSHIFT, 1}, {DIK_K, 1}, {DIK_A, 0}, {DIK_B, 0}, {DIK_Z, 1}, {DIK_BACK, 0}}));
+    // A still held, with more repeats: no press at the next poll.
+    Push(repeat);
+    Tick();
+    EXPECT_TRUE(presses().empty());
+    Key(SDL_SCANCODE_A, false);
+
+    // A flood between two polls keeps the first presses only.
+    for (int i = 0; i < CInput::PRESS_QUEUE_SIZE + 40; ++i) {
+        Key(i % 2 ? SDL_SCANCODE_X : SDL_SCANCODE_Y, true);
+        Key(i % 2 ? SDL_SCANCODE_X : SDL_SCANCODE_Y, false);
+    }
+    Tick();
+    ASSERT_EQ(m_input.PressCount(), CInput::PRESS_QUEUE_SIZE);
+    EXPECT_EQ(m_input.Press(0).mi_code, DIK_Y);
+    EXPECT_EQ(m_input.Press(CInput::PRESS_QUEUE_SIZE - 1).mi_code, DIK_X);
+
+    // Losing the focus forgets presses not yet polled.
+    Key(SDL_SCANCODE_Q, true);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    Tick();
+    EXPECT_TRUE(presses().empty());
 }
 
 TEST_F(InputTest, WheelIsTheMovementOfTheTickNegativeTowardsTheUser)

@@ -1,5 +1,7 @@
 // The main loop on a clock moved by hand: tick and frame rates, catching up
 // late ticks, sleeping, and the ways the loop ends.
+#include "FrameTestKit.h"
+
 #include "shell/Game.h"
 #include "shell/frontend/LoadingScreen.h"
 #include "shell/frontend/MessageBox.h"
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -25,6 +28,20 @@ void StopAtTick()
 {
     if (static_cast<int>(g_pGame->mi_ticks) == g_stopAtTick)
         g_pGame->mb_running = 0;
+}
+// A screen that moves by itself: it asks for a frame every tick.
+void AskForAFrame() { RequestRedraw(); }
+
+// What a test screen's next Update does once, unasked by any input.
+enum class UpdateAction { NONE, NEXT_DAY, MESSAGE_BOX };
+UpdateAction g_updateAction = UpdateAction::NONE;
+void DoUpdateAction()
+{
+    if (g_updateAction == UpdateAction::NEXT_DAY && g_pCalendar)
+        g_pCalendar->m_date.NextDay();
+    if (g_updateAction == UpdateAction::MESSAGE_BOX)
+        QueueMessageBox("The board would like a word.", MESSAGE_OK);
+    g_updateAction = UpdateAction::NONE;
 }
 
 class MainLoopTest : public ::testing::Test {
@@ -69,6 +86,35 @@ protected:
             TurnOnce();
         return m_game->mi_ticks - ticks;
     }
+    // The frames drawn while the clock moves `ms` milliseconds on.
+    uint64_t FramesIn(uint64_t ms)
+    {
+        uint64_t frames = m_game->mi_frames;
+        RunFor(ms);
+        return m_game->mi_frames - frames;
+    }
+    // Milliseconds until the next frame, or more than `limit` when none
+    // came by then.
+    uint64_t MsToNextFrame(uint64_t limit)
+    {
+        const uint64_t start = m_clock.mi_counter, frames = m_game->mi_frames;
+        const uint64_t end = start + m_clock.mi_frequency * limit / 1000;
+        while (m_clock.mi_counter <= end && m_game->mi_frames == frames && TurnOnce()) {
+        }
+        return (m_clock.mi_counter - start) * 1000 / m_clock.mi_frequency;
+    }
+    // A test screen in place of the menu's entry: plain, framed, with the
+    // given Update; made current with the loop begun.
+    void BeginOnTestScreen(ScreenCallback update)
+    {
+        CScreenDesc desc;
+        desc.mi_id = MENU_SCREEN;
+        desc.mi_kind = SCREEN_FRAMED;
+        desc.m_update = update;
+        m_game->SetScreen(desc);
+        ASSERT_TRUE(m_game->BeginLoop());
+        m_game->SwitchScreen(MENU_SCREEN);
+    }
 
     CHeadlessGame m_headless;
     CGame* m_game = nullptr;
@@ -82,23 +128,116 @@ TEST_F(MainLoopTest, HundredTicksAndSixtyFramesASecond)
     EXPECT_EQ(m_game->mi_currentScreen, LOADING_SCREEN);
     EXPECT_EQ(m_calendar.mb_autosave, 0);
     EXPECT_EQ(m_calendar.mb_matchSounds, 1);
+    // A screen that moves by itself is drawn at the full rate.
+    CScreenDesc loading = *m_game->FindScreen(LOADING_SCREEN);
+    loading.m_update = AskForAFrame;
+    m_game->SetScreen(loading);
+    m_game->SwitchScreen(LOADING_SCREEN);
     int turns = RunFor(1000);
     EXPECT_NEAR(static_cast<double>(m_game->mi_ticks), 100.0, 1.0);
     EXPECT_NEAR(static_cast<double>(m_game->mi_frames), 60.0, 1.0);
     EXPECT_NEAR(m_headless.System().mf_gameClock, 0.01f * m_game->mi_ticks, 0.001);
-    // Nothing due means a 1 ms sleep, not a spinning core: the second took
-    // about one turn per millisecond plus one per tick and frame.
-    EXPECT_GT(m_clock.mi_slept, 800u);
-    EXPECT_LT(turns, 1400);
+    // Nothing due means a sleep until the next tick or frame, not a
+    // spinning core: about one turn for each tick, frame and sleep.
+    EXPECT_GT(m_clock.mi_slept, 900u);
+    EXPECT_LT(turns, 400);
 }
 
 TEST_F(MainLoopTest, WithoutCounterTicksEveryTenAndDrawsEverySixteenMs)
 {
     m_clock.mi_frequency = 0;
-    ASSERT_TRUE(m_game->BeginLoop());
+    BeginOnTestScreen(AskForAFrame);
     RunFor(1000);
     EXPECT_NEAR(static_cast<double>(m_game->mi_ticks), 100.0, 1.0);
     EXPECT_NEAR(static_cast<double>(m_game->mi_frames), 62.0, 1.0);
+}
+
+TEST_F(MainLoopTest, AScreenLeftAloneIsDrawnAtTheIdleRateAndTheLoopSleepsBetweenTicks)
+{
+    BeginOnTestScreen(DebugLog);
+    FlushEvents();
+    RunFor(100);
+    // Two seconds with nothing happening: every tick runs, a frame only at
+    // the idle rate, and the time between is slept.
+    const uint64_t ticks = m_game->mi_ticks, slept = m_clock.mi_slept;
+    uint64_t frames = m_game->mi_frames;
+    int turns = RunFor(2000);
+    frames = m_game->mi_frames - frames;
+    EXPECT_NEAR(static_cast<double>(m_game->mi_ticks - ticks), 200.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(frames), 2.0 * CGame::IDLE_FRAMES_PER_SECOND, 1.0);
+    EXPECT_GT(m_clock.mi_slept - slept, 1950u);
+    EXPECT_LT(turns, 450);
+}
+
+TEST_F(MainLoopTest, WhatChangesTheScreenGetsAFrameAtOnce)
+{
+    // Each stimulus comes after the screen has been left alone for a
+    // while; its frame follows within a frame and a tick (16 + 10 ms), and
+    // the second after it shows how long the full rate lasts.
+    struct Case {
+        const char* what;
+        std::function<void()> stimulus;
+        uint64_t framesInTheSecondAfter;
+    } cases[] = {
+        {"a mouse movement", [] { InjectEvent(MouseMotionEvent(300, 200)); }, 60},
+        {"a key pressed and released in one tick",
+         [] {
+             InjectEvent(frametest::KeyEvent(SDL_SCANCODE_A, true));
+             InjectEvent(frametest::KeyEvent(SDL_SCANCODE_A, false));
+         },
+         60},
+        {"a day step", [] { g_updateAction = UpdateAction::NEXT_DAY; }, 1},
+        {"a message box", [] { g_updateAction = UpdateAction::MESSAGE_BOX; }, 1},
+        {"a screen switch", [this] { m_game->SwitchScreen(MENU_SCREEN); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginOnTestScreen(DoUpdateAction);
+        FlushEvents();
+        RunFor(1500);
+        ASSERT_LE(FramesIn(500), CGame::IDLE_FRAMES_PER_SECOND / 2 + 1);
+        // Just after an idle frame, so that the next one is far off.
+        uint64_t frames = m_game->mi_frames;
+        while (m_game->mi_frames == frames)
+            TurnOnce();
+        c.stimulus();
+        EXPECT_LE(MsToNextFrame(100), 27u);
+        const uint64_t after = FramesIn(1000);
+        // An event keeps the full rate while the pointer's hover, hints and
+        // pressed looks settle; a change made by a tick wants one frame.
+        if (c.framesInTheSecondAfter > 1)
+            EXPECT_NEAR(static_cast<double>(after), static_cast<double>(c.framesInTheSecondAfter), 2.0);
+        else
+            EXPECT_LE(after, CGame::IDLE_FRAMES_PER_SECOND + 1);
+        EXPECT_LE(FramesIn(1000), CGame::IDLE_FRAMES_PER_SECOND + 1);
+        if (MessageBoxVisible())
+            CloseMessageBox(ANSWER_OK);
+    }
+}
+
+TEST_F(MainLoopTest, AHeldKeyOrButtonKeepsTheFullRateUntilItIsLetGo)
+{
+    struct Case {
+        const char* what;
+        SDL_Event down, up;
+    } cases[] = {
+        {"Page Down", frametest::KeyEvent(SDL_SCANCODE_PAGEDOWN, true),
+         frametest::KeyEvent(SDL_SCANCODE_PAGEDOWN, false)},
+        {"the left button", frametest::MouseButtonEvent(40, 40, true), frametest::MouseButtonEvent(40, 40, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeginOnTestScreen(DebugLog);
+        FlushEvents();
+        RunFor(1500);
+        InjectEvent(c.down);
+        RunFor(1500);
+        // Held with no further event: the screen may scroll every tick.
+        EXPECT_NEAR(static_cast<double>(FramesIn(1000)), 60.0, 2.0);
+        InjectEvent(c.up);
+        RunFor(1500);
+        EXPECT_LE(FramesIn(1000), CGame::IDLE_FRAMES_PER_SECOND + 1);
+    }
 }
 
 TEST_F(MainLoopTest, TickRunsOnlyStrictlyAfterItsDueTime)
@@ -133,10 +272,15 @@ TEST_F(MainLoopTest, LateTicksCatchUpExceptOnLoadingMatchAndHoliday)
         m_game->SwitchScreen(c.screen);
         m_calendar.mb_holiday = c.holiday;
         RunFor(100);
-        // Held up for two seconds.
+        // Held up for two seconds (and up to the tick that was due when
+        // the hold-up began).
         m_clock.AdvanceMs(2000);
         uint64_t now = m_clock.mi_counter;
-        EXPECT_EQ(TicksBeforeNextFrame(), c.ticks);
+        const uint64_t late = TicksBeforeNextFrame();
+        if (c.ticks == 1)
+            EXPECT_EQ(late, 1u);
+        else
+            EXPECT_NEAR(static_cast<double>(late), static_cast<double>(c.ticks), 1.0);
         if (c.ticks == 1) {
             EXPECT_EQ(m_headless.System().mi_nextTickTime, now + m_clock.mi_frequency / 100);
         }
@@ -151,7 +295,7 @@ TEST_F(MainLoopTest, InactiveGameTicksButDrawsNothingAndSleeps)
     RunFor(500);
     EXPECT_NEAR(static_cast<double>(m_game->mi_ticks), 50.0, 1.0);
     EXPECT_EQ(m_game->mi_frames, 0u);
-    EXPECT_GT(m_clock.mi_sleeps, 400u);
+    EXPECT_GT(m_clock.mi_slept, 450u);
     // Focus events switch it: gained makes it active again.
     InjectWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     RunFor(100);

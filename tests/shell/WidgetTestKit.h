@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class WidgetStage : public ::testing::Test {
@@ -43,16 +44,37 @@ protected:
         g_pSystem = nullptr;
     }
 
-    // Exactly these keys are down from the next poll on.
+    // Exactly these keys are down from the next poll on. The shift keys go
+    // down before the others and up after them, as a typist's do.
     void HoldKeys(std::initializer_list<int> codes)
     {
         std::set<int> wanted(codes);
-        for (int code = 0; code < CInput::KEY_COUNT; ++code) {
+        auto change = [&](int code, bool pressing) {
             bool down = m_system.m_input.IsKeyDown(code);
             bool want = wanted.count(code) != 0;
-            if (down != want)
+            if (down != want && want == pressing)
                 SendKey(code, want);
+        };
+        const int shifts[] = {DIK_LSHIFT, DIK_RSHIFT};
+        for (int code = 0; code < CInput::KEY_COUNT; ++code)
+            if (std::find(std::begin(shifts), std::end(shifts), code) == std::end(shifts))
+                change(code, false);
+        for (int code : shifts) {
+            change(code, true);
+            change(code, false);
         }
+        for (int code = 0; code < CInput::KEY_COUNT; ++code)
+            if (std::find(std::begin(shifts), std::end(shifts), code) == std::end(shifts))
+                change(code, true);
+        m_system.m_input.PollKeyboard();
+    }
+
+    // Key events in this order, all between two polls (inside one tick),
+    // then the poll: (scan code, down).
+    void KeysInOnePoll(const std::vector<std::pair<int, bool>>& events)
+    {
+        for (const auto& [code, down] : events)
+            SendKey(code, down);
         m_system.m_input.PollKeyboard();
     }
 
@@ -89,11 +111,7 @@ private:
         for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
             if (DikFromSdlScancode(static_cast<SDL_Scancode>(s)) != code)
                 continue;
-            SDL_Event event{};
-            event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-            event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-            event.key.keysym.scancode = static_cast<SDL_Scancode>(s);
-            m_system.m_input.HandleEvent(event);
+            m_system.m_input.HandleEvent(KeyEvent(static_cast<SDL_Scancode>(s), down));
             return;
         }
         ADD_FAILURE() << "no SDL key for scan code " << code;

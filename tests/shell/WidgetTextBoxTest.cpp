@@ -5,6 +5,8 @@
 #include "shell/gui/TextBox.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -143,29 +145,74 @@ TEST_F(WidgetTextBoxTest, NeverStoresMoreThanTheCaptionHolds)
     EXPECT_EQ(std::strlen(m_box.ms_caption), 99u);
 }
 
-TEST_F(WidgetTextBoxTest, BackspaceDeletesAtOnceFirstThenFromTheSecondTickOfAPress)
+// Every press of Backspace deletes one character at once, however briefly
+// it is down; held, it deletes once.
+TEST_F(WidgetTextBoxTest, EveryBackspacePressDeletesOneCharacter)
 {
-    m_box.SetCaption("abcd");
-    Tick({DIK_BACK}); // the first press ever deletes at once
-    EXPECT_EQ(Text(), "abc");
-    Tick({DIK_BACK}); // held: nothing more
+    m_box.SetCaption("abcdefghijklmnopqrst");
+    Tick({DIK_BACK}); // held for three ticks: one character
     Tick({DIK_BACK});
-    EXPECT_EQ(Text(), "abc");
-    Tick({});
-    Tick({DIK_BACK}); // a later press waits one tick
-    EXPECT_EQ(Text(), "abc");
     Tick({DIK_BACK});
-    EXPECT_EQ(Text(), "ab");
+    EXPECT_EQ(Text(), "abcdefghijklmnopqrs");
     Tick({});
-    Tick({DIK_BACK}); // a press seen in one tick only deletes nothing
-    Tick({});
+    // Fourteen taps, each down and up inside one tick, four ticks apart.
+    for (int tap = 0; tap < 14; ++tap) {
+        KeysInOnePoll({{DIK_BACK, true}, {DIK_BACK, false}});
+        Route(150, 110);
+        for (int idle = 0; idle < 4; ++idle)
+            Tick({});
+    }
+    EXPECT_EQ(Text(), "abcde");
+    EXPECT_EQ(m_box.mi_captionLength, 5);
+    // Three taps inside one tick delete three; an empty text stays empty.
+    KeysInOnePoll({{DIK_BACK, true}, {DIK_BACK, false}, {DIK_BACK, true}, {DIK_BACK, false}, {DIK_BACK, true},
+                   {DIK_BACK, false}});
+    Route(150, 110);
     EXPECT_EQ(Text(), "ab");
-    m_box.SetCaption("");
-    for (int i = 0; i < 4; ++i) {
+    for (int tap = 0; tap < 4; ++tap) {
         Tick({DIK_BACK});
         Tick({});
     }
     EXPECT_EQ(Text(), "");
+}
+
+// Keys that fall into one tick are all typed, in the order they went down,
+// each with the shift state it was typed with; a key typed after Enter is
+// not the box's.
+TEST_F(WidgetTextBoxTest, EveryKeyOfATickIsTypedInOrderWithItsOwnShift)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, bool>> events;
+        const char* typed;
+        uint8_t focus;
+    } cases[] = {
+        {"two taps", {{DIK_B, true}, {DIK_B, false}, {DIK_A, true}, {DIK_A, false}}, "ba", 1},
+        {"rolled over: the second down before the first up",
+         {{DIK_O, true}, {DIK_K, true}, {DIK_O, false}, {DIK_K, false}}, "ok", 1},
+        {"a capital then a small letter",
+         {{DIK_LSHIFT, true}, {DIK_L, true}, {DIK_L, false}, {DIK_LSHIFT, false}, {DIK_E, true}, {DIK_E, false}},
+         "Le", 1},
+        {"the same key twice", {{DIK_E, true}, {DIK_E, false}, {DIK_E, true}, {DIK_E, false}}, "ee", 1},
+        {"a letter, Backspace, a letter", {{DIK_X, true}, {DIK_X, false}, {DIK_BACK, true}, {DIK_BACK, false},
+                                            {DIK_Y, true}, {DIK_Y, false}}, "y", 1},
+        {"Enter ends it", {{DIK_I, true}, {DIK_I, false}, {DIK_RETURN, true}, {DIK_RETURN, false}, {DIK_J, true},
+                           {DIK_J, false}}, "i", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_box.SetCaption("");
+        m_box.mb_focus = 1;
+        KeysInOnePoll(c.events);
+        Route(150, 110);
+        EXPECT_EQ(Text(), c.typed);
+        EXPECT_EQ(m_box.mb_focus, c.focus);
+        // The panels route keys again in the same tick and the next ticks
+        // bring no new press: nothing more is typed.
+        Route(150, 110);
+        Tick({});
+        EXPECT_EQ(Text(), c.typed);
+    }
 }
 
 TEST_F(WidgetTextBoxTest, Drawing)

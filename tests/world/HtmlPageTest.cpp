@@ -93,7 +93,7 @@ TEST(HtmlPage, PageParsesAsHtml)
         WriteHtmlFooter(out);
         out << "</body></html>\n";
     }
-    const std::string script = (std::filesystem::path(__FILE__).parent_path() / "html_frame_check.py").string();
+    const std::string script = std::string(KB_TESTS_SOURCE_DIR) + "/world/html_frame_check.py";
     std::string output;
     int status = RunProgram({"python3", script, page, HTML_SITE_ADDRESS, HTML_RIGHTS_NOTICE}, output);
     EXPECT_EQ(status, 0) << output;

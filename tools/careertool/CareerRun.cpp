@@ -52,10 +52,11 @@
 // Printed: a line per day (date, season, day number, matches created, live
 // and booked, calls of the day advance) and a line per booked match (title,
 // sides, result), then the dumps asked for (news, table, fixtures,
-// transfers, squads) and a summary (days, matches, result kinds,
-// champions, calls per day, the career's problem lines). After every change
+// transfers, squads) and a summary (days, matches, result kinds with the
+// tie-break wins apart, champions, calls per day, the career's problem lines). After every change
 // of season the old season's summary (SeasonSummary.cpp): its fixtures by
-// status, champions, month-ends, injuries, coaches and holidays;
+// status, champions, month-ends, injuries, coaches (with their ages and
+// the vacant posts) and holidays;
 // --check-seasons checks the season as well. --seasons N stops after N
 // changes of season; a career that reaches the season after the last one
 // prints "career over (season 423)" and ends. The same seed gives the same
@@ -67,7 +68,10 @@
 // K (the run goes on for K days), --figures and --damage (SaveCommands.cpp).
 // load FILE [--away] loads a saved career over the world as the main menu
 // does (the home page opens) and takes the same steps; with --away the
-// user's side is played by the computer, as --club does for a run.
+// user's side is played by the computer, as --club does for a run. Without
+// it the user is present: on the day of his own match the day advance
+// hands over to him (his selection, the toss, the match screen), and the
+// run stops there (exit 3), saying that the user's match waits.
 //
 // With the news dump the inboxes are watched (NewsWatch.cpp): after every
 // day each match report has reached every user coach, no item is left
@@ -78,9 +82,14 @@
 //
 // After every day the world is checked (CareerChecks.cpp); so is the day
 // advance itself: a day that has not ended after 50 calls fails with its
-// step, and with --seasons a season that runs past 366 days fails too.
+// step, and with --seasons a season that runs past 366 days fails too; a
+// club post vacant more than 120 days while free coaches were there fails
+// (SeasonSummary.cpp), and so does an injury item that reads otherwise than
+// it did when it arrived, or a negative count of days (NewsWatch.cpp; the
+// summary gives the injury items watched).
 // Exit codes: 0 the run is done (or the career is over), 1 a check failed,
-// 2 a bad option, club, event or game folder, 3 an item awaits a reply.
+// 2 a bad option, club, event or game folder, 3 an item awaits a reply or
+// the user's match waits for him.
 #include "CareerTool.h"
 
 #include "career/CareerProblems.h"
@@ -124,7 +133,9 @@ constexpr int SEASON_DAY_LIMIT = 366;
 constexpr int EXIT_DONE = 0;
 constexpr int EXIT_CHECK_FAILED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
-constexpr int EXIT_AWAITING_REPLY = 3;
+// The user must act: an item awaits his reply, or his own match waits for
+// him.
+constexpr int EXIT_AWAITING_USER = 3;
 
 // Set when the holiday screen is opened in its ending mode.
 bool g_careerOver = false;
@@ -472,23 +483,45 @@ void PrintNewCareer()
         PrintClubEleven(club);
 }
 
-const char* ResultKindText(int32_t kind)
+// The kinds of result the summary counts: the result kinds, except that a
+// win decided by a tie-break (its margin a code below 0, the kind 1 or 2
+// only saying which innings the winner batted in) is a kind of its own.
+enum : int32_t {
+    RESULTCLASS_RUN_RATE = 11,
+    RESULTCLASS_FEWER_WICKETS,
+    RESULTCLASS_FIRST_INNINGS,
+    RESULTCLASS_FIRST_INNINGS_RUN_RATE,
+    RESULTCLASS_OTHER_TIE_BREAK,
+};
+
+int32_t ResultClass(int32_t kind, int32_t margin)
 {
-    switch (kind) {
-    case 1:
-        return "won by wickets";
-    case 2:
-        return "won by runs";
-    case 3:
-        return "tied";
-    case 4:
-        return "drawn";
-    case 5:
-        return "won by an innings";
-    case 6:
-        return "no result";
-    default:
-        return "unknown";
+    if ((kind != RESULT_WON_WICKETS && kind != RESULT_WON_RUNS) || margin >= 0)
+        return kind;
+    switch (margin) {
+    case MARGIN_RUN_RATE: return RESULTCLASS_RUN_RATE;
+    case MARGIN_FEWER_WICKETS: return RESULTCLASS_FEWER_WICKETS;
+    case MARGIN_FIRST_INNINGS: return RESULTCLASS_FIRST_INNINGS;
+    case MARGIN_FIRST_INNINGS_RUN_RATE: return RESULTCLASS_FIRST_INNINGS_RUN_RATE;
+    default: return RESULTCLASS_OTHER_TIE_BREAK;
+    }
+}
+
+const char* ResultClassText(int32_t resultClass)
+{
+    switch (resultClass) {
+    case RESULT_WON_WICKETS: return "won by wickets";
+    case RESULT_WON_RUNS: return "won by runs";
+    case RESULT_TIED: return "tied";
+    case RESULT_DRAWN: return "drawn";
+    case RESULT_WON_INNINGS: return "won by an innings";
+    case RESULT_NO_RESULT: return "no result";
+    case RESULTCLASS_RUN_RATE: return "won on run rate";
+    case RESULTCLASS_FEWER_WICKETS: return "won with fewer wickets down";
+    case RESULTCLASS_FIRST_INNINGS: return "won on first-innings total";
+    case RESULTCLASS_FIRST_INNINGS_RUN_RATE: return "won on first-innings run rate";
+    case RESULTCLASS_OTHER_TIE_BREAK: return "won on another tie-break";
+    default: return "unknown";
     }
 }
 
@@ -747,6 +780,11 @@ private:
     // Replies after a call, as the shell shows the awaiting item; false
     // when the run must stop for it.
     bool HandleAwaitingItem();
+    // True, with its line printed, when the day advance has handed over
+    // to the user's own match (his selection on the team page, the toss,
+    // the match screen), which the tool cannot play for a user who is
+    // present: the run must stop there.
+    bool UserMatchWaits();
     void NoteBookedMatches();
     void PrintSummary(const char* ending);
     // Days until the target is reached (true) or the run must stop (false,
@@ -761,6 +799,7 @@ private:
     // and the inboxes watched.
     CNewsChecker m_newsChecker;
     CNewsWatch m_newsWatch;
+    CInjuryNewsWatch m_injuryNews;
     bool WatchesNews() const { return m_options.dumps.count("news") != 0; }
     // What the day's replies left wrong.
     std::vector<std::string> mv_replyFaults;
@@ -785,6 +824,7 @@ private:
     std::string ms_mostCallsDay;
     int mi_created = 0;
     int mi_booked = 0;
+    // By ResultClass.
     std::map<int32_t, int> m_resultKinds;
     std::set<int32_t> m_bookedIds;
     int mi_exit = EXIT_DONE;
@@ -811,7 +851,7 @@ void CCareerRun::NoteBookedMatches()
             continue;
         ++mi_bookedToday;
         ++mi_booked;
-        ++m_resultKinds[match->mi_resultKind];
+        ++m_resultKinds[ResultClass(match->mi_resultKind, match->mi_margin)];
         if (WatchesNews())
             m_newsWatch.MatchBooked(match->mi_matchId, match->mi_resultKind);
         char line[512];
@@ -872,7 +912,7 @@ bool CCareerRun::HandleAwaitingItem()
             std::printf("stopped: %s: user coach %zu's item %d (type %d, \"%s\") awaits a reply\n",
                         FormatDate(g_pCalendar->m_date), coachIndex, item->mi_id, item->mi_newsType,
                         item->ms_headline.c_str());
-            mi_exit = EXIT_AWAITING_REPLY;
+            mi_exit = EXIT_AWAITING_USER;
             return false;
         }
         const int32_t id = item->mi_id;
@@ -894,6 +934,20 @@ bool CCareerRun::HandleAwaitingItem()
             return false;
         }
     }
+}
+
+bool CCareerRun::UserMatchWaits()
+{
+    if (m_options.Away() || HolidayRuns())
+        return false;
+    const int32_t step = g_pCalendar->mi_dayStep;
+    if (step != DAYSTEP_CHECK_SELECTION && step != DAYSTEP_USER_MATCH && step != DAYSTEP_MATCH_SCREEN)
+        return false;
+    std::printf("stopped: %s: the user's match waits: %s plays today (day step %d); with --away the computer "
+                "plays it\n",
+                FormatDate(g_pCalendar->m_date), SideText(g_pCalendar->mi_userTeamId).c_str(), step);
+    mi_exit = EXIT_AWAITING_USER;
+    return true;
 }
 
 bool CCareerRun::EndDay()
@@ -920,6 +974,7 @@ bool CCareerRun::EndDay()
     std::vector<std::string> faults;
     faults.swap(mv_replyFaults);
     m_checker.Check(faults);
+    m_injuryNews.EndDay(faults);
     // The day has ended and the calendar stands on the next one: an event
     // still pending must be dated on it or later (the next morning hands
     // over everything up to the day after).
@@ -927,7 +982,7 @@ bool CCareerRun::EndDay()
         m_newsChecker.Check(g_pCalendar->m_date, faults);
         m_newsWatch.EndDay(m_options.autoReply, faults);
     }
-    m_seasonWatch.EndDay();
+    m_seasonWatch.EndDay(faults);
     const int32_t seasonNow = g_pCalendar->m_date.mi_seasonId;
     if (seasonNow != m_dayStart.mi_seasonId)
         m_seasonWatch.SeasonChanged(m_dayStart.mi_seasonId, m_dayStart, g_holidaysStarted,
@@ -987,6 +1042,10 @@ bool CCareerRun::RunDays()
         }
         if (!HandleAwaitingItem()) {
             ms_ending = "awaiting a reply";
+            return false;
+        }
+        if (UserMatchWaits()) {
+            ms_ending = "the user's match waits";
             return false;
         }
         if (!Step()) {
@@ -1091,11 +1150,12 @@ void CCareerRun::PrintSummary(const char* ending)
     if (m_resultKinds.empty())
         std::printf(" none");
     for (const auto& [kind, count] : m_resultKinds)
-        std::printf(" %s %d;", ResultKindText(kind), count);
+        std::printf(" %s %d;", ResultClassText(kind), count);
     std::printf("\n");
     PrintChampions(g_historyBefore);
     if (WatchesNews())
         m_newsWatch.PrintFigures();
+    std::printf("  injury items watched: %zu\n", m_injuryNews.Seen());
     if (m_options.autoReply) {
         std::printf("  replies: %d\n", mi_replies);
         std::fprintf(stderr, "replies: %d in %.3f ms\n", mi_replies, md_replySeconds * 1000.0);

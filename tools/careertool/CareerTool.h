@@ -134,7 +134,13 @@ private:
 // competitions' history lines, each club's month-ends with the handouts and
 // wages (from the money tables as they stood on the morning of the change,
 // which clears them), injuries and recoveries, coaches sacked, appointed and
-// retired, holidays started; the season's wall time goes to stderr.
+// retired, the youngest and oldest computer coach (of all, and of those in
+// a post), the vacant club and national posts (at the season's end and
+// after the change, the post-days vacant in the season and the longest
+// vacancy), holidays started; the season's wall time goes to stderr.
+// After every day, checks or not, a club post that has stood vacant more
+// than CLUB_VACANCY_LIMIT days while the market had free coaches for it (see
+// CountFreeCoachesFor) is a fault.
 // With checks (--check-seasons) it adds a line per fault: a club match in
 // the half of the year its country does not play in; a fixture of the old
 // season neither folded (status 2, match id -1) nor held by a live match; a
@@ -156,10 +162,15 @@ public:
     CSeasonWatch(const CSeasonWatch&) = delete;
     CSeasonWatch& operator=(const CSeasonWatch&) = delete;
 
+    // The days a club post may stand vacant while free coaches are there:
+    // the market fills it on 15 % of the days its club does not play, so it
+    // takes about a week; this many days is past any chance.
+    static constexpr int CLUB_VACANCY_LIMIT = 120;
+
     // Before the first call of the day advance of a day, and after the day
-    // has ended.
+    // has ended (a vacancy past its limit adds a line to faults).
     void BeginDay();
-    void EndDay();
+    void EndDay(std::vector<std::string>& faults);
     // The day that began on changeDay changed season oldSeason into the
     // next; holidaysStarted counts every holiday of the run so far;
     // careerOver: the change into the season after the last one.
@@ -173,8 +184,22 @@ private:
         float mf_wages[12] = {};
     };
 
+    // A coaching post through the season: the days it stood vacant, the
+    // longest vacancy, and the vacancy it is in now with the days of it
+    // that ended with free coaches for the post.
+    struct CPostWatch {
+        int mi_vacantDays = 0;
+        int mi_longest = 0;
+        int mi_run = 0;
+        int mi_runWithFree = 0;
+    };
+    void PrintCoachFigures();
+
     bool mb_check = false;
     std::chrono::steady_clock::time_point m_seasonStarted;
+    // By club or national side id.
+    std::map<int32_t, CPostWatch> m_clubPosts;
+    std::map<int32_t, CPostWatch> m_nationPosts;
     // At the start of the day.
     std::vector<CClubMoney> mv_money;
     std::vector<int32_t> mv_clubCoaches;
@@ -251,14 +276,31 @@ private:
     std::vector<std::string> mv_faults;
 };
 
+// The injury items of the inboxes, watched after every day of a run
+// whatever its options (NewsWatch.cpp): an item's injury words
+// ("<injurylength> with <injurydesc>" expanded) read as they did the day it
+// arrived, fit again or hurt anew as the player may be since, and never
+// give a negative count of days. Adds a line per fault.
+class CInjuryNewsWatch {
+public:
+    void EndDay(std::vector<std::string>& problems);
+    // The injury items seen so far.
+    size_t Seen() const { return m_words.size(); }
+
+private:
+    // (user coach, item id) -> the words as the item arrived.
+    std::map<std::pair<size_t, int32_t>, std::string> m_words;
+};
+
 // The in-memory tours of a career run (Scenarios.cpp): run --scenario NAME
 // adds one tour (tour-tests, tour-odis, triangular, group) to the new career
 // before its first day; false with a message for an unknown name or a world
 // that lacks its nations. After each day the tour's newly booked matches
 // are printed with their series and ranking rows; at the end the tour's
 // state, records and news, and with check (--check-tour) a line per fault
-// (fixture not played, series or tour not finished, players still on
-// national duty, a tournament without its champion, history or news).
+// (fixture not played, series or tour not finished, a series whose matches
+// played differ from its matches scheduled, players still on national duty,
+// a tournament without its champion, history or news).
 // Gives the number of faults.
 bool AddTourScenario(const std::string& name);
 void PrintTourScenarioDay();

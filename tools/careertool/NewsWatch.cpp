@@ -1,6 +1,7 @@
 // The inboxes watched through a career run: the match reports reaching
 // every user coach, tags left in the texts, the items left awaiting a
-// reply, and the items delivered per season and news type.
+// reply, and the items delivered per season and news type; the injury
+// items reading as they arrived.
 #include "CareerTool.h"
 
 #include "career/News.h"
@@ -105,5 +106,25 @@ void CNewsWatch::PrintFigures() const
         for (const auto& [type, count] : types)
             std::printf(" %d x%d", type, count);
         std::printf("\n");
+    }
+}
+
+void CInjuryNewsWatch::EndDay(std::vector<std::string>& problems)
+{
+    for (size_t c = 0; c < g_UserCoaches.size(); ++c) {
+        for (const CNewsItem& item : g_UserCoaches[c].mv_inbox) {
+            if (item.mi_newsType != NEWS_PLAYER_INJURED)
+                continue;
+            const std::string words = ExpandNewsText(item, "<injurylength> with <injurydesc>");
+            const auto [seen, fresh] = m_words.emplace(std::make_pair(c, item.mi_id), words);
+            auto fault = [&](const std::string& what) {
+                problems.push_back("coach " + std::to_string(c) + ": injury item " + std::to_string(item.mi_id) +
+                                   " " + what);
+            };
+            if (!fresh && seen->second != words)
+                fault("read \"" + seen->second + "\" when it arrived and now \"" + words + "\"");
+            if (!words.empty() && words.front() == '-')
+                fault("reads \"" + words + "\"");
+        }
     }
 }

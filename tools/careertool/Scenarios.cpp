@@ -397,6 +397,12 @@ int32_t FinishTourScenario(bool check, std::vector<std::string>& faults)
             if (check && s.mi_state != SERIESSTATE_FINISHED)
                 count += Fault(faults, "series " + std::to_string(s.mi_id) + " state " + std::to_string(s.mi_state) +
                                            ", not 501");
+            // Every match the series scheduled has been played: the pair's
+            // own count on both sides.
+            if (check && s.mi_matchesPlayed != s.mi_matchesScheduled)
+                count += Fault(faults, "series " + std::to_string(s.mi_id) + " of " + NationName(s.mi_side1) + " v " +
+                                           NationName(s.mi_side2) + " played " + std::to_string(s.mi_matchesPlayed) +
+                                           " of " + std::to_string(s.mi_matchesScheduled));
         }
         if (check && !any)
             count += Fault(faults, "no series " + std::to_string(tour->mi_seriesId));

@@ -3,6 +3,7 @@
 #include "CareerTool.h"
 
 #include "career/CareerSeams.h"
+#include "career/Coaching.h"
 #include "career/SeasonChange.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
@@ -99,7 +100,7 @@ void CSeasonWatch::BeginDay()
 // The posts that changed hands today: a coach gone who neither retired nor
 // took another club's post was sacked; a new coach in a post was
 // appointed.
-void CSeasonWatch::EndDay()
+void CSeasonWatch::EndDay(std::vector<std::string>& faults)
 {
     std::set<int32_t> retired;
     const size_t staff = std::min(mv_staff.size(), g_Staff.size());
@@ -126,6 +127,88 @@ void CSeasonWatch::EndDay()
         postChanged(mv_clubCoaches[i], g_Teams[i].mi_coachId, g_Teams[i].mi_id, true);
     for (size_t i = 0; i < g_Countries.size() && i < mv_nationCoaches.size(); ++i)
         postChanged(mv_nationCoaches[i], g_Countries[i].mi_coachId, g_Countries[i].mi_id, false);
+
+    // The posts' vacancies, and a club's post the market leaves vacant
+    // while it has coaches to give it.
+    auto watch = [](CPostWatch& post, bool vacant, bool freeCoaches) {
+        if (!vacant) {
+            post.mi_run = post.mi_runWithFree = 0;
+            return;
+        }
+        ++post.mi_vacantDays;
+        ++post.mi_run;
+        post.mi_runWithFree += freeCoaches ? 1 : 0;
+        post.mi_longest = std::max(post.mi_longest, post.mi_run);
+    };
+    for (const CTeam& club : g_Teams) {
+        if (club.mi_id >= MARKET_CLUB_ID_LIMIT)
+            continue;
+        CPostWatch& post = m_clubPosts[club.mi_id];
+        const bool vacant = club.mi_coachId <= 0;
+        watch(post, vacant, vacant && CountFreeCoachesFor(club) > 0);
+        if (post.mi_runWithFree == CLUB_VACANCY_LIMIT + 1)
+            faults.push_back("the post of club " + SideText(club.mi_id) + " has stood vacant " +
+                             std::to_string(post.mi_run) + " days, " + std::to_string(post.mi_runWithFree) +
+                             " of them with free coaches for it");
+    }
+    for (const CCountry& nation : g_Countries)
+        watch(m_nationPosts[nation.mi_id], nation.mi_coachId <= 0, false);
+}
+
+// The computer coaches' ages as the new season starts (all of them, and
+// those in a post), and the season's vacant posts.
+void CSeasonWatch::PrintCoachFigures()
+{
+    int youngest = 0, oldest = 0, youngestInPost = 0, oldestInPost = 0;
+    bool any = false, anyInPost = false;
+    for (const CStaff& coach : g_Staff) {
+        if (coach.mb_humanControlled)
+            continue;
+        const int age = coach.GetAge();
+        youngest = any ? std::min(youngest, age) : age;
+        oldest = any ? std::max(oldest, age) : age;
+        any = true;
+        if (coach.mi_teamId > 0 || coach.mi_countryId > 0) {
+            youngestInPost = anyInPost ? std::min(youngestInPost, age) : age;
+            oldestInPost = anyInPost ? std::max(oldestInPost, age) : age;
+            anyInPost = true;
+        }
+    }
+    if (any)
+        std::printf("  coach ages: %d to %d, in posts %d to %d\n", youngest, oldest, youngestInPost, oldestInPost);
+    else
+        std::printf("  coach ages: no computer coaches\n");
+
+    // At the season's end: the posts as they stood on the morning of the
+    // change; after it: as the change (its retirements) left them.
+    int clubsBefore = 0, clubsAfter = 0, clubs = 0;
+    for (size_t i = 0; i < g_Teams.size(); ++i) {
+        if (g_Teams[i].mi_id >= MARKET_CLUB_ID_LIMIT)
+            continue;
+        ++clubs;
+        clubsBefore += i < mv_clubCoaches.size() && mv_clubCoaches[i] <= 0 ? 1 : 0;
+        clubsAfter += g_Teams[i].mi_coachId <= 0 ? 1 : 0;
+    }
+    int nationsBefore = 0, nationsAfter = 0;
+    for (size_t i = 0; i < g_Countries.size(); ++i) {
+        nationsBefore += i < mv_nationCoaches.size() && mv_nationCoaches[i] <= 0 ? 1 : 0;
+        nationsAfter += g_Countries[i].mi_coachId <= 0 ? 1 : 0;
+    }
+    auto sum = [](std::map<int32_t, CPostWatch>& posts, int& days, int& longest) {
+        days = longest = 0;
+        for (auto& [id, post] : posts) {
+            days += post.mi_vacantDays;
+            longest = std::max(longest, post.mi_longest);
+            post.mi_vacantDays = post.mi_longest = 0;
+        }
+    };
+    int clubDays = 0, clubLongest = 0, nationDays = 0, nationLongest = 0;
+    sum(m_clubPosts, clubDays, clubLongest);
+    sum(m_nationPosts, nationDays, nationLongest);
+    std::printf("  vacant posts: clubs %d of %d (%d after the change), %d days, longest %d; nations %d of %zu (%d after "
+                "the change), %d days, longest %d\n",
+                clubsBefore, clubs, clubsAfter, clubDays, clubLongest, nationsBefore, g_Countries.size(),
+                nationsAfter, nationDays, nationLongest);
 }
 
 void CSeasonWatch::SeasonChanged(int32_t oldSeason, const CDate& changeDay, int holidaysStarted, bool careerOver,
@@ -222,6 +305,7 @@ void CSeasonWatch::SeasonChanged(int32_t oldSeason, const CDate& changeDay, int 
 
     std::printf("  injuries %d, recoveries %d\n", mi_injuries, mi_recoveries);
     std::printf("  coaches: sacked %d, appointed %d, retired %d\n", mi_sacked, mi_appointed, mi_retired);
+    PrintCoachFigures();
     std::printf("  holidays started: %d\n", holidaysStarted - mi_holidaysBefore);
 
     // The change's own work: every player's season blocks under the new
