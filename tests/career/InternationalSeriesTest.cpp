@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace internationalseriestest {
+
 namespace {
 
 class InternationalSeriesTest : public CompetitionWorldTest {
@@ -770,3 +772,5 @@ TEST_F(InternationalSeriesTest, ClearTailKeepsOnlyTheSeriesAndItsSides)
 }
 
 } // namespace
+
+} // namespace internationalseriestest

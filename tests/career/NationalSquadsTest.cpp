@@ -7,6 +7,8 @@
 #include <functional>
 #include <tuple>
 
+namespace nationalsquadstest {
+
 namespace {
 
 // A nation's candidates by role, each group best first.
@@ -549,3 +551,5 @@ TEST_F(NationalSquads, AllCountrySquadsAtStartUp)
     EXPECT_TRUE(g_Countries[3].mv_testSelection.empty());
     EXPECT_EQ(g_Countries[3].mi_eleven[0], -1);
 }
+
+} // namespace nationalsquadstest

@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+namespace savechecktest {
+
 namespace {
 
 constexpr int32_t USER_CLUB = 1101;
@@ -509,3 +511,5 @@ TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstTheFilesNations)
 }
 
 } // namespace
+
+} // namespace savechecktest

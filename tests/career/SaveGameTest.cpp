@@ -41,6 +41,8 @@
 
 #include <unistd.h>
 
+namespace savegametest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -902,3 +904,5 @@ TEST_F(SaveGameTest, TheInstalledWriterSavesTheAutosaveInTheSavesFolder)
 }
 
 } // namespace
+
+} // namespace savegametest

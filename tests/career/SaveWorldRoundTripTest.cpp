@@ -43,6 +43,8 @@
 
 #include <unistd.h>
 
+namespace saveworldroundtriptest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -1435,3 +1437,5 @@ TEST_F(SaveWorldRoundTripTest, ASeriesFileBringsBackEveryTableAndTheSeriesState)
     StartSeries();
     RoundTrip(true);
 }
+
+} // namespace saveworldroundtriptest

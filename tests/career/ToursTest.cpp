@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace tourstest {
+
 namespace {
 
 constexpr int32_t SEASON = 364;
@@ -804,3 +806,5 @@ TEST_F(ToursTest, OnlyThisSeasonsOpenToursRun)
 }
 
 } // namespace
+
+} // namespace tourstest

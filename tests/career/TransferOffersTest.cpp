@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace transferofferstest {
+
 namespace {
 
 constexpr int HOME_NATION = 3;     // an October country, not one of the five major nations
@@ -746,3 +748,5 @@ TEST_F(TransferOffersCoachingTest, AHumanCoachsAppointmentMakesHisClubsOffersAct
     club.ReleaseCoach();
     EXPECT_EQ(active(), (std::vector<int>{0, 0, 0}));
 }
+
+} // namespace transferofferstest

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace conditionstest {
+
 namespace {
 
 const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
@@ -433,3 +435,5 @@ TEST_F(ConditionsWorld, DayConditionsComeFromTheRightCompetition)
     EXPECT_EQ(GetDayConditions(509, 8, 0).mi_oversPerBowler, 4);
     EXPECT_EQ(GetDayConditions(10, 3, 0).mi_oversPerDay, 0);
 }
+
+} // namespace conditionstest

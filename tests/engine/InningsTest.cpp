@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace inningstest {
+
 TEST(DismissalNames, EveryCodeHasItsShortAndFullText)
 {
     struct Case {
@@ -305,3 +307,5 @@ TEST(Powerplays, TakenInTurnAndActiveForTheirLength)
         EXPECT_EQ(inn.GetPowerplayStartBall(n), 0);
     }
 }
+
+} // namespace inningstest

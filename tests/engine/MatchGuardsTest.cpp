@@ -20,6 +20,8 @@
 #include <limits>
 #include <string>
 
+namespace matchguardstest {
+
 namespace {
 
 constexpr int CUP = 10;      // the four-day club competition of the generated set
@@ -353,3 +355,5 @@ TEST_F(GuardedMatchTest, SlicesWaitingForTheUserDoNotCount)
     EXPECT_NE(m.mi_status, MATCHSTATUS_FINISHED);
     EXPECT_EQ(m.mi_playSteps, 0);
 }
+
+} // namespace matchguardstest

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+namespace matchplayertacticstest {
+
 namespace {
 
 // Players 0..3 bowl medium pace (type 4), finger spin (5), wrist spin (6)
@@ -289,3 +291,5 @@ TEST(BowlingPlanCopyTest, CopiesKeepTheirBallsWhenTheOriginalChanges)
     EXPECT_EQ(fromList.mv_balls[2].mi_movement, 9003);
     ClearWorldTables();
 }
+
+} // namespace matchplayertacticstest

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace matchqueriestest {
+
 namespace {
 
 class QueriesTest : public ::testing::Test {
@@ -260,3 +262,5 @@ TEST_F(QueriesTest, ShotPointsFilterTheReplayList)
     EXPECT_EQ(points[0].mf_x, 2.0f);   // pitched at 387, 200 less 385, 244
     EXPECT_EQ(points[0].mf_y, -44.0f);
 }
+
+} // namespace matchqueriestest

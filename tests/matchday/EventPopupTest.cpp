@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace eventpopuptest {
+
 namespace {
 
 void ExpectRect(const CWidget& w, int x, int y, int width, int height)
@@ -424,3 +426,5 @@ TEST_F(EventPopupScreenTest, ReturnAndTheRightButtonAreOkOncePerPress)
     EXPECT_TRUE(g_popupEvents.empty());
     EXPECT_FALSE(g_eventPopup->mb_visible);
 }
+
+} // namespace eventpopuptest

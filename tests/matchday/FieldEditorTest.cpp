@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace fieldeditortest {
+
 namespace {
 
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
@@ -542,3 +544,5 @@ TEST_F(FieldEditorShotTest, FieldEditorDrag)
     Game().Render();
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("field_editor_drag")));
 }
+
+} // namespace fieldeditortest

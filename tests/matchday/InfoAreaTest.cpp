@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <string>
 
+namespace infoareatest {
+
 namespace {
 
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
@@ -652,3 +654,5 @@ TEST_F(InfoAreaShotTest, ScreenshotScorecard)
     g_infoScrollBar->mb_visible = 0;
     Shoot("match_scorecard");
 }
+
+} // namespace infoareatest

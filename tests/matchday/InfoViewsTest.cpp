@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace infoviewstest {
+
 namespace {
 
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
@@ -910,3 +912,5 @@ TEST_F(InfoViewsTest, Screenshots)
     EXPECT_TRUE(red);
     EXPECT_TRUE(green);
 }
+
+} // namespace infoviewstest

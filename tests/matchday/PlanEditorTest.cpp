@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace planeditortest {
+
 namespace {
 
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
@@ -967,3 +969,5 @@ TEST_F(PlanEditorTest, Screenshot)
     const std::string path = matchday_shots::ShotPath("plan_editor");
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), path));
 }
+
+} // namespace planeditortest

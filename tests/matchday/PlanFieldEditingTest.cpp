@@ -27,6 +27,8 @@
 #include <ostream>
 #include <vector>
 
+namespace planfieldeditingtest {
+
 namespace {
 
 // The tactics plan name clicked: its bowler (slot of the fielding side, with
@@ -256,3 +258,5 @@ TEST_P(PlanFieldEditingTest, EditedPlanAndFieldAreListedOnceAndBowledNext)
 
 INSTANTIATE_TEST_SUITE_P(TacticsNames, PlanFieldEditingTest, ::testing::ValuesIn(EDIT_CASES),
                          [](const ::testing::TestParamInfo<CEditCase>& info) { return info.param.name; });
+
+} // namespace planfieldeditingtest

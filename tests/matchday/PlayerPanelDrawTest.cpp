@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace playerpaneldrawtest {
+
 namespace {
 
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
@@ -1055,3 +1057,5 @@ TEST_F(PlayerPanelDrawTest, Screenshots)
     Game().Render();
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("panel_bowler_skills")));
 }
+
+} // namespace playerpaneldrawtest

@@ -32,6 +32,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace scorecardscreentest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -1021,3 +1023,5 @@ TEST_F(ScorecardScreenTest, Screenshots)
     ClickWidget(g_scorecardTabs[5]);
     shoot("scorecard_notes");
 }
+
+} // namespace scorecardscreentest

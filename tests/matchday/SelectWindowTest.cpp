@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace selectwindowtest {
+
 namespace {
 
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
@@ -360,3 +362,5 @@ TEST_F(SelectPanelTest, BatsmanRowsByHowOut)
                   i == keeper ? GetPlayerRoleIcon(player) : GetPlayerRoleIconNoKeeper(player));
     }
 }
+
+} // namespace selectwindowtest

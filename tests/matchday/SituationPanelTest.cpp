@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <string>
 
+namespace situationpaneltest {
+
 namespace {
 
 // The panel's origin on the overview.
@@ -395,3 +397,5 @@ TEST_F(SituationPanelTest, ScreenshotPitchAnalysis)
             white = (System().Canvas().At(x, y) & 0x00FFFFFFu) == 0x00FFFFFFu;
     EXPECT_TRUE(white);
 }
+
+} // namespace situationpaneltest

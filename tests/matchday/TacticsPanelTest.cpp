@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace tacticspaneltest {
+
 namespace {
 
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
@@ -637,3 +639,5 @@ TEST_F(TacticsPanelTest, Screenshots)
             red = (System().Canvas().At(x, y) & 0x00FFFFFFu) == 0x00FF0000u;
     EXPECT_TRUE(red);
 }
+
+} // namespace tacticspaneltest

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace homepagetest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -354,3 +356,5 @@ TEST_F(HomePageCareerTest, TheDayMovesOnOnceTheHeldItemIsAnswered)
 }
 
 } // namespace
+
+} // namespace homepagetest

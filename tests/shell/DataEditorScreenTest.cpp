@@ -42,6 +42,8 @@
 
 #include <unistd.h>
 
+namespace dataeditorscreentest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -681,3 +683,5 @@ TEST_F(DataEditorScreenTest, ScreenshotOverTheGeneratedWorld)
 }
 
 } // namespace
+
+} // namespace dataeditorscreentest

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace drawingtest {
+
 namespace {
 
 struct CBox {
@@ -390,3 +392,5 @@ TEST_F(DrawingTest, SavesTheCanvasAsAPicture)
 }
 
 } // namespace
+
+} // namespace drawingtest

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace inputtest {
+
 namespace {
 
 // Input arrives through SDL's event queue, as it does in the game.
@@ -365,3 +367,5 @@ TEST_F(InputTest, LosingFocusReleasesKeysAndButtons)
     EXPECT_EQ(m_input.LeftButton(), 0);
     EXPECT_EQ(m_input.Wheel(), 0);
 }
+
+} // namespace inputtest

@@ -28,6 +28,8 @@
 
 #include <unistd.h>
 
+namespace loadingscreentest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -223,3 +225,5 @@ TEST_F(LoadingScreenTest, ScreenshotWithTheBarHalfWay)
 }
 
 } // namespace
+
+} // namespace loadingscreentest

@@ -37,6 +37,8 @@
 
 #include <unistd.h>
 
+namespace menuscreentest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -480,3 +482,5 @@ TEST_F(MenuScreenshotTest, MenuAndLoadWindow)
 }
 
 } // namespace
+
+} // namespace menuscreentest

@@ -49,6 +49,8 @@
 
 #include <unistd.h>
 
+namespace setupgamescreentest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -650,3 +652,5 @@ TEST_F(SetupGameScreenTest, SetupScreenshotWithNamesTypedAndAClubPicked)
 }
 
 } // namespace
+
+} // namespace setupgamescreentest

@@ -13,6 +13,8 @@
 #include <optional>
 #include <thread>
 
+namespace soundtest {
+
 using namespace wavtest;
 
 namespace {
@@ -363,3 +365,5 @@ TEST_F(SoundDiskTest, ALoopingSoundContinuesUntilStopped)
     EXPECT_GT(last - first, 4 * TONE.size());
     EXPECT_GT(out.size() - last, 4096u);
 }
+
+} // namespace soundtest

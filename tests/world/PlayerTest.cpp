@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+namespace playertest {
+
 namespace {
 
 // ------------------------------------------------------------- helpers
@@ -901,3 +903,5 @@ TEST_F(PlayerWorld, WageDemandFloorAndOverseasYears)
     EXPECT_GE(p.m_aprilContract.mi_wage, 10000);
     EXPECT_LE(p.m_aprilContract.mi_wage, 11000);
 }
+
+} // namespace playertest

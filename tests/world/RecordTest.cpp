@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+namespace recordtest {
+
 namespace {
 
 struct Inner {
@@ -209,3 +211,5 @@ TEST(FileIO, AtomicWriteReplacesAndReadsBack)
     EXPECT_FALSE(fileio::WriteFileAtomic((dir / "no" / "such.dbj").string(), {1}));
     fs::remove_all(dir);
 }
+
+} // namespace recordtest

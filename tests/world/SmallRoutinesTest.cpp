@@ -17,6 +17,8 @@
 #include <set>
 #include <vector>
 
+namespace smallroutinestest {
+
 namespace {
 constexpr float INF = std::numeric_limits<float>::infinity();
 const float NAN_F = std::numeric_limits<float>::quiet_NaN();
@@ -401,3 +403,5 @@ TEST_F(MediaHooks, EventSoundsPlayOnlyWhenSwitchedOn)
     StopAllSounds(); // no sound device: nothing, and no crash
     EXPECT_EQ(g_stops, 2);
 }
+
+} // namespace smallroutinestest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace worldtablestest {
+
 namespace {
 
 class WorldTables : public ::testing::Test {
@@ -162,3 +164,5 @@ TEST_F(WorldTables, ClearingTheTablesEmptiesTheBowlingPlansAndTheirCounts)
     EXPECT_EQ(g_PaceBowlingPlanCount, 0);
     EXPECT_EQ(g_SpinBowlingPlanCount, 0);
 }
+
+} // namespace worldtablestest
