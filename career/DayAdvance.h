@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+struct CFixture;
 struct CTeam;
 
 // Whether the club or the national side of the served user coach is a side
@@ -17,6 +18,11 @@ bool UserTeamPlaysToday();
 // career: calendar, elevens, contracts, forms, statistics labels, club and
 // coach values, ground defaults (career/NewCareer.cpp).
 void SetupNewCareerWorld();
+
+// Whether a match made from the fixture must produce a winner (a knockout
+// competition or round, the twenty-over internationals), as the match's
+// creation sets it (career/MatchCreation.cpp).
+uint8_t FixtureNeedsWinner(const CFixture& fixture);
 
 // True for every step the day advance knows (the DAYSTEP_ values); any other
 // value is a damaged calendar. The day advance starts a day again from an

@@ -2,6 +2,7 @@
 // it must produce a winner, and how each side's eleven is chosen (the user's
 // own selection for a human-managed side, the computer's pick otherwise).
 #include "career/CareerProblems.h"
+#include "career/DayAdvance.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
@@ -118,6 +119,13 @@ void LoadOrPick(CMatch& match, int32_t sideId, int national, bool oneDay)
 }
 
 } // namespace
+
+uint8_t FixtureNeedsWinner(const CFixture& fixture)
+{
+    uint8_t mustHaveWinner = 0;
+    PlanFor(fixture, mustHaveWinner);
+    return mustHaveWinner;
+}
 
 void CCalendar::CreateMatch(int fixtureNumber)
 {

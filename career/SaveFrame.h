@@ -8,9 +8,13 @@
 //   trailer          4-byte magic "KBND", uint64 length of the whole file,
 //                    uint32 CRC-32 (IEEE) of every byte before the CRC
 //
-// Everything is little-endian, like the blocks. A file without the
-// extension, with another version, with a section missing or unknown, or
-// whose trailer disagrees with its bytes is refused.
+// Everything is little-endian, like the blocks. A file that ends exactly
+// after block 38 holds the blocks' layout alone (no extension, no trailer)
+// and is loaded with the extension's values set as a new career sets them
+// (FillWithoutExtension, SaveState.h). A file with anything after block 38
+// must carry the whole frame: one whose extension is cut, of another
+// version, with a section missing or unknown, or whose trailer disagrees
+// with its bytes is refused.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "career/SaveSeam.h"
 #include "career/SaveState.h"
 #include "career/SaveWalk.h"
+#include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "engine/ReplayStore.h"
 #include "world/FileIO.h"
@@ -68,52 +69,6 @@ std::string InFolder(const std::string& folder, const std::string& name)
 std::string Reason(const char* what, const std::string& path)
 {
     return std::string(what) + " " + path + ": " + std::strerror(errno);
-}
-
-// Writes the bytes to a new file at `path` and flushes them to the disk.
-// A file the call created is removed again when anything fails.
-bool WriteDurably(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error)
-{
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = Reason("cannot create", path);
-        return false;
-    }
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = Reason("cannot write", path);
-            ok = false;
-        } else {
-            done += static_cast<size_t>(n);
-        }
-    }
-    if (ok && fsync(fd) != 0) {
-        error = Reason("cannot flush", path);
-        ok = false;
-    }
-    if (close(fd) != 0 && ok) {
-        error = Reason("cannot close", path);
-        ok = false;
-    }
-    if (!ok)
-        unlink(path.c_str());
-    return ok;
-}
-
-// Makes a finished rename durable; a folder that cannot be opened is no
-// failure (the rename itself has happened).
-void SyncFolder(const std::string& folder)
-{
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
 }
 
 // ------------------------------------------------------------ the trailer
@@ -207,10 +162,15 @@ struct DecodeReport {
     std::string error;
     std::vector<save::BlockInfo> blocks;
     std::vector<save::SectionInfo> sections;
+    // The file ends after block 38 (FillWithoutExtension has run); the
+    // note says what was set.
+    bool withoutExtension = false;
+    std::string note;
 };
 
-// Reads the whole image into `s`: marker, blocks, extension and trailer.
-// False with report.error naming where the file is wrong.
+// Reads the whole image into `s`: marker, blocks, extension and trailer, or
+// the blocks alone when the file ends after block 38. False with
+// report.error naming where the file is wrong.
 bool DecodeImage(std::span<const uint8_t> bytes, bool seriesFile, save::CareerState& s, DecodeReport& report)
 {
     if (!HasMarker(bytes, seriesFile)) {
@@ -223,11 +183,14 @@ bool DecodeImage(std::span<const uint8_t> bytes, bool seriesFile, save::CareerSt
     if (seriesFile)
         save::WalkSeriesHeader(d, s);
     save::WalkBody(d, s);
+    if (d.Ok() && d.Remaining() == 0) {
+        // The blocks' layout alone: no extension, no trailer, so no CRC; the
+        // blocks are taken as they are, and the checks still apply.
+        report.blocks = d.Blocks();
+        report.withoutExtension = true;
+        return save::FillWithoutExtension(s, report.note, report.error);
+    }
     d.Block(save::EXTENSION_BLOCK_NUMBER, "extension", [&] {
-        if (d.Remaining() == 0) {
-            d.Fail("missing: the file ends after block 38");
-            return;
-        }
         uint32_t tag = 0;
         d.Field("tag", tag);
         if (d.Ok() && tag != TagValue(save::EXTENSION_TAG))
@@ -344,7 +307,7 @@ public:
                          });
         const std::vector<uint8_t> bytes[2] = {BuildPlayerHistoryData(lines), BuildPlayerHistoryIndex(lines)};
         for (int i = 0; i < 2; ++i) {
-            if (!WriteDurably(m_temp[i], bytes[i], error))
+            if (!fileio::WriteNewFile(m_temp[i], bytes[i], error))
                 return false;
             m_written[i] = true;
         }
@@ -449,12 +412,19 @@ void save::ResealSaveImage(std::vector<uint8_t>& image)
 
 // ------------------------------------------------------------ saving
 
+bool BuildSaveImage(bool seriesFile, std::vector<uint8_t>& image, std::string& error)
+{
+    if (BuildImage(seriesFile, SavesFolder(), image, error))
+        return true;
+    image.clear();
+    return false;
+}
+
 std::vector<uint8_t> BuildSaveImage(bool seriesFile)
 {
     std::vector<uint8_t> image;
     std::string error;
-    if (!BuildImage(seriesFile, SavesFolder(), image, error))
-        image.clear();
+    BuildSaveImage(seriesFile, image, error);
     return image;
 }
 
@@ -474,17 +444,10 @@ bool SaveGame(const std::string& savesFolder, const std::string& fileName, bool 
     }
     // The temporary name never ends like a saved game, so a list of the
     // saves folder never shows a half-written file.
-    const std::string temp = path + ".tmp";
-    if (!WriteDurably(temp, image, reason)) {
+    if (!fileio::ReplaceFile(path, image, reason)) {
         error = "cannot save " + path + ": " + reason;
         return false;
     }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        error = "cannot save " + path + ": " + Reason("cannot rename the finished file to", path);
-        unlink(temp.c_str());
-        return false;
-    }
-    SyncFolder(savesFolder);
     return true;
 }
 
@@ -510,10 +473,14 @@ bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::stri
     HistoryFilePair histories(savesFolder);
     if (!histories.Write(stage->histories, error) || !histories.Replace(error))
         return false;
-    SyncFolder(savesFolder);
+    fileio::SyncFolder(savesFolder);
 
     // Nothing can fail from here on.
     save::CommitToWorld(*stage);
+    if (report.withoutExtension) {
+        save::FinishWithoutExtension(report.note);
+        ShellDebugLog(report.note.c_str());
+    }
     g_scorecardMatch = nullptr;
     // The replay the view was playing belonged to the old career.
     ResetCurrentReplay();
@@ -526,6 +493,11 @@ bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::stri
     return true;
 }
 
+bool ReadSaveFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
+{
+    return fileio::ReadFileBytes(path, bytes, MAX_SAVE_FILE_BYTES, error);
+}
+
 bool LoadGame(const std::string& savesFolder, const std::string& fileName, bool seriesFile, std::string& error)
 {
     error.clear();
@@ -535,10 +507,8 @@ bool LoadGame(const std::string& savesFolder, const std::string& fileName, bool 
     }
     const std::string path = InFolder(savesFolder, fileName);
     std::vector<uint8_t> bytes;
-    if (!fileio::ReadFileBytes(path, bytes, MAX_SAVE_FILE_BYTES)) {
-        error = "cannot load " + path + ": the file cannot be read or is larger than any saved game";
+    if (!ReadSaveFile(path, bytes, error))
         return false;
-    }
     std::string reason;
     if (!LoadSaveImage(bytes, seriesFile, reason, savesFolder)) {
         error = "cannot load " + path + ": " + reason;
@@ -633,6 +603,7 @@ CSaveInspection InspectSaveImage(const std::vector<uint8_t>& bytes)
         info.blocks.push_back({b.number, b.name, b.entries, b.offset, b.bytes});
     for (const save::SectionInfo& s : report.sections)
         info.sections.push_back({s.tag, s.entries, s.offset, s.bytes});
+    info.withoutExtension = report.withoutExtension;
     if (!decoded)
         info.error = report.error;
     else

@@ -6,7 +6,9 @@
 // flushed to disk and renamed over the old one, so a failed save never
 // spoils the last good file. A load reads and checks the whole file into
 // fresh tables and replaces the world only when every block, every index and
-// the file's trailer are good; a refused load changes nothing.
+// the file's trailer are good; a refused load changes nothing. A file that
+// ends after block 38 has no trailer: its blocks are taken as they are (and
+// checked alike).
 //
 // File names are plain names inside the saves folder: a name with a folder
 // part, "." or "..", or an empty name is refused.
@@ -40,9 +42,18 @@ struct CSeriesSaveHeader {
 // old file, if any, is left as it was.
 bool SaveGame(const std::string& savesFolder, const std::string& fileName, bool seriesFile, std::string& error);
 
-// Loads a file written by SaveGame. False with `error` naming the path and
-// what is wrong (the block and field for a damaged file); the world is then
-// exactly as before the call.
+// Reads a saved game's bytes from `path`: a regular file no larger than any
+// saved game, read whole; its size is looked at before anything is read.
+// False with `error` naming the path and the reason (no such file, a folder,
+// too large, a read error). The game's own load and the tools read saved
+// games through it.
+bool ReadSaveFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+
+// Loads a file written by SaveGame, or one that holds the blocks' layout
+// alone (it ends after block 38; the extension's values are set as a new
+// career sets them and one line of the debug log says so). False with
+// `error` naming the path and what is wrong (the block and field for a
+// damaged file); the world is then exactly as before the call.
 bool LoadGame(const std::string& savesFolder, const std::string& fileName, bool seriesFile, std::string& error);
 
 // The header of a career or series file. A file that cannot be read, or is
@@ -55,8 +66,12 @@ CSeriesSaveHeader ReadSeriesSaveHeader(const std::string& savesFolder, const std
 // write and read these bytes; tests and the fuzz target use them directly).
 // The image carries the player-history lines of the saves folder
 // (SavesFolder()); it is empty when that history file cannot be read.
-// The frame after block 38 (extension and trailer) is in SaveFrame.h.
+// The frame after block 38 (extension and trailer) is in SaveFrame.h; an
+// image that ends after block 38 is loaded as LoadGame describes.
 std::vector<uint8_t> BuildSaveImage(bool seriesFile);
+// The same with the reason when the image cannot be built (the
+// player-history file cannot be read).
+bool BuildSaveImage(bool seriesFile, std::vector<uint8_t>& image, std::string& error);
 // Checks the whole image and, when it is good, makes it the world. False
 // with `error` otherwise, the world untouched.
 bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::string& error,
@@ -87,6 +102,10 @@ struct CSaveInspection {
     uint32_t trailerCrc = 0;
     uint32_t computedCrc = 0;
     bool trailerGood = false;
+    // The file ends after block 38: the blocks' layout alone, without the
+    // extension and the trailer (the extension's values are then set as a
+    // new career sets them).
+    bool withoutExtension = false;
     size_t fileSize = 0;
     std::string error;              // empty when the whole file is good
 };

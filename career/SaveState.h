@@ -40,4 +40,28 @@ private:
 // below what the loaded records hold. Cannot fail.
 void CommitToWorld(CareerState& s);
 
+// A file that ends where block 38 does holds the blocks' layout alone,
+// without this game's extension and trailer (a file of another copy of the
+// game). What the extension would hold is set as a new career sets it
+// (SaveWithoutExtension.cpp), in two steps:
+//
+// FillWithoutExtension, on the staged career before its checks: the
+// counters as a new career starts them (a loaded record's id still raises
+// them, CommitToWorld); the competitions' champion flags, the climates'
+// weather figures and the countries' squads-named flags from the tables a
+// new career starts from (StartupTables, by id; a record they lack keeps a
+// new record's values); the team ids after the 20th empty. False with
+// `error` naming the block, entry and field when the blocks hold what the
+// layout alone cannot carry (a competition of more than 20 teams). `note`
+// gets the start of the line that says what was set.
+bool FillWithoutExtension(CareerState& s, std::string& note, std::string& error);
+
+// FinishWithoutExtension, once such a file has become the world (it reads
+// the loaded fixtures, competitions and players): each match's stage and
+// winner rule from the fixture it was made from, as its creation sets them;
+// a live match's decision rhythm as its start sets it, its bowling
+// preference ranked again, and a new day not begun where its clock still
+// stands on an earlier day than the calendar. Adds to `note`. Cannot fail.
+void FinishWithoutExtension(std::string& note);
+
 } // namespace save

@@ -381,20 +381,6 @@ int BowlingPointsFor(int wickets)
     return wickets < 3 ? 0 : std::min(3, wickets / 3);
 }
 
-// The fielding side's bowling preference: first bowling skill plus bowling
-// form, highest first; the keeper does not bowl.
-void RankBowlers(CMatch& m, const CMatchSide& fielding, int keeper)
-{
-    float strength[SIDE_PLAYERS];
-    for (int j = 0; j < SIDE_PLAYERS; ++j) {
-        const CPlayer& p = PlayerOrBlank(fielding.m_players[j].mi_player);
-        strength[j] = j == keeper ? 0.0f : static_cast<float>(p.mi_bowlingSkill) + p.mf_bowlingForm;
-    }
-    std::iota(std::begin(m.mi_bowlingPreference), std::end(m.mi_bowlingPreference), 0);
-    std::stable_sort(std::begin(m.mi_bowlingPreference), std::end(m.mi_bowlingPreference),
-                     [&](int a, int b) { return strength[a] > strength[b]; });
-}
-
 // A new innings: the batting side is fresh, the fielding side's bowlers go
 // back to their opening plans.
 void RefreshSides(CMatchSide& batting, CMatchSide& fielding)
@@ -528,7 +514,7 @@ void CMatch::StartNextInnings()
     }
     mi_currentBowler = mi_bowler1;
 
-    RankBowlers(*this, fielding, fielding.GetKeeperPosition(ended));
+    RankBowlers(fielding, fielding.GetKeeperPosition(ended));
 
     mi_oversLeftToday -= m_conditions.mi_rule1;
     m_clock.AddMinutes(10);

@@ -572,6 +572,10 @@ public:
     CMatchSide& SideById(int sideId);
     const CMatchSide& SideById(int sideId) const;
     bool SideIsHuman(int sideId) const;
+    // The fielding side's bowling preference (MatchSetup.cpp): bowling
+    // skill plus bowling form, highest first; the player in the keeper's
+    // slot does not bowl.
+    void RankBowlers(const CMatchSide& fielding, int keeperSlot);
     // The innings being played (current innings slot, clamped to 0..3).
     CInnings& CurrentInnings();
     const CInnings& CurrentInnings() const;

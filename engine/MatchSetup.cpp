@@ -513,12 +513,15 @@ void CMatch::SetUpFirstInnings()
     mi_bowler2 = bowler2;
     mi_currentBowler = mi_bowler1;
 
-    // Bowling strength of each fielding slot; the keeper does not bowl.
-    const int keeper = fielding.mi_keeperPosition[0];
+    RankBowlers(fielding, fielding.mi_keeperPosition[0]);
+}
+
+void CMatch::RankBowlers(const CMatchSide& fielding, int keeperSlot)
+{
     float strength[SIDE_PLAYERS];
     for (int j = 0; j < SIDE_PLAYERS; ++j) {
         const CPlayer& p = PlayerOrBlank(fielding.m_players[j].mi_player);
-        strength[j] = j == keeper ? 0.0f : static_cast<float>(p.mi_bowlingSkill) + p.mf_bowlingForm;
+        strength[j] = j == keeperSlot ? 0.0f : static_cast<float>(p.mi_bowlingSkill) + p.mf_bowlingForm;
     }
     std::iota(std::begin(mi_bowlingPreference), std::end(mi_bowlingPreference), 0);
     std::stable_sort(std::begin(mi_bowlingPreference), std::end(mi_bowlingPreference),

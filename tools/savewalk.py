@@ -11,10 +11,13 @@ describes them. It prints one line per block:
 
     block <n> offset <o> bytes <b> entries <e or ->
 
-and finally "extension at <o>". A file that does not walk (a count the rest
-of the file cannot hold, a negative count, a file that ends inside a block,
-an extension that is not where the blocks end) exits with status 1 and a
-message naming the block.
+and finally "extension at <o>". A file that ends exactly where block 38
+does holds the blocks' layout alone (no extension, no trailer, so no CRC to
+check); it walks, and the last line says "no extension: the file ends after
+block 38". A file that does not walk (a count the rest of the file cannot
+hold, a negative count, a file that ends inside a block, anything but the
+extension after the blocks) exits with status 1 and a message naming the
+block.
 
 Usage: savewalk.py [--names] FILE
 """
@@ -404,6 +407,9 @@ def walk(data, out, names=False):
         return n
     block(38, histories)
 
+    if w.pos == len(data):
+        out.write("no extension: the file ends after block 38\n")
+        return lines, w.pos
     check_extension(data, w.pos)
     out.write("extension at %d\n" % w.pos)
     return lines, w.pos

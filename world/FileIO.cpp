@@ -1,26 +1,64 @@
 #include "world/FileIO.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fileio {
 
-int OpenRegularFile(const std::string& path)
+namespace {
+
+// "<what> <path>: <the system's reason>", for the errno of the failed call.
+std::string Reason(const char* what, const std::string& path, int error)
+{
+    return std::string(what) + " " + path + ": " + std::strerror(error);
+}
+
+// The folder part of a path: "" for a plain name (the current folder),
+// "/" for a name in the root.
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return "";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+int OpenRegularFile(const std::string& path, std::string& error)
 {
     // Without O_NONBLOCK, opening a named pipe waits for a writer, perhaps
     // for ever.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    const int flags = fcntl(fd, F_GETFL);
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        close(fd);
+    if (fd < 0) {
+        error = Reason("cannot open", path, errno);
         return -1;
     }
-    return fd;
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        error = Reason("cannot look at", path, errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        error = path + " is a folder, not a file";
+    } else if (!S_ISREG(st.st_mode)) {
+        error = path + " is not a regular file";
+    } else {
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0)
+            return fd;
+        error = Reason("cannot open", path, errno);
+    }
+    close(fd);
+    return -1;
+}
+
+int OpenRegularFile(const std::string& path)
+{
+    std::string error;
+    return OpenRegularFile(path, error);
 }
 
 std::FILE* OpenRegularFileStream(const std::string& path)
@@ -34,21 +72,31 @@ std::FILE* OpenRegularFileStream(const std::string& path)
     return file;
 }
 
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes)
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes, std::string& error)
 {
-    const int fd = OpenRegularFile(path);
+    const int fd = OpenRegularFile(path, error);
     if (fd < 0)
         return false;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || static_cast<uint64_t>(st.st_size) > maxBytes) {
+    if (fstat(fd, &st) != 0) {
+        error = Reason("cannot look at", path, errno);
+        close(fd);
+        return false;
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        error = path + " holds " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
+                " bytes allowed";
         close(fd);
         return false;
     }
     std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
     size_t got = 0;
     while (got < data.size()) {
-        ssize_t n = read(fd, data.data() + got, data.size() - got);
+        const ssize_t n = read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
+            error = Reason("cannot read", path, errno);
             close(fd);
             return false;
         }
@@ -62,31 +110,73 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t 
     return true;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes)
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes)
 {
-    std::string temp = path + ".tmp";
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
+    std::string error;
+    return ReadFileBytes(path, out, maxBytes, error);
+}
+
+bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Reason("cannot create", path, errno);
         return false;
+    }
     size_t done = 0;
     bool ok = true;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    while (ok && done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
+            // A write that takes nothing without an error is a full disk.
+            error = Reason("cannot write", path, n < 0 ? errno : ENOSPC);
             ok = false;
-            break;
+        } else {
+            done += static_cast<size_t>(n);
         }
-        done += static_cast<size_t>(n);
     }
-    if (ok && fsync(fd) != 0)
+    if (ok && fsync(fd) != 0) {
+        error = Reason("cannot flush", path, errno);
         ok = false;
-    if (close(fd) != 0)
+    }
+    if (close(fd) != 0 && ok) {
+        error = Reason("cannot close", path, errno);
         ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0)
-        ok = false;
+    }
     if (!ok)
-        unlink(temp.c_str());
+        unlink(path.c_str());
     return ok;
+}
+
+void SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error)
+{
+    const std::string temp = path + ".tmp";
+    if (!WriteNewFile(temp, bytes, error))
+        return false;
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        error = Reason("cannot rename the finished file to", path, errno);
+        unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::string error;
+    return ReplaceFile(path, bytes, error);
 }
 
 } // namespace fileio

@@ -14,18 +14,37 @@ namespace fileio {
 // path between a check and the open changes nothing. The descriptor blocks
 // as usual for reads; the caller closes it.
 int OpenRegularFile(const std::string& path);
+// The same, with the reason of a refusal in `error` ("cannot open P: No
+// such file or directory", "P is a folder, not a file").
+int OpenRegularFile(const std::string& path, std::string& error);
 
 // The same as a "rb" stream: nullptr when the file cannot be opened or is not
 // a regular file. The caller closes it with fclose.
 std::FILE* OpenRegularFileStream(const std::string& path);
 
 // Reads a whole regular file (see OpenRegularFile). False (and `out` untouched) when it cannot be opened or
-// read, or is larger than maxBytes.
+// read, or is larger than maxBytes. The size is looked at before anything
+// is read or allocated.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes = 1ull << 30);
+// The same, with the reason of a failure in `error`: the path and the
+// system's reason, or the file's size against the limit.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes, std::string& error);
 
-// Writes `bytes` to a temporary file beside `path`, flushes it and renames it
-// over `path`. The old file stays as it was when anything fails. False on
-// any failure.
+// Writes `bytes` to a new file at `path` (created or truncated) and flushes
+// them to the disk. A file the call created is removed again when anything
+// fails; `error` names the step, the path and the system's reason.
+bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+
+// Writes `bytes` to a temporary file beside `path` (the path with ".tmp"
+// added), flushes it, renames it over `path` and flushes the folder, so
+// the rename survives a crash. The old file stays as it was when anything
+// fails; `error` then names the step, the path and the system's reason.
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+// The same without the reason.
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Flushes a folder's entries (a finished rename in it) to the disk. A folder
+// that cannot be opened is no failure; "" is the current folder.
+void SyncFolder(const std::string& folder);
 
 } // namespace fileio

@@ -208,6 +208,18 @@ CCompetition MakeOdiRankingCompetition()
     return c;
 }
 
+namespace {
+
+CStartupTables& StartupTablesKept()
+{
+    static CStartupTables tables;
+    return tables;
+}
+
+} // namespace
+
+const CStartupTables& StartupTables() { return StartupTablesKept(); }
+
 CLoadProgress CWorldLoader::Step()
 {
     if (mi_step >= STEP_COUNT) {
@@ -221,6 +233,12 @@ CLoadProgress CWorldLoader::Step()
         m_last.percent = STEP_TEXTS[step].percent;
     }
     m_last.done = mi_step >= STEP_COUNT;
+    if (m_last.done) {
+        CStartupTables& kept = StartupTablesKept();
+        kept.climates = g_Climates;
+        kept.competitions = g_Competitions;
+        kept.countries = g_Countries;
+    }
     return m_last;
 }
 

@@ -37,8 +37,13 @@
 // parts of the game that plug in through SetStartupSeam. An unset seam does
 // nothing: the step runs, adds nothing to DatabaseProblems() and loads
 // nothing.
+#include "world/Competition.h"
+#include "world/Ground.h"
+#include "world/Team.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 struct CLoadProgress {
     std::string text;
@@ -75,8 +80,20 @@ private:
 // this gives true; the result is kept for callers that check it.
 bool LoadWorld();
 
+// The tables a new career starts from, as the loader's last step left them
+// (the database's values, with the career's initialisation when its seam is
+// set), kept when the loader finishes. A saved game that holds the blocks'
+// layout alone takes from them what a new career would hold (the climates'
+// weather figures, the competitions' champion flags, the countries'
+// squads-named flags). Empty until the loader has finished once.
+struct CStartupTables {
+    std::vector<CClimate> climates;
+    std::vector<CCompetition> competitions;
+    std::vector<CCountry> countries;
+};
+const CStartupTables& StartupTables();
+
 // The two ranking competitions as steps 12 and 13 build them (exposed for
 // the tests and the data checker).
-struct CCompetition;
 CCompetition MakeTestRankingCompetition();
 CCompetition MakeOdiRankingCompetition();

@@ -32,8 +32,15 @@ constexpr uint32_t DISMISSED_GREY = 0xFFDCDCDCu;
 constexpr uint32_t SHADE = 0xFF0F0F0Fu;
 constexpr uint32_t ROW_EVEN = 0xFF131313u;
 constexpr uint32_t ROW_ODD = 0xFF0A0A0Au;
-// The scorecard title ends short of the innings label and target at x 560.
-constexpr int TITLE_CLIP_RIGHT = 555;
+// Names are fitted to their columns (cut with "..." when longer): the
+// batting side's name in the scorecard's title ends short of the innings
+// label and target at x 560, a batsman's name in the first column (to x
+// 358), his dismissal in the second (x 360 to 598), a bowler's name short of
+// his overs centred at x 845.
+constexpr int TITLE_WIDTH = 322;
+constexpr int BATSMAN_NAME_WIDTH = 125;
+constexpr int DISMISSAL_WIDTH = 214;
+constexpr int BOWLER_NAME_WIDTH = 112;
 
 // A frame of one-pixel grey lines along the four sides of a rectangle.
 void Border(int x1, int y1, int x2, int y2)
@@ -180,14 +187,7 @@ void DrawTitle(const CMatch& m, int record)
     } else if (record != 0) {
         DrawMatchText(560, 170, ALIGN_LEFT, GREY, HintFont(), "Target: %d", m.m_innings[0].GetTotal() + 1);
     }
-    // A club's full name can be long for the headline font: it is cut where
-    // the innings label and the target begin.
-    CClipRect clip;
-    clip.x1 = 203;
-    clip.y1 = 135;
-    clip.x2 = TITLE_CLIP_RIGHT;
-    clip.y2 = 193;
-    DrawWidgetTextClipped(230, 155, ALIGN_LEFT, WHITE, HeadlineFont(), m.GetSideName(in.mi_battingSide), clip);
+    DrawWidgetTextFitted(230, 155, ALIGN_LEFT, WHITE, HeadlineFont(), TITLE_WIDTH, m.GetSideName(in.mi_battingSide));
 }
 
 // "b Smith", "c Jones b Smith", ... for a batting line; "" for none.
@@ -245,10 +245,11 @@ void DrawBattingCard(const CMatch& m, int record)
         const uint32_t c1 = notOut ? NOT_OUT_YELLOW : line.mi_howOut > 0 ? DISMISSED_GREY : WHITE;
         const uint32_t c2 = notOut ? NOT_OUT_YELLOW : DIM_GREY;
         const char* marks = j == captain ? (j == keeper ? "*+" : "*") : (j == keeper ? "+" : "");
-        DrawMatchText(230, y, ALIGN_LEFT, c1, HintFont(), "%s%s %s", marks, p.ms_initials, p.ms_surname);
+        DrawMatchTextFitted(230, y, ALIGN_LEFT, c1, HintFont(), BATSMAN_NAME_WIDTH, "%s%s %s", marks, p.ms_initials,
+                            p.ms_surname);
         const std::string how = DismissalText(in, line);
         if (!how.empty())
-            DrawWidgetText(380, y, ALIGN_LEFT, c1, ItalicFont(), how.c_str());
+            DrawWidgetTextFitted(380, y, ALIGN_LEFT, c1, ItalicFont(), DISMISSAL_WIDTH, how.c_str());
         if (line.mi_howOut != DISMISSAL_DID_NOT_BAT) {
             DrawMatchText(630, y, ALIGN_RIGHT, c1, HintFont(), "%d", line.GetRuns());
             DrawMatchText(677, y, ALIGN_RIGHT, c2, SmallFont(), "(%d)", line.GetBalls());
@@ -304,7 +305,8 @@ void DrawBowlerRow(const CInnings& in, int row, int slot, bool current)
         spot->mb_disabled = 0;
     }
     DrawTile(GetPlayerRoleIconNoKeeper(line.mi_player), 690, y);
-    DrawMatchText(710, y, ALIGN_LEFT, colour, HintFont(), "%s %s", p.ms_initials, p.ms_surname);
+    DrawMatchTextFitted(710, y, ALIGN_LEFT, colour, HintFont(), BOWLER_NAME_WIDTH, "%s %s", p.ms_initials,
+                        p.ms_surname);
     DrawWidgetText(845, y, ALIGN_CENTRE, colour, HintFont(), OversText(line.mi_balls).c_str());
     if (row < 2) {
         DrawMatchText(895, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_maidens);

@@ -57,15 +57,25 @@ constexpr int OUTCOME_BYES = 298;
 constexpr int OUTCOME_STUMPED = 345;
 constexpr int OUTCOME_RUN_OUT_OTHER = 492;
 
-// A side's name, cut where the figures beside it begin: the clubs' full
+// A side's name, fitted short of the figures beside it: the clubs' full
 // names are longer than the room the views leave them.
 void SideName(int x, int y, int rightEdge, uint32_t colour, CFont* font, const char* name)
 {
-    CClipRect clip;
-    clip.x1 = x;
-    clip.x2 = rightEdge;
-    DrawWidgetTextClipped(x, y, ALIGN_LEFT, colour, font, name, clip);
+    DrawWidgetTextFitted(x, y, ALIGN_LEFT, colour, font, rightEdge - x, name);
 }
+
+// Rooms of the names in the ball rows (cut with "..." when longer): each
+// ends a few pixels short of what follows it on its row.
+constexpr int DELIVERY_BOWLER_WIDTH = 160;  // x 285, "to" at 450
+constexpr int DELIVERY_STRIKER_WIDTH = 170; // x 485, the pitch tile at 660
+constexpr int WICKET_BATSMAN_WIDTH = 145;   // x 220, his cell ends at 368
+constexpr int WICKET_FIELDER_WIDTH = 136;   // x 380, the bowler at 520
+constexpr int WICKET_BOWLER_WIDTH = 155;    // x 520, the cell ends at 678
+constexpr int MILESTONE_WIDTH = 750;        // centred at 593 in the row 208-967
+constexpr int OVER_BATSMAN_WIDTH = 92;      // x 475, his runs at 570
+constexpr int OVER_BOWLER_WIDTH = 102;      // x 720, his figures at 825
+constexpr int OVERS_BOWLER_WIDTH = 205;     // x 280, the first ball at 492
+constexpr int PARTNER_NAME_WIDTH = 260;     // centred at 341 and 881, short of the heading centred at 611
 
 // A name field of a player record, which a damaged record may fill to its
 // end without a terminating zero.
@@ -174,9 +184,10 @@ void DrawDeliveryRow(const COverSummary& e, int r)
     const int y = 520 + 40 * r;
     const int iconY = 510 + 40 * r;
     DrawMatchText(220, y, ALIGN_LEFT, WHITE, TitleFont(), "%d.%d", e.Over(), e.BallOfOver());
-    DrawMatchText(285, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(e.Bowler()));
+    DrawMatchTextFitted(285, y, ALIGN_LEFT, WHITE, TitleFont(), DELIVERY_BOWLER_WIDTH, "%s", PlayerSurname(e.Bowler()));
     DrawMatchText(450, y, ALIGN_LEFT, YELLOW, TitleFont(), "to");
-    DrawMatchText(485, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(e.Striker()));
+    DrawMatchTextFitted(485, y, ALIGN_LEFT, WHITE, TitleFont(), DELIVERY_STRIKER_WIDTH, "%s",
+                        PlayerSurname(e.Striker()));
     DrawTile(LengthTile(e.LengthCode()), 660, iconY);
     DrawTile(MovementTile(e.MovementCode()), 730, iconY);
     DrawTile(ShotTile(e.ShotCode(), Player(e.Striker()).mi_battingHand != 0), 810, iconY);
@@ -192,17 +203,20 @@ void DrawWicketRow(const COverSummary& e, int r)
     BlendWidgetRect(208, y1, 368, y2, NOTE_ROW);
     BlendWidgetRect(370, y1, 678, y2, NOTE_ROW);
     BlendWidgetRect(680, y1, 967, y2, NOTE_ROW);
-    DrawMatchText(220, y, ALIGN_LEFT, YELLOW, TitleFont(), "%s", InitialsAndSurname(e.WicketBatsman()).ms_text);
+    DrawMatchTextFitted(220, y, ALIGN_LEFT, YELLOW, TitleFont(), WICKET_BATSMAN_WIDTH, "%s",
+                        InitialsAndSurname(e.WicketBatsman()).ms_text);
     switch (e.WicketHowOut()) {
     case DISMISSAL_RUN_OUT:
         // A run out has no bowler's credit and shows nothing further.
         DrawMatchText(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "Run out");
         return;
     case DISMISSAL_CAUGHT:
-        DrawMatchText(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "c %s", InitialsAndSurname(e.WicketFielder()).ms_text);
+        DrawMatchTextFitted(380, y, ALIGN_LEFT, YELLOW, TitleFont(), WICKET_FIELDER_WIDTH, "c %s",
+                            InitialsAndSurname(e.WicketFielder()).ms_text);
         break;
     case DISMISSAL_STUMPED:
-        DrawMatchText(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "st %s", InitialsAndSurname(e.WicketFielder()).ms_text);
+        DrawMatchTextFitted(380, y, ALIGN_LEFT, YELLOW, TitleFont(), WICKET_FIELDER_WIDTH, "st %s",
+                            InitialsAndSurname(e.WicketFielder()).ms_text);
         break;
     case DISMISSAL_LBW:
         DrawMatchText(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "lbw");
@@ -210,7 +224,8 @@ void DrawWicketRow(const COverSummary& e, int r)
     default:
         break;
     }
-    DrawMatchText(520, y, ALIGN_LEFT, YELLOW, TitleFont(), "b %s", InitialsAndSurname(e.WicketBowler()).ms_text);
+    DrawMatchTextFitted(520, y, ALIGN_LEFT, YELLOW, TitleFont(), WICKET_BOWLER_WIDTH, "b %s",
+                        InitialsAndSurname(e.WicketBowler()).ms_text);
     DrawMatchText(740, 513 + 40 * r, ALIGN_RIGHT, YELLOW, LargeFont(), "%d", e.WicketRuns());
     DrawMatchText(800, y, ALIGN_LEFT, YELLOW, TitleFont(), "%db", e.WicketBalls());
     DrawMatchText(845, y, ALIGN_LEFT, YELLOW, TitleFont(), "%dm", e.WicketMinutes());
@@ -231,17 +246,18 @@ void DrawMilestoneRow(const COverSummary& e, int r)
     BlendWidgetRect(208, 508 + 40 * r, 967, 546 + 40 * r, NOTE_ROW);
     const int y = 520 + 40 * r;
     if (e.MilestoneBatting() == 1)
-        DrawMatchText(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), "That's %d runs for %s", e.MilestoneValue(),
-             PlayerSurname(e.MilestoneBatsman()));
+        DrawMatchTextFitted(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), MILESTONE_WIDTH, "That's %d runs for %s",
+                            e.MilestoneValue(), PlayerSurname(e.MilestoneBatsman()));
     else
-        DrawMatchText(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), "That's %d wickets for %s", e.MilestoneValue(),
-             PlayerSurname(e.MilestoneBowler()));
+        DrawMatchTextFitted(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), MILESTONE_WIDTH, "That's %d wickets for %s",
+                            e.MilestoneValue(), PlayerSurname(e.MilestoneBowler()));
 }
 
 // One batsman's line of an end-of-over row, at y in the small font.
 void DrawOverBatsman(const COverSummary& e, int which, int y)
 {
-    DrawMatchText(475, y, ALIGN_LEFT, YELLOW, SmallFont(), "%s", PlayerSurname(e.OverBatsman(which)));
+    DrawMatchTextFitted(475, y, ALIGN_LEFT, YELLOW, SmallFont(), OVER_BATSMAN_WIDTH, "%s",
+                        PlayerSurname(e.OverBatsman(which)));
     DrawMatchText(570, y, ALIGN_LEFT, YELLOW, SmallFont(), "%d (%d)", e.OverBatsmanRuns(which), e.OverBatsmanBalls(which));
     const int fours = e.OverBatsmanFours(which);
     const int sixes = e.OverBatsmanSixes(which);
@@ -271,7 +287,8 @@ void DrawOverEndRow(const COverSummary& e, int r)
     DrawMatchText(950, 513 + 40 * r, ALIGN_RIGHT, YELLOW, LargeFont(), "%d/%d", e.OverTotal(), e.OverWickets());
     DrawOverBatsman(e, 0, 511 + 40 * r);
     DrawOverBatsman(e, 1, 526 + 40 * r);
-    DrawMatchText(720, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), "%s", PlayerSurname(e.OverBowler()));
+    DrawMatchTextFitted(720, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), OVER_BOWLER_WIDTH, "%s",
+                        PlayerSurname(e.OverBowler()));
     DrawMatchText(825, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), "%d-%d-%d-%d", e.OverBowlerOvers(),
          e.OverBowlerMaidens(), e.OverBowlerRuns(), e.OverBowlerWickets());
 }
@@ -494,7 +511,8 @@ void MatchScreen_DrawRecentOvers()
         char ordinal[24];
         FormatOverOrdinal(newestBall.Over() + 1, ordinal, sizeof ordinal);
         DrawMatchText(215, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", ordinal);
-        DrawMatchText(280, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(newestBall.Bowler()));
+        DrawMatchTextFitted(280, y, ALIGN_LEFT, WHITE, TitleFont(), OVERS_BOWLER_WIDTH, "%s",
+                            PlayerSurname(newestBall.Bowler()));
         // The over's runs as its tally counts them: the runs of each
         // delivery and the one extra run of a no ball or a wide.
         int runs = 0;
@@ -585,8 +603,8 @@ void MatchScreen_DrawPartnership()
         const int x = columnX[k];
         const int player = players[k];
         DrawMatchText(x, 535, ALIGN_CENTRE, YELLOW, HeavyFont(), "Overall");
-        DrawMatchText(x, 500, ALIGN_CENTRE, player == striker ? YELLOW : WHITE, TitleFont(), "%s",
-             FirstNameAndSurname(player).ms_text);
+        DrawMatchTextFitted(x, 500, ALIGN_CENTRE, player == striker ? YELLOW : WHITE, TitleFont(), PARTNER_NAME_WIDTH,
+                            "%s", FirstNameAndSurname(player).ms_text);
         const CBattingLine* line = lineA.mi_player == player ? &lineA : lineB.mi_player == player ? &lineB : nullptr;
         if (line) {
             DrawMatchText(x, 555, ALIGN_CENTRE, WHITE, TitleFont(), "%d runs", line->GetRuns());

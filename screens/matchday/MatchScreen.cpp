@@ -24,6 +24,7 @@
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -743,6 +744,25 @@ namespace {
 
 constexpr size_t NO_PLAYER_PICTURE = 141; // "graphics/sprites/noplayer.bmp" in the loaded-picture list
 
+// The header's texts from data are fitted to their room (cut with "..."
+// when longer). The title, centred at x 512 where it fits, stays clear of
+// the date, time and length lines at the left and of the screen's right
+// edge, and sits high enough that the windows opening at y 43 (the player
+// panel and the editors) do not cut its lowest pixels. The ground's line
+// ends at x 1000 and the competition's, centred at 512, stays clear of it
+// and of the left lines (to x 130).
+constexpr int TITLE_Y = 8;
+constexpr int TITLE_MIN_LEFT = 100;
+constexpr int TITLE_RIGHT = 1014;
+constexpr int HEADER_LEFT_END = 130;
+constexpr int GROUND_LINE_WIDTH = 380;
+constexpr int LINE_GAP = 8;
+// The bowl mode's name sits between the panel's lower white line (y 616 to
+// 618) and the slider (y 640), centred at x 100 within the left panel
+// (x 2 to 187), so that neither the slider's knob nor its arrows cover it.
+constexpr int BOWL_MODE_NAME_Y = 621;
+constexpr int BOWL_MODE_NAME_WIDTH = 170;
+
 // The interruption line, or the powerplay line while play goes on.
 void DrawInterruptionLine(const CMatch& m)
 {
@@ -821,34 +841,81 @@ void DrawTitleLine(CMatch& m)
     if (mode == GAMEMODE_SERIES) {
         const char* name = ground ? ground->ms_name : "";
         const char* place = ground ? ground->ms_address2 : "";
+        const int width = 2 * (512 - HEADER_LEFT_END);
         if (g_seriesMatchCount > 1)
-            DrawMatchText(512, 55, ALIGN_CENTRE, WHITE, TitleFont(), "Match %d of %d, %s, %s",
-                 g_seriesHomeWins + g_seriesAwayWins + g_seriesDraws + g_seriesTies + 1, g_seriesMatchCount, name,
-                 place);
+            DrawMatchTextFitted(512, 55, ALIGN_CENTRE, WHITE, TitleFont(), width, "Match %d of %d, %s, %s",
+                                g_seriesHomeWins + g_seriesAwayWins + g_seriesDraws + g_seriesTies + 1,
+                                g_seriesMatchCount, name, place);
         else
-            DrawMatchText(512, 55, ALIGN_CENTRE, WHITE, TitleFont(), "One Off Match, %s, %s", name, place);
+            DrawMatchTextFitted(512, 55, ALIGN_CENTRE, WHITE, TitleFont(), width, "One Off Match, %s, %s", name,
+                                place);
         return;
     }
     if (mode == GAMEMODE_CUSTOM_LEAGUE) {
         DrawMatchText(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "Custom League");
         return;
     }
-    if (ground)
-        DrawMatchText(1000, 55, ALIGN_RIGHT, WHITE, SmallFont(), "%s, %s", ground->ms_name, ground->ms_address1);
+    // The competition's line keeps clear of the ground's at its right.
+    int competitionWidth = 2 * (512 - HEADER_LEFT_END);
+    if (ground) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%.*s, %.*s", static_cast<int>(sizeof ground->ms_name), ground->ms_name,
+                      static_cast<int>(sizeof ground->ms_address1), ground->ms_address1);
+        const std::string shown = FitWidgetText(SmallFont(), line, GROUND_LINE_WIDTH);
+        DrawWidgetText(1000, 55, ALIGN_RIGHT, WHITE, SmallFont(), shown.c_str());
+        const int groundLeft = 1000 - std::max(0, MeasureWidgetText(SmallFont(), shown.c_str()));
+        competitionWidth = std::min(competitionWidth, 2 * (groundLeft - LINE_GAP - 512));
+    }
     const int id = m.mi_competitionId;
     const CCompetition* competition = FindCompetition(id);
     if (id >= 1 && id <= 499) {
         if (competition)
-            DrawMatchText(512, 55, ALIGN_CENTRE, WHITE, SmallFont(), "%s", competition->ms_name);
+            DrawMatchTextFitted(512, 55, ALIGN_CENTRE, WHITE, SmallFont(), competitionWidth, "%.*s",
+                                static_cast<int>(sizeof competition->ms_name), competition->ms_name);
     } else if (id >= 502 && id <= 504) {
         DrawMatchText(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "Tour Match");
     } else if (id >= 505 && id <= 549) {
         if (competition)
-            DrawMatchText(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "%s", competition->ms_name);
+            DrawMatchTextFitted(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), competitionWidth, "%.*s",
+                                static_cast<int>(sizeof competition->ms_name), competition->ms_name);
     } else if (id >= 600) {
         // The match's title is its series match title for a series match.
-        DrawMatchText(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), "%s", m.GetTitle());
+        DrawMatchTextFitted(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), competitionWidth, "%s", m.GetTitle());
     }
+}
+
+// The header's lines at the left, top to bottom: the date (none in the
+// series mode), the time, and the day of the match or its length.
+struct CHeaderLines {
+    std::string ms_text[3];
+};
+CHeaderLines HeaderLines(const CMatch& m)
+{
+    CHeaderLines lines;
+    char text[64];
+    if (!InSeriesMode())
+        lines.ms_text[0] = FormatDate(m.m_clock);
+    std::snprintf(text, sizeof text, "Time %s", FormatClockTime(m.m_clock));
+    lines.ms_text[1] = text;
+    if (m.IsMultiDay())
+        std::snprintf(text, sizeof text, "Day %d of %d", m.mi_dayIndex + 1, m.mi_length);
+    else
+        std::snprintf(text, sizeof text, "%d Over Match", m.mi_length);
+    lines.ms_text[2] = text;
+    return lines;
+}
+
+// The title: clear of the header's lines at the left and of the screen's
+// right edge.
+void DrawTitle(const CMatch& m)
+{
+    int left = TITLE_MIN_LEFT;
+    for (const std::string& line : HeaderLines(m).ms_text)
+        left = std::max(left, 10 + std::max(0, MeasureWidgetText(TitleFont(), line.c_str())) + LINE_GAP);
+    const std::string home = m.GetSideName(m.mi_homeId);
+    const CPlacedTitle title = PlaceVersusTitle(HeadlineFont(), home.c_str(), " vs ", m.GetSideName(m.mi_awayId), 512,
+                                                left, TITLE_RIGHT);
+    DrawWidgetText(title.mi_x, TITLE_Y, ALIGN_CENTRE, YELLOW, HeadlineFont(), title.ms_text.c_str());
 }
 
 } // namespace
@@ -858,13 +925,10 @@ void MatchScreen_DrawHeader()
     const CMatch* m = WatchedMatch();
     if (!m)
         return;
-    if (!InSeriesMode())
-        DrawMatchText(10, 10, ALIGN_LEFT, WHITE, TitleFont(), "%s", FormatDate(m->m_clock));
-    DrawMatchText(10, 30, ALIGN_LEFT, WHITE, TitleFont(), "Time %s", FormatClockTime(m->m_clock));
-    if (m->IsMultiDay())
-        DrawMatchText(10, 50, ALIGN_LEFT, WHITE, TitleFont(), "Day %d of %d", m->mi_dayIndex + 1, m->mi_length);
-    else
-        DrawMatchText(10, 50, ALIGN_LEFT, WHITE, TitleFont(), "%d Over Match", m->mi_length);
+    const CHeaderLines lines = HeaderLines(*m);
+    for (int k = 0; k < 3; ++k)
+        if (!lines.ms_text[k].empty())
+            DrawWidgetText(10, 10 + 20 * k, ALIGN_LEFT, WHITE, TitleFont(), lines.ms_text[k].c_str());
 }
 
 void MatchScreen_Draw()
@@ -884,8 +948,7 @@ void MatchScreen_Draw()
     MatchScreen_DrawHeader();
     if (CMatch* m = WatchedMatch()) {
         DrawInterruptionLine(*m);
-        DrawMatchText(512, 15, ALIGN_CENTRE, YELLOW, HeadlineFont(), "%s vs %s", m->GetSideName(m->mi_homeId),
-             m->GetSideName(m->mi_awayId));
+        DrawTitle(*m);
         DrawTitleLine(*m);
     }
     if (g_pauseAtOverEnd)
@@ -898,7 +961,8 @@ void MatchScreen_Draw()
         const CMatchSettings settings = MatchSettings();
         if (const char* label = settings.mb_bowlModeValid ? BowlModeLabel(settings.mi_bowlMode) : nullptr) {
             const bool manual = settings.mi_bowlMode <= BOWLMODE_EACH_OVER;
-            DrawMatchText(100, 640, ALIGN_CENTRE, manual ? YELLOW : GREEN, TitleFont(), "%s", label);
+            DrawMatchTextFitted(100, BOWL_MODE_NAME_Y, ALIGN_CENTRE, manual ? YELLOW : GREEN, TitleFont(),
+                                BOWL_MODE_NAME_WIDTH, "%s", label);
         }
     }
     if (Visible(g_fieldEditorWindow) && g_fieldDragging && g_pGame && g_pSystem &&

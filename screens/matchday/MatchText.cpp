@@ -4,6 +4,7 @@
 #include "shell/Game.h"
 #include "shell/gui/Widget.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -24,27 +25,53 @@ void DrawMatchText(int x, int y, int align, uint32_t colour, CFont* font, const 
     DrawWidgetText(x, y, align, colour, font, text);
 }
 
-void DrawMatchTextClipped(int x, int y, int align, uint32_t colour, CFont* font, int clipLeft, int clipRight,
-                          const char* format, ...)
+void DrawMatchTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* format, ...)
 {
     char text[512];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    // Centred text wider than its room starts at the room's left edge, so
-    // that it is the end of the text that is cut.
-    if (align == ALIGN_CENTRE && font) {
-        const int width = MeasureWidgetText(font, text);
-        if (width > clipRight - clipLeft) {
-            x = clipLeft;
-            align = ALIGN_LEFT;
-        }
-    }
-    CClipRect clip;
-    clip.x1 = clipLeft;
-    clip.y1 = y - 8;
-    clip.x2 = clipRight;
-    clip.y2 = y + 40;
-    DrawWidgetTextClipped(x, y, align, colour, font, text, clip);
+    DrawWidgetTextFitted(x, y, align, colour, font, width, text);
+}
+
+std::string FitVersusText(CFont* font, const char* home, const char* between, const char* away, int width)
+{
+    const std::string whole = std::string(home) + between + away;
+    if (g_fontsFailed || !font || !font->IsValid() || font->LineWidth(whole) <= width)
+        return whole;
+    const int room = std::max(0, width - font->LineWidth(between));
+    const int homeWidth = font->LineWidth(home);
+    const int awayWidth = font->LineWidth(away);
+    int homeRoom = room / 2;
+    int awayRoom = room - homeRoom;
+    if (homeWidth < homeRoom)
+        awayRoom = room - homeWidth;
+    else if (awayWidth < awayRoom)
+        homeRoom = room - awayWidth;
+    // Each fitted name is copied before the next fitting (the font keeps
+    // only so many).
+    std::string text = font->FitLine(home, homeRoom);
+    text += between;
+    text += font->FitLine(away, awayRoom);
+    return text;
+}
+
+CPlacedTitle PlaceVersusTitle(CFont* font, const char* home, const char* between, const char* away, int centre,
+                              int left, int right)
+{
+    CPlacedTitle title;
+    title.ms_text = FitVersusText(font, home, between, away, std::max(0, right - left));
+    title.mi_x = centre;
+    if (g_fontsFailed || !font || !font->IsValid())
+        return title;
+    const int width = font->LineWidth(title.ms_text);
+    // The line's columns when drawn centred at x: x - width / 2 (as the
+    // drawing rounds) to that plus width.
+    auto start = [width](int x) { return x - 500 + (1000 - width) / 2; };
+    if (start(title.mi_x) < left)
+        title.mi_x += left - start(title.mi_x);
+    if (start(title.mi_x) + width > right)
+        title.mi_x -= start(title.mi_x) + width - right;
+    return title;
 }

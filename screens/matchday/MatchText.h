@@ -6,6 +6,7 @@
 #include "shell/platform/Font.h"
 
 #include <cstdint>
+#include <string>
 
 // Null without a game object (tests that draw nothing).
 CFont* SmallFont();      // 14, bold
@@ -18,8 +19,27 @@ CFont* HeadlineFont();   // 34, bold
 // One line of printf-formatted text; longer than 511 bytes is cut.
 void DrawMatchText(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
     __attribute__((format(printf, 6, 7)));
-// The same, cut to the columns [clipLeft, clipRight): a name longer than
-// the room the layout leaves stops short of what stands beside it (centred
-// text too wide for the room starts at its left edge instead).
-void DrawMatchTextClipped(int x, int y, int align, uint32_t colour, CFont* font, int clipLeft, int clipRight,
-                          const char* format, ...) __attribute__((format(printf, 8, 9)));
+// The same, made to fit `width` pixels: a name longer than the room the
+// layout leaves is cut with "..." (DrawWidgetTextFitted); the room is
+// [x, x + width) left-aligned, [x - width, x) right-aligned and width centred
+// on x.
+void DrawMatchTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* format, ...)
+    __attribute__((format(printf, 7, 8)));
+
+// "<home><between><away>" made to fit `width` pixels in the font: when the
+// whole is too wide each name gets half of the room the words between leave
+// (a name shorter than its half leaves the rest to the other) and is cut with
+// "..." to it, so that both sides stay named.
+std::string FitVersusText(CFont* font, const char* home, const char* between, const char* away, int width);
+
+// A screen's title line "<home><between><away>": centred at `centre` when
+// it fits there between `left` and `right` (the columns the texts beside it
+// leave), else moved only as far as it must to stay within them, and cut
+// (FitVersusText) only when wider than the whole room. x is where to draw
+// it centred.
+struct CPlacedTitle {
+    std::string ms_text;
+    int mi_x = 0;
+};
+CPlacedTitle PlaceVersusTitle(CFont* font, const char* home, const char* between, const char* away, int centre,
+                              int left, int right);

@@ -16,9 +16,11 @@
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 int32_t g_playerPanelInnings = 0;
 int32_t g_playerPanelLine = 0;
@@ -228,13 +230,23 @@ void Picture(const CSprite* sprite, int x, int y)
         g_pSystem->DrawSprite(sprite, x, y);
 }
 
-// "First Second" from the player's record, each name cut to its field.
-void DrawFullName(const CPanelFrame& f, const CPlayer& p)
+// "First Second" from the player's record, each name cut to its field,
+// centred at x 408 of the panel and fitted (cut with "..." when longer)
+// between the icon at its left and `rightText`, the left end of the figures
+// at its right (panel x).
+void DrawFullName(const CPanelFrame& f, const CPlayer& p, int rightText)
 {
-    DrawMatchText(f.L + 408, f.T + 5, ALIGN_CENTRE, WHITE, HeadlineFont(), "%.*s %.*s",
-                  static_cast<int>(strnlen(p.ms_firstName, sizeof p.ms_firstName)), p.ms_firstName,
-                  static_cast<int>(strnlen(p.ms_surname, sizeof p.ms_surname)), p.ms_surname);
+    constexpr int CENTRE = 408;
+    constexpr int ICON_END = 40;
+    constexpr int GAP = 10;
+    const int half = std::max(0, std::min(CENTRE - ICON_END, rightText - GAP - CENTRE));
+    DrawMatchTextFitted(f.L + CENTRE, f.T + 5, ALIGN_CENTRE, WHITE, HeadlineFont(), 2 * half, "%.*s %.*s",
+                        static_cast<int>(strnlen(p.ms_firstName, sizeof p.ms_firstName)), p.ms_firstName,
+                        static_cast<int>(strnlen(p.ms_surname, sizeof p.ms_surname)), p.ms_surname);
 }
+
+// The width of a formatted text in the font; 0 when it cannot be measured.
+int TextWidth(CFont* font, const char* text) { return std::max(0, MeasureWidgetText(font, text)); }
 
 // One skill: its label and value, a grey track 400 pixels long and the
 // dark-red bar, four pixels a point, so that 100 fills the track. A value
@@ -306,11 +318,12 @@ void DrawFiguresTable(const CPanelFrame& f, int top, const char* title, const ch
 
 void DrawBatsmanHeader(const CPanelFrame& f, const CPlayer* p, const CBattingLine& line)
 {
+    const std::string runs = std::to_string(line.GetRuns());
     if (p)
-        DrawFullName(f, *p);
+        DrawFullName(f, *p, 700 - TextWidth(HeadlineFont(), runs.c_str()));
     DrawTile(TILE_ICON_BAT, f.L + 15, f.T + 15);
     DrawTile(TILE_ICON_BAT, f.L + f.W - 31, f.T + 15);
-    DrawMatchText(f.L + 700, f.T + 5, ALIGN_RIGHT, WHITE, HeadlineFont(), "%d", line.GetRuns());
+    DrawWidgetText(f.L + 700, f.T + 5, ALIGN_RIGHT, WHITE, HeadlineFont(), runs.c_str());
     DrawMatchText(f.L + 710, f.T + 5, ALIGN_LEFT, LIGHT_GREY, HeadlineFont(), "(%d)", line.GetBalls());
 }
 
@@ -483,12 +496,13 @@ void DrawBatsman(const CPanelFrame& f, const CMatch& m)
 
 void DrawBowlerHeader(const CPanelFrame& f, const CPlayer* p)
 {
+    const char* style = p ? p->GetBowlingStyleText() : "";
     if (p)
-        DrawFullName(f, *p);
+        DrawFullName(f, *p, 700 - TextWidth(TitleFont(), style) / 2);
     DrawTile(TILE_ICON_BALL, f.L + 15, f.T + 15);
     DrawTile(TILE_ICON_BALL, f.L + f.W - 31, f.T + 15);
     if (p)
-        DrawMatchText(f.L + 700, f.T + 15, ALIGN_CENTRE, WHITE, TitleFont(), "%s", p->GetBowlingStyleText());
+        DrawWidgetText(f.L + 700, f.T + 15, ALIGN_CENTRE, WHITE, TitleFont(), style);
 }
 
 // A label (heavy, yellow) or a value (title font, white) of the figures.

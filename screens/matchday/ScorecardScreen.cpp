@@ -68,6 +68,36 @@ constexpr int CHART_BASE = 600;
 constexpr int CHART_TOP = 410;
 constexpr int CHART_PIXELS_PER_RUN = 2;
 
+// Texts from data are fitted to the room their place leaves (cut with
+// "..." when longer). The title, centred at x 512 where it fits, stays
+// clear of the date and time at the left (to x 110) and of Output to HTML
+// (from x 870).
+constexpr int TITLE_LEFT = 110;
+constexpr int TITLE_RIGHT = 864;
+// The summary strip (x 207 to 1019, y 640 to 695): the man of the match at
+// its left, the result centred at x 611 between him and the bonus points,
+// which stand right-aligned at x 1014 under their heading.
+constexpr int STRIP_LEFT = 215;
+constexpr int MOM_WIDTH = 190;
+constexpr int RESULT_X = 611;
+constexpr int RESULT_WIDTH = 380;
+constexpr int BONUS_RIGHT = 1014;
+constexpr int BONUS_WIDTH = 200;
+// The summary's innings blocks: the side's name up to its total at x 730,
+// a top scorer's name up to his runs at 430, a best bowler's short of his
+// figures ending at 940.
+constexpr int SUMMARY_SIDE_WIDTH = 460;
+constexpr int SUMMARY_BATSMAN_WIDTH = 190;
+constexpr int SUMMARY_BOWLER_WIDTH = 140;
+// The batting card's columns: the batsman to the end of his cell at 376,
+// the fielder from x 435 short of the bowler at 600, the bowler to the end
+// of his cell at 796.
+constexpr int CARD_BATSMAN_WIDTH = 142;
+constexpr int CARD_FIELDER_WIDTH = 160;
+constexpr int CARD_BOWLER_WIDTH = 190;
+// The batsman page's headline name, clear of the pitch picture at x 660.
+constexpr int DETAIL_NAME_WIDTH = 420;
+
 // The tabs of a limited-overs match, and the room a caption leaves at the
 // tab's ends.
 constexpr int LIMITED_TAB_WIDTH = 150;
@@ -324,16 +354,19 @@ bool BowlingEntryShown(const CInnings& in, int k)
 
 void DrawSidesLine(CMatch& m)
 {
-    const char* home = m.GetSideName(m.mi_homeId);
+    const std::string home = m.GetSideName(m.mi_homeId);
     const char* away = m.GetSideName(m.mi_awayId);
     const int id = m.mi_competitionId;
-    const char* format = nullptr;
+    const char* between = nullptr;
     if (InSeries() || id < 500 || (id >= 502 && id <= 549))
-        format = "%s v %s";
+        between = " v ";
     else if (id >= 600)
-        format = "%s vs %s";
-    if (format)
-        DrawMatchText(512, 15, ALIGN_CENTRE, WHITE, HeadlineFont(), format, home, away);
+        between = " vs ";
+    if (between) {
+        const CPlacedTitle title =
+            PlaceVersusTitle(HeadlineFont(), home.c_str(), between, away, 512, TITLE_LEFT, TITLE_RIGHT);
+        DrawWidgetText(title.mi_x, 15, ALIGN_CENTRE, WHITE, HeadlineFont(), title.ms_text.c_str());
+    }
 }
 
 void DrawBattingRow(const CMatch& m, const CInnings& in, int inningsIndex, int i)
@@ -354,7 +387,8 @@ void DrawBattingRow(const CMatch& m, const CInnings& in, int inningsIndex, int i
              y + 2);
     const CPlayer& p = PlayerOrBlank(line.mi_player);
     const char* marks = i == captain ? (i == keeper ? "*+" : "*") : (i == keeper ? "+" : "");
-    DrawMatchText(230, y, ALIGN_LEFT, c, HintFont(), "%s%s %s", marks, p.ms_initials, p.ms_surname);
+    DrawMatchTextFitted(230, y, ALIGN_LEFT, c, HintFont(), CARD_BATSMAN_WIDTH, "%s%s %s", marks, p.ms_initials,
+                        p.ms_surname);
 
     const int bowler = in.m_bowling[ClampIndex(line.mi_bowlerSlot, SIDE_PLAYERS)].mi_player;
     const char* bowlerName = PlayerSurname(bowler);
@@ -363,23 +397,25 @@ void DrawBattingRow(const CMatch& m, const CInnings& in, int inningsIndex, int i
         DrawMatchText(530, y, ALIGN_LEFT, c, TitleFont(), "Not Out");
         break;
     case DISMISSAL_BOWLED:
-        DrawMatchText(600, y, ALIGN_LEFT, c, TitleFont(), "b %s", bowlerName);
+        DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "b %s", bowlerName);
         break;
     case DISMISSAL_CAUGHT:
         if (line.mi_fielder == bowler) {
-            DrawMatchText(600, y, ALIGN_LEFT, c, TitleFont(), "c & b %s", bowlerName);
+            DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "c & b %s", bowlerName);
         } else {
-            DrawMatchText(435, y, ALIGN_LEFT, c, TitleFont(), "c %s", PlayerSurname(line.mi_fielder));
-            DrawMatchText(600, y, ALIGN_LEFT, c, TitleFont(), "b %s", bowlerName);
+            DrawMatchTextFitted(435, y, ALIGN_LEFT, c, TitleFont(), CARD_FIELDER_WIDTH, "c %s",
+                                PlayerSurname(line.mi_fielder));
+            DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "b %s", bowlerName);
         }
         break;
     case DISMISSAL_LBW:
         DrawMatchText(435, y, ALIGN_LEFT, c, TitleFont(), "lbw");
-        DrawMatchText(600, y, ALIGN_LEFT, c, TitleFont(), "b %s", bowlerName);
+        DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "b %s", bowlerName);
         break;
     case DISMISSAL_STUMPED:
-        DrawMatchText(435, y, ALIGN_LEFT, c, TitleFont(), "st %s", PlayerSurname(line.mi_fielder));
-        DrawMatchText(600, y, ALIGN_LEFT, c, TitleFont(), "b %s", bowlerName);
+        DrawMatchTextFitted(435, y, ALIGN_LEFT, c, TitleFont(), CARD_FIELDER_WIDTH, "st %s",
+                            PlayerSurname(line.mi_fielder));
+        DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "b %s", bowlerName);
         break;
     case DISMISSAL_RUN_OUT:
         DrawMatchText(435, y, ALIGN_LEFT, c, TitleFont(), "run out");
@@ -753,17 +789,27 @@ void ScorecardScreen_DrawSummary()
         return;
     DimWidgetRect(207, 640, 1019, 695);
     if (m->mi_competitionId < 500) {
-        DrawMatchText(980, 642, ALIGN_CENTRE, YELLOW, SmallFont(), "Bonus Points");
-        DrawMatchText(980, 657, ALIGN_RIGHT, WHITE, SmallFont(), "%s: %d", m->GetSideName(m->mi_homeId),
-                      m->mi_battingBonus[0] + m->mi_bowlingBonus[0]);
-        DrawMatchText(980, 672, ALIGN_RIGHT, WHITE, SmallFont(), "%s: %d", m->GetSideName(m->mi_awayId),
-                      m->mi_battingBonus[1] + m->mi_bowlingBonus[1]);
+        DrawMatchText(BONUS_RIGHT - BONUS_WIDTH / 2, 642, ALIGN_CENTRE, YELLOW, SmallFont(), "Bonus Points");
+        // The side's points stay in sight: its name is cut to leave room for them.
+        const int homeId = m->mi_homeId;
+        const int awayId = m->mi_awayId;
+        const int points[2] = {m->mi_battingBonus[0] + m->mi_bowlingBonus[0],
+                               m->mi_battingBonus[1] + m->mi_bowlingBonus[1]};
+        for (int k = 0; k < 2; ++k) {
+            char tail[24];
+            std::snprintf(tail, sizeof tail, ": %d", points[k]);
+            const std::string name = m->GetSideName(k == 0 ? homeId : awayId);
+            const int room = BONUS_WIDTH - std::max(0, MeasureWidgetText(SmallFont(), tail));
+            const std::string line = FitWidgetText(SmallFont(), name.c_str(), room) + tail;
+            DrawWidgetText(BONUS_RIGHT, 657 + 15 * k, ALIGN_RIGHT, WHITE, SmallFont(), line.c_str());
+        }
     }
     if (m->mi_status == MATCHSTATUS_FINISHED && m->mb_manOfMatchSet) {
         const CPlayer& p = PlayerOrBlank(m->mi_manOfMatch);
-        DrawMatchText(860, 672, ALIGN_LEFT, WHITE, SmallFont(), "MOM: %s %s", p.ms_initials, p.ms_surname);
+        DrawMatchTextFitted(STRIP_LEFT, 672, ALIGN_LEFT, WHITE, SmallFont(), MOM_WIDTH, "MOM: %s %s", p.ms_initials,
+                            p.ms_surname);
     }
-    DrawMatchText(611, 658, ALIGN_CENTRE, YELLOW, TitleFont(), "%s", m->GetSituationText());
+    DrawMatchTextFitted(RESULT_X, 658, ALIGN_CENTRE, YELLOW, TitleFont(), RESULT_WIDTH, "%s", m->GetSituationText());
     if (IsMultiDayType(m->mi_matchType))
         return;
 
@@ -777,7 +823,8 @@ void ScorecardScreen_DrawSummary()
             const int side = in.mi_battingSide;
             if (side >= FIRST_TEAM_ID)
                 DrawTeamBadge(side, 0, 207, a + 1, 50, 50);
-            DrawMatchText(260, a + 8, ALIGN_LEFT, WHITE, HeadlineFont(), "%s", m->GetSideName(side));
+            DrawMatchTextFitted(260, a + 8, ALIGN_LEFT, WHITE, HeadlineFont(), SUMMARY_SIDE_WIDTH, "%s",
+                                m->GetSideName(side));
             const int wickets = in.CountWickets();
             if (wickets >= 10)
                 DrawMatchText(730, a + 8, ALIGN_LEFT, WHITE, HeadlineFont(), "%d", in.GetTotal());
@@ -796,7 +843,8 @@ void ScorecardScreen_DrawSummary()
             if (IsSideIndex(bat)) {
                 const CBattingLine& line = in.m_batting[bat];
                 DrawTile(GetPlayerRoleIcon(line.mi_player), 210, f + 2);
-                DrawMatchText(230, f, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(line.mi_player));
+                DrawMatchTextFitted(230, f, ALIGN_LEFT, WHITE, TitleFont(), SUMMARY_BATSMAN_WIDTH, "%s",
+                                    PlayerSurname(line.mi_player));
                 DrawMatchText(430, f, ALIGN_LEFT, WHITE, TitleFont(),
                               line.mi_howOut == DISMISSAL_NOT_OUT ? "%d*" : "%d", line.GetRuns());
             }
@@ -804,7 +852,8 @@ void ScorecardScreen_DrawSummary()
             if (IsSideIndex(bowl)) {
                 const CBowlingLine& line = in.m_bowling[bowl];
                 DrawTile(GetPlayerRoleIcon(line.mi_player), 710, f + 2);
-                DrawMatchText(730, f, ALIGN_LEFT, WHITE, TitleFont(), "%s", PlayerSurname(line.mi_player));
+                DrawMatchTextFitted(730, f, ALIGN_LEFT, WHITE, TitleFont(), SUMMARY_BOWLER_WIDTH, "%s",
+                                    PlayerSurname(line.mi_player));
                 DrawMatchText(940, f, ALIGN_RIGHT, WHITE, TitleFont(), "%d/%d", line.mi_wickets, line.mi_runs);
             }
         }
@@ -847,7 +896,8 @@ void ScorecardScreen_DrawBatsmanDetail()
 
     const CPlayer& p = PlayerOrBlank(line.mi_player);
     const int balls = line.GetBalls();
-    DrawMatchText(230, 150, ALIGN_LEFT, WHITE, HeadlineFont(), "%s %s", p.ms_firstName, p.ms_surname);
+    DrawMatchTextFitted(230, 150, ALIGN_LEFT, WHITE, HeadlineFont(), DETAIL_NAME_WIDTH, "%s %s", p.ms_firstName,
+                        p.ms_surname);
     DrawMatchText(230, 180, ALIGN_LEFT, WHITE, TitleFont(), "%s", m->GetSideName(in.mi_battingSide));
     DrawMatchText(230, 220, ALIGN_LEFT, WHITE, TitleFont(), "Runs: %d", line.GetRuns());
     DrawMatchText(230, 240, ALIGN_LEFT, WHITE, TitleFont(), "Balls: %d", balls);

@@ -17,8 +17,10 @@
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -26,6 +28,26 @@ constexpr uint32_t WHITE = 0xFFFFFFFFu;
 constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t GREY = 0xFFCDCDCDu;
 constexpr uint32_t OVERVIEW_SHADE = 0xFF0F0F0Fu;
+
+// Names are fitted to their cells (cut with "..." when longer): a player's
+// surname to the name cell from x 28 (its shadow one pixel inside the cell's
+// end at 198), the batting side's name to the header short of the total at
+// x 310.
+constexpr int NAME_LEFT = 28;
+constexpr int NAME_WIDTH = 169;
+constexpr int SIDE_NAME_WIDTH = 242;
+// A player's figures end here, right-aligned; the name stops this far short
+// of their left end when they reach into its cell.
+constexpr int FIGURES_RIGHT = 250;
+constexpr int FIGURES_GAP = 6;
+
+// The room of a player's surname: its cell, less what his figures (drawn
+// right-aligned at FIGURES_RIGHT in the font) take of it.
+int NameRoom(CFont* font, const std::string& figures)
+{
+    const int figuresLeft = FIGURES_RIGHT - std::max(0, MeasureWidgetText(font, figures.c_str()));
+    return std::min(NAME_WIDTH, figuresLeft - FIGURES_GAP - NAME_LEFT);
+}
 
 // The red-ball tiles, new to dead, and the white-ball tiles, new to oldish.
 constexpr int RED_BALL_TILES[6] = {0, 1, 2, 3, 4, 5};
@@ -44,9 +66,10 @@ void DrawBatsmanRow(const CMatch& m, const CInnings& in, int position, int x, in
     const CBattingLine& line = in.LineAtPosition(position);
     if (m.mi_striker == position)
         DrawTile(TILE_ICON_BAT, x + 5, y + top + 5);
-    DrawWidgetTextInRect(x + 28, y + top, x + 197, y + top + 28, ALIGN_LEFT, WHITE, LargeFont(),
+    const std::string runs = std::to_string(line.GetRuns());
+    DrawWidgetTextFitted(x + NAME_LEFT, y + top, ALIGN_LEFT, WHITE, LargeFont(), NameRoom(LargeFont(), runs),
                          PlayerSurname(line.mi_player));
-    DrawMatchText(x + 250, y + top, ALIGN_RIGHT, WHITE, LargeFont(), "%d", line.GetRuns());
+    DrawWidgetText(x + FIGURES_RIGHT, y + top, ALIGN_RIGHT, WHITE, LargeFont(), runs.c_str());
     DrawMatchText(x + 295, y + top + 5, ALIGN_LEFT, GREY, TitleFont(), "%d balls", line.GetBalls());
 }
 
@@ -62,29 +85,24 @@ void DrawBowlerRow(const CMatch& m, const CInnings& in, int x, int y)
     if (!IsSideIndex(slot))
         return;
     const CBowlingLine& line = in.m_bowling[slot];
-    DrawWidgetTextInRect(x + 28, y + 144, x + 197, y + 172, ALIGN_LEFT, WHITE, LargeFont(),
-                         PlayerSurname(line.mi_player));
     // Three-figure runs do not fit the large font beside the name.
-    if (line.mi_runs >= 100)
-        DrawMatchText(x + 250, y + 149, ALIGN_RIGHT, WHITE, TitleFont(), "%d/%d", line.mi_wickets, line.mi_runs);
-    else
-        DrawMatchText(x + 250, y + 144, ALIGN_RIGHT, WHITE, LargeFont(), "%d/%d", line.mi_wickets, line.mi_runs);
+    const bool small = line.mi_runs >= 100;
+    CFont* figuresFont = small ? TitleFont() : LargeFont();
+    char figures[32];
+    std::snprintf(figures, sizeof figures, "%d/%d", line.mi_wickets, line.mi_runs);
+    DrawWidgetTextFitted(x + NAME_LEFT, y + 144, ALIGN_LEFT, WHITE, LargeFont(), NameRoom(figuresFont, figures),
+                         PlayerSurname(line.mi_player));
+    DrawWidgetText(x + FIGURES_RIGHT, y + (small ? 149 : 144), ALIGN_RIGHT, WHITE, figuresFont, figures);
     DrawMatchText(x + 295, y + 149, ALIGN_LEFT, GREY, TitleFont(), "%d.%d overs", line.GetOvers(), line.mi_balls % 6);
 }
 
-// The header: the batting side's name (clubs only) cut short of the total,
-// its badge and the total.
+// The header: the batting side's name (clubs only) fitted short of the
+// total, its badge and the total.
 void DrawHeader(const CMatch& m, const CInnings& in, int x, int y)
 {
     const int side = in.mi_battingSide;
-    if (side >= FIRST_TEAM_ID) {
-        CClipRect clip;
-        clip.x1 = x;
-        clip.y1 = y;
-        clip.x2 = x + 300;
-        clip.y2 = y + 50;
-        DrawWidgetTextClipped(x + 58, y + 10, ALIGN_LEFT, WHITE, LargeFont(), m.GetSideName(side), clip);
-    }
+    if (side >= FIRST_TEAM_ID)
+        DrawWidgetTextFitted(x + 58, y + 10, ALIGN_LEFT, WHITE, LargeFont(), SIDE_NAME_WIDTH, m.GetSideName(side));
     // Only the clubs with a badge picture get one; the log names its tile.
     DrawTeamBadge(side, 0, x + 18, y + 10, 32, 32);
     const std::string score = InningsScoreText(in.GetTotal(), in.CountWickets(), false, AustralianScores());

@@ -13,8 +13,10 @@
 #include "world/Player.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -24,11 +26,20 @@ constexpr uint32_t FITNESS_BAND = 0xFF141414u;
 constexpr uint32_t AGGRESSION_BAND = 0xFF232323u;
 constexpr uint32_t PLAN_BAND = 0xFF1E1E1Eu;
 constexpr uint32_t NAME_BAND = 0xFF000000u;
-// The plan rows: the label ends short of the counter centred at x 175, the
-// plan's name lies between the arrow buttons (x 10-40 and 150-180).
-constexpr int PLAN_LABEL_RIGHT = 155;
-constexpr int PLAN_NAME_LEFT = 41;
-constexpr int PLAN_NAME_RIGHT = 150;
+// Names from data are fitted to the room their row leaves (cut with "..."
+// when longer): a batsman's name ends short of his runs centred at x 160,
+// "vs <bowler>" short of the settling squares from x 140, a bowler's name
+// at the end of his band; "Bowl plan to <batsman>" ends short of the plan
+// counter centred at x 175, and the plan's name, centred at x 95, stays
+// between the arrow buttons (x 10-40 and 150-180).
+constexpr int TEXT_LEFT = 10;
+constexpr int BATSMAN_NAME_WIDTH = 130;
+constexpr int VERSUS_WIDTH = 126;
+constexpr int BOWLER_NAME_WIDTH = 166;
+constexpr int COUNTER_X = 175;
+constexpr int COUNTER_GAP = 4;
+constexpr int PLAN_NAME_X = 95;
+constexpr int PLAN_NAME_WIDTH = 110;
 
 
 // A bar's length in whole pixels: the value truncated toward zero. A value
@@ -61,6 +72,16 @@ CSurname Surname(int playerIndex)
 
 bool IsSlot(int slot) { return slot >= 0 && slot < SIDE_PLAYERS; }
 
+// A plan row's counter: the bowler's plan against the batsman at that
+// batting-order position, counted from 1, of the plans of his list.
+std::string PlanCounter(const CMatchPlayer& bowler, int position)
+{
+    const long long shown = static_cast<long long>(bowler.GetPlanAgainst(position)) + 1;
+    char text[48];
+    std::snprintf(text, sizeof text, "%lld/%d", shown, static_cast<int>(bowler.PlanList().size()));
+    return text;
+}
+
 // A fitness bar: a black track 100 pixels long and 5 high from (x, y), and
 // the fill from its left end as long as the energy, at least one pixel.
 void FitnessBar(int x, int y, float energy)
@@ -77,7 +98,8 @@ void AggressionRow(int r, const CMatchPlayer& batsman, int bowlerSlot, int bowle
     const float settling = batsman.mf_confidence[bowlerSlot];
     const CSurname bowler = Surname(bowlerPlayer);
     BlendWidgetRect(5, r + 1, 180, r + 13, AGGRESSION_BAND);
-    DrawMatchText(10, r, ALIGN_LEFT, WHITE, SmallFont(), "vs %.*s", bowler.length, bowler.text);
+    DrawMatchTextFitted(TEXT_LEFT, r, ALIGN_LEFT, WHITE, SmallFont(), VERSUS_WIDTH, "vs %.*s", bowler.length,
+                        bowler.text);
     FillWidgetRect(43, r + 23, 45, r + 33, TACTICS_BAR);
     FillWidgetRect(45, r + 23, 145, r + 33, TACTICS_BAR_TRACK);
     FillWidgetRect(45, r + 23, 45 + Pixels(aggression), r + 33, TACTICS_BAR);
@@ -127,8 +149,8 @@ void DrawBattingLayout(const CMatch& m)
         DrawMatchText(160, t, ALIGN_CENTRE, WHITE, SmallFont(), "Runs");
         DrawMatchText(10, t + 60, ALIGN_LEFT, WHITE, SmallFont(), "Aggression Levels");
         DrawMatchText(10, t + 165, ALIGN_LEFT, WHITE, SmallFont(), "Lock aggression");
-        DrawMatchText(10, t + 15, ALIGN_LEFT, b.position == m.mi_striker ? YELLOW : WHITE, TitleFont(), "%.*s", name.length,
-             name.text);
+        DrawMatchTextFitted(TEXT_LEFT, t + 15, ALIGN_LEFT, b.position == m.mi_striker ? YELLOW : WHITE, TitleFont(),
+                            BATSMAN_NAME_WIDTH, "%.*s", name.length, name.text);
         DrawMatchText(160, t + 15, ALIGN_CENTRE, WHITE, TitleFont(), "%d", battingLine.GetRuns());
         BlendWidgetRect(5, t + 40, 180, t + 60, FITNESS_BAND);
         DrawMatchText(10, b.fitnessTextY, ALIGN_LEFT, WHITE, SmallFont(), "Fitness");
@@ -157,19 +179,16 @@ void DrawFieldingLayout(const CMatch& m)
         if (!IsSlot(bowlers[b]))
             continue;
         const CMatchPlayer& bowler = fielding.m_players[bowlers[b]];
-        const int count = static_cast<int>(bowler.PlanList().size());
         for (int k = 0; k < 2; ++k) {
             const int r = 191 + 204 * b + 40 * k;
-            const long long shown = static_cast<long long>(bowler.GetPlanAgainst(batsmen[k])) + 1;
-            DrawMatchText(175, r, ALIGN_CENTRE, WHITE, SmallFont(), "%lld/%d", shown, count);
+            DrawMatchText(COUNTER_X, r, ALIGN_CENTRE, WHITE, SmallFont(), "%s", PlanCounter(bowler, batsmen[k]).c_str());
             const CBowlingPlan* plan = bowler.FindPlanAgainst(batsmen[k]);
             if (!plan)
                 continue;
             const uint32_t colour =
                 !g_planAllowed[2 * b + k] ? TACTICS_RESTRICTED_PLAN : plan->mb_edited ? TACTICS_USER_PLAN : WHITE;
-            // The name stays between the two arrow buttons.
-            DrawMatchTextClipped(95, r + 20, ALIGN_CENTRE, colour, SmallFont(), PLAN_NAME_LEFT, PLAN_NAME_RIGHT, "%.*s",
-                                 static_cast<int>(sizeof plan->ms_name), plan->ms_name);
+            DrawMatchTextFitted(PLAN_NAME_X, r + 20, ALIGN_CENTRE, colour, SmallFont(), PLAN_NAME_WIDTH, "%.*s",
+                                static_cast<int>(sizeof plan->ms_name), plan->ms_name);
         }
     }
 
@@ -181,14 +200,18 @@ void DrawFieldingLayout(const CMatch& m)
         const int d = 204 * b;
         const CSurname name = Surname(in.m_bowling[bowlers[b]].mi_player);
         BlendWidgetRect(5, 127 + d, 180, 149 + d, NAME_BAND);
-        DrawMatchText(10, 128 + d, ALIGN_LEFT, WHITE, TitleFont(), "%.*s", name.length, name.text);
+        DrawMatchTextFitted(TEXT_LEFT, 128 + d, ALIGN_LEFT, WHITE, TitleFont(), BOWLER_NAME_WIDTH, "%.*s", name.length,
+                            name.text);
+        const CMatchPlayer& bowler = fielding.m_players[bowlers[b]];
         for (int k = 0; k < 2; ++k) {
             const int r = 191 + d + 40 * k;
             const CSurname batsman = Surname(in.LineAtPosition(batsmen[k]).mi_player);
             BlendWidgetRect(5, r + 1, 180, r + 13, PLAN_BAND);
-            // A long surname stops short of the plan counter.
-            DrawMatchTextClipped(10, r, ALIGN_LEFT, WHITE, SmallFont(), 0, PLAN_LABEL_RIGHT, "Bowl plan to %.*s",
-                                 batsman.length, batsman.text);
+            // The label ends short of the counter's left end.
+            const int counterLeft =
+                COUNTER_X - std::max(0, MeasureWidgetText(SmallFont(), PlanCounter(bowler, batsmen[k]).c_str())) / 2;
+            DrawMatchTextFitted(TEXT_LEFT, r, ALIGN_LEFT, WHITE, SmallFont(), counterLeft - COUNTER_GAP - TEXT_LEFT,
+                                "Bowl plan to %.*s", batsman.length, batsman.text);
         }
         BlendWidgetRect(5, 158 + d, 180, 178 + d, FITNESS_BAND);
         DrawMatchText(10, 163 + d, ALIGN_LEFT, WHITE, SmallFont(), "Fitness");

@@ -47,8 +47,12 @@ constexpr int SHEET_X[2] = {550, 750};
 constexpr int SHEET_TOP = 212;
 constexpr int SHEET_ROW = 42;
 constexpr int PHOTO_SIZE = 40;
-// A name stops short of the next column (or of the screen's edge).
+// A name is fitted short of the next column (or of the screen's edge).
 constexpr int SHEET_RIGHT[2] = {745, 1019};
+// The title, centred at x 512 where it fits, stays clear of the date and
+// time at the left and of the screen's right edge.
+constexpr int TITLE_LEFT = 120;
+constexpr int TITLE_RIGHT = 1014;
 // The bottom of the box of the sentence before the toss: just above the
 // coin button at y 640.
 constexpr int WAITING_TEXT_BOTTOM = 638;
@@ -164,8 +168,7 @@ void DrawSideName(CMatch& m, int sideId, int column)
     const int x = SHEET_X[column];
     if (sideId >= FIRST_TEAM_ID)
         DrawBadge(sideId, x, 120);
-    DrawMatchTextClipped(x, 190, ALIGN_LEFT, WHITE, TitleFont(), x, SHEET_RIGHT[column], "%s",
-                         m.GetSideName(sideId));
+    DrawMatchTextFitted(x, 190, ALIGN_LEFT, WHITE, TitleFont(), SHEET_RIGHT[column] - x, "%s", m.GetSideName(sideId));
 }
 
 // One eleven: photo, role icon and name of every slot with a player; the
@@ -186,8 +189,8 @@ void DrawTeamSheet(const CMatch& m, const CMatchSide& side, int column)
         DrawTile(slot == keeper ? GetPlayerRoleIcon(player) : GetPlayerRoleIconNoKeeper(player), x + 50, y + 15);
         const char* mark = slot == captain ? (slot == keeper ? "*+" : "*") : (slot == keeper ? "+" : "");
         const CPlayer& p = PlayerOrBlank(player);
-        DrawMatchTextClipped(x + 80, y + 13, ALIGN_LEFT, WHITE, TitleFont(), x + 80, SHEET_RIGHT[column],
-                             "%s%s %s", mark, NameText(p.ms_initials).c_str(), NameText(p.ms_surname).c_str());
+        DrawMatchTextFitted(x + 80, y + 13, ALIGN_LEFT, WHITE, TitleFont(), SHEET_RIGHT[column] - (x + 80), "%s%s %s",
+                            mark, NameText(p.ms_initials).c_str(), NameText(p.ms_surname).c_str());
     }
 }
 
@@ -350,8 +353,10 @@ void TossScreen_Draw()
             DrawMatchText(10, 10, ALIGN_LEFT, WHITE, TitleFont(), "%s", FormatDate(m->m_clock));
             DrawMatchText(10, 30, ALIGN_LEFT, WHITE, TitleFont(), "%s", FormatClockTime(m->m_clock));
         }
-        DrawMatchText(512, 15, ALIGN_CENTRE, YELLOW, HeadlineFont(), "%s vs %s", m->GetSideName(m->mi_homeId),
-                      m->GetSideName(m->mi_awayId));
+        const std::string home = m->GetSideName(m->mi_homeId);
+        const CPlacedTitle title = PlaceVersusTitle(HeadlineFont(), home.c_str(), " vs ", m->GetSideName(m->mi_awayId),
+                                                    512, TITLE_LEFT, TITLE_RIGHT);
+        DrawWidgetText(title.mi_x, 15, ALIGN_CENTRE, YELLOW, HeadlineFont(), title.ms_text.c_str());
         if (!series)
             if (const CGround* ground = FindGround(m->mi_groundId))
                 DrawMatchText(1000, 55, ALIGN_RIGHT, WHITE, SmallFont(), "%s, %s", ground->ms_name,

@@ -8,6 +8,7 @@
 #include "shell/platform/System.h"
 #include "world/WorldLoad.h"
 
+#include <algorithm>
 #include <memory>
 
 int32_t g_loadingStage = 0;
@@ -38,6 +39,19 @@ void LoadLogo()
     g_loadingLogo->LoadFromFile(GameFilePath(res::LOGO_PICTURE));
 }
 
+// Segment i of the bar (0 to 99): the logo's gold, brightening from left to
+// right, so that the fill stands out on the dark track of the logo.
+uint32_t SegmentColour(int i)
+{
+    constexpr int FROM[3] = {0xC8, 0x8C, 0x14};
+    constexpr int TO[3] = {0xFF, 0xD8, 0x50};
+    const int k = std::clamp(i, 0, 99);
+    uint32_t colour = 0xFF000000u;
+    for (int c = 0; c < 3; ++c)
+        colour |= static_cast<uint32_t>(FROM[c] + (TO[c] - FROM[c]) * k / 99) << (16 - 8 * c);
+    return colour;
+}
+
 } // namespace
 
 void LoadingScreen_Enter()
@@ -56,8 +70,7 @@ void LoadingScreen_Draw()
         g_pSystem->DrawSprite(g_loadingLogo, 0, 0);
     for (int i = 0; i < g_loadingProgress; ++i) {
         const int x = LOADING_BAR_X + LOADING_SEGMENT_WIDTH * i;
-        const uint32_t blue = static_cast<uint32_t>((i + 30) % 256);
-        g_pSystem->FillRect(x, LOADING_BAR_TOP, x + LOADING_SEGMENT_WIDTH, LOADING_BAR_BOTTOM, 0xFF000000u | blue);
+        g_pSystem->FillRect(x, LOADING_BAR_TOP, x + LOADING_SEGMENT_WIDTH, LOADING_BAR_BOTTOM, SegmentColour(i));
     }
 }
 

@@ -59,6 +59,7 @@ constexpr int TEAM_ROW_HEIGHT = 49;
 constexpr int BADGE_X = 314;
 constexpr int BADGE_SIZE = 48;
 constexpr int NAME_X = 372;
+constexpr int PERSONAL_DETAILS_Y = 128;
 
 // The save-name tag's random number runs from 7 to 776.
 constexpr int TAG_NUMBER_RANGE = 770;
@@ -291,7 +292,9 @@ void SetupGameScreen_Draw()
     DrawFrontEndBackdrop("Setup Game");
     CFont* title = GameFont(&CGame::m_titleFont);
     CFont* heavy = GameFont(&CGame::m_heavyFont);
-    DrawWidgetText(322, 120, ALIGN_LEFT, YELLOW, title, "Enter Personal Details");
+    // A few pixels lower than the other headings: at y 120 the letters' tops
+    // would meet the gold line that ends the navigation bar at y 123.
+    DrawWidgetText(322, PERSONAL_DETAILS_Y, ALIGN_LEFT, YELLOW, title, "Enter Personal Details");
     DrawWidgetText(322, 160, ALIGN_LEFT, WHITE, heavy, "First Name");
     DrawWidgetText(322, 200, ALIGN_LEFT, WHITE, heavy, "Surname");
     DrawWidgetText(322, 240, ALIGN_LEFT, YELLOW, title, "Choose Team");
@@ -304,10 +307,9 @@ void SetupGameScreen_Draw()
         const int y = TEAM_ROW_TOP + 1 + TEAM_ROW_STEP * i;
         DrawTeamBadge(id, 0, BADGE_X, y, BADGE_SIZE, BADGE_SIZE);
         const CTeam* team = FindTeam(id);
-        // A long name from the database stops at the row's edge.
-        const CClipRect row{TEAM_ROW_LEFT, y, TEAM_ROW_RIGHT - 2, y + TEAM_ROW_HEIGHT};
-        DrawWidgetTextClipped(NAME_X, y, ALIGN_LEFT, id == g_setupChosenTeam ? YELLOW : WHITE, title,
-                              team ? TeamName(*team).c_str() : "", row);
+        // A long name from the database is fitted short of the row's edge.
+        DrawWidgetTextFitted(NAME_X, y, ALIGN_LEFT, id == g_setupChosenTeam ? YELLOW : WHITE, title,
+                             TEAM_ROW_RIGHT - 3 - NAME_X, team ? TeamName(*team).c_str() : "");
     }
     g_setupGamePanel.Draw();
 }

@@ -194,6 +194,21 @@ void DrawWidgetTextClipped(int x, int y, int align, uint32_t colour, CFont* font
         g_pSystem->DrawTextClipped(x, y, align, colour, font, clip, text);
 }
 
+void DrawWidgetTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* text)
+{
+    if (g_pSystem && text)
+        g_pSystem->DrawTextFitted(x, y, align, colour, font, width, "%s", text);
+}
+
+std::string FitWidgetText(CFont* font, const char* text, int width)
+{
+    if (!text)
+        return {};
+    if (g_fontsFailed || !font || !font->IsValid())
+        return text;
+    return font->FitLine(text, width);
+}
+
 void FillWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour)
 {
     if (g_pSystem)

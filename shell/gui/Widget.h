@@ -172,5 +172,12 @@ void DrawWidgetText(int x, int y, int align, uint32_t colour, CFont* font, const
 // The same, cut to the clip rectangle (CSystem::DrawTextClipped).
 void DrawWidgetTextClipped(int x, int y, int align, uint32_t colour, CFont* font, const char* text,
                            const CClipRect& clip);
+// One line of text made to fit `width` pixels (CSystem::DrawTextFitted): a
+// text from data that is too long for its place is cut with "...", never
+// drawn under or over what stands beside it.
+void DrawWidgetTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* text);
+// The line as DrawWidgetTextFitted would draw it; the text unchanged without
+// a usable font.
+std::string FitWidgetText(CFont* font, const char* text, int width);
 void FillWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour);
 void BlendWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour);

@@ -15,6 +15,24 @@ std::string& FontFolderText()
     return folder;
 }
 
+// A result kept by width and text in `kept`: made by make() the first time
+// it is asked for; the keeping is emptied once it holds `limit` results.
+template <class Map, class Make>
+const typename Map::mapped_type& KeptByWidth(Map& kept, size_t limit, int width, std::string_view text, Make make)
+{
+    std::string key = std::to_string(width);
+    key += '|';
+    key += text;
+    auto it = kept.find(key);
+    if (it != kept.end())
+        return it->second;
+    // Made before any emptying: the text may be one of the kept results.
+    auto made = make();
+    if (kept.size() >= limit)
+        kept.clear();
+    return kept.emplace(std::move(key), std::move(made)).first->second;
+}
+
 } // namespace
 
 void SetFontFolder(const std::string& folder)
@@ -64,6 +82,7 @@ bool CFont::Create(const char* path, int height, bool heavy)
 
 void CFont::Release()
 {
+    m_fitted.clear();
     m_wrapped.clear();
     m_cache.clear();
     m_useOrder.clear();
@@ -150,15 +169,11 @@ const CTextImage* CFont::Line(std::string_view line)
 
 const std::vector<std::string>& CFont::WrapLines(std::string_view text, int width)
 {
-    std::string key = std::to_string(width);
-    key += '|';
-    key += text;
-    auto it = m_wrapped.find(key);
-    if (it != m_wrapped.end())
-        return it->second;
-    if (m_wrapped.size() >= CACHE_LINES)
-        m_wrapped.clear();
+    return KeptByWidth(m_wrapped, CACHE_LINES, width, text, [&] { return Wrap(text, width); });
+}
 
+std::vector<std::string> CFont::Wrap(std::string_view text, int width)
+{
     std::vector<std::string> out;
     size_t start = 0;
     for (;;) {
@@ -195,5 +210,41 @@ const std::vector<std::string>& CFont::WrapLines(std::string_view text, int widt
             break;
         start = end + 1;
     }
-    return m_wrapped.emplace(std::move(key), std::move(out)).first->second;
+    return out;
+}
+
+const std::string& CFont::FitLine(std::string_view line, int width)
+{
+    return KeptByWidth(m_fitted, CACHE_LINES, width, line, [&] { return Fit(line, width); });
+}
+
+std::string CFont::Fit(std::string_view line, int width)
+{
+    static constexpr std::string_view DOTS = "...";
+    if (LineWidth(line) <= width)
+        return std::string(line);
+    std::string fitted;
+    if (LineWidth(DOTS) <= width) {
+        // The longest beginning that fits with the dots, by halving (a
+        // longer beginning is never narrower, kerning aside).
+        auto cut = [line](size_t n) {
+            std::string_view head = line.substr(0, n);
+            while (!head.empty() && head.back() == ' ')
+                head.remove_suffix(1);
+            std::string text(head);
+            text += DOTS;
+            return text;
+        };
+        size_t low = 0;            // fits
+        size_t high = line.size(); // does not fit (the whole line is too wide)
+        while (high - low > 1) {
+            const size_t mid = low + (high - low) / 2;
+            if (LineWidth(cut(mid)) <= width)
+                low = mid;
+            else
+                high = mid;
+        }
+        fitted = cut(low);
+    }
+    return fitted;
 }

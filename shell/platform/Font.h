@@ -76,6 +76,13 @@ public:
     // start new lines). Kept for texts drawn again; valid until the next call.
     const std::vector<std::string>& WrapLines(std::string_view text, int width);
 
+    // One line made to fit `width` pixels: the line itself when it is no
+    // wider, else its longest beginning that still fits with "..." after
+    // it (blanks before the dots dropped), the dots included. Only the dots
+    // when no letter fits with them, and nothing when not even the dots
+    // fit. Kept for lines drawn again; valid until the next call.
+    const std::string& FitLine(std::string_view line, int width);
+
     size_t CachedLines() const { return m_cache.size(); }
 
 private:
@@ -84,6 +91,9 @@ private:
         std::list<std::string>::iterator m_use;
     };
     static constexpr size_t CACHE_LINES = 2048;
+    // The work of WrapLines and FitLine, before the keeping.
+    std::vector<std::string> Wrap(std::string_view text, int width);
+    std::string Fit(std::string_view line, int width);
     // Lets the cache be searched with a string_view, without making a string.
     struct CKeyHash {
         using is_transparent = void;
@@ -96,6 +106,8 @@ private:
     std::list<std::string> m_useOrder; // most recently used first
     // Wrapped texts by width and text; emptied when it grows too large.
     std::unordered_map<std::string, std::vector<std::string>, CKeyHash, std::equal_to<>> m_wrapped;
+    // Fitted lines by width and line; emptied when it grows too large.
+    std::unordered_map<std::string, std::string, CKeyHash, std::equal_to<>> m_fitted;
 };
 
 // While set, text is neither drawn nor measured.

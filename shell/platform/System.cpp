@@ -485,6 +485,23 @@ void CSystem::DrawTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t
     BlitLines(images, lineX, count, y1, font->LineHeight(), colour, true, CClipRect{x1, y1, x2, y2});
 }
 
+void CSystem::DrawTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* format,
+                             ...)
+{
+    char text[TEXT_BUFFER];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    // Without a usable font nothing can be measured: the text goes on as it
+    // is (and is logged so).
+    if (g_fontsFailed || !font || !font->IsValid()) {
+        DrawTextf(x, y, align, colour, font, "%s", text);
+        return;
+    }
+    DrawTextf(x, y, align, colour, font, "%s", font->FitLine(text, width).c_str());
+}
+
 int CSystem::GetTextWidth(CFont* font, const char* format, ...)
 {
     char text[TEXT_BUFFER];

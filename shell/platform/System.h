@@ -97,6 +97,12 @@ public:
     // outside the clip rectangle (what would run past it is cut off).
     void DrawTextClipped(int x, int y, int align, uint32_t colour, CFont* font, const CClipRect& clip,
                          const char* text);
+    // A one-line text placed as DrawTextf places it, made to fit `width`
+    // pixels first (CFont::FitLine: cut with "..." when it is wider). Its
+    // room is [x, x + width) left-aligned, [x - width, x) right-aligned and
+    // width centred on x. The draw log records the text as drawn.
+    void DrawTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* format, ...)
+        __attribute__((format(printf, 8, 9)));
     int GetTextWidth(CFont* font, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour);
     void FillRect(int x1, int y1, int x2, int y2, uint32_t colour);

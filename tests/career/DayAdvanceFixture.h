@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 constexpr int32_t CUP = 10; // the generated four-day club competition
@@ -42,6 +43,44 @@ inline void ClearDayState()
     g_simulatedMatch = 0;
     g_ballTimeBudget = 0;
     ClearCareerProblems();
+}
+
+// A new career in the world as it stands, as the new-career screen starts
+// it: the cup (CUP) played from the first season's third day, the calendar
+// on the first morning, the user's coach (a new staff record) appointed to
+// `userClub`, his first news delivered, and the first call of the day
+// advance made.
+inline void StartCupCareer(CCalendar& calendar, int32_t userClub)
+{
+    CCompetitionEvent start;
+    start.mi_seasonSelector = 364;
+    start.mi_eventType = 0;
+    start.mi_dayNumber = 3;
+    start.mi_competitionId = CUP;
+    g_CompetitionEvents.push_back(start);
+    calendar.m_date.mi_dayNumber = 0;
+    SetupNewCareerWorld();
+    calendar.mi_mode = GAMEMODE_CAREER;
+
+    CStaff coach;
+    for (const CStaff& other : g_Staff)
+        coach.mi_id = std::max(coach.mi_id, other.mi_id + 1);
+    coach.mi_birthDay = coach.mi_birthMonth = 1;
+    coach.mi_birthYear = 1960;
+    coach.mf_reputation = coach.mf_secondRating = 50.0f;
+    coach.mi_teamId = userClub;
+    coach.mi_clubJob = 1;
+    coach.mb_humanControlled = 1;
+    g_Staff.push_back(coach);
+    CUserCoach user;
+    user.m_coach = coach;
+    g_UserCoaches.push_back(user);
+    if (CTeam* club = FindTeam(userClub))
+        club->AppointCoach(coach.mi_id);
+    const CDate& today = calendar.m_date;
+    g_UserCoaches.front().DeliverNews(today.mi_day, today.mi_month, today.mi_year);
+    calendar.mi_userTeamId = userClub;
+    calendar.AdvanceDay();
 }
 
 class DayWorldTest : public ::testing::Test {

@@ -30,7 +30,6 @@ namespace savechecktest {
 namespace {
 
 constexpr int32_t USER_CLUB = 1101;
-constexpr int32_t FIRST_SEASON = 364;
 
 // The world's tables lent to a staged career for as long as it lives, as
 // a load would fill a fresh one; the calendar is a copy.
@@ -91,34 +90,7 @@ protected:
         ShellStandIn().mi_currentScreen = MAIN_SCREEN;
         GameSrand(7);
 
-        CCompetitionEvent start;
-        start.mi_seasonSelector = FIRST_SEASON;
-        start.mi_eventType = 0;
-        start.mi_dayNumber = 3;
-        start.mi_competitionId = CUP;
-        g_CompetitionEvents.push_back(start);
-        SetupNewCareerWorld();
-        m_calendar.mi_mode = GAMEMODE_CAREER;
-
-        CStaff coach;
-        for (const CStaff& other : g_Staff)
-            coach.mi_id = std::max(coach.mi_id, other.mi_id + 1);
-        coach.mi_birthDay = coach.mi_birthMonth = 1;
-        coach.mi_birthYear = 1960;
-        coach.mf_reputation = coach.mf_secondRating = 50.0f;
-        coach.mi_teamId = USER_CLUB;
-        coach.mi_clubJob = 1;
-        coach.mb_humanControlled = 1;
-        g_Staff.push_back(coach);
-        CUserCoach user;
-        user.m_coach = coach;
-        g_UserCoaches.push_back(user);
-        if (CTeam* club = FindTeam(USER_CLUB))
-            club->AppointCoach(coach.mi_id);
-        const CDate& today = m_calendar.m_date;
-        g_UserCoaches.front().DeliverNews(today.mi_day, today.mi_month, today.mi_year);
-        m_calendar.mi_userTeamId = USER_CLUB;
-        m_calendar.AdvanceDay();
+        StartCupCareer(m_calendar, USER_CLUB);
     }
 
     void TearDown() override

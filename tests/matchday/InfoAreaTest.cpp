@@ -3,6 +3,7 @@
 // titles and targets, batting card, total line and bowling box with its
 // row table), from innings shaped in the test and from the fixture's real
 // match; and pictures of the overview and the scorecard.
+#include "tests/common/FittedText.h"
 #include "tests/matchday/InfoAreaDrawLog.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -259,11 +260,11 @@ TEST_F(InfoAreaTest, TitlesAndTargets)
     DrawCard(2);
     EXPECT_EQ(TextAt(560, 140), "Target: 71"); // 150 + 320 - 400 + 1
     EXPECT_EQ(TextAt(560, 170), "2nd Innings");
-    EXPECT_EQ(TextAt(230, 155), m.GetSideName(m.m_innings[2].mi_battingSide));
+    EXPECT_TRUE(fitted_text::FittedFrom(TextAt(230, 155), m.GetSideName(m.m_innings[2].mi_battingSide)))
+        << TextAt(230, 155);
     EXPECT_EQ(TextCall(230, 155)->m_font, Font(&CGame::m_headlineFont));
-    // The title is cut before the innings label, whatever the name's length.
-    EXPECT_TRUE(TextCall(230, 155)->mb_clipped);
-    EXPECT_EQ(TextCall(230, 155)->m_clip.x2, 555);
+    // The title ends before the innings label, whatever the name's length.
+    EXPECT_LT(fitted_text::Extent(*TextCall(230, 155)).right, 560);
     DrawCard(3);
     EXPECT_EQ(TextAt(560, 140), "");
 
@@ -282,7 +283,9 @@ TEST_F(InfoAreaTest, TitlesAndTargets)
     DrawCard(1);
     EXPECT_EQ(TextAt(560, 170), "Target: 401");
     EXPECT_EQ(TextAt(560, 140), "");
-    EXPECT_EQ(TextAt(230, 155), m.GetSideName(m.m_innings[1].mi_battingSide));
+    EXPECT_TRUE(fitted_text::FittedFrom(TextAt(230, 155), m.GetSideName(m.m_innings[1].mi_battingSide)))
+        << TextAt(230, 155);
+    EXPECT_LT(fitted_text::Extent(*TextCall(230, 155)).right, 560);
 }
 
 // An innings not yet begun shows the frame, the session lines and the

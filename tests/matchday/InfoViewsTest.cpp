@@ -3,6 +3,7 @@
 // (with the ball-cell table the input handling reads), the current
 // partnership, the other live matches and the runs-per-over chart; and a
 // picture of each view.
+#include "tests/common/FittedText.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -22,6 +23,8 @@
 namespace infoviewstest {
 
 namespace {
+
+using fitted_text::FittedFrom;
 
 constexpr uint32_t WHITE = 0xFFFFFFFFu;
 constexpr uint32_t YELLOW = 0xFFFFFF00u;
@@ -153,22 +156,7 @@ protected:
     {
         PlayRecordedUntil([&] { return Watched().mv_replays.size() >= balls; });
     }
-    void PlayRecordedUntil(const std::function<bool()>& done)
-    {
-        CMatch& m = Watched();
-        const uint8_t home = m.mb_homeHuman;
-        const uint8_t away = m.mb_awayHuman;
-        m.mb_homeHuman = m.mb_awayHuman = 0;
-        m.mb_decisionFrequency = 1;
-        m.mb_watched = 1;
-        m.mb_synchronised = 1; // a second of game time a slice: one ball
-        g_ballTimeBudget = 1;
-        g_simulatedMatch = 0;
-        RunSlices(m, done, 40000);
-        m.mb_homeHuman = home;
-        m.mb_awayHuman = away;
-        m.mi_decision = DECISION_NONE;
-    }
+    void PlayRecordedUntil(const std::function<bool()>& done) { PlayComputerUntil(done); }
 
     // Overs first..last of six plain deliveries each (replay index = a
     // running count from `replay`).
@@ -675,17 +663,17 @@ TEST_F(InfoViewsTest, OtherScoresWithOneTwoAndFiveLiveMatches)
         const CCompetition* cup = FindCompetition(matchday_fixture::CUP);
         ASSERT_NE(cup, nullptr);
         EXPECT_EQ(drawn.TextAt(630, 510), cup->ms_shortName);
-        EXPECT_EQ(drawn.TextAt(230, 530), second.GetSideName(second.m_innings[0].mi_battingSide));
+        EXPECT_TRUE(FittedFrom(drawn.TextAt(230, 530), second.GetSideName(second.m_innings[0].mi_battingSide)));
         // A long club name is cut before the score beside it.
-        EXPECT_EQ(drawn.Text(230, 530)->mb_clipped, 1);
-        EXPECT_EQ(drawn.Text(230, 530)->m_clip.x2, 425);
+        EXPECT_LE(fitted_text::Extent(*drawn.Text(230, 530)).right, 425);
         EXPECT_EQ(drawn.TextAt(430, 530), "150");    // all out: the total alone
         EXPECT_EQ(drawn.TextAt(530, 530), "");       // record 2 not started
-        EXPECT_EQ(drawn.TextAt(230, 550), second.GetSideName(second.m_innings[0].mi_fieldingSide));
+        EXPECT_TRUE(FittedFrom(drawn.TextAt(230, 550), second.GetSideName(second.m_innings[0].mi_fieldingSide)));
         EXPECT_EQ(drawn.TextAt(430, 550), "42/3");   // total first, always
         EXPECT_EQ(drawn.TextAt(230, 570), second.GetSituationText());
         EXPECT_EQ(drawn.Text(230, 570)->m_font, &Game().m_smallFont);
-        EXPECT_EQ(drawn.TextAt(230, 620), g_LiveMatches[2]->GetSideName(g_LiveMatches[2]->m_innings[0].mi_battingSide));
+        EXPECT_TRUE(FittedFrom(drawn.TextAt(230, 620),
+                               g_LiveMatches[2]->GetSideName(g_LiveMatches[2]->m_innings[0].mi_battingSide)));
     }
     bar.mi_value = 3;
     {
@@ -715,7 +703,7 @@ TEST_F(InfoViewsTest, OtherScoresWithOneTwoAndFiveLiveMatches)
         EXPECT_EQ(bar.mb_disabled, 1);
         EXPECT_EQ(bar.mi_state, WIDGET_NORMAL);
         EXPECT_EQ(g_otherScoresFirst, 0);
-        EXPECT_EQ(drawn.TextAt(230, 530), Watched().GetSideName(Watched().m_innings[0].mi_battingSide));
+        EXPECT_TRUE(FittedFrom(drawn.TextAt(230, 530), Watched().GetSideName(Watched().m_innings[0].mi_battingSide)));
         EXPECT_EQ(drawn.TextAt(430, 620), "150");
         EXPECT_EQ(drawn.TextAt(574, 516), "");
     }
@@ -771,9 +759,9 @@ TEST_F(InfoViewsTest, ManhattenBarsAndTexts)
     EXPECT_TRUE(drawn.HasRect(DRAW_LINE, 379, 586, 379, 511, WHITE));
     EXPECT_EQ(drawn.TextsAt(680, 685), std::vector<std::string>{"Overs"});
     EXPECT_EQ(drawn.TextAt(680, 590), "Overs");
-    EXPECT_EQ(drawn.TextAt(230, 600), m.GetSideName(first.mi_battingSide));
+    EXPECT_TRUE(FittedFrom(drawn.TextAt(230, 600), m.GetSideName(first.mi_battingSide)));
     EXPECT_EQ(drawn.Text(230, 600)->m_font, &Game().m_secondTextFont);
-    EXPECT_EQ(drawn.Text(230, 600)->m_clip.x2, 375); // cut before the chart's axis
+    EXPECT_LE(fitted_text::Extent(*drawn.Text(230, 600)).right, 375); // short of the chart's axis
     EXPECT_EQ(drawn.TextAt(230, 620), std::to_string(first.GetTotal()) + "/4");
     char rate[32];
     std::snprintf(rate, sizeof rate, "Run Rate: %2.2f", static_cast<double>(first.GetRunRate()));
@@ -792,7 +780,7 @@ TEST_F(InfoViewsTest, ManhattenBarsAndTexts)
     {
         CDrawn d(MatchScreen_DrawManhatten);
         EXPECT_EQ(d.TextAt(230, 620), std::to_string(first.GetTotal()) + " all out");
-        EXPECT_EQ(d.TextAt(230, 505), m.GetSideName(second.mi_battingSide));
+        EXPECT_TRUE(FittedFrom(d.TextAt(230, 505), m.GetSideName(second.mi_battingSide)));
         EXPECT_EQ(d.TextAt(230, 525), std::to_string(second.GetTotal()) + "/0");
         EXPECT_EQ(d.TextAt(230, 545), "Run Rate: 0.00");
         EXPECT_TRUE(d.HasRect(DRAW_FILL, 380, 585 - 42 - 1, 391, 585, 0xFF00FF00u));

@@ -176,6 +176,28 @@ protected:
         }
     }
 
+    // The watched match played by the computer captains, no question put,
+    // until done() holds or the match ends; the sides' controllers are given
+    // back. Recorded: its deliveries kept for the views, a ball a slice.
+    void PlayComputerUntil(const std::function<bool()>& done, bool recorded = true)
+    {
+        CMatch& m = Watched();
+        const uint8_t home = m.mb_homeHuman;
+        const uint8_t away = m.mb_awayHuman;
+        m.mb_homeHuman = m.mb_awayHuman = 0;
+        m.mb_decisionFrequency = 1;
+        if (recorded) {
+            m.mb_watched = 1;
+            m.mb_synchronised = 1; // a second of game time a slice: one ball
+            g_ballTimeBudget = 1;
+        }
+        g_simulatedMatch = 0;
+        RunSlices(m, done, 40000);
+        m.mb_homeHuman = home;
+        m.mb_awayHuman = away;
+        m.mi_decision = DECISION_NONE;
+    }
+
     CCalendar m_calendar;
     CCalendar* m_savedCalendar = nullptr;
     int m_savedBudget = 0;

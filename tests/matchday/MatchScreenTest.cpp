@@ -531,6 +531,16 @@ protected:
         std::vector<std::string> texts = TextsAt(x, y);
         return texts.empty() ? std::string() : texts.front();
     }
+    // The title line, wherever along its row it had to stand.
+    std::string Title()
+    {
+        m_log.clear();
+        MatchScreen_Draw();
+        for (const CWidgetDrawCall& c : m_log)
+            if (c.mi_kind == DRAW_TEXT && c.mi_y == 8 && c.m_font == &Game().m_headlineFont)
+                return c.ms_text;
+        return std::string();
+    }
 
     std::vector<CWidgetDrawCall> m_log;
 };
@@ -601,7 +611,7 @@ TEST_F(MatchHeaderTest, HeaderTitleAndCompetitionLine)
     EXPECT_EQ(TextAt(10, 10), FormatDate(m.m_clock));
     EXPECT_EQ(TextAt(10, 30), std::string("Time ") + FormatClockTime(m.m_clock));
     EXPECT_EQ(TextAt(10, 50), "Day 1 of " + std::to_string(m.mi_length));
-    EXPECT_EQ(TextAt(512, 15), std::string(m.GetSideName(m.mi_homeId)) + " vs " + m.GetSideName(m.mi_awayId));
+    EXPECT_EQ(Title(), std::string(m.GetSideName(m.mi_homeId)) + " vs " + m.GetSideName(m.mi_awayId));
 
     const CGround* ground = FindGround(m.mi_groundId);
     ASSERT_NE(ground, nullptr);
@@ -638,22 +648,22 @@ TEST_F(MatchHeaderTest, HeaderTitleAndCompetitionLine)
     EXPECT_EQ(TextAt(10, 50), "50 Over Match");
 }
 
-// The bowl mode's name beside the slider, the pause line, and what the open
+// The bowl mode's name above the slider, the pause line, and what the open
 // Highlights window leaves out.
 TEST_F(MatchHeaderTest, BowlModeNameAndPauseLine)
 {
     g_bowlMode = BOWLMODE_EACH_OVER;
-    EXPECT_EQ(TextAt(100, 640), "MANUAL: Each Over");
+    EXPECT_EQ(TextAt(100, 621), "MANUAL: Each Over");
     g_bowlMode = BOWLMODE_AUTO_PRETTY_QUICK;
-    EXPECT_EQ(TextAt(100, 640), "AUTO: Pretty Quick");
+    EXPECT_EQ(TextAt(100, 621), "AUTO: Pretty Quick");
     g_bowlMode = 3000;
-    EXPECT_EQ(TextAt(100, 640), "");
+    EXPECT_EQ(TextAt(100, 621), "");
     g_pauseAtOverEnd = 1;
     EXPECT_EQ(TextAt(100, 600), "Pausing at end of over");
     g_bowlMode = BOWLMODE_AUTO_SLOW;
     g_highlightsWindow->mb_visible = 1;
-    EXPECT_EQ(TextAt(100, 640), "");
-    EXPECT_NE(TextAt(512, 15), "");
+    EXPECT_EQ(TextAt(100, 621), "");
+    EXPECT_NE(Title(), "");
     g_highlightsWindow->mb_visible = 0;
 }
 

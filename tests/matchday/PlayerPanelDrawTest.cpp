@@ -130,18 +130,7 @@ protected:
     // with its replays, until its current innings has `balls` balls.
     void PlayComputerBalls(int balls)
     {
-        CMatch& m = Watched();
-        const uint8_t home = m.mb_homeHuman, away = m.mb_awayHuman;
-        m.mb_homeHuman = m.mb_awayHuman = 0;
-        m.mb_decisionFrequency = 1;
-        m.mb_watched = 1;
-        m.mb_synchronised = 1; // a second of game time a slice: one ball
-        g_ballTimeBudget = 1;
-        g_simulatedMatch = 0;
-        RunSlices(m, [&] { return m.CurrentInnings().mi_balls >= balls; }, 40000);
-        m.mb_homeHuman = home;
-        m.mb_awayHuman = away;
-        m.mi_decision = DECISION_NONE;
+        PlayComputerUntil([&] { return Watched().CurrentInnings().mi_balls >= balls; });
     }
 
     std::vector<CWidgetDrawCall> Calls(int kind) const { return drawlog::Calls(m_log, kind); }

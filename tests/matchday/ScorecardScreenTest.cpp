@@ -3,6 +3,7 @@
 // notes' scroll range, the batsman's runs chart, the HTML page it writes,
 // and screenshots of every page of a played match.
 #include "tests/common/ReportCheck.h"
+#include "tests/common/FittedText.h"
 #include "tests/matchday/InfoAreaDrawLog.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -115,22 +116,34 @@ protected:
     }
     void DrawPage() { Draw([] { ScorecardScreen_Draw(); }); }
     std::string Title() const { return g_scorecardTitle ? g_scorecardTitle->ms_caption : ""; }
+    // The sides' line at the top, wherever along its row it had to stand.
+    const CWidgetDrawCall* SidesLineCall() const
+    {
+        for (const CWidgetDrawCall& c : m_log)
+            if (c.mi_kind == DRAW_TEXT && c.mi_y == 15 && c.m_font == &g_pGame->m_headlineFont)
+                return &c;
+        return nullptr;
+    }
+    std::string SidesLine() const { return SidesLineCall() ? SidesLineCall()->ms_text : ""; }
+    // The line names both sides, "home<joint>away", each name cut with
+    // "..." when the room between the date and Output to HTML is too short
+    // for both.
+    void ExpectSidesLine(const std::string& home, const char* joint, const std::string& away) const
+    {
+        const std::string line = SidesLine();
+        const size_t at = line.find(joint);
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_TRUE(fitted_text::FittedFrom(line.substr(0, at), home)) << line;
+        EXPECT_TRUE(fitted_text::FittedFrom(line.substr(at + std::strlen(joint)), away)) << line;
+        const fitted_text::CExtent e = fitted_text::Extent(*SidesLineCall());
+        EXPECT_GE(e.left, 110) << line;
+        ASSERT_NE(g_scorecardHtmlButton, nullptr);
+        EXPECT_LE(e.right, g_scorecardHtmlButton->mi_x) << line;
+    }
 
     // The watched match played by the computer captains without recording,
     // until done() holds or the match ends.
-    void PlayUnwatched(const std::function<bool()>& done)
-    {
-        CMatch& m = Watched();
-        const uint8_t home = m.mb_homeHuman;
-        const uint8_t away = m.mb_awayHuman;
-        m.mb_homeHuman = m.mb_awayHuman = 0;
-        m.mb_decisionFrequency = 1;
-        g_simulatedMatch = 0;
-        RunSlices(m, done, 40000);
-        m.mb_homeHuman = home;
-        m.mb_awayHuman = away;
-        m.mi_decision = DECISION_NONE;
-    }
+    void PlayUnwatched(const std::function<bool()>& done) { PlayComputerUntil(done, false); }
     // The user's match as a fifty-over match, played to its end; its log
     // opens with the first innings as the toss screen writes it.
     void PlayOneDayMatch()
@@ -718,10 +731,18 @@ TEST_F(ScorecardScreenTest, SummaryByMatchType)
     EXPECT_TRUE(HasRect(DRAW_FILL, 207, 458, 1019, 460));
     EXPECT_EQ(TextAt(260, 413), "");
     EXPECT_EQ(TextAt(611, 658), m.GetSituationText());
-    EXPECT_EQ(TextAt(980, 642), "Bonus Points");
-    EXPECT_EQ(TextAt(980, 657), std::string(m.GetSideName(m.mi_homeId)) + ": 3");
-    EXPECT_EQ(TextAt(980, 672), std::string(m.GetSideName(m.mi_awayId)) + ": 4");
-    EXPECT_EQ(TextAt(860, 672), ""); // not finished
+    // The bonus points stand at the strip's right end, each side's points
+    // in sight.
+    EXPECT_EQ(TextAt(914, 642), "Bonus Points");
+    const std::string homeLine = TextAt(1014, 657);
+    const std::string awayLine = TextAt(1014, 672);
+    ASSERT_GE(homeLine.size(), 3u);
+    ASSERT_GE(awayLine.size(), 3u);
+    EXPECT_EQ(homeLine.substr(homeLine.size() - 3), ": 3");
+    EXPECT_EQ(awayLine.substr(awayLine.size() - 3), ": 4");
+    EXPECT_TRUE(fitted_text::FittedFrom(homeLine.substr(0, homeLine.size() - 3), m.GetSideName(m.mi_homeId)));
+    EXPECT_TRUE(fitted_text::FittedFrom(awayLine.substr(0, awayLine.size() - 3), m.GetSideName(m.mi_awayId)));
+    EXPECT_EQ(TextAt(215, 672), ""); // not finished
 
     Game().SwitchScreen(MAIN_SCREEN);
     m.mi_matchType = MATCHTYPE_MULTI_DAY;
@@ -730,7 +751,7 @@ TEST_F(ScorecardScreenTest, SummaryByMatchType)
     m.mi_manOfMatch = in.m_batting[2].mi_player;
     Open();
     DrawPage();
-    EXPECT_EQ(TextAt(860, 672), "MOM: " + Name(m.mi_manOfMatch));
+    EXPECT_EQ(TextAt(215, 672), "MOM: " + Name(m.mi_manOfMatch));
     EXPECT_EQ(TextAt(611, 658), m.GetSituationText());
     EXPECT_EQ(TextAt(260, 183), "");
     EXPECT_FALSE(HasRect(DRAW_DIM, 207, 175, 1019, 397));
@@ -752,7 +773,10 @@ TEST_F(ScorecardScreenTest, SidesLineByCompetition)
         m.mi_competitionId = c.competition;
         Open();
         DrawPage();
-        EXPECT_EQ(TextAt(512, 15), c.joint ? home + c.joint + away : "");
+        if (c.joint)
+            ExpectSidesLine(home, c.joint, away);
+        else
+            EXPECT_EQ(SidesLine(), "");
         Game().SwitchScreen(MAIN_SCREEN);
     }
     // The calendar's date and time, the match's title and its ground.
@@ -773,7 +797,7 @@ TEST_F(ScorecardScreenTest, SidesLineByCompetition)
     std::snprintf(g_seriesTitle, sizeof g_seriesTitle, "Somewhere vs Elsewhere");
     Open();
     DrawPage();
-    EXPECT_EQ(TextAt(512, 15), home + " v " + away);
+    ExpectSidesLine(home, " v ", away);
     EXPECT_EQ(TextAt(512, 50), "Somewhere vs Elsewhere");
     EXPECT_EQ(TextAt(10, 10), ""); // no date in the series mode
     g_seriesTitle[0] = '\0';

@@ -1,6 +1,7 @@
 // The situation panel of the match overview, the four condition icons and
 // the Pitch Analysis view, as drawn (calls, texts, tiles, fonts and colours
 // recorded), and a picture of the Pitch Analysis view during a rain break.
+#include "tests/common/FittedText.h"
 #include "tests/matchday/InfoAreaDrawLog.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -175,16 +176,16 @@ TEST_F(SituationPanelTest, BatsmenRows)
 
     const CWidgetDrawCall* name = TextCall(X + 28, Y + 67);
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->mi_kind, DRAW_TEXT_RECT);
-    EXPECT_EQ(name->mi_x2, X + 197);
-    EXPECT_EQ(name->mi_y2, Y + 95);
-    EXPECT_EQ(name->ms_text, PlayerSurname(a.mi_player));
+    // The surname on one line, ending inside its cell (to X + 198).
+    EXPECT_EQ(name->mi_kind, DRAW_TEXT);
+    EXPECT_TRUE(fitted_text::FittedFrom(name->ms_text, PlayerSurname(a.mi_player))) << name->ms_text;
+    EXPECT_LT(fitted_text::Extent(*name).right, X + 198);
     EXPECT_EQ(name->m_font, Font(&CGame::m_largeFont));
     EXPECT_EQ(TextAt(X + 250, Y + 67), "11");
     EXPECT_EQ(TextCall(X + 250, Y + 67)->mi_align, ALIGN_RIGHT);
     EXPECT_EQ(TextAt(X + 295, Y + 72), "9 balls");
     EXPECT_EQ(TextCall(X + 295, Y + 72)->mi_colour, GREY);
-    EXPECT_EQ(TextAt(X + 28, Y + 97), PlayerSurname(b.mi_player));
+    EXPECT_TRUE(fitted_text::FittedFrom(TextAt(X + 28, Y + 97), PlayerSurname(b.mi_player)));
     EXPECT_EQ(TextAt(X + 250, Y + 97), "6");
     EXPECT_EQ(TextAt(X + 295, Y + 102), "2 balls");
     // The bat marks the striker only.
@@ -210,7 +211,7 @@ TEST_F(SituationPanelTest, BowlerRow)
     line.mi_runs = 99;
     Draw([] { MatchScreen_DrawSituation(X, Y); });
     EXPECT_EQ(TileAt(X + 5, Y + 149), TILE_ICON_BALL);
-    EXPECT_EQ(TextAt(X + 28, Y + 144), PlayerSurname(line.mi_player));
+    EXPECT_TRUE(fitted_text::FittedFrom(TextAt(X + 28, Y + 144), PlayerSurname(line.mi_player)));
     ASSERT_NE(TextCall(X + 250, Y + 144), nullptr);
     EXPECT_EQ(TextAt(X + 250, Y + 144), "2/99");
     EXPECT_EQ(TextCall(X + 250, Y + 144)->m_font, Font(&CGame::m_largeFont));
@@ -270,9 +271,10 @@ TEST_F(SituationPanelTest, HeaderNameBadgeAndTotal)
 
     const CWidgetDrawCall* name = TextCall(X + 58, Y + 10);
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->ms_text, m.GetSideName(club));
-    EXPECT_TRUE(name->mb_clipped);
-    EXPECT_EQ(name->m_clip.x2, X + 300);
+    // The club's name, cut with "..." when it would reach the total.
+    EXPECT_TRUE(fitted_text::FittedFrom(name->ms_text, m.GetSideName(club))) << name->ms_text;
+    ASSERT_NE(TextCall(X + 310, Y + 10), nullptr);
+    EXPECT_LT(fitted_text::Extent(*name).right, fitted_text::Extent(*TextCall(X + 310, Y + 10)).left);
     EXPECT_EQ(name->m_font, Font(&CGame::m_largeFont));
     EXPECT_EQ(TileAt(X + 18, Y + 10), GetTeamBadgeSprite(club));
 

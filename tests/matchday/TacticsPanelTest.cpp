@@ -4,6 +4,7 @@
 // colour, which side's records the panel reads, the plan counters and names
 // (the spin list from bowling type 5, a restricted plan red, an index that
 // names no plan), nothing while a replay shows, and the two pictures.
+#include "tests/common/FittedText.h"
 #include "tests/matchday/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
@@ -446,7 +447,9 @@ TEST_F(TacticsPanelTest, FieldingLayoutPlacesAndOrder)
         EXPECT_EQ(c.mi_y, e.y);
         EXPECT_EQ(c.mi_colour, e.colour);
         if (e.kind == DRAW_TEXT) {
-            EXPECT_EQ(c.ms_text, e.text);
+            // A name too long for its row is cut with "..." (checked for
+            // the room it leaves in the fitting tests).
+            EXPECT_TRUE(fitted_text::FittedFrom(c.ms_text, e.text)) << c.ms_text << " from " << e.text;
             EXPECT_EQ(c.m_font, e.font);
             EXPECT_EQ(c.mi_align, e.x == 10 ? ALIGN_LEFT : ALIGN_CENTRE);
         } else {

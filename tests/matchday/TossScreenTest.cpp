@@ -2,6 +2,7 @@
 // the toss sets up, the log entry Continue makes, the team sheets' marks and
 // photos, the series-mode header, and the screenshots before and after the
 // toss.
+#include "tests/common/FittedText.h"
 #include "tests/matchday/InfoAreaDrawLog.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -213,7 +214,12 @@ TEST_F(TossScreenTest, EnterStartsBeforeTheTossWithOnlyTheCoinToPress)
     EXPECT_EQ(TextAt(212, 640), "") << "no choice yet";
     EXPECT_EQ(TextAt(352, 540), "The Toss");
     EXPECT_EQ(TextAt(352, 150), "Pitch and Weather conditions");
-    EXPECT_EQ(TextAt(512, 15), std::string(m.GetSideName(m.mi_homeId)) + " vs " + m.GetSideName(m.mi_awayId));
+    // The title line, wherever along its row it had to stand.
+    std::string title;
+    for (const CWidgetDrawCall& c : m_log)
+        if (c.mi_kind == DRAW_TEXT && c.mi_y == 15 && c.m_font == &Game().m_headlineFont && title.empty())
+            title = c.ms_text;
+    EXPECT_EQ(title, std::string(m.GetSideName(m.mi_homeId)) + " vs " + m.GetSideName(m.mi_awayId));
 }
 
 // A club shows its badge above its name; a national side its name only.
@@ -225,7 +231,10 @@ TEST_F(TossScreenTest, SideNamesWithTheClubsBadges)
     for (int column = 0; column < 2; ++column) {
         const int x = column == 0 ? HOME_X : AWAY_X;
         const int side = column == 0 ? m.mi_homeId : m.mi_awayId;
-        EXPECT_EQ(TextAt(x, 190), m.GetSideName(side));
+        // A name too long for its column is cut with "..." short of the next.
+        EXPECT_TRUE(fitted_text::FittedFrom(TextAt(x, 190), m.GetSideName(side))) << TextAt(x, 190);
+        ASSERT_NE(Find(DRAW_TEXT, x, 190), nullptr);
+        EXPECT_LE(fitted_text::Extent(*Find(DRAW_TEXT, x, 190)).right, column == 0 ? AWAY_X - 5 : 1019);
         const CWidgetDrawCall* badge = Find(DRAW_SPRITE, x, 120);
         ASSERT_NE(badge, nullptr);
         EXPECT_EQ(badge->mi_code, GetTeamBadgeSprite(side));

@@ -1,5 +1,6 @@
 // Pixel tests of the drawing functions and sprites on the canvas.
 #include "shell/Game.h"
+#include "shell/platform/DrawLog.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 
@@ -263,6 +264,84 @@ TEST_F(DrawingTest, FontsFailedStopsAllText)
     m_sys->FillRect(500, 500, 501, 501, 0xFFFFFFFF);
     g_fontsFailed = 0;
     EXPECT_EQ(Changed(0xFF000000).count, 1);
+}
+
+// ------------------------------------------------------- fitting a line
+
+// Every room from nothing to the whole line's width: what comes back fits
+// the room, is the line itself when the line fits, else its longest
+// beginning (no blank before the dots) with "..." after it; nothing when
+// not even the dots fit.
+TEST_F(DrawingTest, FitLineCutsWithDotsToTheLongestBeginningThatFits)
+{
+    const std::string line = "Western Australia Stingrays v New South Wales";
+    const int full = m_font->LineWidth(line);
+    const int dots = m_font->LineWidth("...");
+    ASSERT_GT(dots, 0);
+    for (int room = 0; room <= full + 2; ++room) {
+        SCOPED_TRACE(room);
+        const std::string fitted = m_font->FitLine(line, room);
+        if (room >= full) {
+            EXPECT_EQ(fitted, line);
+            continue;
+        }
+        if (room < dots) {
+            EXPECT_EQ(fitted, "");
+            continue;
+        }
+        EXPECT_LE(m_font->LineWidth(fitted), room);
+        ASSERT_GE(fitted.size(), 3u);
+        ASSERT_EQ(fitted.substr(fitted.size() - 3), "...");
+        const std::string head = fitted.substr(0, fitted.size() - 3);
+        EXPECT_EQ(line.compare(0, head.size(), head), 0) << fitted;
+        EXPECT_TRUE(head.empty() || head.back() != ' ') << fitted;
+        // One more letter of the line (blanks skipped) no longer fits.
+        size_t next = head.size();
+        while (next < line.size() && line[next] == ' ')
+            ++next;
+        EXPECT_GT(m_font->LineWidth(line.substr(0, next + 1) + "..."), room) << fitted;
+    }
+    // Asked again, the same text comes back (from the font's keeping).
+    EXPECT_EQ(m_font->FitLine(line, full / 2), m_font->FitLine(line, full / 2));
+}
+
+// A fitted text keeps its ink inside its room whichever way it is aligned,
+// and the draw log records it as drawn.
+TEST_F(DrawingTest, DrawTextFittedKeepsTheInkInsideTheRoom)
+{
+    const char* text = "Queensland Cyclones Queensland Cyclones";
+    const int room = m_sys->GetTextWidth(m_font, "%s", text) / 2;
+    struct Case {
+        int align;
+        int left;  // the room's first column
+        int right; // one past its last
+    };
+    const Case cases[] = {{ALIGN_LEFT, 300, 300 + room}, {ALIGN_RIGHT, 700 - room, 700},
+                          {ALIGN_CENTRE, 500 - room / 2, 500 - room / 2 + room}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.align);
+        const int x = c.align == ALIGN_LEFT ? 300 : c.align == ALIGN_RIGHT ? 700 : 500;
+        std::vector<CWidgetDrawCall> log;
+        g_widgetDrawLog = &log;
+        // Black on white: no shadow, the ink is the text alone.
+        Clear(0xFFFFFFFF);
+        m_sys->DrawTextFitted(x, 100, c.align, 0xFF000000, m_font, room, "%s", text);
+        g_widgetDrawLog = nullptr;
+        const CBox ink = Changed(0xFFFFFFFF);
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_GE(ink.x1, c.left - 1);
+        EXPECT_LT(ink.x2, c.right + 1);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].ms_text, m_font->FitLine(text, room));
+        EXPECT_EQ(log[0].ms_text.substr(log[0].ms_text.size() - 3), "...");
+    }
+    // A text that fits is drawn as it is.
+    std::vector<CWidgetDrawCall> log;
+    g_widgetDrawLog = &log;
+    m_sys->DrawTextFitted(300, 100, ALIGN_LEFT, 0xFF000000, m_font, 1000, "%s", text);
+    g_widgetDrawLog = nullptr;
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].ms_text, text);
 }
 
 // ----------------------------------------------------------------- sprites

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,24 @@ namespace loadingscreentest {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Relative luminance of an ARGB colour (sRGB), 0 for black to 1 for white.
+double Luminance(uint32_t colour)
+{
+    auto channel = [](uint32_t v) {
+        const double c = static_cast<double>(v & 0xFFu) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour >> 16) + 0.7152 * channel(colour >> 8) + 0.0722 * channel(colour);
+}
+
+// The contrast ratio of two colours, 1 (the same) to 21 (black and white).
+double Contrast(uint32_t a, uint32_t b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 class LoadingScreenTest : public ::testing::Test {
 protected:
@@ -158,24 +178,50 @@ TEST_F(LoadingScreenTest, FullBarRunsFrom350To750AndBrightens)
     struct Segment {
         size_t i;
         int x1, x2;
-        uint32_t colour;
     };
-    for (const Segment& s : {Segment{0, 350, 354, 0xFF00001Eu}, Segment{1, 354, 358, 0xFF00001Fu},
-                             Segment{99, 746, 750, 0xFF000081u}}) {
+    for (const Segment& s : {Segment{0, 350, 354}, Segment{1, 354, 358}, Segment{99, 746, 750}}) {
         SCOPED_TRACE(s.i);
         EXPECT_EQ(bar[s.i].mi_x, s.x1);
         EXPECT_EQ(bar[s.i].mi_x2, s.x2);
         EXPECT_EQ(bar[s.i].mi_y, 590);
         EXPECT_EQ(bar[s.i].mi_y2, 600);
-        EXPECT_EQ(bar[s.i].mi_colour, s.colour);
+        EXPECT_EQ(bar[s.i].mi_colour >> 24, 0xFFu) << "opaque";
     }
+    // Each segment is at least as bright as the one before it, and the bar
+    // ends brighter than it starts.
+    for (size_t i = 1; i < bar.size(); ++i)
+        EXPECT_GE(Luminance(bar[i].mi_colour), Luminance(bar[i - 1].mi_colour)) << i;
+    EXPECT_GT(Luminance(bar[99].mi_colour), Luminance(bar[0].mi_colour));
     // The bar is drawn over the logo.
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().mi_kind, DRAW_SPRITE);
     EXPECT_TRUE(ShowsLogo(log));
     const CCanvas& canvas = m_headless.System().Canvas();
-    EXPECT_EQ(canvas.At(351, 595), 0xFF00001Eu);
-    EXPECT_EQ(canvas.At(749, 595), 0xFF000081u);
+    EXPECT_EQ(canvas.At(351, 595), bar[0].mi_colour);
+    EXPECT_EQ(canvas.At(749, 595), bar[99].mi_colour);
+}
+
+// The fill stands out against what lies under it: every segment of the full
+// bar has a contrast of at least 3 to 1 (the usual least for a graphic that
+// must be seen) with the logo's track beneath it, read from the first frame,
+// whose bar is still empty.
+TEST_F(LoadingScreenTest, TheFillStandsOutAgainstItsTrack)
+{
+    ASSERT_EQ(g_loadingProgress, 0);
+    Game().Render();
+    const CCanvas& canvas = m_headless.System().Canvas();
+    std::vector<uint32_t> track;
+    for (int i = 0; i < 100; ++i)
+        track.push_back(canvas.At(352 + 4 * i, 595));
+    for (int tick = 0; tick < 15; ++tick)
+        Game().Tick();
+    ASSERT_EQ(g_loadingProgress, 100);
+    Game().Render();
+    for (int i = 0; i < 100; ++i) {
+        const uint32_t fill = canvas.At(352 + 4 * i, 595);
+        EXPECT_GE(Contrast(fill, track[static_cast<size_t>(i)]), 3.0)
+            << "segment " << i << std::hex << ": fill " << fill << " on " << track[static_cast<size_t>(i)];
+    }
 }
 
 TEST_F(LoadingScreenTest, DisplayResetMidLoadReloadsTheLogoAndLoadingGoesOn)
@@ -217,8 +263,9 @@ TEST_F(LoadingScreenTest, ScreenshotWithTheBarHalfWay)
     ASSERT_EQ(g_loadingProgress, 50);
     Game().Render();
     const CCanvas& canvas = m_headless.System().Canvas();
-    EXPECT_EQ(canvas.At(549, 595), 0xFF00004Fu) << "the 50th segment, 546 to 550";
-    EXPECT_NE(canvas.At(551, 595), 0xFF000050u) << "no 51st segment";
+    const uint32_t fiftieth = canvas.At(549, 595);
+    EXPECT_EQ(canvas.At(546, 595), fiftieth) << "the 50th segment, 546 to 550";
+    EXPECT_GE(Contrast(fiftieth, canvas.At(551, 595)), 3.0) << "no 51st segment";
     const fs::path folder = fs::path(KB_GAME_DIR_PATH).parent_path() / "screenshots";
     fs::create_directories(folder);
     EXPECT_TRUE(kb_png::SavePng(canvas, (folder / "loading_half.png").string()));

@@ -4,6 +4,7 @@
 // what happens when they cannot be written; and a screenshot with the names
 // typed and a club picked.
 #include "FrameTestKit.h"
+#include "tests/common/FittedText.h"
 #include "tests/common/GeneratedWorld.h"
 #include "tests/common/ScreenshotPng.h"
 
@@ -594,7 +595,9 @@ TEST_F(SetupGameScreenTest, SetupDrawsItsTextsAndRows)
     CGame& g = Game();
     const Text texts[] = {
         {512, 15, ALIGN_CENTRE, 0xFFFFFFFFu, &g.m_headlineFont, "Setup Game"},
-        {322, 120, ALIGN_LEFT, 0xFFFFFF00u, &g.m_titleFont, "Enter Personal Details"},
+        // A little below the line that ends the navigation bar (see the
+        // heading test below).
+        {322, 128, ALIGN_LEFT, 0xFFFFFF00u, &g.m_titleFont, "Enter Personal Details"},
         {322, 160, ALIGN_LEFT, 0xFFFFFFFFu, &g.m_heavyFont, "First Name"},
         {322, 200, ALIGN_LEFT, 0xFFFFFFFFu, &g.m_heavyFont, "Surname"},
         {322, 240, ALIGN_LEFT, 0xFFFFFF00u, &g.m_titleFont, "Choose Team"},
@@ -623,6 +626,78 @@ TEST_F(SetupGameScreenTest, SetupDrawsItsTextsAndRows)
     for (int y = 320; y <= 570; y += 50)
         expectedRows.push_back({312, y, 712, y + 49});
     EXPECT_EQ(rows, expectedRows);
+}
+
+// "Enter Personal Details" stands clear of the gold line that ends the
+// navigation bar above it: no row of its letters touches the line's rows.
+TEST_F(SetupGameScreenTest, PersonalDetailsHeadingClearsTheLineAboveIt)
+{
+    Game().Render();
+    const CCanvas& canvas = m_headless->System().Canvas();
+    // The line: the rows above the heading that are bright at x 700, where
+    // no text is.
+    int lineBottom = -1;
+    for (int y = 90; y < 140; ++y) {
+        const uint32_t p = canvas.At(700, y);
+        if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 3u * 0x90u)
+            lineBottom = y;
+    }
+    ASSERT_GE(lineBottom, 0) << "no line found above the heading";
+    // The heading's letters: the pure yellow of its text (the gold line's
+    // green is far lower).
+    int textTop = -1;
+    for (int y = 90; y < 160 && textTop < 0; ++y)
+        for (int x = 322; x < 560 && textTop < 0; ++x) {
+            const uint32_t p = canvas.At(x, y);
+            if (((p >> 16) & 0xFF) > 0xE0 && ((p >> 8) & 0xFF) > 0xE0 && (p & 0xFF) < 0x60)
+                textTop = y;
+        }
+    ASSERT_GE(textTop, 0) << "no heading found";
+    EXPECT_GT(textTop, lineBottom + 1) << "the letters start on or against the line";
+}
+
+// The clubs' names in the team rows end inside their rows: the generated
+// world's names whole, a name as long as the record holds cut with "...".
+TEST_F(SetupGameScreenTest, ClubNamesStayInsideTheirRows)
+{
+    ASSERT_FALSE(g_setupTeamList.empty());
+    const int shown = std::min<int>(6, static_cast<int>(g_setupTeamList.size()));
+    CTeam* last = FindTeam(g_setupTeamList[static_cast<size_t>(shown - 1)]);
+    ASSERT_NE(last, nullptr);
+    const std::string generated = last->ms_name;
+    std::string full(sizeof last->ms_name - 1, 'W');
+    for (const std::string& name : {generated, full}) {
+        SCOPED_TRACE(name);
+        std::snprintf(last->ms_name, sizeof last->ms_name, "%s", name.c_str());
+        std::vector<CWidgetDrawCall> log;
+        g_widgetDrawLog = &log;
+        SetupGameScreen_Draw();
+        g_widgetDrawLog = nullptr;
+        int rowsSeen = 0;
+        for (const CWidgetDrawCall& c : log) {
+            if (c.mi_kind != DRAW_TEXT || c.mi_x != 372 || c.mi_y < 320)
+                continue;
+            ++rowsSeen;
+            const CTeam* team = FindTeam(g_setupTeamList[static_cast<size_t>((c.mi_y - 321) / 50)]);
+            ASSERT_NE(team, nullptr);
+            EXPECT_TRUE(fitted_text::FittedFrom(c.ms_text, std::string(team->ms_name, strnlen(team->ms_name,
+                                                                                           sizeof team->ms_name))))
+                << c.ms_text;
+            EXPECT_LE(fitted_text::Extent(c).right, 710) << c.ms_text;
+        }
+        EXPECT_EQ(rowsSeen, shown);
+    }
+    // Only the made-up name had to be cut.
+    std::vector<CWidgetDrawCall> log;
+    g_widgetDrawLog = &log;
+    SetupGameScreen_Draw();
+    g_widgetDrawLog = nullptr;
+    const int lastY = 321 + 50 * (shown - 1);
+    bool cut = false;
+    for (const CWidgetDrawCall& c : log)
+        if (c.mi_kind == DRAW_TEXT && c.mi_x == 372 && c.mi_y == lastY)
+            cut = c.ms_text.size() > 3 && c.ms_text.compare(c.ms_text.size() - 3, 3, "...") == 0;
+    EXPECT_TRUE(cut);
 }
 
 TEST_F(SetupGameScreenTest, SetupScreenshotWithNamesTypedAndAClubPicked)

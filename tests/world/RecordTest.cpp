@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace recordtest {
@@ -209,6 +212,50 @@ TEST(FileIO, AtomicWriteReplacesAndReadsBack)
 
     // A folder that does not exist: failure reported, nothing created.
     EXPECT_FALSE(fileio::WriteFileAtomic((dir / "no" / "such.dbj").string(), {1}));
+    fs::remove_all(dir);
+}
+
+// Each failure names the path and the reason: the kind of file and its size
+// are looked at before anything is read, and the system's own words are
+// passed on.
+TEST(FileIO, FailuresNameThePathAndTheReason)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kb_fileio_reasons_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string file = (dir / "table.dbj").string();
+    ASSERT_TRUE(fileio::WriteFileAtomic(file, {1, 2, 3}));
+    const std::string missing = (dir / "missing").string();
+
+    struct Case {
+        const char* what;
+        std::function<bool(std::string&)> call;
+        std::string reason;
+    };
+    std::vector<uint8_t> got;
+    const Case cases[] = {
+        {"a folder read", [&](std::string& e) { return fileio::ReadFileBytes(dir.string(), got, 100, e); },
+         dir.string() + " is a folder, not a file"},
+        {"a missing file read", [&](std::string& e) { return fileio::ReadFileBytes(missing, got, 100, e); },
+         "cannot open " + missing + ": No such file or directory"},
+        {"a file over the limit", [&](std::string& e) { return fileio::ReadFileBytes(file, got, 2, e); },
+         file + " holds 3 bytes, more than the 2 bytes allowed"},
+        {"a file under a missing folder",
+         [&](std::string& e) { return fileio::ReplaceFile(missing + "/x.dbj", {1}, e); },
+         "cannot create " + missing + "/x.dbj.tmp: No such file or directory"},
+        {"a file under a plain file", [&](std::string& e) { return fileio::ReplaceFile(file + "/x.dbj", {1}, e); },
+         "cannot create " + file + "/x.dbj.tmp: Not a directory"},
+        {"a folder replaced", [&](std::string& e) { return fileio::ReplaceFile(dir.string(), {1}, e); },
+         "cannot rename the finished file to " + dir.string() + ": "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(c.call(error));
+        EXPECT_EQ(error.substr(0, c.reason.size()), c.reason);
+        EXPECT_TRUE(got.empty());
+    }
+    EXPECT_FALSE(fs::exists(dir.string() + ".tmp"));
     fs::remove_all(dir);
 }
 

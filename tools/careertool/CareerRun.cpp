@@ -68,7 +68,10 @@
 // K (the run goes on for K days), --figures and --damage (SaveCommands.cpp).
 // load FILE [--away] loads a saved career over the world as the main menu
 // does (the home page opens) and takes the same steps; with --away the
-// user's side is played by the computer, as --club does for a run.
+// user's side is played by the computer, as --club does for a run. Without
+// it the user is present: on the day of his own match the day advance
+// hands over to him (his selection, the toss, the match screen), and the
+// run stops there (exit 3), saying that the user's match waits.
 //
 // With the news dump the inboxes are watched (NewsWatch.cpp): after every
 // day each match report has reached every user coach, no item is left
@@ -85,7 +88,8 @@
 // it did when it arrived, or a negative count of days (NewsWatch.cpp; the
 // summary gives the injury items watched).
 // Exit codes: 0 the run is done (or the career is over), 1 a check failed,
-// 2 a bad option, club, event or game folder, 3 an item awaits a reply.
+// 2 a bad option, club, event or game folder, 3 an item awaits a reply or
+// the user's match waits for him.
 #include "CareerTool.h"
 
 #include "career/CareerProblems.h"
@@ -129,7 +133,9 @@ constexpr int SEASON_DAY_LIMIT = 366;
 constexpr int EXIT_DONE = 0;
 constexpr int EXIT_CHECK_FAILED = 1;
 constexpr int EXIT_BAD_INPUT = 2;
-constexpr int EXIT_AWAITING_REPLY = 3;
+// The user must act: an item awaits his reply, or his own match waits for
+// him.
+constexpr int EXIT_AWAITING_USER = 3;
 
 // Set when the holiday screen is opened in its ending mode.
 bool g_careerOver = false;
@@ -774,6 +780,11 @@ private:
     // Replies after a call, as the shell shows the awaiting item; false
     // when the run must stop for it.
     bool HandleAwaitingItem();
+    // True, with its line printed, when the day advance has handed over
+    // to the user's own match (his selection on the team page, the toss,
+    // the match screen), which the tool cannot play for a user who is
+    // present: the run must stop there.
+    bool UserMatchWaits();
     void NoteBookedMatches();
     void PrintSummary(const char* ending);
     // Days until the target is reached (true) or the run must stop (false,
@@ -901,7 +912,7 @@ bool CCareerRun::HandleAwaitingItem()
             std::printf("stopped: %s: user coach %zu's item %d (type %d, \"%s\") awaits a reply\n",
                         FormatDate(g_pCalendar->m_date), coachIndex, item->mi_id, item->mi_newsType,
                         item->ms_headline.c_str());
-            mi_exit = EXIT_AWAITING_REPLY;
+            mi_exit = EXIT_AWAITING_USER;
             return false;
         }
         const int32_t id = item->mi_id;
@@ -923,6 +934,20 @@ bool CCareerRun::HandleAwaitingItem()
             return false;
         }
     }
+}
+
+bool CCareerRun::UserMatchWaits()
+{
+    if (m_options.Away() || HolidayRuns())
+        return false;
+    const int32_t step = g_pCalendar->mi_dayStep;
+    if (step != DAYSTEP_CHECK_SELECTION && step != DAYSTEP_USER_MATCH && step != DAYSTEP_MATCH_SCREEN)
+        return false;
+    std::printf("stopped: %s: the user's match waits: %s plays today (day step %d); with --away the computer "
+                "plays it\n",
+                FormatDate(g_pCalendar->m_date), SideText(g_pCalendar->mi_userTeamId).c_str(), step);
+    mi_exit = EXIT_AWAITING_USER;
+    return true;
 }
 
 bool CCareerRun::EndDay()
@@ -1017,6 +1042,10 @@ bool CCareerRun::RunDays()
         }
         if (!HandleAwaitingItem()) {
             ms_ending = "awaiting a reply";
+            return false;
+        }
+        if (UserMatchWaits()) {
+            ms_ending = "the user's match waits";
             return false;
         }
         if (!Step()) {

@@ -28,7 +28,9 @@
 #include "career/SaveFrame.h"
 #include "career/SaveGame.h"
 #include "career/SaveSeam.h"
+#include "career/ShellHooks.h"
 #include "engine/Match.h"
+#include "world/FileIO.h"
 #include "world/PlayerHistory.h"
 
 #include <algorithm>
@@ -37,7 +39,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -63,36 +64,20 @@ std::string FromStartFolder(const std::string& file)
     return (fs::path(g_startFolder) / path).string();
 }
 
+// The player-history files the tool compares: read as any file, with the
+// reason when they cannot be.
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return true;
+    return fileio::ReadFileBytes(path, bytes, 1ull << 30, error);
 }
 
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error)
+// The debug log's lines since `from` (the load's note on a file without the
+// extension), as the tool's own lines.
+void PrintLogLines(size_t from)
 {
-    return ReplaceFileSafely(
-        path,
-        [&](const std::string& temp, std::string& e) {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            if (!out) {
-                e = "cannot write " + temp;
-                return false;
-            }
-            return true;
-        },
-        error);
+    const std::vector<std::string>& lines = ShellStandIn().mv_debugLines;
+    for (size_t i = from; i < lines.size(); ++i)
+        std::printf("log: %s\n", lines[i].c_str());
 }
 
 double Milliseconds(std::chrono::steady_clock::duration d)
@@ -150,6 +135,8 @@ public:
 
 private:
     void Add(const std::string& name, std::vector<uint8_t> bytes, bool alsoResealed);
+    // Where the good file's extension begins (after block 38).
+    size_t ExtensionOffset() const;
     void Cuts();
     void Counts();
     void Indices();
@@ -185,6 +172,14 @@ bool CDamageRun::Prepare()
     return true;
 }
 
+size_t CDamageRun::ExtensionOffset() const
+{
+    for (const CSaveInspection::Block& b : m_inspection.blocks)
+        if (b.number == save::EXTENSION_BLOCK_NUMBER)
+            return b.offset;
+    return mv_good.size();
+}
+
 // A damaged copy, and with alsoResealed the same with a good trailer. A
 // copy that came out as the good file itself is no damage and left out.
 void CDamageRun::Add(const std::string& name, std::vector<uint8_t> bytes, bool alsoResealed)
@@ -215,7 +210,10 @@ void CDamageRun::Cuts()
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     for (size_t cut : cuts) {
         std::vector<uint8_t> bytes(mv_good.begin(), mv_good.begin() + static_cast<std::ptrdiff_t>(cut));
-        Add("cut at " + std::to_string(cut), bytes, false);
+        // Cut where the extension begins, the file holds the blocks' layout
+        // alone, which loads: no damage. With a trailer added it is one.
+        if (cut != ExtensionOffset())
+            Add("cut at " + std::to_string(cut), bytes, false);
         Reseal(bytes, true);
         Add("cut at " + std::to_string(cut) + " with a trailer", bytes, false);
     }
@@ -533,12 +531,11 @@ bool SaveCareerFile(const std::string& file, bool seriesFile)
         saved = SaveGame(SavesFolder(), file, seriesFile, error);
         path = (fs::path(SavesFolder()) / file).string();
     } else {
+        // The game's own way of writing a saved game: a temporary file,
+        // flushed, renamed over the old one.
         path = FromStartFolder(file);
-        const std::vector<uint8_t> image = BuildSaveImage(seriesFile);
-        if (image.empty())
-            error = "the career could not be saved";
-        else
-            saved = WriteBytes(path, image, error);
+        std::vector<uint8_t> image;
+        saved = BuildSaveImage(seriesFile, image, error) && fileio::ReplaceFile(path, image, error);
     }
     if (!saved) {
         std::printf("save failed: %s: %s\n", file.c_str(), error.c_str());
@@ -554,17 +551,19 @@ bool LoadCareerFile(const std::string& file)
 {
     std::string error;
     bool loaded = false;
+    const size_t logged = ShellStandIn().mv_debugLines.size();
     if (IsPlainName(file)) {
         loaded = LoadGame(SavesFolder(), file, false, error);
     } else {
         std::vector<uint8_t> bytes;
-        loaded = ReadBytes(FromStartFolder(file), bytes, error) && LoadSaveImage(bytes, false, error, SavesFolder());
+        loaded = ReadSaveFile(FromStartFolder(file), bytes, error) && LoadSaveImage(bytes, false, error, SavesFolder());
     }
     if (!loaded) {
         std::printf("load failed: %s: %s\n", file.c_str(), error.c_str());
         return false;
     }
     std::printf("loaded: %s\n", file.c_str());
+    PrintLogLines(logged);
     return true;
 }
 
@@ -644,7 +643,8 @@ int RunSaveInfo(const std::vector<std::string>& args)
     const std::string path = FromStartFolder(args[0]);
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!ReadBytes(path, bytes, error)) {
+    if (!ReadSaveFile(path, bytes, error)) {
+        std::printf("bad: %s\n", error.c_str());
         std::fprintf(stderr, "careertool: %s\n", error.c_str());
         return 1;
     }
@@ -662,8 +662,12 @@ int RunSaveInfo(const std::vector<std::string>& args)
     for (const CSaveInspection::Section& s : info.sections)
         std::printf("section %s offset %zu bytes %zu entries %s\n", s.tag.c_str(), s.offset, s.bytes,
                     s.entries < 0 ? "-" : std::to_string(s.entries).c_str());
-    std::printf("trailer: length %" PRIu64 " (file %zu), crc %08x (computed %08x): %s\n", info.trailerLength,
-                info.fileSize, info.trailerCrc, info.computedCrc, info.trailerGood ? "good" : "bad");
+    if (info.withoutExtension)
+        std::printf("extension: none, the file ends after block 38 (the blocks' layout alone, no trailer: the "
+                    "extension's values are set as a new career sets them)\n");
+    else
+        std::printf("trailer: length %" PRIu64 " (file %zu), crc %08x (computed %08x): %s\n", info.trailerLength,
+                    info.fileSize, info.trailerCrc, info.computedCrc, info.trailerGood ? "good" : "bad");
     if (!info.error.empty()) {
         std::printf("bad: %s\n", info.error.c_str());
         std::fprintf(stderr, "careertool: %s: %s\n", args[0].c_str(), info.error.c_str());
