@@ -45,8 +45,6 @@ CPanel g_setupGamePanel;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t ROW_SHADE = 0xFF232323u;
 
 // The team rows: 400 x 49 click areas 50 pixels apart; the badge and the

@@ -25,9 +25,6 @@ namespace fieldeditortest {
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-
 CFieldingPosition Position(const char* name, int x, int y, uint8_t legBehindSquare = 0)
 {
     CFieldingPosition p;

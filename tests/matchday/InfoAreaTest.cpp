@@ -21,8 +21,6 @@ namespace infoareatest {
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t DIM_GREY = 0xFF9B9B9Bu;
 constexpr uint32_t NOT_OUT = 0xFFFAFA00u;
 constexpr uint32_t DISMISSED = 0xFFDCDCDCu;

@@ -26,9 +26,6 @@ namespace {
 
 using fitted_text::FittedFrom;
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-
 // Picture positions of the tiles the tests look for.
 constexpr int RUN0 = 36;
 constexpr int NO_BALL = 60;

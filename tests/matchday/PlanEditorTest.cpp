@@ -33,8 +33,6 @@ namespace planeditortest {
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t GREEN = 0xFF00FF00u;
 constexpr uint32_t RED = 0xFFC80000u;
 

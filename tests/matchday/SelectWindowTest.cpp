@@ -15,9 +15,6 @@ namespace selectwindowtest {
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-constexpr uint32_t GREY = 0xFFCDCDCDu;
 constexpr uint32_t DIM_GREY = 0xFF9B9B9Bu;
 constexpr uint32_t GREEN = 0xFF00E600u;
 constexpr uint32_t AMBER = 0xFFDDA91Bu;

@@ -24,10 +24,6 @@ namespace {
 constexpr int X = 371;
 constexpr int Y = 138;
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-constexpr uint32_t GREY = 0xFFCDCDCDu;
-
 std::string Fmt2(double v)
 {
     char text[32];

@@ -26,9 +26,6 @@ namespace tacticspaneltest {
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-
 std::string Surname(int playerIndex)
 {
     const CPlayer* p = PlayerByIndex(playerIndex);

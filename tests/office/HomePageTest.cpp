@@ -35,8 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint32_t ORANGE = 0xFFC08300u;
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 
 CNewsItem MakeItem(int32_t id, int32_t type, bool needsReply, bool positive, bool negative, int32_t day,
                    const char* headline)
