@@ -18,6 +18,7 @@
 #include "world/Competition.h"
 #include "world/International.h"
 #include "world/Record.h"
+#include "world/SmallRoutines.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
@@ -112,11 +113,13 @@ void AddOdiPoints(CInternationalSeries& series, const CRankingRows& rows, int32_
     else
         return; // drawn, abandoned, or a winner who did not play: no points
 
-    const int32_t r1 = RowRating(rows.side1, true);
-    const int32_t r2 = RowRating(rows.side2, true);
-    int32_t p1 = 0;
-    int32_t p2 = 0;
-    if (std::abs(static_cast<int64_t>(r1) - r2) < CLOSE_RATINGS) {
+    // Ratings and points are wide here: a row's points may come from a
+    // saved game, and the sums stick at the int range's ends when booked.
+    const int64_t r1 = RowRating(rows.side1, true);
+    const int64_t r2 = RowRating(rows.side2, true);
+    int64_t p1 = 0;
+    int64_t p2 = 0;
+    if (std::abs(r1 - r2) < CLOSE_RATINGS) {
         // Equals: each side is paid by the other's rating, 50 up for a win
         // and 50 down for a loss.
         switch (score) {
@@ -135,7 +138,7 @@ void AddOdiPoints(CInternationalSeries& series, const CRankingRows& rows, int32_
         } else {
             const bool side1Won = score == SIDE1_WINS;
             const bool favouriteWon = side1Won == side1Stronger;
-            const int32_t swing = favouriteWon ? 10 : 90;
+            const int64_t swing = favouriteWon ? 10 : 90;
             p1 = side1Won ? r1 + swing : r1 - swing;
             p2 = side1Won ? r2 - swing : r2 + swing;
         }
@@ -143,19 +146,19 @@ void AddOdiPoints(CInternationalSeries& series, const CRankingRows& rows, int32_
 
     // A tied match earns its points but is not a ranking match of the series;
     // the table counts every match that earned points.
-    series.mi_side1RankingPoints += p1;
-    series.mi_side2RankingPoints += p2;
+    AddSaturating(series.mi_side1RankingPoints, p1);
+    AddSaturating(series.mi_side2RankingPoints, p2);
     if (score != TIE) {
-        ++series.mi_side1RankingMatches;
-        ++series.mi_side2RankingMatches;
+        AddSaturating(series.mi_side1RankingMatches, 1);
+        AddSaturating(series.mi_side2RankingMatches, 1);
     }
     if (rows.side1) {
-        rows.side1->mi_odiRankingPoints += p1;
-        ++rows.side1->mi_odiRankingMatches;
+        AddSaturating(rows.side1->mi_odiRankingPoints, p1);
+        AddSaturating(rows.side1->mi_odiRankingMatches, 1);
     }
     if (rows.side2) {
-        rows.side2->mi_odiRankingPoints += p2;
-        ++rows.side2->mi_odiRankingMatches;
+        AddSaturating(rows.side2->mi_odiRankingPoints, p2);
+        AddSaturating(rows.side2->mi_odiRankingMatches, 1);
     }
 }
 
@@ -313,8 +316,9 @@ void CInternationalSeries::ApplyTestRankingPoints()
     // Series points: a win is worth one, a draw or tie half to each side;
     // a series of more than one match gives its winner one more (half each
     // when it is level) and counts as one more ranking match.
-    float s1 = static_cast<float>(mi_side1Wins) + 0.5f * static_cast<float>(mi_draws + mi_ties);
-    float s2 = static_cast<float>(mi_side2Wins) + 0.5f * static_cast<float>(mi_draws + mi_ties);
+    const float shared = 0.5f * static_cast<float>(int64_t{mi_draws} + mi_ties);
+    float s1 = static_cast<float>(mi_side1Wins) + shared;
+    float s2 = static_cast<float>(mi_side2Wins) + shared;
     int32_t matches = mi_matchesScheduled;
     if (mi_matchesScheduled > 1) {
         if (mi_side1Wins > mi_side2Wins) {
@@ -325,20 +329,20 @@ void CInternationalSeries::ApplyTestRankingPoints()
             s1 += 0.5f;
             s2 += 0.5f;
         }
-        matches = mi_matchesScheduled + 1;
+        matches = SaturateToInt32(int64_t{mi_matchesScheduled} + 1);
     }
 
-    const int32_t r1 = RowRating(row1, false);
-    const int32_t r2 = RowRating(row2, false);
+    const int64_t r1 = RowRating(row1, false);
+    const int64_t r2 = RowRating(row2, false);
     float p1 = 0.0f;
     float p2 = 0.0f;
-    if (std::abs(static_cast<int64_t>(r1) - r2) < CLOSE_RATINGS) {
+    if (std::abs(r1 - r2) < CLOSE_RATINGS) {
         p1 = static_cast<float>(r2 + 50) * s1 + static_cast<float>(r2 - 50) * s2;
         p2 = static_cast<float>(r1 + 50) * s2 + static_cast<float>(r1 - 50) * s1;
     } else {
         const bool side1Stronger = r1 > r2;
-        const int32_t rx = side1Stronger ? r1 : r2;
-        const int32_t ry = side1Stronger ? r2 : r1;
+        const int64_t rx = side1Stronger ? r1 : r2;
+        const int64_t ry = side1Stronger ? r2 : r1;
         const float sx = side1Stronger ? s1 : s2;
         const float sy = side1Stronger ? s2 : s1;
         const float px = static_cast<float>(rx + 10) * sx + static_cast<float>(rx - 90) * sy;

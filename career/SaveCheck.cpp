@@ -1,20 +1,31 @@
-// The index checks a loaded career passes before it replaces the world.
+// The checks a loaded career passes before it replaces the world, in three
+// passes: the indices, every field's rule (SaveRules.cpp), the records
+// against each other.
 //
-// Every value checked here is an index the game follows into a table of the
-// same file: a player index into the players, an inbox position, a slot of
-// a match's eleven, a batting position, an innings or session slot. A file
-// that holds one outside its table is refused, naming the block and the
-// field, before anything of the world changes. The ranges are the ones the
-// game itself writes: -1 stands for "none" only where the game uses it.
+// Every value the first pass checks is an index the game follows into a
+// table of the same file: a player index into the players, an inbox
+// position, a slot of a match's eleven, a batting position, an innings or
+// session slot. A file that holds one outside its table is refused, naming
+// the block and the field, before anything of the world changes. The ranges
+// are the ones the game itself writes: -1 stands for "none" only where the
+// game uses it.
 //
 // Values the game leaves stale on purpose (the watched and simulated match,
 // the home page's shown item, the match screen's settings) are not checked:
 // every reader bounds them.
+//
+// The last pass: each id once in its table, a player in one club squad of
+// each half of the year, a fixture's match id and status in step, a live
+// match named by its fixture, a match's sides of the kinds it says.
 #include "career/DayAdvance.h"
 #include "career/SaveFile.h"
+#include "career/SaveRules.h"
+#include "career/SeasonChange.h"
 #include "world/Calendar.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace save {
@@ -32,6 +43,10 @@ public:
     }
 
     bool Run();
+    // The rules between records: ids once each, a player in one club squad
+    // of each half of the year, a live match's fixture, the sides of a
+    // match. Run after the field rules, so every value is in its range.
+    bool Consistency();
     const std::string& Error() const { return m_error; }
 
 private:
@@ -155,6 +170,15 @@ private:
     void Innings(const CInnings& innings);
     void Histories();
     void BallInPlay();
+
+    template <class T, class F>
+    void IdsOnce(int number, const char* blockName, const char* listName, const std::vector<T>& records,
+                 const char* field, F id);
+    void UniqueIds();
+    void SquadMembership();
+    void LiveMatchFixtures();
+    void MatchSides(int number, const char* blockName, const char* listName,
+                    const std::vector<std::unique_ptr<CMatch>>& matches);
 
     const CareerState& m_s;
     const int64_t m_players;
@@ -459,14 +483,242 @@ void Checker::BallInPlay()
     Player("fielder", m_s.ballInPlay.mi_fielder, true);
 }
 
+// ------------------------------------------------------------ between records
+
+bool Checker::Consistency()
+{
+    UniqueIds();
+    if (Ok())
+        SquadMembership();
+    if (Ok())
+        LiveMatchFixtures();
+    if (Ok())
+        MatchSides(33, "live matches", "liveMatches", m_s.liveMatches);
+    if (Ok())
+        MatchSides(34, "finished matches", "finishedMatches", m_s.finishedMatches);
+    return Ok();
+}
+
+// Each record's id once in its table: every find by id takes the first.
+template <class T, class F>
+void Checker::IdsOnce(int number, const char* blockName, const char* listName, const std::vector<T>& records,
+                      const char* field, F id)
+{
+    if (!Ok())
+        return;
+    Block(number, blockName);
+    std::unordered_map<int32_t, size_t> first;
+    first.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        auto [held, fresh] = first.emplace(id(records[i]), i);
+        if (fresh)
+            continue;
+        Scope entry(*this, listName, static_cast<int64_t>(i));
+        Fail(field, -1, "id " + std::to_string(held->first) + " is also " + listName + "[" +
+                            std::to_string(held->second) + "]'s");
+        return;
+    }
+}
+
+void Checker::UniqueIds()
+{
+    IdsOnce(9, "teams", "teams", m_s.teams, "id", [](const CTeam& t) { return t.mi_id; });
+    // A player's id is his place in the table.
+    Block(10, "players");
+    for (size_t i = 0; i < m_s.players.size() && Ok(); ++i) {
+        if (m_s.players[i].mi_id == static_cast<int32_t>(i))
+            continue;
+        Scope entry(*this, "players", static_cast<int64_t>(i));
+        Fail("id", -1, "id " + std::to_string(m_s.players[i].mi_id) + " where his place is " + std::to_string(i));
+    }
+    IdsOnce(11, "fixtures", "fixtures", m_s.fixtures, "fixtureNumber",
+            [](const CFixture& f) { return f.mi_fixtureNumber; });
+    IdsOnce(12, "staff", "staff", m_s.staff, "id", [](const CStaff& c) { return c.mi_id; });
+    IdsOnce(13, "grounds", "grounds", m_s.grounds, "id", [](const CGround& g) { return g.mi_id; });
+    IdsOnce(15, "seasons", "seasons", m_s.seasons, "id", [](const CSeason& x) { return x.mi_id; });
+    IdsOnce(16, "injury types", "injuryTypes", m_s.injuryTypes, "id", [](const CInjuryType& t) { return t.mi_id; });
+    IdsOnce(19, "countries", "countries", m_s.countries, "id", [](const CCountry& c) { return c.mi_id; });
+    IdsOnce(20, "competitions", "competitions", m_s.competitions, "id", [](const CCompetition& c) { return c.mi_id; });
+    // The three pair series of a triangular tournament share its id.
+    IdsOnce(28, "triangular tournaments", "triangularTournaments", m_s.triangularTournaments, "id",
+            [](const CTriangularTournament& t) { return t.mi_id; });
+    IdsOnce(29, "climates", "climates", m_s.climates, "id", [](const CClimate& c) { return c.mi_id; });
+    IdsOnce(32, "tours", "tours", m_s.tours, "id", [](const CTour& t) { return t.mi_id; });
+    IdsOnce(35, "group tournaments", "groupTournaments", m_s.groupTournaments, "id",
+            [](const CGroupTournament& g) { return g.mi_id; });
+    // A user coach is a coach of the staff too.
+    Block(8, "user coaches");
+    for (size_t i = 0; i < m_s.userCoaches.size() && Ok(); ++i) {
+        const int32_t id = m_s.userCoaches[i].m_coach.mi_id;
+        const bool held = std::any_of(m_s.staff.begin(), m_s.staff.end(), [id](const CStaff& c) { return c.mi_id == id; });
+        if (held)
+            continue;
+        Scope entry(*this, "userCoaches", static_cast<int64_t>(i));
+        Fail("id", -1, "no coach with id " + std::to_string(id) + " in the staff");
+    }
+    // Match ids over both lists: a scorecard or a news link finds the first.
+    if (!Ok())
+        return;
+    std::unordered_map<int32_t, std::string> seen;
+    const std::pair<int, const std::vector<std::unique_ptr<CMatch>>*> lists[2] = {{33, &m_s.liveMatches},
+                                                                                  {34, &m_s.finishedMatches}};
+    for (const auto& [number, list] : lists) {
+        const char* listName = number == 33 ? "liveMatches" : "finishedMatches";
+        Block(number, number == 33 ? "live matches" : "finished matches");
+        for (size_t i = 0; i < list->size() && Ok(); ++i) {
+            const int32_t id = (*list)[i]->mi_matchId;
+            const std::string here = std::string(listName) + "[" + std::to_string(i) + "]";
+            auto [held, fresh] = seen.emplace(id, here);
+            if (fresh)
+                continue;
+            Scope entry(*this, listName, static_cast<int64_t>(i));
+            Fail("matchId", -1, "id " + std::to_string(id) + " is also " + held->second + "'s");
+        }
+    }
+}
+
+// A player is in the squad of at most one club playing in the April half
+// of the year (the clubs of the April nation) and one of the October half,
+// once; he names that club as his club of the half; and the placeholder
+// player 0 stands for an empty slot only.
+void Checker::SquadMembership()
+{
+    Block(9, "teams");
+    struct Place {
+        size_t team;
+        int slot;
+    };
+    std::unordered_map<int64_t, Place> held;
+    for (size_t i = 0; i < m_s.teams.size() && Ok(); ++i) {
+        const CTeam& t = m_s.teams[i];
+        const bool april = t.mi_countryId == APRIL_DOMESTIC_COUNTRY;
+        Scope team(*this, "teams", static_cast<int64_t>(i));
+        for (int k = 0; k < CTeam::SQUAD_SLOTS && Ok(); ++k) {
+            const int32_t index = t.mi_squad[k];
+            if (index == 0)
+                continue;
+            const int64_t key = (static_cast<int64_t>(index) << 1) | (april ? 1 : 0);
+            auto [first, fresh] = held.emplace(key, Place{i, k});
+            if (!fresh) {
+                const std::string other = "teams[" + std::to_string(first->second.team) + "].squad[" +
+                                          std::to_string(first->second.slot) + "]";
+                Fail("squad", k, "player " + std::to_string(index) + " is in " + other + " too");
+                return;
+            }
+            const CPlayer& p = m_s.players[static_cast<size_t>(index)];
+            if (p.mi_aprilTeam != t.mi_id && p.mi_octoberTeam != t.mi_id)
+                Fail("squad", k, "player " + std::to_string(index) + " names clubs " + std::to_string(p.mi_aprilTeam) +
+                                     " and " + std::to_string(p.mi_octoberTeam) + ", not " + std::to_string(t.mi_id));
+        }
+    }
+}
+
+// A live match of a career was made from a fixture, which names it until
+// the result is booked; the series mode plays its schedule without
+// fixtures. A fixture names its match until the result is folded into it
+// at the change of season: a fixture still to be played names none, and
+// one with its result holds -1.
+void Checker::LiveMatchFixtures()
+{
+    if (m_s.seriesFile)
+        return;
+    Block(11, "fixtures");
+    for (size_t i = 0; i < m_s.fixtures.size() && Ok(); ++i) {
+        const CFixture& f = m_s.fixtures[i];
+        Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
+        if ((f.mi_status == FIXTURE_PLAYED) != (f.mi_matchId == -1))
+            Fail("matchId", -1, "match id " + std::to_string(f.mi_matchId) + " with status " +
+                                    std::to_string(f.mi_status) + " (a result folded in holds -1, and only it)");
+        else if (f.mi_status == FIXTURE_SCHEDULED && f.mi_matchId != 0)
+            Fail("matchId", -1, "match id " + std::to_string(f.mi_matchId) + " for a fixture still to be played");
+    }
+    if (!Ok())
+        return;
+    Block(33, "live matches");
+    std::unordered_map<int32_t, size_t> fixtureOf;
+    for (size_t i = 0; i < m_s.fixtures.size(); ++i)
+        if (m_s.fixtures[i].mi_matchId > 0)
+            fixtureOf.emplace(m_s.fixtures[i].mi_matchId, i);
+    for (size_t i = 0; i < m_s.liveMatches.size() && Ok(); ++i) {
+        const int32_t id = m_s.liveMatches[i]->mi_matchId;
+        if (fixtureOf.count(id))
+            continue;
+        Scope match(*this, "liveMatches", static_cast<int64_t>(i));
+        Fail("matchId", -1, "no fixture names match " + std::to_string(id));
+    }
+}
+
+// A match's sides are of the kinds its side-kinds value says (clubs,
+// nations, or a club at home to a touring nation); its toss winner, its
+// innings' sides and its result name those sides or nobody.
+void Checker::MatchSides(int number, const char* blockName, const char* listName,
+                         const std::vector<std::unique_ptr<CMatch>>& matches)
+{
+    Block(number, blockName);
+    auto isClub = [this](int32_t id) {
+        return std::any_of(m_s.teams.begin(), m_s.teams.end(), [id](const CTeam& t) { return t.mi_id == id; });
+    };
+    for (size_t i = 0; i < matches.size() && Ok(); ++i) {
+        const CMatch& m = *matches[i];
+        Scope match(*this, listName, static_cast<int64_t>(i));
+        const bool homeClub = m.mi_sideKinds != SIDEKINDS_NATIONS;
+        const bool awayClub = m.mi_sideKinds == SIDEKINDS_CLUBS;
+        if (isClub(m.mi_homeId) != homeClub || (!homeClub && !HasCountry(m.mi_homeId))) {
+            Fail("homeId", -1, std::string("side ") + std::to_string(m.mi_homeId) + " is not a " +
+                                   (homeClub ? "club" : "nation") + " as side kinds " +
+                                   std::to_string(m.mi_sideKinds) + " say");
+            return;
+        }
+        if (isClub(m.mi_awayId) != awayClub || (!awayClub && !HasCountry(m.mi_awayId))) {
+            Fail("awayId", -1, std::string("side ") + std::to_string(m.mi_awayId) + " is not a " +
+                                   (awayClub ? "club" : "nation") + " as side kinds " +
+                                   std::to_string(m.mi_sideKinds) + " say");
+            return;
+        }
+        auto side = [&m](int32_t id, std::initializer_list<int32_t> nobody) {
+            return id == m.mi_homeId || id == m.mi_awayId || std::find(nobody.begin(), nobody.end(), id) != nobody.end();
+        };
+        const struct {
+            const char* name;
+            int32_t id;
+        } named[] = {{"tossWinner", m.mi_tossWinner}, {"battingSide", m.mi_battingSide},
+                     {"fieldingSide", m.mi_fieldingSide}};
+        for (const auto& n : named) {
+            if (!side(n.id, {0}))
+                Fail(n.name, -1, "side " + std::to_string(n.id) + " does not play in this match");
+        }
+        for (int k = 0; k < INNINGS_SLOTS && Ok(); ++k) {
+            Scope innings(*this, "innings", k);
+            const CInnings& in = m.m_innings[k];
+            if (!side(in.mi_battingSide, {0}))
+                Fail("battingSide", -1, "side " + std::to_string(in.mi_battingSide) + " does not play in this match");
+            else if (!side(in.mi_fieldingSide, {0}))
+                Fail("fieldingSide", -1,
+                     "side " + std::to_string(in.mi_fieldingSide) + " does not play in this match");
+        }
+        if (Ok() && !side(m.mi_winnerId, {0, -1}))
+            Fail("winnerId", -1, "side " + std::to_string(m.mi_winnerId) + " does not play in this match");
+        if (Ok() && !side(m.mi_loserId, {0, -1}))
+            Fail("loserId", -1, "side " + std::to_string(m.mi_loserId) + " does not play in this match");
+    }
+}
+
 } // namespace
 
-bool CheckCareerState(const CareerState& state, std::string& error)
+bool CheckCareerState(const CareerState& state, std::string& error, bool matchFieldsOnly)
 {
     Checker checker(state);
-    const bool ok = checker.Run();
-    error = ok ? std::string() : checker.Error();
-    return ok;
+    if (!checker.Run()) {
+        error = checker.Error();
+        return false;
+    }
+    if (!CheckFieldRules(state, error, matchFieldsOnly ? FieldRuleScope::MATCH_BLOCKS : FieldRuleScope::EVERY_BLOCK))
+        return false;
+    if (!checker.Consistency()) {
+        error = checker.Error();
+        return false;
+    }
+    return true;
 }
 
 } // namespace save

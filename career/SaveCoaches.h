@@ -7,6 +7,7 @@
 // The user coaches' extension section, which carries what block 8 cannot
 // hold, lives in SaveCoaches.cpp.
 #include "career/SaveCodec.h"
+#include "career/SaveFields.h"
 #include "world/News.h"
 #include "world/Team.h"
 #include "world/UserCoach.h"
@@ -104,7 +105,7 @@ struct NewsItemSave {
             int32_t held = static_cast<int32_t>(std::min(item.mv_bindings.size(), NEWS_ITEM_BINDINGS_HELD));
             v.Count("bindings", held);
             for (int32_t i = 0; i < held; ++i)
-                NewsBindingSave{}(v, item.mv_bindings[static_cast<size_t>(i)]);
+                InIndexedPath(v, "bindings", i, [&] { NewsBindingSave{}(v, item.mv_bindings[static_cast<size_t>(i)]); });
         }
     }
 };

@@ -26,6 +26,8 @@ void InIndexedPath(V& v, const char* name, int index, F&& body)
         const std::string element = IndexedName(name, static_cast<size_t>(index));
         int unused = 0;
         v.Nested(element.c_str(), unused, [&](V&, int&) { body(); });
+    } else if constexpr (requires { v.Indexed(name, index, body); }) {
+        v.Indexed(name, index, body);
     } else {
         body();
     }

@@ -14,6 +14,7 @@
 // what a block's layout cannot hold, one entry per record of the block, in
 // block order.
 #include "career/SaveCodec.h"
+#include "career/SaveWalker.h"
 #include "engine/BallInPlay.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
@@ -172,13 +173,17 @@ void Unheld(V& v, const char* name, std::vector<T>& list)
 
 // ------------------------------------------------------------ the checks
 
-// Checks every index the staged career holds against its own tables
+// Checks every index the staged career holds against its own tables, every
+// field against its rule (SaveRules.h) and the records against each other
 // (SaveCheck.cpp). False with `error` naming the block and field.
-bool CheckCareerState(const CareerState& state, std::string& error);
+// matchFieldsOnly limits the field rules to the match blocks (see
+// FieldRuleScope): for checks after every ball of a match.
+bool CheckCareerState(const CareerState& state, std::string& error, bool matchFieldsOnly = false);
 
 } // namespace save
 
 // Instantiated for both visitors in the defining file.
 #define SAVE_INSTANTIATE(name, ...)                                                                                   \
     template void name<save::Encoder>(save::Encoder&, __VA_ARGS__);                                                    \
-    template void name<save::Decoder>(save::Decoder&, __VA_ARGS__);
+    template void name<save::Decoder>(save::Decoder&, __VA_ARGS__);                                                    \
+    template void name<save::FieldWalker>(save::FieldWalker&, __VA_ARGS__);

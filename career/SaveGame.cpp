@@ -4,6 +4,7 @@
 #include "career/SaveGame.h"
 
 #include "career/SaveFrame.h"
+#include "career/SaveRules.h"
 #include "career/SaveSeam.h"
 #include "career/SaveState.h"
 #include "career/SaveWalk.h"
@@ -623,4 +624,17 @@ CSaveInspection InspectSaveImage(const std::vector<uint8_t>& bytes)
         info.series.mi_awayTeamId = stage->series.schedule.front().mi_awayTeam;
     }
     return info;
+}
+
+std::vector<save::FieldSite> ListSaveImageFields(const std::vector<uint8_t>& bytes, std::string& error)
+{
+    error.clear();
+    const bool series = HasMarker(bytes, true);
+    std::unique_ptr<save::CareerState> stage = save::NewStage(series);
+    DecodeReport report;
+    if (!DecodeImage(bytes, series, *stage, report)) {
+        error = report.error;
+        return {};
+    }
+    return save::ListFieldSites(*stage, nullptr);
 }

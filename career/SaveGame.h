@@ -77,6 +77,15 @@ bool BuildSaveImage(bool seriesFile, std::vector<uint8_t>& image, std::string& e
 bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::string& error,
                    const std::string& savesFolder);
 
+namespace save {
+struct FieldSite;
+}
+
+// Every field of a saved game's image with its place in the bytes (see
+// save::ListFieldSites, SaveRules.h), for tools that spoil one field of a
+// real file. Empty with `error` when the image does not read whole.
+std::vector<save::FieldSite> ListSaveImageFields(const std::vector<uint8_t>& bytes, std::string& error);
+
 // What the inspector (careertool saveinfo) shows of a file.
 struct CSaveInspection {
     struct Block {

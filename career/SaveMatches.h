@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace save {
 
@@ -74,8 +75,10 @@ struct InningsSave {
         // bowler's wickets in that field; they go too.) A reader sets it as
         // well, so no index into a replay list that is now empty survives a
         // load.
+        // (Only the writer changes the match; a walk that only looks, as the
+        // checks do, leaves the link where it is.)
         const auto summary = [](V& w, COverSummary& s) {
-            if constexpr (!V::kReading)
+            if constexpr (std::is_same_v<V, Encoder>)
                 s.ReplayIndex() = -1;
             rec::DescribeImage(w, s);
             if constexpr (V::kReading)

@@ -137,5 +137,8 @@ template void WalkSeriesHeader<Encoder>(Encoder&, CareerState&);
 template void WalkSeriesHeader<Decoder>(Decoder&, CareerState&);
 template void WalkExtensionSections<Encoder>(Encoder&, CareerState&);
 template void WalkExtensionSections<Decoder>(Decoder&, CareerState&);
+template void WalkBody<FieldWalker>(FieldWalker&, CareerState&);
+template void WalkSeriesHeader<FieldWalker>(FieldWalker&, CareerState&);
+template void WalkExtensionSections<FieldWalker>(FieldWalker&, CareerState&);
 
 } // namespace save

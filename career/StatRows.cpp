@@ -5,6 +5,7 @@
 #include "engine/Match.h"
 #include "world/Competition.h"
 #include "world/Player.h"
+#include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
 
 #include <algorithm>
@@ -146,7 +147,7 @@ void BuildInningsRows(const CIdListPair& lists, std::vector<CStatRow>& rows, int
                     row.mi_value = line.mi_sixes;
                     break;
                 default: // STATS_MOST_BOUNDARIES
-                    row.mi_value = line.mi_fours + line.mi_sixes;
+                    row.mi_value = SaturateToInt32(int64_t{line.mi_fours} + line.mi_sixes);
                     row.mi_second = line.mi_fours;
                     break;
                 }
@@ -168,8 +169,9 @@ void CountBatting(CStatRow& row, const CBattingLine& line, int slot)
     const int runs = line.GetRuns();
     const bool notOut = line.mi_howOut == DISMISSAL_NOT_OUT;
     ++row.mi_innings;
-    row.mi_value += runs;
-    row.mi_balls += line.GetBalls();
+    // Running totals over many matches: they stick at the int range's ends.
+    AddSaturating(row.mi_value, runs);
+    AddSaturating(row.mi_balls, line.GetBalls());
     if (notOut)
         ++row.mi_notOuts;
     if (runs > row.mi_highScore) {
@@ -187,14 +189,14 @@ void CountBowling(CStatRow& row, const CBowlingLine& line, int slot, int matchTy
     if (slot < 2)
         ++row.mi_matches;
     ++row.mi_innings;
-    row.mi_balls += line.mi_balls;
-    row.mi_maidens += line.mi_maidens;
-    row.mi_runsConceded += line.mi_runs;
-    row.mi_second += line.mi_wickets;
-    row.mi_notOuts += line.mi_bowled;
-    row.mi_value += line.mi_lbw;
-    row.mi_highScore += line.mi_caught;
-    row.mi_extra += line.mi_stumpedRunOut;
+    AddSaturating(row.mi_balls, line.mi_balls);
+    AddSaturating(row.mi_maidens, line.mi_maidens);
+    AddSaturating(row.mi_runsConceded, line.mi_runs);
+    AddSaturating(row.mi_second, line.mi_wickets);
+    AddSaturating(row.mi_notOuts, line.mi_bowled);
+    AddSaturating(row.mi_value, line.mi_lbw);
+    AddSaturating(row.mi_highScore, line.mi_caught);
+    AddSaturating(row.mi_extra, line.mi_stumpedRunOut);
     if (line.mi_wickets > row.mi_bestWickets ||
         (line.mi_wickets == row.mi_bestWickets && line.mi_runs < row.mi_bestRuns)) {
         row.mi_bestWickets = line.mi_wickets;
@@ -299,7 +301,7 @@ bool LowerTotal(const CTeamTotalRow& a, const CTeamTotalRow& b)
 
 float CStatRow::BattingAverage() const
 {
-    const int outs = mi_innings - mi_notOuts;
+    const int64_t outs = int64_t{mi_innings} - mi_notOuts;
     if (mi_value == 0 || outs <= 0)
         return 0.0f;
     return static_cast<float>(mi_value) / static_cast<float>(outs);
@@ -318,9 +320,9 @@ bool CompareByRatioDesc(const CStatRow& a, const CStatRow& b)
         return false;
     if (b.mi_value == 0)
         return true;
-    if (a.mi_innings - a.mi_notOuts <= 0)
+    if (int64_t{a.mi_innings} - a.mi_notOuts <= 0)
         return false;
-    if (b.mi_innings - b.mi_notOuts < 1)
+    if (int64_t{b.mi_innings} - b.mi_notOuts < 1)
         return true;
     return b.BattingAverage() < a.BattingAverage();
 }
@@ -410,5 +412,5 @@ int SafeRatio(const CTableRow& row)
 
 int CTableRow::SumResultCounts() const
 {
-    return mi_wins + mi_draws + mi_ties + mi_losses;
+    return SaturateToInt32(int64_t{mi_wins} + mi_draws + mi_ties + mi_losses);
 }

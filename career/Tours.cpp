@@ -14,6 +14,7 @@
 #include "world/Fixture.h"
 #include "world/GameRand.h"
 #include "world/Ground.h"
+#include "world/SmallRoutines.h"
 #include "world/International.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
@@ -467,8 +468,8 @@ void BookTestRanking(CCompetition& table, int32_t nationId, int32_t matches, int
                          nationId, table.mi_id);
         return;
     }
-    row->mi_testRankingMatches += matches;
-    row->mi_testRankingPoints += points;
+    AddSaturating(row->mi_testRankingMatches, matches);
+    AddSaturating(row->mi_testRankingPoints, points);
 }
 
 // A Test series won: the winning nation's coach is a little safer, the
@@ -589,7 +590,7 @@ void CTour::ProcessDay()
     // A group tournament names its squads the day before it starts, the
     // day its start news is dated (the first day of the season when it
     // starts at once).
-    if (IsTourGroupTournament(mi_kind) && d == std::max(mi_startDay - 1, 0)) {
+    if (IsTourGroupTournament(mi_kind) && d == std::max<int64_t>(int64_t{mi_startDay} - 1, 0)) {
         if (CGroupTournament* tournament = TourGroupTournament(*this)) {
             NoteCareerStep("AssignSquadTypes", tournament->mi_id);
             tournament->AssignSquadTypes();
@@ -599,7 +600,7 @@ void CTour::ProcessDay()
     // before it runs and the size is read again every time.
     for (size_t i = 0; i < mv_actions.size(); ++i) {
         const CTourAction action = mv_actions[i];
-        if (mi_startDay + action.mi_dayOffset == d)
+        if (int64_t{mi_startDay} + action.mi_dayOffset == d)
             RunAction(*this, action.mi_type);
     }
 }
@@ -611,7 +612,7 @@ void CTour::BuildSchedule()
     const int32_t season = CurrentDate().mi_seasonId;
     CTriangularTournament* triangular = mi_kind == TOURKIND_TRIANGULAR ? TourTriangular(*this) : nullptr;
     for (const CTourAction& action : mv_actions) {
-        const int32_t day = mi_startDay + action.mi_dayOffset;
+        const int32_t day = SaturateToInt32(int64_t{mi_startDay} + action.mi_dayOffset);
         switch (action.mi_type) {
         case TOURACTION_TEST:
             AddSeriesMatch(*this, true, day, season);

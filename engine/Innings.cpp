@@ -3,6 +3,7 @@
 #include "engine/Innings.h"
 
 #include "world/Player.h"
+#include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
 
 #include <cstdio>
@@ -64,14 +65,17 @@ const char* GetDismissalName(int code)
 
 // ---------------------------------------------------------- batting line
 
+// The counts come from saved games too: their sums are made wide and held
+// to the int range.
 int CBattingLine::GetRuns() const
 {
-    return mi_ones + 2 * mi_twos + 3 * mi_threes + 4 * mi_fours + 5 * mi_fives + 6 * mi_sixes;
+    return SaturateToInt32(int64_t{mi_ones} + 2 * int64_t{mi_twos} + 3 * int64_t{mi_threes} + 4 * int64_t{mi_fours} +
+                           5 * int64_t{mi_fives} + 6 * int64_t{mi_sixes});
 }
 
 int CBattingLine::GetBalls() const
 {
-    return mi_dots + mi_ones + mi_twos + mi_threes + mi_fours + mi_fives + mi_sixes;
+    return SaturateToInt32(int64_t{mi_dots} + mi_ones + mi_twos + mi_threes + mi_fours + mi_fives + mi_sixes);
 }
 
 float CBattingLine::GetStrikeRate() const
@@ -106,7 +110,7 @@ void CBattingLine::AddSectorRuns(float direction, int runs)
 
 int CPartnership::GetRuns() const
 {
-    return mi_runs1 + mi_runs2 + mi_extras;
+    return SaturateToInt32(int64_t{mi_runs1} + mi_runs2 + mi_extras);
 }
 
 int CPartnership::GetBatsmanRuns(int which) const
@@ -116,7 +120,7 @@ int CPartnership::GetBatsmanRuns(int which) const
 
 int CPartnership::GetBalls() const
 {
-    return mi_balls1 + mi_balls2;
+    return SaturateToInt32(int64_t{mi_balls1} + mi_balls2);
 }
 
 int CPartnership::GetBatsmanBalls(int which) const
@@ -162,12 +166,12 @@ int CInnings::LineIndexAtPosition(int position) const
 
 int CInnings::GetTotal() const
 {
-    int total = 0;
+    int64_t total = 0;
     for (const CBattingLine& line : m_batting)
         total += line.GetRuns();
     for (int32_t e : mi_extras)
         total += e;
-    return total;
+    return SaturateToInt32(total);
 }
 
 int CInnings::CountWickets() const

@@ -53,8 +53,10 @@ float CosDeg(float degrees)
 
 void AddSaturating(int32_t& field, int64_t amount)
 {
-    const int64_t sum = int64_t{field} + amount;
-    field = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+    // Both ends of an int64 amount stay within int64 once the int is added.
+    const int64_t limit = INT64_MAX - INT32_MAX;
+    const int64_t held = amount > limit ? limit : amount < -limit ? -limit : amount;
+    field = SaturateToInt32(int64_t{field} + held);
 }
 
 int32_t TruncToInt(double value)

@@ -50,6 +50,13 @@ int32_t TruncToInt(double value);
 // range instead of overflowing.
 void AddSaturating(int32_t& field, int64_t amount);
 
+// A wide sum or product held to the int range: it sticks at the range's
+// ends. Sums of values read from a file are made wide, then held here.
+constexpr int32_t SaturateToInt32(int64_t value)
+{
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+}
+
 // x * 100 truncated towards zero (as TruncToInt).
 int32_t ToHundredths(float x);
 

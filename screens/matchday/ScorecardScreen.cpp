@@ -578,8 +578,9 @@ void DrawRunsChart(const CBattingLine& line)
     const int counts[6] = {line.mi_ones, line.mi_twos, line.mi_threes, line.mi_fours, line.mi_fives, line.mi_sixes};
     for (int k = 1; k <= 6; ++k) {
         const int count = counts[k - 1];
-        const int runs = k * count;
-        const int height = std::min(CHART_PIXELS_PER_RUN * std::max(runs, 0), CHART_BASE - CHART_TOP);
+        const int runs = SaturateToInt32(int64_t{k} * count);
+        const int height =
+            static_cast<int>(std::min<int64_t>(int64_t{CHART_PIXELS_PER_RUN} * std::max(runs, 0), CHART_BASE - CHART_TOP));
         const int valueY = std::max(CHART_BASE - 20 - height, CHART_TOP);
         DrawMatchText(245 + 50 * k, valueY, ALIGN_CENTRE, WHITE, TitleFont(), "%d", runs);
         if (count > 0)

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 constexpr int32_t CUP = 10; // the generated four-day club competition
@@ -49,8 +50,9 @@ inline void ClearDayState()
 // it: the cup (CUP) played from the first season's third day, the calendar
 // on the first morning, the user's coach (a new staff record) appointed to
 // `userClub`, his first news delivered, and the first call of the day
-// advance made.
-inline void StartCupCareer(CCalendar& calendar, int32_t userClub)
+// advance made (after `beforeFirstDay`, where a test adds what it needs).
+inline void StartCupCareer(CCalendar& calendar, int32_t userClub,
+                           const std::function<void()>& beforeFirstDay = {})
 {
     CCompetitionEvent start;
     start.mi_seasonSelector = 364;
@@ -80,6 +82,8 @@ inline void StartCupCareer(CCalendar& calendar, int32_t userClub)
     const CDate& today = calendar.m_date;
     g_UserCoaches.front().DeliverNews(today.mi_day, today.mi_month, today.mi_year);
     calendar.mi_userTeamId = userClub;
+    if (beforeFirstDay)
+        beforeFirstDay();
     calendar.AdvanceDay();
 }
 

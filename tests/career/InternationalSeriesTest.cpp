@@ -13,6 +13,7 @@
 #include "world/Record.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -57,6 +58,19 @@ protected:
         CCompetition& table = AddCompetition(id, nations, 0);
         LayOutTable(table);
         return table;
+    }
+
+    // Nations 1 and 2 rated r1 and r2 in the one-day table, and a one-day
+    // series of theirs; the world as new first.
+    CInternationalSeries& RatedOneDaySeries(int32_t r1, int32_t r2, CCompetition*& table)
+    {
+        ResetWorld();
+        AddNation(1);
+        AddNation(2);
+        table = &AddRankingTable(COMPID_ODI_RANKING, {1, 2});
+        Rate(*table, 1, r1);
+        Rate(*table, 2, r2);
+        return AddSeries(600, 1, 2);
     }
 
     // A row rated `rating`: that many points from one ranking match.
@@ -136,13 +150,9 @@ TEST_F(InternationalSeriesTest, OneDayRankingPointsByRatingsAndResult)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.r1 << " v " << c.r2 << ", result " << c.result);
-        ResetWorld();
-        AddNation(1);
-        AddNation(2);
-        CCompetition& table = AddRankingTable(COMPID_ODI_RANKING, {1, 2});
-        Rate(table, 1, c.r1);
-        Rate(table, 2, c.r2);
-        CInternationalSeries& series = AddSeries(600, 1, 2);
+        CCompetition* rated = nullptr;
+        CInternationalSeries& series = RatedOneDaySeries(c.r1, c.r2, rated);
+        CCompetition& table = *rated;
         const int32_t winner = c.result == SIDE1 ? 1 : c.result == SIDE2 ? 2 : c.result == TIE ? 0 : -1;
         const int32_t kind = c.result == TIE    ? RESULT_TIED
                              : c.result == DRAW ? RESULT_DRAWN
@@ -496,6 +506,54 @@ TEST_F(InternationalSeriesTest, TheRebuildStopsHugeSumsAtTheLargestInt)
     EXPECT_EQ(table.FindRow(1)->mi_testRankingPoints, INT32_MAX);
     EXPECT_EQ(table.FindRow(2)->mi_testRankingPoints, INT32_MIN);
     EXPECT_EQ(table.FindRow(1)->mi_testRankingMatches, 2);
+}
+
+// Ratings and points a damaged save brings in at the ends of the int range:
+// the one-day points (a rating 50 or 90 up or down) and the rows' and the
+// series' sums stick at the range's ends; a Test series with its draws,
+// ties and matches at the largest int counts one match more no further.
+TEST_F(InternationalSeriesTest, PointsAtTheIntRangesEndsStickThere)
+{
+    struct Case {
+        const char* what;
+        int32_t r1, r2, seriesPoints;
+        int32_t winner; // 1, 2, or 0 for a tie
+        int32_t row1, row2, series1;
+    };
+    const Case cases[] = {
+        {"two top ratings, the host wins", INT32_MAX, INT32_MAX, INT32_MAX, 1, INT32_MAX, INT32_MAX, INT32_MAX},
+        {"two bottom ratings, the host loses", INT32_MIN, INT32_MIN, INT32_MIN, 2, INT32_MIN, INT32_MIN, INT32_MIN},
+        {"ratings far apart, the weaker wins", INT32_MIN, INT32_MAX, 0, 1, INT32_MIN, INT32_MAX, INT32_MIN + 90},
+        {"ratings far apart, a tie", INT32_MAX, INT32_MIN, 0, 0, INT32_MAX, INT32_MIN, INT32_MAX - 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCompetition* rated = nullptr;
+        CInternationalSeries& series = RatedOneDaySeries(c.r1, c.r2, rated);
+        CCompetition& table = *rated;
+        series.mi_side1RankingPoints = series.mi_side2RankingPoints = c.seriesPoints;
+        series.mi_side1RankingMatches = series.mi_side2RankingMatches = INT32_MAX;
+        series.RecordResult(c.winner, c.winner == 0 ? RESULT_TIED : RESULT_WON_RUNS);
+        EXPECT_EQ(table.FindRow(1)->mi_odiRankingPoints, c.row1);
+        EXPECT_EQ(table.FindRow(2)->mi_odiRankingPoints, c.row2);
+        EXPECT_EQ(series.mi_side1RankingPoints, c.series1);
+        EXPECT_EQ(series.mi_side1RankingMatches, INT32_MAX);
+    }
+
+    ResetWorld();
+    AddNation(1);
+    AddNation(2);
+    CCompetition& table = AddRankingTable(COMPID_TEST_RANKING, {1, 2});
+    Rate(table, 1, INT32_MAX);
+    Rate(table, 2, INT32_MIN);
+    CInternationalSeries& series = AddSeries(601, 1, 2);
+    series.mi_matchesScheduled = INT32_MAX;
+    series.mi_side1Wins = INT32_MAX;
+    series.mi_draws = INT32_MAX;
+    series.mi_ties = INT32_MAX;
+    series.ApplyTestRankingPoints();
+    EXPECT_EQ(series.mi_side1RankingMatches, INT32_MAX);
+    EXPECT_EQ(series.mi_side1RankingPoints, INT32_MAX);
 }
 
 // ------------------------------------------------------------------- texts

@@ -2,11 +2,13 @@
 // index outside its table is refused with the block and the field named,
 // and the worlds the game itself makes (a new career, its days with live
 // and finished matches, a match followed ball by ball) all pass.
-#include "DayAdvanceFixture.h"
+#include "NewCareerFixture.h"
 
 #include "career/CareerProblems.h"
 #include "career/DayAdvance.h"
+#include "career/News.h"
 #include "career/SaveFile.h"
+#include "career/SaveState.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "engine/ViewScene.h"
@@ -29,93 +31,14 @@ namespace savechecktest {
 
 namespace {
 
-constexpr int32_t USER_CLUB = 1101;
-
-// The world's tables lent to a staged career for as long as it lives, as
-// a load would fill a fresh one; the calendar is a copy.
-class StagedWorld {
-public:
-    explicit StagedWorld(bool seriesFile = false)
-    {
-        s.seriesFile = seriesFile;
-        s.calendar = *g_pCalendar;
-        s.pacePlanCount = g_PaceBowlingPlanCount;
-        s.spinPlanCount = g_SpinBowlingPlanCount;
-        s.series.schedule = g_seriesSchedule;
-        s.series.matchIndex = g_seriesMatchIndex;
-        s.ballInPlay = g_ballInPlay;
-        Swap();
-    }
-    ~StagedWorld() { Swap(); }
-    StagedWorld(const StagedWorld&) = delete;
-    StagedWorld& operator=(const StagedWorld&) = delete;
-
-    std::string Check() const
-    {
-        std::string error;
-        const bool ok = save::CheckCareerState(s, error);
-        EXPECT_EQ(ok, error.empty());
-        return error;
-    }
-
-    save::CareerState s;
-
-private:
-    void Swap()
-    {
-        std::swap(s.userCoaches, g_UserCoaches);
-        std::swap(s.teams, g_Teams);
-        std::swap(s.players, g_Players);
-        std::swap(s.countries, g_Countries);
-        std::swap(s.pacePlans, g_PaceBowlingPlans);
-        std::swap(s.spinPlans, g_SpinBowlingPlans);
-        std::swap(s.liveMatches, g_LiveMatches);
-        std::swap(s.finishedMatches, g_FinishedMatches);
-    }
-};
-
-// A new career in the generated world as the new-career screen starts it:
-// the user coaches club 1101, the cup is played from the third day, and
-// the first call of the day advance has run.
-class SaveCheckTest : public ::testing::Test {
+// Checks the world after every call of the day advance.
+class SaveCheckTest : public NewCareerTest {
 protected:
-    void SetUp() override
-    {
-        LoadGeneratedWorld();
-        m_savedCalendar = g_pCalendar;
-        m_calendar = CCalendar();
-        g_pCalendar = &m_calendar;
-        ClearDayState();
-        ResetShellHooks();
-        ShellStandIn().mi_currentScreen = MAIN_SCREEN;
-        GameSrand(7);
-
-        StartCupCareer(m_calendar, USER_CLUB);
-    }
-
-    void TearDown() override
-    {
-        ClearDayState();
-        ResetShellHooks();
-        g_UserCoaches.clear();
-        ClearWorldTables();
-        g_pCalendar = m_savedCalendar;
-    }
-
-    // Calls of the day advance with the user away (his side captained by
-    // the computer), the world checked after every call, until `done` holds
-    // or `days` days have passed. A question awaiting the user's reply is
-    // checked as it stands, then answered.
+    // Calls of the day advance with the user away, the world checked after
+    // every call, until `done` holds or `days` days have passed.
     void RunDays(int days, const std::function<bool()>& done = [] { return false; })
     {
-        const int32_t lastDay = m_calendar.m_date.mi_dayNumber + days;
-        for (int call = 0; call < days * 20 && m_calendar.m_date.mi_dayNumber < lastDay && !done(); ++call) {
-            m_calendar.mb_holiday = 1;
-            m_calendar.AdvanceDay();
-            ExpectWorldPasses("after a call of the day advance");
-            for (CNewsItem& item : g_UserCoaches.front().mv_inbox)
-                item.mb_handled = 1;
-        }
+        NewCareerTest::RunDays(days, done, [this] { ExpectWorldPasses("after a call of the day advance"); });
     }
 
     void ExpectWorldPasses(const char* when)
@@ -124,9 +47,6 @@ protected:
         const std::string error = staged.Check();
         EXPECT_EQ(error, "") << when << ", " << m_calendar.m_date.mi_day << "." << m_calendar.m_date.mi_month;
     }
-
-    CCalendar m_calendar;
-    CCalendar* m_savedCalendar = nullptr;
 };
 
 TEST_F(SaveCheckTest, ANewCareerPasses)
@@ -152,6 +72,8 @@ TEST_F(SaveCheckTest, DaysOfTheCupWithLiveAndFinishedMatchesPass)
 // A live match followed ball by ball as the watched match is (over
 // summaries, replays, the remembered fielders): the world passes between
 // any two balls, at every interval and close, and once the match is over.
+// Only the match blocks change between balls: their field rules are walked
+// after every ball, every block's after every fiftieth.
 TEST_F(SaveCheckTest, AMatchFollowedBallByBallPassesBetweenAnyTwoBalls)
 {
     RunDays(40, [] { return !g_LiveMatches.empty(); });
@@ -175,7 +97,7 @@ TEST_F(SaveCheckTest, AMatchFollowedBallByBallPassesBetweenAnyTwoBalls)
         m.UpdateTimeSlice();
         balls += m.mi_ballsInMatch - before;
         StagedWorld staged;
-        const std::string error = staged.Check();
+        const std::string error = staged.Check(slice % 50 != 0);
         ASSERT_EQ(error, "") << "after ball " << balls;
     }
     EXPECT_EQ(m.mi_status, MATCHSTATUS_FINISHED);

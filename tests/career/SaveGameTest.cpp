@@ -4,11 +4,11 @@
 #include "SaveTestHelpers.h"
 
 #include "career/CareerProblems.h"
+#include "career/News.h"
 #include "career/SaveFile.h"
 #include "career/SaveFrame.h"
 #include "career/SaveGame.h"
 #include "career/SaveSeam.h"
-#include "career/News.h"
 #include "engine/BallInPlay.h"
 #include "engine/Match.h"
 #include "engine/ReplayStore.h"
@@ -133,7 +133,7 @@ protected:
         m_calendar.m_date.mi_day = 15;
         m_calendar.m_date.mi_month = 5;
         m_calendar.m_date.mi_year = 2008;
-        m_calendar.m_date.mi_seasonId = 367;
+        m_calendar.m_date.mi_seasonId = 366;
         m_calendar.m_date.mi_dayNumber = 44;
         m_calendar.mi_tagDay = 3;
         m_calendar.mi_tagMonth = 7;
@@ -148,9 +148,24 @@ protected:
             p.mi_id = i;
             std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "First%d", i);
             std::snprintf(p.ms_surname, sizeof p.ms_surname, "Player%d", i);
+            p.mi_birthDay = 1 + i;
+            p.mi_birthMonth = 6;
             p.mi_birthYear = 1980 + i;
             g_Players.push_back(p);
         }
+        // The clubs and the competition the fixtures name.
+        for (int32_t id : {1101, 1102, 1103}) {
+            CTeam club;
+            club.mi_id = id;
+            std::snprintf(club.ms_name, sizeof club.ms_name, "Club%d", id);
+            club.mi_countryId = 1;
+            club.mi_homeGroundId = 7;
+            g_Teams.push_back(club);
+        }
+        CCompetition cup;
+        cup.mi_id = 10;
+        std::snprintf(cup.ms_name, sizeof cup.ms_name, "Cup");
+        g_Competitions.push_back(cup);
         for (int32_t n = 1; n <= 2; ++n) {
             CFixture f;
             f.mi_fixtureNumber = n;
@@ -163,8 +178,13 @@ protected:
         g_TodaysFixtures.push_back(g_Fixtures.front());
         CGround ground;
         ground.mi_id = 7;
+        ground.mi_climateId = 1;
         std::snprintf(ground.ms_name, sizeof ground.ms_name, "Harbour Oval");
         g_Grounds.push_back(ground);
+        CClimate climate;
+        climate.mi_id = 1;
+        climate.mv_months.resize(12);
+        g_Climates.push_back(climate);
         for (int32_t id : {366, 367}) {
             CSeason season;
             season.mi_id = id;
@@ -177,7 +197,7 @@ protected:
         std::snprintf(injury.ms_name, sizeof injury.ms_name, "Hamstring");
         g_InjuryTypes.push_back(injury);
         CInternationalSeries series;
-        series.mi_id = 3;
+        series.mi_id = 601;
         series.mi_side1 = 1;
         series.mi_side2 = 2;
         g_InternationalSeries.push_back(series);
@@ -478,6 +498,7 @@ TEST_F(SaveGameTest, CountersComeBackAndNeverRunBelowTheLoadedRecords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_Fixtures[1].mi_matchId = c.heldMatchId;
+        g_Fixtures[1].mi_status = c.heldMatchId > 0 ? FIXTURE_MATCH_CREATED : FIXTURE_SCHEDULED;
         g_nextMatchId = c.savedNext;
         g_lastNewsItemId = c.savedNews;
         g_transferSquadChanges = c.savedChanges;
@@ -497,6 +518,10 @@ TEST_F(SaveGameTest, NewsCounterNeverBelowTheItemsOfTheLoadedInboxes)
 {
     CNewsItem item;
     item.mi_id = 33;
+    item.mi_newsType = NEWS_PLAYER_INJURED;
+    item.mi_day = m_calendar.m_date.mi_day;
+    item.mi_month = m_calendar.m_date.mi_month;
+    item.mi_year = m_calendar.m_date.mi_year;
     g_UserCoaches.front().mv_inbox.push_back(item);
     g_lastNewsItemId = 5;
     const std::vector<uint8_t> image = BuildSaveImage(false);

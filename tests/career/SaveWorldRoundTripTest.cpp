@@ -18,7 +18,9 @@
 #include "career/News.h"
 #include "career/SaveFile.h"
 #include "career/SaveGame.h"
+#include "career/SaveRules.h"
 #include "career/SaveSeam.h"
+#include "career/SaveState.h"
 #include "engine/BallInPlay.h"
 #include "engine/ViewScene.h"
 #include "world/PlayerHistory.h"
@@ -745,9 +747,132 @@ CPlayerHistoryEntry HistoryLine(int32_t player, int32_t season, int seed)
 {
     CPlayerHistoryEntry line;
     static_cast<CPlayerStats&>(line) = Patterned<CPlayerStats>(seed);
+    line.mi_teamId = HOME_CLUB;
     line.mi_furtherId = player;
     line.mi_seasonId = season;
+    line.mi_furtherValue = 3; // first-class
     return line;
+}
+
+// ------------------------------------------------------------ a career's values
+//
+// The patterned records hold a number of their own in every field; the
+// loader refuses a file whose ids name no record, whose dates are no dates
+// or whose codes the game does not know. These settle the fields with such
+// rules on values a career could hold, each still away from its new value.
+
+// Day n of season 364 (April 2007 on), at a time of day of its own.
+CDate CareerDay(int n)
+{
+    CDate d = DayNumberToDate(n % 360, 364);
+    d.mi_hours = n % 24;
+    d.mi_minutes = n % 60;
+    d.mi_seconds = (n + 7) % 60;
+    return d;
+}
+
+// The k-th of a list, round and round.
+template <class T>
+T Pick(const std::vector<T>& list, int k)
+{
+    return list[static_cast<size_t>(k) % list.size()];
+}
+
+std::vector<int32_t> StaffIds()
+{
+    std::vector<int32_t> ids;
+    for (const CStaff& c : g_Staff)
+        ids.push_back(c.mi_id);
+    return ids;
+}
+
+std::vector<int32_t> ClubIds()
+{
+    std::vector<int32_t> ids;
+    for (const CTeam& t : g_Teams)
+        ids.push_back(t.mi_id);
+    return ids;
+}
+
+std::vector<int32_t> NationIds()
+{
+    std::vector<int32_t> ids;
+    for (const CCountry& c : g_Countries)
+        ids.push_back(c.mi_id);
+    return ids;
+}
+
+void SettleRow(CTableRow& row, int32_t owner, int k)
+{
+    row.mi_teamId = Pick(ClubIds(), k);
+    row.mi_competitionId = owner;
+    row.mi_position = k % 20 + 1;
+    row.mi_previousPosition = (k + 3) % 20 + 1;
+    row.mf_netRunRate = static_cast<float>(k % 7) - 2.5f;
+}
+
+void SettleRound(CCompetitionRound& round, int32_t owner, int k)
+{
+    round.mi_competitionId = owner;
+    round.mi_dayNumber = 10 + k % 300;
+}
+
+void SettleStaff(CStaff& s, int k)
+{
+    for (CStaffJob& job : s.mv_jobHistory) {
+        job.mi_teamId = Pick(ClubIds(), k++);
+        job.m_start = CareerDay(k++);
+        job.m_end = CareerDay(k++);
+    }
+    for (CStaffTrophy& trophy : s.mv_trophies) {
+        trophy.mi_teamId = Pick(ClubIds(), k++);
+        trophy.mi_competitionId = CUP;
+        trophy.m_date = CareerDay(k++);
+    }
+}
+
+template <class News>
+void SettleNews(News& n, int k)
+{
+    n.mi_newsType = Pick(AllNewsTypes(), k);
+    if constexpr (std::is_same_v<News, CNewsEvent>)
+        n.mi_bodyType = Pick(AllNewsTypes(), k + 1);
+}
+
+void SettleFixture(CFixture& f, int k)
+{
+    f.mi_homeId = Pick(ClubIds(), k);
+    f.mi_awayId = Pick(ClubIds(), k + 1);
+    f.mi_competitionId = CUP;
+    f.mi_stage = FIXTURE_SEMI_FINAL;
+    f.mi_status = FIXTURE_MATCH_CREATED;
+    f.mi_groundId = g_Grounds.front().mi_id;
+    f.m_date = CareerDay(k);
+    f.mi_resultKind = RESULT_WON_RUNS;
+    f.mi_winnerId = f.mi_homeId;
+}
+
+void SettleRecordBook(CRecordBook& book)
+{
+    const int32_t players = static_cast<int32_t>(g_Players.size());
+    int k = book.mi_kind * 10;
+    auto player = [&](CRecordPlayerRef& ref) { ref.mi_playerIndex = ++k % players; };
+    auto team = [&](CRecordTeamRef& ref) { ref.mi_teamId = Pick(ClubIds(), ++k); };
+    for (CRecordPartnershipRow& row : book.m_partnerships) {
+        player(row.m_first);
+        player(row.m_second);
+    }
+    for (auto* rows : {&book.m_highestScores, &book.m_bestBowling, &book.m_bestBowlingMatch})
+        for (CRecordPlayerRow& row : *rows)
+            player(row.m_player);
+    for (auto* rows : {&book.m_fastestFifties, &book.m_fastestHundreds})
+        for (CRecordPlayerRow& row : *rows)
+            player(row.m_player);
+    for (auto* rows : {&book.m_highestTotals, &book.m_inningsMargins, &book.m_runsMargins,
+                       &book.m_smallestRunsMargins, &book.m_highestAggregates, &book.m_lowestAggregates,
+                       &book.m_closestDraws, &book.m_highestFourthInnings, &book.m_lowestTotals})
+        for (CRecordTeamRow& row : *rows)
+            team(row.m_team);
 }
 
 // ------------------------------------------------------------ the copy
@@ -957,6 +1082,10 @@ protected:
         m_calendar.CreateMatch(AddFixtureToday(ONE_DAY_CUP, HOME_CLUB, AWAY_CLUB).mi_fixtureNumber);
         m_calendar.CreateMatch(AddFixtureToday(CUP, OTHER_CLUB, 1104).mi_fixtureNumber);
         ASSERT_EQ(g_LiveMatches.size(), 2u);
+        // As the day advance marks the fixtures whose matches it made.
+        for (CFixture& f : g_Fixtures)
+            if (f.mi_matchId > 0)
+                f.mi_status = FIXTURE_MATCH_CREATED;
         CMatch& user = *g_LiveMatches[0];
         ASSERT_TRUE(user.mb_watched);
         user.mi_tossWinner = HOME_CLUB;
@@ -1219,6 +1348,8 @@ protected:
         g_transferSquadChanges = 37;
         g_ballInPlay.mi_fielder = 33;
 
+        SettleIntoCareer();
+
         // History lines of three players, out of player order.
         ASSERT_TRUE(WritePlayerHistoryFiles(
             m_folder.string(), {HistoryLine(7, 364, 9300), HistoryLine(0, 365, 9400), HistoryLine(7, 365, 9500),
@@ -1233,6 +1364,168 @@ protected:
             for (const CFixture& f : *list)
                 highest = std::max(highest, f.mi_matchId);
         g_nextMatchId = highest + 1000;
+    }
+
+    // The fields FillWorld patterned that the loader holds to a career's
+    // values: ids of records the world holds, dates, codes the game knows.
+    void SettleIntoCareer()
+    {
+        const std::vector<int32_t> staff = StaffIds();
+        const std::vector<int32_t> nations = NationIds();
+        int k = 0;
+        for (CUserCoach& user : g_UserCoaches) {
+            SettleStaff(user.m_coach, k += 10);
+            for (CNewsEvent& e : user.mv_pendingNews)
+                SettleNews(e, ++k);
+            for (CNewsItem& item : user.mv_inbox)
+                SettleNews(item, ++k);
+            for (CStaff& s : g_Staff)
+                if (s.mi_id == user.m_coach.mi_id)
+                    s = user.m_coach;
+        }
+
+        CTeam& club = *FindTeam(HOME_CLUB);
+        club.mv_coachMarket = {{COACHLIST_APPLIED, Pick(staff, 1)}, {COACHLIST_DECLINED, Pick(staff, 2)},
+                               {COACHLIST_FORMER, Pick(staff, 3)}};
+        CCountry& nation = g_Countries[0];
+        nation.mi_coachId = Pick(staff, 4);
+        nation.mv_applicants = {{COACHLIST_DECLINED, Pick(staff, 5)}, {COACHLIST_FORMER, Pick(staff, 6)}};
+
+        CCompetition& big = *FindCompetition(BIG_COMPETITION);
+        for (int i = 0; i < CCompetition::MAX_TEAMS; ++i)
+            big.mi_teamIds[i] = Pick(ClubIds(), i);
+        for (int i = 0; i < CCompetition::KNOCKOUT_SLOTS; ++i)
+            big.mi_knockout[i] = Pick(ClubIds(), i + 1);
+        for (size_t i = 0; i < big.mv_table.size(); ++i)
+            SettleRow(big.mv_table[i], BIG_COMPETITION, static_cast<int>(i));
+        for (size_t i = 0; i < big.mv_rounds.size(); ++i)
+            SettleRound(big.mv_rounds[i], BIG_COMPETITION, static_cast<int>(i));
+        for (CCompetitionHistoryEntry& h : big.mv_history) {
+            h.mi_seasonId = 361;
+            h.mi_competitionId = BIG_COMPETITION;
+        }
+
+        for (auto* plans : {&g_PaceBowlingPlans, &g_SpinBowlingPlans}) {
+            for (CBowlingPlanBall& ball : plans->back().mv_balls) {
+                ball.mi_fieldSetting = ++k % static_cast<int32_t>(g_FieldSettings.size() - 1);
+                ball.mi_side = 1;
+                ball.mi_length = 8002 + k % 3;
+                ball.mi_movement = 9001 + k % 11;
+                ball.mi_effort = k % 11;
+            }
+        }
+
+        CPlayerMovement& move = g_PlayerMovements.back();
+        move.m_date = CareerDay(7);
+        move.mi_from = HOME_CLUB;
+        move.mi_to = MOVEMENT_RETIRED;
+        move.mi_player = 12;
+        CCompetitionEvent& event = g_CompetitionEvents.back();
+        event.mi_seasonSelector = 365;
+        event.mi_eventType = 3;
+        event.mi_dayNumber = 20;
+        event.mi_competitionId = CUP;
+        CTransferOffer& offer = g_TransferOffers.back();
+        offer.mi_player = 21;
+        offer.mi_replacedPlayer = 22;
+        offer.mi_clubId = AWAY_CLUB;
+        offer.mi_state = OFFER_AGREED;
+        offer.mi_searchKind = 5;
+        offer.mi_playerType = OFFERTYPE_OVERSEAS;
+        offer.mi_askedSeasons = 3;
+        offer.mi_offeredSeasons = 2;
+        offer.mi_countdown = 4;
+        CGround& ground = g_Grounds.back();
+        ground.mi_countryId = nations[1];
+        ground.mi_climateId = g_Climates.back().mi_id;
+        ground.mf_bounce = 6.5f;
+        ground.mf_turn = 3.25f;
+        ground.mf_changeRate = 0.125f;
+        ground.mf_savedBounce = 5.5f;
+        ground.mf_savedTurn = 4.25f;
+        ground.mf_savedChangeRate = 0.25f;
+        g_Seasons.back().mi_id = 430;
+        for (int32_t& position : g_FieldSettings.back().mi_positions)
+            position = ++k % static_cast<int32_t>(g_FieldingPositions.size());
+        g_FieldingPositions.back().mi_attack = 5;
+        SettleFixture(g_Fixtures.back(), 11);
+        SettleFixture(g_TodaysFixtures.back(), 12);
+
+        CTour& tour = g_Tours.back();
+        CTriangularTournament& triangular = g_TriangularTournaments.back();
+        tour.mi_id = 9;
+        tour.mi_state = TOURSTATE_UNDER_WAY;
+        tour.mi_yearValue = 2007;
+        tour.mi_seasonId = 364;
+        tour.mi_startDay = 30;
+        tour.mi_host = 1;
+        tour.mi_touring = 2;
+        tour.mi_third = 3;
+        tour.mi_kind = TOURKIND_TRIANGULAR;
+        tour.mi_seriesId = tour.mi_secondId = triangular.mi_id;
+        tour.mi_meetings = 2;
+        tour.mi_finals = 2;
+        const int32_t actions[] = {TOURACTION_TOURING_SQUAD, TOURACTION_ONE_DAY_INTERNATIONAL, TOURACTION_END};
+        for (size_t i = 0; i < tour.mv_actions.size(); ++i) {
+            tour.mv_actions[i].mi_type = actions[i % 3];
+            tour.mv_actions[i].mi_dayOffset = 3 + 5 * static_cast<int32_t>(i);
+        }
+        nation.mi_currentTour = tour.mi_id;
+        triangular.mi_tourId = tour.mi_id;
+        triangular.mi_tourValue = 2007;
+        triangular.mi_host = 1;
+        triangular.mi_winPoints = 5;
+        triangular.mi_tiePoints = 3;
+        triangular.mi_lossPoints = 1;
+        triangular.mi_drawPoints = 2;
+        triangular.mi_meetings = 2;
+        triangular.mi_finals = 3;
+        triangular.m_created = CareerDay(20);
+        triangular.mi_finalist1Wins = 1;
+        triangular.mi_finalist2Wins = 2;
+        for (size_t i = 0; i < triangular.mv_roundDates.size(); ++i)
+            SettleRound(triangular.mv_roundDates[i], triangular.mi_id, static_cast<int>(i));
+        for (size_t i = 0; i < triangular.mv_table.size(); ++i) {
+            SettleRow(triangular.mv_table[i], triangular.mi_id, static_cast<int>(i));
+            triangular.mv_table[i].mi_teamId = triangular.mv_teams[i];
+        }
+
+        CInternationalSeries& series = g_InternationalSeries.back();
+        series.mi_tourValue = 2007;
+        series.mi_state = SERIESSTATE_FINISHED;
+        series.mi_side1 = nations[2];
+        series.mi_side2 = nations[3];
+        series.mi_triangularId = triangular.mi_id;
+        series.mi_lastSeasonId = series.mi_seasonId = 365;
+        const CDate days[4] = {CareerDay(40), CareerDay(50), CareerDay(60), CareerDay(70)};
+        int32_t* fields[4][3] = {{&series.mi_startDay, &series.mi_startMonth, &series.mi_startYear},
+                                 {&series.mi_firstDay, &series.mi_firstMonth, &series.mi_firstYear},
+                                 {&series.mi_lastDay, &series.mi_lastMonth, &series.mi_lastYear},
+                                 {&series.mi_endDay, &series.mi_endMonth, &series.mi_endYear}};
+        for (int d = 0; d < 4; ++d) {
+            *fields[d][0] = days[d].mi_day;
+            *fields[d][1] = days[d].mi_month;
+            *fields[d][2] = days[d].mi_year;
+        }
+
+        CGroupTournament& groups = g_GroupTournaments.back();
+        for (CTournamentGroup& group : groups.mv_groups) {
+            for (size_t i = 0; i < group.mv_table.size(); ++i)
+                SettleRow(group.mv_table[i], groups.mi_id, static_cast<int>(i));
+            for (size_t i = 0; i < group.mv_rounds.size(); ++i)
+                SettleRound(group.mv_rounds[i], groups.mi_id, static_cast<int>(i));
+        }
+        for (size_t i = 0; i < groups.mv_overallTable.size(); ++i)
+            SettleRow(groups.mv_overallTable[i], groups.mi_id, static_cast<int>(i) + 5);
+        for (auto* rounds : {&groups.mv_secondStageRounds, &groups.mv_semiFinalRounds, &groups.mv_finalRounds})
+            for (CCompetitionRound& round : *rounds)
+                SettleRound(round, groups.mi_id, ++k);
+        for (size_t i = 0; i < groups.mv_memberSources.size(); ++i)
+            groups.mv_memberSources[i].mi_group = static_cast<int32_t>(i) + 1;
+        groups.m_date = CareerDay(90);
+
+        for (CRecordBook& book : g_RecordBooks)
+            SettleRecordBook(book);
     }
 
     void StartSeries()
@@ -1251,6 +1544,11 @@ protected:
             CSeriesMatch m = Patterned<CSeriesMatch>(9700 + 10 * i);
             m.mi_homeTeam = g_Countries[i % 2].mi_id;
             m.mi_awayTeam = g_Countries[(i + 1) % 2].mi_id;
+            const int32_t kinds[3] = {SERIESMATCH_TEST, SERIESMATCH_ODI, SERIESMATCH_T20};
+            m.mi_kind = kinds[i % 3];
+            m.mi_venue = g_Grounds[static_cast<size_t>(i)].mi_id;
+            m.mi_state = i < 4 ? SERIESMATCHSTATE_FINISHED : SERIESMATCHSTATE_STARTED;
+            m.mi_result = i % 4 + 1;
             g_seriesSchedule.push_back(m);
         }
     }
@@ -1436,6 +1734,24 @@ TEST_F(SaveWorldRoundTripTest, ASeriesFileBringsBackEveryTableAndTheSeriesState)
     ASSERT_NO_FATAL_FAILURE(FillWorld());
     StartSeries();
     RoundTrip(true);
+}
+
+// The loader has a rule for every field the file holds: the world with a
+// record in every table (and in every list inside them), staged as a load
+// would stage it, walks no field without one; and its values, each away
+// from its new value, are all a career's.
+TEST_F(SaveWorldRoundTripTest, EveryFieldTheFileHoldsHasALoaderRule)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayMatches());
+    ASSERT_NO_FATAL_FAILURE(FillWorld());
+    StartSeries();
+    save::CareerState staged;
+    staged.seriesFile = true;
+    save::WorldLoan loan(staged);
+    staged.histories = {HistoryLine(7, 364, 9300)};
+    staged.historyCount = 1;
+    EXPECT_EQ(save::FieldsWithoutRules(staged), std::vector<std::string>{});
+    EXPECT_EQ(save::ListFieldFaults(staged), std::vector<std::string>{});
 }
 
 } // namespace saveworldroundtriptest

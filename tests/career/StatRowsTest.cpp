@@ -3,6 +3,7 @@
 #include "MatchListFixture.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +76,37 @@ TEST_F(StatRowsTest, BattingFiguresCountInningsMilestonesAndTheHighScore)
     // Every player of both elevens has a row, the top scorer first.
     EXPECT_EQ(rows.size(), 22u);
     EXPECT_EQ(rows[0].mi_playerId, 1);
+}
+
+// Lines whose counts lie at the largest int (a damaged save): the running
+// totals of the player rows, the boundaries of an innings row and the team
+// totals stick there.
+TEST_F(StatRowsTest, TotalsOfCountsAtTheLargestIntStickThere)
+{
+    for (int32_t id : {1, 2}) {
+        CMatch& m = AddFinished(id, CUP, NSW, QLD, Day(3 + 6 * id, 1, 2008), MATCHTYPE_MULTI_DAY, 4);
+        CBattingLine& bat = m.m_innings[0].m_batting[0];
+        bat.mi_howOut = DISMISSAL_BOWLED;
+        bat.mi_fours = bat.mi_sixes = bat.mi_dots = INT32_MAX;
+        CBowlingLine& bowl = m.m_innings[1].m_bowling[0];
+        bowl.mi_balls = bowl.mi_maidens = bowl.mi_runs = bowl.mi_wickets = INT32_MAX;
+        bowl.mi_bowled = bowl.mi_lbw = bowl.mi_caught = bowl.mi_stumpedRunOut = INT32_MAX;
+    }
+    const std::vector<CStatRow> runs = Build(STATS_MOST_RUNS);
+    ASSERT_NE(RowOf(runs, 1), nullptr);
+    EXPECT_EQ(RowOf(runs, 1)->mi_value, INT32_MAX);
+    EXPECT_EQ(RowOf(runs, 1)->mi_balls, INT32_MAX);
+    const std::vector<CStatRow> wickets = Build(STATS_MOST_WICKETS);
+    ASSERT_FALSE(wickets.empty());
+    EXPECT_EQ(wickets.front().mi_balls, INT32_MAX);
+    EXPECT_EQ(wickets.front().mi_runsConceded, INT32_MAX);
+    EXPECT_EQ(wickets.front().mi_second, INT32_MAX);
+    const std::vector<CStatRow> boundaries = Build(STATS_MOST_BOUNDARIES);
+    ASSERT_FALSE(boundaries.empty());
+    EXPECT_EQ(boundaries.front().mi_value, INT32_MAX);
+    const std::vector<CTeamTotalRow> totals = Totals(STATS_HIGHEST_TEAM_TOTALS);
+    ASSERT_FALSE(totals.empty());
+    EXPECT_EQ(totals.front().mi_runs, INT32_MAX);
 }
 
 TEST_F(StatRowsTest, HaulsCountByTheFormat)

@@ -8,6 +8,7 @@
 #include "career/NationalSquads.h"
 #include "world/International.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -676,6 +677,37 @@ TEST_F(ToursTest, MissingRankingRowsAreNotBooked)
     RunDay(6);
     EXPECT_TRUE(HasProblem("series 601: no Test ranking table 500"));
     EXPECT_EQ(g_Tours[0].mi_state, TOURSTATE_FINISHED);
+}
+
+// A tour whose start day and action offsets lie at the ends of the int
+// range (a damaged save) runs none of its actions on any day of the season
+// (its days, summed wide, are none of them); a Test series' points at the
+// largest int stick there in the table.
+TEST_F(ToursTest, DaysAndPointsAtTheIntRangesEnds)
+{
+    AddNations();
+    AddTour(1, TOURKIND_TESTS, INT32_MAX, {{TOURACTION_TEST, INT32_MAX, 0}, {TOURACTION_END, INT32_MIN, 0}});
+    AddTour(2, TOURKIND_TESTS, INT32_MIN, {{TOURACTION_TEST, INT32_MIN, 0}, {TOURACTION_END, -1, 0}});
+    for (int32_t day : {0, 1, 5, 363})
+        RunDay(day);
+    for (const CTour& tour : g_Tours) {
+        EXPECT_NE(tour.mi_state, TOURSTATE_FINISHED);
+        EXPECT_EQ(tour.mv_actions.size(), 2u);
+    }
+
+    Reset();
+    AddNations();
+    AddTour(1, TOURKIND_TESTS, 5, {{TOURACTION_END, 1, 0}});
+    RunDay(0);
+    CInternationalSeries& series = g_InternationalSeries.at(0);
+    series.mi_side1RankingPoints = INT32_MAX;
+    series.mi_side1RankingMatches = INT32_MAX;
+    CCompetition& table = *FindCompetition(COMPID_TEST_RANKING);
+    table.FindRow(HOST)->mi_testRankingPoints = INT32_MAX;
+    table.FindRow(HOST)->mi_testRankingMatches = INT32_MAX;
+    RunDay(6);
+    EXPECT_EQ(table.FindRow(HOST)->mi_testRankingPoints, INT32_MAX);
+    EXPECT_EQ(table.FindRow(HOST)->mi_testRankingMatches, INT32_MAX);
 }
 
 // Tours that cannot be made: a group tournament outside 505 to 507, one

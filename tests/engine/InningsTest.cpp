@@ -2,6 +2,7 @@
 // direction sectors, run rates, top scorers, best bowlers and powerplays.
 #include "MatchFixture.h"
 
+#include <climits>
 #include <cstring>
 
 namespace inningstest {
@@ -120,6 +121,35 @@ TEST(BattingLine, RunsBallsAndDirectionSectors)
         l.AddSectorRuns(c.direction, 4);
         for (int s = 1; s <= DIRECTION_SECTORS; ++s)
             EXPECT_EQ(l.mi_sectorRuns[s - 1], s == c.sector ? 4 : 0) << c.direction << " sector " << s;
+    }
+}
+
+// Counts at the ends of the int range (a damaged save): the runs and balls
+// of a line, of a partnership and of an innings stick at the range's ends.
+TEST(BattingLine, SumsOfCountsAtTheIntRangesEndsStickThere)
+{
+    struct Case {
+        int32_t count;
+        int32_t sum;
+    };
+    for (const Case& c : {Case{INT32_MAX, INT32_MAX}, Case{INT32_MIN, INT32_MIN}}) {
+        CBattingLine line;
+        line.mi_dots = line.mi_ones = line.mi_twos = line.mi_threes = c.count;
+        line.mi_fours = line.mi_fives = line.mi_sixes = c.count;
+        EXPECT_EQ(line.GetRuns(), c.sum);
+        EXPECT_EQ(line.GetBalls(), c.sum);
+        (void)line.GetStrikeRate();
+        CPartnership p;
+        p.mi_runs1 = p.mi_runs2 = p.mi_extras = c.count;
+        p.mi_balls1 = p.mi_balls2 = c.count;
+        EXPECT_EQ(p.GetRuns(), c.sum);
+        EXPECT_EQ(p.GetBalls(), c.sum);
+        CInnings inn;
+        for (CBattingLine& l : inn.m_batting)
+            l = line;
+        for (int32_t& e : inn.mi_extras)
+            e = c.count;
+        EXPECT_EQ(inn.GetTotal(), c.sum);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
+#include "world/Ground.h"
 #include "world/HtmlPage.h"
 #include "world/Player.h"
 #include "world/Record.h"
@@ -81,12 +82,16 @@ protected:
         g_exitFromMenu = 0;
 
         ClearWorldTables();
+        // Two clubs of Westland at home at its one ground: a world a save of
+        // it loads back.
         CTeam club;
         club.mi_id = 1101;
+        club.mi_countryId = 5;
+        club.mi_homeGroundId = 1;
         rec::SetText(club.ms_name, "Harbour Hawks");
         g_Teams.push_back(club);
         // A name that fills its field without a terminating zero.
-        CTeam wide;
+        CTeam wide = club;
         wide.mi_id = 1102;
         std::memset(wide.ms_name, 'W', sizeof wide.ms_name);
         g_Teams.push_back(wide);
@@ -94,6 +99,15 @@ protected:
         nation.mi_id = 5;
         rec::SetText(nation.ms_name, "Westland");
         g_Countries.push_back(nation);
+        CClimate climate;
+        climate.mi_id = 1;
+        climate.mv_months.resize(12);
+        g_Climates.push_back(climate);
+        CGround ground;
+        ground.mi_id = 1;
+        ground.mi_countryId = 5;
+        ground.mi_climateId = 1;
+        g_Grounds.push_back(ground);
     }
     void TearDown() override
     {
@@ -349,6 +363,9 @@ TEST_F(MenuScreenTest, ASuccessfulLoadOpensTheHomePageInTheFrame)
     m_calendar.m_date.mi_day = 20;
     m_calendar.m_date.mi_month = 6;
     m_calendar.m_date.mi_year = 2008;
+    // 20 June is day 80 of the April season of 2008.
+    m_calendar.m_date.mi_seasonId = 366;
+    m_calendar.m_date.mi_dayNumber = 80;
     // The clubs' empty role slots name player 0.
     g_Players.push_back(CPlayer{});
     CUserCoach user;

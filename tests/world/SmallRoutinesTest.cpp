@@ -61,6 +61,34 @@ TEST(SmallRoutines, NormaliseAngleCases)
     EXPECT_TRUE(std::isnan(angle));
 }
 
+// Sums of counts from files stick at the int range's ends, whatever is
+// added (an int64 amount included).
+TEST(SmallRoutines, SaturatingSums)
+{
+    struct Case {
+        int32_t field;
+        int64_t amount;
+        int32_t sum;
+    };
+    const Case cases[] = {
+        {5, 7, 12},
+        {INT32_MAX, 1, INT32_MAX},
+        {INT32_MIN, -1, INT32_MIN},
+        {INT32_MAX, INT64_MAX, INT32_MAX},
+        {INT32_MIN, INT64_MIN, INT32_MIN},
+        {INT32_MAX, INT64_MIN, INT32_MIN},
+        {-3, 2, -1},
+    };
+    for (const Case& c : cases) {
+        int32_t field = c.field;
+        AddSaturating(field, c.amount);
+        EXPECT_EQ(field, c.sum) << c.field << " + " << c.amount;
+    }
+    EXPECT_EQ(SaturateToInt32(int64_t{INT32_MAX} + 1), INT32_MAX);
+    EXPECT_EQ(SaturateToInt32(int64_t{INT32_MIN} - 1), INT32_MIN);
+    EXPECT_EQ(SaturateToInt32(-42), -42);
+}
+
 TEST(SmallRoutines, SineAndCosineInDegrees)
 {
     struct SCase {

@@ -23,24 +23,42 @@
 // trailer's CRC, so flips are offered raw. Every one must be refused with a
 // message, leaving the world (its saved image) and the player-history files
 // exactly as they were.
+//
+// Then the fields of note (save::ExtremeValueFields: points, runs, balls,
+// days, clocks, dates, codes, ids, and values only the screens read) each
+// at INT_MIN, -1 and INT_MAX with a good trailer: each must be refused with
+// a message that names a block and a field, the world unchanged, or load;
+// the copies that load at one value are then played together (one file
+// with all their fields at it) for five days with the user away and the
+// career's checks clean (a checker of its own, no problem line, the world
+// one the loader takes). The good save is loaded back after each and the
+// game's generator put back.
 #include "CareerTool.h"
 
+#include "career/CareerProblems.h"
 #include "career/SaveFrame.h"
 #include "career/SaveGame.h"
+#include "career/SaveRules.h"
 #include "career/SaveSeam.h"
+#include "career/SaveState.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
+#include "world/Calendar.h"
 #include "world/FileIO.h"
+#include "world/GameRand.h"
 #include "world/PlayerHistory.h"
+#include "world/UserCoach.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -132,6 +150,8 @@ public:
     bool Prepare();
     void BuildCases();
     bool RunCases();
+    // The fields of note at their extremes (see the top of the file).
+    bool RunExtremes();
 
 private:
     void Add(const std::string& name, std::vector<uint8_t> bytes, bool alsoResealed);
@@ -145,6 +165,9 @@ private:
     // The history files, and with wholeImage the world's saved image, as
     // they were before the first damaged load.
     bool WorldUnchanged(bool wholeImage, std::string& what) const;
+    // Five days with the user away from the loaded world: the faults of
+    // the career's checks, the problem lines and the loader's verdict.
+    std::vector<std::string> PlayFiveDays() const;
 
     std::vector<uint8_t> mv_good;
     CSaveInspection m_inspection;
@@ -625,13 +648,150 @@ bool PrintSaveFigures()
     return true;
 }
 
+std::vector<std::string> CDamageRun::PlayFiveDays() const
+{
+    std::vector<std::string> faults;
+    ClearCareerProblems();
+    CCareerChecker checker;
+    CCalendar& calendar = *g_pCalendar;
+    CDate day = calendar.m_date;
+    int days = 0;
+    for (int call = 0; call < 5 * 50 && days < 5; ++call) {
+        calendar.mb_holiday = 1; // the user is away
+        calendar.AdvanceDay();
+        // What awaits a reply is left unanswered, as an away user leaves it.
+        for (CUserCoach& coach : g_UserCoaches)
+            for (CNewsItem& item : coach.mv_inbox)
+                item.mb_handled = 1;
+        if (calendar.m_date.mi_day != day.mi_day || calendar.m_date.mi_month != day.mi_month) {
+            ++days;
+            day = calendar.m_date;
+            checker.Check(faults);
+        }
+    }
+    if (days < 5)
+        faults.push_back("the days did not end (" + std::to_string(days) + " of 5)");
+    for (const std::string& line : CareerProblems())
+        faults.push_back("problem: " + line);
+    save::CareerState state;
+    {
+        save::WorldLoan loan(state);
+        std::string error;
+        if (!save::CheckCareerState(state, error))
+            faults.push_back("the world is no longer one the loader takes: " + error);
+    }
+    return faults;
+}
+
+bool CDamageRun::RunExtremes()
+{
+    std::string error;
+    const std::vector<save::FieldSite> sites = ListSaveImageFields(mv_good, error);
+    if (!error.empty()) {
+        std::printf("damage: the career's own save lists no fields: %s\n", error.c_str());
+        return false;
+    }
+    int refused = 0;
+    int loads = 0;
+    int faults = 0;
+    int missing = 0;
+    // The copies that load, gathered by value: each group is one file with
+    // all its fields at that value, played for five days.
+    std::map<int64_t, std::vector<uint8_t>> groups;
+    std::map<int64_t, std::string> members;
+    for (const std::string& field : save::ExtremeValueFields()) {
+        auto site = std::find_if(sites.begin(), sites.end(),
+                                 [&](const save::FieldSite& s) { return s.rulePath == field && !s.count; });
+        if (site == sites.end()) {
+            ++missing;
+            std::printf("  not held: %s\n", field.c_str());
+            continue;
+        }
+        auto put = [&](std::vector<uint8_t>& bytes, int64_t value) {
+            if (site->width == 1)
+                bytes[site->offset] = static_cast<uint8_t>(value);
+            else
+                PutU32(bytes, site->offset, static_cast<uint32_t>(static_cast<int32_t>(value)));
+        };
+        for (int64_t value : {int64_t{INT32_MIN}, int64_t{-1}, int64_t{INT32_MAX}}) {
+            const std::string name = site->path + " = " + std::to_string(value);
+            std::vector<uint8_t> bytes = mv_good;
+            put(bytes, value);
+            Reseal(bytes, false);
+            std::string why;
+            if (LoadSaveImage(bytes, false, why, SavesFolder())) {
+                ++loads;
+                std::printf("  loads: %s\n", name.c_str());
+                if (!LoadSaveImage(mv_good, false, why, SavesFolder())) {
+                    std::printf("damage: the undamaged save does not load again: %s\n", why.c_str());
+                    return false;
+                }
+                std::vector<uint8_t>& group = groups[value];
+                if (group.empty())
+                    group = mv_good;
+                put(group, value);
+                members[value] += (members[value].empty() ? "" : ", ") + site->path;
+                continue;
+            }
+            ++refused;
+            // "block 9 teams: teams[3].id: ..." (or the first field that
+            // names the record, which may stand in an earlier block).
+            const bool named = (why.rfind("block ", 0) == 0 || why.rfind("extension section ", 0) == 0) &&
+                               why.find(": ", why.find(": ") + 2) != std::string::npos;
+            std::string what;
+            if (!named) {
+                ++faults;
+                std::printf("damage: %s: refused without naming a block and a field: %s\n", name.c_str(),
+                            why.c_str());
+            } else if (!WorldUnchanged(refused % 4 == 0, what)) {
+                ++faults;
+                std::printf("damage: %s: %s\n", what.c_str(), name.c_str());
+            } else {
+                std::printf("  refused: %s: %s\n", name.c_str(), why.c_str());
+            }
+        }
+    }
+    const uint32_t generator = GameRandState();
+    for (auto& [value, bytes] : groups) {
+        Reseal(bytes, false);
+        std::string why;
+        std::string what;
+        if (!LoadSaveImage(bytes, false, why, SavesFolder())) {
+            ++faults;
+            std::printf("damage: the fields that load at %lld do not load together: %s\n",
+                        static_cast<long long>(value), why.c_str());
+            continue;
+        }
+        const std::vector<std::string> found = PlayFiveDays();
+        for (const std::string& fault : found)
+            std::printf("damage: at %lld (%s): after five days: %s\n", static_cast<long long>(value),
+                        members[value].c_str(), fault.c_str());
+        faults += found.empty() ? 0 : 1;
+        if (found.empty())
+            std::printf("  played five days at %lld: %s\n", static_cast<long long>(value), members[value].c_str());
+        // The career as it was, the generator where it stood.
+        if (!LoadSaveImage(mv_good, false, why, SavesFolder()) || !WorldUnchanged(true, what)) {
+            std::printf("damage: the undamaged save does not bring the career back: %s%s\n", why.c_str(),
+                        what.c_str());
+            return false;
+        }
+        GameRandSetState(generator);
+    }
+    std::printf("damage: %zu fields at INT_MIN, -1 and INT_MAX: refused %d, loaded %d (played five days in %zu "
+                "files), not held %d, faults %d\n",
+                save::ExtremeValueFields().size(), refused, loads, groups.size(), missing, faults);
+    return faults == 0;
+}
+
 bool RunSaveDamage()
 {
     CDamageRun run(BuildSaveImage(false));
     if (!run.Prepare())
         return false;
     run.BuildCases();
-    return run.RunCases();
+    const bool cases = run.RunCases();
+    const bool extremes = run.RunExtremes();
+    return cases && extremes;
 }
 
 int RunSaveInfo(const std::vector<std::string>& args)

@@ -5,16 +5,26 @@
 // instead of stopping at the CRC. The inspector reads the same bytes. The
 // player-history files live in a scratch saves folder; a file that loads
 // replaces the world, as in the game.
+//
+// Besides libFuzzer's own byte mutations, one mutation in four sets one
+// number field of a file that reads whole to a value at an edge of its
+// range (INT_MIN, -1, 0, 1, INT_MAX, or one away from what it held): the
+// values a damaged file brings in past its trailer, which byte flips seldom
+// make. The fields of note (save::ExtremeValueFields) are taken first.
 #include "career/SaveFrame.h"
 #include "career/SaveGame.h"
+#include "career/SaveRules.h"
 #include "career/SaveSeam.h"
 #include "world/Calendar.h"
 #include "world/PlayerHistory.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -36,7 +46,51 @@ void Seal(std::vector<uint8_t>& bytes)
     save::ResealSaveImage(bytes);
 }
 
+// A number field of the (sealed) input set to an edge value; false when the
+// input does not read whole.
+bool SpoilOneField(std::vector<uint8_t>& bytes, std::minstd_rand& random)
+{
+    std::string error;
+    const std::vector<save::FieldSite> all = ListSaveImageFields(bytes, error);
+    std::vector<const save::FieldSite*> sites;
+    const auto& noted = save::ExtremeValueFields();
+    const bool notedFirst = random() % 2 == 0;
+    for (const save::FieldSite& site : all) {
+        if (site.real || site.width != 4)
+            continue;
+        if (!notedFirst || std::find(noted.begin(), noted.end(), site.rulePath) != noted.end())
+            sites.push_back(&site);
+    }
+    if (sites.empty())
+        return false;
+    const save::FieldSite& site = *sites[random() % sites.size()];
+    int32_t held = 0;
+    std::memcpy(&held, bytes.data() + site.offset, 4);
+    const int32_t edges[] = {INT32_MIN, -1, 0, 1, INT32_MAX, held == INT32_MAX ? held : held + 1,
+                             held == INT32_MIN ? held : held - 1};
+    const int32_t value = edges[random() % std::size(edges)];
+    std::memcpy(bytes.data() + site.offset, &value, 4);
+    save::ResealSaveImage(bytes);
+    return true;
+}
+
 } // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed)
+{
+    std::minstd_rand random(seed);
+    if (random() % 4 == 0) {
+        std::vector<uint8_t> bytes(data, data + size);
+        Seal(bytes);
+        if (bytes.size() <= maxSize && SpoilOneField(bytes, random)) {
+            std::memcpy(data, bytes.data(), bytes.size());
+            return bytes.size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
