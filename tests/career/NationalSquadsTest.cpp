@@ -9,8 +9,6 @@
 
 namespace nationalsquadstest {
 
-namespace {
-
 // A nation's candidates by role, each group best first.
 struct CPool {
     std::vector<int> keepers, openers, middle, pace, spin;
@@ -71,8 +69,6 @@ std::vector<int> First(const std::vector<int>& list, size_t count)
 {
     return std::vector<int>(list.begin(), list.begin() + static_cast<long>(std::min(count, list.size())));
 }
-
-} // namespace
 
 // ---------------------------------------------------------- selection lists
 

@@ -17,8 +17,6 @@
 
 namespace transferofferstest {
 
-namespace {
-
 constexpr int HOME_NATION = 3;     // an October country, not one of the five major nations
 constexpr int APRIL_NATION = 2;    // its clubs play in the April seasons
 constexpr int MAJOR_NATION = 4;    // its players are reluctant to go abroad
@@ -110,8 +108,6 @@ protected:
         return offer;
     }
 };
-
-} // namespace
 
 // --------------------------------------------------------------- the terms
 
@@ -715,11 +711,7 @@ TEST_F(TransferOffersTest, AgreedOffersCommitWagesAndOpenOffersCountInTheRoles)
     EXPECT_EQ(counters[4], 1);
 }
 
-namespace {
-
 class TransferOffersCoachingTest : public CoachingWorldTest {};
-
-} // namespace
 
 TEST_F(TransferOffersCoachingTest, AHumanCoachsAppointmentMakesHisClubsOffersActiveAndHisReleaseInactive)
 {

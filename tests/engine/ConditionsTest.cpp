@@ -15,8 +15,6 @@
 
 namespace conditionstest {
 
-namespace {
-
 const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
 
 // A world with one climate (thresholds 22, 38, 52, 68, 84; month m has mean
@@ -45,8 +43,6 @@ protected:
     CClimate& Climate() { return g_Climates[0]; }
     CGround& Ground() { return g_Grounds[0]; }
 };
-
-} // namespace
 
 TEST(ConditionTexts, PitchTurnBandsIncludeTheirLowerBound)
 {

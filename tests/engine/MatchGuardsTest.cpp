@@ -22,8 +22,6 @@
 
 namespace matchguardstest {
 
-namespace {
-
 constexpr int CUP = 10;      // the four-day club competition of the generated set
 constexpr int HOME = 1101;
 constexpr int AWAY = 1102;
@@ -118,8 +116,6 @@ bool LogHasCode(const CMatch& m, int code)
             return true;
     return false;
 }
-
-} // namespace
 
 // Each damaged value, set in memory after the world has loaded, still gives
 // a match that finishes with a result the tables know, within its days.

@@ -16,8 +16,6 @@
 
 namespace matchplayertacticstest {
 
-namespace {
-
 // Players 0..3 bowl medium pace (type 4), finger spin (5), wrist spin (6)
 // and nothing (0).
 constexpr int MEDIUM = 0;
@@ -60,8 +58,6 @@ protected:
         return mp;
     }
 };
-
-} // namespace
 
 // Previous never goes below 0; next never past the last plan of his list,
 // which for an empty list is -1 (and previous then makes it 0); indices

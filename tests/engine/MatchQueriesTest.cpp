@@ -11,8 +11,6 @@
 
 namespace matchqueriestest {
 
-namespace {
-
 class QueriesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,8 +33,6 @@ CBowlingPlan Plan(bool restriction)
     plan.mb_restriction = restriction ? 1 : 0;
     return plan;
 }
-
-} // namespace
 
 TEST_F(QueriesTest, OversUsedPercent)
 {

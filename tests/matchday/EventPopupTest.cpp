@@ -18,8 +18,6 @@
 
 namespace eventpopuptest {
 
-namespace {
-
 void ExpectRect(const CWidget& w, int x, int y, int width, int height)
 {
     EXPECT_EQ(w.mi_x, x);
@@ -27,8 +25,6 @@ void ExpectRect(const CWidget& w, int x, int y, int width, int height)
     EXPECT_EQ(w.mi_width, width);
     EXPECT_EQ(w.mi_height, height);
 }
-
-} // namespace
 
 using EventPopupTest = MatchFlowWidgetsTest;
 
@@ -190,8 +186,6 @@ TEST_F(EventPopupTest, EachEventHasItsTitle)
 
 // ------------------------------------------------------------ the bodies
 
-namespace {
-
 // The popup stands at (300, 480): a body position (x, y) is drawn there.
 constexpr int PX = 300;
 constexpr int PY = 480;
@@ -234,8 +228,6 @@ public:
     std::vector<CWidgetDrawCall> mv_calls;
     CSystem m_system;
 };
-
-} // namespace
 
 TEST_F(EventPopupTest, FallOfWicketCardByHowOut)
 {
@@ -371,8 +363,6 @@ TEST_F(EventPopupTest, BowlerChangeSessionAndBackOnTexts)
 
 // ------------------------------------------------------ on the screen
 
-namespace {
-
 class EventPopupScreenTest : public MatchDayScreenTest {
 protected:
     void RightButton(bool down)
@@ -387,8 +377,6 @@ protected:
         Game().Tick();
     }
 };
-
-} // namespace
 
 TEST_F(EventPopupScreenTest, ReturnAndTheRightButtonAreOkOncePerPress)
 {

@@ -29,8 +29,6 @@
 
 namespace planfieldeditingtest {
 
-namespace {
-
 // The tactics plan name clicked: its bowler (slot of the fielding side, with
 // the bowling type that picks his plan list) and its batsman (0 the first at
 // the crease, 1 the second).
@@ -111,8 +109,6 @@ CDragPlan PlanDrag(const CFieldSetting& field, int fieldWidth, int fieldHeight)
     }
     return plan;
 }
-
-} // namespace
 
 class PlanFieldEditingTest : public FieldingUserTest, public ::testing::WithParamInterface<CEditCase> {
 protected:

@@ -9,8 +9,6 @@
 
 namespace inputtest {
 
-namespace {
-
 // Input arrives through SDL's event queue, as it does in the game.
 class InputTest : public testing::Test {
 protected:
@@ -93,8 +91,6 @@ const std::vector<SKeyCase> KEYS_USED = {
     {SDL_SCANCODE_LEFT, 203},      {SDL_SCANCODE_RIGHT, 205},     {SDL_SCANCODE_END, 207},
     {SDL_SCANCODE_DOWN, 208},      {SDL_SCANCODE_PAGEDOWN, 209},  {SDL_SCANCODE_DELETE, 211},
 };
-
-} // namespace
 
 TEST_F(InputTest, EveryKeyUsedReadsAsItsScanCode)
 {

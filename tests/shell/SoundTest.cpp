@@ -17,8 +17,6 @@ namespace soundtest {
 
 using namespace wavtest;
 
-namespace {
-
 // Sets an environment variable for one test and puts the old value back.
 class CEnvSetting {
 public:
@@ -110,8 +108,6 @@ protected:
     CSoundPlayer m_player;
     std::string ms_tonePath;
 };
-
-} // namespace
 
 TEST_F(SoundMixTest, APlayedSoundIsMixedOnceAndThenSilence)
 {

@@ -13,8 +13,6 @@
 
 namespace playertest {
 
-namespace {
-
 // ------------------------------------------------------------- helpers
 
 int32_t I32(const std::vector<uint8_t>& b, size_t at)
@@ -154,8 +152,6 @@ private:
     std::vector<CCountry> m_savedCountries;
     CCalendar* m_savedCalendar = nullptr;
 };
-
-} // namespace
 
 // ------------------------------------------------------------- layout
 
@@ -763,8 +759,6 @@ TEST(Player, ClearContractKeepsACentralContract)
 
 // ---------------------------------------------------------- wage demand
 
-namespace {
-
 // The first n values the generator will give, leaving it where it was.
 std::vector<int> Peek(int n)
 {
@@ -791,8 +785,6 @@ CPlayer WageSubject()
     p.m_stats[STATS_FIRST_CLASS].mi_matches = 50;
     return p;
 }
-
-} // namespace
 
 TEST_F(PlayerWorld, WageDemandComputedCases)
 {

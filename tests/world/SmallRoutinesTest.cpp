@@ -19,7 +19,6 @@
 
 namespace smallroutinestest {
 
-namespace {
 constexpr float INF = std::numeric_limits<float>::infinity();
 const float NAN_F = std::numeric_limits<float>::quiet_NaN();
 
@@ -27,7 +26,6 @@ int Sign(int v)
 {
     return (v > 0) - (v < 0);
 }
-} // namespace
 
 TEST(SmallRoutines, NormaliseAngleCases)
 {
@@ -215,8 +213,6 @@ TEST(SmallRoutines, CountryFlags)
         EXPECT_EQ(GetCountryFlagSprite(c.country, c.smallSet), c.sprite) << c.country << "/" << c.smallSet;
 }
 
-namespace {
-
 struct SDrawCall {
     int32_t sprite, x, y, width, height;
     bool operator==(const SDrawCall&) const = default;
@@ -267,8 +263,6 @@ protected:
     CCalendar* m_savedCalendar = nullptr;
     std::vector<CPlayer> m_savedPlayers;
 };
-
-} // namespace
 
 TEST_F(MediaHooks, TeamBadges)
 {

@@ -10,8 +10,6 @@
 
 namespace worldtablestest {
 
-namespace {
-
 class WorldTables : public ::testing::Test {
 protected:
     void SetUp() override { ClearWorldTables(); }
@@ -64,8 +62,6 @@ std::vector<Lookup> AllLookups()
                    FindFieldSetting),
     };
 }
-
-} // namespace
 
 TEST_F(WorldTables, EveryLookupFindsTheFirstMatchAndReportsAMiss)
 {
