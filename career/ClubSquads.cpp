@@ -16,10 +16,6 @@
 
 namespace {
 
-// The country whose domestic season falls in April; every other country's
-// clubs play in the October seasons.
-constexpr int32_t APRIL_SEASON_COUNTRY = 2;
-
 // Club ids the new-world steps cover.
 constexpr int32_t SALARY_BUDGET_CLUBS_BELOW = 5000;
 constexpr int32_t SQUAD_FILL_CLUBS_BELOW = 3000;
@@ -27,8 +23,6 @@ constexpr int32_t SQUAD_FILL_CLUBS_BELOW = 3000;
 // The player a squad or eleven slot holds: nullptr for an empty slot, the
 // placeholder at index 0 and an index outside the player table.
 const CPlayer* SquadPlayer(int32_t slot) { return slot > 0 ? PlayerByIndex(slot) : nullptr; }
-
-bool PlaysAprilSeason(int32_t countryId) { return countryId == APRIL_SEASON_COUNTRY; }
 
 // His contract block for the season of a club of the given country.
 const CContract& SeasonContract(const CPlayer& player, int32_t countryId)

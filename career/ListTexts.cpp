@@ -27,7 +27,7 @@ std::string ClubName(int32_t id)
     return club ? FieldText(club->ms_name) : MISSING;
 }
 
-std::string NationName(int32_t id)
+std::string ListNationName(int32_t id)
 {
     const CCountry* nation = FindCountry(id);
     return nation ? FieldText(nation->ms_name) : MISSING;
@@ -36,7 +36,7 @@ std::string NationName(int32_t id)
 // Each side by its own id: clubs from 1000 up, nations below.
 std::string SideName(int32_t id)
 {
-    return id >= FIRST_TEAM_ID ? ClubName(id) : NationName(id);
+    return id >= FIRST_TEAM_ID ? ClubName(id) : ListNationName(id);
 }
 
 // A finished match's side: clubs in the domestic competitions; in the
@@ -233,9 +233,9 @@ std::string CMatchListRow::TeamsText() const
     if (id == COMPID_TEST_RANKING || id == COMPID_ODI_RANKING)
         return "";
     if (id > COMPID_TOUR_4DAY)
-        return NationName(mi_firstTeamId) + " v " + NationName(mi_secondTeamId);
+        return ListNationName(mi_firstTeamId) + " v " + ListNationName(mi_secondTeamId);
     if (id >= COMPID_TOUR_3DAY)
-        return ClubName(mi_firstTeamId) + " v " + NationName(mi_secondTeamId);
+        return ClubName(mi_firstTeamId) + " v " + ListNationName(mi_secondTeamId);
     return ClubName(mi_firstTeamId) + " v " + ClubName(mi_secondTeamId);
 }
 

@@ -27,11 +27,6 @@
 
 namespace {
 
-// The country whose clubs play the April seasons; every other country's
-// clubs play the October seasons.
-constexpr int32_t APRIL_SEASON_COUNTRY = 2;
-
-
 // A player likes an offer enough to agree to it from this weight up.
 constexpr float AGREEING_WEIGHT = 50.0f;
 
@@ -72,8 +67,6 @@ enum MoveFailure : int {
     MOVE_OVERSEAS_LIMIT = 1,
     MOVE_SUBSTITUTE_LIMIT = 2,
 };
-
-bool PlaysAprilSeason(int32_t countryId) { return countryId == APRIL_SEASON_COUNTRY; }
 
 // His team and contract for the season of a club of the given country.
 int32_t& SeasonTeam(CPlayer& player, int32_t countryId)

@@ -7,6 +7,7 @@
 #include "world/GameRand.h"
 #include "world/Player.h"
 #include "world/SmallRoutines.h"
+#include "world/Team.h"
 #include "world/TransferOffer.h"
 #include "world/WorldTables.h"
 
@@ -17,10 +18,6 @@
 
 namespace {
 
-// The country whose clubs play in the April seasons (even season ids);
-// every other country's clubs play in the October seasons.
-constexpr int32_t APRIL_SEASON_COUNTRY = 2;
-
 // A player starts his asking from this wage, and a demand never falls
 // below it before the random cut.
 constexpr float BASE_WAGE = 12000.0f;
@@ -28,8 +25,6 @@ constexpr float BASE_WAGE = 12000.0f;
 // The countries whose players are reluctant to sign for a club of any other
 // country.
 constexpr int32_t MAJOR_NATIONS[] = {1, 2, 4, 6, 8};
-
-bool PlaysAprilSeason(int32_t countryId) { return countryId == APRIL_SEASON_COUNTRY; }
 
 bool IsMajorNation(int32_t countryId)
 {

@@ -15,6 +15,9 @@ KB_PACKAGES=(
 
 kb_jobs() { nproc 2>/dev/null || echo 2; }
 
+# Prints a phase's heading with the minutes and seconds since the script began.
+kb_phase() { printf '== %s (at %dm%02ds)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60)); }
+
 # Installs whichever of KB_PACKAGES is missing (apt-get update once first).
 kb_install_packages() {
   local missing=() pkg

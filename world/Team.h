@@ -27,6 +27,11 @@ struct CCoachListEntry {
     friend bool operator==(const CCoachListEntry&, const CCoachListEntry&) = default;
 };
 
+// The country whose clubs play in the April seasons (even season ids);
+// every other country's clubs play in the October seasons.
+inline constexpr int32_t APRIL_SEASON_COUNTRY = 2;
+inline bool PlaysAprilSeason(int32_t countryId) { return countryId == APRIL_SEASON_COUNTRY; }
+
 // A domestic side.
 struct CTeam {
     static constexpr int SQUAD_SLOTS = 40;

@@ -20,9 +20,6 @@ CMatchPopupEvent g_shownEvent;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-
 // The two layouts: the popup's rectangle and its OK button inside it.
 void UseSmallLayout()
 {

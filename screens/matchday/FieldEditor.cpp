@@ -25,9 +25,6 @@ int32_t g_dragFielder = 0;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-
 // The ground picture's corner in the window; field coordinates are pixels
 // of that picture.
 constexpr int FIELD_LEFT = 30;

@@ -69,9 +69,7 @@ constexpr float BALL_LIMIT_Y = 556.0f;
 // wicket and eight fielders (the ninth fielder and the umpires stay).
 constexpr int MARKERS_RESET = 13;
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
 constexpr uint32_t BLACK = 0xFF000000u;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t PROGRESS_RED = 0xFFB40000u;
 
 // Fielding positions whose fielder's name goes above him (he stands near

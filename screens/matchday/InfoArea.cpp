@@ -23,9 +23,6 @@ int32_t g_bowlingRowSlots[BOWLING_ROW_COUNT] = {};
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-constexpr uint32_t GREY = 0xFFCDCDCDu;
 constexpr uint32_t DIM_GREY = 0xFF9B9B9Bu;
 constexpr uint32_t NOT_OUT_YELLOW = 0xFFFAFA00u;
 constexpr uint32_t DISMISSED_GREY = 0xFFDCDCDCu;

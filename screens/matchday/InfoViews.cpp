@@ -29,8 +29,6 @@ int32_t g_otherScoresFirst = 0;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t NOTE_COLOUR = 0xFFCDCD00u;
 constexpr uint32_t EVEN_ROW = 0xFF131313u;
 constexpr uint32_t ODD_ROW = 0xFF0A0A0Au;

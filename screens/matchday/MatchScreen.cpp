@@ -207,8 +207,6 @@ int32_t BowlModeDelay(int32_t bowlMode, bool overEnded)
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t GREEN = 0xFF00C800u;
 
 // A text wrapped in a rectangle.

@@ -43,8 +43,6 @@ int32_t g_planEditBatsman = 0;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t EFFORT_ON = 0xFF00FF00u;
 constexpr uint32_t EFFORT_OFF = 0xFFC80000u;
 

@@ -175,8 +175,6 @@ void PlayerPanel_Open(int32_t kind)
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t LIGHT_GREY = 0xFFCDCDCDu;
 constexpr uint32_t SKILL_TRACK = 0xFFCDCDCDu;
 constexpr uint32_t SKILL_BAR = 0xFF7D0000u;

@@ -55,8 +55,6 @@ CSprite* g_scorecardPitchPicture = nullptr;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t NOT_OUT_YELLOW = 0xFFFAFA00u;
 constexpr uint32_t DISMISSED_GREY = 0xFFDCDCDCu;
 constexpr uint32_t LABEL_GREY = 0xFFCDCDCDu;

@@ -25,9 +25,6 @@
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-constexpr uint32_t GREY = 0xFFCDCDCDu;
 constexpr uint32_t DIM_GREY = 0xFF9B9B9Bu;
 constexpr uint32_t BAR_TRACK = 0xFF000000u;
 constexpr uint32_t FIT = 0xFF00E600u;

@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-constexpr uint32_t GREY = 0xFFCDCDCDu;
 constexpr uint32_t OVERVIEW_SHADE = 0xFF0F0F0Fu;
 
 // Names are fitted to their cells (cut with "..." when longer): a player's

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t FITNESS_BAND = 0xFF141414u;
 constexpr uint32_t AGGRESSION_BAND = 0xFF232323u;
 constexpr uint32_t PLAN_BAND = 0xFF1E1E1Eu;
@@ -40,7 +38,6 @@ constexpr int COUNTER_X = 175;
 constexpr int COUNTER_GAP = 4;
 constexpr int PLAN_NAME_X = 95;
 constexpr int PLAN_NAME_WIDTH = 110;
-
 
 // A bar's length in whole pixels: the value truncated toward zero. A value
 // from a damaged save that does not compare draws nothing, and a huge one

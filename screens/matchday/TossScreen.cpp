@@ -39,9 +39,6 @@ CPanel g_tossScreenPanel;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-
 // The team sheets: the home eleven's column and the away eleven's.
 constexpr int SHEET_X[2] = {550, 750};
 constexpr int SHEET_TOP = 212;
@@ -60,7 +57,7 @@ constexpr int WAITING_TEXT_BOTTOM = 638;
 CButton** const BUTTONS[5] = {&g_tossContinueButton, &g_tossMainMenuButton, &g_tossCoinButton, &g_tossBatButton,
                               &g_tossBowlButton};
 
-CButton* MakeButton(int x, int y, int w, int h, const char* caption, bool disabled, bool hidden)
+CButton* MakeTossButton(int x, int y, int w, int h, const char* caption, bool disabled, bool hidden)
 {
     CButton* b = new CButton();
     b->SetRect(x, y, w, h);
@@ -320,11 +317,11 @@ void TossScreen_Enter()
     g_tossState = TOSS_NOT_DONE;
     g_tossChoice = TOSS_CHOICE_NONE;
 
-    g_tossContinueButton = MakeButton(895, 735, 110, 20, "Continue", true, false);
-    g_tossMainMenuButton = MakeButton(20, 735, 110, 20, "Main Menu", true, InSeriesMode());
-    g_tossCoinButton = MakeButton(250, 640, 220, 20, "Do Coin Toss", false, false);
-    g_tossBatButton = MakeButton(232, 640, 100, 20, "Bat", true, true);
-    g_tossBowlButton = MakeButton(372, 640, 100, 20, "Bowl", true, true);
+    g_tossContinueButton = MakeTossButton(895, 735, 110, 20, "Continue", true, false);
+    g_tossMainMenuButton = MakeTossButton(20, 735, 110, 20, "Main Menu", true, InSeriesMode());
+    g_tossCoinButton = MakeTossButton(250, 640, 220, 20, "Do Coin Toss", false, false);
+    g_tossBatButton = MakeTossButton(232, 640, 100, 20, "Bat", true, true);
+    g_tossBowlButton = MakeTossButton(372, 640, 100, 20, "Bowl", true, true);
     for (CButton** b : BUTTONS)
         g_tossScreenPanel.AddWidget(*b);
 

@@ -28,12 +28,9 @@ namespace {
 
 using office::Clicked;
 using office::HeadingFont;
-using office::MakeButton;
 using office::ServedCoach;
 using office::TextFont;
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 // A headline whose item still waits for the coach's decision.
 constexpr uint32_t AWAITING_ORANGE = 0xFFC08300u;
 
@@ -160,8 +157,8 @@ void MainScreen_Enter()
     g_homeTitleBar = new CTitleBar();
     g_homeTitleBar->SetRect(203, 295, 820, 21);
     g_homeTitleBar->SetCaption("News Headlines");
-    g_homePositiveButton = MakeButton(220, 610, 200, 20, "Positive", "Respond positively to this piece of news");
-    g_homeNegativeButton = MakeButton(430, 610, 200, 20, "Negative", "Respond negatively to this piece of news");
+    g_homePositiveButton = NewButton(220, 610, 200, 20, "Positive", "Respond positively to this piece of news");
+    g_homeNegativeButton = NewButton(430, 610, 200, 20, "Negative", "Respond negatively to this piece of news");
     g_homePagePanel.AddWidget(&g_newsTextPanel);
     g_homePagePanel.AddWidget(g_homeTitleBar);
     g_homePagePanel.AddWidget(g_homePositiveButton);

@@ -20,15 +20,6 @@ CUserCoach* ServedCoach()
 CFont* TextFont() { return g_pGame ? &g_pGame->m_titleFont : nullptr; }
 CFont* HeadingFont() { return g_pGame ? &g_pGame->m_heavyFont : nullptr; }
 
-CButton* MakeButton(int x, int y, int width, int height, const char* caption, const char* hint)
-{
-    CButton* b = new CButton();
-    b->SetRect(x, y, width, height);
-    b->SetCaption(caption);
-    b->SetHint(hint);
-    return b;
-}
-
 bool Clicked(CButton* b)
 {
     if (!b || b->mi_state != WIDGET_CLICKED)

@@ -15,9 +15,6 @@ CUserCoach* ServedCoach();
 CFont* TextFont();
 CFont* HeadingFont();
 
-// A button at its place with its caption and hint.
-CButton* MakeButton(int x, int y, int width, int height, const char* caption, const char* hint);
-
 // True once for each click on the button: the click is taken.
 bool Clicked(CButton* b);
 

@@ -34,9 +34,6 @@ using office::HeadingFont;
 using office::ServedCoach;
 using office::TextFont;
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-constexpr uint32_t GREY = 0xFFCDCDCDu;
 constexpr uint32_t PANEL_EDGE = 0xFF003200u;
 constexpr uint32_t PANEL_FILL = 0xFF006400u;
 // A slot without a player who can play.
@@ -181,7 +178,7 @@ void TeamScreen_Enter()
     g_teamTitleBar = new CTitleBar();
     g_teamTitleBar->SetRect(205, 125, 816, 25);
     g_teamAutoSelectButton =
-        office::MakeButton(782, 173, 150, 20, "Auto Selection", "Ask your assistant to select the team");
+        NewButton(782, 173, 150, 20, "Auto Selection", "Ask your assistant to select the team");
     g_teamPagePanel.AddWidget(g_teamTitleBar);
     g_teamPagePanel.AddWidget(g_teamAutoSelectButton);
     TeamScreen_Layout();

@@ -42,8 +42,6 @@ CPanel g_nameEditorPanel;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 // The selected player's row when he was made from a retired player.
 constexpr uint32_t DULL_YELLOW = 0xFFCDCD00u;
 
@@ -70,14 +68,6 @@ std::string ForumLine()
 CFont* GameFont(CFont CGame::* font) { return g_pGame ? &(g_pGame->*font) : nullptr; }
 
 bool Clicked(const CWidget* w) { return w && w->mi_state == WIDGET_CLICKED; }
-
-CButton* MakeButton(int x, int y, int width, int height, const char* caption)
-{
-    auto* b = new CButton();
-    b->SetRect(x, y, width, height);
-    b->SetCaption(caption);
-    return b;
-}
 
 // The boxes take texts longer than the player's fields; the cut is made
 // when the names are stored.
@@ -281,7 +271,7 @@ void DataEditorScreen_Enter()
         page->mb_visible = 0;
     }
     w.m_searchBox = MakeTextBox(820, 40, 120, 30);
-    w.m_search = MakeButton(820, 10, 120, 20, "Search");
+    w.m_search = NewButton(820, 10, 120, 20, "Search");
 
     w.m_scrollBar = new CScrollBar();
     w.m_scrollBar->mb_horizontal = 0;
@@ -298,17 +288,17 @@ void DataEditorScreen_Enter()
     w.m_firstName = MakeTextBox(650, 150, 250, 30);
     w.m_initials = MakeTextBox(650, 182, 250, 30);
     w.m_surname = MakeTextBox(650, 214, 250, 30);
-    w.m_mainMenu = MakeButton(10, 740, 110, 20, "Main Menu");
+    w.m_mainMenu = NewButton(10, 740, 110, 20, "Main Menu");
 
-    w.m_save = MakeButton(900, 20, 80, 30, "Save");
+    w.m_save = NewButton(900, 20, 80, 30, "Save");
     w.m_helpWindow = MakeWindow(100, 100, 500, 400, "Help on Ratings");
     w.m_helpWindow->mb_visible = 0;
     w.m_helpWindow->m_drawCallback = DrawHelpOnRatings;
-    w.m_helpOk = MakeButton(150, 300, 200, 30, "Ok");
+    w.m_helpOk = NewButton(150, 300, 200, 30, "Ok");
     w.m_helpWindow->AddChild(w.m_helpOk);
     w.m_selectionsWindow = MakeWindow(100, 100, 500, 400, "International selections");
     w.m_selectionsWindow->mb_visible = 0;
-    w.m_selectionsOk = MakeButton(150, 300, 200, 30, "Ok");
+    w.m_selectionsOk = NewButton(150, 300, 200, 30, "Ok");
     w.m_selectionsWindow->AddChild(w.m_selectionsOk);
 
     for (CWindow* page : w.m_pages)

@@ -29,9 +29,6 @@ bool (*g_exitSaveCareer)() = SaveThroughGame;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-
 // The two lines naming where the larger game can be had.
 constexpr const char* WEB_SITE_LINE = "https://www.example.com/kestrelbay/";
 constexpr const char* TRIAL_LINE = "To download a free trial version";
@@ -90,14 +87,6 @@ constexpr int FLAG_ROW_Y[2] = {460, 510};
 
 CButton** const BUTTONS[3] = {&g_exitSaveButton, &g_exitNoSaveButton, &g_exitContinueButton};
 
-CButton* MakeButton(int x, int y, int width, int height, const char* caption)
-{
-    CButton* b = new CButton();
-    b->SetRect(x, y, width, height);
-    b->SetCaption(caption);
-    return b;
-}
-
 bool Clicked(const CButton* b) { return b && b->mi_state == WIDGET_CLICKED; }
 
 // The page as a picture index, 0..2, whatever the counter holds.
@@ -143,11 +132,11 @@ void ExitScreen_Enter()
     // A missing picture leaves the page black behind its texts.
     g_exitAdvertPicture->LoadFromFile(GameFilePath(res::EXIT_PAGE_PICTURES[PageIndex()]));
 
-    g_exitSaveButton = MakeButton(370, 650, 300, 23, "Exit and save your current game");
+    g_exitSaveButton = NewButton(370, 650, 300, 23, "Exit and save your current game");
     if (g_exitFromMenu)
         g_exitSaveButton->Disable();
-    g_exitNoSaveButton = MakeButton(719, 650, 300, 23, "Exit without saving");
-    g_exitContinueButton = MakeButton(370, 650, 649, 23, "Continue...");
+    g_exitNoSaveButton = NewButton(719, 650, 300, 23, "Exit without saving");
+    g_exitContinueButton = NewButton(370, 650, 649, 23, "Continue...");
     if (g_exitAdvertPage >= EXIT_PAGE_LAST) {
         g_exitScreenPanel.AddWidget(g_exitSaveButton);
         g_exitScreenPanel.AddWidget(g_exitNoSaveButton);

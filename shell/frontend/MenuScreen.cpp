@@ -35,8 +35,6 @@ uint8_t g_menuInputReleased = 0;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 // A save's caption field holds 99 characters and its terminating zero.
 constexpr size_t SAVE_CAPTION_CHARS = 99;
 
@@ -59,16 +57,6 @@ constexpr CMenuLine RIGHT_LINES[] = {
     {200, MENU_FREE_TRIAL_TEXT},
     {225, "Be managing Australia in Test Matches and ODIs in moments..."},
 };
-
-CButton* MakeButton(int x, int y, int w, int h, const char* caption, const char* hint)
-{
-    auto* b = new CButton();
-    b->SetRect(x, y, w, h);
-    b->SetCaption(caption);
-    if (hint)
-        b->SetHint(hint);
-    return b;
-}
 
 bool Clicked(const CButton* b)
 {
@@ -211,18 +199,18 @@ void MenuScreen_Enter()
     w.m_loadWindow->mb_onTop = 1;
     w.m_loadWindow->mb_visible = 0;
     w.m_loadWindow->m_drawCallback = LoadWindow_Draw;
-    w.m_windowLoad = MakeButton(75, 165, 150, 23, "Load Game", nullptr);
-    w.m_windowCancel = MakeButton(375, 165, 150, 23, "Cancel", nullptr);
+    w.m_windowLoad = NewButton(75, 165, 150, 23, "Load Game", nullptr);
+    w.m_windowCancel = NewButton(375, 165, 150, 23, "Cancel", nullptr);
     w.m_saveList = new CDropDown();
     w.m_saveList->SetRect(20, 60, 560, 30);
 
-    w.m_newGame = MakeButton(387, 289, 250, 23, "New Game", "Begin a Kestrelbay Cup Manager Career");
-    w.m_loadGame = MakeButton(387, 339, 250, 23, "Load Game", "Load a previously saved game");
-    w.m_exit = MakeButton(387, 389, 250, 23, "Exit", "Exit Kestrelbay Cup Manager");
-    w.m_series = MakeButton(387, 309, 250, 23, "Play International Series",
+    w.m_newGame = NewButton(387, 289, 250, 23, "New Game", "Begin a Kestrelbay Cup Manager Career");
+    w.m_loadGame = NewButton(387, 339, 250, 23, "Load Game", "Load a previously saved game");
+    w.m_exit = NewButton(387, 389, 250, 23, "Exit", "Exit Kestrelbay Cup Manager");
+    w.m_series = NewButton(387, 309, 250, 23, "Play International Series",
                             "Play an international series between two countries");
-    w.m_nameEditor = MakeButton(387, 449, 250, 23, "Name Editor", "Edit player names");
-    w.m_network = MakeButton(387, 439, 250, 23, "Network Game", "Begin a new game");
+    w.m_nameEditor = NewButton(387, 449, 250, 23, "Name Editor", "Edit player names");
+    w.m_network = NewButton(387, 439, 250, 23, "Network Game", "Begin a new game");
 
     // The window goes onto the panel before its children, which take the
     // window's panel as their owner.

@@ -80,14 +80,9 @@ void ReleaseView2DSprites()
     }
 }
 
-std::unique_ptr<CButton> MakeButton(int x, int y, int width, int height, const char* caption, const char* hint)
+std::unique_ptr<CButton> OwnedButton(int x, int y, int width, int height, const char* caption, const char* hint)
 {
-    auto button = std::make_unique<CButton>();
-    button->SetRect(x, y, width, height);
-    button->SetCaption(caption);
-    if (hint)
-        button->SetHint(hint);
-    return button;
+    return std::unique_ptr<CButton>(NewButton(x, y, width, height, caption, hint));
 }
 
 std::unique_ptr<CTickBox> MakeTickBox(int x, int y)
@@ -402,25 +397,25 @@ bool CGame::CreateResources()
     RegisterScreens();
 
     CShellControls& c = g_shellControls;
-    c.m_continue = MakeButton(895, 737, 110, 20, "Continue", "Allow time to pass");
-    c.m_options = MakeButton(10, 650, 165, 20, "Options", "Configure your game experience");
-    c.m_exit = MakeButton(10, 685, 165, 20, "Save & Exit", "Save then return to desktop");
+    c.m_continue = OwnedButton(895, 737, 110, 20, "Continue", "Allow time to pass");
+    c.m_options = OwnedButton(10, 650, 165, 20, "Options", "Configure your game experience");
+    c.m_exit = OwnedButton(10, 685, 165, 20, "Save & Exit", "Save then return to desktop");
     c.m_exit->SetCaption("Exit");
-    c.m_news = MakeButton(10, 90, 165, 20, "News", "View latest news");
-    c.m_squad = MakeButton(10, 125, 165, 20, "Squad", "View team details");
-    c.m_cup = MakeButton(10, 160, 165, 20, "Kestrelbay Cup", "View Kestrelbay Cup Data");
-    c.m_playerSearch = MakeButton(10, 195, 165, 20, "Player Search", "Perform a detailed search for players");
-    c.m_records = MakeButton(10, 230, 165, 20, "Records", "View records for one day cricket");
+    c.m_news = OwnedButton(10, 90, 165, 20, "News", "View latest news");
+    c.m_squad = OwnedButton(10, 125, 165, 20, "Squad", "View team details");
+    c.m_cup = OwnedButton(10, 160, 165, 20, "Kestrelbay Cup", "View Kestrelbay Cup Data");
+    c.m_playerSearch = OwnedButton(10, 195, 165, 20, "Player Search", "Perform a detailed search for players");
+    c.m_records = OwnedButton(10, 230, 165, 20, "Records", "View records for one day cricket");
 
     c.m_recordMenu = std::make_unique<CPopupMenu>();
     c.m_recordMenu->mi_width = 350;
     for (const CRecordMenuRow& row : RECORD_MENU_ROWS)
         c.m_recordMenu->AddRowWithIcon(row.ms_text, row.mi_id, mv_loadedSprites[RECORD_MENU_ICON].get());
 
-    c.m_jobs = MakeButton(10, 615, 165, 20, "Jobs", nullptr);
-    c.m_gotoNextMatch = MakeButton(430, 737, 165, 20, "Goto Next Match", nullptr);
-    c.m_back = MakeButton(654, 737, 60, 20, "<", nullptr);
-    c.m_forward = MakeButton(724, 737, 60, 20, ">", nullptr);
+    c.m_jobs = OwnedButton(10, 615, 165, 20, "Jobs", nullptr);
+    c.m_gotoNextMatch = OwnedButton(430, 737, 165, 20, "Goto Next Match", nullptr);
+    c.m_back = OwnedButton(654, 737, 60, 20, "<", nullptr);
+    c.m_forward = OwnedButton(724, 737, 60, 20, ">", nullptr);
 
     c.m_optionsWindow = std::make_unique<CWindow>();
     c.m_optionsWindow->SetRect(262, 259, 500, 250);
@@ -429,7 +424,7 @@ bool CGame::CreateResources()
     c.m_optionsWindow->mb_onTop = 1;
     c.m_optionsWindow->m_drawCallback = DrawOptionsWindowLabels;
     m_shellFramePanel.AddWidget(c.m_optionsWindow.get());
-    c.m_optionsDone = MakeButton(190, 190, 120, 20, "Done", nullptr);
+    c.m_optionsDone = OwnedButton(190, 190, 120, 20, "Done", nullptr);
     c.m_autosaveTick = MakeTickBox(20, 50);
     c.m_soundsTick = MakeTickBox(20, 90);
     c.m_optionsWindow->AddChild(c.m_optionsDone.get());

@@ -45,8 +45,6 @@ CPanel g_setupGamePanel;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t ROW_SHADE = 0xFF232323u;
 
 // The team rows: 400 x 49 click areas 50 pixels apart; the badge and the
@@ -181,12 +179,10 @@ void StartCareer()
     // has changed yet, no half-made career is left behind, and Continue can
     // simply be tried again.
     if (!CreateNewPlayerHistoryFiles(g_savesFolder)) {
-        char text[MESSAGE_TEXT_SIZE];
-        std::snprintf(text, sizeof text,
-                      "The new career could not be started: the player history files could not be written in the "
-                      "saves folder \"%s\".",
-                      g_savesFolder);
-        QueueMessageBox(text, MESSAGE_OK);
+        const std::string text =
+            "The new career could not be started: the player history files could not be written in the "
+            "saves folder \"" + std::string(g_savesFolder) + "\".";
+        QueueMessageBox(text.c_str(), MESSAGE_OK);
         return;
     }
 

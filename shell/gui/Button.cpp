@@ -94,3 +94,13 @@ void CButton::Draw()
     CFont* font = mi_style == BUTTON_NAV_LARGE ? LargeNavFont() : CaptionFont();
     DrawWidgetText(mi_textX + l.mi_dx, mi_textY + l.mi_dy, ALIGN_CENTRE, colour, font, ms_caption);
 }
+
+CButton* NewButton(int x, int y, int width, int height, const char* caption, const char* hint)
+{
+    auto* b = new CButton();
+    b->SetRect(x, y, width, height);
+    b->SetCaption(caption);
+    if (hint)
+        b->SetHint(hint);
+    return b;
+}

@@ -21,6 +21,10 @@ public:
     void Reset(uint8_t left, uint8_t right) override;
 };
 
+// A new general button at (x, y) of the given size, with its caption and,
+// when one is given, its hint. The caller owns it.
+CButton* NewButton(int x, int y, int width, int height, const char* caption, const char* hint = nullptr);
+
 // The button's mouse steps, shared with the tick box and the hot spot's
 // Reset: true when the call completed a click.
 bool ButtonMouse(CWidget& widget, int x, int y, uint8_t left);

@@ -10,6 +10,11 @@
 constexpr int CANVAS_WIDTH = 1024;
 constexpr int CANVAS_HEIGHT = 768;
 
+// Colours every screen draws its texts in (0xAARRGGBB).
+inline constexpr uint32_t WHITE = 0xFFFFFFFFu;
+inline constexpr uint32_t YELLOW = 0xFFFFFF00u;
+inline constexpr uint32_t GREY = 0xFFCDCDCDu;
+
 // A clip rectangle, half-open: x in [x1, x2), y in [y1, y2).
 struct CClipRect {
     int x1 = 0;

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <string>
 
+namespace clubsquadstest {
+
 namespace {
 
 constexpr int FOREIGN_NATION = 9;  // no rule lets its players represent TEST_NATION
@@ -496,3 +498,5 @@ TEST(ClubSquadsGeneratedWorld, StartUpGivesEveryClubHalfItsBalanceAndSixteenPlay
 }
 
 } // namespace
+
+} // namespace clubsquadstest

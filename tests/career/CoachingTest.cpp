@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+namespace coachingtest {
+
 namespace {
 
 using CoachingTest = CoachingWorldTest;
@@ -760,3 +762,5 @@ TEST_F(CoachingTest, SixtySeasonsKeepNewCoachesYoungAndClubPostsFilled)
 }
 
 } // namespace
+
+} // namespace coachingtest

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace competitionresultstest {
+
 namespace {
 
 constexpr int32_t HOME = 1201;
@@ -426,3 +428,5 @@ TEST_F(CompetitionResultsTest, MissingClubOrRowLeavesOnlyThatSideOut)
     ASSERT_EQ(CareerProblems().size(), 1u);
     EXPECT_TRUE(AnyProblemContains("club 1205 has no table row"));
 }
+
+} // namespace competitionresultstest

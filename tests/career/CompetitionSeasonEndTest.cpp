@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+namespace competitionseasonendtest {
+
 namespace {
 
 class CompetitionSeasonEndTest : public CompetitionWorldTest {
@@ -598,3 +600,5 @@ TEST_F(CompetitionSeasonEndTest, ChampionWithoutACoachOrWithAMissingOneGetsNoTro
 }
 
 } // namespace
+
+} // namespace competitionseasonendtest

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace competitionstarttest {
+
 namespace {
 
 using Pair = std::pair<int32_t, int32_t>; // home, away
@@ -628,3 +630,5 @@ TEST_F(CompetitionStartTest, PromotionIsSkippedWhenAPartnerIsMissingOrTooSmall)
     EXPECT_EQ(TeamList(*FindCompetition(47)), Range(1901, 8));
     EXPECT_EQ(FindCompetition(48)->mi_teamIds[1], 1302);
 }
+
+} // namespace competitionstarttest

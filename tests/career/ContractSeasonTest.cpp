@@ -15,6 +15,8 @@
 #include <ostream>
 #include <vector>
 
+namespace contractseasontest {
+
 namespace {
 
 constexpr int APRIL_NATION = 2;
@@ -562,3 +564,5 @@ TEST_F(ContractSeasonTest, ComputerClubsReleaseWithoutNews)
 }
 
 } // namespace
+
+} // namespace contractseasontest

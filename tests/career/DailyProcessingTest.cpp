@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace dailyprocessingtest {
+
 namespace {
 
 constexpr int32_t EVENT_START = 0, EVENT_END = 1, EVENT_QUARTERS = 2, EVENT_SEMIS = 3, EVENT_FINAL = 4;
@@ -630,3 +632,5 @@ TEST_F(DailyProcessingTest, TheDaysMarksOfEveryUserCoachAreCleared)
 }
 
 } // namespace
+
+} // namespace dailyprocessingtest

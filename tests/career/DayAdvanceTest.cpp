@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace dayadvancetest {
+
 namespace {
 
 CMatch& OnlyLiveMatch()
@@ -650,3 +652,5 @@ TEST_F(DayWorldTest, DamagedDayStateNeverStallsTheDay)
     EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCOREBOARD);
     EXPECT_TRUE(CareerProblems().empty());
 }
+
+} // namespace dayadvancetest

@@ -17,6 +17,8 @@
 
 #include <unistd.h>
 
+namespace endofdaytest {
+
 namespace {
 
 constexpr int32_t LEAGUE = 10;
@@ -519,3 +521,5 @@ TEST(SaveSeamTest, ReplaceFileSafelyRenamesTheFinishedFileOrLeavesTheOldOne)
 }
 
 } // namespace
+
+} // namespace endofdaytest

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace fixturestest {
+
 using FixturesTest = CompetitionWorldTest;
 
 // Names come from each side's own table, by its own id; an id that is
@@ -52,3 +54,5 @@ TEST_F(FixturesTest, AddFixtureDropsUndecidedAndSameSideFixtures)
     EXPECT_EQ(FindFixture(1), &g_Fixtures[0]);
     EXPECT_EQ(FindFixture(2), nullptr);
 }
+
+} // namespace fixturestest

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace grouptournamenttest {
+
 namespace {
 
 constexpr int32_t HOST = 1;
@@ -908,3 +910,5 @@ TEST_F(GroupSquadTypes, TypesFourAndFiveWorkAsAGroupOneDaySquad)
         EXPECT_EQ(nation.mi_squadType, type);
     }
 }
+
+} // namespace grouptournamenttest

@@ -15,6 +15,8 @@
 #include <tuple>
 #include <vector>
 
+namespace injurynewstest {
+
 namespace {
 
 constexpr int32_t APRIL_CLUB = 1001;
@@ -249,3 +251,5 @@ TEST_F(InjuryNewsTest, AnItemMadeWithoutItsInjuryReadsThePlayersOwn)
 }
 
 } // namespace
+
+} // namespace injurynewstest

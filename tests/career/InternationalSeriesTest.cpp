@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace internationalseriestest {
+
 namespace {
 
 class InternationalSeriesTest : public CompetitionWorldTest {
@@ -828,3 +830,5 @@ TEST_F(InternationalSeriesTest, ClearTailKeepsOnlyTheSeriesAndItsSides)
 }
 
 } // namespace
+
+} // namespace internationalseriestest

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace listtextstest {
+
 using ListTextsTest = ListWorldTest;
 
 namespace {
@@ -467,3 +469,5 @@ TEST_F(ListTextsTest, DamagedMatchGoesThroughEveryCategoryAndText)
     EXPECT_EQ(row.ResultText(), "-");
     EXPECT_EQ(row.OutcomeForTeam(1999), "Won");
 }
+
+} // namespace listtextstest

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <string>
 
+namespace matchcreationtest {
+
 namespace {
 
 constexpr int32_t NATION = 1;
@@ -244,3 +246,5 @@ TEST_F(MatchCreationTest, FixturesThatCanMakeNoMatchAreMarkedAndReported)
     EXPECT_TRUE(g_LiveMatches.empty());
     EXPECT_EQ(CareerProblems().size(), 1u);
 }
+
+} // namespace matchcreationtest

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+namespace matchlisttest {
+
 namespace {
 
 std::string DayText(const CDate& d)
@@ -249,3 +251,5 @@ TEST_F(ListWorldTest, FinishedMatchLookupHasACheckedForm)
     CollectMatchListRows(CMatchFilter(), rows);
     EXPECT_EQ(rows.size(), 2u);
 }
+
+} // namespace matchlisttest

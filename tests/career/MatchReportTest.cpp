@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace matchreporttest {
+
 namespace {
 
 constexpr int32_t LEAGUE = 10;
@@ -281,3 +283,5 @@ TEST_F(MatchReportTest, EveryUserCoachGetsABookedMatchsReport)
 }
 
 } // namespace
+
+} // namespace matchreporttest

@@ -5,6 +5,8 @@
 
 #include "career/DailyUpdates.h"
 
+namespace monthendtest {
+
 namespace {
 
 constexpr float ONE_TWELFTH = 0.083333336f;
@@ -143,3 +145,5 @@ TEST_F(MonthEndTest, TheMorningPaysOnThe28thOnly)
 }
 
 } // namespace
+
+} // namespace monthendtest

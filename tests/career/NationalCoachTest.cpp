@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace nationalcoachtest {
+
 namespace {
 
 using NationalCoachTest = CoachingWorldTest;
@@ -330,3 +332,5 @@ TEST_F(NationalMarketTest, HumanCandidatesGetOffersFromLeadingSidesOnly)
 }
 
 } // namespace
+
+} // namespace nationalcoachtest

@@ -7,7 +7,7 @@
 #include <functional>
 #include <tuple>
 
-namespace {
+namespace nationalsquadstest {
 
 // A nation's candidates by role, each group best first.
 struct CPool {
@@ -69,8 +69,6 @@ std::vector<int> First(const std::vector<int>& list, size_t count)
 {
     return std::vector<int>(list.begin(), list.begin() + static_cast<long>(std::min(count, list.size())));
 }
-
-} // namespace
 
 // ---------------------------------------------------------- selection lists
 
@@ -549,3 +547,5 @@ TEST_F(NationalSquads, AllCountrySquadsAtStartUp)
     EXPECT_TRUE(g_Countries[3].mv_testSelection.empty());
     EXPECT_EQ(g_Countries[3].mi_eleven[0], -1);
 }
+
+} // namespace nationalsquadstest

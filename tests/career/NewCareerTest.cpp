@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace newcareertest {
+
 namespace {
 
 constexpr int OTHER_NATION = 8;
@@ -328,3 +330,5 @@ TEST(NewCareerWorldTest, TheGeneratedWorldStartsWithFullElevens)
 }
 
 } // namespace
+
+} // namespace newcareertest

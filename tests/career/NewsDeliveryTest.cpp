@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace newsdeliverytest {
+
 namespace {
 
 class NewsDelivery : public ::testing::Test {
@@ -367,3 +369,5 @@ TEST_F(NewsDelivery, ATournamentStartLeavesTheWorldAsItWas)
 }
 
 } // namespace
+
+} // namespace newsdeliverytest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace newsrepliestest {
+
 namespace {
 
 const std::string ACCEPTED = "The job offer was accepted.";
@@ -588,3 +590,5 @@ TEST_F(DayWorldTest, ARefusedSquadHoldsTheDayUntilAValidOneIsNamed)
 }
 
 } // namespace
+
+} // namespace newsrepliestest

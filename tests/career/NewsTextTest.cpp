@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace newstexttest {
+
 namespace {
 
 // ------------------------------------------------------------ the table
@@ -644,3 +646,5 @@ TEST_F(NewsTextTest, DeliveryDrawsOncePerListAndHeadlineFirst)
 }
 
 } // namespace
+
+} // namespace newstexttest

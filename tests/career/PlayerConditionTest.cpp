@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace playerconditiontest {
+
 namespace {
 
 class PlayerConditionTest : public CoachingWorldTest {
@@ -327,3 +329,5 @@ TEST_F(PlayerConditionTest, OnlyRealSquadPlayersCount)
 }
 
 } // namespace
+
+} // namespace playerconditiontest

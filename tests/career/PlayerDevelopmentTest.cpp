@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+namespace playerdevelopmenttest {
+
 namespace {
 
 // The fixture's calendar stands on 1 April 2006; a birthday on 1 January
@@ -482,3 +484,5 @@ TEST_F(PlayerDevelopmentTest, SeasonEndRetiresRegeneratesPicksAndDevelops)
     // (95 - 70) / 8 = 3.125.
     EXPECT_EQ(g_Players[static_cast<size_t>(squad[1])].mi_frontFoot, frontFootBefore + 3);
 }
+
+} // namespace playerdevelopmenttest

@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+namespace savechecktest {
+
 namespace {
 
 // Checks the world after every call of the day advance.
@@ -403,3 +405,5 @@ TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstTheFilesNations)
 }
 
 } // namespace
+
+} // namespace savechecktest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace savecoachestest {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -647,3 +649,5 @@ TEST(SaveCoachesTest, AWholeTextMustContinueItsBlocksText)
 }
 
 } // namespace
+
+} // namespace savecoachestest

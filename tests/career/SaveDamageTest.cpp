@@ -30,6 +30,8 @@
 
 #include <unistd.h>
 
+namespace savedamagetest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -391,3 +393,5 @@ TEST_F(SaveDamageTest, EachDamageIsRefusedNamingBlockAndFieldOrPlaysFiveDaysClea
 }
 
 } // namespace
+
+} // namespace savedamagetest

@@ -41,6 +41,8 @@
 
 #include <unistd.h>
 
+namespace savegametest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -928,3 +930,5 @@ TEST_F(SaveGameTest, TheInstalledWriterSavesTheAutosaveInTheSavesFolder)
 }
 
 } // namespace
+
+} // namespace savegametest

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace savematchestest {
+
 namespace {
 
 using MatchList = std::vector<std::unique_ptr<CMatch>>;
@@ -560,7 +562,7 @@ bool AtPoint(const CMatch& m, Point p)
 }
 
 // Bytes of a replay as stored, and its position samples.
-std::vector<uint8_t> ReplayBytes(const CBallReplay& replay)
+std::vector<uint8_t> ReplayImage(const CBallReplay& replay)
 {
     CBallReplay copy = replay;
     std::vector<uint8_t> out;
@@ -654,7 +656,7 @@ protected:
             const size_t from = i < replaysAtSave.size() ? replaysAtSave[i] : 0;
             std::vector<uint8_t> replays;
             for (size_t k = from; k < m.mv_replays.size(); ++k) {
-                const std::vector<uint8_t> one = ReplayBytes(m.mv_replays[k]);
+                const std::vector<uint8_t> one = ReplayImage(m.mv_replays[k]);
                 replays.insert(replays.end(), one.begin(), one.end());
             }
             r.laterReplays.push_back(replays);
@@ -826,3 +828,5 @@ TEST_F(SaveMatchesPlayTest, APlayedMatchComesBackWholeFromTheFinishedBlock)
         EXPECT_TRUE(b.mv_replays.empty());
     }
 }
+
+} // namespace savematchestest

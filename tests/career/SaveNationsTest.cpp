@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace savenationstest {
+
 namespace {
 
 // ------------------------------------------------------------ helpers
@@ -777,3 +779,5 @@ TEST(SaveNations, ExtensionDamageIsRefusedNamingTheField)
 }
 
 } // namespace
+
+} // namespace savenationstest

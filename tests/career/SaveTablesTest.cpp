@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace savetablestest {
+
 namespace {
 
 // ------------------------------------------------------------------ helpers
@@ -794,3 +796,5 @@ TEST(SaveTablesTest, ExtensionsWithAnotherEntryCountAreRefused)
 }
 
 } // namespace
+
+} // namespace savetablestest

@@ -30,6 +30,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace savewithoutextensiontest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -334,3 +336,5 @@ TEST_F(SaveWithoutExtensionTest, AMatchWhoseDayIsOpenedButNotBegunBeginsItAfterL
 }
 
 } // namespace
+
+} // namespace savewithoutextensiontest

@@ -45,6 +45,8 @@
 
 #include <unistd.h>
 
+namespace saveworldroundtriptest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -1751,3 +1753,5 @@ TEST_F(SaveWorldRoundTripTest, EveryFieldTheFileHoldsHasALoaderRule)
     EXPECT_EQ(save::FieldsWithoutRules(staged), std::vector<std::string>{});
     EXPECT_EQ(save::ListFieldFaults(staged), std::vector<std::string>{});
 }
+
+} // namespace saveworldroundtriptest

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace seasonchangetest {
+
 namespace {
 
 constexpr int32_t OCTOBER_CLUB = 3101; // country 1: plays in the odd seasons
@@ -596,3 +598,5 @@ TEST_F(SeasonChangeTest, OldComputerCoachesRetire)
 }
 
 } // namespace
+
+} // namespace seasonchangetest

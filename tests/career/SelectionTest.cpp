@@ -13,6 +13,8 @@
 #include <limits>
 #include <set>
 
+namespace selectiontest {
+
 namespace {
 
 using SelectionOrders = SquadWorldTest;
@@ -400,3 +402,5 @@ TEST(SelectionGeneratedWorld, EveryClubAndTestNationGetsAnEleven)
     }
     ClearWorldTables();
 }
+
+} // namespace selectiontest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace statrowstest {
+
 namespace {
 
 std::vector<CStatRow> Build(int category, int maxRows = 20, CIdListPair lists = {})
@@ -497,3 +499,5 @@ TEST(TableRowCountsTest, ResultCountsAndOneDayPointsPerMatch)
     row.mi_odiRankingMatches = -1;
     EXPECT_EQ(SafeRatio(row), INT32_MAX);
 }
+
+} // namespace statrowstest

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace tourstest {
+
 namespace {
 
 constexpr int32_t SEASON = 364;
@@ -836,3 +838,5 @@ TEST_F(ToursTest, OnlyThisSeasonsOpenToursRun)
 }
 
 } // namespace
+
+} // namespace tourstest

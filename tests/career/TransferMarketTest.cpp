@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace transfermarkettest {
+
 namespace {
 
 constexpr int OCTOBER_SEASON = 365;
@@ -709,3 +711,5 @@ TEST_F(TransferMarketTest, TheRoundSkipsClubsOutOfSeasonManagedOrBroke)
 }
 
 } // namespace
+
+} // namespace transfermarkettest

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transferofferstest {
 
 constexpr int HOME_NATION = 3;     // an October country, not one of the five major nations
 constexpr int APRIL_NATION = 2;    // its clubs play in the April seasons
@@ -108,8 +108,6 @@ protected:
         return offer;
     }
 };
-
-} // namespace
 
 // --------------------------------------------------------------- the terms
 
@@ -713,11 +711,7 @@ TEST_F(TransferOffersTest, AgreedOffersCommitWagesAndOpenOffersCountInTheRoles)
     EXPECT_EQ(counters[4], 1);
 }
 
-namespace {
-
 class TransferOffersCoachingTest : public CoachingWorldTest {};
-
-} // namespace
 
 TEST_F(TransferOffersCoachingTest, AHumanCoachsAppointmentMakesHisClubsOffersActiveAndHisReleaseInactive)
 {
@@ -746,3 +740,5 @@ TEST_F(TransferOffersCoachingTest, AHumanCoachsAppointmentMakesHisClubsOffersAct
     club.ReleaseCoach();
     EXPECT_EQ(active(), (std::vector<int>{0, 0, 0}));
 }
+
+} // namespace transferofferstest

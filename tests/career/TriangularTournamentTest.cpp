@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace triangulartournamenttest {
+
 namespace {
 
 // The host has neither the first nor the lowest id, so a schedule that
@@ -593,3 +595,5 @@ TEST_F(TriangularTournamentTest, CoachRecordsOnlyForNationsWithACoach)
     EXPECT_EQ(FindStaff(71)->mi_careerCounters[STAFFCOUNT_LOSSES], 1);
     EXPECT_TRUE(AnyProblemContains("coach 99 of nation 8 is not in the world"));
 }
+
+} // namespace triangulartournamenttest

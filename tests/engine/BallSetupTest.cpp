@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+namespace ballsetuptest {
+
 namespace {
 
 // A plan of the given balls' movements, allowed under fielding restrictions.
@@ -820,3 +822,5 @@ TEST_F(PlaceFieldersTest, FieldersStayPutDuringTheOverAndChangeAtItsStart)
     EXPECT_EQ(m->mb_overStart, 1);
     EXPECT_EQ(Marker(SLOT_FIRST_FIELDER + 6).mi_player, 13);
 }
+
+} // namespace ballsetuptest

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace conditionstest {
 
 const float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
 
@@ -43,8 +43,6 @@ protected:
     CClimate& Climate() { return g_Climates[0]; }
     CGround& Ground() { return g_Grounds[0]; }
 };
-
-} // namespace
 
 TEST(ConditionTexts, PitchTurnBandsIncludeTheirLowerBound)
 {
@@ -433,3 +431,5 @@ TEST_F(ConditionsWorld, DayConditionsComeFromTheRightCompetition)
     EXPECT_EQ(GetDayConditions(509, 8, 0).mi_oversPerBowler, 4);
     EXPECT_EQ(GetDayConditions(10, 3, 0).mi_oversPerDay, 0);
 }
+
+} // namespace conditionstest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace deliverytest {
+
 namespace {
 
 CBowlingPlanBall PlanBall(int length, int movement, int effort)
@@ -930,3 +932,5 @@ TEST_F(DeliveryTest, NoBallTakeSideByMovement)
     m->SetNoBallKeeperTake();
     EXPECT_EQ(GameRandState(), before);
 }
+
+} // namespace deliverytest

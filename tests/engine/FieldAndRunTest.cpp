@@ -8,6 +8,8 @@
 #include <cstring>
 #include <iterator>
 
+namespace fieldandruntest {
+
 namespace {
 
 constexpr int CONTACT = 200; // the delivery reaches the bat at this view tick
@@ -892,3 +894,5 @@ TEST_F(FieldAndRunTest, QuietTicksLeaveEveryValueAsPlayingEveryTick)
 }
 
 } // namespace
+
+} // namespace fieldandruntest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace fielderstest {
+
 namespace {
 
 constexpr float CONTACT_X = 391.0f;
@@ -866,3 +868,5 @@ TEST_F(FieldersTest, KeeperWalksUpBehindTheStumpsOnceTheBallIsAway)
     EXPECT_EQ(M(SLOT_KEEPER).mf_targetX, x);
     EXPECT_EQ(M(SLOT_KEEPER).mf_targetY, y);
 }
+
+} // namespace fielderstest

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace goldendrawsenginetest {
+
 namespace {
 
 // Every field of the current-ball work area, by its name.
@@ -603,3 +605,5 @@ TEST_F(GoldenDrawsStrokeTest, TwentyOverStraightDriveMassiveHitUnwatched)
     EXPECT_TRUE(g_liveBallReplay.mv_events.empty());
     EXPECT_EQ(DrawsSince(19), 12);
 }
+
+} // namespace goldendrawsenginetest

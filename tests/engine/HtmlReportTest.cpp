@@ -17,6 +17,8 @@
 #include <sstream>
 #include <string>
 
+namespace htmlreporttest {
+
 namespace {
 
 constexpr int GROUND_ID = 7;
@@ -666,3 +668,5 @@ TEST_F(HtmlReportTest, TestReportParsesWithPython)
     EXPECT_EQ(RunReportCheck(cut, "--min-innings 2", output), 1) << output;
     EXPECT_NE(output.find("never closed"), std::string::npos) << output;
 }
+
+} // namespace htmlreporttest

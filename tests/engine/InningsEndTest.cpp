@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace inningsendtest {
+
 namespace {
 
 class InningsEndTest : public MatchInPlayTest {
@@ -911,3 +913,5 @@ TEST_F(InningsEndTest, SituationOfAFinishedMatch)
 }
 
 } // namespace
+
+} // namespace inningsendtest

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstring>
 
+namespace inningstest {
+
 TEST(DismissalNames, EveryCodeHasItsShortAndFullText)
 {
     struct Case {
@@ -335,3 +337,5 @@ TEST(Powerplays, TakenInTurnAndActiveForTheirLength)
         EXPECT_EQ(inn.GetPowerplayStartBall(n), 0);
     }
 }
+
+} // namespace inningstest

@@ -20,7 +20,7 @@
 #include <limits>
 #include <string>
 
-namespace {
+namespace matchguardstest {
 
 constexpr int CUP = 10;      // the four-day club competition of the generated set
 constexpr int HOME = 1101;
@@ -116,8 +116,6 @@ bool LogHasCode(const CMatch& m, int code)
             return true;
     return false;
 }
-
-} // namespace
 
 // Each damaged value, set in memory after the world has loaded, still gives
 // a match that finishes with a result the tables know, within its days.
@@ -353,3 +351,5 @@ TEST_F(GuardedMatchTest, SlicesWaitingForTheUserDoNotCount)
     EXPECT_NE(m.mi_status, MATCHSTATUS_FINISHED);
     EXPECT_EQ(m.mi_playSteps, 0);
 }
+
+} // namespace matchguardstest

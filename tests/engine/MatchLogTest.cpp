@@ -1,6 +1,8 @@
 // The match log: entries as logged and their lines of text.
 #include "MatchFixture.h"
 
+namespace matchlogtest {
+
 using MatchLogTest = MatchInPlayTest;
 
 TEST_F(MatchLogTest, EntriesKeepTheirOrderAndValues)
@@ -67,3 +69,5 @@ TEST_F(MatchLogTest, UnknownPlayersAndSidesLeaveTheirNamesEmpty)
         e.mi_values[v] = values[v];
     EXPECT_STREQ(e.GetText(), "5th Wicket: 1 runs in 2 balls ( 0,  1, Extras 0)");
 }
+
+} // namespace matchlogtest

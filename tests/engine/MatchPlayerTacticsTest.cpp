@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace matchplayertacticstest {
 
 // Players 0..3 bowl medium pace (type 4), finger spin (5), wrist spin (6)
 // and nothing (0).
@@ -58,8 +58,6 @@ protected:
         return mp;
     }
 };
-
-} // namespace
 
 // Previous never goes below 0; next never past the last plan of his list,
 // which for an empty list is -1 (and previous then makes it 0); indices
@@ -289,3 +287,5 @@ TEST(BowlingPlanCopyTest, CopiesKeepTheirBallsWhenTheOriginalChanges)
     EXPECT_EQ(fromList.mv_balls[2].mi_movement, 9003);
     ClearWorldTables();
 }
+
+} // namespace matchplayertacticstest

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace {
+namespace matchqueriestest {
 
 class QueriesTest : public ::testing::Test {
 protected:
@@ -33,8 +33,6 @@ CBowlingPlan Plan(bool restriction)
     plan.mb_restriction = restriction ? 1 : 0;
     return plan;
 }
-
-} // namespace
 
 TEST_F(QueriesTest, OversUsedPercent)
 {
@@ -260,3 +258,5 @@ TEST_F(QueriesTest, ShotPointsFilterTheReplayList)
     EXPECT_EQ(points[0].mf_x, 2.0f);   // pitched at 387, 200 less 385, 244
     EXPECT_EQ(points[0].mf_y, -44.0f);
 }
+
+} // namespace matchqueriestest

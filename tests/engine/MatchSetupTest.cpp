@@ -18,6 +18,8 @@
 #include <memory>
 #include <set>
 
+namespace matchsetuptest {
+
 namespace {
 
 std::unique_ptr<CMatch> NewMatch(int competitionId, int homeId, int awayId, int groundId = 1)
@@ -723,3 +725,5 @@ TEST_F(SetupWorldTest, StartPutsTheFieldGeometryInPlace)
     EXPECT_EQ(g_viewScene.mb_initialised, 1);
     EXPECT_FLOAT_EQ(g_sinTable[90], 1.0f);
 }
+
+} // namespace matchsetuptest

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace matchtest {
+
 TEST(NewMatch, StartsEmptyWithANewBall)
 {
     CMatch m;
@@ -167,3 +169,5 @@ TEST(MatchImages, ASideSurvivesTheRoundTrip)
     EXPECT_EQ(back.mi_keeperPosition[3], 7);
     EXPECT_EQ(back.mi_openingBowler2, 9);
 }
+
+} // namespace matchtest

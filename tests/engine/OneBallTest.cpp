@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+namespace oneballtest {
+
 namespace {
 
 class OneBallTest : public BallTest {
@@ -524,3 +526,5 @@ TEST_F(OneBallTest, BowlBallPlaysOnlyWhileInPlay)
 }
 
 } // namespace
+
+} // namespace oneballtest

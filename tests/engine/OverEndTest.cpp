@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace overendtest {
+
 namespace {
 
 constexpr int KEEPER = 10; // away slot 10 keeps wicket (BallTest)
@@ -701,3 +703,5 @@ TEST_F(OverEndTest, ComputerCaptainThroughWholeInnings)
 }
 
 } // namespace
+
+} // namespace overendtest

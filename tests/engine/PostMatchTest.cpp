@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace postmatchtest {
+
 namespace {
 
 class PostMatchTest : public MatchInPlayTest {
@@ -565,3 +567,5 @@ TEST_F(PostMatchTest, DayTalliesSplitTheMatchIntoDays)
 }
 
 } // namespace
+
+} // namespace postmatchtest

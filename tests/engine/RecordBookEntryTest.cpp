@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 
+namespace recordbookentrytest {
+
 namespace {
 
 constexpr int32_t AUS = 1;   // the side batting first in these matches
@@ -354,3 +356,5 @@ TEST_F(RecordBookEntryTest, TheGeneratedListABookIsRankedAndFull)
 }
 
 } // namespace
+
+} // namespace recordbookentrytest

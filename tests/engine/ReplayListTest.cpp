@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace replaylisttest {
+
 namespace {
 
 CBallReplay ReplayEndingAt(int32_t endTime, int events)
@@ -305,3 +307,5 @@ TEST_F(BallTextTablesTest, LoadedAtTheLastStartUpStep)
 }
 
 } // namespace
+
+} // namespace replaylisttest

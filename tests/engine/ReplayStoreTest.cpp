@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace replaystoretest {
+
 namespace {
 
 class ReplayStoreTest : public BallTest {
@@ -198,3 +200,5 @@ TEST_F(ReplayStoreTest, EventListReplacedByAFileResetsItsReplay)
 }
 
 } // namespace
+
+} // namespace replaystoretest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace replaystreamtest {
+
 namespace {
 
 // A replay with every stored field set to a distinct value, samples and
@@ -230,3 +232,5 @@ TEST(ReplayStream, ShortOrOverCountedInputIsRejected)
 }
 
 } // namespace
+
+} // namespace replaystreamtest

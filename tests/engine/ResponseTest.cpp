@@ -9,6 +9,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace responsetest {
+
 namespace {
 
 // Positions outside the set of deep fielders that make a batsman go aerial.
@@ -560,3 +562,5 @@ TEST_F(ResponseTest, StrikerWithoutSkillsGetsFiniteRisks)
     for (float r : m->m_ball.mf_risks)
         EXPECT_TRUE(std::isfinite(r));
 }
+
+} // namespace responsetest

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace runouttest {
+
 namespace {
 
 class RunOutTest : public BallTest {
@@ -95,3 +97,5 @@ TEST_F(RunOutTest, EveryRunOutNamesTheThrowerAndKeepsTheCompletedRuns)
 }
 
 } // namespace
+
+} // namespace runouttest

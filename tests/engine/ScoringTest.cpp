@@ -2,6 +2,8 @@
 // wicket (including the late-wicket reorder) and the over-summary markers.
 #include "MatchFixture.h"
 
+namespace scoringtest {
+
 using ScoringTest = MatchInPlayTest;
 
 TEST_F(ScoringTest, RunsOffTheBatReachEveryTally)
@@ -367,3 +369,5 @@ TEST_F(ScoringTest, OverMarkersForIntervalsAndBallEvents)
     m->AddOverMarker(MARKER_INTERVAL, 1, 0, 0);
     EXPECT_EQ(Innings().mv_overSummaries.size(), size);
 }
+
+} // namespace scoringtest

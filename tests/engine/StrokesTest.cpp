@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace strokestest {
+
 namespace {
 
 constexpr int ARRIVAL = 100;
@@ -825,3 +827,5 @@ TEST_F(StrokesTest, TwentyOverHittingInTheFirstQuarterAndTheLastFifth)
 }
 
 } // namespace
+
+} // namespace strokestest

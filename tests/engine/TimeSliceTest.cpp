@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace timeslicetest {
+
 namespace {
 
 constexpr int COMPETITION = 10;
@@ -684,3 +686,5 @@ TEST_F(TimeSliceTest, EveryDayReachesItsCloseOfPlay)
         }
     }
 }
+
+} // namespace timeslicetest

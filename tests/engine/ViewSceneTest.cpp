@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+namespace viewscenetest {
+
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
@@ -294,3 +296,5 @@ TEST_F(ViewPostingTest, OtherMatchesPostNothing)
 }
 
 } // namespace
+
+} // namespace viewscenetest

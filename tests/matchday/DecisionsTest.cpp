@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <string>
 
+namespace decisionstest {
+
 namespace {
 
 bool Shown(const CWidget* w) { return w && w->mb_visible; }
@@ -643,3 +645,5 @@ TEST_F(DecisionsTest, ScreenshotDeclareWindow)
     ASSERT_TRUE(Shown(g_declareWindow));
     Shoot("declare_window");
 }
+
+} // namespace decisionstest

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace eventpopuptest {
 
 void ExpectRect(const CWidget& w, int x, int y, int width, int height)
 {
@@ -25,8 +25,6 @@ void ExpectRect(const CWidget& w, int x, int y, int width, int height)
     EXPECT_EQ(w.mi_width, width);
     EXPECT_EQ(w.mi_height, height);
 }
-
-} // namespace
 
 using EventPopupTest = MatchFlowWidgetsTest;
 
@@ -188,8 +186,6 @@ TEST_F(EventPopupTest, EachEventHasItsTitle)
 
 // ------------------------------------------------------------ the bodies
 
-namespace {
-
 // The popup stands at (300, 480): a body position (x, y) is drawn there.
 constexpr int PX = 300;
 constexpr int PY = 480;
@@ -232,8 +228,6 @@ public:
     std::vector<CWidgetDrawCall> mv_calls;
     CSystem m_system;
 };
-
-} // namespace
 
 TEST_F(EventPopupTest, FallOfWicketCardByHowOut)
 {
@@ -369,8 +363,6 @@ TEST_F(EventPopupTest, BowlerChangeSessionAndBackOnTexts)
 
 // ------------------------------------------------------ on the screen
 
-namespace {
-
 class EventPopupScreenTest : public MatchDayScreenTest {
 protected:
     void RightButton(bool down)
@@ -385,8 +377,6 @@ protected:
         Game().Tick();
     }
 };
-
-} // namespace
 
 TEST_F(EventPopupScreenTest, ReturnAndTheRightButtonAreOkOncePerPress)
 {
@@ -424,3 +414,5 @@ TEST_F(EventPopupScreenTest, ReturnAndTheRightButtonAreOkOncePerPress)
     EXPECT_TRUE(g_popupEvents.empty());
     EXPECT_FALSE(g_eventPopup->mb_visible);
 }
+
+} // namespace eventpopuptest

@@ -21,10 +21,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace fieldeditortest {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
+namespace {
 
 CFieldingPosition Position(const char* name, int x, int y, uint8_t legBehindSquare = 0)
 {
@@ -542,3 +541,5 @@ TEST_F(FieldEditorShotTest, FieldEditorDrag)
     Game().Render();
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("field_editor_drag")));
 }
+
+} // namespace fieldeditortest

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace highlightswindowtest {
+
 namespace {
 
 // Sounds started through the media hooks, by sound number.
@@ -552,3 +554,5 @@ TEST_F(HighlightsWindowTest, ScreenshotOfTheHighlightsOptions)
 }
 
 } // namespace
+
+} // namespace highlightswindowtest

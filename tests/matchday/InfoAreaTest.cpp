@@ -17,10 +17,10 @@
 #include <cstdio>
 #include <string>
 
+namespace infoareatest {
+
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t DIM_GREY = 0xFF9B9B9Bu;
 constexpr uint32_t NOT_OUT = 0xFFFAFA00u;
 constexpr uint32_t DISMISSED = 0xFFDCDCDCu;
@@ -655,3 +655,5 @@ TEST_F(InfoAreaShotTest, ScreenshotScorecard)
     g_infoScrollBar->mb_visible = 0;
     Shoot("match_scorecard");
 }
+
+} // namespace infoareatest

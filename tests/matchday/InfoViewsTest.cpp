@@ -20,12 +20,11 @@
 #include <string>
 #include <vector>
 
+namespace infoviewstest {
+
 namespace {
 
 using fitted_text::FittedFrom;
-
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 
 // Picture positions of the tiles the tests look for.
 constexpr int RUN0 = 36;
@@ -898,3 +897,5 @@ TEST_F(InfoViewsTest, Screenshots)
     EXPECT_TRUE(red);
     EXPECT_TRUE(green);
 }
+
+} // namespace infoviewstest

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace matchcontrolstest {
+
 class MatchControlsTest : public MatchDayScreenTest {
 protected:
     void SetUp() override
@@ -299,3 +301,5 @@ TEST_F(MatchControlsTest, RowSpotsAndPlayerPanelTabs)
     EXPECT_FALSE(g_playerPanelArrowButtons[0]->mb_visible);
     g_playerPanelKind = 0;
 }
+
+} // namespace matchcontrolstest

@@ -3,6 +3,8 @@
 // match tossed and waiting for its day to open.
 #include "tests/matchday/MatchDayFixture.h"
 
+namespace matchdayfixturetest {
+
 TEST_F(MatchDayWorldTest, TheDayHasTheUsersMatchAndTwoOthers)
 {
     ASSERT_EQ(g_LiveMatches.size(), 3u);
@@ -21,3 +23,5 @@ TEST_F(MatchDayWorldTest, TheDayHasTheUsersMatchAndTwoOthers)
         }
     }
 }
+
+} // namespace matchdayfixturetest

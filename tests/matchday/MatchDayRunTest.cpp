@@ -24,6 +24,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace matchdayruntest {
+
 namespace {
 
 // The user's match as the day advance makes it before the toss: set up,
@@ -252,3 +254,5 @@ TEST_F(MatchDayRunTest, TossToScorecardThenAutoplay)
     EXPECT_EQ(g_scorecardMatch, m);
     EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCORECARD);
 }
+
+} // namespace matchdayruntest

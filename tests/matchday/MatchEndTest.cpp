@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace matchendtest {
+
 namespace {
 
 // What each frame drawn inside the tick showed of the progress box.
@@ -611,3 +613,5 @@ TEST_F(MatchEndTest, MainScreenByGameMode)
     }
     Game().mb_running = 0;
 }
+
+} // namespace matchendtest

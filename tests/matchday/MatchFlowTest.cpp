@@ -14,6 +14,8 @@
 #include <utility>
 #include <string>
 
+namespace matchflowtest {
+
 namespace {
 
 // Holds the watched match still: a step then reads its notices without the
@@ -603,3 +605,5 @@ TEST_F(MatchFlowWidgetsTest, OtherScoresViewRefreshesTopScorersOfEveryBegunInnin
         }
     }
 }
+
+} // namespace matchflowtest

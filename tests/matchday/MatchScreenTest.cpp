@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace matchscreentest {
+
 namespace {
 
 bool InRootPanel(const CWidget* w)
@@ -679,3 +681,5 @@ TEST_F(MatchScreenTest, ScreenshotWaiting)
             yellow = (System().Canvas().At(x, y) & 0x00FFFFFFu) == 0x00FFFF00u;
     EXPECT_TRUE(yellow);
 }
+
+} // namespace matchscreentest

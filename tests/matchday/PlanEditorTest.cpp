@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
+namespace planeditortest {
+
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t GREEN = 0xFF00FF00u;
 constexpr uint32_t RED = 0xFFC80000u;
 
@@ -967,3 +967,5 @@ TEST_F(PlanEditorTest, Screenshot)
     const std::string path = matchday_shots::ShotPath("plan_editor");
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), path));
 }
+
+} // namespace planeditortest

@@ -27,7 +27,7 @@
 #include <ostream>
 #include <vector>
 
-namespace {
+namespace planfieldeditingtest {
 
 // The tactics plan name clicked: its bowler (slot of the fielding side, with
 // the bowling type that picks his plan list) and its batsman (0 the first at
@@ -109,8 +109,6 @@ CDragPlan PlanDrag(const CFieldSetting& field, int fieldWidth, int fieldHeight)
     }
     return plan;
 }
-
-} // namespace
 
 class PlanFieldEditingTest : public FieldingUserTest, public ::testing::WithParamInterface<CEditCase> {
 protected:
@@ -256,3 +254,5 @@ TEST_P(PlanFieldEditingTest, EditedPlanAndFieldAreListedOnceAndBowledNext)
 
 INSTANTIATE_TEST_SUITE_P(TacticsNames, PlanFieldEditingTest, ::testing::ValuesIn(EDIT_CASES),
                          [](const ::testing::TestParamInfo<CEditCase>& info) { return info.param.name; });
+
+} // namespace planfieldeditingtest

@@ -26,10 +26,10 @@
 #include <string>
 #include <vector>
 
+namespace playerpaneldrawtest {
+
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t LIGHT_GREY = 0xFFCDCDCDu;
 constexpr uint32_t SKILL_BAR = 0xFF7D0000u;
 
@@ -1044,3 +1044,5 @@ TEST_F(PlayerPanelDrawTest, Screenshots)
     Game().Render();
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("panel_bowler_skills")));
 }
+
+} // namespace playerpaneldrawtest

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace playerpaneltest {
+
 namespace {
 
 struct CRect {
@@ -207,3 +209,5 @@ TEST_F(PlayerPanelNoScreenTest, OpeningOnlyStopsPlay)
     EXPECT_EQ(g_playState, PLAY_WAITING);
     EXPECT_EQ(g_pauseAtOverEnd, 0);
 }
+
+} // namespace playerpaneltest

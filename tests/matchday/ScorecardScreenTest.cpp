@@ -33,6 +33,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace scorecardscreentest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -1045,3 +1047,5 @@ TEST_F(ScorecardScreenTest, Screenshots)
     ClickWidget(g_scorecardTabs[5]);
     shoot("scorecard_notes");
 }
+
+} // namespace scorecardscreentest

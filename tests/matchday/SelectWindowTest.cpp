@@ -11,11 +11,10 @@
 
 #include <string>
 
+namespace selectwindowtest {
+
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-constexpr uint32_t GREY = 0xFFCDCDCDu;
 constexpr uint32_t DIM_GREY = 0xFF9B9B9Bu;
 constexpr uint32_t GREEN = 0xFF00E600u;
 constexpr uint32_t AMBER = 0xFFDDA91Bu;
@@ -360,3 +359,5 @@ TEST_F(SelectPanelTest, BatsmanRowsByHowOut)
                   i == keeper ? GetPlayerRoleIcon(player) : GetPlayerRoleIconNoKeeper(player));
     }
 }
+
+} // namespace selectwindowtest

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace seriesmatchendtest {
+
 class SeriesMatchEndTest : public MatchDayWorldTest {
 protected:
     void SetUp() override
@@ -290,3 +292,5 @@ TEST_F(SeriesMatchEndTest, EmptyListAndMissingEntry)
     for (const CSeriesMatch& e : g_seriesSchedule)
         EXPECT_NE(e.mi_state, SERIESMATCHSTATE_FINISHED);
 }
+
+} // namespace seriesmatchendtest

@@ -16,15 +16,13 @@
 #include <cstdio>
 #include <string>
 
+namespace situationpaneltest {
+
 namespace {
 
 // The panel's origin on the overview.
 constexpr int X = 371;
 constexpr int Y = 138;
-
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
-constexpr uint32_t GREY = 0xFFCDCDCDu;
 
 std::string Fmt2(double v)
 {
@@ -397,3 +395,5 @@ TEST_F(SituationPanelTest, ScreenshotPitchAnalysis)
             white = (System().Canvas().At(x, y) & 0x00FFFFFFu) == 0x00FFFFFFu;
     EXPECT_TRUE(white);
 }
+
+} // namespace situationpaneltest

@@ -22,10 +22,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace tacticspaneltest {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
+namespace {
 
 std::string Surname(int playerIndex)
 {
@@ -640,3 +639,5 @@ TEST_F(TacticsPanelTest, Screenshots)
             red = (System().Canvas().At(x, y) & 0x00FFFFFFu) == 0x00FF0000u;
     EXPECT_TRUE(red);
 }
+
+} // namespace tacticspaneltest

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace textfittest {
+
 namespace {
 
 using fitted_text::CExtent;
@@ -501,3 +503,5 @@ TEST_F(TextFitTest, ScorecardSummaryStripKeepsItsTextsApart)
 }
 
 } // namespace
+
+} // namespace textfittest

@@ -26,6 +26,8 @@
 #include <filesystem>
 #include <string>
 
+namespace tossscreentest {
+
 namespace {
 
 constexpr int HOME_X = 550;
@@ -642,3 +644,5 @@ TEST_F(TossScreenTest, Screenshots)
     Game().Render();
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("toss_user_chose")));
 }
+
+} // namespace tossscreentest

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace usersidecontrolstest {
+
 namespace {
 
 constexpr int ARROW_ROWS[4] = {208, 248, 412, 452};
@@ -372,3 +374,5 @@ TEST_F(UserSideControlsTest, NoUserSideNoPanel)
     EXPECT_FALSE(g_tacticsArrowButtons[0]->mb_visible);
     EXPECT_TRUE(g_mainButton->mb_visible);
 }
+
+} // namespace usersidecontrolstest

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace viewnavigationtest {
+
 namespace {
 
 constexpr int NOT_SET = -9;
@@ -826,3 +828,5 @@ TEST_F(ViewNavigationTest, OptionsStopsPlayAndTheChosenSpeedShows)
     EXPECT_FALSE(g_highlightsOptionsWindow->mb_visible);
     EXPECT_EQ(g_replaySpeed, 1);
 }
+
+} // namespace viewnavigationtest

@@ -28,13 +28,13 @@
 #include <string>
 #include <vector>
 
+namespace homepagetest {
+
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr uint32_t ORANGE = 0xFFC08300u;
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 
 CNewsItem MakeItem(int32_t id, int32_t type, bool needsReply, bool positive, bool negative, int32_t day,
                    const char* headline)
@@ -354,3 +354,5 @@ TEST_F(HomePageCareerTest, TheDayMovesOnOnceTheHeldItemIsAnswered)
 }
 
 } // namespace
+
+} // namespace homepagetest

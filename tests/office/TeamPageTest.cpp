@@ -36,6 +36,8 @@
 #include <string>
 #include <vector>
 
+namespace teampagetest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -348,3 +350,5 @@ TEST_F(TeamPageTest, TheNextFixturesGroundIsTheVenueOfThePick)
 }
 
 } // namespace
+
+} // namespace teampagetest

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace careerruntest {
+
 namespace {
 
 using namespace frontendrun;
@@ -216,3 +218,5 @@ TEST_F(CareerRun, NewCareerPlaysFiveDaysSavesAndLoadsInTheNextStart)
 }
 
 } // namespace
+
+} // namespace careerruntest

@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <string>
 
+namespace loadovermatchruntest {
+
 namespace {
 
 using namespace matchdayrun;
@@ -156,3 +158,5 @@ TEST_F(LoadOverMatchRun, ExitWithoutSavingThenLoadAnotherCareerAndPlayItsMatch)
 }
 
 } // namespace
+
+} // namespace loadovermatchruntest

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace matchdaycareerruntest {
+
 namespace {
 
 using namespace matchdayrun;
@@ -134,3 +136,5 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
 }
 
 } // namespace
+
+} // namespace matchdaycareerruntest

@@ -42,12 +42,12 @@
 
 #include <unistd.h>
 
+namespace dataeditorscreentest {
+
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t YELLOW = 0xFFFFFF00u;
 constexpr uint32_t DULL_YELLOW = 0xFFCDCD00u;
 
 // The middle of row i of the list, left of the scroll bar.
@@ -681,3 +681,5 @@ TEST_F(DataEditorScreenTest, ScreenshotOverTheGeneratedWorld)
 }
 
 } // namespace
+
+} // namespace dataeditorscreentest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace deviceresettest {
+
 namespace {
 
 std::vector<std::string> g_steps;
@@ -139,3 +141,5 @@ TEST(GraphicsRelease, ReleasingTwiceIsHarmless)
 }
 
 } // namespace
+
+} // namespace deviceresettest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace drawlogtest {
+
 namespace {
 
 class DrawLogTest : public ::testing::Test {
@@ -135,3 +137,5 @@ TEST_F(DrawLogTest, NothingIsRecordedWithoutALog)
 }
 
 } // namespace
+
+} // namespace drawlogtest

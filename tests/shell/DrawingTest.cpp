@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace drawingtest {
+
 namespace {
 
 struct CBox {
@@ -469,3 +471,5 @@ TEST_F(DrawingTest, SavesTheCanvasAsAPicture)
 }
 
 } // namespace
+
+} // namespace drawingtest

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace dropdowntest {
+
 namespace {
 
 class DropDownTest : public WidgetStage {
@@ -297,3 +299,5 @@ TEST_F(DropDownTest, ScrollingListDrawsArrowsAroundTheShownRows)
 }
 
 } // namespace
+
+} // namespace dropdowntest

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace exitscreentest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -290,3 +292,5 @@ TEST_F(ExitScreenTest, Screenshots)
 }
 
 } // namespace
+
+} // namespace exitscreentest

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace filedialogtest {
+
 namespace {
 
 class FileDialogTest : public WidgetStage {
@@ -199,3 +201,5 @@ TEST_F(FileDialogTest, DrawsTheFrameAndTheShownParts)
 }
 
 } // namespace
+
+} // namespace filedialogtest

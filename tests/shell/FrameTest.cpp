@@ -18,6 +18,8 @@
 
 #include <vector>
 
+namespace frametest {
+
 namespace {
 
 class FrameTest : public ::testing::TestWithParam<bool> {
@@ -254,3 +256,5 @@ TEST_P(NavigationTest, OptionsWindowShowsAndWritesTheCalendarsOptions)
 INSTANTIATE_TEST_SUITE_P(Window, NavigationTest, ::testing::Values(true));
 
 } // namespace
+
+} // namespace frametest

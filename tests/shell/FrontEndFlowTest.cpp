@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace frontendflowtest {
+
 namespace {
 
 using namespace frontendrun;
@@ -159,3 +161,5 @@ TEST_F(FrontEndFlowTest, ACareerSavedOnItsFirstDayGoesOnInTheNextRun)
 }
 
 } // namespace
+
+} // namespace frontendflowtest

@@ -11,7 +11,13 @@
 #include <string>
 #include <vector>
 
+namespace gametest {
+
 namespace {
+
+// The screen step that does nothing (the placeholder screens' enter and
+// draw before they show their name), picked from DebugLog's overloads.
+void (*const DoesNothing)() = DebugLog;
 
 std::vector<std::string> g_calls;
 
@@ -34,7 +40,7 @@ protected:
     {
         CScreenDesc desc = *m_game->FindScreen(id);
         desc.m_leave = RecordLeave;
-        if (desc.m_enter == DebugLog)
+        if (desc.m_enter == DoesNothing)
             desc.m_enter = RecordEnter;
         m_game->SetScreen(desc);
     }
@@ -51,7 +57,7 @@ TEST_F(GameTest, TableHoldsTheTwentyNineScreensOnce)
     for (const CScreenDesc& d : m_game->mv_screens) {
         ids.insert(d.mi_id);
         EXPECT_NE(ScreenName(d.mi_id), nullptr);
-        EXPECT_NE(d.m_draw, DebugLog) << d.mi_id; // every screen shows at least its name
+        EXPECT_NE(d.m_draw, DoesNothing) << d.mi_id; // every screen shows at least its name
     }
     EXPECT_EQ(ids.size(), 29u);
     EXPECT_EQ(m_game->FindScreen(LOADING_SCREEN)->mi_kind, SCREEN_FULL);
@@ -226,3 +232,5 @@ TEST(GameResources, SkinNameStaysInsideTheSkinFolder)
 }
 
 } // namespace
+
+} // namespace gametest

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace inputtest {
 
 // Input arrives through SDL's event queue, as it does in the game.
 class InputTest : public testing::Test {
@@ -91,8 +91,6 @@ const std::vector<SKeyCase> KEYS_USED = {
     {SDL_SCANCODE_LEFT, 203},      {SDL_SCANCODE_RIGHT, 205},     {SDL_SCANCODE_END, 207},
     {SDL_SCANCODE_DOWN, 208},      {SDL_SCANCODE_PAGEDOWN, 209},  {SDL_SCANCODE_DELETE, 211},
 };
-
-} // namespace
 
 TEST_F(InputTest, EveryKeyUsedReadsAsItsScanCode)
 {
@@ -365,3 +363,5 @@ TEST_F(InputTest, LosingFocusReleasesKeysAndButtons)
     EXPECT_EQ(m_input.LeftButton(), 0);
     EXPECT_EQ(m_input.Wheel(), 0);
 }
+
+} // namespace inputtest

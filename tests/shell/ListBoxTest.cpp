@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+namespace listboxtest {
+
 namespace {
 
 class ListBoxTest : public WidgetStage {
@@ -150,3 +152,5 @@ TEST_F(ListBoxTest, ScrollBarFollowsAMovedList)
 }
 
 } // namespace
+
+} // namespace listboxtest

@@ -30,6 +30,8 @@
 
 #include <unistd.h>
 
+namespace loadingscreentest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -270,3 +272,5 @@ TEST_F(LoadingScreenTest, ScreenshotWithTheBarHalfWay)
 }
 
 } // namespace
+
+} // namespace loadingscreentest

@@ -8,6 +8,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace logtest {
+
 namespace {
 
 std::string TempPath(const char* name)
@@ -149,3 +151,5 @@ TEST(Log, AFileThatCannotOpenKeepsTheTextInMemory)
     EXPECT_EQ(access(other.c_str(), F_OK), -1);
     std::remove(path.c_str());
 }
+
+} // namespace logtest

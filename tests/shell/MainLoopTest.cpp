@@ -19,6 +19,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace mainlooptest {
+
 namespace {
 
 int g_leaves = 0;
@@ -374,3 +376,5 @@ TEST_F(MainLoopTest, CloseButtonGoesToSaveAndExit)
 }
 
 } // namespace
+
+} // namespace mainlooptest

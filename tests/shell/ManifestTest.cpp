@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace manifesttest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -250,3 +252,5 @@ TEST(Manifest, EventSoundsFollowTheSoundTable)
     for (int32_t silent : {101, 120, 130, 140, 163, 170, 171})
         EXPECT_EQ(res::FindEventSound(silent), nullptr) << silent;
 }
+
+} // namespace manifesttest

@@ -38,6 +38,8 @@
 
 #include <unistd.h>
 
+namespace menuscreentest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -497,3 +499,5 @@ TEST_F(MenuScreenshotTest, MenuAndLoadWindow)
 }
 
 } // namespace
+
+} // namespace menuscreentest

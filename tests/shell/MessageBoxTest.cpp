@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace messageboxtest {
+
 namespace {
 
 // Centres of the box's buttons on the surface: the window's corner, its
@@ -203,3 +205,5 @@ TEST_F(MessageBoxTest, ClosedBoxLeavesNoShellWindowHoldingTheScreen)
 }
 
 } // namespace
+
+} // namespace messageboxtest

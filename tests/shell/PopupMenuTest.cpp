@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace popupmenutest {
+
 namespace {
 
 class PopupMenuTest : public WidgetStage {
@@ -259,3 +261,5 @@ TEST_F(PopupMenuTest, ScrollingMenuDrawsArrowsAroundTheShownRows)
 }
 
 } // namespace
+
+} // namespace popupmenutest

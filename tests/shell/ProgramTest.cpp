@@ -29,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+namespace programtest {
+
 namespace {
 
 TEST(CommandLine, FirstWordMustBeExactlyWindow)
@@ -374,3 +376,5 @@ TEST(Program, StartsOnTheLoadingScreenWithTheCareerWiredToTheShell)
 }
 
 } // namespace
+
+} // namespace programtest

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace resourcestest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -502,3 +504,5 @@ TEST(ShellResources, TheWorldsPictureAndSoundChoicesReachTheLoadedLists)
     EXPECT_EQ(g_mediaHooks.m_drawScaled, nullptr);
     EXPECT_EQ(g_mediaHooks.m_playSound, nullptr);
 }
+
+} // namespace resourcestest

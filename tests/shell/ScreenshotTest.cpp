@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace screenshottest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -246,3 +248,5 @@ TEST_F(ScreenshotTest, ProgressBoxAtHalfWay)
 }
 
 } // namespace
+
+} // namespace screenshottest

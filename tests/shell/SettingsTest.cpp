@@ -19,6 +19,8 @@
 #include <sstream>
 #include <string>
 
+namespace settingstest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -316,3 +318,5 @@ TEST_F(SettingsTest, WrittenFileReadsBackToTheSameValues)
 }
 
 } // namespace
+
+} // namespace settingstest

@@ -50,6 +50,8 @@
 
 #include <unistd.h>
 
+namespace setupgamescreentest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -725,3 +727,5 @@ TEST_F(SetupGameScreenTest, SetupScreenshotWithNamesTypedAndAClubPicked)
 }
 
 } // namespace
+
+} // namespace setupgamescreentest

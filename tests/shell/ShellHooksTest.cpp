@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace shellhookstest {
+
 namespace {
 
 // Installs the hooks for one test and gives the stand-in back afterwards.
@@ -257,3 +259,5 @@ TEST_F(ShellHooksTest, WithoutAGameObjectTheCallsAreHarmless)
 }
 
 } // namespace
+
+} // namespace shellhookstest

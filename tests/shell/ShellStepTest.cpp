@@ -38,6 +38,8 @@
 
 #include <unistd.h>
 
+namespace shellsteptest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -616,3 +618,5 @@ TEST(ShellStepFreeAll, EmptiesBothMatchLists)
 }
 
 } // namespace
+
+} // namespace shellsteptest

@@ -26,6 +26,8 @@
 #include <filesystem>
 #include <string>
 
+namespace shellstepworldtest {
+
 namespace {
 
 constexpr int32_t USER_CLUB = 1101;
@@ -121,3 +123,5 @@ TEST_F(ShellStepWorldTest, ContinueAdvancesTheCareerToTheNextDay)
 }
 
 } // namespace
+
+} // namespace shellstepworldtest

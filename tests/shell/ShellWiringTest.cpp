@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shellwiringtest {
+
 namespace {
 
 TEST(ShellWiring, TickPollsKeysAndFocusLossReleasesThem)
@@ -57,3 +59,5 @@ TEST(ShellWiring, NoAudioDeviceMeansSoundOffNotFailure)
 }
 
 } // namespace
+
+} // namespace shellwiringtest

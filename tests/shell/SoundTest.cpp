@@ -13,9 +13,9 @@
 #include <optional>
 #include <thread>
 
-using namespace wavtest;
+namespace soundtest {
 
-namespace {
+using namespace wavtest;
 
 // Sets an environment variable for one test and puts the old value back.
 class CEnvSetting {
@@ -108,8 +108,6 @@ protected:
     CSoundPlayer m_player;
     std::string ms_tonePath;
 };
-
-} // namespace
 
 TEST_F(SoundMixTest, APlayedSoundIsMixedOnceAndThenSilence)
 {
@@ -363,3 +361,5 @@ TEST_F(SoundDiskTest, ALoopingSoundContinuesUntilStopped)
     EXPECT_GT(last - first, 4 * TONE.size());
     EXPECT_GT(out.size() - last, 4096u);
 }
+
+} // namespace soundtest

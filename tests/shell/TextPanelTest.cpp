@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+namespace textpaneltest {
+
 namespace {
 
 class TextPanelTest : public WidgetStage {
@@ -184,3 +186,5 @@ TEST_F(TextPanelTest, LongWordsAreCutAndMissingFontsMeasureNothing)
 }
 
 } // namespace
+
+} // namespace textpaneltest

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+namespace wavtest {
+
 using namespace wavtest;
 
 namespace {
@@ -123,3 +125,5 @@ TEST(WaveReader, ReadsNoMoreThanTheDataChunk)
     EXPECT_EQ(got, 0u);
     std::remove(path.c_str());
 }
+
+} // namespace wavtest

@@ -7,6 +7,8 @@
 #include "shell/gui/TickBox.h"
 #include "shell/gui/TitleBar.h"
 
+namespace widgetbuttontest {
+
 namespace {
 
 using ImageList = std::vector<std::vector<int>>;
@@ -265,3 +267,5 @@ TEST_F(WidgetButtonTest, TitleBarStylesAndNoInput)
 }
 
 } // namespace
+
+} // namespace widgetbuttontest

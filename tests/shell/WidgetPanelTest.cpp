@@ -3,6 +3,8 @@
 
 #include "shell/gui/Button.h"
 
+namespace widgetpaneltest {
+
 namespace {
 
 class WidgetPanelTest : public WidgetStage {
@@ -406,3 +408,5 @@ TEST_F(WidgetHintTest, NoHintWidgetsAreSkippedByThePanel)
 }
 
 } // namespace
+
+} // namespace widgetpaneltest

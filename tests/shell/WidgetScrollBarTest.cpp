@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace widgetscrollbartest {
+
 namespace {
 
 class WidgetScrollBarTest : public WidgetStage {
@@ -243,3 +245,5 @@ TEST_F(WidgetScrollBarTest, VerticalDrawing)
 }
 
 } // namespace
+
+} // namespace widgetscrollbartest

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <set>
 
+namespace widgetskintest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -174,3 +176,5 @@ TEST_F(WidgetSkinTest, WidgetsDrawTheLoadedPicturesIntoTheCanvas)
 }
 
 } // namespace
+
+} // namespace widgetskintest

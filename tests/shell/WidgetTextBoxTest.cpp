@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace widgettextboxtest {
+
 namespace {
 
 class WidgetTextBoxTest : public WidgetStage {
@@ -343,3 +345,5 @@ TEST_F(WidgetTextBoxTest, LongTextIsCutAtTheBoxAndKeepsItsEndInViewWhileEditing)
 }
 
 } // namespace
+
+} // namespace widgettextboxtest

@@ -36,6 +36,8 @@
 #include <thread>
 #include <vector>
 
+namespace windowruntest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -643,3 +645,5 @@ TEST_F(WindowRunTest, NewCareerPlayedWithTheMouseIsSavedOnExit)
 }
 
 } // namespace
+
+} // namespace windowruntest

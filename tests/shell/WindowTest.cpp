@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace windowtest {
+
 namespace {
 
 class WindowTest : public WidgetStage {
@@ -220,3 +222,5 @@ TEST_F(WindowTest, ChildAddedBeforeTheWindowHasAPanelGetsItWhenDrawn)
 }
 
 } // namespace
+
+} // namespace windowtest

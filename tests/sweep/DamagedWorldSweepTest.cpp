@@ -59,6 +59,8 @@
 
 #include <unistd.h>
 
+namespace damagedworldsweeptest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -792,3 +794,5 @@ TEST_P(DamagedWorldSweep, Field)
 INSTANTIATE_TEST_SUITE_P(DamagedWorld, DamagedWorldSweep, ::testing::ValuesIn(AllFields()), TestName);
 
 } // namespace
+
+} // namespace damagedworldsweeptest

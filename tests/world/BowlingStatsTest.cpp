@@ -9,6 +9,8 @@
 #include <climits>
 #include <string>
 
+namespace bowlingstatstest {
+
 namespace {
 
 struct BowlingInnings {
@@ -165,3 +167,5 @@ TEST_F(AddMoneyTest, OtherKindsAndBadMonthsChangeOnlyTheBalance)
 }
 
 } // namespace
+
+} // namespace bowlingstatstest

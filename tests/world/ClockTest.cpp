@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+namespace clocktest {
+
 namespace {
 
 CDate Clock(int hours, int minutes, int seconds, int day = 15, int month = 6, int year = 2007, int dayNumber = 75)
@@ -120,3 +122,5 @@ TEST(Clock, SubtractMinutesGoesBackAcrossMidnightAndMonths)
         EXPECT_EQ(d, c.to) << FormatDate(c.from) << " " << FormatClockTime(c.from) << " - " << c.n << " min";
     }
 }
+
+} // namespace clocktest

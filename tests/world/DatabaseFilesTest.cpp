@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+namespace databasefilestest {
+
 namespace {
 
 template <class R, class D>
@@ -506,3 +508,5 @@ TEST_F(DatabaseTest, TacticsRoundTrip)
 }
 
 } // namespace
+
+} // namespace databasefilestest

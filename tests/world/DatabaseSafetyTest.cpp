@@ -17,6 +17,8 @@
 #include <csignal>
 #include <functional>
 
+namespace databasesafetytest {
+
 namespace {
 
 struct TableCase {
@@ -383,3 +385,5 @@ TEST(DatabasePath, InsideTheSetFolder)
 }
 
 } // namespace
+
+} // namespace databasesafetytest

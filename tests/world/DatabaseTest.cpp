@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace databasetest {
+
 namespace {
 
 // A player with every skill set to `skill`, no teams and no bowling.
@@ -555,3 +557,5 @@ TEST_F(DatabaseTest, BowlingPlansByEffort)
 }
 
 } // namespace
+
+} // namespace databasetest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace datetest {
+
 namespace {
 
 CDate Make(int day, int month, int year, int dayNumber = 0, int season = 364)
@@ -156,3 +158,5 @@ TEST(Calendar, NewCalendarAndRecordImage)
     EXPECT_EQ(rec::Encode(back), bytes);
     EXPECT_EQ(back.mi_userTeamId, 1103);
 }
+
+} // namespace datetest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gamerandtest {
+
 TEST(GameRand, FirstValuesForPinnedSeeds)
 {
     GameSrand(1);
@@ -42,3 +44,5 @@ TEST(GameRand, SkipLandsWhereThatManyDrawsWould)
         EXPECT_EQ(GameRandState(), drawn) << n;
     }
 }
+
+} // namespace gamerandtest

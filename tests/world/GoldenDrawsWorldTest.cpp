@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace goldendrawsworldtest {
+
 namespace {
 
 // ------------------------------------------------------------------ helpers
@@ -762,3 +764,5 @@ TEST_F(GoldenDrawsWorldTest, RegeneratedPlayers)
 }
 
 } // namespace
+
+} // namespace goldendrawsworldtest

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace htmlpagetest {
+
 namespace {
 
 const char* const STYLE =
@@ -99,3 +101,5 @@ TEST(HtmlPage, PageParsesAsHtml)
     EXPECT_EQ(status, 0) << output;
     std::filesystem::remove_all(dir);
 }
+
+} // namespace htmlpagetest

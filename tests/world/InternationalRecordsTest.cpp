@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace internationalrecordstest {
+
 TEST(InternationalRecords, SavedImagesKeepTheirSizesAndOffsets)
 {
     // 34 ints: the age the rankings read is the 23rd, the season the 33rd.
@@ -56,3 +58,5 @@ TEST(InternationalRecords, ASeriesImageRoundTrips)
     EXPECT_EQ(series.mi_spare2, 1033);
     EXPECT_EQ(rec::Encode(series), image);
 }
+
+} // namespace internationalrecordstest

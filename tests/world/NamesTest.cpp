@@ -7,6 +7,8 @@
 
 #include <set>
 
+namespace namestest {
+
 namespace {
 
 class NamesTest : public DatabaseTest {
@@ -202,3 +204,5 @@ TEST_F(NamesTest, AnOverlongNameIsCutAndTheBufferLastsUntilTheNextCall)
 }
 
 } // namespace
+
+} // namespace namestest

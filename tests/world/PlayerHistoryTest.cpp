@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace playerhistorytest {
+
 namespace {
 
 class PlayerHistoryTest : public ::testing::Test {
@@ -281,3 +283,5 @@ TEST_F(PlayerHistoryTest, FailuresLeaveTheOldFiles)
 }
 
 } // namespace
+
+} // namespace playerhistorytest

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace playermovementtest {
+
 namespace {
 
 constexpr int32_t HOME = 1101;
@@ -152,3 +154,5 @@ TEST_F(PlayerMovementTest, ClubListsByDirectionAndSeason)
 }
 
 } // namespace
+
+} // namespace playermovementtest

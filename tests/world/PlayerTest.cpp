@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-namespace {
+namespace playertest {
 
 // ------------------------------------------------------------- helpers
 
@@ -152,8 +152,6 @@ private:
     std::vector<CCountry> m_savedCountries;
     CCalendar* m_savedCalendar = nullptr;
 };
-
-} // namespace
 
 // ------------------------------------------------------------- layout
 
@@ -761,8 +759,6 @@ TEST(Player, ClearContractKeepsACentralContract)
 
 // ---------------------------------------------------------- wage demand
 
-namespace {
-
 // The first n values the generator will give, leaving it where it was.
 std::vector<int> Peek(int n)
 {
@@ -789,8 +785,6 @@ CPlayer WageSubject()
     p.m_stats[STATS_FIRST_CLASS].mi_matches = 50;
     return p;
 }
-
-} // namespace
 
 TEST_F(PlayerWorld, WageDemandComputedCases)
 {
@@ -901,3 +895,5 @@ TEST_F(PlayerWorld, WageDemandFloorAndOverseasYears)
     EXPECT_GE(p.m_aprilContract.mi_wage, 10000);
     EXPECT_LE(p.m_aprilContract.mi_wage, 11000);
 }
+
+} // namespace playertest

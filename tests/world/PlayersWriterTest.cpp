@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace playerswritertest {
+
 namespace {
 
 // Gives every field of the players file its own value, so a field written
@@ -151,3 +153,5 @@ TEST_F(PlayersWriterTest, AFolderInThePlaceOfTheFileOrNoSetFolderFails)
 }
 
 } // namespace
+
+} // namespace playerswritertest

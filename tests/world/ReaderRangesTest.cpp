@@ -9,6 +9,8 @@
 #include <functional>
 #include <limits>
 
+namespace readerrangestest {
+
 namespace {
 
 constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
@@ -425,3 +427,5 @@ TEST_F(ReaderRangesTest, ValuesAtTheEdgesOfTheirRangesAreKept)
 }
 
 } // namespace
+
+} // namespace readerrangestest

@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+namespace recordbookstest {
+
 namespace {
 
 constexpr int32_t HOME = 1001;
@@ -422,3 +424,5 @@ TEST_F(RecordBooksTest, BooksAndHeadings)
 }
 
 } // namespace
+
+} // namespace recordbookstest

@@ -11,6 +11,8 @@
 #include <vector>
 #include <unistd.h>
 
+namespace recordtest {
+
 namespace {
 
 struct Inner {
@@ -256,3 +258,5 @@ TEST(FileIO, FailuresNameThePathAndTheReason)
     EXPECT_FALSE(fs::exists(dir.string() + ".tmp"));
     fs::remove_all(dir);
 }
+
+} // namespace recordtest

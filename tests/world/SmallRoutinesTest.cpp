@@ -17,7 +17,8 @@
 #include <set>
 #include <vector>
 
-namespace {
+namespace smallroutinestest {
+
 constexpr float INF = std::numeric_limits<float>::infinity();
 const float NAN_F = std::numeric_limits<float>::quiet_NaN();
 
@@ -25,7 +26,6 @@ int Sign(int v)
 {
     return (v > 0) - (v < 0);
 }
-} // namespace
 
 TEST(SmallRoutines, NormaliseAngleCases)
 {
@@ -213,8 +213,6 @@ TEST(SmallRoutines, CountryFlags)
         EXPECT_EQ(GetCountryFlagSprite(c.country, c.smallSet), c.sprite) << c.country << "/" << c.smallSet;
 }
 
-namespace {
-
 struct SDrawCall {
     int32_t sprite, x, y, width, height;
     bool operator==(const SDrawCall&) const = default;
@@ -265,8 +263,6 @@ protected:
     CCalendar* m_savedCalendar = nullptr;
     std::vector<CPlayer> m_savedPlayers;
 };
-
-} // namespace
 
 TEST_F(MediaHooks, TeamBadges)
 {
@@ -429,3 +425,5 @@ TEST_F(MediaHooks, EventSoundsPlayOnlyWhenSwitchedOn)
     StopAllSounds(); // no sound device: nothing, and no crash
     EXPECT_EQ(g_stops, 2);
 }
+
+} // namespace smallroutinestest

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+namespace textinputtest {
+
 namespace {
 
 // A temporary file holding `text`, removed again with the object; the shared
@@ -208,3 +210,5 @@ TEST(TextInput, TextsAcrossTheReadBlocks)
         EXPECT_FALSE(g_textInput.ReadLine(line));
     }
 }
+
+} // namespace textinputtest

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <new>
 
+namespace usercoachtest {
+
 namespace {
 
 // Builds a T in memory full of 0xAB, so a field the constructor leaves
@@ -173,3 +175,5 @@ TEST(UserCoachTest, CopiesTakeEveryFieldAndShareNothing)
 }
 
 } // namespace
+
+} // namespace usercoachtest

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace worldchecktest {
+
 namespace {
 
 // ------------------------------------------------------------ the fixture
@@ -1161,3 +1163,5 @@ TEST(PlanRules, RestrictionsCountRingFieldersAndIgnoreBadIndices)
 }
 
 } // namespace
+
+} // namespace worldchecktest

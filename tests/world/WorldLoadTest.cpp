@@ -7,6 +7,8 @@
 #include "world/RecordBooks.h"
 #include "world/WorldLoad.h"
 
+namespace worldloadtest {
+
 namespace {
 
 class WorldLoadTest : public DatabaseTest {
@@ -200,3 +202,5 @@ TEST_F(WorldLoadTest, ARankingCompetitionInTheFileIsNotBuiltAgain)
 }
 
 } // namespace
+
+} // namespace worldloadtest

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace worldrecordstest {
+
 
 TEST(WorldRecords, SavedImagesKeepTheirSizesAndOffsets)
 {
@@ -151,3 +153,5 @@ TEST(WorldRecords, GroupTournamentClearEmptiesItsListsAndDate)
     EXPECT_EQ(t.mi_numGroups, 2);
     EXPECT_EQ(t.mi_champion, 4);
 }
+
+} // namespace worldrecordstest

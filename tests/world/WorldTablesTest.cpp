@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace worldtablestest {
 
 class WorldTables : public ::testing::Test {
 protected:
@@ -62,8 +62,6 @@ std::vector<Lookup> AllLookups()
                    FindFieldSetting),
     };
 }
-
-} // namespace
 
 TEST_F(WorldTables, EveryLookupFindsTheFirstMatchAndReportsAMiss)
 {
@@ -162,3 +160,5 @@ TEST_F(WorldTables, ClearingTheTablesEmptiesTheBowlingPlansAndTheirCounts)
     EXPECT_EQ(g_PaceBowlingPlanCount, 0);
     EXPECT_EQ(g_SpinBowlingPlanCount, 0);
 }
+
+} // namespace worldtablestest

@@ -9,6 +9,8 @@
 
 #include <set>
 
+namespace youthplayerstest {
+
 namespace {
 
 constexpr int32_t TEST_NATION = 1;     // a Test nation: potentials x 0.6
@@ -401,3 +403,5 @@ TEST_F(YouthPlayersTest, RandomisedNamesComeFromEachPlayersNationality)
 }
 
 } // namespace
+
+} // namespace youthplayerstest

@@ -14,8 +14,6 @@ namespace {
 constexpr float PI = 3.14159265f;
 
 constexpr uint32_t INK = 0xFF101820;        // outlines
-constexpr uint32_t WHITE = 0xFFFFFFFF;
-constexpr uint32_t GOLD = 0xFFF2C230;
 constexpr uint32_t RED_LEATHER = 0xFFC41E2A;
 constexpr uint32_t CREAM = 0xFFF4EBD0;
 constexpr uint32_t UP_GREEN = 0xFF2FBF3A;

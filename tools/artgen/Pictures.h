@@ -11,6 +11,9 @@
 
 namespace art {
 
+// The gold of the logo, the loading bar and the frame's lines.
+inline constexpr uint32_t GOLD = 0xFFF2C230;
+
 struct CPiece {
     std::string ms_path; // relative to the game folder
     int mi_x;

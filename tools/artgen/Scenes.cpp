@@ -26,7 +26,6 @@ constexpr float BOWLER_STUMPS_Y = 307.0f;
 
 constexpr uint32_t GRASS = 0xFF3C8C36;
 constexpr uint32_t GRASS_LIGHT = 0xFF46A040;
-constexpr uint32_t GOLD = 0xFFF2C230;
 constexpr uint32_t NAVY = 0xFF0B1E3A;
 
 // Fills the part of the circle between rows y1 and y2 (picture pixels).

@@ -13,7 +13,6 @@ namespace art {
 namespace {
 
 constexpr uint32_t EDGE = 0xFF0A1A30;
-constexpr uint32_t GOLD = 0xFFF2C230;
 constexpr const char* SKIN = "std";
 
 // Navigation buttons are page tabs 33 pixels high (every style 1 and 2

@@ -160,12 +160,12 @@ constexpr int32_t TOPPED_UP_CLUBS_BELOW = 3000;
 constexpr int YOUNGEST_REGENERATED = 20;
 constexpr int OLDEST_REGENERATED = 23;
 
-std::string ClubText(int32_t id)
+std::string ClubIdText(int32_t id)
 {
     return "club " + std::to_string(id);
 }
 
-std::string PlayerText(int32_t index)
+std::string PlayerIndexText(int32_t index)
 {
     return "player " + std::to_string(index);
 }
@@ -186,7 +186,7 @@ void CheckNationalList(const CCountry& nation, const char* name, const std::vect
                                " holds player 0");
         else if (Retired(index))
             problems.push_back(std::string("the ") + name + " of nation " + std::to_string(nation.mi_id) +
-                               " holds retired " + PlayerText(index));
+                               " holds retired " + PlayerIndexText(index));
     }
 }
 
@@ -234,12 +234,12 @@ void CTransferWatch::CheckDay(std::vector<std::string>& problems) const
         if (offer.mi_state == OFFER_AGREED || offer.mi_state == OFFER_ACCEPTED)
             agreed.insert(offer.mi_player);
         if (offer.mi_offeredWage != WAGE_NOT_SET && offer.mi_offeredWage < MINIMUM_WAGE)
-            problems.push_back(ClubText(offer.mi_clubId) + " offers " + PlayerText(offer.mi_player) + " a wage of " +
+            problems.push_back(ClubIdText(offer.mi_clubId) + " offers " + PlayerIndexText(offer.mi_player) + " a wage of " +
                                std::to_string(offer.mi_offeredWage));
     }
     for (size_t i = 0; i < g_Players.size(); ++i) {
         if (g_Players[i].mb_signedForOtherClub && !agreed.count(static_cast<int32_t>(i)))
-            problems.push_back(PlayerText(static_cast<int32_t>(i)) +
+            problems.push_back(PlayerIndexText(static_cast<int32_t>(i)) +
                                " is to join another club without an agreed offer");
     }
     for (const CTeam& club : g_Teams) {
@@ -248,7 +248,7 @@ void CTransferWatch::CheckDay(std::vector<std::string>& problems) const
         if (country && country->mb_substituteOverseasRule)
             allowed = std::max(country->mi_maxSubstituteOverseas, 0);
         if (club.mi_substituteOverseasCount > allowed)
-            problems.push_back(ClubText(club.mi_id) + " has " + std::to_string(club.mi_substituteOverseasCount) +
+            problems.push_back(ClubIdText(club.mi_id) + " has " + std::to_string(club.mi_substituteOverseasCount) +
                                " substitute overseas players, " + std::to_string(allowed) + " allowed");
     }
 }
@@ -262,15 +262,15 @@ void CTransferWatch::CheckSeasonChange(std::vector<std::string>& problems) const
                 continue;
             ++players;
             if (Retired(index))
-                problems.push_back(ClubText(club.mi_id) + "'s squad holds retired " + PlayerText(index));
+                problems.push_back(ClubIdText(club.mi_id) + "'s squad holds retired " + PlayerIndexText(index));
         }
         for (int32_t index : club.mi_eleven) {
             if (Retired(index))
-                problems.push_back(ClubText(club.mi_id) + "'s eleven holds retired " + PlayerText(index));
+                problems.push_back(ClubIdText(club.mi_id) + "'s eleven holds retired " + PlayerIndexText(index));
         }
         // Clubs from 3000 on are not topped up.
         if (club.mi_id < TOPPED_UP_CLUBS_BELOW && (players < TOPPED_UP_MINIMUM || players > CTeam::SQUAD_SLOTS))
-            problems.push_back(ClubText(club.mi_id) + " starts the season with " + std::to_string(players) +
+            problems.push_back(ClubIdText(club.mi_id) + " starts the season with " + std::to_string(players) +
                                " squad players");
     }
     for (const CCountry& nation : g_Countries) {
@@ -280,7 +280,7 @@ void CTransferWatch::CheckSeasonChange(std::vector<std::string>& problems) const
         for (int32_t index : nation.mi_eleven) {
             if (Retired(index))
                 problems.push_back("the eleven of nation " + std::to_string(nation.mi_id) + " holds retired " +
-                                   PlayerText(index));
+                                   PlayerIndexText(index));
         }
     }
     // Those who were to retire are new young players now; the placeholder
@@ -292,7 +292,7 @@ void CTransferWatch::CheckSeasonChange(std::vector<std::string>& problems) const
         const int age = p.GetAge();
         if (p.mb_retired || p.mb_retiringAtSeasonEnd || !p.mb_generated || age < YOUNGEST_REGENERATED ||
             age > OLDEST_REGENERATED)
-            problems.push_back(PlayerText(static_cast<int32_t>(i)) + ", who was to retire, is now aged " +
+            problems.push_back(PlayerIndexText(static_cast<int32_t>(i)) + ", who was to retire, is now aged " +
                                std::to_string(age) + (p.mb_retired ? ", retired" : "") +
                                (p.mb_retiringAtSeasonEnd ? ", still retiring" : "") +
                                (p.mb_generated ? "" : ", not a new player"));
