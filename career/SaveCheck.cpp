@@ -50,12 +50,6 @@ public:
     const std::string& Error() const { return m_error; }
 
 private:
-    // One step of a field path: a name, and an index when it is an element.
-    struct Step {
-        const char* name;
-        int64_t index;
-    };
-
     // Enters a record or an element for as long as it lives.
     class Scope {
     public:
@@ -86,22 +80,7 @@ private:
     {
         if (!Ok())
             return;
-        std::string path;
-        auto add = [&path](const char* name, int64_t i) {
-            if (!path.empty())
-                path += '.';
-            path += name;
-            if (i >= 0)
-                path += "[" + std::to_string(i) + "]";
-        };
-        for (const Step& step : m_path)
-            add(step.name, step.index);
-        if (field)
-            add(field, index);
-        const std::string where = m_blockNumber > 0
-                                      ? "block " + std::to_string(m_blockNumber) + " " + m_blockName
-                                      : std::string("extension section ") + m_blockName;
-        m_error = where + ": " + path + ": " + reason;
+        m_error = BlockText(m_blockNumber, m_blockName) + ": " + PathText(m_path, field, index) + ": " + reason;
     }
 
     // A player index: 0 up to the last player, or -1 where the field may
@@ -182,7 +161,7 @@ private:
 
     const CareerState& m_s;
     const int64_t m_players;
-    std::vector<Step> m_path;
+    std::vector<PathStep> m_path;
     int m_blockNumber = 0;
     const char* m_blockName = "";
     std::string m_error;

@@ -21,6 +21,30 @@
 
 namespace save {
 
+std::string PathText(const std::vector<PathStep>& steps, const char* field, int64_t index)
+{
+    std::string path;
+    auto add = [&path](const char* name, int64_t i) {
+        if (name) {
+            if (!path.empty())
+                path += '.';
+            path += name;
+        }
+        if (i >= 0)
+            path += "[" + std::to_string(i) + "]";
+    };
+    for (const PathStep& s : steps)
+        add(s.name, s.index);
+    if (field)
+        add(field, index);
+    return path;
+}
+
+std::string BlockText(int number, const char* name)
+{
+    return number > 0 ? "block " + std::to_string(number) + " " + name : std::string("extension section ") + name;
+}
+
 namespace {
 
 // ------------------------------------------------------------ the places
@@ -34,30 +58,7 @@ std::string_view PlainName(const char* name)
     return bracket == std::string_view::npos ? s : s.substr(0, bracket);
 }
 
-// One step of the path a message gives: a name, or an element's index.
-struct Step {
-    const char* name;   // null for an element
-    int64_t index;
-};
-
-std::string PathText(const std::vector<Step>& steps, const char* field, int64_t index)
-{
-    std::string path;
-    auto add = [&path](const char* name, int64_t i) {
-        if (name) {
-            if (!path.empty())
-                path += '.';
-            path += name;
-        }
-        if (i >= 0)
-            path += "[" + std::to_string(i) + "]";
-    };
-    for (const Step& s : steps)
-        add(s.name, s.index);
-    if (field)
-        add(field, index);
-    return path;
-}
+using Step = PathStep;
 
 // The path without indices ("teams.squad"): the rules' key.
 std::string PlainPath(const std::vector<Step>& steps, const char* field)
@@ -76,10 +77,6 @@ std::string PlainPath(const std::vector<Step>& steps, const char* field)
     return path;
 }
 
-std::string BlockText(int number, const char* name)
-{
-    return number > 0 ? "block " + std::to_string(number) + " " + name : std::string("extension section ") + name;
-}
 
 // Walks a career as its file holds it: the series header (a series file),
 // the blocks, the extension's head and sections.

@@ -16,6 +16,20 @@
 
 namespace save {
 
+// One step of a field's path in a message: a record or list by name, an
+// element by its index (name null for an element alone, index -1 for none).
+struct PathStep {
+    const char* name;
+    int64_t index;
+};
+
+// "teams[3].squad[12]": the steps, then the field (if any) and its index.
+std::string PathText(const std::vector<PathStep>& steps, const char* field, int64_t index);
+
+// How a message names where a field sits: "block 9 teams", or
+// "extension section COMP" for a section of the extension (number 0).
+std::string BlockText(int number, const char* name);
+
 // Which blocks the field rules walk: every one (a load), or only the two
 // match blocks and their sections (for a test that checks the world after
 // every ball of a match, whose other blocks do not change between balls).
