@@ -159,6 +159,62 @@ void WriteGroupTournament(rec::ByteWriter& out, const CGroupTournament& t)
         rec::Encode(out, source);
 }
 
+std::vector<CCompetitionRound> TournamentRoundEntries(const CGroupTournament& t)
+{
+    std::vector<CCompetitionRound> out;
+    auto add = [&](int32_t list, const std::vector<CCompetitionRound>& rounds) {
+        for (size_t i = 0; i < rounds.size(); ++i) {
+            CCompetitionRound entry = rounds[i];
+            entry.mi_competitionId = t.mi_id;
+            entry.mi_value = list * TOURNAMENT_ROUNDS_SCALE + static_cast<int32_t>(i) + 1;
+            out.push_back(entry);
+        }
+    };
+    for (size_t g = 0; g < t.mv_groups.size(); ++g)
+        add(static_cast<int32_t>(g) + 1, t.mv_groups[g].mv_rounds);
+    add(TOURNAMENT_ROUNDS_SECOND_STAGE, t.mv_secondStageRounds);
+    add(TOURNAMENT_ROUNDS_SEMI_FINALS, t.mv_semiFinalRounds);
+    add(TOURNAMENT_ROUNDS_FINAL, t.mv_finalRounds);
+    return out;
+}
+
+// ------------------------------------------------------------------- tours
+
+CVariableReadResult ReadTour(rec::ByteReader& in, CTour& tour)
+{
+    CVariableReadResult result;
+    rec::Decode(in, tour);
+    const int32_t count = in.I32();
+    result.fileCount = count;
+    if (!in.Ok()) {
+        result.ok = false;
+        return result;
+    }
+    const size_t actionSize = rec::EncodedSize<CTourAction>();
+    if (count < 0 || !in.CountFits(count, actionSize)) {
+        in.Fail();
+        result.ok = false;
+        return result;
+    }
+    tour.mv_actions.clear();
+    tour.mv_actions.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        tour.mv_actions.emplace_back();
+        rec::Decode(in, tour.mv_actions.back());
+    }
+    result.kept = count;
+    result.ok = in.Ok();
+    return result;
+}
+
+void WriteTour(rec::ByteWriter& out, const CTour& tour)
+{
+    rec::Encode(out, tour);
+    out.I32(static_cast<int32_t>(tour.mv_actions.size()));
+    for (const CTourAction& action : tour.mv_actions)
+        rec::Encode(out, action);
+}
+
 // ------------------------------------------------------ whole-table files
 
 namespace {
@@ -272,6 +328,16 @@ std::vector<uint8_t> EncodeFieldSettings(std::span<const CFieldSetting> settings
 std::vector<uint8_t> EncodeBowlingPlans(std::span<const CBowlingPlan> plans)
 {
     return EncodeFile(plans, WriteBowlingPlan);
+}
+
+std::vector<uint8_t> EncodeTours(std::span<const CTour> tours)
+{
+    return EncodeFile(tours, WriteTour);
+}
+
+std::vector<uint8_t> EncodeRankings(std::span<const CRankingRow> rows)
+{
+    return EncodeFixed<rec::ImageDescription>(rows);
 }
 
 } // namespace dbfile
