@@ -23,10 +23,7 @@
 
 namespace {
 
-// Group tournaments are the competitions 505 to 549 (but 509, the
-// twenty-over internationals); the series and triangulars from 600.
-constexpr int32_t FIRST_GROUP_TOURNAMENT = 505;
-constexpr int32_t LAST_GROUP_TOURNAMENT = 549;
+// The series and triangulars have ids from 600.
 constexpr int32_t FIRST_SERIES = 600;
 // The news about a Test series' end and a group tournament's champion.
 constexpr int32_t SERIES_NEWS_TYPES[] = {NEWS_INTERNATIONAL_SERIES_WON, NEWS_INTERNATIONAL_SERIES_DRAWN};
@@ -35,8 +32,6 @@ constexpr int32_t WATCHED_NEWS_TYPES[] = {NEWS_INTERNATIONAL_SERIES_WON, NEWS_IN
 // The unplayed fixtures a fault names before it only counts the rest.
 constexpr size_t UNPLAYED_NAMED = 4;
 constexpr double DAYS_A_YEAR = 365.25;
-
-bool IsGroupTournamentKind(int32_t kind) { return kind >= FIRST_GROUP_TOURNAMENT; }
 
 const char* CountryLabel(int32_t id)
 {
@@ -58,7 +53,7 @@ CIntlKind KindOfCompetition(int32_t id)
             return CIntlKind::TEST;
         return FindTriangularTournament(id) ? CIntlKind::TRIANGULAR_ODI : CIntlKind::SERIES_ODI;
     }
-    if (id >= FIRST_GROUP_TOURNAMENT && id <= LAST_GROUP_TOURNAMENT)
+    if (IsGroupTournamentId(id))
         return CIntlKind::TOURNAMENT_ODI;
     return CIntlKind::NONE;
 }
@@ -136,7 +131,7 @@ std::string TourResult(const CTour& tour)
 {
     if (!tour.mb_created)
         return "not created";
-    if (IsGroupTournamentKind(tour.mi_kind)) {
+    if (IsGroupTournamentId(tour.mi_kind)) {
         const CGroupTournament* t = FindGroupTournament(tour.mi_kind);
         if (!t)
             return "no tournament " + std::to_string(tour.mi_kind);
@@ -179,7 +174,7 @@ void PrintRankingTable(int32_t id, const char* what)
 
 std::vector<int32_t> TourNations(const CTour& tour)
 {
-    if (IsGroupTournamentKind(tour.mi_kind)) {
+    if (IsGroupTournamentId(tour.mi_kind)) {
         std::vector<int32_t> nations;
         if (const CGroupTournament* t = FindGroupTournament(tour.mi_kind)) {
             for (const CTournamentGroup& group : t->mv_groups)
@@ -202,7 +197,7 @@ bool IsTourFixture(const CFixture& f, const CTour& tour)
         return false;
     if (f.mi_competitionId >= COMPID_TOUR_3DAY && f.mi_competitionId <= COMPID_TOUR_4DAY)
         return tour.mi_seriesId > 0 && f.mi_stage == tour.mi_seriesId && f.mi_awayId == tour.mi_touring;
-    if (IsGroupTournamentKind(tour.mi_kind))
+    if (IsGroupTournamentId(tour.mi_kind))
         return f.mi_competitionId == tour.mi_kind;
     if (tour.mi_kind == TOURKIND_TRIANGULAR)
         return f.mi_competitionId == tour.mi_secondId;
@@ -230,7 +225,7 @@ std::set<int32_t> NationsOnOtherTours(const CTour& tour)
 std::string TourName(const CTour& tour)
 {
     std::string text = "tour " + std::to_string(tour.mi_id) + " (";
-    if (IsGroupTournamentKind(tour.mi_kind)) {
+    if (IsGroupTournamentId(tour.mi_kind)) {
         text += "tournament " + std::to_string(tour.mi_kind);
         if (const CCompetition* c = FindCompetition(tour.mi_kind))
             text += std::string(" ") + c->ms_name;
@@ -278,7 +273,7 @@ int32_t CheckTour(const CTour& tour, const CInternationalWatch& watch, std::vect
 
     // The news goes to every user coach; without one there is none to see.
     const bool newsCheckable = !g_UserCoaches.empty();
-    if (!IsGroupTournamentKind(tour.mi_kind)) {
+    if (!IsGroupTournamentId(tour.mi_kind)) {
         bool any = false;
         for (const CInternationalSeries& s : g_InternationalSeries) {
             if (s.mi_id != tour.mi_seriesId)
@@ -314,7 +309,7 @@ int32_t CheckTour(const CTour& tour, const CInternationalWatch& watch, std::vect
         }
     }
     const std::vector<int32_t> nations = TourNations(tour);
-    if (IsGroupTournamentKind(tour.mi_kind)) {
+    if (IsGroupTournamentId(tour.mi_kind)) {
         const CGroupTournament* t = FindGroupTournament(tour.mi_kind);
         const std::string tournament = "tournament " + std::to_string(tour.mi_kind);
         const int32_t champion = t ? t->mi_champion : 0;
