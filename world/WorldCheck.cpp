@@ -1190,10 +1190,10 @@ void CheckGroupTournaments(CReport& r)
                     r.Fail("group tournament %d: group %zu plays matchday %zu on two days", id, g + 1, k / 2 + 1);
             }
         }
-        int groupsOver = -1;
+        int64_t groupsOver = -1;
         for (const CTournamentGroup& group : t.mv_groups)
-            groupsOver = std::max(groupsOver, LastDay(group.mv_rounds));
-        int before = groupsOver;
+            groupsOver = std::max<int64_t>(groupsOver, LastDay(group.mv_rounds));
+        int64_t before = groupsOver;
         if (!t.mv_secondStageRounds.empty()) {
             if (groups != 4 || t.mv_secondStageRounds.size() != SECOND_STAGE_MATCHES)
                 r.Fail("group tournament %d: a second stage needs 4 groups and %d dates, not %d and %zu", id,
@@ -1214,13 +1214,13 @@ void CheckGroupTournaments(CReport& r)
         const int final = t.mv_finalRounds[0].mi_dayNumber;
         if (semi1 <= before + 1 || semi2 < semi1 || final <= semi2)
             r.Fail("group tournament %d: semi-finals on days %d and %d and the final on %d, after the stage before "
-                   "(day %d): need the stage step between, semi-final 1 first and the final after both",
-                   id, semi1, semi2, final, before);
+                   "(day %lld): need the stage step between, semi-final 1 first and the final after both",
+                   id, semi1, semi2, final, static_cast<long long>(before));
     }
 }
 
 // The day of the season's change: a tour must be over by then.
-int SeasonChangeDay(int seasonId)
+int64_t SeasonChangeDay(int seasonId)
 {
     const int row = FindEvent(5, 0, seasonId % 2 == 0 ? EVENT_APRIL_SEASONS : EVENT_OCTOBER_SEASONS);
     if (row >= 0)
@@ -1288,18 +1288,18 @@ bool RunsInSeason(int32_t competitionId, int32_t seasonId)
 // season's fixtures exist, so a tour match must lie between the rounds: a
 // multi-day round keeps its clubs for the five days after its start, and a
 // multi-day tour match needs its club for the four days after its own.
-void CheckTourMatchDay(CReport& r, const CTour& tour, int32_t actionType, int day)
+void CheckTourMatchDay(CReport& r, const CTour& tour, int32_t actionType, int64_t day)
 {
     const bool multiDay = actionType != TOURACTION_ONE_DAY_MATCH;
     for (const CCompetition& c : g_Competitions) {
         if (c.mi_id >= COMPID_TEST_RANKING || !RunsInSeason(c.mi_id, tour.mi_seasonId))
             continue;
         for (const CCompetitionRound& round : c.mv_rounds) {
-            const int e = round.mi_dayNumber;
+            const int64_t e = round.mi_dayNumber;
             const bool clash = day == e || (day >= e + 1 && day <= e + 5) || (multiDay && e >= day + 1 && e <= day + 4);
             if (clash) {
-                r.Fail("tour %d: its match against a host club on day %d meets competition %d's round on day %d", tour.mi_id,
-                       day, c.mi_id, e);
+                r.Fail("tour %d: its match against a host club on day %lld meets competition %d's round on day %lld",
+                       tour.mi_id, static_cast<long long>(day), c.mi_id, static_cast<long long>(e));
                 return;
             }
         }
@@ -1326,7 +1326,7 @@ void CheckTourRecord(CReport& r, const CTour& tour)
         (!FindCountry(tour.mi_third) || tour.mi_third == tour.mi_host || tour.mi_third == tour.mi_touring))
         r.Fail("tour %d: third nation %d does not exist or is already in the tour", id, tour.mi_third);
 
-    const int lastDay = SeasonChangeDay(tour.mi_seasonId) - 1;
+    const int64_t lastDay = SeasonChangeDay(tour.mi_seasonId) - 1;
     int ends = 0;
     int endDay = -1;
     int matches = 0;
@@ -1336,8 +1336,8 @@ void CheckTourRecord(CReport& r, const CTour& tour)
         if (!IsKnownTourAction(a.mi_type))
             r.Fail("tour %d: action type %d is no tour step", id, a.mi_type);
         if (a.mi_dayOffset < 0 || day < 0 || day > lastDay)
-            r.Fail("tour %d: action %d on day %lld lies outside its season (days 0 to %d)", id, a.mi_type,
-                   static_cast<long long>(day), lastDay);
+            r.Fail("tour %d: action %d on day %lld lies outside its season (days 0 to %lld)", id, a.mi_type,
+                   static_cast<long long>(day), static_cast<long long>(lastDay));
         if (a.mi_type == TOURACTION_END) {
             ++ends;
             endDay = std::max<int>(endDay, a.mi_dayOffset);
@@ -1351,7 +1351,7 @@ void CheckTourRecord(CReport& r, const CTour& tour)
         if (tourMatch && !NationHasClubs(tour.mi_host))
             r.Fail("tour %d: a match against a host club, but nation %d has no clubs", id, tour.mi_host);
         else if (tourMatch)
-            CheckTourMatchDay(r, tour, a.mi_type, static_cast<int>(day));
+            CheckTourMatchDay(r, tour, a.mi_type, day);
     }
     if (ends != 1)
         r.Fail("tour %d: %d end steps, need exactly one", id, ends);
@@ -1363,10 +1363,10 @@ void CheckTourRecord(CReport& r, const CTour& tour)
     }
     if (!tournament && matches == 0)
         r.Fail("tour %d: a series without a match", id);
-    if (tour.mi_kind == TOURKIND_TRIANGULAR &&
-        (tour.mi_meetings < 1 || tour.mi_finals < 1 || oneDayDates != 3 * tour.mi_meetings + tour.mi_finals))
-        r.Fail("tour %d: a triangular tournament with %d meetings and %d finals needs %d one-day dates, has %d", id,
-               tour.mi_meetings, tour.mi_finals, 3 * tour.mi_meetings + tour.mi_finals, oneDayDates);
+    const int64_t triangularDates = 3 * int64_t{tour.mi_meetings} + tour.mi_finals;
+    if (tour.mi_kind == TOURKIND_TRIANGULAR && (tour.mi_meetings < 1 || tour.mi_finals < 1 || oneDayDates != triangularDates))
+        r.Fail("tour %d: a triangular tournament with %d meetings and %d finals needs %lld one-day dates, has %d", id,
+               tour.mi_meetings, tour.mi_finals, static_cast<long long>(triangularDates), oneDayDates);
 }
 
 void CheckTours(CReport& r)
