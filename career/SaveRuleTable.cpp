@@ -1328,7 +1328,7 @@ RuleNode BuildTree()
         t.F("touring", Id(IdTable::NATION, {0}));
         t.F("third", Id(IdTable::NATION, {0}));
         t.F("kind", Custom([](const RuleContext&, int64_t v, std::string& reason) {
-            if ((v >= TOURKIND_TESTS && v <= TOURKIND_TRIANGULAR) || (v >= 505 && v <= 549))
+            if (v >= INT32_MIN && v <= INT32_MAX && IsKnownTourKind(static_cast<int32_t>(v)))
                 return true;
             reason = "tour kind " + std::to_string(v) + " is neither 0..2 nor a group tournament's id";
             return false;
@@ -1338,13 +1338,12 @@ RuleNode BuildTree()
         t.F("meetings", Range(0, 100, "meetings"));
         t.F("finals", Range(0, 100, "finals"));
         t.Count("actions", Range(0, SMALL_TALLY, "actions"));
-        t.F("actions.type", Codes({TOURACTION_TOURING_SQUAD, TOURACTION_HOST_SQUAD, TOURACTION_STAND_DOWN,
-                                   TOURACTION_TEST, TOURACTION_THREE_DAY_MATCH, TOURACTION_END,
-                                   TOURACTION_ONE_DAY_INTERNATIONAL, TOURACTION_TRIANGULAR_FINALS,
-                                   TOURACTION_SUPER_EIGHT, TOURACTION_SEMI_FINALS, TOURACTION_FOUR_DAY_MATCH,
-                                   TOURACTION_ONE_DAY_MATCH, TOURACTION_TWENTY_OVER,
-                                   TOURACTION_SEMI_FINALS_FROM_GROUPS},
-                                  "action"));
+        t.F("actions.type", Custom([](const RuleContext&, int64_t v, std::string& reason) {
+            if (v >= INT32_MIN && v <= INT32_MAX && IsKnownTourAction(static_cast<int32_t>(v)))
+                return true;
+            reason = "action " + std::to_string(v) + " is no tour step";
+            return false;
+        }));
         t.F("actions.dayOffset", Range(-DAY_NUMBER_HIGH, DAY_NUMBER_HIGH, "day offset"));
         t.F("actions.spare", Unread());
     }

@@ -304,6 +304,20 @@ struct CTournamentGroup {
     std::vector<CCompetitionRound> mv_rounds; // two per matchday: ground 1, then ground 2
 };
 
+// A group tournament's schedule comes with the round entries of its
+// competition (the rounds file): the round value names the list and the
+// place in it, list x 100 + place (places from 1). Lists 1 to 16 are the
+// groups (two entries a matchday), 20 the second stage, 30 the
+// semi-finals, 40 the final. The day number is the offset from the
+// tournament's start day.
+enum TournamentRoundList : int32_t {
+    TOURNAMENT_ROUNDS_SCALE = 100,
+    TOURNAMENT_ROUNDS_LAST_GROUP = 16,
+    TOURNAMENT_ROUNDS_SECOND_STAGE = 20,
+    TOURNAMENT_ROUNDS_SEMI_FINALS = 30,
+    TOURNAMENT_ROUNDS_FINAL = 40,
+};
+
 // An international tournament of national sides played in groups
 // (competition ids 505..549 except 509).
 struct CGroupTournament {

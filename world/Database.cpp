@@ -4,6 +4,7 @@
 #include "world/DbFiles.h"
 #include "world/FileIO.h"
 #include "world/GameRand.h"
+#include "world/International.h"
 #include "world/Player.h"
 #include "world/SmallRoutines.h"
 #include "world/TeamOps.h"
@@ -425,6 +426,34 @@ constexpr CRange ROUND_RANGES[] = {
     {"dayNumber", 0, 364},
 };
 
+// A tour in the database has not begun: it is scheduled, not yet created
+// and has no series. Its days lie in a season (day numbers 0..364).
+constexpr CRange TOUR_RANGES[] = {
+    {"state", TOURSTATE_SCHEDULED, TOURSTATE_SCHEDULED},
+    {"yearValue", 0, 2100},
+    {"seasonId", 1, NO_LIMIT, OutOfRange::Drop},
+    {"startDay", 0, 364, OutOfRange::Drop},
+    {"created", 0, 0},
+    {"host", 1, NO_LIMIT, OutOfRange::Drop},
+    {"touring", 0, NO_LIMIT, OutOfRange::Drop},
+    {"third", 0, NO_LIMIT, OutOfRange::Drop},
+    {"seriesId", 0, 0},
+    {"secondId", 0, 0},
+    {"meetings", 0, 10},
+    {"finals", 0, 10},
+};
+
+constexpr CRange TOUR_ACTION_RANGES[] = {
+    {"dayOffset", 0, 364, OutOfRange::Drop},
+};
+
+// A nation's standing: its rating (points / matches) stays within what the
+// ranking points can give.
+constexpr CRange RANKING_RANGES[] = {
+    {"matches", 0, 100000},
+    {"points", 0, 100000000},
+};
+
 constexpr CRange EVENT_RANGES[] = {
     {"dayNumber", 0, 182},
 };
@@ -543,6 +572,99 @@ void LoadInjuriesDatabase()
                     INJURY_RANGES);
         g_InjuryTypes.push_back(injury);
     });
+}
+
+// ------------------------------------------------------------------- tours
+
+void LoadToursDatabase()
+{
+    g_Tours.clear();
+    CTableFile file(dbfile::TOURS);
+    std::vector<CTour> staged;
+    staged.reserve(RecordsThatFit(file, dbfile::TourMinSize()));
+    for (int32_t i = 0; i < file.Count(); ++i) {
+        if (!file.HasBytes(i, dbfile::TourMinSize(), "tour")) {
+            Problem("%s: no tour loaded", file.Name());
+            return;
+        }
+        CTour tour;
+        const dbfile::CVariableReadResult read = dbfile::ReadTour(file.In(), tour);
+        if (!read.ok) {
+            Problem("%s: tour %d (id %d): its %d actions do not fit in the file; no tour loaded", file.Name(), i,
+                    tour.mi_id, read.fileCount);
+            return;
+        }
+        const CRecordName name{"tour", i, &tour.mi_id};
+        if (!CheckRanges(file.Name(), name, tour, rec::ImageDescription{}, TOUR_RANGES))
+            continue;
+        if (!IsKnownTourKind(tour.mi_kind)) {
+            Problem("%s: %s: kind %d is no series, triangular or group tournament; tour dropped", file.Name(),
+                    name.Text().c_str(), tour.mi_kind);
+            continue;
+        }
+        bool keep = true;
+        for (size_t a = 0; a < tour.mv_actions.size() && keep; ++a) {
+            CTourAction& action = tour.mv_actions[a];
+            const std::string what = name.Text() + " action";
+            keep = CheckRanges(file.Name(), {what.c_str(), static_cast<int32_t>(a)}, action, rec::ImageDescription{},
+                               TOUR_ACTION_RANGES);
+            if (keep && !IsKnownTourAction(action.mi_type)) {
+                Problem("%s: %s %zu: type %d is no tour action; tour dropped", file.Name(), what.c_str(), a,
+                        action.mi_type);
+                keep = false;
+            }
+        }
+        if (keep)
+            staged.push_back(std::move(tour));
+    }
+    file.Finish();
+    g_Tours = std::move(staged);
+}
+
+void LoadRankingTable(CCompetition& table)
+{
+    const bool tests = table.mi_id == COMPID_TEST_RANKING;
+    if (!tests && table.mi_id != COMPID_ODI_RANKING) {
+        Problem("competition %d is no ranking table; no standings read", table.mi_id);
+        return;
+    }
+    CTableFile file(tests ? dbfile::TEST_RANKINGS : dbfile::ODI_RANKINGS);
+    std::vector<CTableRow> rows;
+    ForEachRecord<dbfile::CRankingRow>(
+        file, "ranking row", rec::ImageDescription{}, [&](dbfile::CRankingRow& row, int32_t i) {
+            CheckRanges(file.Name(), {"ranking row", i, &row.mi_nationId}, row, rec::ImageDescription{},
+                        RANKING_RANGES);
+            if (!FindCountry(row.mi_nationId)) {
+                Problem("%s: ranking row %d: nation %d does not exist; row dropped", file.Name(), i, row.mi_nationId);
+                return;
+            }
+            for (const CTableRow& kept : rows) {
+                if (kept.mi_teamId == row.mi_nationId) {
+                    Problem("%s: ranking row %d: nation %d is ranked already; row dropped", file.Name(), i,
+                            row.mi_nationId);
+                    return;
+                }
+            }
+            if (rows.size() >= static_cast<size_t>(CCompetition::MAX_TEAMS)) {
+                Problem("%s: ranking row %d: a table ranks at most %d nations; row dropped", file.Name(), i,
+                        CCompetition::MAX_TEAMS);
+                return;
+            }
+            CTableRow tableRow(row.mi_nationId, table.mi_id);
+            (tests ? tableRow.mi_testRankingMatches : tableRow.mi_odiRankingMatches) = row.mi_matches;
+            (tests ? tableRow.mi_testRankingPoints : tableRow.mi_odiRankingPoints) = row.mi_points;
+            rows.push_back(tableRow);
+        });
+    if (rows.empty())
+        return;
+    // The table opens in file order, its places numbered.
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].mi_position = rows[i].mi_previousPosition = static_cast<int32_t>(i) + 1;
+    table.mv_table = std::move(rows);
+    std::fill(std::begin(table.mi_teamIds), std::end(table.mi_teamIds), 0);
+    table.mi_numTeams = static_cast<int32_t>(table.mv_table.size());
+    for (size_t i = 0; i < table.mv_table.size(); ++i)
+        table.mi_teamIds[i] = table.mv_table[i].mi_teamId;
 }
 
 // ---------------------------------------------------- teams, countries, staff
@@ -734,6 +856,48 @@ void LoadRoundsDatabase()
         if (CCompetition* owner = OwnerFor(g_Competitions, round.mi_competitionId, file.Name(), "round", i, "competition"))
             owner->mv_rounds.push_back(round);
     });
+}
+
+void FillGroupTournamentRounds()
+{
+    for (CGroupTournament& tournament : g_GroupTournaments) {
+        tournament.mv_secondStageRounds.clear();
+        tournament.mv_semiFinalRounds.clear();
+        tournament.mv_finalRounds.clear();
+        for (CTournamentGroup& group : tournament.mv_groups)
+            group.mv_rounds.clear();
+        const CCompetition* competition = FindCompetition(tournament.mi_id);
+        if (!competition)
+            continue;
+        for (const CCompetitionRound& round : competition->mv_rounds) {
+            const int32_t list = round.mi_value / TOURNAMENT_ROUNDS_SCALE;
+            const int32_t place = round.mi_value % TOURNAMENT_ROUNDS_SCALE;
+            std::vector<CCompetitionRound>* rounds = nullptr;
+            if (list >= 1 && list <= static_cast<int32_t>(tournament.mv_groups.size()))
+                rounds = &tournament.mv_groups[static_cast<size_t>(list - 1)].mv_rounds;
+            else if (list == TOURNAMENT_ROUNDS_SECOND_STAGE)
+                rounds = &tournament.mv_secondStageRounds;
+            else if (list == TOURNAMENT_ROUNDS_SEMI_FINALS)
+                rounds = &tournament.mv_semiFinalRounds;
+            else if (list == TOURNAMENT_ROUNDS_FINAL)
+                rounds = &tournament.mv_finalRounds;
+            if (!rounds || place < 1) {
+                Problem("%s: round value %d of group tournament %d names no list of it (%d groups); left out",
+                        dbfile::ROUNDS, round.mi_value, tournament.mi_id, tournament.mi_numGroups);
+                continue;
+            }
+            CCompetitionRound entry = round;
+            entry.mi_value = place;
+            rounds->push_back(entry);
+        }
+        // Each list in the order of its places.
+        auto byPlace = [](const CCompetitionRound& a, const CCompetitionRound& b) { return a.mi_value < b.mi_value; };
+        for (CTournamentGroup& group : tournament.mv_groups)
+            std::stable_sort(group.mv_rounds.begin(), group.mv_rounds.end(), byPlace);
+        for (std::vector<CCompetitionRound>* rounds :
+             {&tournament.mv_secondStageRounds, &tournament.mv_semiFinalRounds, &tournament.mv_finalRounds})
+            std::stable_sort(rounds->begin(), rounds->end(), byPlace);
+    }
 }
 
 void LoadCompetitionHistory()

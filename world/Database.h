@@ -54,10 +54,29 @@ void LoadCompetitionsDatabase();
 void LoadGroupTournaments();
 void LoadGroupTournamentData();
 void LoadRoundsDatabase();
+// A group tournament's round lists from the round entries of its
+// competition (see TournamentRoundList); entries that name no list of the
+// tournament are reported and left out. Run after the rounds are read.
+void FillGroupTournamentRounds();
 void LoadConditionsDatabase();
 void LoadCompetitionHistory();
 void LoadCompetitionEvents();
 void LoadInjuriesDatabase();
+// The international calendar. The whole file is read into a fresh table
+// that becomes g_Tours only when every record has been read: a file that
+// ends early, or whose action counts cannot fit, loads no tour at all. A
+// tour whose kind, season, day or action is no value the game knows is
+// dropped; what must start empty (its state, created flag and series ids)
+// is set so. Whether the calendar fits the world (nations, seasons, clashes)
+// is the data checker's business.
+void LoadToursDatabase();
+// The opening standings of a ranking table (500 from the Test rankings
+// file, 501 from the one-day file): its rows become the listed nations, in
+// file order (their places numbered so), with their ranking matches and
+// points. Without a file, or with no row the world can take, the table
+// keeps the rows it has.
+struct CCompetition;
+void LoadRankingTable(CCompetition& table);
 void LoadFieldingPositions();
 void LoadFieldSettings();
 void LoadBowlingPlans();

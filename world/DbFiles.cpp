@@ -4,6 +4,47 @@
 
 namespace dbfile {
 
+namespace {
+
+// A record's list: the number of entries, then the entries, each in its
+// own description. A negative number, or one whose entries (and `after`
+// bytes more) the rest of the input cannot hold, fails the read without
+// reading them.
+template <class T>
+void ReadCountedList(rec::ByteReader& in, std::vector<T>& list, CVariableReadResult& result, size_t after = 0)
+{
+    const int32_t count = in.I32();
+    result.fileCount = count;
+    if (!in.Ok()) {
+        result.ok = false;
+        return;
+    }
+    const size_t size = rec::EncodedSize<T>();
+    if (count < 0 || !in.CountFits(count, size) || in.Remaining() - static_cast<size_t>(count) * size < after) {
+        in.Fail();
+        result.ok = false;
+        return;
+    }
+    list.clear();
+    list.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        list.emplace_back();
+        rec::Decode(in, list.back());
+    }
+    result.kept = count;
+    result.ok = in.Ok();
+}
+
+template <class T>
+void WriteCountedList(rec::ByteWriter& out, const std::vector<T>& list)
+{
+    out.I32(static_cast<int32_t>(list.size()));
+    for (const T& entry : list)
+        rec::Encode(out, entry);
+}
+
+} // namespace
+
 const char* ClimateFileRecord::MonthName(size_t i)
 {
     static const char* const NAMES[MONTHS] = {"months[0]", "months[1]", "months[2]",  "months[3]",
@@ -83,28 +124,11 @@ CVariableReadResult ReadBowlingPlan(rec::ByteReader& in, CBowlingPlan& plan)
 {
     CVariableReadResult result;
     rec::Decode(in, plan, PlanFileHead{});
-    int32_t count = in.I32();
-    result.fileCount = count;
-    if (!in.Ok()) {
-        result.ok = false;
-        return result;
-    }
-    const size_t ballSize = rec::EncodedSize<CBowlingPlanBall>();
     // The deliveries and the three closing bytes must still be in the file.
-    if (count < 0 || !in.CountFits(count, ballSize) ||
-        in.Remaining() - static_cast<size_t>(count) * ballSize < PLAN_TAIL_SIZE) {
-        in.Fail();
-        result.ok = false;
+    ReadCountedList(in, plan.mv_balls, result, PLAN_TAIL_SIZE);
+    if (!result.ok)
         return result;
-    }
-    plan.mv_balls.clear();
-    plan.mv_balls.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        plan.mv_balls.emplace_back();
-        rec::Decode(in, plan.mv_balls.back());
-    }
     rec::Decode(in, plan, PlanFileTail{});
-    result.kept = count;
     result.ok = in.Ok();
     return result;
 }
@@ -112,9 +136,7 @@ CVariableReadResult ReadBowlingPlan(rec::ByteReader& in, CBowlingPlan& plan)
 void WriteBowlingPlan(rec::ByteWriter& out, const CBowlingPlan& plan)
 {
     rec::Encode(out, plan, PlanFileHead{});
-    out.I32(static_cast<int32_t>(plan.mv_balls.size()));
-    for (const CBowlingPlanBall& ball : plan.mv_balls)
-        rec::Encode(out, ball);
+    WriteCountedList(out, plan.mv_balls);
     rec::Encode(out, plan, PlanFileTail{});
 }
 
@@ -126,26 +148,7 @@ CVariableReadResult ReadGroupTournament(rec::ByteReader& in, CGroupTournament& t
     t.mi_id = in.I32();
     numGroups = in.I32();
     t.mi_keptValue = in.I32();
-    int32_t count = in.I32();
-    result.fileCount = count;
-    if (!in.Ok()) {
-        result.ok = false;
-        return result;
-    }
-    const size_t sourceSize = rec::EncodedSize<CGroupMemberSource>();
-    if (count < 0 || !in.CountFits(count, sourceSize)) {
-        in.Fail();
-        result.ok = false;
-        return result;
-    }
-    t.mv_memberSources.clear();
-    t.mv_memberSources.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        t.mv_memberSources.emplace_back();
-        rec::Decode(in, t.mv_memberSources.back());
-    }
-    result.kept = count;
-    result.ok = in.Ok();
+    ReadCountedList(in, t.mv_memberSources, result);
     return result;
 }
 
@@ -154,9 +157,42 @@ void WriteGroupTournament(rec::ByteWriter& out, const CGroupTournament& t)
     out.I32(t.mi_id);
     out.I32(t.mi_numGroups);
     out.I32(t.mi_keptValue);
-    out.I32(static_cast<int32_t>(t.mv_memberSources.size()));
-    for (const CGroupMemberSource& source : t.mv_memberSources)
-        rec::Encode(out, source);
+    WriteCountedList(out, t.mv_memberSources);
+}
+
+std::vector<CCompetitionRound> TournamentRoundEntries(const CGroupTournament& t)
+{
+    std::vector<CCompetitionRound> out;
+    auto add = [&](int32_t list, const std::vector<CCompetitionRound>& rounds) {
+        for (size_t i = 0; i < rounds.size(); ++i) {
+            CCompetitionRound entry = rounds[i];
+            entry.mi_competitionId = t.mi_id;
+            entry.mi_value = list * TOURNAMENT_ROUNDS_SCALE + static_cast<int32_t>(i) + 1;
+            out.push_back(entry);
+        }
+    };
+    for (size_t g = 0; g < t.mv_groups.size(); ++g)
+        add(static_cast<int32_t>(g) + 1, t.mv_groups[g].mv_rounds);
+    add(TOURNAMENT_ROUNDS_SECOND_STAGE, t.mv_secondStageRounds);
+    add(TOURNAMENT_ROUNDS_SEMI_FINALS, t.mv_semiFinalRounds);
+    add(TOURNAMENT_ROUNDS_FINAL, t.mv_finalRounds);
+    return out;
+}
+
+// ------------------------------------------------------------------- tours
+
+CVariableReadResult ReadTour(rec::ByteReader& in, CTour& tour)
+{
+    CVariableReadResult result;
+    rec::Decode(in, tour);
+    ReadCountedList(in, tour.mv_actions, result);
+    return result;
+}
+
+void WriteTour(rec::ByteWriter& out, const CTour& tour)
+{
+    rec::Encode(out, tour);
+    WriteCountedList(out, tour.mv_actions);
 }
 
 // ------------------------------------------------------ whole-table files
@@ -272,6 +308,16 @@ std::vector<uint8_t> EncodeFieldSettings(std::span<const CFieldSetting> settings
 std::vector<uint8_t> EncodeBowlingPlans(std::span<const CBowlingPlan> plans)
 {
     return EncodeFile(plans, WriteBowlingPlan);
+}
+
+std::vector<uint8_t> EncodeTours(std::span<const CTour> tours)
+{
+    return EncodeFile(tours, WriteTour);
+}
+
+std::vector<uint8_t> EncodeRankings(std::span<const CRankingRow> rows)
+{
+    return EncodeFixed<rec::ImageDescription>(rows);
 }
 
 } // namespace dbfile

@@ -16,6 +16,7 @@
 #include "world/FieldSettings.h"
 #include "world/Ground.h"
 #include "world/InjuryType.h"
+#include "world/International.h"
 #include "world/Player.h"
 #include "world/Record.h"
 #include "world/Team.h"
@@ -49,6 +50,11 @@ inline constexpr const char* INJURIES = "db291299.dbj";
 inline constexpr const char* FIELDING_POSITIONS = "db080106.dbj";
 inline constexpr const char* FIELD_SETTINGS = "db250601.dbj";
 inline constexpr const char* BOWLING_PLANS = "db250904.dbj";
+// The international calendar and the opening standings of the two ranking
+// tables (Tests, one-day internationals).
+inline constexpr const char* TOURS = "db010407.dbj";
+inline constexpr const char* TEST_RANKINGS = "db010107.dbj";
+inline constexpr const char* ODI_RANKINGS = "db020107.dbj";
 
 // One record of the group tournament values file: slot 1 the champion, 2 the
 // runner-up, 3..5 the three further places.
@@ -63,6 +69,22 @@ struct CGroupTournamentValue {
         v.Field("tournamentId", r.mi_tournamentId);
         v.Field("slot", r.mi_slot);
         v.Field("value", r.mi_value);
+    }
+};
+
+// One row of a ranking file: a nation's standing as ranking matches and
+// points (its rating is points / matches).
+struct CRankingRow {
+    int32_t mi_nationId = 0;
+    int32_t mi_matches = 0;
+    int32_t mi_points = 0;
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("nationId", r.mi_nationId);
+        v.Field("matches", r.mi_matches);
+        v.Field("points", r.mi_points);
     }
 };
 
@@ -462,10 +484,23 @@ void WriteBowlingPlan(rec::ByteWriter& out, const CBowlingPlan& plan);
 CVariableReadResult ReadGroupTournament(rec::ByteReader& in, CGroupTournament& t, int32_t& numGroups);
 void WriteGroupTournament(rec::ByteWriter& out, const CGroupTournament& t);
 
+// db010407.dbj: a tour as the saved game holds it (its fields in record
+// order, the created flag as one byte), then the number of actions and the
+// actions (12 bytes each). A negative number of actions, or one that cannot
+// fit in the rest of the file, fails the read without reading them.
+CVariableReadResult ReadTour(rec::ByteReader& in, CTour& tour);
+void WriteTour(rec::ByteWriter& out, const CTour& tour);
+
+// A group tournament's schedule as round entries of its competition for the
+// rounds file (see TournamentRoundList): each list in order, its places
+// from 1. The readers give them back to the tournament after the rounds.
+std::vector<CCompetitionRound> TournamentRoundEntries(const CGroupTournament& t);
+
 // Smallest encoded size of a variable record (an empty variable part).
 inline constexpr size_t COMPETITION_HEAD_SIZE = 104;
 inline constexpr size_t BOWLING_PLAN_MIN_SIZE = 4 + 29 + 99 + 4 + 3;
 inline constexpr size_t GROUP_TOURNAMENT_MIN_SIZE = 16;
+inline size_t TourMinSize() { return rec::EncodedSize<CTour>() + sizeof(int32_t); }
 
 // ------------------------------------------------------ whole-table files
 // Each gives a whole file: the count (the span's size), then the records.
@@ -488,5 +523,7 @@ std::vector<uint8_t> EncodeInjuryTypes(std::span<const CInjuryType> injuries);
 std::vector<uint8_t> EncodeFieldingPositions(std::span<const CFieldingPosition> positions);
 std::vector<uint8_t> EncodeFieldSettings(std::span<const CFieldSetting> settings);
 std::vector<uint8_t> EncodeBowlingPlans(std::span<const CBowlingPlan> plans);
+std::vector<uint8_t> EncodeTours(std::span<const CTour> tours);
+std::vector<uint8_t> EncodeRankings(std::span<const CRankingRow> rows);
 
 } // namespace dbfile

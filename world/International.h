@@ -198,6 +198,16 @@ enum TourActionType : int32_t {
     TOURACTION_SEMI_FINALS_FROM_GROUPS = 91,
 };
 
+// Group tournaments a tour may hold: competition ids 505 to 549, except
+// the twenty-over internationals' 509.
+constexpr int32_t FIRST_GROUP_TOURNAMENT_ID = 505;
+constexpr int32_t LAST_GROUP_TOURNAMENT_ID = 549;
+bool IsGroupTournamentId(int32_t id);
+// A series kind (0..2) or a group tournament's id.
+bool IsKnownTourKind(int32_t kind);
+// One of the TourActionType codes.
+bool IsKnownTourAction(int32_t type);
+
 // A dated step of a tour, counted from its start day.
 struct CTourAction {
     int32_t mi_type = 0;

@@ -2,6 +2,7 @@
 
 #include "world/Database.h"
 #include "world/FileIO.h"
+#include "world/International.h"
 #include "world/PlanRules.h"
 #include "world/Player.h"
 #include "world/WorldTables.h"
@@ -105,6 +106,7 @@ std::vector<CTableCount> GetWorldTableCounts()
         {"staff", n(g_Staff)},
         {"competitions", n(g_Competitions)},
         {"group tournaments", n(g_GroupTournaments)},
+        {"tours", n(g_Tours)},
         {"competition history", n(g_CompetitionHistory)},
         {"competition events", n(g_CompetitionEvents)},
         {"injury types", n(g_InjuryTypes)},
@@ -151,6 +153,15 @@ constexpr int CUP_MATCH_DAYS = 4;
 constexpr int CUP_LEAGUE_ROUNDS = 2 * CLUB_COUNT - 2;  // a double round robin of six
 constexpr int CUP_FINAL_ROUND = 10;                    // the final's round entry for competition 10
 constexpr int MIN_HISTORY_SEASONS = 2;
+constexpr int MIN_OPENING_RATING = 1;
+constexpr int MAX_OPENING_RATING = 300;
+constexpr int CAREER_LAST_SEASON = 422;
+// A member source above this names the nation with the source id less it.
+constexpr int NATION_SOURCE_BASE = 10000;
+// A group tournament's groups are of four, and its second stage (with four
+// groups) pairs the top two of each in 24 matches.
+constexpr int GROUP_SIZE = 4;
+constexpr int SECOND_STAGE_MATCHES = 24;
 // Last day numbers of the two kinds of season: 1 April .. 30 September is
 // days 0..182, 1 October .. 31 March days 0..181.
 constexpr int LAST_DAY_APRIL_SEASON = 182;
@@ -983,6 +994,30 @@ void CheckCupHistory(CReport& r, const CCompetition& c)
         r.Fail("competition %d: %d history rows, need at least %d past seasons", CUP_ID, rows, MIN_HISTORY_SEASONS);
 }
 
+// A ranking table opens as a table: every nation rated from its standing
+// (points / matches), best first.
+void CheckOpeningStandings(CReport& r, const CCompetition& c)
+{
+    const bool tests = c.mi_id == COMPID_TEST_RANKING;
+    int previous = INT32_MAX;
+    for (const CTableRow& row : c.mv_table) {
+        const int matches = tests ? row.mi_testRankingMatches : row.mi_odiRankingMatches;
+        const int points = tests ? row.mi_testRankingPoints : row.mi_odiRankingPoints;
+        if (matches < 1) {
+            r.Fail("competition %d: nation %d opens with no ranking matches (no rating)", c.mi_id, row.mi_teamId);
+            continue;
+        }
+        const int rating = points / matches;
+        if (!InRange(rating, MIN_OPENING_RATING, MAX_OPENING_RATING))
+            r.Fail("competition %d: nation %d opens rated %d, need %d to %d", c.mi_id, row.mi_teamId, rating,
+                   MIN_OPENING_RATING, MAX_OPENING_RATING);
+        if (rating > previous)
+            r.Fail("competition %d: nation %d (rated %d) comes after a nation rated %d; the table opens best first",
+                   c.mi_id, row.mi_teamId, rating, previous);
+        previous = rating;
+    }
+}
+
 void CheckCompetitions(CReport& r)
 {
     const CCompetition* cup = FindCompetition(CUP_ID);
@@ -995,7 +1030,9 @@ void CheckCompetitions(CReport& r)
         CheckCupHistory(r, *cup);
     }
     for (const CCompetition& c : g_Competitions) {
-        if (c.mi_id != CUP_ID && c.mi_id != COMPID_TEST_RANKING && c.mi_id != COMPID_ODI_RANKING)
+        const bool tournament = IsGroupTournamentId(c.mi_id) && (c.mi_id == FIRST_GROUP_TOURNAMENT_ID ||
+                                                                  FindGroupTournament(c.mi_id) != nullptr);
+        if (c.mi_id != CUP_ID && c.mi_id != COMPID_TEST_RANKING && c.mi_id != COMPID_ODI_RANKING && !tournament)
             r.Fail("competition %d \"%s\" is not the one domestic cup", c.mi_id, c.ms_name);
     }
     // The two ranking tables that the start-up makes in code.
@@ -1023,6 +1060,7 @@ void CheckCompetitions(CReport& r)
                    want.mi_id, c->mi_matchType, c->mi_matchLength, static_cast<int>(c->mv_conditions.size()),
                    static_cast<int>(c->mv_table.size()), want.mi_matchType, want.mi_length, want.mi_conditions,
                    TEST_NATIONS);
+        CheckOpeningStandings(r, *c);
     }
 }
 
@@ -1064,6 +1102,314 @@ void CheckEvents(CReport& r)
                        e.mi_dayNumber, lastDay);
         } else if (!InRange(e.mi_dayNumber, 0, LAST_DAY_APRIL_SEASON)) {
             r.Fail("event row %d: day %d is outside the season", row, e.mi_dayNumber);
+        }
+    }
+}
+
+// ------------------------------------------------- international cricket
+
+// The team a group tournament's member source gives with the tables as they
+// stand (the ranking tables in their opening order); -1 for none.
+int32_t MemberOf(const CGroupMemberSource& source)
+{
+    const int32_t id = source.mi_sourceId;
+    if (id == COMPID_TEST_RANKING || id == COMPID_ODI_RANKING) {
+        const CCompetition* table = FindCompetition(id);
+        const int32_t place = source.mi_sourcePosition;
+        if (!table || place < 1 || static_cast<size_t>(place) > table->mv_table.size())
+            return -1;
+        return table->mv_table[static_cast<size_t>(place - 1)].mi_teamId;
+    }
+    if (id > NATION_SOURCE_BASE)
+        return id - NATION_SOURCE_BASE;
+    return -1;
+}
+
+// The nations of a group tournament, by group.
+std::vector<std::vector<int32_t>> TournamentMembers(const CGroupTournament& t)
+{
+    std::vector<std::vector<int32_t>> groups(t.mv_groups.size());
+    for (const CGroupMemberSource& source : t.mv_memberSources) {
+        if (source.mi_group >= 1 && static_cast<size_t>(source.mi_group) <= groups.size())
+            groups[static_cast<size_t>(source.mi_group - 1)].push_back(MemberOf(source));
+    }
+    return groups;
+}
+
+int LastDay(const std::vector<CCompetitionRound>& rounds)
+{
+    int last = -1;
+    for (const CCompetitionRound& round : rounds)
+        last = std::max(last, round.mi_dayNumber);
+    return last;
+}
+
+int FirstDay(const std::vector<CCompetitionRound>& rounds)
+{
+    int first = INT32_MAX;
+    for (const CCompetitionRound& round : rounds)
+        first = std::min(first, round.mi_dayNumber);
+    return first;
+}
+
+void CheckGroupTournaments(CReport& r)
+{
+    for (const CGroupTournament& t : g_GroupTournaments) {
+        const int id = t.mi_id;
+        if (!IsGroupTournamentId(id)) {
+            r.Fail("group tournament %d: the id is not 505 to 549 (509 excepted)", id);
+            continue;
+        }
+        const CCompetition* c = FindCompetition(id);
+        if (!c || c->mi_matchType != 2)
+            r.Fail("group tournament %d: no one-day competition %d beside it", id, id);
+        const int groups = static_cast<int>(t.mv_groups.size());
+        if (groups != 2 && groups != 4)
+            r.Fail("group tournament %d: %d groups, need 2 (semi-finals from the groups) or 4", id, groups);
+        std::set<int32_t> seen;
+        const std::vector<std::vector<int32_t>> members = TournamentMembers(t);
+        for (size_t g = 0; g < members.size(); ++g) {
+            if (members[g].size() != GROUP_SIZE)
+                r.Fail("group tournament %d: group %zu has %zu members, need %d", id, g + 1, members[g].size(),
+                       GROUP_SIZE);
+            for (int32_t nation : members[g]) {
+                if (nation < 1 || !FindCountry(nation))
+                    r.Fail("group tournament %d: group %zu names no nation (%d)", id, g + 1, nation);
+                else if (!seen.insert(nation).second)
+                    r.Fail("group tournament %d: nation %d is in two places", id, nation);
+            }
+        }
+        // Every pair of a group meets on three matchdays of two matches.
+        for (size_t g = 0; g < t.mv_groups.size(); ++g) {
+            const std::vector<CCompetitionRound>& rounds = t.mv_groups[g].mv_rounds;
+            if (rounds.size() != 6)
+                r.Fail("group tournament %d: group %zu has %zu dates, need 6 (three matchdays)", id, g + 1,
+                       rounds.size());
+            for (size_t k = 0; k + 1 < rounds.size(); k += 2) {
+                if (rounds[k].mi_dayNumber != rounds[k + 1].mi_dayNumber)
+                    r.Fail("group tournament %d: group %zu plays matchday %zu on two days", id, g + 1, k / 2 + 1);
+            }
+        }
+        int64_t groupsOver = -1;
+        for (const CTournamentGroup& group : t.mv_groups)
+            groupsOver = std::max<int64_t>(groupsOver, LastDay(group.mv_rounds));
+        int64_t before = groupsOver;
+        if (!t.mv_secondStageRounds.empty()) {
+            if (groups != 4 || t.mv_secondStageRounds.size() != SECOND_STAGE_MATCHES)
+                r.Fail("group tournament %d: a second stage needs 4 groups and %d dates, not %d and %zu", id,
+                       SECOND_STAGE_MATCHES, groups, t.mv_secondStageRounds.size());
+            if (FirstDay(t.mv_secondStageRounds) <= groupsOver + 1)
+                r.Fail("group tournament %d: the second stage starts before the day after the groups end", id);
+            before = LastDay(t.mv_secondStageRounds);
+        }
+        if (t.mv_semiFinalRounds.size() != 2 || t.mv_finalRounds.size() != 1) {
+            r.Fail("group tournament %d: %zu semi-final and %zu final dates, need 2 and 1", id,
+                   t.mv_semiFinalRounds.size(), t.mv_finalRounds.size());
+            continue;
+        }
+        // The semi-finals are made the day after the stage before ends;
+        // the final when the second semi-final is booked.
+        const int semi1 = t.mv_semiFinalRounds[0].mi_dayNumber;
+        const int semi2 = t.mv_semiFinalRounds[1].mi_dayNumber;
+        const int final = t.mv_finalRounds[0].mi_dayNumber;
+        if (semi1 <= before + 1 || semi2 < semi1 || final <= semi2)
+            r.Fail("group tournament %d: semi-finals on days %d and %d and the final on %d, after the stage before "
+                   "(day %lld): need the stage step between, semi-final 1 first and the final after both",
+                   id, semi1, semi2, final, static_cast<long long>(before));
+    }
+}
+
+// The day of the season's change: a tour must be over by then.
+int64_t SeasonChangeDay(int seasonId)
+{
+    const int row = FindEvent(5, 0, seasonId % 2 == 0 ? EVENT_APRIL_SEASONS : EVENT_OCTOBER_SEASONS);
+    if (row >= 0)
+        return g_CompetitionEvents[static_cast<size_t>(row)].mi_dayNumber;
+    return seasonId % 2 == 0 ? LAST_DAY_APRIL_SEASON : LAST_DAY_OCTOBER_SEASON;
+}
+
+bool NationHasClubs(int32_t nation)
+{
+    return std::any_of(g_Teams.begin(), g_Teams.end(), [&](const CTeam& t) { return t.mi_countryId == nation; });
+}
+
+// The nations a tour takes away from everything else, and the days it
+// holds them: from its first step to its end (a group tournament from the
+// day before its start, when its squads are named).
+struct CTourSpan {
+    std::vector<int32_t> nations;
+    int64_t first = 0;
+    int64_t last = 0;
+};
+
+CTourSpan SpanOf(const CTour& tour)
+{
+    CTourSpan span;
+    int64_t low = INT64_MAX;
+    int64_t high = INT64_MIN;
+    for (const CTourAction& a : tour.mv_actions) {
+        low = std::min<int64_t>(low, a.mi_dayOffset);
+        high = std::max<int64_t>(high, a.mi_dayOffset);
+    }
+    if (tour.mv_actions.empty())
+        low = high = 0;
+    if (IsGroupTournamentId(tour.mi_kind)) {
+        low = std::min<int64_t>(low, -1);
+        if (const CGroupTournament* t = FindGroupTournament(tour.mi_kind))
+            for (const std::vector<int32_t>& group : TournamentMembers(*t))
+                span.nations.insert(span.nations.end(), group.begin(), group.end());
+    } else {
+        span.nations = {tour.mi_host, tour.mi_touring};
+        if (tour.mi_kind == TOURKIND_TRIANGULAR)
+            span.nations.push_back(tour.mi_third);
+    }
+    span.first = tour.mi_startDay + low;
+    span.last = tour.mi_startDay + high;
+    return span;
+}
+
+// The domestic competitions that run in a season: their start event's
+// selector takes the season.
+bool RunsInSeason(int32_t competitionId, int32_t seasonId)
+{
+    for (const CCompetitionEvent& e : g_CompetitionEvents) {
+        if (e.mi_eventType != 0 || e.mi_competitionId != competitionId)
+            continue;
+        if (e.mi_seasonSelector == seasonId || (e.mi_seasonSelector == EVENT_APRIL_SEASONS && seasonId % 2 == 0) ||
+            (e.mi_seasonSelector == EVENT_OCTOBER_SEASONS && seasonId % 2 != 0))
+            return true;
+    }
+    return false;
+}
+
+// A tour match takes a host club that none of its domestic rounds holds on
+// or around the day. Every club of the world plays every round of the
+// domestic competitions, and the tour picks its host club before the
+// season's fixtures exist, so a tour match must lie between the rounds: a
+// multi-day round keeps its clubs for the five days after its start, and a
+// multi-day tour match needs its club for the four days after its own.
+void CheckTourMatchDay(CReport& r, const CTour& tour, int32_t actionType, int64_t day)
+{
+    const bool multiDay = actionType != TOURACTION_ONE_DAY_MATCH;
+    for (const CCompetition& c : g_Competitions) {
+        if (c.mi_id >= COMPID_TEST_RANKING || !RunsInSeason(c.mi_id, tour.mi_seasonId))
+            continue;
+        for (const CCompetitionRound& round : c.mv_rounds) {
+            const int64_t e = round.mi_dayNumber;
+            const bool clash = day == e || (day >= e + 1 && day <= e + 5) || (multiDay && e >= day + 1 && e <= day + 4);
+            if (clash) {
+                r.Fail("tour %d: its match against a host club on day %lld meets competition %d's round on day %lld",
+                       tour.mi_id, static_cast<long long>(day), c.mi_id, static_cast<long long>(e));
+                return;
+            }
+        }
+    }
+}
+
+void CheckTourRecord(CReport& r, const CTour& tour)
+{
+    const int id = tour.mi_id;
+    if (!FindSeason(tour.mi_seasonId))
+        r.Fail("tour %d: season %d does not exist", id, tour.mi_seasonId);
+    if (!IsKnownTourKind(tour.mi_kind)) {
+        r.Fail("tour %d: kind %d is no series, triangular or group tournament", id, tour.mi_kind);
+        return;
+    }
+    const bool tournament = IsGroupTournamentId(tour.mi_kind);
+    if (tournament && !FindGroupTournament(tour.mi_kind))
+        r.Fail("tour %d: no group tournament %d", id, tour.mi_kind);
+    if (!FindCountry(tour.mi_host))
+        r.Fail("tour %d: host nation %d does not exist", id, tour.mi_host);
+    if (!tournament && (!FindCountry(tour.mi_touring) || tour.mi_touring == tour.mi_host))
+        r.Fail("tour %d: touring nation %d does not exist or hosts the tour", id, tour.mi_touring);
+    if (tour.mi_kind == TOURKIND_TRIANGULAR &&
+        (!FindCountry(tour.mi_third) || tour.mi_third == tour.mi_host || tour.mi_third == tour.mi_touring))
+        r.Fail("tour %d: third nation %d does not exist or is already in the tour", id, tour.mi_third);
+
+    const int64_t lastDay = SeasonChangeDay(tour.mi_seasonId) - 1;
+    int ends = 0;
+    int endDay = -1;
+    int matches = 0;
+    int oneDayDates = 0;
+    for (const CTourAction& a : tour.mv_actions) {
+        const int64_t day = int64_t{tour.mi_startDay} + a.mi_dayOffset;
+        if (!IsKnownTourAction(a.mi_type))
+            r.Fail("tour %d: action type %d is no tour step", id, a.mi_type);
+        if (a.mi_dayOffset < 0 || day < 0 || day > lastDay)
+            r.Fail("tour %d: action %d on day %lld lies outside its season (days 0 to %lld)", id, a.mi_type,
+                   static_cast<long long>(day), static_cast<long long>(lastDay));
+        if (a.mi_type == TOURACTION_END) {
+            ++ends;
+            endDay = std::max<int>(endDay, a.mi_dayOffset);
+        }
+        if (a.mi_type == TOURACTION_TEST || a.mi_type == TOURACTION_ONE_DAY_INTERNATIONAL)
+            ++matches;
+        if (a.mi_type == TOURACTION_ONE_DAY_INTERNATIONAL)
+            ++oneDayDates;
+        const bool tourMatch = a.mi_type == TOURACTION_THREE_DAY_MATCH || a.mi_type == TOURACTION_FOUR_DAY_MATCH ||
+                               a.mi_type == TOURACTION_ONE_DAY_MATCH;
+        if (tourMatch && !NationHasClubs(tour.mi_host))
+            r.Fail("tour %d: a match against a host club, but nation %d has no clubs", id, tour.mi_host);
+        else if (tourMatch)
+            CheckTourMatchDay(r, tour, a.mi_type, day);
+    }
+    if (ends != 1)
+        r.Fail("tour %d: %d end steps, need exactly one", id, ends);
+    for (const CTourAction& a : tour.mv_actions) {
+        if (a.mi_dayOffset > endDay) {
+            r.Fail("tour %d: action %d comes after the tour's end", id, a.mi_type);
+            break;
+        }
+    }
+    if (!tournament && matches == 0)
+        r.Fail("tour %d: a series without a match", id);
+    const int64_t triangularDates = 3 * int64_t{tour.mi_meetings} + tour.mi_finals;
+    if (tour.mi_kind == TOURKIND_TRIANGULAR && (tour.mi_meetings < 1 || tour.mi_finals < 1 || oneDayDates != triangularDates))
+        r.Fail("tour %d: a triangular tournament with %d meetings and %d finals needs %lld one-day dates, has %d", id,
+               tour.mi_meetings, tour.mi_finals, static_cast<long long>(triangularDates), oneDayDates);
+}
+
+void CheckTours(CReport& r)
+{
+    std::set<int32_t> ids;
+    std::set<int32_t> seasons;
+    for (const CTour& tour : g_Tours) {
+        if (!ids.insert(tour.mi_id).second)
+            r.Fail("tour %d: the id is taken twice", tour.mi_id);
+        seasons.insert(tour.mi_seasonId);
+        CheckTourRecord(r, tour);
+    }
+    // A career has its tours to the last season.
+    COffenders bare;
+    for (int season = CAREER_FIRST_SEASON; season <= CAREER_LAST_SEASON; ++season) {
+        if (!seasons.count(season))
+            bare.Add("season " + Num(season));
+    }
+    bare.Report(r, "seasons of the career without a tour");
+    // No nation in two tours on one day: the tours of each season in turn.
+    std::map<int32_t, std::vector<size_t>> bySeason;
+    std::vector<CTourSpan> spans;
+    for (size_t i = 0; i < g_Tours.size(); ++i) {
+        bySeason[g_Tours[i].mi_seasonId].push_back(i);
+        spans.push_back(SpanOf(g_Tours[i]));
+    }
+    for (const auto& [season, tours] : bySeason) {
+        for (size_t x = 0; x < tours.size(); ++x) {
+            const size_t i = tours[x];
+            const CTourSpan& a = spans[i];
+            for (size_t y = x + 1; y < tours.size(); ++y) {
+            const size_t j = tours[y];
+            const CTourSpan& b = spans[j];
+            if (a.last < b.first || b.last < a.first)
+                continue;
+            for (int32_t nation : a.nations) {
+                if (nation > 0 && std::find(b.nations.begin(), b.nations.end(), nation) != b.nations.end()) {
+                    r.Fail("tours %d and %d: nation %d is in both on day %lld of season %d", g_Tours[i].mi_id,
+                           g_Tours[j].mi_id, nation, static_cast<long long>(std::max(a.first, b.first)), season);
+                    break;
+                }
+            }
+            }
         }
     }
 }
@@ -1272,6 +1618,8 @@ const CContentRule CONTENT_RULES[] = {
     {"seasons", CheckSeasons},
     {"competitions", CheckCompetitions},
     {"competition events", CheckEvents},
+    {"group tournaments", CheckGroupTournaments},
+    {"tours", CheckTours},
     {"injury types", CheckInjuries},
     {"fielding positions", CheckPositions},
     {"field settings", CheckFieldSettings},

@@ -3,11 +3,13 @@
 #include "world/Calendar.h"
 #include "world/Competition.h"
 #include "world/Database.h"
+#include "world/International.h"
 #include "world/Player.h"
 #include "world/Record.h"
 #include "world/RecordBooks.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -51,7 +53,9 @@ CCompetition MakeRankingCompetition(int32_t id, const char* name, const char* sh
     c.mi_id = id;
     rec::SetText(c.ms_name, name);
     rec::SetText(c.ms_shortName, shortName);
-    c.mi_state = 1;
+    // In force from the first day: the yearly rebuild orders only a table
+    // whose competition has started.
+    c.mi_state = 2;
     c.mi_leadCompetition = id;
     c.mi_format = 1;
     c.mi_matchType = matchType;
@@ -64,9 +68,10 @@ CCompetition MakeRankingCompetition(int32_t id, const char* name, const char* sh
 }
 
 // Appends a ranking competition unless the database already has one with
-// its id.
+// its id. Its opening standings come from the ranking file first.
 void AddRankingCompetition(CCompetition competition)
 {
+    LoadRankingTable(competition);
     if (FindCompetition(competition.mi_id)) {
         char line[160];
         std::snprintf(line, sizeof line, "competition %d is in the database already; it is not built again",
@@ -75,6 +80,27 @@ void AddRankingCompetition(CCompetition competition)
         return;
     }
     g_Competitions.push_back(std::move(competition));
+}
+
+// Every group tournament has a competition record beside it, with its
+// points, match format, team list and history; the first one (505) also
+// gives the points whenever a tournament's own do not count. The
+// competitions file holds the domestic cup alone, so they are built here,
+// before the rounds, conditions and history that belong to them are read.
+void AddGroupTournamentCompetitions()
+{
+    if (g_GroupTournaments.empty())
+        return;
+    std::vector<int32_t> ids = {FIRST_GROUP_TOURNAMENT_ID};
+    for (const CGroupTournament& tournament : g_GroupTournaments) {
+        if (IsGroupTournamentId(tournament.mi_id) &&
+            std::find(ids.begin(), ids.end(), tournament.mi_id) == ids.end())
+            ids.push_back(tournament.mi_id);
+    }
+    for (int32_t id : ids) {
+        if (!FindCompetition(id))
+            g_Competitions.push_back(MakeGroupTournamentCompetition(id));
+    }
 }
 
 struct CStepText {
@@ -133,9 +159,11 @@ void RunStep(int step)
         LoadCompetitionsDatabase();
         LoadGroupTournaments();
         LoadGroupTournamentData();
+        AddGroupTournamentCompetitions();
         break;
     case 7:
         LoadRoundsDatabase();
+        FillGroupTournamentRounds();
         break;
     case 8:
         LoadConditionsDatabase();
@@ -148,6 +176,7 @@ void RunStep(int step)
         break;
     case 11:
         LoadInjuriesDatabase();
+        LoadToursDatabase();
         break;
     case 12:
         AddRankingCompetition(MakeTestRankingCompetition());
@@ -205,6 +234,41 @@ CCompetition MakeOdiRankingCompetition()
     day.mi_oversPerDay = 100;
     day.mi_rule2 = 420;
     c.mv_conditions.push_back(day);
+    return c;
+}
+
+CCompetition MakeGroupTournamentCompetition(int32_t id)
+{
+    CCompetition c;
+    c.mi_id = id;
+    if (id == FIRST_GROUP_TOURNAMENT_ID) {
+        rec::SetText(c.ms_name, "World Cup");
+        rec::SetText(c.ms_shortName, "WCup");
+    } else {
+        char name[40];
+        std::snprintf(name, sizeof name, "International Tournament %d", id);
+        rec::SetText(c.ms_name, name);
+        std::snprintf(name, sizeof name, "IT%d", id);
+        rec::SetText(c.ms_shortName, name);
+    }
+    c.mi_state = 1;
+    c.mi_leadCompetition = id;
+    c.mb_champion = 1;
+    // Every match must have a winner: the knockout games need one, and a
+    // group table has no use for a tie break of no results.
+    c.mb_dbByte = 1;
+    c.mi_format = 1;
+    c.mi_matchType = 2; // one-day internationals
+    c.mi_matchLength = 50;
+    c.mi_winPoints = 2;
+    c.mi_tiePoints = 1;
+    c.mi_drawPoints = 1;
+    c.mi_lossPoints = 0;
+    CCompetition odi = MakeOdiRankingCompetition();
+    for (CPlayingConditions day : odi.mv_conditions) {
+        day.mi_competitionId = id;
+        c.mv_conditions.push_back(day);
+    }
     return c;
 }
 

@@ -9,14 +9,17 @@
 //    3    grounds, climates                               "Loading... seasons database"               25
 //    4    seasons                                         "Loading... staff database"                 30
 //    5    staff                                           "Loading... competitions database"          34
-//    6    competitions, group tournaments and values     "Loading... rounds database"                40
-//    7    rounds                                          "Loading... conditions database"            45
+//    6    competitions, group tournaments and values,    "Loading... rounds database"                40
+//         each group tournament's competition built
+//    7    rounds, then the group tournaments' schedules   "Loading... conditions database"            45
 //    8    conditions                                      "Loading... competitions history database"  50
 //    9    history                                         "Loading... competition events database"    55
 //   10    competition events                              "Loading... injuries database"              60
-//   11    injury types                                    "Loading... tours database"                 70
-//   12    the Test ranking competition (500) is built     "Loading... test rankings database"         75
-//   13    the ODI ranking competition (501) is built      "Loading... one day rankings database"      80
+//   11    injury types, tours                             "Loading... tours database"                 70
+//   12    the Test ranking competition (500) is built,    "Loading... test rankings database"         75
+//         its standings read
+//   13    the ODI ranking competition (501) is built,     "Loading... one day rankings database"      80
+//         its standings read
 //   14    record books, the List A book from larecs.csv   "Loading... fields database"               100
 //   15    fielding positions, field settings, plans       "Loading... AI modules"                    100
 //   16    nothing                                         "Loading... initialising game data"        100
@@ -25,10 +28,18 @@
 // Steps 12 and 13: no file holds the two ranking competitions, yet every
 // Test, ODI and tour match takes its match type, length and playing
 // conditions from them and the ranking tables live in them, so they are
-// built here: 500 "Test Rankings" (match type 1, 5 days, five days of Test
-// hours) and 501 "ODI Rankings" (match type 2, 50 overs, one day), each with
-// one empty table row for every Test-playing nation (ids 1..10). A database
+// built here, in force (state 2) from the start: 500 "Test Rankings" (match
+// type 1, 5 days, five days of Test hours) and 501 "ODI Rankings" (match
+// type 2, 50 overs, one day), each with
+// one empty table row for every Test-playing nation (ids 1..10). Their
+// opening standings (ranked nations, ranking matches and points) then come
+// from the two ranking files; without them the empty rows stay. A database
 // that already has a competition with that id keeps its own (reported).
+//
+// Step 6: the competitions file holds the domestic cup alone, so every
+// group tournament's competition record (its points, format and history,
+// and 505's whose points count for every tournament) is built here; step 7
+// then gives each tournament its schedule from its competition's rounds.
 //
 // Step 14 gives the four record books their kinds 1..4 (emptied) and fills
 // the List A book from larecs.csv; a missing file is reported.
@@ -97,3 +108,7 @@ const CStartupTables& StartupTables();
 // the tests and the data checker).
 CCompetition MakeTestRankingCompetition();
 CCompetition MakeOdiRankingCompetition();
+// The competition record beside a group tournament (one-day internationals,
+// 2 points a win and 1 a tie or no result), as step 6 builds it for every
+// group tournament loaded and for 505 whenever there is one.
+CCompetition MakeGroupTournamentCompetition(int32_t id);

@@ -119,7 +119,12 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
     ASSERT_FALSE(s.teams.empty());
     ASSERT_FALSE(s.countries.empty());
     ASSERT_FALSE(s.pacePlans.empty());
-    s.userCoaches.front().mv_inbox.resize(3);
+    // Three items, the later ones copies of the first.
+    std::vector<CNewsItem>& inbox = s.userCoaches.front().mv_inbox;
+    ASSERT_FALSE(inbox.empty());
+    while (inbox.size() < 3)
+        inbox.push_back(inbox.front());
+    inbox.resize(3);
     CMatch& m = *s.liveMatches.front();
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"no item awaits a reply", [&] { s.calendar.mi_awaitingReplyItem = -1; }},

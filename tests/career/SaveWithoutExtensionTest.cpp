@@ -127,12 +127,20 @@ protected:
 // the loaded matches finished.
 TEST_F(SaveWithoutExtensionTest, AFileCutAfterBlock38LoadsAsANewCareerWouldHoldItAndPlaysFiveDays)
 {
-    ASSERT_NO_FATAL_FAILURE(PlayDays(20, [] {
-        return !g_LiveMatches.empty() && g_LiveMatches.front()->mi_dayIndex == 1 &&
-               g_LiveMatches.front()->mi_status == MATCHSTATUS_CLOSE_OF_PLAY;
+    // The first live cup match (internationals are played beside it).
+    auto cupMatch = []() -> CMatch* {
+        for (const auto& m : g_LiveMatches)
+            if (m->mi_competitionId == CUP)
+                return m.get();
+        return nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(PlayDays(20, [&] {
+        const CMatch* m = cupMatch();
+        return m && m->mi_dayIndex == 1 && m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY;
     }));
-    ASSERT_FALSE(g_LiveMatches.empty());
-    CMatch& made = *g_LiveMatches.front();
+    ASSERT_NE(cupMatch(), nullptr);
+    CMatch& made = *cupMatch();
+    const int32_t madeId = made.mi_matchId;
     CFixture* fixture = nullptr;
     for (CFixture& f : g_Fixtures)
         if (f.mi_matchId == made.mi_matchId)
@@ -182,7 +190,10 @@ TEST_F(SaveWithoutExtensionTest, AFileCutAfterBlock38LoadsAsANewCareerWouldHoldI
         EXPECT_TRUE(std::all_of(std::begin(c.mi_teamIds) + 20, std::end(c.mi_teamIds), [](int32_t id) { return id == 0; }));
     }
     ASSERT_EQ(g_LiveMatches.size(), liveIds.size());
-    const CMatch& loaded = *g_LiveMatches.front();
+    const auto found = std::find_if(g_LiveMatches.begin(), g_LiveMatches.end(),
+                                    [&](const auto& m) { return m->mi_matchId == madeId; });
+    ASSERT_NE(found, g_LiveMatches.end());
+    const CMatch& loaded = **found;
     EXPECT_EQ(loaded.mi_stage, FIXTURE_FINAL);
     EXPECT_EQ(loaded.mb_mustHaveWinner, 1);
     for (const auto& m : g_LiveMatches) {

@@ -1453,7 +1453,8 @@ protected:
 
         CTour& tour = g_Tours.back();
         CTriangularTournament& triangular = g_TriangularTournaments.back();
-        tour.mi_id = 9;
+        // The next id after the calendar's tours.
+        tour.mi_id = g_Tours.size() > 1 ? g_Tours[g_Tours.size() - 2].mi_id + 1 : 9;
         tour.mi_state = TOURSTATE_UNDER_WAY;
         tour.mi_yearValue = 2007;
         tour.mi_seasonId = 364;

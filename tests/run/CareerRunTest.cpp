@@ -85,12 +85,29 @@ protected:
 
     std::string CoachName() const { return CCareerMoment::Now().ms_coachName; }
 
-    // The shell's Continue, timed; the day must end on the home page.
+    bool mb_fixturesShot = false;
+    bool mb_scoreboardShot = false;
+
+    // The shell's Continue, timed; the day must end on the home page. A day
+    // with matches of other sides (the internationals) shows its fixtures,
+    // Continue plays them and shows the day's scoreboard, and Continue there
+    // ends the day: each picture is taken the first time.
     bool ContinueOnce(int press)
     {
         const std::string before = Today();
         const double start = CpuMs();
         PressContinue();
+        for (int extra = 0; extra < 2 && Today() == before; ++extra) {
+            const int32_t screen = Game().mi_currentScreen;
+            if (screen != TODAYS_FIXTURES_SCREEN && screen != TODAYS_SCOREBOARD_SCREEN)
+                break;
+            bool& shot = screen == TODAYS_FIXTURES_SCREEN ? mb_fixturesShot : mb_scoreboardShot;
+            if (!shot) {
+                Screenshot(screen == TODAYS_FIXTURES_SCREEN ? "run_todays_fixtures" : "run_todays_scoreboard");
+                shot = true;
+            }
+            PressContinue();
+        }
         const double ms = CpuMs() - start;
         std::printf("figure: Continue %d on %s -> %s: %.1f ms CPU\n", press, before.c_str(), Today().c_str(), ms);
         return Step("Continue " + std::to_string(press) + " (" + before + " -> " + Today() + ") ends on MAIN_SCREEN",

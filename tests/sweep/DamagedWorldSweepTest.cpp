@@ -15,12 +15,14 @@
 // the matches use them: a player of both matches, the home sides, their
 // ground and its climate, the club competition and its first day, the first
 // field setting and its first position, the first bowling plan; the other
-// tables give their first record. Fields the reader itself derives from
-// other data (the unchanged set already loads another value than the file
-// holds) are not asked for a problem line, only played. Values the reader
-// turns into the same table play their matches once. The two group
-// tournament files of the generated set hold no record: the fuzzer
-// (tools/fuzz) covers them.
+// tables give their first record (the first tour of the calendar, the best
+// nation of each ranking table, the World Cup). Fields the reader itself
+// derives from other data (the unchanged set already loads another value
+// than the file holds) are not asked for a problem line, only played.
+// Values the reader turns into the same table play their matches once. The
+// group tournament values file scatters its records over the tournaments'
+// fields, so no record of it can be read back: the fuzzer (tools/fuzz)
+// covers it.
 #include "career/NationalSquads.h"
 #include "engine/EngineStartup.h"
 #include "engine/Match.h"
@@ -29,6 +31,7 @@
 #include "world/Database.h"
 #include "world/DbFiles.h"
 #include "world/FileIO.h"
+#include "world/International.h"
 #include "world/GameRand.h"
 #include "world/Record.h"
 #include "world/WorldCheck.h"
@@ -207,21 +210,24 @@ int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset)
     return offset + 4 <= bytes.size() ? static_cast<int32_t>(rec::LoadU32(&bytes[offset])) : 0;
 }
 
-// The competitions the file gave: the loader adds the two ranking ones.
-std::vector<const CCompetition*> FileCompetitions()
+// The competitions the file gave: the loader builds the two ranking ones
+// and one beside each group tournament (with its own conditions; its rounds
+// come from the rounds file).
+std::vector<const CCompetition*> FileCompetitions(bool withTournaments = false)
 {
     std::vector<const CCompetition*> out;
     for (const CCompetition& c : g_Competitions)
-        if (c.mi_id != COMPID_TEST_RANKING && c.mi_id != COMPID_ODI_RANKING)
+        if (c.mi_id != COMPID_TEST_RANKING && c.mi_id != COMPID_ODI_RANKING &&
+            (withTournaments || !IsGroupTournamentId(c.mi_id)))
             out.push_back(&c);
     return out;
 }
 
 template <class R, class D>
-LoadedRecords NestedRecords(std::vector<R> CCompetition::*list, D describe)
+LoadedRecords NestedRecords(std::vector<R> CCompetition::*list, D describe, bool withTournaments = false)
 {
     LoadedRecords out;
-    for (const CCompetition* c : FileCompetitions())
+    for (const CCompetition* c : FileCompetitions(withTournaments))
         for (const R& r : c->*list)
             out.push_back(rec::Encode(r, describe));
     return out;
@@ -274,6 +280,79 @@ LoadedRecords LoadedPlans()
             out.push_back(bytes);
             break;
         }
+    }
+    return out;
+}
+
+// Where record `index` of a file of variable records starts and ends, read
+// with the reader's own record walk.
+template <class R, class Read>
+std::pair<size_t, size_t> LocateVariable(const std::vector<uint8_t>& file, int index, Read read)
+{
+    rec::ByteReader in(file);
+    in.I32();
+    size_t start = in.Offset();
+    for (int i = 0; i <= index && in.Ok(); ++i) {
+        start = in.Offset();
+        R record;
+        read(in, record);
+    }
+    return {start, in.Offset()};
+}
+
+// A tour: its fields, the number of actions, the actions.
+std::vector<rec::FieldInfo> TourFields()
+{
+    const size_t head = rec::EncodedSize<CTour>();
+    std::vector<rec::FieldInfo> fields = FieldsOf<CTour>(rec::ImageDescription{});
+    fields.push_back({"actions", rec::FieldKind::Int, head, 4});
+    for (rec::FieldInfo f : FieldsOf<CTourAction>(rec::ImageDescription{}, head + 4)) {
+        f.name = "actions[0]." + f.name;
+        fields.push_back(f);
+    }
+    return fields;
+}
+
+// A group tournament: id, groups, the kept value, the number of member
+// sources, the first source.
+std::vector<rec::FieldInfo> GroupTournamentFields()
+{
+    std::vector<rec::FieldInfo> fields = {{"id", rec::FieldKind::Int, 0, 4},
+                                          {"numGroups", rec::FieldKind::Int, 4, 4},
+                                          {"keptValue", rec::FieldKind::Int, 8, 4},
+                                          {"memberSources", rec::FieldKind::Int, 12, 4}};
+    for (rec::FieldInfo f : FieldsOf<CGroupMemberSource>(rec::ImageDescription{}, 16)) {
+        f.name = "memberSources[0]." + f.name;
+        fields.push_back(f);
+    }
+    return fields;
+}
+
+template <class R, class Write>
+LoadedRecords WrittenRecords(const std::vector<R>& table, Write write)
+{
+    LoadedRecords out;
+    for (const R& r : table) {
+        std::vector<uint8_t> bytes;
+        rec::ByteWriter w(bytes);
+        write(w, r);
+        out.push_back(bytes);
+    }
+    return out;
+}
+
+// A ranking table's rows as its file gives them.
+LoadedRecords RankingRows(int32_t tableId)
+{
+    LoadedRecords out;
+    const CCompetition* table = FindCompetition(tableId);
+    if (!table)
+        return out;
+    const bool tests = tableId == COMPID_TEST_RANKING;
+    for (const CTableRow& row : table->mv_table) {
+        const dbfile::CRankingRow file{row.mi_teamId, tests ? row.mi_testRankingMatches : row.mi_odiRankingMatches,
+                                       tests ? row.mi_testRankingPoints : row.mi_odiRankingPoints};
+        out.push_back(rec::Encode(file, rec::ImageDescription{}));
     }
     return out;
 }
@@ -343,7 +422,7 @@ const std::vector<TableSpec>& Tables()
         }
         t.push_back({"rounds", ROUNDS, 7, FieldsOf<CCompetitionRound>(RoundFileRecord{}), {},
                      FixedRecords<CCompetitionRound>(RoundFileRecord{}), [] { return 0; },
-                     [] { return NestedRecords(&CCompetition::mv_rounds, RoundFileRecord{}); }});
+                     [] { return NestedRecords(&CCompetition::mv_rounds, RoundFileRecord{}, true); }});
         t.push_back({"conditions", CONDITIONS, 8, FieldsOf<CPlayingConditions>(ConditionsFileRecord{}), {},
                      FixedRecords<CPlayingConditions>(ConditionsFileRecord{}), [] { return 0; },
                      [] { return NestedRecords(&CCompetition::mv_conditions, ConditionsFileRecord{}); }});
@@ -377,6 +456,28 @@ const std::vector<TableSpec>& Tables()
             t.push_back({"plans", BOWLING_PLANS, 15, fields, tail,
                          LocatePlan, [] { return 0; }, LoadedPlans});
         }
+        t.push_back({"tours", TOURS, 11, TourFields(), {},
+                     [](const std::vector<uint8_t>& file, int index) {
+                         return LocateVariable<CTour>(file, index, [](rec::ByteReader& in, CTour& tour) {
+                             dbfile::ReadTour(in, tour);
+                         });
+                     },
+                     [] { return 0; }, [] { return WrittenRecords(g_Tours, WriteTour); }});
+        t.push_back({"test_rankings", TEST_RANKINGS, 12, FieldsOf<CRankingRow>(rec::ImageDescription{}), {},
+                     FixedRecords<CRankingRow>(rec::ImageDescription{}), [] { return 0; },
+                     [] { return RankingRows(COMPID_TEST_RANKING); }});
+        t.push_back({"odi_rankings", ODI_RANKINGS, 13, FieldsOf<CRankingRow>(rec::ImageDescription{}), {},
+                     FixedRecords<CRankingRow>(rec::ImageDescription{}), [] { return 0; },
+                     [] { return RankingRows(COMPID_ODI_RANKING); }});
+        t.push_back({"group_tournaments", GROUP_TOURNAMENTS, 6, GroupTournamentFields(), {},
+                     [](const std::vector<uint8_t>& file, int index) {
+                         return LocateVariable<CGroupTournament>(
+                             file, index, [](rec::ByteReader& in, CGroupTournament& t) {
+                                 int32_t groups = 0;
+                                 dbfile::ReadGroupTournament(in, t, groups);
+                             });
+                     },
+                     [] { return 0; }, [] { return WrittenRecords(g_GroupTournaments, WriteGroupTournament); }});
         return t;
     }();
     return tables;

@@ -422,6 +422,80 @@ void BuildTactics()
     }
 }
 
+CTour MakeTour(int season, int startDay, int32_t kind, int host, int touring, std::vector<CTourAction> actions)
+{
+    CTour t;
+    t.mi_id = static_cast<int32_t>(g_Tours.size()) + 1;
+    t.mi_seasonId = season;
+    t.mi_yearValue = 2007;
+    t.mi_startDay = startDay;
+    t.mi_host = host;
+    t.mi_touring = touring;
+    t.mi_kind = kind;
+    t.mv_actions = std::move(actions);
+    return t;
+}
+
+constexpr int GROUP_TOURNAMENT = 505;
+constexpr int TOURNAMENT_SEASON = 367;
+constexpr int TEST_TOUR_SEASON = 365;
+
+// Opening standings (rated 150, 140, ... in table order), a tournament of
+// two groups of four from the one-day table, and a calendar: a one-day
+// series of England in Australia every season, in 365 a Test tour of India
+// with a match against a club between the cup's rounds, in 367 the
+// tournament.
+void BuildInternationals()
+{
+    for (CCompetition& c : g_Competitions) {
+        if (c.mi_id != COMPID_TEST_RANKING && c.mi_id != COMPID_ODI_RANKING)
+            continue;
+        int rating = 150;
+        for (CTableRow& row : c.mv_table) {
+            const bool tests = c.mi_id == COMPID_TEST_RANKING;
+            (tests ? row.mi_testRankingMatches : row.mi_odiRankingMatches) = 10;
+            (tests ? row.mi_testRankingPoints : row.mi_odiRankingPoints) = 10 * rating;
+            rating -= 10;
+        }
+    }
+    CGroupTournament t;
+    t.mi_id = GROUP_TOURNAMENT;
+    t.mi_numGroups = 2;
+    t.mv_groups.resize(2);
+    for (int g = 0; g < 2; ++g) {
+        for (int place = 1; place <= 4; ++place)
+            t.mv_memberSources.push_back({g + 1, COMPID_ODI_RANKING, 4 * g + place});
+        for (int matchday = 0; matchday < 3; ++matchday)
+            for (int match = 0; match < 2; ++match)
+                t.mv_groups[static_cast<size_t>(g)].mv_rounds.push_back({2 * matchday + match + 1, GROUP_TOURNAMENT,
+                                                                         2 * matchday + g});
+    }
+    t.mv_semiFinalRounds = {{1, GROUP_TOURNAMENT, 7}, {2, GROUP_TOURNAMENT, 8}};
+    t.mv_finalRounds = {{1, GROUP_TOURNAMENT, 10}};
+    g_GroupTournaments.push_back(t);
+    g_Competitions.push_back(MakeGroupTournamentCompetition(GROUP_TOURNAMENT));
+
+    for (int season = 364; season <= 422; ++season)
+        g_Tours.push_back(MakeTour(season, 60, TOURKIND_ODIS, 1, 2,
+                                   {{TOURACTION_TOURING_SQUAD, 0, 0},
+                                    {TOURACTION_HOST_SQUAD, 1, 0},
+                                    {TOURACTION_ONE_DAY_INTERNATIONAL, 3, 0},
+                                    {TOURACTION_ONE_DAY_INTERNATIONAL, 5, 0},
+                                    {TOURACTION_STAND_DOWN, 6, 0},
+                                    {TOURACTION_END, 7, 0}}));
+    // The cup's rounds are on days 10, 24, ...: a three-day match on day 30
+    // keeps clear of them.
+    g_Tours.push_back(MakeTour(TEST_TOUR_SEASON, 28, TOURKIND_TESTS, 1, 3,
+                               {{TOURACTION_TOURING_SQUAD, 0, 0},
+                                {TOURACTION_THREE_DAY_MATCH, 2, 0},
+                                {TOURACTION_HOST_SQUAD, 4, 0},
+                                {TOURACTION_TEST, 6, 0},
+                                {TOURACTION_STAND_DOWN, 11, 0},
+                                {TOURACTION_END, 12, 0}}));
+    g_Tours.push_back(MakeTour(TOURNAMENT_SEASON, 100, GROUP_TOURNAMENT, 1, 0,
+                               {{TOURACTION_SEMI_FINALS_FROM_GROUPS, 6, 0}, {TOURACTION_END, 11, 0}}));
+}
+
 void BuildValidWorld()
 {
     ClearWorldTables();
@@ -430,6 +504,23 @@ void BuildValidWorld()
     BuildGroundsAndSeasons();
     BuildCompetition();
     BuildTactics();
+    BuildInternationals();
+}
+
+CTour& TourOf(int season, int32_t kind)
+{
+    for (CTour& t : g_Tours)
+        if (t.mi_seasonId == season && t.mi_kind == kind)
+            return t;
+    return g_Tours.front();
+}
+
+CTourAction& ActionOf(CTour& tour, int32_t type)
+{
+    for (CTourAction& a : tour.mv_actions)
+        if (a.mi_type == type)
+            return a;
+    return tour.mv_actions.front();
 }
 
 std::string Lines(const std::vector<std::string>& lines)
@@ -592,7 +683,8 @@ const BrokenRuleCase BROKEN_RULES[] = {
      },
      "the season ends on day 181"},
     {"no history", [] { Cup().mv_history.clear(); }, "competition 10: 0 history rows"},
-    {"no ranking table", [] { g_Competitions.pop_back(); }, "no competition 501"},
+    {"no ranking table",
+     [] { std::erase_if(g_Competitions, [](const CCompetition& c) { return c.mi_id == COMPID_ODI_RANKING; }); }, "no competition 501"},
     {"no change of season in October", [] { g_CompetitionEvents.pop_back(); },
      "no change of season (type 5, selector -2) on day 181"},
     {"season cut short", [] { g_CompetitionEvents[3].mi_dayNumber = 150; },
@@ -654,6 +746,61 @@ const BrokenRuleCase BROKEN_RULES[] = {
      "spin plan 5 \"Plan 5\", which the match set-up gives finger spinners, has a leg break"},
     {"fall-back spin plan with an off break", [] { g_SpinBowlingPlans[0].mv_balls[0].mi_movement = MOVEMENT_OFF_BREAK; },
      "spin plan 0 \"Plan 0\", the fall-back under fielding restrictions, has an off break"},
+    // International cricket.
+    {"ranking table not best first", [] { std::swap(g_Competitions[2].mv_table[2], g_Competitions[2].mv_table[3]); },
+     "competition 501: nation 3 (rated 130) comes after a nation rated 120"},
+    {"nation without a standing", [] { g_Competitions[1].mv_table[4].mi_testRankingMatches = 0; },
+     "competition 500: nation 5 opens with no ranking matches"},
+    {"tour of a missing nation", [] { TourOf(370, TOURKIND_ODIS).mi_touring = 99; },
+     "tour 7: touring nation 99 does not exist"},
+    {"tour of an unknown kind", [] { TourOf(370, TOURKIND_ODIS).mi_kind = 3; },
+     "tour 7: kind 3 is no series, triangular or group tournament"},
+    {"tour of a tournament that does not exist", [] { TourOf(TOURNAMENT_SEASON, GROUP_TOURNAMENT).mi_kind = 506; },
+     "no group tournament 506"},
+    {"tour past the change of season", [] { ActionOf(TourOf(364, TOURKIND_ODIS), TOURACTION_END).mi_dayOffset = 122; },
+     "tour 1: action 6 on day 182 lies outside its season (days 0 to 181)"},
+    {"October tour on the last day of March", [] { TourOf(365, TOURKIND_ODIS).mi_startDay = 174; },
+     "tour 2: action 6 on day 181 lies outside its season (days 0 to 180)"},
+    {"nation in two tours on one day", [] { TourOf(TEST_TOUR_SEASON, TOURKIND_TESTS).mi_startDay = 62; },
+     "tours 2 and 60: nation 1 is in both on day 62 of season 365"},
+    {"tournament member on tour", [] { TourOf(TOURNAMENT_SEASON, TOURKIND_ODIS).mi_startDay = 95; },
+     "tours 4 and 61: nation 1 is in both on day 99 of season 367"},
+    {"season without a tour", [] { g_Tours.erase(g_Tours.begin() + (422 - 364)); },
+     "1 seasons of the career without a tour (season 422)"},
+    {"tour without its end", [] { TourOf(370, TOURKIND_ODIS).mv_actions.pop_back(); }, "tour 7: 0 end steps"},
+    {"step after the end", [] { ActionOf(TourOf(370, TOURKIND_ODIS), TOURACTION_STAND_DOWN).mi_dayOffset = 9; },
+     "tour 7: action 3 comes after the tour's end"},
+    {"series without a match",
+     [] {
+         CTour& t = TourOf(370, TOURKIND_ODIS);
+         std::erase_if(t.mv_actions, [](const CTourAction& a) { return a.mi_type == TOURACTION_ONE_DAY_INTERNATIONAL; });
+     },
+     "tour 7: a series without a match"},
+    {"triangular short of dates",
+     [] {
+         CTour& t = TourOf(370, TOURKIND_ODIS);
+         t.mi_kind = TOURKIND_TRIANGULAR;
+         t.mi_third = 3;
+         t.mi_meetings = 1;
+         t.mi_finals = 1;
+     },
+     "tour 7: a triangular tournament with 1 meetings and 1 finals needs 4 one-day dates, has 2"},
+    {"tour match where no club plays", [] { TourOf(TEST_TOUR_SEASON, TOURKIND_TESTS).mi_host = 2; },
+     "tour 60: a match against a host club, but nation 2 has no clubs"},
+    {"tour match during a cup round", [] { TourOf(TEST_TOUR_SEASON, TOURKIND_TESTS).mi_startDay = 20; },
+     "tour 60: its match against a host club on day 22 meets competition 10's round on day 24"},
+    {"tournament group of three", [] { g_GroupTournaments[0].mv_memberSources.pop_back(); },
+     "group tournament 505: group 2 has 3 members, need 4"},
+    {"tournament member twice", [] { g_GroupTournaments[0].mv_memberSources[5].mi_sourcePosition = 1; },
+     "group tournament 505: nation 1 is in two places"},
+    {"tournament member from beyond the table", [] { g_GroupTournaments[0].mv_memberSources[2].mi_sourcePosition = 11; },
+     "group tournament 505: group 1 names no nation (-1)"},
+    {"tournament group with a matchday short", [] { g_GroupTournaments[0].mv_groups[1].mv_rounds.pop_back(); },
+     "group tournament 505: group 2 has 5 dates, need 6"},
+    {"semi-final the day after the groups", [] { g_GroupTournaments[0].mv_semiFinalRounds[0].mi_dayNumber = 6; },
+     "group tournament 505: semi-finals on days 6 and 8 and the final on 10"},
+    {"tournament without its competition", [] { g_Competitions.pop_back(); },
+     "group tournament 505: no one-day competition 505 beside it"},
 };
 
 TEST_F(WorldCheck, EachBrokenRuleIsNamed)
@@ -928,6 +1075,10 @@ protected:
         std::vector<CCompetition> cup(g_Competitions.begin(), g_Competitions.begin() + 1);
         std::vector<CPlayingConditions> conditions = cup[0].mv_conditions;
         std::vector<CCompetitionRound> rounds = cup[0].mv_rounds;
+        for (const CGroupTournament& t : g_GroupTournaments) {
+            const std::vector<CCompetitionRound> entries = dbfile::TournamentRoundEntries(t);
+            rounds.insert(rounds.end(), entries.begin(), entries.end());
+        }
         std::vector<CBowlingPlan> plans = g_PaceBowlingPlans;
         plans.insert(plans.end(), g_SpinBowlingPlans.begin(), g_SpinBowlingPlans.end());
         WriteDb(dbfile::PLAYERS, dbfile::EncodePlayers(g_Players));
@@ -942,8 +1093,19 @@ protected:
         WriteDb(dbfile::ROUNDS, dbfile::EncodeRounds(rounds));
         WriteDb(dbfile::HISTORY, dbfile::EncodeHistory(g_CompetitionHistory));
         WriteDb(dbfile::EVENTS, dbfile::EncodeCompetitionEvents(g_CompetitionEvents));
-        WriteDb(dbfile::GROUP_TOURNAMENTS, dbfile::EncodeGroupTournaments({}));
+        WriteDb(dbfile::GROUP_TOURNAMENTS, dbfile::EncodeGroupTournaments(g_GroupTournaments));
         WriteDb(dbfile::GROUP_TOURNAMENT_VALUES, dbfile::EncodeGroupTournamentValues({}));
+        WriteDb(dbfile::TOURS, dbfile::EncodeTours(g_Tours));
+        for (int32_t id : {COMPID_TEST_RANKING, COMPID_ODI_RANKING}) {
+            std::vector<dbfile::CRankingRow> rows;
+            for (const CTableRow& row : FindCompetition(id)->mv_table) {
+                const bool tests = id == COMPID_TEST_RANKING;
+                rows.push_back({row.mi_teamId, tests ? row.mi_testRankingMatches : row.mi_odiRankingMatches,
+                                tests ? row.mi_testRankingPoints : row.mi_odiRankingPoints});
+            }
+            WriteDb(id == COMPID_TEST_RANKING ? dbfile::TEST_RANKINGS : dbfile::ODI_RANKINGS,
+                    dbfile::EncodeRankings(rows));
+        }
         WriteDb(dbfile::INJURIES, dbfile::EncodeInjuryTypes(g_InjuryTypes));
         WriteDb(dbfile::FIELDING_POSITIONS, dbfile::EncodeFieldingPositions(g_FieldingPositions));
         WriteDb(dbfile::FIELD_SETTINGS, dbfile::EncodeFieldSettings(g_FieldSettings));

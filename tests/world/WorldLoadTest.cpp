@@ -141,9 +141,10 @@ TEST_F(WorldLoadTest, LoadWorldReadsTheSetInOrder)
     EXPECT_EQ(Problem("old"), "");
     for (const char* file : {dbfile::COUNTRIES, dbfile::GROUNDS, dbfile::CLIMATES, dbfile::SEASONS,
                              dbfile::GROUP_TOURNAMENTS, dbfile::GROUP_TOURNAMENT_VALUES, dbfile::CONDITIONS,
-                             dbfile::HISTORY, dbfile::EVENTS, dbfile::INJURIES, dbfile::BOWLING_PLANS, "larecs.csv"})
+                             dbfile::HISTORY, dbfile::EVENTS, dbfile::INJURIES, dbfile::TOURS, dbfile::TEST_RANKINGS,
+                             dbfile::ODI_RANKINGS, dbfile::BOWLING_PLANS, "larecs.csv"})
         EXPECT_NE(Problem(std::string(file) + ": missing"), "") << file;
-    EXPECT_EQ(DatabaseProblems().size(), 12u) << AllProblems();
+    EXPECT_EQ(DatabaseProblems().size(), 15u) << AllProblems();
 }
 
 TEST_F(WorldLoadTest, RankingCompetitionsAreBuilt)
@@ -153,7 +154,7 @@ TEST_F(WorldLoadTest, RankingCompetitionsAreBuilt)
     EXPECT_STREQ(test.ms_name, "Test Rankings");
     EXPECT_EQ(test.mi_matchType, 1);
     EXPECT_EQ(test.mi_matchLength, 5);
-    EXPECT_EQ(test.mi_state, 1);
+    EXPECT_EQ(test.mi_state, 2); // in force from the start
     ASSERT_EQ(test.mv_conditions.size(), 5u);
     for (const CPlayingConditions& c : test.mv_conditions) {
         EXPECT_EQ(c.mi_competitionId, 500);

@@ -47,17 +47,29 @@
 //
 // --scenario adds one in-memory tour to the new career before its first day
 // (Scenarios.cpp); --check-tour counts the tour's faults at the end of the
-// run as failed checks.
+// run as failed checks (the rules of CheckTour, Internationals.cpp).
 //
 // Printed: a line per day (date, season, day number, matches created, live
 // and booked, calls of the day advance) and a line per booked match (title,
 // sides, result), then the dumps asked for (news, table, fixtures,
 // transfers, squads) and a summary (days, matches, result kinds with the
-// tie-break wins apart, champions, calls per day, the career's problem lines). After every change
-// of season the old season's summary (SeasonSummary.cpp): its fixtures by
-// status, champions, month-ends, injuries, coaches (with their ages and
-// the vacant posts) and holidays;
-// --check-seasons checks the season as well. --seasons N stops after N
+// tie-break wins apart, champions, the international figures, calls per
+// day, the career's problem lines). After every change of season the old
+// season's summary (SeasonSummary.cpp): its fixtures by status, champions,
+// month-ends, injuries, coaches (with their ages and the vacant posts),
+// holidays, and its internationals (Internationals.cpp): a line per tour
+// of the season (its kind and nations, state, fixtures made and played,
+// and the series' status, the triangular's or the tournament's champion
+// and runner-up), the Tests, one-day internationals, twenty-over
+// internationals and tour matches booked, each nation's Tests and one-day
+// internationals, the Tests drawn, the runs per wicket in Tests and in
+// one-day internationals, the rows of the ranking tables 500 and 501 in
+// their order, and the players called up to national duty and released
+// (with those of them at a club). The summary's international figures are
+// the whole run's: the Tests and one-day internationals a year of every
+// nation, the Tests drawn and the runs per wicket.
+// --check-seasons checks the season as well, every tour of it by the rules
+// --check-tour applies to a scenario's tour. --seasons N stops after N
 // changes of season; a career that reaches the season after the last one
 // prints "career over (season 423)" and ends. The same seed gives the same
 // bytes; the wall times (the run's and each season's) go to stderr.
@@ -852,6 +864,7 @@ void CCareerRun::NoteBookedMatches()
         ++mi_bookedToday;
         ++mi_booked;
         ++m_resultKinds[ResultClass(match->mi_resultKind, match->mi_margin)];
+        m_seasonWatch.MatchBooked(*match);
         if (WatchesNews())
             m_newsWatch.MatchBooked(match->mi_matchId, match->mi_resultKind);
         char line[512];
@@ -1153,6 +1166,7 @@ void CCareerRun::PrintSummary(const char* ending)
         std::printf(" %s %d;", ResultClassText(kind), count);
     std::printf("\n");
     PrintChampions(g_historyBefore);
+    m_seasonWatch.Internationals().PrintCareerFigures();
     if (WatchesNews())
         m_newsWatch.PrintFigures();
     std::printf("  injury items watched: %zu\n", m_injuryNews.Seen());
@@ -1162,7 +1176,7 @@ void CCareerRun::PrintSummary(const char* ending)
     }
     if (!m_options.scenario.empty()) {
         std::vector<std::string> faults;
-        if (FinishTourScenario(m_options.checkTour, faults) > 0) {
+        if (FinishTourScenario(m_options.checkTour, m_seasonWatch.Internationals(), faults) > 0) {
             for (const std::string& fault : faults)
                 std::printf("check failed: tour: %s\n", fault.c_str());
             mi_exit = EXIT_CHECK_FAILED;

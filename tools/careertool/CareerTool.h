@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+class CMatch;
+struct CFixture;
+struct CTour;
 
 // Reads "--name value" pairs into ints; false (with a message) for an
 // unknown name, a missing or bad value.
@@ -126,6 +129,78 @@ private:
     CTransferWatch m_transfers;
 };
 
+// International cricket through a career run (Internationals.cpp).
+//
+// What the season watch sees of it day by day: every match booked (Tests,
+// one-day internationals of a series, a triangular or a group tournament,
+// twenty-over internationals, tour matches against clubs), by the season
+// the match belongs to, with the runs and wickets of its innings and the
+// matches of each nation; the players called up to national duty and
+// released (the changes of CPlayer::mb_onNationalDuty between the start and
+// the end of each day: the call-up and return news posts no career step, so
+// its items are not what is counted, and a player called up and released on
+// the same day is not seen); the series and tournament news (6001, 6002,
+// 6507) in the inboxes or waiting for them, by the competition it names.
+// After every change of season the old season's section of the summary:
+// one line per tour of the season, the matches played, the matches per
+// nation, the Tests drawn and the runs per wicket, the two ranking tables
+// in their order and the national-duty moves; with checks, every tour of
+// the season checked by CheckTour. At the end of the run the career's
+// figures: per nation the Tests and one-day internationals a year, the
+// Tests drawn and the runs per wicket.
+class CInternationalWatch {
+public:
+    // Before the day's first call, and once the day has ended.
+    void BeginDay();
+    void EndDay();
+    void MatchBooked(const CMatch& match);
+    // Prints the section for oldSeason; with check adds a line per fault of
+    // its tours (CheckTour), without the season's prefix.
+    void SeasonChanged(int32_t oldSeason, bool check, std::vector<std::string>& faults);
+    void PrintCareerFigures() const;
+    // Whether an item of the news type naming the competition (a series or
+    // a tournament id) has reached an inbox, or waited to, on a day of a
+    // season from firstSeason to lastSeason.
+    bool NewsSeen(int32_t newsType, int32_t competitionId, int32_t firstSeason, int32_t lastSeason) const;
+
+    // The matches of a season or of the whole run. One-day internationals
+    // count the series', the triangular tournaments' and the group
+    // tournaments' matches.
+    struct CFigures {
+        int mi_tests = 0;
+        int mi_testsDrawn = 0;
+        int mi_seriesOdis = 0;
+        int mi_triangularOdis = 0;
+        int mi_tournamentOdis = 0;
+        int mi_twentyOver = 0;
+        int mi_tourMatches = 0;
+        int64_t mi_testRuns = 0;
+        int64_t mi_testWickets = 0;
+        int64_t mi_odiRuns = 0;
+        int64_t mi_odiWickets = 0;
+        // Nation id -> (Tests, one-day internationals).
+        std::map<int32_t, std::pair<int, int>> m_perNation;
+
+        int Odis() const { return mi_seriesOdis + mi_triangularOdis + mi_tournamentOdis; }
+        void Add(const CFigures& other);
+    };
+
+private:
+    std::map<int32_t, CFigures> m_bySeason;
+    CFigures m_career;
+    int mi_days = 0;
+    // The season the day in progress began in.
+    int32_t mi_daySeason = 0;
+    // The duty flags at the start of the day, and this season's moves.
+    std::vector<uint8_t> mv_onDuty;
+    int mi_calledUp = 0;
+    int mi_calledUpAtClub = 0;
+    int mi_released = 0;
+    int mi_releasedAtClub = 0;
+    // (news type, competition id) -> the seasons of the days it was seen.
+    std::map<std::pair<int32_t, int32_t>, std::set<int32_t>> m_newsSeen;
+};
+
 // What a career run watches over a season (SeasonSummary.cpp): the clubs'
 // month-end money, the coaching posts and the staff records day by day,
 // and the injury and recovery news through the career's seam watcher (set
@@ -137,7 +212,9 @@ private:
 // retired, the youngest and oldest computer coach (of all, and of those in
 // a post), the vacant club and national posts (at the season's end and
 // after the change, the post-days vacant in the season and the longest
-// vacancy), holidays started; the season's wall time goes to stderr.
+// vacancy), holidays started, then the season's international section
+// (CInternationalWatch, which the season watch feeds); the season's wall
+// time goes to stderr.
 // After every day, checks or not, a club post that has stood vacant more
 // than CLUB_VACANCY_LIMIT days while the market had free coaches for it (see
 // CountFreeCoachesFor) is a fault.
@@ -147,7 +224,8 @@ private:
 // competition that played in the season without exactly one champion, or
 // with a champion and runner-up that are not two of its sides; a club paid
 // other than six month-ends once month-ends are paid at all; a player's
-// season block not under the new season id; a squad with a gap.
+// season block not under the new season id; a squad with a gap; every
+// fault of a tour of the season (CheckTour).
 class CSeasonWatch {
 public:
     struct CStaffIdentity {
@@ -176,6 +254,9 @@ public:
     // careerOver: the change into the season after the last one.
     void SeasonChanged(int32_t oldSeason, const CDate& changeDay, int holidaysStarted, bool careerOver,
                        std::vector<std::string>& faults);
+    // Every match the run books, once, as it is booked.
+    void MatchBooked(const CMatch& match) { m_internationals.MatchBooked(match); }
+    const CInternationalWatch& Internationals() const { return m_internationals; }
 
 private:
     struct CClubMoney {
@@ -212,6 +293,7 @@ private:
     int mi_appointed = 0;
     int mi_retired = 0;
     int mi_holidaysBefore = 0;
+    CInternationalWatch m_internationals;
 };
 
 // The dumps of a career run (CareerDumps.cpp): every competition's table,
@@ -292,16 +374,39 @@ private:
     std::map<std::pair<size_t, int32_t>, std::string> m_words;
 };
 
+// A tour's parts, shared by the season summary and the scenarios.
+// The nations of the tour: its sides, or a group tournament's members.
+std::vector<int32_t> TourNations(const CTour& tour);
+// A fixture the tour made: its series' or tournament's matches and its tour
+// matches against host clubs, in the tour's season.
+bool IsTourFixture(const CFixture& f, const CTour& tour);
+// The nations of every other tour still running (created, not finished).
+std::set<int32_t> NationsOnOtherTours(const CTour& tour);
+// Played: booked and held among the finished matches, or folded by a
+// change of season (status 2).
+bool IsPlayedFixture(const CFixture& f);
+// "tour 3 (Tests, Australia v England)", "tour 5 (tournament 505, host
+// India)": the name every fault of the tour starts with.
+std::string TourName(const CTour& tour);
+// The rules a finished tour must keep, one line per rule broken, each
+// naming the tour: every fixture of it played (and at least one made); the
+// tour finished (1004); for a series or a triangular every series record of
+// its id finished (501) with all its matches played (and one there at
+// all); a Test series' news (6001 or 6002) and a group tournament's (6507)
+// seen, when there is a user coach to receive it; a triangular with a
+// winner; a group tournament with members, a champion and its history line
+// for the tour's season; no player of the tour's nations left on national
+// duty, unless his nation is in another tour still running (created, not
+// finished). Gives the number of lines added.
+int32_t CheckTour(const CTour& tour, const CInternationalWatch& watch, std::vector<std::string>& faults);
+
 // The in-memory tours of a career run (Scenarios.cpp): run --scenario NAME
 // adds one tour (tour-tests, tour-odis, triangular, group) to the new career
 // before its first day; false with a message for an unknown name or a world
 // that lacks its nations. After each day the tour's newly booked matches
 // are printed with their series and ranking rows; at the end the tour's
-// state, records and news, and with check (--check-tour) a line per fault
-// (fixture not played, series or tour not finished, a series whose matches
-// played differ from its matches scheduled, players still on national duty,
-// a tournament without its champion, history or news).
-// Gives the number of faults.
+// state, records and news, and with check (--check-tour) the faults of
+// CheckTour. Gives the number of faults.
 bool AddTourScenario(const std::string& name);
 void PrintTourScenarioDay();
-int32_t FinishTourScenario(bool check, std::vector<std::string>& faults);
+int32_t FinishTourScenario(bool check, const CInternationalWatch& watch, std::vector<std::string>& faults);

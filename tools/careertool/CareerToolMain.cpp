@@ -7,7 +7,8 @@
 // careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
-//            [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]
+//            [--scenario tour-tests|tour-odis|triangular|group|tour-late
+//             [--check-tour]]
 //            [--autosave] [then, in order: --save FILE | --save-series FILE |
 //             --reseed S | --more-days K | --figures | --damage ...]
 // careertool [--game DIR] [--saves DIR] save FILE <run options>
@@ -88,7 +89,8 @@ int Usage()
                          "                  (--days N | --seasons N) [--check-seasons] [--auto-reply]\n"
                          "                  [--dump news,table,fixtures,transfers,squads]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
-                         "                  [--scenario tour-tests|tour-odis|triangular|group [--check-tour]]\n"
+                         "                  [--scenario tour-tests|tour-odis|triangular|group|tour-late\n"
+                         "                   [--check-tour]]\n"
                          "                  [--autosave]\n"
                          "                  [--save FILE | --save-series FILE | --reseed S | --more-days K |\n"
                          "                   --figures | --damage ...]\n"

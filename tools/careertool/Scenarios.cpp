@@ -1,7 +1,8 @@
 // careertool run --scenario NAME [--check-tour]: one tour made in memory and
 // added to the new career before its first day, so that the day advance
 // creates its records and fixtures on day 0 and the match engine plays it.
-// The game's data holds no tours; these are for testing only.
+// The tour replaces the calendar of the game's data, for testing only: it
+// is the career's one tour, so its records and fixtures stand alone.
 //
 //   tour-tests   England in Australia: squads, a three-day match against a
 //                state side, two Tests, the host stood down, the end.
@@ -13,15 +14,24 @@
 //                groups of four, semi-finals from the groups, a final. The
 //                tournament and the competitions 505 and 506 are made in
 //                memory when the world lacks them.
+//   tour-late    England in Australia from day 150 of the first season:
+//                squads and a Test, then a second Test, the host stood
+//                down and the end on days past the season's last, which
+//                never come: a tour left unfinished, for its checks.
 //
 // After each day the tour's matches booked that day are followed by the
 // series' status and the two nations' rows of the ranking table (500 for
 // Tests, 501 for one-day internationals). At the end: the tour's state, its
-// series, tournaments and ranking rows and its news. --check-tour adds a
-// fault for every tour fixture not played, a series not finished (501), a
-// tour not finished (1004), a player of the tour's nations still on
-// national duty, and for the tournaments a champion missing (group: also
-// its history line and its news 6507).
+// series, tournaments and ranking rows, its news and the players of its
+// nations still on national duty (and how many of them are of nations on
+// another tour still running). --check-tour adds the faults of the rules a
+// finished tour keeps (CheckTour, Internationals.cpp), the same rules the
+// season checks apply to every tour of the season that ended: every tour
+// fixture played, every series of the tour finished (501) with all its
+// matches played, the tour finished (1004), the Test series' news, the
+// triangular's winner, the group tournament's champion, history line and
+// news 6507, no player of the tour's nations left on national duty unless
+// his nation is on another tour still running.
 #include "CareerTool.h"
 
 #include "engine/Match.h"
@@ -32,6 +42,7 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -142,36 +153,6 @@ bool Refuse(const std::string& message)
     return false;
 }
 
-// The nations of the tour: its sides, or a group tournament's members.
-std::vector<int32_t> TourNations(const CTour& tour)
-{
-    if (tour.mi_kind >= GROUP_POINTS_COMPETITION) {
-        std::vector<int32_t> nations;
-        if (const CGroupTournament* t = FindGroupTournament(tour.mi_kind)) {
-            for (const CTournamentGroup& group : t->mv_groups)
-                for (const CTableRow& row : group.mv_table)
-                    nations.push_back(row.mi_teamId);
-        }
-        return nations;
-    }
-    std::vector<int32_t> nations = {tour.mi_host, tour.mi_touring};
-    if (tour.mi_kind == TOURKIND_TRIANGULAR)
-        nations.push_back(tour.mi_third);
-    return nations;
-}
-
-bool IsTourFixture(const CFixture& f, const CTour& tour)
-{
-    if (f.mi_competitionId >= COMPID_TOUR_3DAY && f.mi_competitionId <= COMPID_TOUR_4DAY)
-        return tour.mi_seriesId > 0 && f.mi_stage == tour.mi_seriesId && f.mi_awayId == tour.mi_touring;
-    if (tour.mi_kind >= GROUP_POINTS_COMPETITION)
-        return f.mi_competitionId == tour.mi_kind;
-    if (tour.mi_kind == TOURKIND_TRIANGULAR)
-        return f.mi_competitionId == tour.mi_secondId;
-    return f.mi_competitionId == tour.mi_seriesId || (f.mi_competitionId == COMPID_INT_T20 &&
-                                                     f.mi_homeId == tour.mi_host && f.mi_awayId == tour.mi_touring);
-}
-
 const CMatch* FinishedMatch(int32_t id)
 {
     for (const std::unique_ptr<CMatch>& match : g_FinishedMatches) {
@@ -237,25 +218,6 @@ void PrintStandings(const CTour& tour, int32_t competitionId)
     PrintRankingRows(competitionId % 2 != 0 ? COMPID_TEST_RANKING : COMPID_ODI_RANKING, TourNations(tour));
 }
 
-int32_t Fault(std::vector<std::string>& faults, const std::string& text)
-{
-    faults.push_back(text);
-    return 1;
-}
-
-bool HasNews(int32_t type)
-{
-    for (const CUserCoach& user : g_UserCoaches) {
-        for (const CNewsItem& item : user.mv_inbox)
-            if (item.mi_newsType == type)
-                return true;
-        for (const CNewsEvent& event : user.mv_pendingNews)
-            if (event.mi_newsType == type)
-                return true;
-    }
-    return false;
-}
-
 void PrintNews(int32_t type)
 {
     for (const CUserCoach& user : g_UserCoaches) {
@@ -265,6 +227,14 @@ void PrintNews(int32_t type)
                             item.ms_headline.c_str());
         }
     }
+}
+
+// Whether the news about the series or tournament reached an inbox in the
+// run: an inbox holds the last fifty items only.
+void PrintNewsSeen(const CInternationalWatch& watch, const CTour& tour, int32_t type, int32_t competitionId)
+{
+    const bool seen = watch.NewsSeen(type, competitionId, tour.mi_seasonId, tour.mi_seasonId + 1);
+    std::printf("    news %d about competition %d: %s\n", type, competitionId, seen ? "seen" : "not seen");
 }
 
 } // namespace
@@ -279,6 +249,7 @@ bool AddTourScenario(const std::string& name)
     const int32_t india = NationByName("India");
     if (australia == 0 || england == 0 || india == 0)
         return Refuse("the world lacks Australia, England or India for the scenario");
+    g_Tours.clear();
     CTour tour;
     if (name == "tour-tests") {
         tour = NewTour(TOURKIND_TESTS, australia, england, 10,
@@ -289,6 +260,16 @@ bool AddTourScenario(const std::string& name)
                         {TOURACTION_TEST, 20, 0},
                         {TOURACTION_STAND_DOWN, 26, 0},
                         {TOURACTION_END, 27, 0}});
+    } else if (name == "tour-late") {
+        // Day 190 lies past the April season's last day (182): the second
+        // Test and the tour's end never come.
+        tour = NewTour(TOURKIND_TESTS, australia, england, 150,
+                       {{TOURACTION_TOURING_SQUAD, 0, 0},
+                        {TOURACTION_HOST_SQUAD, 3, 0},
+                        {TOURACTION_TEST, 10, 0},
+                        {TOURACTION_TEST, 40, 0},
+                        {TOURACTION_STAND_DOWN, 46, 0},
+                        {TOURACTION_END, 47, 0}});
     } else if (name == "tour-odis") {
         tour = NewTour(TOURKIND_ODIS, australia, england, 10,
                        {{TOURACTION_TOURING_SQUAD, 0, 0},
@@ -325,7 +306,8 @@ bool AddTourScenario(const std::string& name)
         tour = NewTour(GROUP_TOURNAMENT, australia, 0, 10,
                        {{TOURACTION_SEMI_FINALS_FROM_GROUPS, 6, 0}, {TOURACTION_END, 12, 0}});
     } else {
-        return Refuse("--scenario takes tour-tests, tour-odis, triangular and group, not \"" + name + "\"");
+        return Refuse("--scenario takes tour-tests, tour-odis, triangular and group, or tour-late, not \"" + name +
+                      "\"");
     }
     g_Tours.push_back(tour);
     g_scenario.ms_name = name;
@@ -360,117 +342,76 @@ void PrintTourScenarioDay()
     }
 }
 
-int32_t FinishTourScenario(bool check, std::vector<std::string>& faults)
+int32_t FinishTourScenario(bool check, const CInternationalWatch& watch, std::vector<std::string>& faults)
 {
     const CTour* tour = ScenarioTour();
     if (!tour)
         return 0;
     std::printf("scenario %s: tour %d state %d, created %d\n", g_scenario.ms_name.c_str(), tour->mi_id,
                 tour->mi_state, tour->mb_created);
-    int32_t count = 0;
     int fixtures = 0;
     int played = 0;
     for (const CFixture& f : g_Fixtures) {
-        if (!IsTourFixture(f, *tour))
-            continue;
-        ++fixtures;
-        if (f.mi_matchId > 0 && FinishedMatch(f.mi_matchId))
-            ++played;
-        else if (check)
-            count += Fault(faults, "tour fixture " + std::to_string(f.mi_fixtureNumber) + " (competition " +
-                                       std::to_string(f.mi_competitionId) + ") was not played");
+        if (IsTourFixture(f, *tour)) {
+            ++fixtures;
+            played += IsPlayedFixture(f) ? 1 : 0;
+        }
     }
     std::printf("  tour fixtures: %d, played %d\n", fixtures, played);
-    if (check && fixtures == 0)
-        count += Fault(faults, "the tour has no fixture");
-    if (check && tour->mi_state != TOURSTATE_FINISHED)
-        count += Fault(faults, "tour state " + std::to_string(tour->mi_state) + ", not 1004");
 
     const std::vector<int32_t> nations = TourNations(*tour);
     if (tour->mi_kind < GROUP_POINTS_COMPETITION) {
-        bool any = false;
         for (const CInternationalSeries& s : g_InternationalSeries) {
-            if (s.mi_id != tour->mi_seriesId)
-                continue;
-            any = true;
-            PrintSeries(s);
-            if (check && s.mi_state != SERIESSTATE_FINISHED)
-                count += Fault(faults, "series " + std::to_string(s.mi_id) + " state " + std::to_string(s.mi_state) +
-                                           ", not 501");
-            // Every match the series scheduled has been played: the pair's
-            // own count on both sides.
-            if (check && s.mi_matchesPlayed != s.mi_matchesScheduled)
-                count += Fault(faults, "series " + std::to_string(s.mi_id) + " of " + NationName(s.mi_side1) + " v " +
-                                           NationName(s.mi_side2) + " played " + std::to_string(s.mi_matchesPlayed) +
-                                           " of " + std::to_string(s.mi_matchesScheduled));
+            if (s.mi_id == tour->mi_seriesId)
+                PrintSeries(s);
         }
-        if (check && !any)
-            count += Fault(faults, "no series " + std::to_string(tour->mi_seriesId));
         PrintRankingRows(COMPID_TEST_RANKING, nations);
         PrintRankingRows(COMPID_ODI_RANKING, nations);
     }
     if (tour->mi_kind == TOURKIND_TESTS) {
-        const bool news = HasNews(6001) || HasNews(6002);
         PrintNews(6001);
         PrintNews(6002);
-        if (check && !news)
-            count += Fault(faults, "no series news 6001 or 6002");
+        PrintNewsSeen(watch, *tour, 6001, tour->mi_seriesId);
+        PrintNewsSeen(watch, *tour, 6002, tour->mi_seriesId);
     }
     if (tour->mi_kind == TOURKIND_TRIANGULAR) {
         if (const CTriangularTournament* t = FindTriangularTournament(tour->mi_secondId)) {
-            const std::string status = t->GetStatusText();
-            std::printf("  triangular %d: %s\n", t->mi_id, status.c_str());
+            std::printf("  triangular %d: %s\n", t->mi_id, t->GetStatusText().c_str());
             for (const CTableRow& row : t->mv_table)
                 std::printf("    %s: w %d t %d l %d, points %d\n", NationName(row.mi_teamId), row.mi_wins, row.mi_ties,
                             row.mi_losses, row.mi_points);
-            const bool decided = status.find("won the tournament") != std::string::npos ||
-                                 status.find("shared the tournament") != std::string::npos;
-            if (check && !decided)
-                count += Fault(faults, "triangular " + std::to_string(t->mi_id) + " has no winner: " + status);
-        } else if (check) {
-            count += Fault(faults, "no triangular tournament " + std::to_string(tour->mi_secondId));
         }
     }
     if (tour->mi_kind >= GROUP_POINTS_COMPETITION) {
         const CGroupTournament* t = FindGroupTournament(tour->mi_kind);
-        const CCompetition* competition = FindCompetition(tour->mi_kind);
         const int32_t champion = t ? t->mi_champion : 0;
         std::printf("  tournament %d: stage %d, champion %s, runner-up %s\n", tour->mi_kind, t ? t->mi_stage : 0,
                     champion > 0 ? NationName(champion) : "none",
                     t && t->mi_runnerUp > 0 ? NationName(t->mi_runnerUp) : "none");
-        bool history = false;
-        if (competition) {
-            for (const CCompetitionHistoryEntry& e : competition->mv_history) {
+        if (const CCompetition* competition = FindCompetition(tour->mi_kind)) {
+            for (const CCompetitionHistoryEntry& e : competition->mv_history)
                 std::printf("    history: season %d, competition %d, winner %s, runner-up %s\n", e.mi_seasonId,
                             e.mi_competitionId, NationName(e.mi_winner), NationName(e.mi_runnerUp));
-                history = history || (e.mi_seasonId == tour->mi_seasonId && e.mi_winner == champion && champion > 0);
-            }
         }
         PrintNews(6507);
-        if (check && champion <= 0)
-            count += Fault(faults, "tournament " + std::to_string(tour->mi_kind) + " has no champion");
-        if (check && !history)
-            count += Fault(faults, "tournament " + std::to_string(tour->mi_kind) + " has no history line");
-        if (check && !HasNews(6507))
-            count += Fault(faults, "no tournament news 6507");
-        if (check && nations.empty())
-            count += Fault(faults, "tournament " + std::to_string(tour->mi_kind) + " has no members");
+        PrintNewsSeen(watch, *tour, 6507, tour->mi_kind);
     }
+    // Those of nations on another tour still running are not the tour's to
+    // release.
+    const std::set<int32_t> elsewhere = NationsOnOtherTours(*tour);
     int onDuty = 0;
+    int onOtherTours = 0;
     for (const CPlayer& p : g_Players) {
-        if (!p.mb_onNationalDuty)
-            continue;
-        for (int32_t nation : nations) {
-            if (p.mi_nationality == nation) {
-                ++onDuty;
-                if (check)
-                    count += Fault(faults, std::string("player ") + p.ms_firstName + " " + p.ms_surname + " of " +
-                                               NationName(nation) + " is still on national duty");
-            }
+        if (p.mb_onNationalDuty && std::find(nations.begin(), nations.end(), p.mi_nationality) != nations.end()) {
+            ++onDuty;
+            onOtherTours += elsewhere.count(p.mi_nationality) ? 1 : 0;
         }
     }
-    std::printf("  players of the tour's nations on national duty: %d\n", onDuty);
-    if (check)
-        std::printf("  tour checks: %d faults\n", count);
+    std::printf("  players of the tour's nations on national duty: %d, %d of them of nations on another tour\n",
+                onDuty, onOtherTours);
+    if (!check)
+        return 0;
+    const int32_t count = CheckTour(*tour, watch, faults);
+    std::printf("  tour checks: %d faults\n", count);
     return count;
 }

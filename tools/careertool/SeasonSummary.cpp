@@ -95,6 +95,7 @@ void CSeasonWatch::BeginDay()
     mv_staff.clear();
     for (const CStaff& s : g_Staff)
         mv_staff.push_back(IdentityOf(s));
+    m_internationals.BeginDay();
 }
 
 // The posts that changed hands today: a coach gone who neither retired nor
@@ -153,6 +154,7 @@ void CSeasonWatch::EndDay(std::vector<std::string>& faults)
     }
     for (const CCountry& nation : g_Countries)
         watch(m_nationPosts[nation.mi_id], nation.mi_coachId <= 0, false);
+    m_internationals.EndDay();
 }
 
 // The computer coaches' ages as the new season starts (all of them, and
@@ -307,6 +309,13 @@ void CSeasonWatch::SeasonChanged(int32_t oldSeason, const CDate& changeDay, int 
     std::printf("  coaches: sacked %d, appointed %d, retired %d\n", mi_sacked, mi_appointed, mi_retired);
     PrintCoachFigures();
     std::printf("  holidays started: %d\n", holidaysStarted - mi_holidaysBefore);
+
+    // The season's tours, matches, ranking tables and national duty; with
+    // checks, every tour of the season kept its rules.
+    std::vector<std::string> tourFaults;
+    m_internationals.SeasonChanged(oldSeason, mb_check, tourFaults);
+    for (const std::string& text : tourFaults)
+        fault(text);
 
     // The change's own work: every player's season blocks under the new
     // season id and every club's squad compacted.

@@ -16,12 +16,13 @@
 namespace fuzzset {
 
 // The table files in start-up order, then the List A record file.
-inline constexpr std::array<const char*, 19> FILES = {
-    dbfile::PLAYERS,           dbfile::TEAMS,     dbfile::COUNTRIES,    dbfile::STAFF,
-    dbfile::GROUNDS,           dbfile::CLIMATES,  dbfile::SEASONS,      dbfile::COMPETITIONS,
-    dbfile::GROUP_TOURNAMENTS, dbfile::GROUP_TOURNAMENT_VALUES,         dbfile::ROUNDS,
-    dbfile::CONDITIONS,        dbfile::HISTORY,   dbfile::EVENTS,       dbfile::INJURIES,
-    dbfile::FIELDING_POSITIONS, dbfile::FIELD_SETTINGS, dbfile::BOWLING_PLANS, "larecs.csv",
+inline constexpr std::array<const char*, 22> FILES = {
+    dbfile::PLAYERS,           dbfile::TEAMS,         dbfile::COUNTRIES,    dbfile::STAFF,
+    dbfile::GROUNDS,           dbfile::CLIMATES,      dbfile::SEASONS,      dbfile::COMPETITIONS,
+    dbfile::GROUP_TOURNAMENTS, dbfile::GROUP_TOURNAMENT_VALUES,             dbfile::ROUNDS,
+    dbfile::CONDITIONS,        dbfile::HISTORY,       dbfile::EVENTS,       dbfile::INJURIES,
+    dbfile::TOURS,             dbfile::TEST_RANKINGS, dbfile::ODI_RANKINGS, dbfile::FIELDING_POSITIONS,
+    dbfile::FIELD_SETTINGS,    dbfile::BOWLING_PLANS, "larecs.csv",
 };
 
 using Set = std::array<std::optional<std::vector<uint8_t>>, FILES.size()>;

@@ -139,4 +139,10 @@ std::vector<std::string> LoadList(const std::string& path)
     return items;
 }
 
+void Require(bool ok, const std::string& where, const std::string& what)
+{
+    if (!ok)
+        throw std::runtime_error(where + ": " + what);
+}
+
 } // namespace worldgen

@@ -37,6 +37,10 @@ private:
 // The non-comment lines of a list file, trimmed; throws on a missing file.
 std::vector<std::string> LoadList(const std::string& path);
 
+// Throws std::runtime_error "<where>: <what>" unless ok: a fault in the
+// sources stops the generator with its file and line.
+void Require(bool ok, const std::string& where, const std::string& what);
+
 // Splits one CSV line into fields, honouring double quotes.
 std::vector<std::string> SplitCsvLine(const std::string& line);
 

@@ -24,12 +24,6 @@ void SetChecked(char (&dst)[N], const std::string& text, const std::string& wher
     rec::SetText(dst, text.c_str());
 }
 
-void Require(bool ok, const std::string& where, const std::string& what)
-{
-    if (!ok)
-        throw std::runtime_error(where + ": " + what);
-}
-
 // "HH:MM" into the clock fields of a date.
 CDate ClockTime(const std::string& text, const std::string& where)
 {

@@ -50,9 +50,11 @@ void WriteWorldSet(const std::string& gameDir, const CWorldSet& w)
     Write(set / dbfile::ROUNDS, dbfile::EncodeRounds(w.mv_rounds));
     Write(set / dbfile::HISTORY, dbfile::EncodeHistory(w.mv_history));
     Write(set / dbfile::EVENTS, dbfile::EncodeCompetitionEvents(w.mv_events));
-    // The featured cup is the world's only competition: no group tournaments.
-    Write(set / dbfile::GROUP_TOURNAMENTS, dbfile::EncodeGroupTournaments({}));
-    Write(set / dbfile::GROUP_TOURNAMENT_VALUES, dbfile::EncodeGroupTournamentValues({}));
+    Write(set / dbfile::GROUP_TOURNAMENTS, dbfile::EncodeGroupTournaments(w.mv_groupTournaments));
+    Write(set / dbfile::GROUP_TOURNAMENT_VALUES, dbfile::EncodeGroupTournamentValues(w.mv_groupValues));
+    Write(set / dbfile::TOURS, dbfile::EncodeTours(w.mv_tours));
+    Write(set / dbfile::TEST_RANKINGS, dbfile::EncodeRankings(w.mv_testRankings));
+    Write(set / dbfile::ODI_RANKINGS, dbfile::EncodeRankings(w.mv_odiRankings));
     Write(set / dbfile::INJURIES, dbfile::EncodeInjuryTypes(w.mv_injuries));
     Write(set / dbfile::FIELDING_POSITIONS, dbfile::EncodeFieldingPositions(w.mv_positions));
     Write(set / dbfile::FIELD_SETTINGS, dbfile::EncodeFieldSettings(w.mv_settings));
@@ -75,6 +77,7 @@ void GenerateWorld(const std::string& dataDir, const std::string& gameDir)
     GameSrand(WORLD_SEED);
     CWorldSet world;
     BuildTables(dataDir, world);
+    BuildInternationals(dataDir, world);
     world.m_names.Load(dataDir, world.mv_countries, world.m_nameListKeys);
     BuildStaffNames(world);
     BuildPlayers(dataDir, world);

@@ -8,6 +8,7 @@
 #include "world/FieldSettings.h"
 #include "world/Ground.h"
 #include "world/InjuryType.h"
+#include "world/International.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -24,6 +25,11 @@ constexpr uint32_t WORLD_SEED = 240782;
 // that changing how they are invented never moves any other field.
 constexpr uint32_t CAREER_SEED = 110107;
 constexpr uint32_t RECORDS_SEED = 191292;
+
+// The seasons a career plays: from April 2007 to the April season of 2036
+// (the change into the next one ends the career).
+constexpr int32_t FIRST_CAREER_SEASON = 364;
+constexpr int32_t LAST_CAREER_SEASON = 422;
 
 // The name lists of one country, in file order.
 struct CNameLists {
@@ -70,6 +76,11 @@ struct CWorldSet {
     std::vector<CFieldingPosition> mv_positions;
     std::vector<CFieldSetting> mv_settings;
     std::vector<CBowlingPlan> mv_plans;
+    std::vector<CGroupTournament> mv_groupTournaments;
+    std::vector<dbfile::CGroupTournamentValue> mv_groupValues;
+    std::vector<CTour> mv_tours;
+    std::vector<dbfile::CRankingRow> mv_testRankings;
+    std::vector<dbfile::CRankingRow> mv_odiRankings;
     // Name-list keys per country id (given, surnames), from countries.csv.
     std::map<int, std::pair<std::string, std::string>> m_nameListKeys;
     CNameBook m_names;
@@ -80,6 +91,11 @@ struct CWorldSet {
 
 // Fills every table but the players from the sources (tables.cpp).
 void BuildTables(const std::string& dataDir, CWorldSet& world);
+
+// The group tournaments (their round entries join the rounds), the opening
+// ranking standings and the tours of every career season (internationals.cpp);
+// after BuildTables.
+void BuildInternationals(const std::string& dataDir, CWorldSet& world);
 
 // Draws the coaches' names and fills the players (players.cpp); the name
 // book must be loaded.

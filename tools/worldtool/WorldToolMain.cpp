@@ -3,8 +3,10 @@
 // Loads the world from the game folder's database set (default: the current
 // folder) and runs one command from the table below:
 //   summary         counts per table, the clubs with squad sizes and average
-//                   skills, every nation's players by role, the load time;
-//                   on a damaged set the load problems first, and exit 1
+//                   skills, every nation's players by role, the ranking
+//                   tables' opening standings, the tours of each season of
+//                   the calendar's first cycle, the load time; on a damaged
+//                   set the load problems first, and exit 1
 //   dump <table>    every record of a table as text, one record per line
 //   names <country> <N> [--seed S]      N random names for a nation
 //   records <book 1..4> [table]         a record book, or one of its tables
@@ -15,7 +17,9 @@
 #include "RecordCommands.h"
 
 #include "world/Database.h"
+#include "world/Date.h"
 #include "world/DbFiles.h"
+#include "world/International.h"
 #include "world/Player.h"
 #include "world/Record.h"
 #include "world/WorldCheck.h"
@@ -211,6 +215,12 @@ void DumpPlans(const char* name, const std::vector<CBowlingPlan>& plans)
     }
 }
 
+void DumpTours()
+{
+    DumpTable("tours", g_Tours, rec::ImageDescription{}, NoExtras{},
+              [](CTextDumper&, const CTour& t) { DumpNested("actions", t.mv_actions); });
+}
+
 struct CDumpTable {
     const char* ms_name;
     void (*m_dump)();
@@ -228,6 +238,7 @@ const CDumpTable DUMP_TABLES[] = {
     {"events", [] { DumpTable("events", g_CompetitionEvents); }},
     {"history", [] { DumpTable("history", g_CompetitionHistory); }},
     {"groups", DumpGroupTournaments},
+    {"tours", DumpTours},
     {"injuries", [] { DumpTable("injuries", g_InjuryTypes); }},
     {"positions", [] { DumpTable("positions", g_FieldingPositions); }},
     {"settings", [] { DumpTable("settings", g_FieldSettings); }},
@@ -258,6 +269,93 @@ CSkillAverages AverageSkills(const std::vector<int>& players)
     a.md_bowling /= n;
     a.md_overall /= n;
     return a;
+}
+
+const char* NationName(int32_t id)
+{
+    const CCountry* c = FindCountry(id);
+    return c ? c->ms_name : "?";
+}
+
+void PrintRankings()
+{
+    for (int32_t id : {COMPID_TEST_RANKING, COMPID_ODI_RANKING}) {
+        const CCompetition* table = FindCompetition(id);
+        if (!table)
+            continue;
+        const bool tests = id == COMPID_TEST_RANKING;
+        std::printf("\n%s: opening standings (rating = points / matches)\n", table->ms_name);
+        int place = 0;
+        for (const CTableRow& row : table->mv_table) {
+            const int matches = tests ? row.mi_testRankingMatches : row.mi_odiRankingMatches;
+            const int points = tests ? row.mi_testRankingPoints : row.mi_odiRankingPoints;
+            std::printf("  %2d %-20s %4d matches %6d points, rating %d\n", ++place, NationName(row.mi_teamId),
+                        matches, points, matches > 0 ? points / matches : 0);
+        }
+    }
+}
+
+// One tour as a line: its first day, kind, sides and matches.
+void PrintTour(const CTour& t)
+{
+    int tests = 0;
+    int oneDay = 0;
+    int tourMatches = 0;
+    for (const CTourAction& a : t.mv_actions) {
+        tests += a.mi_type == TOURACTION_TEST ? 1 : 0;
+        oneDay += a.mi_type == TOURACTION_ONE_DAY_INTERNATIONAL ? 1 : 0;
+        tourMatches += a.mi_type == TOURACTION_THREE_DAY_MATCH || a.mi_type == TOURACTION_FOUR_DAY_MATCH ||
+                               a.mi_type == TOURACTION_ONE_DAY_MATCH
+                           ? 1
+                           : 0;
+    }
+    const CDate first = DayNumberToDate(t.mi_startDay, t.mi_seasonId);
+    std::string what;
+    if (t.mi_kind == TOURKIND_TESTS) {
+        what = std::string(NationName(t.mi_touring)) + " in " + NationName(t.mi_host) + ": " + std::to_string(tests) +
+               (tests == 1 ? " Test" : " Tests");
+    } else if (t.mi_kind == TOURKIND_ODIS) {
+        what = std::string(NationName(t.mi_touring)) + " in " + NationName(t.mi_host) + ": " + std::to_string(oneDay) +
+               " one-day internationals";
+    } else if (t.mi_kind == TOURKIND_TRIANGULAR) {
+        what = std::string("triangular in ") + NationName(t.mi_host) + " with " + NationName(t.mi_touring) + " and " +
+               NationName(t.mi_third) + ": " + std::to_string(t.mi_meetings) + " meetings, " +
+               std::to_string(t.mi_finals) + " finals";
+    } else {
+        const CCompetition* c = FindCompetition(t.mi_kind);
+        what = std::string(c ? c->ms_name : "group tournament") + " in " + NationName(t.mi_host);
+    }
+    if (tourMatches > 0)
+        what += ", " + std::to_string(tourMatches) + (tourMatches == 1 ? " tour match" : " tour matches");
+    std::printf("  %s  tour %4d  %s\n", FormatDate(first), t.mi_id, what.c_str());
+}
+
+// The tours of the first cycle's seasons (the calendar repeats every four
+// years), then how far the calendar reaches.
+void PrintCalendar()
+{
+    constexpr int32_t FIRST_SEASON = 364;
+    constexpr int32_t CYCLE_SEASONS = 8;
+    std::printf("\nTours: %zu", g_Tours.size());
+    if (!g_Tours.empty()) {
+        auto [low, high] = std::minmax_element(g_Tours.begin(), g_Tours.end(), [](const CTour& a, const CTour& b) {
+            return a.mi_seasonId < b.mi_seasonId;
+        });
+        std::printf(", seasons %d to %d", low->mi_seasonId, high->mi_seasonId);
+    }
+    std::printf("\n");
+    for (int32_t season = FIRST_SEASON; season < FIRST_SEASON + CYCLE_SEASONS; ++season) {
+        std::vector<const CTour*> tours;
+        for (const CTour& t : g_Tours)
+            if (t.mi_seasonId == season)
+                tours.push_back(&t);
+        std::stable_sort(tours.begin(), tours.end(),
+                         [](const CTour* a, const CTour* b) { return a->mi_startDay < b->mi_startDay; });
+        const CSeason* s = FindSeason(season);
+        std::printf(" season %d (%s): %zu tours\n", season, s ? s->ms_name : "?", tours.size());
+        for (const CTour* t : tours)
+            PrintTour(*t);
+    }
 }
 
 // The summary of the loaded world. A damaged set (any problem the readers
@@ -298,6 +396,9 @@ int Summary(double loadMs)
             std::printf(" %12d", roles.mi_roles[role]);
         std::printf("\n");
     }
+
+    PrintRankings();
+    PrintCalendar();
 
     std::printf("\nLoad time: %.1f ms (target: under 100 ms)\n", loadMs);
     return problems.empty() ? 0 : 1;
