@@ -149,57 +149,6 @@ void PostProgressNews(int32_t newsType, int32_t tournamentId, int32_t nation)
     CNews::PostEvent(event);
 }
 
-// The team a member source names: a place in a competition's table (the
-// ranking tables 500 and 501 among them), a place of an earlier group
-// tournament, or a fixed id. -1 when it names none, with the reason.
-int32_t SourceTeam(const CGroupMemberSource& source, std::string& why)
-{
-    const int32_t id = source.mi_sourceId;
-    const int32_t position = source.mi_sourcePosition;
-    int32_t team = -1;
-    if (id <= COMPID_ODI_RANKING) {
-        const CCompetition* competition = FindCompetition(id);
-        if (!competition) {
-            why = FormatText("competition %d is not in the world", id);
-            return -1;
-        }
-        if (position < 1 || static_cast<size_t>(position) > competition->mv_table.size()) {
-            why = FormatText("competition %d's table has no place %d", id, position);
-            return -1;
-        }
-        team = competition->mv_table[static_cast<size_t>(position - 1)].mi_teamId;
-    } else if (id >= BASE_TOURNAMENT && id <= 549) {
-        const CGroupTournament* earlier = FindGroupTournament(id);
-        if (!earlier) {
-            why = FormatText("group tournament %d is not in the world", id);
-            return -1;
-        }
-        switch (position) {
-        case 1: team = earlier->mi_champion; break;
-        case 2: team = earlier->mi_runnerUp; break;
-        // The further places are never filled, so they name nobody.
-        case 3:
-        case 4:
-        case 5: team = earlier->mi_furtherPlaces[position - 3]; break;
-        default:
-            why = FormatText("group tournament %d has no place %d", id, position);
-            return -1;
-        }
-    } else if (id > 1000 && id < 7000) {
-        team = id;
-    } else if (id > 9999) {
-        team = id - 10000;
-    } else {
-        why = FormatText("source %d (place %d) is unknown", id, position);
-        return -1;
-    }
-    if (team < 1) {
-        why = FormatText("source %d names no team in place %d", id, position);
-        return -1;
-    }
-    return team;
-}
-
 // One side's share of a table booking.
 struct SideResult {
     int32_t battingBonus;
@@ -332,7 +281,7 @@ void CGroupTournament::Setup()
             continue;
         }
         std::string why;
-        const int32_t team = SourceTeam(source, why);
+        const int32_t team = MemberSourceTeam(source, why);
         if (team < 1) {
             AddCareerProblem("Group tournament %d: no row in group %d, %s", mi_id, source.mi_group, why.c_str());
             continue;

@@ -9,6 +9,7 @@
 #include "world/Date.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Competition ids share one space with fixtures, matches and tables:
@@ -293,6 +294,17 @@ struct CGroupMemberSource {
         v.Field("sourcePosition", r.mi_sourcePosition);
     }
 };
+
+// A member source's id above this names the nation with the id less it;
+// one above 1000 and below 7000 names that club.
+constexpr int32_t MEMBER_SOURCE_NATION_BASE = 10000;
+
+// The team a member source names with the world's tables as they stand: a
+// place in a competition's table (id 501 or below: the ranking tables 500
+// and 501 among them), a place of an earlier group tournament (505..549:
+// 1 the champion, 2 the runner-up, 3 to 5 the further places), or a fixed
+// id. -1 when it names none, with the reason in `why`.
+int32_t MemberSourceTeam(const CGroupMemberSource& source, std::string& why);
 
 // A group of four in a group tournament.
 struct CTournamentGroup {

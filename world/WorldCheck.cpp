@@ -156,8 +156,6 @@ constexpr int MIN_HISTORY_SEASONS = 2;
 constexpr int MIN_OPENING_RATING = 1;
 constexpr int MAX_OPENING_RATING = 300;
 constexpr int CAREER_LAST_SEASON = 422;
-// A member source above this names the nation with the source id less it.
-constexpr int NATION_SOURCE_BASE = 10000;
 // A group tournament's groups are of four, and its second stage (with four
 // groups) pairs the top two of each in 24 matches.
 constexpr int GROUP_SIZE = 4;
@@ -1112,17 +1110,8 @@ void CheckEvents(CReport& r)
 // stand (the ranking tables in their opening order); -1 for none.
 int32_t MemberOf(const CGroupMemberSource& source)
 {
-    const int32_t id = source.mi_sourceId;
-    if (id == COMPID_TEST_RANKING || id == COMPID_ODI_RANKING) {
-        const CCompetition* table = FindCompetition(id);
-        const int32_t place = source.mi_sourcePosition;
-        if (!table || place < 1 || static_cast<size_t>(place) > table->mv_table.size())
-            return -1;
-        return table->mv_table[static_cast<size_t>(place - 1)].mi_teamId;
-    }
-    if (id > NATION_SOURCE_BASE)
-        return id - NATION_SOURCE_BASE;
-    return -1;
+    std::string why;
+    return MemberSourceTeam(source, why);
 }
 
 // The nations of a group tournament, by group.

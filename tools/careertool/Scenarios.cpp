@@ -54,8 +54,6 @@ namespace {
 
 constexpr int32_t GROUP_TOURNAMENT = 506;
 constexpr int32_t GROUP_POINTS_COMPETITION = 505;
-// A member source above 9999 names the nation with the source id less this.
-constexpr int32_t NATION_SOURCE_BASE = 10000;
 
 struct CScenario {
     std::string ms_name;
@@ -140,7 +138,7 @@ CGroupTournament GroupTournament()
         }
         t.mv_groups.push_back(group);
         for (int member = 0; member < 4; ++member)
-            t.mv_memberSources.push_back({g + 1, NATION_SOURCE_BASE + 4 * g + member + 1, 0});
+            t.mv_memberSources.push_back({g + 1, MEMBER_SOURCE_NATION_BASE + 4 * g + member + 1, 0});
     }
     t.mv_semiFinalRounds = {{1, GROUP_TOURNAMENT, 7}, {2, GROUP_TOURNAMENT, 8}};
     t.mv_finalRounds = {{1, GROUP_TOURNAMENT, 10}};

@@ -16,8 +16,6 @@ namespace worldgen {
 
 namespace {
 
-// A member source above this names the nation with the source id less it.
-constexpr int32_t NATION_SOURCE_BASE = 10000;
 // The years of the calendar's cycle.
 constexpr int CYCLE_YEARS = 4;
 // The season events' selectors for every April and every October season.
@@ -198,7 +196,7 @@ void BuildTournaments(const std::string& dir, CWorldSet& w)
             source.mi_sourcePosition = members.Int(i, "position");
             Require(source.mi_sourcePosition >= 1, where, "a table position counts from 1");
         } else {
-            source.mi_sourceId = NATION_SOURCE_BASE + NationByShortName(w, from, where);
+            source.mi_sourceId = MEMBER_SOURCE_NATION_BASE + NationByShortName(w, from, where);
             Require(members.Text(i, "position") == "-", where, "a nation takes no position");
         }
         g.mv_memberSources.push_back(source);
