@@ -505,11 +505,10 @@ bool CGame::HandleShellControls()
         int32_t team = g_pCalendar ? g_pCalendar->mi_userTeamId : 0;
         if (team > 1000) {
             // The club page shows the club its page id names.
-            g_targetTeamId = team;
             g_teamPageId = team;
             SwitchScreen(TEAM_SCREEN);
         } else if (team != 0) {
-            g_targetNationId = team;
+            g_countryPageId = team;
             SwitchScreen(COUNTRY_SCREEN);
         }
         return true;

@@ -5,9 +5,9 @@
 #include <vector>
 
 int32_t g_targetCompetitionId = 0;
-int32_t g_targetTeamId = 0;
-int32_t g_targetNationId = 0;
 int32_t g_targetPlayerId = 0;
+int32_t g_targetStaffId = 0;
+int32_t g_targetTournamentId = 0;
 
 const CScreenInfo SCREEN_INFO[SCREEN_COUNT] = {
     {LOADING_SCREEN, SCREEN_FULL, "LOADING_SCREEN"},

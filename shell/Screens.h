@@ -56,6 +56,7 @@ void RunScreenRegistrars();
 
 // Shared target ids: what the next screen is to show.
 extern int32_t g_targetCompetitionId;
-extern int32_t g_targetTeamId;
-extern int32_t g_targetNationId;
 extern int32_t g_targetPlayerId;
+extern int32_t g_targetStaffId;
+// A bilateral series or triangular tournament: its competition id (600 up).
+extern int32_t g_targetTournamentId;

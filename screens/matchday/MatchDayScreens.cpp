@@ -11,6 +11,7 @@
 #include "screens/matchday/ScorecardScreen.h"
 #include "screens/matchday/TossScreen.h"
 #include "shell/Game.h"
+#include "shell/frontend/ShellSeams.h"
 
 void MatchDayScreens_ForgetOldMatches()
 {
@@ -44,6 +45,8 @@ void RegisterMatchDayScreens()
     // Every recorded ball of a match with a user side goes to the replay
     // player, which decides by the highlight options whether to show it.
     ScreenHooks().startBallReplay = [](CMatch&, CBallReplay* replay) { StartBallReplay(replay); };
+    // The career's pages open a match's scorecard by its id.
+    ShellSeams().openMatchScorecard = [](int32_t matchId) { ScorecardScreen_OpenMatch(matchId); };
     // A loaded game replaces the match lists under these screens.
     SetSavedGameCommitHook(MatchDayScreens_ForgetOldMatches);
 }

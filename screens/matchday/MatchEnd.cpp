@@ -338,13 +338,11 @@ void MatchScreen_GoToMainScreen()
         g_pGame->UpdateHistoryButtons();
         const int32_t team = g_pCalendar ? g_pCalendar->mi_userTeamId : 0;
         if (team >= FIRST_TEAM_ID) {
-            g_targetTeamId = team;
             g_teamPageId = team;
             g_teamPageCode = TEAM_PAGE_SELECTION;
             g_pGame->SwitchScreen(TEAM_SCREEN);
             TeamScreen_ShowPage();
         } else {
-            g_targetNationId = team;
             g_countryPageId = team;
             g_countryPageCode = COUNTRY_PAGE_SELECTION;
             g_pGame->SwitchScreen(COUNTRY_SCREEN);

@@ -313,13 +313,11 @@ void OpenSidePage(int sideId)
     if (!g_pGame || sideId <= 0) // an innings not yet given its sides
         return;
     if (sideId > FIRST_TEAM_ID) {
-        g_targetTeamId = sideId;
         g_teamPageId = sideId;
         g_teamPageCode = TEAM_PAGE_SELECTION;
         g_pGame->SwitchScreen(TEAM_SCREEN);
         TeamScreen_ShowPage();
     } else {
-        g_targetNationId = sideId;
         g_countryPageId = sideId;
         g_countryPageCode = COUNTRY_PAGE_SELECTION;
         g_pGame->SwitchScreen(COUNTRY_SCREEN);

@@ -1,8 +1,10 @@
 #include "screens/office/HomePage.h"
 
+#include "screens/office/HomeLinks.h"
+
 #include "career/News.h"
 #include "career/ScreenIds.h"
-#include "screens/office/OfficeKit.h"
+#include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/gui/Button.h"
@@ -26,10 +28,10 @@ CTitleBar* g_homeTitleBar = nullptr;
 
 namespace {
 
-using office::Clicked;
-using office::HeadingFont;
-using office::ServedCoach;
-using office::TextFont;
+using screenkit::Clicked;
+using screenkit::HeadingFont;
+using screenkit::ServedCoach;
+using screenkit::TextFont;
 
 // A headline whose item still waits for the coach's decision.
 constexpr uint32_t AWAITING_ORANGE = 0xFFC08300u;
@@ -53,17 +55,6 @@ CNewsItem* CurrentItem()
     if (g_shownNewsItem < 0 || static_cast<size_t>(g_shownNewsItem) >= coach->mv_inbox.size())
         return nullptr;
     return &coach->mv_inbox[static_cast<size_t>(g_shownNewsItem)];
-}
-
-// Any user coach's item with this id: the body panel may show another
-// coach's item that the shell brought up after a day.
-const CNewsItem* FindItemById(int32_t id)
-{
-    for (const CUserCoach& coach : g_UserCoaches)
-        for (const CNewsItem& item : coach.mv_inbox)
-            if (item.mi_id == id)
-                return &item;
-    return nullptr;
 }
 
 void ShowReplyButton(CButton* button, bool offered, const char* caption)
@@ -166,18 +157,8 @@ void MainScreen_Enter()
 
     // Tags in a body ("<t1>" and the like) are filled from the item the
     // panel shows, whoever's inbox it is in.
-    g_newsTextPanel.m_textSource = [](const std::string& word, int32_t& value1, int32_t& value2) {
-        const CNewsItem* item = FindItemById(g_shownNewsItemId);
-        if (!item)
-            return word;
-        int32_t kind = LINK_NONE;
-        int32_t id = -1;
-        std::string text = ExpandNewsTemplate(*item, word, kind, id);
-        // The links are not followed from this page.
-        value1 = -1;
-        value2 = -1;
-        return text;
-    };
+    g_newsTextPanel.m_textSource = MainScreen_ExpandWord;
+    g_newsTextPanel.m_linkHandler = MainScreen_OpenLink;
 
     const CNewsItem* item = CurrentItem();
     if (item) {
@@ -252,6 +233,7 @@ void MainScreen_Leave()
 {
     g_homePagePanel.RemoveAll();
     g_newsTextPanel.m_textSource = nullptr;
+    g_newsTextPanel.m_linkHandler = nullptr;
     delete g_homePositiveButton;
     g_homePositiveButton = nullptr;
     delete g_homeNegativeButton;

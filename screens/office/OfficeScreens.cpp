@@ -1,30 +1,50 @@
 #include "screens/office/OfficeScreens.h"
 
+#include "screens/office/HomeLinks.h"
 #include "screens/office/HomePage.h"
 #include "screens/office/TeamPage.h"
+#include "screens/office/TodaysFixturesScreen.h"
+#include "screens/office/TodaysScoreboardScreen.h"
 #include "shell/Game.h"
+#include "shell/frontend/ShellWiring.h"
+
+namespace {
+
+CScreenDesc Framed(int32_t id, CPanel* panel, ScreenCallback enter, ScreenCallback draw, ScreenCallback input,
+                   ScreenCallback leave)
+{
+    CScreenDesc desc;
+    desc.mi_id = id;
+    desc.mi_kind = SCREEN_FRAMED;
+    desc.m_enter = enter;
+    desc.m_draw = draw;
+    desc.m_handleInput = input;
+    desc.m_leave = leave;
+    desc.m_rootPanel = panel;
+    return desc;
+}
+
+} // namespace
 
 void RegisterOfficeScreens()
 {
     if (!g_pGame)
         return;
-    CScreenDesc home;
-    home.mi_id = MAIN_SCREEN;
-    home.mi_kind = SCREEN_FRAMED;
-    home.m_draw = MainScreen_Draw;
-    home.m_handleInput = MainScreen_HandleInput;
-    home.m_enter = MainScreen_Enter;
-    home.m_leave = MainScreen_Leave;
-    home.m_rootPanel = &g_homePagePanel;
+    CScreenDesc home = Framed(MAIN_SCREEN, &g_homePagePanel, MainScreen_Enter, MainScreen_Draw,
+                              MainScreen_HandleInput, MainScreen_Leave);
     g_pGame->SetScreen(home);
+    g_pGame->SetScreen(Framed(TEAM_SCREEN, &g_teamPagePanel, TeamScreen_Enter, TeamScreen_Draw,
+                              TeamScreen_HandleInput, TeamScreen_Leave));
+    g_pGame->SetScreen(Framed(TODAYS_FIXTURES_SCREEN, &g_todaysFixturesPanel, TodaysFixturesScreen_Enter,
+                              TodaysFixturesScreen_Draw, TodaysFixturesScreen_HandleInput,
+                              TodaysFixturesScreen_Leave));
+    g_pGame->SetScreen(Framed(TODAYS_SCOREBOARD_SCREEN, &g_todaysScoreboardPanel, TodaysScoreboardScreen_Enter,
+                              TodaysScoreboardScreen_Draw, TodaysScoreboardScreen_HandleInput,
+                              TodaysScoreboardScreen_Leave));
 
-    CScreenDesc team;
-    team.mi_id = TEAM_SCREEN;
-    team.mi_kind = SCREEN_FRAMED;
-    team.m_draw = TeamScreen_Draw;
-    team.m_handleInput = TeamScreen_HandleInput;
-    team.m_enter = TeamScreen_Enter;
-    team.m_leave = TeamScreen_Leave;
-    team.m_rootPanel = &g_teamPagePanel;
-    g_pGame->SetScreen(team);
+    // The day advance asks the two pages how many rows they show today.
+    g_todaysFixturesRefresh = TodaysFixtures_Refresh;
+    g_todaysScoreboardRefresh = TodaysScoreboard_Refresh;
+    // A change of the user's side rebuilds the home page's quick links.
+    g_rebuildHomeLinks = MainScreen_BuildCompetitionLinks;
 }

@@ -4,7 +4,7 @@
 #include "career/ScreenIds.h"
 #include "career/ShellHooks.h"
 #include "engine/Selection.h"
-#include "screens/office/OfficeKit.h"
+#include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/gui/Button.h"
@@ -29,10 +29,10 @@ CTitleBar* g_teamTitleBar = nullptr;
 
 namespace {
 
-using office::Clicked;
-using office::HeadingFont;
-using office::ServedCoach;
-using office::TextFont;
+using screenkit::Clicked;
+using screenkit::HeadingFont;
+using screenkit::ServedCoach;
+using screenkit::TextFont;
 
 constexpr uint32_t PANEL_EDGE = 0xFF003200u;
 constexpr uint32_t PANEL_FILL = 0xFF006400u;
@@ -45,16 +45,6 @@ constexpr int SLOT_STEP = 25;
 constexpr int SLOT_TEXT_TOP = 205;
 
 std::string Text(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
-
-// Dated today or later (day, month and year; the time of day does not count).
-bool NotBefore(const CDate& date, const CDate& today)
-{
-    if (date.mi_year != today.mi_year)
-        return date.mi_year > today.mi_year;
-    if (date.mi_month != today.mi_month)
-        return date.mi_month > today.mi_month;
-    return date.mi_day >= today.mi_day;
-}
 
 // A player who may play for his club: in the table, not injured, not away
 // with his national side and not rested by it.
@@ -126,18 +116,7 @@ bool TeamPage_CoachedByUser(const CTeam& club)
 
 int32_t TeamPage_NextFixtureGround(int32_t clubId)
 {
-    if (!g_pCalendar)
-        return 0;
-    const CDate& today = g_pCalendar->m_date;
-    const CFixture* next = nullptr;
-    for (const CFixture& f : g_Fixtures) {
-        if (f.mi_homeId != clubId && f.mi_awayId != clubId)
-            continue;
-        if (!NotBefore(f.m_date, today))
-            continue;
-        if (!next || f.m_date.mi_dayNumber < next->m_date.mi_dayNumber)
-            next = &f;
-    }
+    const CFixture* next = screenkit::NextFixture(clubId, 0);
     if (!next)
         return 0;
     // A fixture that names no ground is played at the home club's.

@@ -36,6 +36,13 @@ void StartSeriesMatch(int32_t scheduleIndex)
         seams.startSeriesMatch(scheduleIndex);
 }
 
+void OpenMatchScorecard(int32_t matchId)
+{
+    const CShellSeams& seams = ShellSeams();
+    if (seams.openMatchScorecard)
+        seams.openMatchScorecard(matchId);
+}
+
 void OpenRecordsScreen(int32_t recordClass, int32_t category)
 {
     g_recordsClass = recordClass;

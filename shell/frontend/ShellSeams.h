@@ -13,6 +13,9 @@ struct CShellSeams {
     // Plays the series match at this schedule index (a computer-only match
     // to its end, a human side's through the toss). Empty: nothing happens.
     std::function<void(int32_t scheduleIndex)> startSeriesMatch;
+    // Opens the scorecard of the match with this id, live or finished (the
+    // live one first). Empty, or an id no match has: nothing happens.
+    std::function<void(int32_t matchId)> openMatchScorecard;
 };
 
 // The program's one set of seams.
@@ -24,6 +27,9 @@ bool IsSeriesSquadReady();
 // Passes the index on only when it names an entry of g_seriesSchedule;
 // another index is noted as a career problem.
 void StartSeriesMatch(int32_t scheduleIndex);
+
+// The scorecard of a match by its id, through its seam.
+void OpenMatchScorecard(int32_t matchId);
 
 constexpr int32_t RECORD_CLASS_LIST_A = 3;
 

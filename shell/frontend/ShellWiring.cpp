@@ -16,6 +16,8 @@
 static_assert(MESSAGEBOX_OK == MESSAGE_OK);
 
 std::function<void()> g_rebuildHomeLinks;
+std::function<int32_t()> g_todaysFixturesRefresh;
+std::function<int32_t()> g_todaysScoreboardRefresh;
 
 namespace {
 
@@ -70,15 +72,19 @@ void InstallShellHooks()
             g_pGame->mb_dayChanged = value;
     };
     hooks.dropFromHistories = DropFromHistories;
-    // Until the today's fixtures and today's scoreboard screens exist, their
-    // row counts are the lists they will show: one row per fixture of the
-    // day, one per live match.
-    hooks.refreshTodaysFixtures = []() -> int32_t { return static_cast<int32_t>(g_TodaysFixtures.size()); };
-    hooks.refreshTodaysScoreboard = []() -> int32_t { return static_cast<int32_t>(g_LiveMatches.size()); };
-    // The team and country screens show the side in the shared target id;
-    // the day advance names it in the page variables.
-    hooks.showTeamPage = [] { g_targetTeamId = g_teamPageId; };
-    hooks.showCountryPage = [] { g_targetNationId = g_countryPageId; };
+    // The pages' own counts once they are registered; until then the lists
+    // they would show: one row per fixture of the day, one per live match.
+    hooks.refreshTodaysFixtures = []() -> int32_t {
+        return g_todaysFixturesRefresh ? g_todaysFixturesRefresh() : static_cast<int32_t>(g_TodaysFixtures.size());
+    };
+    hooks.refreshTodaysScoreboard = []() -> int32_t {
+        return g_todaysScoreboardRefresh ? g_todaysScoreboardRefresh() : static_cast<int32_t>(g_LiveMatches.size());
+    };
+    // The team and country pages read the side and page the day advance
+    // names in the page variables when they are entered: nothing to lay out
+    // beforehand.
+    hooks.showTeamPage = [] {};
+    hooks.showCountryPage = [] {};
     // The holiday byte and code are set already; the holiday screen opens.
     hooks.startAutoSim = [](int32_t) {
         if (g_pGame)

@@ -8,6 +8,7 @@
 // Every hook looks at g_pGame when it is called, not when it is installed:
 // with no game object the hooks that need one do nothing (a current screen
 // of 0, no rows refreshed beyond the plain counts).
+#include <cstdint>
 #include <functional>
 
 void InstallShellHooks();
@@ -15,3 +16,8 @@ void InstallShellHooks();
 // The home page's rebuild of its competition links; empty until the home
 // page registers it. The career's "rebuild home links" call lands here.
 extern std::function<void()> g_rebuildHomeLinks;
+// The row counts of today's fixtures and today's scoreboard, which the day
+// advance asks for; empty until those pages register them (the plain counts
+// of the day's fixtures and live matches stand in).
+extern std::function<int32_t()> g_todaysFixturesRefresh;
+extern std::function<int32_t()> g_todaysScoreboardRefresh;

@@ -583,7 +583,7 @@ TEST_F(MatchEndTest, MainScreenByGameMode)
         SCOPED_TRACE(r.screen);
         m_calendar.mi_mode = r.mode;
         m_calendar.mi_userTeamId = r.team;
-        g_targetTeamId = g_targetNationId = 0;
+        g_teamPageId = g_countryPageId = 0;
         g_teamPageCode = g_countryPageCode = 0;
         Game().mv_backStack = {MAIN_SCREEN, TEAM_SCREEN};
         Game().mv_forwardStack = {PLAYER_SCREEN};
@@ -601,12 +601,12 @@ TEST_F(MatchEndTest, MainScreenByGameMode)
             EXPECT_TRUE(Game().mv_forwardStack.empty());
         }
         if (r.screen == TEAM_SCREEN) {
-            EXPECT_EQ(g_targetTeamId, r.team);
+            EXPECT_EQ(g_teamPageId, r.team);
             EXPECT_EQ(g_teamPageId, r.team);
             EXPECT_EQ(g_teamPageCode, TEAM_PAGE_SELECTION);
         }
         if (r.screen == COUNTRY_SCREEN) {
-            EXPECT_EQ(g_targetNationId, r.team);
+            EXPECT_EQ(g_countryPageId, r.team);
             EXPECT_EQ(g_countryPageId, r.team);
             EXPECT_EQ(g_countryPageCode, COUNTRY_PAGE_SELECTION);
         }

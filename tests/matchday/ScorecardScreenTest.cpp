@@ -830,10 +830,10 @@ TEST_F(ScorecardScreenTest, LinksToPlayerClubAndNation)
 
     OpenInnings(1);
     ClickWidget(g_scorecardSpots[slot]);
-    g_targetTeamId = 0;
+    g_teamPageId = 0;
     ClickWidget(g_scorecardSpots[1]);
     EXPECT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
-    EXPECT_EQ(g_targetTeamId, in.mi_battingSide);
+    EXPECT_EQ(g_teamPageId, in.mi_battingSide);
     EXPECT_EQ(g_teamPageCode, TEAM_PAGE_SELECTION);
 
     // A national side's innings (only the side's id matters to the link).
@@ -843,7 +843,7 @@ TEST_F(ScorecardScreenTest, LinksToPlayerClubAndNation)
     ClickWidget(g_scorecardSpots[slot]);
     ClickWidget(g_scorecardSpots[1]);
     EXPECT_EQ(Game().mi_currentScreen, COUNTRY_SCREEN);
-    EXPECT_EQ(g_targetNationId, 7);
+    EXPECT_EQ(g_countryPageId, 7);
     EXPECT_EQ(g_countryPageCode, COUNTRY_PAGE_SELECTION);
     in.mi_battingSide = club;
 

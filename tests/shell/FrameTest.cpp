@@ -208,8 +208,8 @@ TEST_P(NavigationTest, NavigationButtonsAct)
         EXPECT_EQ(Game().mi_currentScreen, t.screen) << t.x << "," << t.y;
     }
     EXPECT_EQ(g_targetCompetitionId, 10);
-    EXPECT_EQ(g_targetNationId, 1000);
-    EXPECT_EQ(g_targetTeamId, 1001);
+    EXPECT_EQ(g_countryPageId, 1000);
+    EXPECT_EQ(g_teamPageId, 1001);
 }
 
 TEST_P(NavigationTest, RecordsMenuOpensBelowTheButtonAndContinueEmptiesTheHistory)

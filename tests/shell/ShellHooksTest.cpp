@@ -183,17 +183,6 @@ TEST_F(ShellHooksTest, EachCareerCallActsOnTheGame)
              EXPECT_EQ(TodaysFixturesScreen_Refresh(), 3);
              EXPECT_EQ(TodaysScoreboardScreen_Refresh(), 0);
          }},
-        {"team and country pages name the side to show",
-         [] {
-             g_teamPageId = 1104;
-             g_countryPageId = 6;
-             TeamScreen_ShowPage();
-             CountryScreen_ShowPage();
-         },
-         [] {
-             EXPECT_EQ(g_targetTeamId, 1104);
-             EXPECT_EQ(g_targetNationId, 6);
-         }},
         {"the holiday opens the holiday screen",
          [] { AutoSimScreen_Start(AUTOSIM_HOLIDAY); },
          [&] {

@@ -188,14 +188,14 @@ TEST_F(ShellStepTest, NavigationTable)
     };
     for (const Case& t : cases) {
         Game().SwitchScreen(STAFF_SCREEN);
-        g_targetTeamId = g_targetNationId = -1;
+        g_teamPageId = g_countryPageId = -1;
         m_calendar.mi_userTeamId = t.userTeam;
         m_calendar.mb_holiday = 0;
         ClickWidget(*t.button);
         EXPECT_EQ(Game().mi_currentScreen, t.screen) << t.name;
     }
-    EXPECT_EQ(g_targetTeamId, -1); // the last squad click had no side to show
-    EXPECT_EQ(g_targetNationId, -1);
+    EXPECT_EQ(g_teamPageId, -1); // the last squad click had no side to show
+    EXPECT_EQ(g_countryPageId, -1);
     // Goto Next Match starts a holiday until the user's side plays.
     EXPECT_EQ(hookCode, AUTOSIM_HOLIDAY);
     EXPECT_EQ(m_calendar.mb_holiday, 1);
@@ -203,10 +203,10 @@ TEST_F(ShellStepTest, NavigationTable)
     // The targets of the squad button.
     m_calendar.mi_userTeamId = 1101;
     ClickWidget(*c.m_squad);
-    EXPECT_EQ(g_targetTeamId, 1101);
+    EXPECT_EQ(g_teamPageId, 1101);
     m_calendar.mi_userTeamId = 5;
     ClickWidget(*c.m_squad);
-    EXPECT_EQ(g_targetNationId, 5);
+    EXPECT_EQ(g_countryPageId, 5);
 
     // The List-A record menu opens 30 pixels below the Records button's
     // top; its row "Highest Partnerships" opens the records at class 3,

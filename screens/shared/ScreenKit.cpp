@@ -1,0 +1,100 @@
+#include "screens/shared/ScreenKit.h"
+
+#include "shell/Game.h"
+#include "shell/gui/Widget.h"
+#include "world/Calendar.h"
+#include "world/Fixture.h"
+#include "world/UserCoach.h"
+#include "world/WorldTables.h"
+
+namespace screenkit {
+
+CUserCoach* ServedCoach()
+{
+    if (!g_pCalendar)
+        return nullptr;
+    const int32_t index = g_pCalendar->mi_userCoachIndex;
+    if (index < 0 || static_cast<size_t>(index) >= g_UserCoaches.size())
+        return nullptr;
+    return &g_UserCoaches[static_cast<size_t>(index)];
+}
+
+CFont* TextFont() { return g_pGame ? &g_pGame->m_titleFont : nullptr; }
+CFont* StatusFont() { return g_pGame ? &g_pGame->m_secondTextFont : nullptr; }
+CFont* HeadingFont() { return g_pGame ? &g_pGame->m_heavyFont : nullptr; }
+CFont* TitleFont() { return g_pGame ? &g_pGame->m_headlineFont : nullptr; }
+CFont* SmallFont() { return g_pGame ? &g_pGame->m_smallFont : nullptr; }
+
+bool Clicked(CWidget* w)
+{
+    if (!w || w->mi_state != WIDGET_CLICKED)
+        return false;
+    w->mi_state = WIDGET_NORMAL;
+    return true;
+}
+
+const char* ClubName(int32_t clubId)
+{
+    const CTeam* club = clubId >= 1000 ? FindTeam(clubId) : nullptr;
+    return club ? club->ms_name : MISSING_NAME;
+}
+
+const char* NationName(int32_t nationId)
+{
+    const CCountry* nation = nationId >= 1 && nationId < 1000 ? FindCountry(nationId) : nullptr;
+    return nation ? nation->ms_name : MISSING_NAME;
+}
+
+const char* SideName(int32_t sideId) { return sideId >= 1000 ? ClubName(sideId) : NationName(sideId); }
+
+const char* CompetitionName(int32_t competitionId)
+{
+    const CCompetition* c = FindCompetition(competitionId);
+    return c ? c->ms_name : MISSING_NAME;
+}
+
+const char* GroundCity(int32_t groundId)
+{
+    const CGround* g = FindGround(groundId);
+    return g ? g->ms_name : MISSING_NAME;
+}
+
+int CompareDays(const CDate& a, const CDate& b)
+{
+    if (a.mi_year != b.mi_year)
+        return a.mi_year < b.mi_year ? -1 : 1;
+    if (a.mi_month != b.mi_month)
+        return a.mi_month < b.mi_month ? -1 : 1;
+    if (a.mi_day != b.mi_day)
+        return a.mi_day < b.mi_day ? -1 : 1;
+    return 0;
+}
+
+int NextFixtureIndex(int32_t clubId, int32_t nationId)
+{
+    if (!g_pCalendar)
+        return -1;
+    const CDate& today = g_pCalendar->m_date;
+    auto ours = [&](int32_t side) { return side > 0 && (side == clubId || side == nationId); };
+    int best = -1;
+    for (size_t i = 0; i < g_Fixtures.size(); ++i) {
+        const CFixture& f = g_Fixtures[i];
+        if (f.mi_homeId <= 0 || f.mi_awayId <= 0 || (!ours(f.mi_homeId) && !ours(f.mi_awayId)))
+            continue;
+        if (f.m_date.mi_dayNumber >= 9999 || CompareDays(f.m_date, today) < 0)
+            continue;
+        // Across a change of season the day numbers start again: the date
+        // decides, and the first found keeps a tie.
+        if (best < 0 || CompareDays(f.m_date, g_Fixtures[static_cast<size_t>(best)].m_date) < 0)
+            best = static_cast<int>(i);
+    }
+    return best;
+}
+
+const CFixture* NextFixture(int32_t clubId, int32_t nationId)
+{
+    const int index = NextFixtureIndex(clubId, nationId);
+    return index < 0 ? nullptr : &g_Fixtures[static_cast<size_t>(index)];
+}
+
+} // namespace screenkit

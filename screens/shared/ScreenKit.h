@@ -1,0 +1,55 @@
+#pragma once
+// What the career's pages share: the coach they serve, the shell's fonts by
+// what the pages use them for, the taking of a click, names looked up by id
+// with a stand-in for a missing record, and the next fixture of a side.
+#include <cstdint>
+
+class CFont;
+class CWidget;
+struct CDate;
+struct CFixture;
+struct CUserCoach;
+
+namespace screenkit {
+
+// The user coach the calendar serves, or null when it names none (a
+// damaged saved game can carry any index).
+CUserCoach* ServedCoach();
+
+// The shell's fonts: plain text, the status text beside it, headings, the
+// page title and the small print. Null without a game object.
+CFont* TextFont();
+CFont* StatusFont();
+CFont* HeadingFont();
+CFont* TitleFont();
+CFont* SmallFont();
+
+// True once for each click on the widget: the click is taken (the widget
+// goes back to normal).
+bool Clicked(CWidget* w);
+
+// What a page draws for a record it cannot find.
+constexpr const char* MISSING_NAME = "-";
+
+// Names by id, MISSING_NAME when no record has the id: a club, a national
+// side, a side by its id (clubs from 1000 up, nations below), a competition
+// and a ground (its name is its city).
+const char* ClubName(int32_t clubId);
+const char* NationName(int32_t nationId);
+const char* SideName(int32_t sideId);
+const char* CompetitionName(int32_t competitionId);
+const char* GroundCity(int32_t groundId);
+
+// Day, month and year compared, the time of day not: negative when a is
+// earlier than b, 0 on the same day, positive when later.
+int CompareDays(const CDate& a, const CDate& b);
+
+// The index in g_Fixtures of the next fixture of either side (ids below 1
+// name no side): dated today or later, the earliest by date, the first
+// found on a tie; fixtures whose day number is 9999 or more (not placed in
+// the calendar) do not count. -1 when there is none or no calendar.
+int NextFixtureIndex(int32_t clubId, int32_t nationId);
+// The fixture itself, or null.
+const CFixture* NextFixture(int32_t clubId, int32_t nationId);
+
+} // namespace screenkit
