@@ -220,6 +220,10 @@ void MainScreen_HandleInput()
 {
     if (!g_pGame || g_pGame->mi_currentScreen != MAIN_SCREEN)
         return;
+    // A link clicked in the body while the panel routed the input: followed
+    // now, and nothing more of this page is handled once it switched.
+    if (MainScreen_FollowLink())
+        return;
     RefreshReplyButtons();
     if (Clicked(g_homePositiveButton)) {
         Reply(true);
