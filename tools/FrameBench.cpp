@@ -6,6 +6,9 @@
 // "frame_bench frontend [frames]" times the loading screen's ticks and the
 // menu's and new-career screen's frames (FrameBenchFrontEnd.cpp).
 //
+// "frame_bench office [frames]" times the career's office pages: the home
+// page, today's fixtures and today's scoreboard (FrameBenchOffice.cpp).
+//
 // "frame_bench match [frames]" times the match screen instead, on a match
 // day of the generated world (the user's club at home, two other cup
 // matches) after 300 balls of the user's match: a frame with an event popup
@@ -316,11 +319,14 @@ int main(int argc, char** argv)
 {
     const bool match = argc > 1 && std::string(argv[1]) == "match";
     const bool frontEnd = argc > 1 && std::string(argv[1]) == "frontend";
-    if (match || frontEnd) {
+    const bool office = argc > 1 && std::string(argv[1]) == "office";
+    if (match || frontEnd || office) {
         --argc;
         ++argv;
     }
     int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    if (office)
+        return OfficeBench(frames);
     // The shell's pictures and sounds come from the generated game folder.
     SetGameFolder(KB_GAME_DIR_PATH);
     CHeadlessGame headless;

@@ -34,3 +34,9 @@ void EndOfDayBench(CGame& game, CCalendar& calendar);
 // The loading screen's slowest tick over the generated game folder, then
 // the menu's and the new-career screen's frames.
 int FrontEndBench(CHeadlessGame& headless, int frames);
+
+// The office pages on a career of the generated world: today's fixtures
+// and scoreboard (their Refresh calls and frames) and the home page (its
+// Enter and frames) after a season's cup matches (FrameBenchOffice.cpp).
+// Makes its own headless game.
+int OfficeBench(int frames);

@@ -1,0 +1,144 @@
+// "frame_bench office [frames]": the career's office pages on a new career
+// of the generated world (the user at club 1101, the cup from the season's
+// third day), brought there by the day advance. The morning of the club's
+// first cup match with twelve of today's fixtures listed, and its evening
+// with six score boxes: the day advance's Refresh calls and the pages'
+// frames. Then the days run on (the coach away, his club captained by the
+// computer) to the season's last cup match, and the home page's Enter
+// (its panels and the leaders over the season's cup matches) and frames
+// are timed. Prints CPU times.
+#include "tools/FrameBenchMatchDay.h"
+
+#include "career/StatRows.h"
+#include "engine/Match.h"
+#include "screens/office/TodaysFixturesScreen.h"
+#include "screens/office/TodaysScoreboardScreen.h"
+#include "tests/office/OfficeCareer.h"
+#include "world/Calendar.h"
+#include "world/Fixture.h"
+#include "world/WorldTables.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using namespace officecareer;
+
+constexpr size_t FIXTURE_ROWS = 12;
+constexpr size_t SCORE_BOXES = 6;
+constexpr int MATCH_SLICE_LIMIT = 20000;
+
+// A match of the day played to its close of play or its end.
+void PlayDay(CMatch& m)
+{
+    for (int s = 0; s < MATCH_SLICE_LIMIT && m.mi_status != MATCHSTATUS_FINISHED &&
+                    m.mi_status != MATCHSTATUS_CLOSE_OF_PLAY;
+         ++s)
+        m.UpdateTimeSlice();
+}
+
+// The other clubs of the user club's country. The world has few clubs, all
+// of them busy on a cup day: the extra boxes replay their pairings.
+std::vector<int32_t> OtherClubs(int32_t userClub)
+{
+    const CTeam* user = FindTeam(userClub);
+    std::vector<int32_t> clubs;
+    for (const CTeam& t : g_Teams)
+        if (user && t.mi_countryId == user->mi_countryId && t.mi_id != userClub)
+            clubs.push_back(t.mi_id);
+    return clubs;
+}
+
+template <class F>
+double TimeCall(F&& f)
+{
+    const double start = ThreadCpuMs();
+    f();
+    return ThreadCpuMs() - start;
+}
+
+// The last day of the season on which a cup match is played.
+CDate LastCupDay()
+{
+    CDate last{};
+    for (const CFixture& f : g_Fixtures)
+        if (f.mi_competitionId == CUP && f.m_date.mi_seasonId == g_pCalendar->m_date.mi_seasonId &&
+            f.m_date.mi_dayNumber > last.mi_dayNumber)
+            last = f.m_date;
+    return last;
+}
+
+} // namespace
+
+int OfficeBench(int frames)
+{
+    CCareerGame career;
+    if (!career.Ok()) {
+        std::fprintf(stderr, "frame_bench office: the shell could not start\n");
+        return 1;
+    }
+    CGame& game = career.Game();
+    CCalendar& calendar = career.Calendar();
+    std::string why;
+
+    // ---- The morning: twelve of today's fixtures listed.
+    if (!ToMatchMorning(calendar, why)) {
+        std::fprintf(stderr, "frame_bench office: %s\n", why.c_str());
+        return 1;
+    }
+    const size_t real = g_TodaysFixtures.size();
+    for (size_t i = 0; g_TodaysFixtures.size() < FIXTURE_ROWS && real > 0; ++i)
+        g_TodaysFixtures.push_back(g_TodaysFixtures[i % real]);
+    int32_t rows = 0;
+    const double fixturesRefresh = TimeCall([&] { rows = TodaysFixtures_Refresh(); });
+    std::printf("today's fixtures: Refresh %.3f ms (%d rows of %zu fixtures, %zu of them the day's own)\n",
+                fixturesRefresh, rows, g_TodaysFixtures.size(), real);
+    game.SwitchScreen(MAIN_SCREEN);
+    game.SwitchScreen(TODAYS_FIXTURES_SCREEN);
+    PrintTimes("today's fixtures: frame", TimeFrames(game, frames));
+    g_TodaysFixtures.resize(real);
+
+    // ---- The evening: six score boxes.
+    if (!ToMatchEvening(calendar, why)) {
+        std::fprintf(stderr, "frame_bench office: %s\n", why.c_str());
+        return 1;
+    }
+    const std::vector<int32_t> clubs = OtherClubs(CAREER_CLUB);
+    for (size_t i = 0; g_LiveMatches.size() < SCORE_BOXES && clubs.size() >= 2; ++i) {
+        const int32_t home = clubs[i % clubs.size()];
+        const int32_t away = clubs[(i + 1) % clubs.size()];
+        g_LiveMatches.push_back(DayMatch(g_nextMatchId++, CUP, home, away, calendar.m_date));
+        PlayDay(*g_LiveMatches.back());
+    }
+    const double boardRefresh = TimeCall([&] { rows = TodaysScoreboard_Refresh(); });
+    std::printf("today's scoreboard: Refresh %.3f ms (%d boxes of %zu live matches)\n", boardRefresh, rows,
+                g_LiveMatches.size());
+    game.SwitchScreen(MAIN_SCREEN);
+    game.SwitchScreen(TODAYS_SCOREBOARD_SCREEN);
+    PrintTimes("today's scoreboard: frame", TimeFrames(game, frames));
+
+    // ---- The rest of the cup's season, then the home page.
+    const CDate last = LastCupDay();
+    int calls = 0;
+    const double runMs = TimeCall([&] {
+        for (; calls < 20000 && calendar.m_date.mi_seasonId == last.mi_seasonId &&
+               calendar.m_date.mi_dayNumber <= last.mi_dayNumber;
+             ++calls) {
+            calendar.mb_holiday = 1;
+            ContinueDay(calendar);
+        }
+        calendar.mb_holiday = 0;
+    });
+    size_t cupMatches = 0;
+    for (const auto& m : g_FinishedMatches)
+        cupMatches += m && m->mi_competitionId == CUP ? 1 : 0;
+    std::printf("the season's cup: %d calls of the day advance to %s, %.0f ms; %zu cup matches finished\n", calls,
+                FormatDate(calendar.m_date), runMs, cupMatches);
+    game.SwitchScreen(TEAM_SCREEN);
+    const double enter = TimeCall([&] { game.SwitchScreen(MAIN_SCREEN); });
+    std::printf("home page: Enter %.3f ms (panels and the cup's leaders over %zu cup matches)\n", enter, cupMatches);
+    PrintTimes("home page: frame", TimeFrames(game, frames));
+    return 0;
+}
