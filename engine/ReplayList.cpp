@@ -82,10 +82,10 @@ bool ReadEventListFile(const std::string& path)
 void ResetEventListPlayer()
 {
     CReplayList& list = g_ReplayList;
-    if (list.mb_rewound || list.mv_replays.empty())
+    if (g_recordingPlayerOn || list.mv_replays.empty())
         return;
     // End times come from a file as well; the sum is kept within an int.
-    int64_t total = list.mi_totalTime;
+    int64_t total = 0;
     for (const CBallReplay& replay : list.mv_replays)
         total += replay.mi_endTime;
     list.mi_totalTime = static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
@@ -97,7 +97,11 @@ void ResetEventListPlayer()
     for (CMatchViewEvent& e : first.mv_events)
         e.mb_fired = 0;
     list.mb_paused = 0;
-    list.mb_rewound = 1;
+
+    g_currentReplay = CReplayRef::InEventList(0);
+    g_viewScene.mb_flag1 = 0;
+    g_recordingIndex = 0;
+    g_recordingPlayerOn = 1;
 }
 
 // ------------------------------------------------------- ball text tables

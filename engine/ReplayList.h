@@ -29,10 +29,9 @@ public:
     char ms_text[TEXT_BLOCK_SIZE] = {}; // bytes 0..49 first title, 50..99 second title
 
     // Playback state.
-    int32_t mi_totalTime = 0;
+    int32_t mi_totalTime = 0; // the end times of all replays, summed at a start
     int32_t mi_currentTime = 0;
     int32_t mi_currentIndex = 0;
-    uint8_t mb_rewound = 0;
     uint8_t mb_paused = 0;
 
     // The current replay (mi_currentIndex), or nullptr when the index is
@@ -63,10 +62,13 @@ bool WriteEventListFile(const std::string& path, CReplayList& list);
 // that the rest of the file cannot hold, or a record cut off.
 bool ReadEventListFile(const std::string& path);
 
-// Prepares g_ReplayList for playback: nothing when it is already rewound
-// or empty. Otherwise adds every replay's end time to the total time, makes
-// the first replay current (index 0, time 0, its own time -1, its events
-// not yet fired), clears the paused flag and sets the rewound flag.
+// Starts the recorded-match player over g_ReplayList: nothing while the
+// player runs or when the list is empty. Otherwise the total time becomes
+// the sum of the replays' end times, the first replay is made current (list
+// index 0, time 0, its own time -1, its events not yet fired) and is the
+// replay the 2D view plays (g_currentReplay), the view's first-view flag
+// (g_viewScene.mb_flag1) is cleared, the paused flag too, g_recordingIndex
+// becomes 0 and g_recordingPlayerOn 1.
 void ResetEventListPlayer();
 
 // ------------------------------------------------------- ball text tables

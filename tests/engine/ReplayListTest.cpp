@@ -1,6 +1,7 @@
 // Match recording files, the playback rewind and the ball-by-ball text tables.
 #include "engine/EngineStartup.h"
 #include "engine/ReplayList.h"
+#include "engine/ReplayStore.h"
 #include "engine/ReplayStream.h"
 #include "tests/world/DatabaseFixture.h"
 #include "world/Database.h"
@@ -49,8 +50,18 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 
 class ReplayListTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_ReplayList = CReplayList(); }
-    void TearDown() override { g_ReplayList = CReplayList(); }
+    void SetUp() override { ResetPlayer(); }
+    void TearDown() override { ResetPlayer(); }
+
+    // An empty list, the player off and nothing on the 2D view.
+    static void ResetPlayer()
+    {
+        g_ReplayList = CReplayList();
+        g_recordingPlayerOn = 0;
+        g_recordingIndex = 0;
+        g_currentReplay.Reset();
+        g_viewScene.mb_flag1 = 0;
+    }
 
     // A list already loaded, to see that failed reads leave it alone.
     static void LoadMarkerList()
@@ -91,12 +102,12 @@ TEST_F(ReplayListTest, FileWrittenAndReadBack)
     EXPECT_EQ(rec::LoadU32(bytes.data() + 355), 2u);
     EXPECT_EQ(rec::LoadU32(bytes.data() + 359), 120u); // first replay's end time
 
-    g_ReplayList.mb_rewound = 1;
+    g_ReplayList.mi_currentIndex = 1;
     ASSERT_TRUE(ReadEventListFile("test.tv"));
     EXPECT_EQ(g_ReplayList.Title(0), std::string(49, 'A'));
     EXPECT_EQ(g_ReplayList.Title(1), "Kestrels v Herons");
     EXPECT_EQ(0, std::memcmp(g_ReplayList.ms_text, list.ms_text, 255));
-    EXPECT_EQ(g_ReplayList.mb_rewound, 0); // a fresh list plays from the start
+    EXPECT_EQ(g_ReplayList.mi_currentIndex, 0); // a fresh list plays from the start
     ASSERT_EQ(g_ReplayList.mv_replays.size(), 2u);
     EXPECT_EQ(g_ReplayList.mv_replays[0].mv_events.size(), 2u);
     EXPECT_EQ(g_ReplayList.mv_replays[0].mv_events[1].mi_code, 142);
@@ -118,8 +129,9 @@ TEST_F(ReplayListTest, EmptyListFileAndRewind)
     ASSERT_TRUE(ReadEventListFile("test.tvc"));
     EXPECT_TRUE(g_ReplayList.mv_replays.empty());
 
-    ResetEventListPlayer(); // nothing to rewind
-    EXPECT_EQ(g_ReplayList.mb_rewound, 0);
+    ResetEventListPlayer(); // nothing to play
+    EXPECT_EQ(g_recordingPlayerOn, 0);
+    EXPECT_FALSE(g_currentReplay.IsSet());
     EXPECT_EQ(g_ReplayList.mi_totalTime, 0);
 }
 
@@ -178,18 +190,25 @@ TEST_F(ReplayListTest, WriteFailureIsReported)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
-TEST_F(ReplayListTest, RewindPreparesTheFirstReplayOnce)
+TEST_F(ReplayListTest, StartingThePlayerPlaysTheFirstReplayFromItsBeginning)
 {
     g_ReplayList.mv_replays.push_back(ReplayEndingAt(100, 2));
     g_ReplayList.mv_replays.push_back(ReplayEndingAt(250, 1));
+    // What an earlier run of the player left behind.
     g_ReplayList.mi_totalTime = 5;
     g_ReplayList.mi_currentIndex = 1;
     g_ReplayList.mi_currentTime = 40;
     g_ReplayList.mb_paused = 1;
+    g_recordingIndex = 3;
+    g_viewScene.mb_flag1 = 1;
+    g_currentReplay = CReplayRef::InEventList(1);
 
     ResetEventListPlayer();
-    EXPECT_EQ(g_ReplayList.mi_totalTime, 355);
-    EXPECT_EQ(g_ReplayList.mi_currentIndex, 0);
+    EXPECT_EQ(g_recordingPlayerOn, 1);
+    EXPECT_EQ(g_recordingIndex, 0);
+    EXPECT_EQ(g_currentReplay.Get(), &g_ReplayList.mv_replays[0]);
+    EXPECT_EQ(g_viewScene.mb_flag1, 0);
+    EXPECT_EQ(g_ReplayList.mi_totalTime, 350);
     EXPECT_EQ(g_ReplayList.Current(), &g_ReplayList.mv_replays[0]);
     EXPECT_EQ(g_ReplayList.mi_currentTime, 0);
     EXPECT_EQ(g_ReplayList.mv_replays[0].mi_currentTime, -1);
@@ -197,16 +216,32 @@ TEST_F(ReplayListTest, RewindPreparesTheFirstReplayOnce)
         EXPECT_EQ(e.mb_fired, 0);
     EXPECT_EQ(g_ReplayList.mv_replays[1].mv_events[0].mb_fired, 1); // only the first replay's
     EXPECT_EQ(g_ReplayList.mb_paused, 0);
-    EXPECT_EQ(g_ReplayList.mb_rewound, 1);
 
-    // Already rewound: nothing more happens.
+    // While it plays, another start changes nothing.
     g_ReplayList.mi_currentIndex = 1;
+    g_recordingIndex = 1;
+    g_currentReplay = CReplayRef::InEventList(1);
+    g_viewScene.mb_flag1 = 1;
     ResetEventListPlayer();
-    EXPECT_EQ(g_ReplayList.mi_totalTime, 355);
     EXPECT_EQ(g_ReplayList.mi_currentIndex, 1);
+    EXPECT_EQ(g_recordingIndex, 1);
+    EXPECT_EQ(g_currentReplay.Get(), &g_ReplayList.mv_replays[1]);
+    EXPECT_EQ(g_viewScene.mb_flag1, 1);
+    EXPECT_EQ(g_ReplayList.mi_totalTime, 350);
+
+    // Stopped (Return), the same list starts again from its first replay,
+    // and the total does not grow with each start.
+    g_recordingPlayerOn = 0;
+    g_recordingIndex = 0;
+    ResetEventListPlayer();
+    EXPECT_EQ(g_recordingPlayerOn, 1);
+    EXPECT_EQ(g_ReplayList.mi_currentIndex, 0);
+    EXPECT_EQ(g_currentReplay.Get(), &g_ReplayList.mv_replays[0]);
+    EXPECT_EQ(g_viewScene.mb_flag1, 0);
+    EXPECT_EQ(g_ReplayList.mi_totalTime, 350);
 
     // End times from a file cannot carry the total past an int.
-    g_ReplayList = CReplayList();
+    ResetPlayer();
     g_ReplayList.mv_replays.push_back(ReplayEndingAt(INT32_MAX, 0));
     g_ReplayList.mv_replays.push_back(ReplayEndingAt(INT32_MAX, 0));
     ResetEventListPlayer();
