@@ -3,6 +3,7 @@
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/FrontEndScreens.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/frontend/QuickLinks.h"
 #include "shell/frontend/Resources.h"
 #include "shell/frontend/SaveName.h"
 #include "shell/frontend/Settings.h"
@@ -524,6 +525,8 @@ bool CGame::HandleShellControls()
         OpenRecordsScreen(RECORD_CLASS_LIST_A, category);
         return true;
     }
+    if (FollowChosenQuickLink())
+        return true;
     if (clicked(c.m_cup)) {
         g_targetCompetitionId = 10;
         SwitchScreen(COMPETITION_SCREEN);

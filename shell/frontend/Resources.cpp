@@ -8,6 +8,7 @@
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/frontend/QuickLinks.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/PopupMenu.h"
@@ -143,6 +144,25 @@ CButton* CShellControls::Buttons(int index) const
         &m_playerSearch, &m_records, &m_jobs, &m_gotoNextMatch, &m_back, &m_forward,
     };
     return index >= 0 && index < BUTTON_COUNT ? buttons[index]->get() : nullptr;
+}
+
+CPopupMenu* CShellControls::DomesticMenu(int32_t countryId) const
+{
+    if (countryId < 1 || countryId > DOMESTIC_MENU_COUNT)
+        return nullptr;
+    return m_domesticMenus[countryId - 1].get();
+}
+
+std::vector<CPopupMenu*> CShellControls::QuickLinkMenus() const
+{
+    std::vector<CPopupMenu*> menus;
+    for (const auto* menu : {&m_internationalMenu, &m_competitionsMenu, &m_nationsMenu, &m_furtherMenu})
+        if (*menu)
+            menus.push_back(menu->get());
+    for (const auto& menu : m_domesticMenus)
+        if (menu)
+            menus.push_back(menu.get());
+    return menus;
 }
 
 // ------------------------------------------------------------------ fonts
@@ -412,6 +432,19 @@ bool CGame::CreateResources()
     for (const CRecordMenuRow& row : RECORD_MENU_ROWS)
         c.m_recordMenu->AddRowWithIcon(row.ms_text, row.mi_id, mv_loadedSprites[RECORD_MENU_ICON].get());
 
+    // The quick links start empty: the home page fills them.
+    auto quickMenu = [](int32_t width) {
+        auto menu = std::make_unique<CPopupMenu>();
+        menu->mi_width = width;
+        return menu;
+    };
+    c.m_internationalMenu = quickMenu(QUICK_MENU_WIDTH);
+    c.m_competitionsMenu = quickMenu(QUICK_MENU_WIDTH);
+    c.m_nationsMenu = quickMenu(NATIONS_MENU_WIDTH);
+    c.m_furtherMenu = quickMenu(QUICK_MENU_WIDTH);
+    for (auto& menu : c.m_domesticMenus)
+        menu = quickMenu(QUICK_MENU_WIDTH);
+
     c.m_jobs = OwnedButton(10, 615, 165, 20, "Jobs", nullptr);
     c.m_gotoNextMatch = OwnedButton(430, 737, 165, 20, "Goto Next Match", nullptr);
     c.m_back = OwnedButton(654, 737, 60, 20, "<", nullptr);
@@ -450,6 +483,9 @@ bool CGame::CreateResources()
              c.m_jobs.get(), c.m_gotoNextMatch.get(), c.m_back.get(), c.m_forward.get(), c.m_recordMenu.get(),
              c.m_continue.get(), c.m_options.get(), c.m_exit.get()})
         m_shellFramePanel.AddWidget(widget);
+    // An opened quick-link menu is drawn over the page and takes its clicks.
+    for (CPopupMenu* menu : c.QuickLinkMenus())
+        m_shellFramePanel.AddWidget(menu);
     UpdateHistoryButtons();
     g_pSystem->mb_drawPointer = 1;
     PlugInMediaHooks();
@@ -476,6 +512,10 @@ void CGame::FreeAll()
     if (c.m_recordMenu)
         c.m_recordMenu->ClearRows();
     c.m_recordMenu.reset();
+    for (auto* menu : {&c.m_internationalMenu, &c.m_competitionsMenu, &c.m_nationsMenu, &c.m_furtherMenu})
+        menu->reset();
+    for (auto& menu : c.m_domesticMenus)
+        menu.reset();
     c.m_optionsDone.reset();
     c.m_optionsWindow.reset();
     c.m_autosaveTick.reset();

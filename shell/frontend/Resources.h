@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CSprite;
 class CButton;
@@ -41,6 +42,10 @@ constexpr int RECORD_MENU_ICON = 35;
 constexpr int SKIN_SELECTOR_X = 330;
 constexpr int SKIN_SELECTOR_Y = 50;
 
+// The quick-link menus of competitions: one per country id 1 to 10 for its
+// domestic competitions.
+constexpr int DOMESTIC_MENU_COUNT = 10;
+
 // The controls of the shell frame, made on the heap by
 // CGame::CreateResources and deleted by CGame::FreeAll.
 struct CShellControls {
@@ -57,6 +62,15 @@ struct CShellControls {
     std::unique_ptr<CButton> m_back;
     std::unique_ptr<CButton> m_forward;
     std::unique_ptr<CPopupMenu> m_recordMenu;
+    // The quick links to competitions (QuickLinks.h), filled by the home
+    // page: international cricket, the user's own competitions, the nations
+    // leading to their domestic menus, a further menu of the shell's own,
+    // and the domestic menus of country ids 1 to 10.
+    std::unique_ptr<CPopupMenu> m_internationalMenu;
+    std::unique_ptr<CPopupMenu> m_competitionsMenu;
+    std::unique_ptr<CPopupMenu> m_nationsMenu;
+    std::unique_ptr<CPopupMenu> m_furtherMenu;
+    std::unique_ptr<CPopupMenu> m_domesticMenus[DOMESTIC_MENU_COUNT];
     std::unique_ptr<CWindow> m_optionsWindow;
     std::unique_ptr<CButton> m_optionsDone;
     std::unique_ptr<CTickBox> m_autosaveTick;
@@ -68,5 +82,11 @@ struct CShellControls {
     // The twelve buttons, in the order of the table above.
     CButton* Buttons(int index) const;
     static constexpr int BUTTON_COUNT = 12;
+    // The domestic menu of a country id from 1 to 10; null for another id
+    // or while the controls are not built.
+    CPopupMenu* DomesticMenu(int32_t countryId) const;
+    // Every quick-link menu that is built: international, competitions,
+    // nations, further, then the domestic menus by country id.
+    std::vector<CPopupMenu*> QuickLinkMenus() const;
 };
 extern CShellControls g_shellControls;

@@ -1,0 +1,132 @@
+#include "shell/frontend/QuickLinks.h"
+
+#include "shell/Game.h"
+#include "shell/Screens.h"
+#include "shell/frontend/Resources.h"
+#include "shell/gui/Button.h"
+#include "shell/gui/PopupMenu.h"
+#include "world/International.h"
+#include "world/WorldTables.h"
+
+// The helpers have a namespace of their own: the library is compiled in
+// batches, where every file's unnamed namespace is one.
+namespace quicklinks {
+namespace {
+
+constexpr int32_t FIRST_NATION_ROW = -101;
+constexpr int32_t LAST_NATION_ROW = -110;
+
+bool SwitchTo(int32_t screen)
+{
+    g_pGame->SwitchScreen(screen);
+    return true;
+}
+
+bool OpenCompetition(int32_t competitionId)
+{
+    if (!FindCompetition(competitionId))
+        return false;
+    g_targetCompetitionId = competitionId;
+    return SwitchTo(COMPETITION_SCREEN);
+}
+
+// The series or triangular tournament a tour made when it was created: its
+// competition id, or 0 when it made none (not yet created, a group
+// tournament's tour, a record that is gone).
+int32_t TourCompetition(const CTour& tour)
+{
+    if (!tour.mb_created)
+        return 0;
+    if (tour.mi_kind == TOURKIND_TESTS || tour.mi_kind == TOURKIND_ODIS)
+        return FindInternationalSeries(tour.mi_seriesId) ? tour.mi_seriesId : 0;
+    if (tour.mi_kind == TOURKIND_TRIANGULAR)
+        return FindTriangularTournament(tour.mi_secondId) ? tour.mi_secondId : 0;
+    return 0;
+}
+
+bool OpenTourSummary(int32_t tourIndex)
+{
+    if (tourIndex < 0 || static_cast<size_t>(tourIndex) >= g_Tours.size())
+        return false;
+    const int32_t competition = TourCompetition(g_Tours[static_cast<size_t>(tourIndex)]);
+    if (competition == 0)
+        return false;
+    g_targetTournamentId = competition;
+    return SwitchTo(COMPETITION_SUMMARY_SCREEN);
+}
+
+bool OpenGroupTournament(int32_t tournamentId)
+{
+    if (!FindGroupTournament(tournamentId))
+        return false;
+    g_targetCompetitionId = tournamentId;
+    return SwitchTo(COMPETITION_SCREEN);
+}
+
+void OpenMenu(CPopupMenu* menu, int x, int y)
+{
+    if (menu)
+        menu->Open(x, y);
+}
+
+} // namespace
+} // namespace quicklinks
+
+int32_t NationRowCountry(int32_t rowId)
+{
+    if (rowId > quicklinks::FIRST_NATION_ROW || rowId < quicklinks::LAST_NATION_ROW)
+        return 0;
+    const int32_t place = quicklinks::FIRST_NATION_ROW - rowId + 1; // 1 to 10
+    if (place == 1)
+        return 1;
+    if (place == 2)
+        return 10;
+    return place - 1;
+}
+
+int32_t NationRowId(int32_t countryId)
+{
+    if (countryId == 1)
+        return quicklinks::FIRST_NATION_ROW;
+    if (countryId == 10)
+        return quicklinks::FIRST_NATION_ROW - 1;
+    if (countryId >= 2 && countryId <= 9)
+        return quicklinks::FIRST_NATION_ROW - countryId;
+    return 0;
+}
+
+bool FollowQuickLink(int32_t rowId)
+{
+    if (!g_pGame)
+        return false;
+    CShellControls& c = g_shellControls;
+    if (rowId >= 1 && rowId < QUICK_LINK_FIRST_TOUR)
+        return quicklinks::OpenCompetition(rowId);
+    if (rowId >= QUICK_LINK_FIRST_TOUR && rowId <= QUICK_LINK_LAST_TOUR)
+        return quicklinks::OpenTourSummary(rowId - QUICK_LINK_FIRST_TOUR);
+    if (rowId >= QUICK_LINK_FIRST_GROUP_TOURNAMENT && rowId <= QUICK_LINK_LAST_GROUP_TOURNAMENT)
+        return quicklinks::OpenGroupTournament(rowId - QUICK_LINK_FIRST_GROUP_TOURNAMENT);
+    if (rowId == QUICK_LINK_NATIONS) {
+        quicklinks::OpenMenu(c.m_nationsMenu.get(), QUICK_MENU_X, QUICK_MENU_Y);
+    } else if (rowId == QUICK_LINK_RECORDS) {
+        // Where the Records button opens it.
+        if (c.m_records)
+            quicklinks::OpenMenu(c.m_recordMenu.get(), c.m_records->mi_x, c.m_records->mi_y + 30);
+    } else if (const int32_t country = NationRowCountry(rowId)) {
+        quicklinks::OpenMenu(c.DomesticMenu(country), DOMESTIC_MENU_X, QUICK_MENU_Y);
+    }
+    return false;
+}
+
+bool FollowChosenQuickLink()
+{
+    for (CPopupMenu* menu : g_shellControls.QuickLinkMenus()) {
+        if (menu->mi_menuState != MENU_CHOSEN)
+            continue;
+        const int32_t rowId = menu->GetChosenId();
+        menu->Close();
+        menu->mi_state = WIDGET_NORMAL;
+        return FollowQuickLink(rowId);
+    }
+    return false;
+}

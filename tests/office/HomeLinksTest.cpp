@@ -1,0 +1,649 @@
+// The home page's links and quick-link menus: the body's words carry the
+// link of their tags into the panel, a clicked link is followed only after
+// the page's input is routed and opens the page it names (or nothing when
+// the world holds no such record), and the shell's quick-link menus are
+// rebuilt from the world: the user's competitions, the nations and their
+// domestic competitions, the international menu with its started tours.
+#include "career/ShellHooks.h"
+#include "engine/Match.h"
+#include "screens/matchday/MatchDayScreens.h"
+#include "screens/office/HomeLinks.h"
+#include "screens/office/HomePage.h"
+#include "shell/Game.h"
+#include "shell/Screens.h"
+#include "shell/frontend/QuickLinks.h"
+#include "shell/frontend/Resources.h"
+#include "shell/frontend/ShellSeams.h"
+#include "shell/gui/Button.h"
+#include "shell/gui/PopupMenu.h"
+#include "shell/gui/TextPanel.h"
+#include "world/Calendar.h"
+#include "world/International.h"
+#include "world/News.h"
+#include "world/ScreenState.h"
+#include "world/UserCoach.h"
+#include "world/WorldTables.h"
+
+#include "tests/common/ScreenshotPng.h"
+#include "tests/office/OfficeCareerKit.h"
+#include "tests/office/OfficePageKit.h"
+#include "tests/shell/FrameTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace homelinkstest {
+
+namespace {
+
+constexpr int32_t UNSET = -5;
+constexpr int32_t ITEM_ID = 40;
+
+template <size_t N>
+void Name(char (&field)[N], const char* text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text, std::min(std::strlen(text), N - 1));
+}
+
+void AddPlayer(int32_t index, const char* first, const char* surname)
+{
+    if (g_Players.size() <= static_cast<size_t>(index))
+        g_Players.resize(static_cast<size_t>(index) + 1);
+    CPlayer& p = g_Players[static_cast<size_t>(index)];
+    p.mi_id = index;
+    Name(p.ms_firstName, first);
+    Name(p.ms_surname, surname);
+}
+
+void AddClub(int32_t id, const char* name, int32_t country)
+{
+    CTeam club;
+    club.mi_id = id;
+    club.mi_countryId = country;
+    Name(club.ms_name, name);
+    g_Teams.push_back(club);
+}
+
+void AddNation(int32_t id, const char* name)
+{
+    CCountry nation;
+    nation.mi_id = id;
+    Name(nation.ms_name, name);
+    g_Countries.push_back(nation);
+}
+
+CCompetition& AddCompetition(int32_t id, const char* name, int32_t format = 1)
+{
+    CCompetition c;
+    c.mi_id = id;
+    c.mi_format = format;
+    Name(c.ms_name, name);
+    g_Competitions.push_back(c);
+    return g_Competitions.back();
+}
+
+void ListTeams(CCompetition& c, std::initializer_list<int32_t> teams)
+{
+    c.mi_numTeams = 0;
+    for (int32_t team : teams)
+        c.mi_teamIds[c.mi_numTeams++] = team;
+}
+
+CTour& AddTour(int32_t kind, int32_t state, int32_t host, int32_t touring)
+{
+    CTour tour;
+    tour.mi_id = static_cast<int32_t>(g_Tours.size()) + 1;
+    tour.mi_kind = kind;
+    tour.mi_state = state;
+    tour.mi_host = host;
+    tour.mi_touring = touring;
+    g_Tours.push_back(tour);
+    return g_Tours.back();
+}
+
+struct Row {
+    std::string text;
+    int32_t id;
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) { return out << "{\"" << row.text << "\", " << row.id << "}"; }
+
+std::vector<Row> Rows(const CPopupMenu* menu)
+{
+    std::vector<Row> rows;
+    if (menu)
+        for (const CListRow& r : menu->mv_rows)
+            rows.push_back({r.ms_text, r.mi_id});
+    return rows;
+}
+
+} // namespace
+
+// The home page of a headless game over a small world of the test's own,
+// with the match-day screens registered so that a scorecard can open.
+class HomeLinksTest : public officetest::COfficePageTest {
+protected:
+    void SetUp() override
+    {
+        ClearWorldTables();
+        ASSERT_NO_FATAL_FAILURE(COfficePageTest::SetUp());
+        RegisterMatchDayScreens();
+        g_shownNewsItem = 0;
+        g_shownNewsItemId = -1;
+        g_scorecardMatch = nullptr;
+
+        AddPlayer(3, "Jon", "Tiller");
+        AddPlayer(1, "", ""); // a record that holds no player
+        AddClub(1102, "Harbour Gulls", 1);
+        AddNation(2, "Westmark");
+        CStaff coach;
+        coach.mi_id = 7;
+        Name(coach.ms_firstName, "Ada");
+        Name(coach.ms_surname, "Prowse");
+        g_Staff.push_back(coach);
+        AddCompetition(10, "Kestrelbay Cup");
+        AddCompetition(509, "Twenty Over Internationals");
+        AddCompetition(502, "Tour Matches");
+        CInternationalSeries series;
+        series.mi_id = 600;
+        g_InternationalSeries.push_back(series);
+        CTriangularTournament triangular;
+        triangular.mi_id = 602;
+        g_TriangularTournaments.push_back(triangular);
+
+        CNewsItem item;
+        item.mi_id = ITEM_ID;
+        item.mi_team1 = 1102;
+        item.mi_subject1 = 3;
+        item.mi_number1 = 7;
+        item.mi_matchId = 5;
+        item.mi_recordsLink = 2003;
+        item.ms_headline = "Harbour Gulls win";
+        item.ms_body = "Well played <t1> today";
+        g_UserCoaches.front().mv_inbox = {item};
+    }
+    void TearDown() override
+    {
+        if (m_headless && Game().mi_currentScreen == SCORECARD_SCREEN)
+            Game().SwitchScreen(MAIN_SCREEN);
+        g_scorecardMatch = nullptr;
+        g_LiveMatches.clear();
+        g_FinishedMatches.clear();
+        // A link left noted by a failed case is dropped, not followed.
+        g_shownNewsItemId = -2;
+        (void)MainScreen_FollowLink();
+        COfficePageTest::TearDown();
+        ResetShellSeams();
+        ClearWorldTables();
+        g_shownNewsItem = 0;
+        g_shownNewsItemId = -1;
+        g_newsPanelText.clear();
+    }
+
+    void EnterHome() { Game().SwitchScreen(MAIN_SCREEN); }
+
+    // The first word of the body that carries a link.
+    const CTextWord* LinkWord() const
+    {
+        for (const CTextWord& w : g_newsTextPanel.mv_words)
+            if (w.mi_link >= 0)
+                return &w;
+        return nullptr;
+    }
+};
+
+// Every kind of link and what following it opens; a link that names no
+// record of the world, or an id outside its kind's ranges, opens nothing.
+// Noting a link never switches: only following it does.
+TEST_F(HomeLinksTest, EachKindOfLinkOpensItsPageAndARecordlessOneNothing)
+{
+    struct Case {
+        const char* what;
+        int32_t kind;
+        int32_t id;
+        int32_t screen; // 0: nothing opens
+        int32_t* target;
+        int32_t value;
+        int32_t* target2;
+        int32_t value2;
+    };
+    const Case cases[] = {
+        {"player", LINK_PLAYER, 3, PLAYER_SCREEN, &g_targetPlayerId, 3, nullptr, 0},
+        {"player slot without a player", LINK_PLAYER, 1, 0, &g_targetPlayerId, UNSET, nullptr, 0},
+        {"player beyond the table", LINK_PLAYER, 99, 0, &g_targetPlayerId, UNSET, nullptr, 0},
+        {"negative player", LINK_PLAYER, -1, 0, &g_targetPlayerId, UNSET, nullptr, 0},
+        {"club", LINK_CLUB, 1102, TEAM_SCREEN, &g_teamPageId, 1102, &g_teamPageCode, 0},
+        {"unknown club", LINK_CLUB, 1999, 0, &g_teamPageId, UNSET, &g_teamPageCode, TEAM_PAGE_SELECTION},
+        {"nation", LINK_NATION, 2, COUNTRY_SCREEN, &g_countryPageId, 2, &g_countryPageCode, 0},
+        {"unknown nation", LINK_NATION, 4, 0, &g_countryPageId, UNSET, nullptr, 0},
+        {"staff", LINK_STAFF, 7, STAFF_SCREEN, &g_targetStaffId, 7, nullptr, 0},
+        {"unknown staff", LINK_STAFF, 8, 0, &g_targetStaffId, UNSET, nullptr, 0},
+        {"domestic competition", LINK_COMPETITION, 10, COMPETITION_SCREEN, &g_targetCompetitionId, 10, nullptr, 0},
+        {"twenty-over internationals", LINK_COMPETITION, 509, COMPETITION_SCREEN, &g_targetCompetitionId, 509,
+         nullptr, 0},
+        {"tour matches have no page", LINK_COMPETITION, 502, 0, &g_targetCompetitionId, UNSET, nullptr, 0},
+        {"unknown competition", LINK_COMPETITION, 11, 0, &g_targetCompetitionId, UNSET, nullptr, 0},
+        {"551 to 599", LINK_COMPETITION, 560, 0, &g_targetCompetitionId, UNSET, nullptr, 0},
+        {"series", LINK_COMPETITION, 600, COMPETITION_SUMMARY_SCREEN, &g_targetTournamentId, 600, nullptr, 0},
+        {"triangular", LINK_COMPETITION, 602, COMPETITION_SUMMARY_SCREEN, &g_targetTournamentId, 602, nullptr, 0},
+        {"unknown series", LINK_COMPETITION, 604, 0, &g_targetTournamentId, UNSET, nullptr, 0},
+        {"Test records page 3", LINK_RECORDS, 2003, RECORDS_SCREEN, &g_recordsClass, 2, &g_recordsCategory, 3},
+        {"first-class records page 0", LINK_RECORDS, 1000, RECORDS_SCREEN, &g_recordsClass, 1, &g_recordsCategory,
+         0},
+        {"one-day international records page 999", LINK_RECORDS, 4999, RECORDS_SCREEN, &g_recordsClass, 4,
+         &g_recordsCategory, 999},
+        {"records below the classes", LINK_RECORDS, 999, RECORDS_SCREEN, &g_recordsClass, 0, &g_recordsCategory, 0},
+        {"records above the classes", LINK_RECORDS, 5000, RECORDS_SCREEN, &g_recordsClass, 0, &g_recordsCategory,
+         0},
+        {"a screen", LINK_SCREEN, JOB_MARKET_SCREEN, JOB_MARKET_SCREEN, nullptr, 0, nullptr, 0},
+        {"no such screen", LINK_SCREEN, 107, 0, nullptr, 0, nullptr, 0},
+        {"no link", LINK_NONE, 3, 0, nullptr, 0, nullptr, 0},
+        {"unknown kind", 7, 3, 0, nullptr, 0, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnterHome();
+        for (int32_t* v : {&g_targetPlayerId, &g_teamPageId, &g_countryPageId, &g_targetStaffId,
+                           &g_targetCompetitionId, &g_targetTournamentId, &g_recordsClass, &g_recordsCategory})
+            *v = UNSET;
+        g_teamPageCode = TEAM_PAGE_SELECTION;
+        g_countryPageCode = COUNTRY_PAGE_SELECTION;
+
+        MainScreen_OpenLink(c.kind, c.id);
+        EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN) << "noting a link switched";
+        EXPECT_EQ(MainScreen_FollowLink(), c.screen != 0);
+        EXPECT_EQ(Game().mi_currentScreen, c.screen != 0 ? c.screen : MAIN_SCREEN);
+        if (c.target) {
+            EXPECT_EQ(*c.target, c.value);
+        }
+        if (c.target2) {
+            EXPECT_EQ(*c.target2, c.value2);
+        }
+        // Followed once: the link is gone.
+        EXPECT_FALSE(MainScreen_FollowLink());
+    }
+}
+
+// A match link opens the match with its own id, the live one before a
+// finished one; an id that no match has opens nothing (not the first
+// finished match).
+TEST_F(HomeLinksTest, AMatchLinkOpensItsOwnMatchOrNothing)
+{
+    auto add = [](std::vector<std::unique_ptr<CMatch>>& list, int32_t id) {
+        list.push_back(std::make_unique<CMatch>());
+        list.back()->mi_matchId = id;
+        return list.back().get();
+    };
+    add(g_FinishedMatches, 8);
+    const CMatch* finished = add(g_FinishedMatches, 9);
+    const CMatch* finishedTwin = add(g_FinishedMatches, 5);
+    const CMatch* live = add(g_LiveMatches, 5);
+    ASSERT_NE(live, finishedTwin);
+    struct Case {
+        const char* what;
+        int32_t id;
+        const CMatch* shown; // null: nothing opens
+    };
+    const Case cases[] = {{"live", 5, live}, {"finished", 9, finished}, {"unknown", 77, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnterHome();
+        g_scorecardMatch = nullptr;
+        MainScreen_OpenLink(LINK_MATCH, c.id);
+        EXPECT_EQ(MainScreen_FollowLink(), c.shown != nullptr);
+        EXPECT_EQ(Game().mi_currentScreen, c.shown ? SCORECARD_SCREEN : MAIN_SCREEN);
+        EXPECT_EQ(g_scorecardMatch, c.shown);
+    }
+}
+
+// A link noted for a body that is no longer on show is dropped.
+TEST_F(HomeLinksTest, ALinkOfABodyNoLongerShownIsDropped)
+{
+    EnterHome();
+    ASSERT_EQ(g_shownNewsItemId, ITEM_ID);
+    MainScreen_OpenLink(LINK_PLAYER, 3);
+    ShowNewsItemText(-1, " ");
+    g_targetPlayerId = UNSET;
+    EXPECT_FALSE(MainScreen_FollowLink());
+    EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    EXPECT_EQ(g_targetPlayerId, UNSET);
+}
+
+// The body's words through the panel's text source: each word with tags
+// shows their text and carries the link of the last linking tag, over the
+// whole word; a word whose tags end in one without a link carries none.
+TEST_F(HomeLinksTest, TheBodysWordsCarryTheirTagsLinksIntoThePanel)
+{
+    struct Case {
+        const char* word;
+        const char* text;
+        int32_t kind; // LINK_NONE: no link recorded
+        int32_t id;
+    };
+    const Case cases[] = {
+        {"<p1full>'s", "Jon Tiller's", LINK_PLAYER, 3},
+        {"<t1>", "Harbour Gulls", LINK_CLUB, 1102},
+        {"<t1>/<m1short>", "Harbour Gulls/Prowse", LINK_NONE, -1},
+        {"<linktomatch>", "(scorecard)", LINK_MATCH, 5},
+        {"<recordpagelink>", "(records page)", LINK_RECORDS, 2003},
+        {"plain", "plain", LINK_NONE, -1},
+    };
+    EnterHome();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        ShowNewsItemText(ITEM_ID, c.word);
+        ASSERT_EQ(g_newsTextPanel.mv_words.size(), 1u);
+        const CTextWord& word = g_newsTextPanel.mv_words.front();
+        EXPECT_EQ(word.ms_text, c.text);
+        if (c.kind == LINK_NONE) {
+            EXPECT_TRUE(g_newsTextPanel.mv_links.empty());
+            EXPECT_EQ(word.mi_link, NO_LINK);
+            continue;
+        }
+        ASSERT_EQ(g_newsTextPanel.mv_links.size(), 1u);
+        EXPECT_EQ(word.mi_link, 0);
+        EXPECT_EQ(g_newsTextPanel.mv_links[0].mi_value1, c.kind);
+        EXPECT_EQ(g_newsTextPanel.mv_links[0].mi_value2, c.id);
+    }
+    // No item has the shown id: the word stays as typed, without a link.
+    ShowNewsItemText(ITEM_ID + 1, "<t1>");
+    ASSERT_EQ(g_newsTextPanel.mv_words.size(), 1u);
+    EXPECT_EQ(g_newsTextPanel.mv_words[0].ms_text, "<t1>");
+    EXPECT_TRUE(g_newsTextPanel.mv_links.empty());
+}
+
+// A click on a body link through the real panel: the club page opens in
+// the tick of the press, once the page has had its input.
+TEST_F(HomeLinksTest, AClickedBodyLinkOpensItsPage)
+{
+    EnterHome();
+    const CTextWord* word = LinkWord();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->ms_text, "Harbour Gulls");
+    g_teamPageId = UNSET;
+    g_teamPageCode = TEAM_PAGE_SELECTION;
+    const int x = word->mi_x + word->mi_width / 2;
+    const int y = word->mi_y + word->mi_height / 2;
+    frametest::MouseTick(*m_headless, x, y, true);
+    EXPECT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
+    EXPECT_EQ(g_teamPageId, 1102);
+    EXPECT_EQ(g_teamPageCode, 0);
+    EXPECT_EQ(g_homePositiveButton, nullptr) << "the home page was not left";
+    frametest::MouseTick(*m_headless, x, y, false);
+    EXPECT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
+}
+
+// A link to the home page itself: the page is left and entered again while
+// its input is handled; nothing of the first set of widgets is used after
+// (the sanitizer build checks it), and the page goes on working.
+TEST_F(HomeLinksTest, ALinkToTheHomePageItselfEntersItAgain)
+{
+    EnterHome();
+    g_newsTextPanel.m_textSource = [](const std::string& word, int32_t& kind, int32_t& id) {
+        if (word != "<home>")
+            return word;
+        kind = LINK_SCREEN;
+        id = MAIN_SCREEN;
+        return std::string("home");
+    };
+    g_newsTextPanel.SetText("Back <home> again");
+    const CTextWord* word = LinkWord();
+    ASSERT_NE(word, nullptr);
+    const int x = word->mi_x + word->mi_width / 2;
+    const int y = word->mi_y + word->mi_height / 2;
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        frametest::Click(*m_headless, x, y);
+        EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+        ASSERT_NE(g_homePositiveButton, nullptr);
+        (void)frametest::RecordFrame(Game());
+    }
+    frametest::Tick(*m_headless);
+    EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+}
+
+// ------------------------------------------------------- quick-link menus
+
+// The international menu: the ranking tables and the records, then the
+// started series and triangular tours (one divider before the first), the
+// group tournaments under way, and the way to the domestic menus.
+TEST_F(HomeLinksTest, TheInternationalMenuListsStartedToursAfterOneDivider)
+{
+    AddNation(1, "Ostland");
+    AddNation(3, "Farreach");
+    AddTour(TOURKIND_TESTS, TOURSTATE_SCHEDULED, 2, 1);
+    AddTour(TOURKIND_TESTS, TOURSTATE_UNDER_WAY, 2, 1);
+    AddTour(TOURKIND_ODIS, TOURSTATE_UNDER_WAY, 3, 2);
+    AddTour(TOURKIND_TRIANGULAR, TOURSTATE_UNDER_WAY, 1, 2);
+    AddTour(505, TOURSTATE_UNDER_WAY, 3, 1);      // a group tournament's tour
+    AddTour(TOURKIND_TESTS, TOURSTATE_FINISHED, 1, 3);
+    AddTour(TOURKIND_ODIS, TOURSTATE_UNDER_WAY, 9, 1); // a host the world lacks
+    AddCompetition(505, "Grand Trophy");
+    CGroupTournament running;
+    running.mi_id = 505;
+    running.mb_setUp = 1;
+    running.mi_year = 2011;
+    g_GroupTournaments.push_back(running);
+    CGroupTournament idle;
+    idle.mi_id = 506;
+    g_GroupTournaments.push_back(idle);
+
+    MainScreen_BuildCompetitionLinks();
+    const std::vector<Row> expected = {
+        {"Test Championship", 500},
+        {"ODI Championship", 501},
+        {"Records", -2},
+        {"SEPERATOR", -9999},
+        {"Ostland in Westmark (Tests)", 601},
+        {"Westmark in Farreach (ODIs)", 602},
+        {"Ostland Triangular Series", 603},
+        {"Ostland in - (ODIs)", 606},
+        {"Grand Trophy 2011", 4505},
+        {"Domestic Cricket", -1},
+    };
+    EXPECT_EQ(Rows(g_shellControls.m_internationalMenu.get()), expected);
+
+    // Built again: the same rows, none twice. Without a started tour there
+    // is no divider.
+    MainScreen_BuildCompetitionLinks();
+    EXPECT_EQ(Rows(g_shellControls.m_internationalMenu.get()), expected);
+    for (CTour& tour : g_Tours)
+        tour.mi_state = TOURSTATE_SCHEDULED;
+    g_GroupTournaments.clear();
+    MainScreen_BuildCompetitionLinks();
+    EXPECT_EQ(Rows(g_shellControls.m_internationalMenu.get()),
+              (std::vector<Row>{{"Test Championship", 500}, {"ODI Championship", 501}, {"Records", -2},
+                                {"Domestic Cricket", -1}}));
+}
+
+TEST_F(HomeLinksTest, TheNationsMenuLeadsToTheTenDomesticMenus)
+{
+    MainScreen_BuildCompetitionLinks();
+    const std::vector<Row> expected = {
+        {"Australia", -101}, {"Bangladesh", -102}, {"England", -103},  {"India", -104},     {"New Zealand", -105},
+        {"Pakistan", -106},  {"South Africa", -107}, {"Sri Lanka", -108}, {"West Indies", -109}, {"Zimbabwe", -110},
+    };
+    EXPECT_EQ(Rows(g_shellControls.m_nationsMenu.get()), expected);
+    const int32_t countries[] = {1, 10, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(NationRowCountry(expected[static_cast<size_t>(i)].id), countries[i]);
+        EXPECT_NE(g_shellControls.DomesticMenu(countries[i]), nullptr);
+    }
+    for (int32_t other : {0, 11, -1})
+        EXPECT_EQ(g_shellControls.DomesticMenu(other), nullptr);
+}
+
+// Domestic competitions filed by country: a league by its first listed
+// side (a national side there: country 1), a cup by its first filled
+// knockout slot among 1 to 4 and 9 to 14; countries without a menu, sides
+// the world lacks and cups without a side leave a competition out.
+TEST_F(HomeLinksTest, DomesticCompetitionsAreFiledUnderTheirCountries)
+{
+    AddClub(1101, "Ostland Rams", 1);
+    AddClub(1201, "Westmark Owls", 2);
+    AddClub(1301, "Faraway Foxes", 12);
+    ListTeams(AddCompetition(20, "Ostland League"), {1101, 1201});
+    ListTeams(AddCompetition(21, "Nations League"), {5, 1201});
+    CCompetition& cup = AddCompetition(22, "Westmark Cup", 2);
+    cup.mi_knockout[4] = 1101; // slot 5 is not looked at
+    cup.mi_knockout[9] = 1201; // slot 10
+    ListTeams(AddCompetition(23, "Faraway League"), {1301});
+    AddCompetition(24, "Empty Cup", 2);
+    ListTeams(AddCompetition(25, "Lost League"), {1999});
+    AddCompetition(26, "Sideless League");
+    ListTeams(AddCompetition(505, "Grand Trophy"), {1101});
+
+    MainScreen_BuildCompetitionLinks();
+    // Competition 10 of the fixture lists no side: it is left out too.
+    EXPECT_EQ(Rows(g_shellControls.DomesticMenu(1)),
+              (std::vector<Row>{{"Ostland League", 20}, {"Nations League", 21}}));
+    EXPECT_EQ(Rows(g_shellControls.DomesticMenu(2)), (std::vector<Row>{{"Westmark Cup", 22}}));
+    for (int32_t country = 3; country <= DOMESTIC_MENU_COUNT; ++country)
+        EXPECT_TRUE(Rows(g_shellControls.DomesticMenu(country)).empty()) << country;
+}
+
+// The user's competitions: running leagues that list his side (not the
+// ranking tables), and competitions with his side in a knockout slot
+// among 1 to 4 and 9 to 14. His side is his club, else his national side;
+// the calendar takes it. A coach without a job has an empty menu.
+TEST_F(HomeLinksTest, TheUsersCompetitionsFollowHisSide)
+{
+    AddClub(1101, "Ostland Rams", 1);
+    CCompetition& league = AddCompetition(20, "Ostland League");
+    ListTeams(league, {1201, 1101});
+    league.mi_state = 2;
+    ListTeams(AddCompetition(21, "Next Season's League"), {1101});
+    CCompetition& cup = AddCompetition(22, "Ostland Cup", 2);
+    cup.mi_knockout[12] = 1101; // a finalist
+    CCompetition& early = AddCompetition(23, "Quarter Cup", 2);
+    early.mi_knockout[6] = 1101; // slot 7 is not looked at
+    CCompetition& ranking = AddCompetition(500, "Test Rankings");
+    ranking.mi_state = 2;
+    ListTeams(ranking, {4, 1101});
+    CCompetition& nations = AddCompetition(24, "Nations Cup", 2);
+    nations.mi_knockout[0] = 4;
+    CCompetition& nationsLeague = AddCompetition(501, "ODI Rankings");
+    nationsLeague.mi_state = 2;
+    ListTeams(nationsLeague, {4});
+
+    struct Case {
+        const char* what;
+        int32_t club;
+        int32_t nation;
+        int32_t userTeam;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"club coach", 1101, 0, 1101, {{"Ostland League", 20}, {"Ostland Cup", 22}}},
+        {"national coach", 0, 4, 4, {{"Nations Cup", 24}}},
+        {"both: the club", 1101, 4, 1101, {{"Ostland League", 20}, {"Ostland Cup", 22}}},
+        {"jobless", 0, 0, 0, {}},
+        {"jobless, national side -1", 0, -1, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CStaff& coach = g_UserCoaches.front().m_coach;
+        coach.mi_teamId = c.club;
+        coach.mi_countryId = c.nation;
+        m_calendar.mi_userTeamId = UNSET;
+        g_shellControls.m_cup->mb_disabled = 1;
+        MainScreen_BuildCompetitionLinks();
+        EXPECT_EQ(m_calendar.mi_userTeamId, c.userTeam);
+        EXPECT_EQ(Rows(g_shellControls.m_competitionsMenu.get()), c.rows);
+        EXPECT_EQ(g_shellControls.m_cup->mb_disabled, 0);
+    }
+}
+
+// A menu open with a row chosen when it is rebuilt is closed first: the
+// chosen place must not be read against the new rows.
+TEST_F(HomeLinksTest, ARebuildClosesAnOpenMenu)
+{
+    CPopupMenu& nations = *g_shellControls.m_nationsMenu;
+    MainScreen_BuildCompetitionLinks();
+    nations.Open(QUICK_MENU_X, QUICK_MENU_Y);
+    nations.mi_chosen = 2;
+    nations.mi_menuState = MENU_CHOSEN;
+    MainScreen_BuildCompetitionLinks();
+    EXPECT_EQ(nations.mi_menuState, MENU_CLOSED);
+    EXPECT_EQ(nations.mb_visible, 0);
+    EXPECT_EQ(nations.mv_rows.size(), 10u);
+}
+
+// The same menus over the generated world and a new career of club 1101.
+class HomeLinksWorldTest : public officecareer::COfficeCareerTest {};
+
+TEST_F(HomeLinksWorldTest, TheCareersMenusAndTheirLinks)
+{
+    Calendar().mi_userTeamId = 0;
+    MainScreen_BuildCompetitionLinks();
+    EXPECT_EQ(Calendar().mi_userTeamId, officecareer::CAREER_CLUB);
+    const std::vector<Row> australia = Rows(g_shellControls.DomesticMenu(1));
+    EXPECT_NE(std::find(australia.begin(), australia.end(), Row{"Kestrelbay Cup", 10}), australia.end());
+    // The cup has not started: the club is in no competition yet.
+    EXPECT_TRUE(Rows(g_shellControls.m_competitionsMenu.get()).empty());
+
+    ASSERT_NO_FATAL_FAILURE(ToMorning());
+    MainScreen_BuildCompetitionLinks();
+    EXPECT_EQ(Rows(g_shellControls.m_competitionsMenu.get()), (std::vector<Row>{{"Kestrelbay Cup", 10}}));
+
+    // The tours under way this morning, each after the one divider.
+    const std::vector<Row> international = Rows(g_shellControls.m_internationalMenu.get());
+    EXPECT_EQ(std::count(international.begin(), international.end(), Row{"SEPERATOR", -9999}), 1);
+    std::vector<int32_t> started;
+    for (size_t i = 0; i < g_Tours.size(); ++i)
+        if (g_Tours[i].mi_state == TOURSTATE_UNDER_WAY && g_Tours[i].mi_kind <= TOURKIND_TRIANGULAR)
+            started.push_back(QUICK_LINK_FIRST_TOUR + static_cast<int32_t>(i));
+    ASSERT_FALSE(started.empty()) << "no tour is under way";
+    std::vector<int32_t> listed;
+    for (const Row& row : international)
+        if (row.id >= QUICK_LINK_FIRST_TOUR && row.id <= QUICK_LINK_LAST_TOUR)
+            listed.push_back(row.id);
+    EXPECT_EQ(listed, started);
+
+    // Chosen, a tour's row opens the summary of the series it made.
+    const CTour& tour = g_Tours[static_cast<size_t>(started.front() - QUICK_LINK_FIRST_TOUR)];
+    ASSERT_TRUE(tour.mb_created);
+    g_targetTournamentId = UNSET;
+    EXPECT_TRUE(FollowQuickLink(started.front()));
+    EXPECT_EQ(Game().mi_currentScreen, COMPETITION_SUMMARY_SCREEN);
+    EXPECT_EQ(g_targetTournamentId, tour.mi_kind == TOURKIND_TRIANGULAR ? tour.mi_secondId : tour.mi_seriesId);
+
+    // The same coach without his job.
+    Game().SwitchScreen(MAIN_SCREEN);
+    g_UserCoaches.front().m_coach.mi_teamId = 0;
+    MainScreen_BuildCompetitionLinks();
+    EXPECT_EQ(Calendar().mi_userTeamId, 0);
+    EXPECT_TRUE(Rows(g_shellControls.m_competitionsMenu.get()).empty());
+}
+
+// For people to look at: the international menu opened over the home
+// page, then a domestic menu chosen through the nations menu.
+TEST_F(HomeLinksWorldTest, Screenshots)
+{
+    ASSERT_NO_FATAL_FAILURE(ToMorning());
+    Game().SwitchScreen(MAIN_SCREEN);
+    MainScreen_BuildCompetitionLinks();
+    const std::filesystem::path folder = KB_SCREENSHOT_DIR;
+    std::filesystem::create_directories(folder);
+
+    g_shellControls.m_internationalMenu->Open(QUICK_MENU_X, QUICK_MENU_Y);
+    Game().Render();
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_quick_links.png").string()));
+    g_shellControls.m_internationalMenu->Close();
+
+    EXPECT_FALSE(FollowQuickLink(QUICK_LINK_NATIONS));
+    Game().Render();
+    EXPECT_FALSE(FollowQuickLink(NationRowId(1)));
+    Game().Render();
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_domestic_menu.png").string()));
+}
+
+} // namespace homelinkstest
