@@ -20,6 +20,7 @@
 #include "world/Calendar.h"
 #include "world/International.h"
 #include "world/News.h"
+#include "world/Player.h"
 #include "world/ScreenState.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
