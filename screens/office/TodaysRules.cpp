@@ -212,6 +212,7 @@ std::string TodaysHeading(int32_t id, bool scoreboard)
         return screenkit::CompetitionName(id);
     if (scoreboard && id < FIRST_SERIES)
         return "";
+    // A series that is not in the table is a name that is missing.
     const CInternationalSeries* series = FindInternationalSeries(id);
-    return series ? series->GetMatchTitle() : std::string();
+    return series ? series->GetMatchTitle() : std::string(screenkit::MISSING_NAME);
 }

@@ -63,6 +63,7 @@ bool TodaysSideIsHuman(int32_t competitionId, int32_t sideId, bool home);
 
 // A competition's heading: its name below 500, the tour matches by their
 // length, 509 "International Twenty Overs", the group tournaments by name,
-// a series by its next match's title. On the scoreboard (scoreboard true)
-// the ranking competitions and 550 to 599 have no heading ("").
+// a series by its next match's title ("-" when the series is not in its
+// table). On the scoreboard (scoreboard true) the ranking competitions and
+// 550 to 599 have no heading ("").
 std::string TodaysHeading(int32_t competitionId, bool scoreboard);
