@@ -348,16 +348,10 @@ void DeleteWidgets()
     g_todaysScrollBar = nullptr;
 }
 
-// The rows counted for the bar by a view's rule. The rule and the count
-// change together: applied one after the other, the old count under the
-// new rule could send the bar back to the top on its way.
+// The rows counted for the bar by a view's rule.
 void CountRows(int showFrom, int lessRows)
 {
-    CScrollBar* bar = g_todaysList.Bar();
-    g_todaysList.SetBar(nullptr);
-    g_todaysList.SetRule(showFrom, lessRows);
-    g_todaysList.SetRows(static_cast<int>(g_todaysRows.size()));
-    g_todaysList.SetBar(bar);
+    g_todaysList.SetRows(static_cast<int>(g_todaysRows.size()), showFrom, lessRows);
 }
 
 // The list the page shows, built again for a filter code.

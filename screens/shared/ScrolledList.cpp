@@ -10,17 +10,17 @@ void CScrolledList::SetBar(CScrollBar* bar)
     Apply();
 }
 
-void CScrolledList::SetRule(int showFrom, int lessRows)
-{
-    mi_showFrom = showFrom;
-    mi_lessRows = lessRows;
-    Apply();
-}
-
 void CScrolledList::SetRows(int rows)
 {
     mi_rows = std::max(rows, 0);
     Apply();
+}
+
+void CScrolledList::SetRows(int rows, int showFrom, int lessRows)
+{
+    mi_showFrom = showFrom;
+    mi_lessRows = lessRows;
+    SetRows(rows);
 }
 
 bool CScrolledList::Scrolls() const { return mi_rows >= mi_showFrom && mi_rows - mi_lessRows > 0; }

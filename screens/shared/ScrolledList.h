@@ -18,11 +18,12 @@ public:
     // The bar the list drives; null while the page has none (after Leave).
     void SetBar(CScrollBar* bar);
     CScrollBar* Bar() const { return m_bar; }
-    // A new rule for the range (a page whose views show different numbers
-    // of lines); the rows are counted again with it.
-    void SetRule(int showFrom, int lessRows);
     // The list now holds `rows` rows.
     void SetRows(int rows);
+    // The same under a new rule for the range (a page whose views show
+    // different numbers of lines): rule and count change together, so the
+    // old count is never measured by the new rule on the way.
+    void SetRows(int rows, int showFrom, int lessRows);
     int Rows() const { return mi_rows; }
     // Whether the list scrolls, and its last first row (0 when it does not).
     bool Scrolls() const;
