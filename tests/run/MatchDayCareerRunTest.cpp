@@ -13,6 +13,7 @@
 #include "career/CareerProblems.h"
 #include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/ScorecardScreen.h"
+#include "screens/office/TodaysScoreboardScreen.h"
 
 #include "tests/common/ReportCheck.h"
 #include "tests/run/MatchDayRunKit.h"
@@ -37,6 +38,23 @@ constexpr int32_t CLUB_ID = 1101;
 class MatchDayRun : public CMatchDayRunKit {
 protected:
     MatchDayRun() { ms_docsPrefix = "kb_matchday_run_"; }
+
+    // On today's scoreboard: the box of the club's match opens that match's
+    // scorecard; the shell's Back comes back to the scoreboard.
+    void OpenClubBoxAndComeBack(const CMatch& m)
+    {
+        Screenshot("matchday_todays_scoreboard");
+        int spot = -1;
+        for (int i = 0; i < SCOREBOARD_BOX_SPOTS && spot < 0; ++i)
+            if (g_scoreboardBoxMatchIds[i] == m.mi_matchId && Usable(g_scoreboardBoxSpots[i]))
+                spot = i;
+        ASSERT_TRUE(Step("the scoreboard shows a box for match " + std::to_string(m.mi_matchId), spot >= 0));
+        ASSERT_NO_FATAL_FAILURE(Click(g_scoreboardBoxSpots[spot], "the club's score box"));
+        ASSERT_TRUE(Step("the box opens the club's scorecard, " + Where(),
+                         Game().mi_currentScreen == SCORECARD_SCREEN && g_scorecardMatch == &m));
+        ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
+        ASSERT_TRUE(Step("Back returns to " + Where(), Game().mi_currentScreen == TODAYS_SCOREBOARD_SCREEN));
+    }
 };
 
 TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
@@ -119,11 +137,19 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
              + " bytes) parses as a match report",
          status == 0, report);
 
-    // ---- Continue on to the home page of the next day.
+    // ---- Continue to today's scoreboard: the club's box opens its
+    // scorecard and the shell's Back returns; then on to the home page of
+    // the next day.
     const CDate matchDay = g_pCalendar->m_date;
+    bool boxOpened = false;
     while (Game().mi_currentScreen != MAIN_SCREEN) {
+        if (Game().mi_currentScreen == TODAYS_SCOREBOARD_SCREEN && !boxOpened) {
+            boxOpened = true;
+            ASSERT_NO_FATAL_FAILURE(OpenClubBoxAndComeBack(*m));
+        }
         ASSERT_NO_FATAL_FAILURE(CountedContinue(press));
     }
+    Step("the scoreboard was shown on the way", boxOpened);
     Step("the next day has come", g_pCalendar->m_date.mi_day != matchDay.mi_day, "stands on " + Where());
     Step("the match is live for the next day", UserMatch() == m, UserMatch() == m ? "" : "not among the live matches");
     Step("at its close of play", m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY, "status " + std::to_string(m->mi_status));

@@ -9,6 +9,9 @@
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/TossScreen.h"
 #include "screens/office/TeamPage.h"
+#include "screens/office/TodaysFixturesScreen.h"
+#include "shell/platform/DrawLog.h"
+#include "tests/shell/FrameTestKit.h"
 
 #include "tests/run/RunAsUserKit.h"
 
@@ -115,6 +118,8 @@ protected:
             }
             if (!AnswerWhatWaits())
                 return nullptr;
+            if (Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN && !mb_clubFixtureSeen && ClubListedToday(club))
+                CheckClubInYellow(club);
             CountedContinue(press);
         }
         CMatch* m = UserMatch();
@@ -270,6 +275,28 @@ protected:
              "balls " + std::to_string(m.mi_ballsInMatch) + ", status " + std::to_string(m.mi_status));
     }
 
+    // Today's fixtures list the club's own fixture: its name is drawn in
+    // yellow (the user's side); the page's picture is taken.
+    static bool ClubListedToday(int32_t club)
+    {
+        for (const CFixture& f : g_TodaysFixtures)
+            if (f.mi_homeId == club || f.mi_awayId == club)
+                return true;
+        return false;
+    }
+    void CheckClubInYellow(int32_t club)
+    {
+        mb_clubFixtureSeen = true;
+        const CTeam* team = FindTeam(club);
+        const std::string name = team ? team->ms_name : "?";
+        bool yellow = false;
+        for (const CWidgetDrawCall& call : frametest::RecordFrame(Game()))
+            yellow = yellow || (call.mi_kind == DRAW_TEXT && call.ms_text == name && call.mi_colour == 0xFFFFFF00u);
+        Step("today's fixtures on " + Where() + " list " + name + " in yellow", yellow);
+        Screenshot("matchday_todays_fixtures");
+    }
+
+    bool mb_clubFixtureSeen = false;
     int mi_popups = 0;
     int mi_selects = 0;
     int mi_selectRefusals = 0;
