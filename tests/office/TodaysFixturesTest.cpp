@@ -50,6 +50,24 @@ const CWidgetDrawCall* TextAt(const Frame& frame, int x, int y)
     return nullptr;
 }
 
+// A text the frame must draw: where, what and in which colour.
+struct Text {
+    int x, y;
+    std::string text;
+    uint32_t colour;
+};
+
+void ExpectTexts(const Frame& frame, const std::vector<Text>& texts)
+{
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.text);
+        const CWidgetDrawCall* call = TextAt(frame, t.x, t.y);
+        ASSERT_NE(call, nullptr);
+        EXPECT_EQ(call->ms_text, t.text);
+        EXPECT_EQ(call->mi_colour, t.colour);
+    }
+}
+
 std::string TextOf(const Frame& frame, int x, int y)
 {
     const CWidgetDrawCall* call = TextAt(frame, x, y);
@@ -195,11 +213,7 @@ TEST_F(TodaysFixturesPageTest, AStartingRowShowsItsSidesVenueAndTodaysWeather)
     EXPECT_EQ(TextOf(frame, 230, 120), "05 Oct 2007");
     EXPECT_EQ(TextAt(frame, 230, 120)->m_font, &Game().m_headlineFont);
 
-    struct Text {
-        int x, y;
-        const char* text;
-        uint32_t colour;
-    } texts[] = {
+    const std::vector<Text> texts = {
         {230, 190, "Avonia Shield", YELLOW},
         {230, 225, "Northport Herons", YELLOW},
         {450, 225, "vs", YELLOW},
@@ -213,13 +227,7 @@ TEST_F(TodaysFixturesPageTest, AStartingRowShowsItsSidesVenueAndTodaysWeather)
         {230, 365, "-", WHITE},
         {780, 365, "Southby", VENUE},
     };
-    for (const Text& t : texts) {
-        SCOPED_TRACE(t.text);
-        const CWidgetDrawCall* call = TextAt(frame, t.x, t.y);
-        ASSERT_NE(call, nullptr);
-        EXPECT_EQ(call->ms_text, t.text);
-        EXPECT_EQ(call->mi_colour, t.colour);
-    }
+    ExpectTexts(frame, texts);
     EXPECT_EQ(TextAt(frame, 230, 190)->m_font, &Game().m_heavyFont);
     EXPECT_EQ(TextAt(frame, 230, 225)->m_font, &Game().m_titleFont);
 
@@ -313,11 +321,7 @@ TEST_F(TodaysFixturesPageTest, AMatchInProgressShowsItsInningsUnderItsHeading)
     ASSERT_EQ(g_todaysRows.size(), 4u);
     const Frame frame = Record();
 
-    struct Text {
-        int x, y;
-        std::string text;
-        uint32_t colour;
-    } texts[] = {
+    const std::vector<Text> texts = {
         {230, 190, "Avonia Shield", YELLOW},
         {230, 215, "Northport Herons vs Southby Rovers", WHITE},
         {630, 215, "Day 3 of 4", VENUE},
@@ -343,13 +347,7 @@ TEST_F(TodaysFixturesPageTest, AMatchInProgressShowsItsInningsUnderItsHeading)
         // A one-day match: its heading only.
         {230, 505, "Tour Match - 1 day", YELLOW},
     };
-    for (const Text& t : texts) {
-        SCOPED_TRACE(t.text);
-        const CWidgetDrawCall* call = TextAt(frame, t.x, t.y);
-        ASSERT_NE(call, nullptr);
-        EXPECT_EQ(call->ms_text, t.text);
-        EXPECT_EQ(call->mi_colour, t.colour);
-    }
+    ExpectTexts(frame, texts);
     EXPECT_EQ(TextAt(frame, 450, 250)->m_font, &Game().m_secondTextFont);
     // Neither a top scorer of 20 nor a bowler with one wicket is named.
     EXPECT_EQ(TextAt(frame, 660, 300), nullptr);
