@@ -4,32 +4,54 @@
 
 #include "career/News.h"
 #include "career/ScreenIds.h"
+#include "career/ShellHooks.h"
+#include "engine/Match.h"
 #include "screens/shared/ScreenKit.h"
+#include "screens/shared/ScrolledList.h"
 #include "shell/Game.h"
+#include "shell/Screens.h"
 #include "shell/frontend/FrameDrawing.h"
+#include "shell/frontend/Resources.h"
 #include "shell/gui/Button.h"
+#include "shell/gui/HotSpot.h"
 #include "shell/gui/Panel.h"
+#include "shell/gui/ScrollBar.h"
 #include "shell/gui/TitleBar.h"
+#include "shell/platform/Input.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
-#include "world/Date.h"
 #include "world/News.h"
+#include "world/Player.h"
 #include "world/ScreenState.h"
 #include "world/UserCoach.h"
+#include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 CPanel g_homePagePanel;
+CHotSpot* g_homePanelRows[HOME_PANEL_ROWS] = {};
+CHotSpot* g_homeHeadlineRows[HOME_HEADLINE_ROWS] = {};
+CScrollBar* g_homeHeadlineBar = nullptr;
+CButton* g_homeNextUnreadButton = nullptr;
+CTitleBar* g_homeTitleBar = nullptr;
+CButton* g_homePreviousButton = nullptr;
+CButton* g_homeMarkAllReadButton = nullptr;
+CButton* g_homeNextButton = nullptr;
 CButton* g_homePositiveButton = nullptr;
 CButton* g_homeNegativeButton = nullptr;
-CTitleBar* g_homeTitleBar = nullptr;
+CHotSpot* g_homeProfileLink = nullptr;
+CHotSpot* g_homeOppositionLink = nullptr;
+uint8_t g_jumpToUnread = 1;
 
-namespace {
+namespace homepage_impl {
 
+using screenkit::ClubName;
 using screenkit::Clicked;
 using screenkit::HeadingFont;
+using screenkit::NationName;
 using screenkit::ServedCoach;
 using screenkit::TextFont;
 
@@ -38,23 +60,74 @@ constexpr uint32_t AWAITING_ORANGE = 0xFFC08300u;
 
 constexpr int HEADLINE_TOP = 325;
 constexpr int HEADLINE_STEP = 20;
+constexpr int HEADLINE_ROW_HEIGHT = 19;
 constexpr int DATE_X = 220;
 constexpr int MARKER_X = 310;
 constexpr int UNREAD_X = 340;
 constexpr int HEADLINE_X = 350;
+constexpr int HEADLINE_WIDTH = 630; // up to the scroll bar
 constexpr int CURRENT_Y = 450;
 constexpr int CURRENT_DATE_X = 910;
+constexpr int CURRENT_WIDTH = 680;  // up to the date
 
-// The selected item of the served coach's inbox, or null when the index
-// names none.
-CNewsItem* CurrentItem()
+// The room a shell button's caption leaves at each end.
+constexpr int BUTTON_CAPTION_MARGIN = 8;
+
+constexpr int PANEL_ROW_X = 667;
+constexpr int PANEL_ROW_TOP = 140;
+constexpr int PANEL_ROW_STEP = 20;
+
+// The bar shows from six items on; its last value puts the oldest five in
+// view.
+constexpr int HEADLINE_BAR_FROM = HOME_HEADLINE_ROWS + 1;
+
+// The page a visit from here opens a club or a nation on: their plain
+// page, not the selection the day advance asks for.
+constexpr int32_t PLAIN_PAGE = 0;
+
+CScrolledList g_headlines(HEADLINE_BAR_FROM, HOME_HEADLINE_ROWS);
+// Set while the space bar is up: a press selects only once.
+uint8_t g_spaceLatch = 0;
+
+std::vector<CNewsItem>* Inbox()
 {
     CUserCoach* coach = ServedCoach();
-    if (!coach)
+    return coach ? &coach->mv_inbox : nullptr;
+}
+
+int InboxSize()
+{
+    const std::vector<CNewsItem>* inbox = Inbox();
+    return inbox ? static_cast<int>(inbox->size()) : 0;
+}
+
+// The item at an index of the served coach's inbox, or null.
+CNewsItem* ItemAt(int index)
+{
+    std::vector<CNewsItem>* inbox = Inbox();
+    if (!inbox || index < 0 || static_cast<size_t>(index) >= inbox->size())
         return nullptr;
-    if (g_shownNewsItem < 0 || static_cast<size_t>(g_shownNewsItem) >= coach->mv_inbox.size())
-        return nullptr;
-    return &coach->mv_inbox[static_cast<size_t>(g_shownNewsItem)];
+    return &(*inbox)[static_cast<size_t>(index)];
+}
+
+// The selected item, or null when the index names none.
+CNewsItem* CurrentItem() { return ItemAt(g_shownNewsItem); }
+
+// The highest index of an unread item; -1 when every item is read.
+int NewestUnread()
+{
+    for (int i = InboxSize() - 1; i >= 0; --i)
+        if (!ItemAt(i)->mb_read)
+            return i;
+    return -1;
+}
+
+void HideSpot(CHotSpot* spot)
+{
+    if (!spot)
+        return;
+    spot->Disable();
+    spot->mb_visible = 0;
 }
 
 void ShowReplyButton(CButton* button, bool offered, const char* caption)
@@ -86,6 +159,87 @@ void RefreshReplyButtons()
     ShowReplyButton(g_homeNegativeButton, open && item->mb_declineOffered != 0, item->GetDeclineCaption());
 }
 
+// "<" and ">": neither with fewer than two items (nor while the index
+// names no item: a step goes from an item), then "<" not at the first item
+// and ">" not at the last.
+void RefreshStepButtons()
+{
+    if (!g_homePreviousButton || !g_homeNextButton)
+        return;
+    const int count = InboxSize();
+    if (count < 2 || !CurrentItem()) {
+        g_homePreviousButton->Disable();
+        g_homeNextButton->Disable();
+        return;
+    }
+    g_homePreviousButton->mb_disabled = 0;
+    g_homeNextButton->mb_disabled = 0;
+    if (g_shownNewsItem == 0)
+        g_homePreviousButton->Disable();
+    if (g_shownNewsItem == count - 1)
+        g_homeNextButton->Disable();
+}
+
+// A headline row takes clicks only while an item stands in it.
+void RefreshHeadlineRows(int count)
+{
+    g_headlines.SetRows(count);
+    for (int i = 0; i < HOME_HEADLINE_ROWS; ++i) {
+        CHotSpot* row = g_homeHeadlineRows[i];
+        if (!row)
+            continue;
+        if (i < count) {
+            row->mb_visible = 1;
+            row->mb_disabled = 0;
+        } else {
+            HideSpot(row);
+        }
+    }
+}
+
+// The turning panel's rows take clicks while its list has that row.
+void RefreshPanelRows()
+{
+    const int rows = HomePanelRowCount(g_homePanelMode);
+    for (int i = 0; i < HOME_PANEL_ROWS; ++i) {
+        CHotSpot* row = g_homePanelRows[i];
+        if (!row)
+            continue;
+        if (i < rows)
+            row->mb_disabled = 0;
+        else
+            row->Disable();
+    }
+}
+
+// The list scrolled so that item `index` is its top row, as near as the
+// range allows (the newest and the oldest items cannot all be the top
+// row): the item is always in view.
+void FollowItem(int index)
+{
+    g_headlines.SetRows(InboxSize());
+    g_headlines.Follow(std::clamp(InboxSize() - 1 - index, 0, g_headlines.Maximum()));
+}
+
+// The item's body laid out in the panel, and it is the item on show.
+void ShowItem(const CNewsItem& item) { ShowNewsItemText(item.mi_id, item.ms_body); }
+
+// Makes item `index` the selected one and shows it; the list follows it
+// when asked (not for a click on its own row), and it is marked read when
+// asked.
+void SelectItem(int index, bool follow, bool markRead)
+{
+    CNewsItem* item = ItemAt(index);
+    if (!item)
+        return;
+    g_shownNewsItem = index;
+    if (follow)
+        FollowItem(index);
+    if (markRead)
+        item->mb_read = 1;
+    ShowItem(*item);
+}
+
 // The coach's reply to the selected item, then its body again: a reply
 // rewrites the body with its outcome. A reply that took the user elsewhere
 // (a job accepted may start a holiday) leaves the page alone: it is gone.
@@ -104,13 +258,13 @@ void Reply(bool positive)
     // up again by its id.
     if (!g_pGame || g_pGame->mi_currentScreen != MAIN_SCREEN)
         return;
-    CUserCoach* coach = ServedCoach();
-    if (!coach)
+    std::vector<CNewsItem>* inbox = Inbox();
+    if (!inbox)
         return;
-    for (size_t i = 0; i < coach->mv_inbox.size(); ++i) {
-        if (coach->mv_inbox[i].mi_id == id) {
+    for (size_t i = 0; i < inbox->size(); ++i) {
+        if ((*inbox)[i].mi_id == id) {
             g_shownNewsItem = static_cast<int32_t>(i);
-            ShowNewsItemText(id, coach->mv_inbox[i].ms_body);
+            ShowItem((*inbox)[i]);
             break;
         }
     }
@@ -122,7 +276,195 @@ bool SameDay(const CNewsItem& a, const CNewsItem& b)
     return a.mi_day == b.mi_day && a.mi_month == b.mi_month && a.mi_year == b.mi_year;
 }
 
-} // namespace
+// A fixed-size name field as a string: up to its first zero, never past
+// its end.
+std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+// A shell button's caption made to fit inside the button: a long name is
+// cut with "..." rather than drawn over the button's ends.
+void SetFittedCaption(CButton& button, const char* text)
+{
+    CFont* font = button.mi_style == BUTTON_NAV_LARGE ? LargeNavFont() : CaptionFont();
+    button.SetCaption(FitWidgetText(font, text, button.mi_width - 2 * BUTTON_CAPTION_MARGIN).c_str());
+}
+
+// The shell's "News" button names the coach; the team button names his
+// side (his national side before his club) and is off without one.
+void CaptionShellButtons()
+{
+    CShellControls& c = g_shellControls;
+    const CUserCoach* coach = ServedCoach();
+    if (c.m_news && coach) {
+        char caption[CAPTION_SIZE];
+        std::snprintf(caption, sizeof caption, "%s's News",
+                      FieldText(coach->m_coach.ms_firstName, sizeof coach->m_coach.ms_firstName).c_str());
+        SetFittedCaption(*c.m_news, caption);
+    }
+    if (!c.m_squad)
+        return;
+    const int32_t club = HomeCoachClub();
+    const int32_t nation = HomeCoachNation();
+    if (nation > 0 || club > 0) {
+        SetFittedCaption(*c.m_squad, nation > 0 ? NationName(nation) : ClubName(club));
+        c.m_squad->mb_disabled = 0;
+    } else {
+        c.m_squad->SetCaption("No team");
+        c.m_squad->Disable();
+    }
+}
+
+// Every navigation button of the shell but the team button.
+void EnableShellButtons()
+{
+    CShellControls& c = g_shellControls;
+    for (CButton* b : {c.m_exit.get(), c.m_continue.get(), c.m_options.get(), c.m_news.get(), c.m_records.get(),
+                       c.m_cup.get(), c.m_playerSearch.get(), c.m_jobs.get(), c.m_gotoNextMatch.get()})
+        if (b)
+            b->mb_disabled = 0;
+}
+
+// A side's page: a club's or a nation's. False (nothing happens) for an id
+// that names no side.
+bool OpenSidePage(int32_t sideId)
+{
+    if (!g_pGame || sideId <= 0)
+        return false;
+    if (sideId >= FIRST_TEAM_ID) {
+        g_teamPageId = sideId;
+        g_teamPageCode = PLAIN_PAGE;
+        g_pGame->SwitchScreen(TEAM_SCREEN);
+    } else {
+        g_countryPageId = sideId;
+        g_countryPageCode = PLAIN_PAGE;
+        g_pGame->SwitchScreen(COUNTRY_SCREEN);
+    }
+    return true;
+}
+
+// A click on row `row` of the turning panel: a club of the league table,
+// a player of the leaders. True when it switched the screen.
+bool OpenPanelRow(int row)
+{
+    if (!g_pGame || row < 0 || row >= HomePanelRowCount(g_homePanelMode))
+        return false;
+    const size_t i = static_cast<size_t>(row);
+    switch (g_homePanelMode) {
+    case HOMEPANEL_LEAGUE_TABLE:
+        if (const CCompetition* cup = FindCompetition(COMPID_FEATURED_CUP); cup && i < cup->mv_table.size())
+            return OpenSidePage(cup->mv_table[i].mi_teamId);
+        return false;
+    case HOMEPANEL_RUN_SCORERS:
+    case HOMEPANEL_WICKET_TAKERS: {
+        const std::vector<CStatRow>& rows =
+            g_homePanelMode == HOMEPANEL_RUN_SCORERS ? g_leadingRunScorers : g_leadingWicketTakers;
+        const CPlayer* player = i < rows.size() ? PlayerByIndex(rows[i].mi_playerId) : nullptr;
+        if (!player)
+            return false;
+        g_targetPlayerId = player->mi_id;
+        g_pGame->SwitchScreen(PLAYER_SCREEN);
+        return true;
+    }
+    }
+    return false;
+}
+
+void CreateWidgets()
+{
+    for (int i = 0; i < HOME_PANEL_ROWS; ++i) {
+        g_homePanelRows[i] = new CHotSpot();
+        g_homePanelRows[i]->SetRect(PANEL_ROW_X, PANEL_ROW_TOP + PANEL_ROW_STEP * i, 344, 19);
+        g_homePagePanel.AddWidget(g_homePanelRows[i]);
+    }
+    for (int i = 0; i < HOME_HEADLINE_ROWS; ++i) {
+        g_homeHeadlineRows[i] = new CHotSpot();
+        g_homeHeadlineRows[i]->SetRect(UNREAD_X, HEADLINE_TOP + HEADLINE_STEP * i, 640, HEADLINE_ROW_HEIGHT);
+        g_homePagePanel.AddWidget(g_homeHeadlineRows[i]);
+    }
+    g_homeHeadlineBar = new CScrollBar();
+    g_homeHeadlineBar->mb_horizontal = 0;
+    g_homeHeadlineBar->SetRect(985, 325, 17, 100);
+    g_homeHeadlineBar->mi_value = 0;
+    g_homeHeadlineBar->Disable();
+    g_homePagePanel.AddWidget(g_homeHeadlineBar);
+    g_headlines.SetBar(g_homeHeadlineBar);
+    g_homePagePanel.AddWidget(&g_newsTextPanel);
+    g_homeNextUnreadButton = NewButton(220, 655, 250, 20, "Next Unread", "View next unread");
+    g_homePagePanel.AddWidget(g_homeNextUnreadButton);
+    g_homeTitleBar = new CTitleBar();
+    g_homeTitleBar->SetRect(203, 295, 820, 21);
+    g_homeTitleBar->SetCaption("News Headlines");
+    g_homePagePanel.AddWidget(g_homeTitleBar);
+    g_homePreviousButton = NewButton(695, 655, 60, 20, "<", "View previous news");
+    g_homePagePanel.AddWidget(g_homePreviousButton);
+    g_homeMarkAllReadButton = NewButton(500, 655, 140, 20, "Mark all read", "Mark all as read");
+    g_homePagePanel.AddWidget(g_homeMarkAllReadButton);
+    g_homeNextButton = NewButton(760, 655, 60, 20, ">", "View next news");
+    g_homePagePanel.AddWidget(g_homeNextButton);
+    g_homePositiveButton = NewButton(220, 610, 200, 20, "Positive", "Respond positively to this piece of news");
+    g_homePagePanel.AddWidget(g_homePositiveButton);
+    g_homeNegativeButton = NewButton(430, 610, 200, 20, "Negative", "Respond negatively to this piece of news");
+    g_homePagePanel.AddWidget(g_homeNegativeButton);
+    g_homeProfileLink = new CHotSpot();
+    g_homeProfileLink->SetRect(362, 51, 300, 20);
+    g_homeProfileLink->SetHint("Visit profile page");
+    g_homePagePanel.AddWidget(g_homeProfileLink);
+    g_homeOppositionLink = new CHotSpot();
+    g_homeOppositionLink->SetRect(220, 140, 380, 19);
+    g_homeOppositionLink->SetHint("Visit opposition team page");
+    g_homePagePanel.AddWidget(g_homeOppositionLink);
+}
+
+void DrawHeadlines()
+{
+    const std::vector<CNewsItem>* inbox = Inbox();
+    if (!inbox)
+        return;
+    const int count = static_cast<int>(inbox->size());
+    const int top = count - 1 - g_headlines.First();
+    // Newest first: items awaiting a reply sit at the end of the inbox, so
+    // they head the list.
+    const CNewsItem* above = nullptr;
+    for (int row = 0; row < HOME_HEADLINE_ROWS && top - row >= 0; ++row) {
+        const int index = top - row;
+        const CNewsItem& item = (*inbox)[static_cast<size_t>(index)];
+        const int y = HEADLINE_TOP + HEADLINE_STEP * row;
+        if (!above || !SameDay(*above, item))
+            DrawWidgetText(DATE_X, y, ALIGN_LEFT, YELLOW, HeadingFont(),
+                           FormatNewsDate(item.mi_day, item.mi_month, item.mi_year).c_str());
+        if (index == g_shownNewsItem)
+            DrawWidgetText(MARKER_X, y, ALIGN_LEFT, YELLOW, HeadingFont(), ">>>");
+        if (!item.mb_read)
+            DrawWidgetText(UNREAD_X, y, ALIGN_LEFT, YELLOW, HeadingFont(), "*");
+        DrawWidgetTextFitted(HEADLINE_X, y, ALIGN_LEFT, item.AwaitsReply() ? AWAITING_ORANGE : WHITE, TextFont(),
+                             HEADLINE_WIDTH, item.ms_headline.c_str());
+        above = &item;
+    }
+    if (const CNewsItem* item = CurrentItem()) {
+        DrawWidgetTextFitted(DATE_X, CURRENT_Y, ALIGN_LEFT, WHITE, TextFont(), CURRENT_WIDTH,
+                             item->ms_headline.c_str());
+        DrawWidgetText(CURRENT_DATE_X, CURRENT_Y, ALIGN_LEFT, YELLOW, HeadingFont(),
+                       FormatNewsDate(item->mi_day, item->mi_month, item->mi_year).c_str());
+    }
+}
+
+// Space, as the latch lets it through: true once for each press made while
+// the page shows.
+bool SpacePressed()
+{
+    const bool down = g_pSystem && g_pSystem->m_input.IsKeyDown(DIK_SPACE);
+    if (!down) {
+        g_spaceLatch = 1;
+        return false;
+    }
+    if (!g_spaceLatch)
+        return false;
+    g_spaceLatch = 0;
+    return true;
+}
+
+} // namespace homepage_impl
+
+CScrolledList& HomeHeadlineList() { return homepage_impl::g_headlines; }
 
 std::string FormatNewsDate(int32_t day, int32_t month, int32_t year)
 {
@@ -135,96 +477,167 @@ std::string FormatNewsDate(int32_t day, int32_t month, int32_t year)
     return text;
 }
 
+void MainScreen_UpdateReadButtons()
+{
+    using namespace homepage_impl;
+    if (NewestUnread() >= 0)
+        return;
+    if (g_homeNextUnreadButton)
+        g_homeNextUnreadButton->Disable();
+    if (g_homeMarkAllReadButton)
+        g_homeMarkAllReadButton->Disable();
+}
+
 void MainScreen_Enter()
 {
+    using namespace homepage_impl;
     // Entered again without leaving: the first set goes.
     MainScreen_Leave();
-    if (g_pGame)
-        g_pGame->mb_showDate = 1;
     // The item the day stopped on is the one to answer.
     if (g_pCalendar && g_pCalendar->mi_awaitingReplyItem >= 0)
         g_shownNewsItem = g_pCalendar->mi_awaitingReplyItem;
-
-    g_homeTitleBar = new CTitleBar();
-    g_homeTitleBar->SetRect(203, 295, 820, 21);
-    g_homeTitleBar->SetCaption("News Headlines");
-    g_homePositiveButton = NewButton(220, 610, 200, 20, "Positive", "Respond positively to this piece of news");
-    g_homeNegativeButton = NewButton(430, 610, 200, 20, "Negative", "Respond negatively to this piece of news");
-    g_homePagePanel.AddWidget(&g_newsTextPanel);
-    g_homePagePanel.AddWidget(g_homeTitleBar);
-    g_homePagePanel.AddWidget(g_homePositiveButton);
-    g_homePagePanel.AddWidget(g_homeNegativeButton);
+    CaptionShellButtons();
+    MainScreen_PreparePanels();
+    CreateWidgets();
+    const int count = InboxSize();
+    RefreshHeadlineRows(count);
+    if (!HomeNextFixture())
+        HideSpot(g_homeOppositionLink);
 
     // Tags in a body ("<t1>" and the like) are filled from the item the
     // panel shows, whoever's inbox it is in.
     g_newsTextPanel.m_textSource = MainScreen_ExpandWord;
     g_newsTextPanel.m_linkHandler = MainScreen_OpenLink;
+    EnableShellButtons();
+    MainScreen_BuildCompetitionLinks();
+    if (g_pGame)
+        g_pGame->mb_showDate = 1;
 
-    const CNewsItem* item = CurrentItem();
-    if (item) {
+    // A new visit opens on the newest unread item; an entry straight after
+    // another (no frame between) keeps the item the shell chose, and so
+    // does any entry while the item that holds the day is selected: the
+    // shell's Continue on a held day enters once, and the coach is to see
+    // what he must answer.
+    if (g_jumpToUnread) {
+        g_jumpToUnread = 0;
+        const CNewsItem* current = CurrentItem();
+        if (const int newest = NewestUnread(); newest >= 0 && !(current && current->AwaitsReply())) {
+            g_shownNewsItem = newest;
+            ItemAt(newest)->mb_read = 1;
+        }
+    }
+    if (const CNewsItem* item = CurrentItem()) {
+        FollowItem(g_shownNewsItem);
         // The shell may already show this item (after a day it lays out the
         // one awaiting a reply); each item is laid out once.
         if (item->mi_id != g_shownNewsItemId)
-            ShowNewsItemText(item->mi_id, item->ms_body);
+            ShowItem(*item);
         RefreshReplyButtons();
     } else {
         ShowReplyButton(g_homePositiveButton, false, "");
         ShowReplyButton(g_homeNegativeButton, false, "");
         ShowNewsItemText(-1, " ");
     }
+    RefreshStepButtons();
+    MainScreen_UpdateReadButtons();
+    if (g_pCalendar && g_pCalendar->mi_mode == GAMEMODE_SERIES)
+        HideShellControlsExceptContinue();
+    MainScreen_BuildLeaders();
+    RefreshPanelRows();
+    // Space held down from another page selects nothing here.
+    g_spaceLatch = 0;
 }
 
 void MainScreen_Draw()
 {
+    using namespace homepage_impl;
     if (!g_pSystem || !g_pGame)
         return;
-    const CUserCoach* coach = ServedCoach();
-    DrawFrontEndBackdrop("");
-    // The day the career stands on, in the corner where every page of the
-    // career shows it.
-    if (g_pGame->mb_showDate && g_pCalendar) {
-        DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(g_pCalendar->m_date));
-        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), FormatClockTime(g_pCalendar->m_date));
-    }
-
-    if (coach) {
-        const std::vector<CNewsItem>& inbox = coach->mv_inbox;
-        // Newest first: items awaiting a reply sit at the end of the inbox,
-        // so they head the list.
-        const CNewsItem* above = nullptr;
-        for (int row = 0; row < HOME_HEADLINE_ROWS && static_cast<size_t>(row) < inbox.size(); ++row) {
-            const size_t index = inbox.size() - 1 - static_cast<size_t>(row);
-            const CNewsItem& item = inbox[index];
-            const int y = HEADLINE_TOP + HEADLINE_STEP * row;
-            if (!above || !SameDay(*above, item))
-                DrawWidgetText(DATE_X, y, ALIGN_LEFT, YELLOW, HeadingFont(),
-                               FormatNewsDate(item.mi_day, item.mi_month, item.mi_year).c_str());
-            if (static_cast<int32_t>(index) == g_shownNewsItem)
-                DrawWidgetText(MARKER_X, y, ALIGN_LEFT, YELLOW, HeadingFont(), ">>>");
-            if (!item.mb_read)
-                DrawWidgetText(UNREAD_X, y, ALIGN_LEFT, YELLOW, HeadingFont(), "*");
-            DrawWidgetText(HEADLINE_X, y, ALIGN_LEFT, item.AwaitsReply() ? AWAITING_ORANGE : WHITE, TextFont(),
-                           item.ms_headline.c_str());
-            above = &item;
-        }
-    }
-    if (const CNewsItem* item = CurrentItem()) {
-        DrawWidgetText(DATE_X, CURRENT_Y, ALIGN_LEFT, WHITE, TextFont(), item->ms_headline.c_str());
-        DrawWidgetText(CURRENT_DATE_X, CURRENT_Y, ALIGN_LEFT, YELLOW, HeadingFont(),
-                       FormatNewsDate(item->mi_day, item->mi_month, item->mi_year).c_str());
-    }
+    g_jumpToUnread = 1;
+    MainScreen_DrawFrame();
+    DrawCoachName();
+    MainScreen_DrawPanels();
+    RefreshHeadlineRows(InboxSize());
+    DrawHeadlines();
     g_homePagePanel.Draw();
 }
 
 void MainScreen_HandleInput()
 {
+    using namespace homepage_impl;
     if (!g_pGame || g_pGame->mi_currentScreen != MAIN_SCREEN)
         return;
     // A link clicked in the body while the panel routed the input: followed
     // now, and nothing more of this page is handled once it switched.
     if (MainScreen_FollowLink())
         return;
-    RefreshReplyButtons();
+    const int count = InboxSize();
+    RefreshHeadlineRows(count);
+
+    if (g_pSystem)
+        g_headlines.Wheel(g_pSystem->m_input.Wheel());
+
+    for (int row = 0; row < HOME_HEADLINE_ROWS; ++row) {
+        if (!Clicked(g_homeHeadlineRows[row]) || row >= std::min(count, HOME_HEADLINE_ROWS))
+            continue;
+        SelectItem(count - g_headlines.First() - row - 1, false, true);
+        MainScreen_UpdateReadButtons();
+    }
+
+    if (Clicked(g_homeProfileLink)) {
+        if (const CUserCoach* coach = ServedCoach()) {
+            g_targetStaffId = coach->m_coach.mi_id;
+            g_pGame->SwitchScreen(STAFF_SCREEN);
+            return;
+        }
+    }
+
+    if (Clicked(g_homeOppositionLink)) {
+        int32_t opponent = 0;
+        bool atHome = false;
+        if (HomeNextOpponent(opponent, atHome) && OpenSidePage(opponent))
+            return;
+    }
+
+    for (int row = 0; row < HOME_PANEL_ROWS; ++row)
+        if (Clicked(g_homePanelRows[row]) && OpenPanelRow(row))
+            return;
+
+    if (Clicked(g_homeMarkAllReadButton)) {
+        if (std::vector<CNewsItem>* inbox = Inbox()) {
+            for (CNewsItem& item : *inbox)
+                item.mb_read = 1;
+            if (!inbox->empty()) {
+                g_shownNewsItem = count - 1;
+                ShowItem(inbox->back());
+            }
+        }
+        g_headlines.Follow(0);
+        MainScreen_UpdateReadButtons();
+    }
+
+    const bool nextUnread = Clicked(g_homeNextUnreadButton);
+    if (SpacePressed() || nextUnread) {
+        if (const int newest = NewestUnread(); newest >= 0) {
+            SelectItem(newest, true, true);
+            MainScreen_UpdateReadButtons();
+        }
+    }
+
+    // Stepping through the items leaves them unread.
+    if (Clicked(g_homePreviousButton) && CurrentItem() && ItemAt(g_shownNewsItem - 1)) {
+        SelectItem(g_shownNewsItem - 1, true, false);
+        MainScreen_UpdateReadButtons();
+    }
+    if (Clicked(g_homeNextButton) && CurrentItem() && ItemAt(g_shownNewsItem + 1)) {
+        SelectItem(g_shownNewsItem + 1, true, false);
+        MainScreen_UpdateReadButtons();
+    }
+
+    if (CurrentItem()) {
+        RefreshStepButtons();
+        RefreshReplyButtons();
+    }
     if (Clicked(g_homePositiveButton)) {
         Reply(true);
         return;
@@ -233,15 +646,46 @@ void MainScreen_HandleInput()
         Reply(false);
 }
 
+void MainScreen_Update()
+{
+    using namespace homepage_impl;
+    ++g_homePanelTicks;
+    const HomePanelMode mode = HomePanelModeAt(g_homePanelTicks);
+    if (mode != g_homePanelMode) {
+        g_homePanelMode = mode;
+        // Nothing else asks for a frame when the panel turns.
+        RequestRedraw();
+    }
+    RefreshPanelRows();
+}
+
 void MainScreen_Leave()
 {
+    using namespace homepage_impl;
     g_homePagePanel.RemoveAll();
+    g_headlines.SetBar(nullptr);
     g_newsTextPanel.m_textSource = nullptr;
     g_newsTextPanel.m_linkHandler = nullptr;
-    delete g_homePositiveButton;
-    g_homePositiveButton = nullptr;
-    delete g_homeNegativeButton;
-    g_homeNegativeButton = nullptr;
+    for (CHotSpot*& row : g_homePanelRows) {
+        delete row;
+        row = nullptr;
+    }
+    for (CHotSpot*& row : g_homeHeadlineRows) {
+        delete row;
+        row = nullptr;
+    }
+    delete g_homeHeadlineBar;
+    g_homeHeadlineBar = nullptr;
+    CButton** buttons[] = {&g_homeNextUnreadButton, &g_homePreviousButton, &g_homeMarkAllReadButton,
+                           &g_homeNextButton,       &g_homePositiveButton, &g_homeNegativeButton};
+    for (CButton** b : buttons) {
+        delete *b;
+        *b = nullptr;
+    }
     delete g_homeTitleBar;
     g_homeTitleBar = nullptr;
+    delete g_homeProfileLink;
+    g_homeProfileLink = nullptr;
+    delete g_homeOppositionLink;
+    g_homeOppositionLink = nullptr;
 }

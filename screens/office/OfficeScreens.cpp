@@ -32,6 +32,7 @@ void RegisterOfficeScreens()
         return;
     CScreenDesc home = Framed(MAIN_SCREEN, &g_homePagePanel, MainScreen_Enter, MainScreen_Draw,
                               MainScreen_HandleInput, MainScreen_Leave);
+    home.m_update = MainScreen_Update;
     g_pGame->SetScreen(home);
     g_pGame->SetScreen(Framed(TEAM_SCREEN, &g_teamPagePanel, TeamScreen_Enter, TeamScreen_Draw,
                               TeamScreen_HandleInput, TeamScreen_Leave));

@@ -75,6 +75,30 @@ void DrawFrontEndBackdrop(const char* title)
     DrawWidgetText(512, 15, ALIGN_CENTRE, 0xFFFFFFFFu, &game.m_headlineFont, title);
 }
 
+void DrawPageFrameImages()
+{
+    if (!g_pGame)
+        return;
+    CGame& game = *g_pGame;
+    DrawWidgetSprite(&game.m_header, 0, 0);
+    DrawWidgetSprite(&game.m_sidebar, 0, 81);
+    DrawWidgetSprite(&game.m_navBar, 207, 81);
+    DrawWidgetSprite(&game.m_footer, 0, 723);
+}
+
+void DrawPageFrame()
+{
+    if (!g_pGame)
+        return;
+    DimWidgetRect(207, 150, 1019, 715);
+    DrawPageFrameImages();
+    if (g_pGame->mb_showDate && g_pCalendar) {
+        DrawWidgetText(10, 10, ALIGN_LEFT, 0xFFFFFFFFu, &g_pGame->m_titleFont, FormatDate(g_pCalendar->m_date));
+        DrawWidgetText(10, 30, ALIGN_LEFT, 0xFFFFFFFFu, &g_pGame->m_titleFont,
+                       FormatClockTime(g_pCalendar->m_date));
+    }
+}
+
 void DimWholeSurface()
 {
     // CSystem::DimRect clamps its corners to the last pixel and fills up to

@@ -20,6 +20,13 @@ constexpr uint32_t BUSY_DIM_COLOUR = 0xFF232323u;
 // bar and the page's title centred in the header. Nothing without a game.
 void DrawFrontEndBackdrop(const char* title);
 
+// The skin's frame pictures: header, side bar, navigation bar and footer.
+void DrawPageFrameImages();
+// The standard frame of a framed page, over the page's own background: the
+// dimmed content area, the frame pictures and, while the game's show-date
+// flag is set, the calendar's date and time in the top left corner.
+void DrawPageFrame();
+
 // Dims every pixel of the surface, the last row and column included.
 void DimWholeSurface();
 // The progress box in the top right corner, drawn over the dimming.

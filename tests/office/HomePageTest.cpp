@@ -1,6 +1,8 @@
-// The home page's news part: the reply buttons follow the selected item,
-// a click answers it through the item's own reply, the headline list shows
-// what waits for the coach, and a damaged selection or an empty inbox does
+// The home page's inbox: the reply buttons follow the selected item, a
+// click answers it through the item's own reply, the headline list shows
+// what waits for the coach, the way through the items ("Next Unread", the
+// space bar, "<", ">", "Mark all read", a headline click, the wheel) and
+// what each entry opens on; a damaged selection or an empty inbox does
 // nothing. The last test plays a new career until the contract reminder
 // holds the day, answers it on the page and sees the days move on.
 #include "career/CareerProblems.h"
@@ -11,6 +13,8 @@
 #include "shell/Program.h"
 #include "career/ShellHooks.h"
 #include "shell/gui/Button.h"
+#include "shell/gui/HotSpot.h"
+#include "shell/gui/ScrollBar.h"
 #include "shell/platform/DrawLog.h"
 #include "shell/platform/Headless.h"
 #include "world/Calendar.h"
@@ -18,19 +22,20 @@
 #include "world/UserCoach.h"
 
 #include "tests/common/FrontEndRunKit.h"
+#include "tests/matchday/DrawLogQueries.h"
 #include "tests/office/OfficePageKit.h"
 #include "tests/shell/FrameTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace homepagetest {
-
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -70,6 +75,7 @@ protected:
         g_shownNewsItem = 0;
         g_shownNewsItemId = -1;
         g_newsPanelText.clear();
+        g_jumpToUnread = 1;
     }
     void TearDown() override
     {
@@ -244,8 +250,11 @@ TEST_F(HomePageTest, NoItemSelectedMeansNothingToAnswer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Inbox().clear();
-        for (size_t i = 0; i < c.items; ++i)
+        // Read items: no unread item for the entry to jump to.
+        for (size_t i = 0; i < c.items; ++i) {
             Inbox().push_back(ContractReminder(static_cast<int32_t>(10 + i)));
+            Inbox().back().mb_read = 1;
+        }
         g_shownNewsItem = c.selected;
         m_calendar.mi_userCoachIndex = c.coach;
         g_shownNewsItemId = 99;
@@ -257,6 +266,9 @@ TEST_F(HomePageTest, NoItemSelectedMeansNothingToAnswer)
         frametest::Click(*m_headless, 530, 620);
         for (const CNewsItem& item : Inbox())
             EXPECT_EQ(item.mb_handled, 0);
+        // Nor do the steps through the items.
+        ClickButton(g_homeNextButton);
+        ClickButton(g_homePreviousButton);
         EXPECT_EQ(g_shownNewsItem, c.selected);
         (void)frametest::RecordFrame(Game());
         EXPECT_TRUE(CareerProblems().empty());
@@ -312,6 +324,307 @@ TEST_F(HomePageTest, TheHeadlineListPutsTheAwaitedItemFirstInOrange)
     EXPECT_EQ(find(910, 450)->ms_text, "03 Oct 2007");
 }
 
+// ------------------------------------------------------------- the inbox
+
+// n plain items dated 1, 2 ... October, "Item 0" the oldest; those whose
+// index is listed are read.
+std::vector<CNewsItem> PlainItems(int n, std::initializer_list<int> read = {})
+{
+    std::vector<CNewsItem> items;
+    for (int i = 0; i < n; ++i) {
+        const std::string headline = "Item " + std::to_string(i);
+        items.push_back(MakeItem(100 + i, 7001, false, false, false, 1 + i, headline.c_str()));
+    }
+    for (int i : read)
+        items[static_cast<size_t>(i)].mb_read = 1;
+    return items;
+}
+
+class HomeInboxTest : public HomePageTest {
+protected:
+    // The headline row (0 to 4) marked as the current item; -1 for none.
+    int MarkedRow()
+    {
+        const std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
+        for (int row = 0; row < HOME_HEADLINE_ROWS; ++row)
+            if (drawlog::TextStringAt(frame, 310, 325 + 20 * row) == ">>>")
+                return row;
+        return -1;
+    }
+    // The headlines listed, top row first.
+    std::vector<std::string> Listed()
+    {
+        const std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
+        std::vector<std::string> rows;
+        for (int row = 0; row < HOME_HEADLINE_ROWS; ++row)
+            if (const CWidgetDrawCall* c = drawlog::TextAt(frame, 350, 325 + 20 * row))
+                rows.push_back(c->ms_text);
+        return rows;
+    }
+    std::vector<int> Unread()
+    {
+        std::vector<int> unread;
+        for (size_t i = 0; i < Inbox().size(); ++i)
+            if (!Inbox()[i].mb_read)
+                unread.push_back(static_cast<int>(i));
+        return unread;
+    }
+    void Wheel(int notches)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = notches; // negative: towards the user
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        frametest::Tick(*m_headless, &e);
+    }
+    static bool On(const CWidget* w) { return w && w->mb_disabled == 0; }
+};
+
+// The list shows at most five headlines; the bar appears from six items,
+// with the range 0 to items - 5. The entry opens the newest item, so ">"
+// is off, and "<" is on from two items.
+TEST_F(HomeInboxTest, TheListAndItsControlsFollowTheInboxSize)
+{
+    struct Case {
+        int items;
+        bool bar;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{5, false}, Case{6, true}, Case{9, true}}) {
+        SCOPED_TRACE(c.items);
+        Inbox() = PlainItems(c.items);
+        Enter();
+        const int rows = std::min(c.items, HOME_HEADLINE_ROWS);
+        EXPECT_EQ(static_cast<int>(Listed().size()), rows);
+        for (int row = 0; row < HOME_HEADLINE_ROWS; ++row)
+            EXPECT_EQ(On(g_homeHeadlineRows[row]) && g_homeHeadlineRows[row]->mb_visible, row < rows) << row;
+        ASSERT_NE(g_homeHeadlineBar, nullptr);
+        EXPECT_EQ(g_homeHeadlineBar->mb_visible == 1 && On(g_homeHeadlineBar), c.bar);
+        if (c.bar) {
+            EXPECT_EQ(g_homeHeadlineBar->mi_minimum, 0);
+            EXPECT_EQ(g_homeHeadlineBar->mi_maximum, c.items - 5);
+        }
+        EXPECT_EQ(g_homeHeadlineBar->mi_value, 0);
+        EXPECT_EQ(On(g_homePreviousButton), c.items >= 2);
+        EXPECT_FALSE(On(g_homeNextButton));
+        EXPECT_EQ(On(g_homeNextUnreadButton), c.items >= 2);
+        EXPECT_EQ(On(g_homeMarkAllReadButton), c.items >= 2);
+        EXPECT_EQ(g_shownNewsItem, c.items - 1 < 0 ? 0 : c.items - 1);
+        EXPECT_EQ(g_newsPanelText, c.items ? "Body of Item " + std::to_string(c.items - 1) : " ");
+        if (c.items) {
+            EXPECT_EQ(Listed().front(), "Item " + std::to_string(c.items - 1)) << "newest first";
+        }
+        EXPECT_STREQ(g_homeNextUnreadButton->ms_hint, "View next unread");
+        EXPECT_STREQ(g_homeMarkAllReadButton->ms_hint, "Mark all as read");
+        EXPECT_STREQ(g_homePreviousButton->ms_hint, "View previous news");
+        EXPECT_STREQ(g_homeNextButton->ms_hint, "View next news");
+    }
+}
+
+// "Next Unread" and the space bar take the newest unread item, wherever
+// the current one is; once none is left both buttons are off for the
+// visit.
+TEST_F(HomeInboxTest, NextUnreadTakesTheNewestUnreadItem)
+{
+    Inbox() = PlainItems(8, {0, 2, 4, 5, 7});
+    Inbox()[7].mb_read = 0;
+    Enter();
+    EXPECT_EQ(g_shownNewsItem, 7) << "the entry's jump";
+    EXPECT_EQ(Unread(), (std::vector<int>{1, 3, 6}));
+    // From the oldest item "Next Unread" still takes the newest unread one.
+    ClickButton(g_homePreviousButton);
+    ClickButton(g_homePreviousButton);
+    EXPECT_EQ(g_shownNewsItem, 5);
+    ClickButton(g_homeNextUnreadButton);
+    EXPECT_EQ(g_shownNewsItem, 6);
+    EXPECT_EQ(g_newsPanelText, "Body of Item 6");
+    EXPECT_EQ(Unread(), (std::vector<int>{1, 3}));
+    ClickButton(g_homeNextUnreadButton);
+    EXPECT_EQ(g_shownNewsItem, 3);
+    EXPECT_TRUE(On(g_homeNextUnreadButton));
+    frametest::KeyTick(*m_headless, SDL_SCANCODE_SPACE, true);
+    frametest::KeyTick(*m_headless, SDL_SCANCODE_SPACE, false);
+    EXPECT_EQ(g_shownNewsItem, 1);
+    EXPECT_EQ(MarkedRow(), 3) << "the list follows the item (the last page)";
+    EXPECT_TRUE(Unread().empty());
+    EXPECT_FALSE(On(g_homeNextUnreadButton));
+    EXPECT_FALSE(On(g_homeMarkAllReadButton));
+    // A click on the off button changes nothing.
+    ClickButton(g_homeNextUnreadButton);
+    EXPECT_EQ(g_shownNewsItem, 1);
+}
+
+// One press of the space bar selects one item however long it is held; a
+// space bar already held when the page opens selects nothing.
+TEST_F(HomeInboxTest, TheSpaceBarSelectsOneItemPerPress)
+{
+    Inbox() = PlainItems(6);
+    Enter();
+    ASSERT_EQ(g_shownNewsItem, 5);
+    // The page has seen the space bar up.
+    frametest::Tick(*m_headless);
+    frametest::KeyTick(*m_headless, SDL_SCANCODE_SPACE, true);
+    for (int tick = 1; tick < 50; ++tick)
+        frametest::Tick(*m_headless);
+    EXPECT_EQ(g_shownNewsItem, 4);
+    EXPECT_EQ(Unread(), (std::vector<int>{0, 1, 2, 3}));
+    frametest::KeyTick(*m_headless, SDL_SCANCODE_SPACE, false);
+    frametest::KeyTick(*m_headless, SDL_SCANCODE_SPACE, true);
+    EXPECT_EQ(g_shownNewsItem, 3);
+    frametest::KeyTick(*m_headless, SDL_SCANCODE_SPACE, false);
+
+    // Pressed while another page shows and held as the home page opens.
+    Game().SwitchScreen(MENU_SCREEN);
+    frametest::KeyTick(*m_headless, SDL_SCANCODE_SPACE, true);
+    Enter();
+    const int shown = g_shownNewsItem;
+    for (int tick = 0; tick < 50; ++tick)
+        frametest::Tick(*m_headless);
+    EXPECT_EQ(g_shownNewsItem, shown);
+    frametest::KeyTick(*m_headless, SDL_SCANCODE_SPACE, false);
+    frametest::KeyTick(*m_headless, SDL_SCANCODE_SPACE, true);
+    EXPECT_NE(g_shownNewsItem, shown) << "a new press selects";
+    frametest::KeyTick(*m_headless, SDL_SCANCODE_SPACE, false);
+}
+
+// "<" and ">" step through the items and show them, but leave them unread:
+// the "*" stays.
+TEST_F(HomeInboxTest, SteppingThroughTheItemsLeavesThemUnread)
+{
+    Inbox() = PlainItems(4);
+    Enter();
+    ClickButton(g_homePreviousButton);
+    ClickButton(g_homePreviousButton);
+    EXPECT_EQ(g_shownNewsItem, 1);
+    EXPECT_EQ(g_newsPanelText, "Body of Item 1");
+    ClickButton(g_homeNextButton);
+    EXPECT_EQ(g_shownNewsItem, 2);
+    EXPECT_EQ(Unread(), (std::vector<int>{0, 1, 2}));
+    const std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
+    const bool starred[] = {false, true, true, true}; // rows: items 3, 2, 1, 0
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(drawlog::TextStringAt(frame, 340, 325 + 20 * row) == "*", starred[row]) << row;
+    EXPECT_EQ(drawlog::TextStringAt(frame, 310, 345), ">>>");
+    // At either end the step that leads out is off.
+    ClickButton(g_homePreviousButton);
+    ClickButton(g_homePreviousButton);
+    EXPECT_EQ(g_shownNewsItem, 0);
+    EXPECT_FALSE(On(g_homePreviousButton));
+    EXPECT_TRUE(On(g_homeNextButton));
+}
+
+// "Mark all read" reads every item, selects the newest and scrolls to the
+// top; both read buttons stay off for the rest of the visit, even when an
+// unread item arrives, and come back at the next visit.
+TEST_F(HomeInboxTest, MarkAllReadTurnsBothReadButtonsOffForTheVisit)
+{
+    Inbox() = PlainItems(8);
+    Enter();
+    Wheel(-1);
+    Wheel(-1);
+    ClickButton(g_homePreviousButton);
+    ClickButton(g_homeMarkAllReadButton);
+    EXPECT_TRUE(Unread().empty());
+    EXPECT_EQ(g_shownNewsItem, 7);
+    EXPECT_EQ(g_newsPanelText, "Body of Item 7");
+    EXPECT_EQ(g_homeHeadlineBar->mi_value, 0);
+    EXPECT_FALSE(On(g_homeNextUnreadButton));
+    EXPECT_FALSE(On(g_homeMarkAllReadButton));
+    Inbox()[0].mb_read = 0;
+    for (int tick = 0; tick < 5; ++tick)
+        frametest::Tick(*m_headless);
+    EXPECT_FALSE(On(g_homeNextUnreadButton));
+    (void)frametest::RecordFrame(Game());
+    Enter();
+    EXPECT_EQ(g_shownNewsItem, 0) << "the new visit opens on the unread item";
+}
+
+// An entry right after another, with no frame between (the shell choosing
+// the item to show), keeps the selected item; after a frame an entry jumps
+// to the newest unread item.
+TEST_F(HomeInboxTest, AnEntryRightAfterAnotherKeepsTheShellsItem)
+{
+    for (const bool frameBetween : {false, true}) {
+        SCOPED_TRACE(frameBetween ? "a frame between" : "no frame between");
+        Inbox() = PlainItems(4);
+        (void)frametest::RecordFrame(Game());
+        Enter();
+        ASSERT_EQ(g_shownNewsItem, 3);
+        if (frameBetween)
+            (void)frametest::RecordFrame(Game());
+        g_shownNewsItem = 1;
+        Enter();
+        EXPECT_EQ(g_shownNewsItem, frameBetween ? 2 : 1);
+        EXPECT_EQ(g_newsPanelText, frameBetween ? "Body of Item 2" : "Body of Item 1");
+        EXPECT_EQ(Inbox()[1].mb_read, 0) << "the shell's choice is not marked read";
+    }
+}
+
+// The shell's Continue on a day held by an item awaiting a reply enters
+// the page once, after frames: the held item stays selected (with its
+// reply buttons) rather than a newer unread item.
+TEST_F(HomeInboxTest, TheItemThatHoldsTheDayStaysSelected)
+{
+    CNewsItem held = ContractReminder(9);
+    held.mb_read = 1;
+    Inbox() = {MakeItem(1, 7001, false, false, false, 4, "Newer news"), held};
+    g_shownNewsItem = 1;
+    (void)frametest::RecordFrame(Game());
+    Enter();
+    EXPECT_EQ(g_shownNewsItem, 1);
+    EXPECT_EQ(g_shownNewsItemId, 9);
+    EXPECT_TRUE(Shown(g_homePositiveButton));
+    EXPECT_EQ(Inbox()[0].mb_read, 0);
+}
+
+// A headline click selects the item in that row, as far as the list is
+// scrolled, and reads it; the wheel scrolls one row a notch, within the
+// range.
+TEST_F(HomeInboxTest, AHeadlineClickSelectsTheItemOfItsRow)
+{
+    Inbox() = PlainItems(8);
+    Enter();
+    Wheel(-1);
+    Wheel(-1);
+    EXPECT_EQ(g_homeHeadlineBar->mi_value, 2);
+    EXPECT_EQ(Listed().front(), "Item 5");
+    frametest::Click(*m_headless, 500, 325 + 20 * 1 + 5);
+    EXPECT_EQ(g_shownNewsItem, 4);
+    EXPECT_EQ(Inbox()[4].mb_read, 1);
+    EXPECT_EQ(g_shownNewsItemId, 104);
+    EXPECT_EQ(g_newsPanelText, "Body of Item 4");
+    EXPECT_EQ(MarkedRow(), 1) << "a click does not scroll";
+    for (int notch = 0; notch < 5; ++notch)
+        Wheel(-1);
+    EXPECT_EQ(g_homeHeadlineBar->mi_value, 3);
+    Wheel(1);
+    EXPECT_EQ(g_homeHeadlineBar->mi_value, 2);
+}
+
+// Wherever the list was scrolled, the item "Next Unread", "<" or ">"
+// selects is in view: the list brings it to the top row, or as near as
+// the range allows.
+TEST_F(HomeInboxTest, TheSelectedItemIsAlwaysInView)
+{
+    Inbox() = PlainItems(10, {0, 1, 2, 3, 4, 5, 6, 7});
+    Enter();
+    ASSERT_EQ(g_shownNewsItem, 9);
+    for (int notch = 0; notch < 5; ++notch)
+        Wheel(-1);
+    ASSERT_EQ(g_homeHeadlineBar->mi_value, 5);
+    ClickButton(g_homeNextUnreadButton);
+    EXPECT_EQ(g_shownNewsItem, 8);
+    EXPECT_EQ(MarkedRow(), 0);
+    EXPECT_EQ(g_homeHeadlineBar->mi_value, 1);
+    ClickButton(g_homeNextButton);
+    EXPECT_EQ(g_shownNewsItem, 9);
+    EXPECT_EQ(MarkedRow(), 0);
+    for (int step = 0; step < 8; ++step)
+        ClickButton(g_homePreviousButton);
+    EXPECT_EQ(g_shownNewsItem, 1);
+    EXPECT_EQ(MarkedRow(), 3) << "the oldest items share the last page";
+    EXPECT_EQ(g_homeHeadlineBar->mi_value, 5);
+}
+
 TEST(NewsDateTest, DayMonthAndYearWithTheDayInTwoDigits)
 {
     EXPECT_EQ(FormatNewsDate(3, 10, 2007), "03 Oct 2007");
@@ -352,7 +665,5 @@ TEST_F(HomePageCareerTest, TheDayMovesOnOnceTheHeldItemIsAnswered)
     EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
     EXPECT_TRUE(CareerProblems().empty()) << ProblemLines();
 }
-
-} // namespace
 
 } // namespace homepagetest

@@ -161,6 +161,12 @@ TEST_F(CareerRun, NewCareerPlaysFiveDaysSavesAndLoadsInTheNextStart)
                      "stands on " + Today()));
     Step("on MAIN_SCREEN", Game().mi_currentScreen == MAIN_SCREEN);
     Screenshot("run_home_day6");
+    // The loaded career's home page opens on the newest unread item and
+    // reads it: with every item read, the world after the load is the one
+    // saved.
+    if (g_homeMarkAllReadButton && g_homeMarkAllReadButton->mb_disabled == 0) {
+        ASSERT_NO_FATAL_FAILURE(Click(g_homeMarkAllReadButton, "Mark all read"));
+    }
 
     // ---- Exit, the advert pages, and the save.
     const std::string saveName = std::string(CLUB_NAME) + " " + std::to_string(m_calendar.mi_tagDay)
