@@ -13,7 +13,9 @@
 #include "career/CareerProblems.h"
 #include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/ScorecardScreen.h"
+#include "screens/office/HomePage.h"
 #include "screens/office/TodaysScoreboardScreen.h"
+#include "world/News.h"
 
 #include "tests/common/ReportCheck.h"
 #include "tests/run/MatchDayRunKit.h"
@@ -54,6 +56,71 @@ protected:
                          Game().mi_currentScreen == SCORECARD_SCREEN && g_scorecardMatch == &m));
         ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
         ASSERT_TRUE(Step("Back returns to " + Where(), Game().mi_currentScreen == TODAYS_SCOREBOARD_SCREEN));
+    }
+
+    // The body's link words on show: the first whose link is of `kind` (and,
+    // when a text is given, reads it); null when none.
+    static const CTextWord* LinkWord(int32_t kind, const char* text = nullptr)
+    {
+        for (const CTextWord& w : g_newsTextPanel.mv_words) {
+            if (w.mi_link < 0 || static_cast<size_t>(w.mi_link) >= g_newsTextPanel.mv_links.size())
+                continue;
+            if (g_newsTextPanel.mv_links[static_cast<size_t>(w.mi_link)].mi_value1 == kind &&
+                (!text || w.ms_text == text))
+                return &w;
+        }
+        return nullptr;
+    }
+
+    // "<" on the home page until the item on show has a link word of the
+    // kind (at most once round the inbox); the word, or null.
+    const CTextWord* BrowseToLink(int32_t kind, const char* text = nullptr)
+    {
+        const size_t items = g_UserCoaches.front().mv_inbox.size();
+        for (size_t i = 0; i <= items; ++i) {
+            if (const CTextWord* w = LinkWord(kind, text))
+                return w;
+            if (!Usable(g_homePreviousButton))
+                return nullptr;
+            Click(g_homePreviousButton, "\"<\"");
+        }
+        return nullptr;
+    }
+
+    void ClickWord(const CTextWord& w, const std::string& what)
+    {
+        // The page takes a tick with the button up first, as after any switch.
+        Tick();
+        std::printf("click \"%s\" in \"%s\"\n", w.ms_text.c_str(), what.c_str());
+        ClickAt(w.mi_x + w.mi_width / 2, w.mi_y + w.mi_height / 2);
+    }
+
+    void FollowReportLinks()
+    {
+        ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+        const CTextWord* scorecard = BrowseToLink(LINK_MATCH, "(scorecard)");
+        ASSERT_TRUE(Step("a report on the home page carries a \"(scorecard)\" link", scorecard != nullptr));
+        const CNewsItem& report = g_UserCoaches.front().mv_inbox.at(static_cast<size_t>(g_shownNewsItem));
+        const std::string headline = report.ms_headline;
+        const int32_t matchId = report.mi_matchId;
+        Screenshot("matchday_home_report");
+        ClickWord(*scorecard, headline);
+        ASSERT_TRUE(Step("\"(scorecard)\" of \"" + headline + "\" opens match " + std::to_string(matchId) + ", " +
+                             Where(),
+                         Game().mi_currentScreen == SCORECARD_SCREEN && g_scorecardMatch &&
+                             g_scorecardMatch->mi_matchId == matchId));
+        ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
+        ASSERT_TRUE(Step("Back returns to " + Where(), Game().mi_currentScreen == MAIN_SCREEN));
+
+        const CTextWord* player = BrowseToLink(LINK_PLAYER);
+        ASSERT_TRUE(Step("an item on the home page names a player", player != nullptr));
+        const int32_t id = g_newsTextPanel.mv_links[static_cast<size_t>(player->mi_link)].mi_value2;
+        const std::string name = player->ms_text;
+        ClickWord(*player, name);
+        Step("\"" + name + "\" opens the page of player " + std::to_string(id) + ", " + Where(),
+             Game().mi_currentScreen == PLAYER_SCREEN && g_targetPlayerId == id);
+        ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
+        Step("Back returns to " + Where(), Game().mi_currentScreen == MAIN_SCREEN);
     }
 };
 
@@ -150,6 +217,9 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
         ASSERT_NO_FATAL_FAILURE(CountedContinue(press));
     }
     Step("the scoreboard was shown on the way", boxOpened);
+    // ---- The home page: a report's "(scorecard)" link opens its match's
+    // scorecard, Back returns; a player's name opens his page.
+    ASSERT_NO_FATAL_FAILURE(FollowReportLinks());
     Step("the next day has come", g_pCalendar->m_date.mi_day != matchDay.mi_day, "stands on " + Where());
     Step("the match is live for the next day", UserMatch() == m, UserMatch() == m ? "" : "not among the live matches");
     Step("at its close of play", m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY, "status " + std::to_string(m->mi_status));
