@@ -15,6 +15,7 @@
 #include "world/WorldTables.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 constexpr int32_t CUP = 10; // the generated four-day club competition
@@ -60,6 +61,8 @@ inline void StartCupCareer(CCalendar& calendar, int32_t userClub,
     CStaff coach;
     for (const CStaff& other : g_Staff)
         coach.mi_id = std::max(coach.mi_id, other.mi_id + 1);
+    std::snprintf(coach.ms_firstName, sizeof coach.ms_firstName, "Ann");
+    std::snprintf(coach.ms_surname, sizeof coach.ms_surname, "Lee");
     coach.mi_birthDay = coach.mi_birthMonth = 1;
     coach.mi_birthYear = 1960;
     coach.mf_reputation = coach.mf_secondRating = 50.0f;
