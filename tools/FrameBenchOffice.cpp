@@ -97,6 +97,7 @@ int OfficeBench(int frames)
                 fixturesRefresh, rows, g_TodaysFixtures.size(), real);
     game.SwitchScreen(MAIN_SCREEN);
     game.SwitchScreen(TODAYS_FIXTURES_SCREEN);
+    std::printf("today's fixtures: the page lists %zu rows\n", g_todaysRows.size());
     PrintTimes("today's fixtures: frame", TimeFrames(game, frames));
     g_TodaysFixtures.resize(real);
 
@@ -117,6 +118,7 @@ int OfficeBench(int frames)
                 g_LiveMatches.size());
     game.SwitchScreen(MAIN_SCREEN);
     game.SwitchScreen(TODAYS_SCOREBOARD_SCREEN);
+    std::printf("today's scoreboard: the page lists %zu boxes\n", g_scoreboardRows.size());
     PrintTimes("today's scoreboard: frame", TimeFrames(game, frames));
 
     // ---- The rest of the cup's season, then the home page.
