@@ -261,7 +261,8 @@ TEST_F(TodaysFixturesPageTest, TwelveRowsFitWithoutABarAndTheThirteenthBringsIt)
         EXPECT_EQ(g_todaysScrollBar->mb_visible, count == 13 ? 1 : 0);
         EXPECT_EQ(g_todaysScrollBar->mi_maximum, count == 13 ? 1 : 0);
         EXPECT_EQ(g_todaysScrollBar->mi_value, 0);
-        std::vector<const CWidgetDrawCall*> vs = Column(Record(), 450);
+        const Frame first = Record();
+        std::vector<const CWidgetDrawCall*> vs = Column(first, 450);
         ASSERT_EQ(vs.size(), 12u);
         EXPECT_EQ(vs.front()->mi_y, 225);
         EXPECT_EQ(vs.back()->mi_y, 445);
