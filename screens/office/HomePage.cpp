@@ -212,11 +212,17 @@ void RefreshPanelRows()
     }
 }
 
+// The item the page last chose or followed: an item chosen elsewhere (the
+// shell's scan after a day step sets the index) is followed at the next
+// tick.
+int g_followedItem = -1;
+
 // The list scrolled so that item `index` is its top row, as near as the
 // range allows (the newest and the oldest items cannot all be the top
 // row): the item is always in view.
 void FollowItem(int index)
 {
+    g_followedItem = index;
     g_headlines.SetRows(InboxSize());
     g_headlines.Follow(std::clamp(InboxSize() - 1 - index, 0, g_headlines.Maximum()));
 }
@@ -233,6 +239,8 @@ void SelectItem(int index, bool follow, bool markRead)
     if (!item)
         return;
     g_shownNewsItem = index;
+    // A row clicked is in view already: the list stays where it is.
+    g_followedItem = index;
     if (follow)
         FollowItem(index);
     if (markRead)
@@ -609,6 +617,7 @@ void MainScreen_HandleInput()
                 item.mb_read = 1;
             if (!inbox->empty()) {
                 g_shownNewsItem = count - 1;
+                g_followedItem = g_shownNewsItem;
                 ShowItem(inbox->back());
             }
         }
@@ -649,6 +658,10 @@ void MainScreen_HandleInput()
 void MainScreen_Update()
 {
     using namespace homepage_impl;
+    // The shell may have chosen another item since the last tick: the list
+    // follows it, so the item on show is always in view.
+    if (g_shownNewsItem != g_followedItem && CurrentItem())
+        FollowItem(g_shownNewsItem);
     ++g_homePanelTicks;
     const HomePanelMode mode = HomePanelModeAt(g_homePanelTicks);
     if (mode != g_homePanelMode) {

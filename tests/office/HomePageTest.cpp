@@ -623,6 +623,13 @@ TEST_F(HomeInboxTest, TheSelectedItemIsAlwaysInView)
     EXPECT_EQ(g_shownNewsItem, 1);
     EXPECT_EQ(MarkedRow(), 3) << "the oldest items share the last page";
     EXPECT_EQ(g_homeHeadlineBar->mi_value, 5);
+
+    // The shell chooses an item between ticks (its scan after a day step):
+    // the list follows it at the next tick.
+    g_shownNewsItem = 9;
+    frametest::Tick(*m_headless);
+    EXPECT_EQ(MarkedRow(), 0);
+    EXPECT_EQ(g_homeHeadlineBar->mi_value, 0);
 }
 
 TEST(NewsDateTest, DayMonthAndYearWithTheDayInTwoDigits)

@@ -103,6 +103,10 @@ protected:
         const CNewsItem& report = g_UserCoaches.front().mv_inbox.at(static_cast<size_t>(g_shownNewsItem));
         const std::string headline = report.ms_headline;
         const int32_t matchId = report.mi_matchId;
+        bool marked = false;
+        for (const CWidgetDrawCall& call : frametest::RecordFrame(Game()))
+            marked = marked || (call.mi_kind == DRAW_TEXT && call.ms_text == ">>>");
+        Step("the item on show is marked in the headline list", marked);
         Screenshot("matchday_home_report");
         ClickWord(*scorecard, headline);
         ASSERT_TRUE(Step("\"(scorecard)\" of \"" + headline + "\" opens match " + std::to_string(matchId) + ", " +
