@@ -8,6 +8,7 @@
 #include "engine/Match.h"
 #include "screens/shared/ScreenKit.h"
 #include "screens/shared/ScrolledList.h"
+#include "screens/shared/ShellButtons.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/frontend/FrameDrawing.h"
@@ -48,10 +49,8 @@ uint8_t g_jumpToUnread = 1;
 
 namespace homepage_impl {
 
-using screenkit::ClubName;
 using screenkit::Clicked;
 using screenkit::HeadingFont;
-using screenkit::NationName;
 using screenkit::ServedCoach;
 using screenkit::TextFont;
 
@@ -69,9 +68,6 @@ constexpr int HEADLINE_WIDTH = 630; // up to the scroll bar
 constexpr int CURRENT_Y = 450;
 constexpr int CURRENT_DATE_X = 910;
 constexpr int CURRENT_WIDTH = 680;  // up to the date
-
-// The room a shell button's caption leaves at each end.
-constexpr int BUTTON_CAPTION_MARGIN = 8;
 
 constexpr int PANEL_ROW_X = 667;
 constexpr int PANEL_ROW_TOP = 140;
@@ -288,14 +284,6 @@ bool SameDay(const CNewsItem& a, const CNewsItem& b)
 // its end.
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
-// A shell button's caption made to fit inside the button: a long name is
-// cut with "..." rather than drawn over the button's ends.
-void SetFittedCaption(CButton& button, const char* text)
-{
-    CFont* font = button.mi_style == BUTTON_NAV_LARGE ? LargeNavFont() : CaptionFont();
-    button.SetCaption(FitWidgetText(font, text, button.mi_width - 2 * BUTTON_CAPTION_MARGIN).c_str());
-}
-
 // The shell's "News" button names the coach; the team button names his
 // side (his national side before his club) and is off without one.
 void CaptionShellButtons()
@@ -306,19 +294,9 @@ void CaptionShellButtons()
         char caption[CAPTION_SIZE];
         std::snprintf(caption, sizeof caption, "%s's News",
                       FieldText(coach->m_coach.ms_firstName, sizeof coach->m_coach.ms_firstName).c_str());
-        SetFittedCaption(*c.m_news, caption);
+        screenkit::SetFittedCaption(*c.m_news, caption);
     }
-    if (!c.m_squad)
-        return;
-    const int32_t club = HomeCoachClub();
-    const int32_t nation = HomeCoachNation();
-    if (nation > 0 || club > 0) {
-        SetFittedCaption(*c.m_squad, nation > 0 ? NationName(nation) : ClubName(club));
-        c.m_squad->mb_disabled = 0;
-    } else {
-        c.m_squad->SetCaption("No team");
-        c.m_squad->Disable();
-    }
+    screenkit::CaptionTeamButton();
 }
 
 // Every navigation button of the shell but the team button.
@@ -475,6 +453,17 @@ bool SpacePressed()
 CScrolledList& HomeHeadlineList() { return homepage_impl::g_headlines; }
 
 std::string FormatNewsDate(int32_t day, int32_t month, int32_t year)
+{
+    static constexpr const char* MONTHS[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (month < 1 || month > 12)
+        return std::string();
+    char text[40];
+    std::snprintf(text, sizeof text, "%02d %s %d", day, MONTHS[month - 1], year);
+    return text;
+}
+
+std::string FormatShortDate(int32_t day, int32_t month, int32_t year)
 {
     static constexpr const char* MONTHS[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

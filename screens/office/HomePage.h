@@ -66,3 +66,6 @@ void MainScreen_UpdateReadButtons();
 // A news date as the page shows it: "05 Apr 2007"; "" for a month that is
 // no month.
 std::string FormatNewsDate(int32_t day, int32_t month, int32_t year);
+// A date in a short list (the holiday screen's recent news): the same
+// "05 Apr 2007"; "" for a month that is no month.
+std::string FormatShortDate(int32_t day, int32_t month, int32_t year);

@@ -1,5 +1,6 @@
 #include "screens/office/OfficeScreens.h"
 
+#include "screens/office/AutoSimScreen.h"
 #include "screens/office/HomeLinks.h"
 #include "screens/office/HomePage.h"
 #include "screens/office/TeamPage.h"
@@ -42,10 +43,16 @@ void RegisterOfficeScreens()
     g_pGame->SetScreen(Framed(TODAYS_SCOREBOARD_SCREEN, &g_todaysScoreboardPanel, TodaysScoreboardScreen_Enter,
                               TodaysScoreboardScreen_Draw, TodaysScoreboardScreen_HandleInput,
                               TodaysScoreboardScreen_Leave));
+    CScreenDesc holiday = Framed(AUTOSIM_SCREEN, &g_autoSimPanel, AutoSimScreen_Enter, AutoSimScreen_Draw,
+                                 AutoSimScreen_HandleInput, AutoSimScreen_Leave);
+    holiday.m_update = AutoSimScreen_Update;
+    g_pGame->SetScreen(holiday);
 
     // The day advance asks the two pages how many rows they show today.
     g_todaysFixturesRefresh = TodaysFixtures_Refresh;
     g_todaysScoreboardRefresh = TodaysScoreboard_Refresh;
     // A change of the user's side rebuilds the home page's quick links.
     g_rebuildHomeLinks = MainScreen_BuildCompetitionLinks;
+    // A holiday or the career's end opens the holiday screen.
+    g_startAutoSim = AutoSimScreen_Open;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Puts the office screens (the coach's home page and the club page's team
-// selection) into the game object's screen table in place of their
-// placeholders. The game's start and every headless game that shows them
-// call it once the game object has its table.
+// Puts the office screens (the coach's home page, the club page's team
+// selection, today's pages, the holiday and retirement screen) into the
+// game object's screen table in place of their placeholders. The game's
+// start and every headless game that shows them call it once the game
+// object has its table.
 void RegisterOfficeScreens();

@@ -18,6 +18,7 @@ static_assert(MESSAGEBOX_OK == MESSAGE_OK);
 std::function<void()> g_rebuildHomeLinks;
 std::function<int32_t()> g_todaysFixturesRefresh;
 std::function<int32_t()> g_todaysScoreboardRefresh;
+std::function<void(int32_t code)> g_startAutoSim;
 
 namespace {
 
@@ -86,8 +87,10 @@ void InstallShellHooks()
     hooks.showTeamPage = [] {};
     hooks.showCountryPage = [] {};
     // The holiday byte and code are set already; the holiday screen opens.
-    hooks.startAutoSim = [](int32_t) {
-        if (g_pGame)
+    hooks.startAutoSim = [](int32_t code) {
+        if (g_startAutoSim)
+            g_startAutoSim(code);
+        else if (g_pGame)
             g_pGame->SwitchScreen(AUTOSIM_SCREEN);
     };
     hooks.debugLog = [](const char* line) { DebugLog("%s", line ? line : ""); };

@@ -21,3 +21,8 @@ extern std::function<void()> g_rebuildHomeLinks;
 // of the day's fixtures and live matches stand in).
 extern std::function<int32_t()> g_todaysFixturesRefresh;
 extern std::function<int32_t()> g_todaysScoreboardRefresh;
+// The holiday screen's start, which the career's AutoSimScreen_Start calls
+// once it has set the holiday byte (the code as it got it); empty until the
+// office screens register it (a plain switch to the holiday screen stands
+// in).
+extern std::function<void(int32_t code)> g_startAutoSim;
