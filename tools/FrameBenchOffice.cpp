@@ -6,11 +6,15 @@
 // frames. Then the days run on (the coach away, his club captained by the
 // computer) to the season's last cup match, and the home page's Enter
 // (its panels and the leaders over the season's cup matches) and frames
-// are timed. Prints CPU times.
+// are timed. Last the holiday screen: a holiday of 30 days ticked as the
+// main loop ticks it (one step of the day advance and its frame per tick),
+// and the whole April holiday from the end of March through the change of
+// season to the next October season. Prints CPU times.
 #include "tools/FrameBenchMatchDay.h"
 
 #include "career/StatRows.h"
 #include "engine/Match.h"
+#include "screens/office/AutoSimScreen.h"
 #include "screens/office/TodaysFixturesScreen.h"
 #include "screens/office/TodaysScoreboardScreen.h"
 #include "tests/office/OfficeCareer.h"
@@ -49,6 +53,39 @@ std::vector<int32_t> OtherClubs(int32_t userClub)
         if (user && t.mi_countryId == user->mi_countryId && t.mi_id != userClub)
             clubs.push_back(t.mi_id);
     return clubs;
+}
+
+// Every question answered as the assistant would: a holiday runs on.
+void AnswerQuestions()
+{
+    for (CUserCoach& user : g_UserCoaches)
+        for (CNewsItem& item : user.mv_inbox)
+            if (item.AwaitsReply())
+                item.mb_handled = 1;
+}
+
+// One tick of the holiday as the loop runs it; a holiday a question ended
+// (on the home page) is taken up again as "Goto Next Match" would.
+struct CHolidayTick {
+    double mf_ms = 0.0;
+    bool mb_stepped = false; // the day advance moved
+    CDate m_date;            // the date the tick's frame showed
+};
+
+CHolidayTick HolidayTick(CGame& game)
+{
+    AnswerQuestions();
+    if (game.mi_currentScreen != AUTOSIM_SCREEN)
+        AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+    CHolidayTick t;
+    t.m_date = g_pCalendar->m_date;
+    const int32_t step = g_pCalendar->mi_dayStep;
+    const double start = ThreadCpuMs();
+    game.Tick();
+    t.mf_ms = ThreadCpuMs() - start;
+    const CDate& now = g_pCalendar->m_date;
+    t.mb_stepped = now.mi_day != t.m_date.mi_day || g_pCalendar->mi_dayStep != step;
+    return t;
 }
 
 template <class F>
@@ -142,5 +179,54 @@ int OfficeBench(int frames)
     const double enter = TimeCall([&] { game.SwitchScreen(MAIN_SCREEN); });
     std::printf("home page: Enter %.3f ms (panels and the cup's leaders over %zu cup matches)\n", enter, cupMatches);
     PrintTimes("home page: frame", TimeFrames(game, frames));
+
+    // ---- A holiday of 30 days.
+    const int32_t club = calendar.mi_userTeamId;
+    calendar.mi_userTeamId = 0; // no match of the user's side ends it early
+    std::vector<double> tickMs;
+    CHolidayTick slowest;
+    int steps = 0;
+    AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+    const CDate from = calendar.m_date;
+    while (g_holidayDays < 30 && tickMs.size() < 1000) {
+        const CHolidayTick t = HolidayTick(game);
+        tickMs.push_back(t.mf_ms);
+        steps += t.mb_stepped ? 1 : 0;
+        if (t.mf_ms > slowest.mf_ms)
+            slowest = t;
+    }
+    std::printf("holiday: %d days from %s, %zu ticks, %d day steps\n", g_holidayDays, FormatDate(from),
+                tickMs.size(), steps);
+    PrintTimes("holiday: tick", tickMs);
+    std::printf("holiday: the slowest tick drew %s (day %d of the season)\n", FormatDate(slowest.m_date),
+                slowest.m_date.mi_dayNumber);
+    calendar.mi_userTeamId = club;
+    game.SwitchScreen(MAIN_SCREEN);
+    calendar.mb_holiday = 0;
+
+    // ---- The whole April holiday: the day advance to the end of March,
+    // then the holiday through the change of season and the April season
+    // to the next October season's first numbered day.
+    const int32_t season = calendar.m_date.mi_seasonId | 1; // the October season
+    for (calls = 0; calls < 20000 && !(calendar.m_date.mi_seasonId == season && calendar.m_date.mi_month == 3
+                                         && calendar.m_date.mi_day == 31);
+         ++calls) {
+        calendar.mb_holiday = 1;
+        ContinueDay(calendar);
+    }
+    calendar.mb_holiday = 0;
+    game.SwitchScreen(MAIN_SCREEN);
+    int aprilTicks = 0;
+    AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+    const double aprilMs = TimeCall([&] {
+        for (; aprilTicks < 5000; ++aprilTicks) {
+            const CDate& d = calendar.m_date;
+            if (d.mi_seasonId == season + 2 && d.mi_dayNumber > 0 && game.mi_currentScreen != AUTOSIM_SCREEN)
+                break;
+            HolidayTick(game);
+        }
+    });
+    std::printf("holiday: the April holiday, 31 Mar to %s: %d ticks, %.0f ms\n", FormatDate(calendar.m_date),
+                aprilTicks, aprilMs);
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "world/Calendar.h"
 #include "world/Fixture.h"
 #include "world/News.h"
+#include "world/ScreenState.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
@@ -91,6 +92,21 @@ bool DayHeldForReply()
         if (item.AwaitsReply())
             return true;
     return false;
+}
+
+// The home page with the served coach's first item that waits for his
+// reply selected, so its reply buttons are there to answer it; the page
+// as it is when none waits.
+void ShowQuestionOnHomePage()
+{
+    if (const CUserCoach* coach = ServedCoach())
+        for (size_t i = 0; i < coach->mv_inbox.size(); ++i)
+            if (coach->mv_inbox[i].AwaitsReply()) {
+                g_shownNewsItem = static_cast<int32_t>(i);
+                break;
+            }
+    // Entered afresh: the page opens on the selected item while it waits.
+    g_pGame->SwitchScreen(MAIN_SCREEN);
 }
 
 void DrawBackground()
@@ -242,7 +258,7 @@ void AutoSimScreen_Update()
     // back.
     if (DayHeldForReply()) {
         screenkit::RestoreShellButtons();
-        g_pGame->SwitchScreen(MAIN_SCREEN);
+        ShowQuestionOnHomePage();
         return;
     }
     if (g_holidayDays >= HOLIDAY_DAY_LIMIT) {
@@ -263,6 +279,9 @@ void AutoSimScreen_Update()
     const CDate& now = calendar.m_date;
     if (now.mi_day != before.mi_day || now.mi_month != before.mi_month || now.mi_year != before.mi_year)
         ++g_holidayDays;
+    // A question delivered in the step ended the holiday on the home page.
+    if (g_pGame->mi_currentScreen == MAIN_SCREEN)
+        ShowQuestionOnHomePage();
 }
 
 void AutoSimScreen_Leave()
