@@ -238,8 +238,10 @@ TEST_F(CHomePanelsTest, TheNextFixtureIsTheEarliestByDateAcrossASeasonChange)
     october.m_date.mi_day = 20;
     october.m_date.mi_month = 10;
     october.m_date.mi_dayNumber = 202;
+    // A copy: the next fixture may move the table's records.
+    const CDate octoberDate = october.m_date;
     CFixture& sameDay = AddFixture(GULLS, ROVERS, 0);
-    sameDay.m_date = october.m_date;
+    sameDay.m_date = octoberDate;
     Enter();
     const std::vector<CWidgetDrawCall> frame = Frame();
     EXPECT_EQ(TextStringAt(frame, 220, 140), "20 Oct 2006");
