@@ -1,6 +1,7 @@
 // The game's own executable in a real window under a virtual X server, played
 // with the mouse alone as a new user would: the main menu, a new career with
-// the first club, two presses of the shell's Continue, and the exit pages
+// the first club, two presses of the shell's Continue, the contract reminder
+// answered and "Goto Next Match" to the club's first match day, and the exit pages
 // with "Exit and save your current game". The mouse comes from xdotool; the
 // test sees only what is on the screen (xwd captures read through netpbm) and
 // what the program leaves in its documents folder.
@@ -64,6 +65,10 @@ constexpr CRect SETUP_CONTINUE{895, 735, 110, 20};
 constexpr CRect SHELL_NEWS{10, 90, 165, 20};
 constexpr CRect SHELL_EXIT{10, 685, 165, 20};
 constexpr CRect SHELL_CONTINUE{895, 737, 110, 20};
+constexpr CRect SHELL_GOTO_NEXT_MATCH{430, 737, 165, 20};
+// The home page's first reply button, and today's fixtures' "Starting Today".
+constexpr CRect HOME_POSITIVE{220, 610, 200, 20};
+constexpr CRect TODAYS_STARTING{685, 118, 150, 20};
 // Exit pages: one wide "Continue..." on the first two, the save and no-save
 // buttons side by side on the last.
 constexpr CRect EXIT_CONTINUE{370, 650, 649, 23};
@@ -79,6 +84,9 @@ constexpr double STEP_SECONDS = 30;
 // A sanitizer build on a machine busy with other builds loads its world
 // slowly; the wait ends as soon as the menu is there.
 constexpr double MENU_SECONDS = 120;
+// A holiday of some ten days, each drawn as it runs (the sanitizer build is
+// slow at it).
+constexpr double HOLIDAY_SECONDS = 120;
 
 // An RGB picture, rows top to bottom.
 struct CPicture {
@@ -595,6 +603,19 @@ TEST_F(WindowRunTest, NewCareerPlayedWithTheMouseIsSavedOnExit)
     WaitUntil(framed, STEP_SECONDS, "the home page after Continue");
     ASSERT_FALSE(HasFailure());
     Keep("x11_home.png");
+
+    // The reminder answered ("Ask assistant to handle"), then "Goto Next
+    // Match": the holiday runs the days by itself to the club's first match
+    // day, whose fixtures page opens.
+    ASSERT_NO_FATAL_FAILURE(ClickButton(HOME_POSITIVE, "the reminder's first reply"));
+    WaitUntil([&](const CPicture& p) { return Share(p, mi_left, mi_top, HOME_POSITIVE, ButtonBlue) < 0.1; },
+              STEP_SECONDS, "the reply buttons gone");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(ClickButton(SHELL_GOTO_NEXT_MATCH, "Goto Next Match"));
+    WaitUntil([&](const CPicture& p) { return Share(p, mi_left, mi_top, TODAYS_STARTING, ButtonBlue) > 0.5; },
+              HOLIDAY_SECONDS, "today's fixtures on the club's match day");
+    ASSERT_FALSE(HasFailure());
+    Keep("x11_todays_fixtures.png");
 
     // Exit: the first of the exit pages.
     ASSERT_NO_FATAL_FAILURE(ClickButton(SHELL_EXIT, "the shell's Exit"));
