@@ -144,6 +144,23 @@ void CCanvas::BlendImage(const uint32_t* image, int w, int h, int x, int y, int 
     int cy2 = static_cast<int>(std::min<long long>(CANVAS_HEIGHT, static_cast<long long>(y) + dh));
     if (cx1 >= cx2 || cy1 >= cy2)
         return;
+    if (dw == w && dh == h) {
+        // Drawn at its own size (most pictures): the source rows run along
+        // the canvas rows, and opaque pixels are copied.
+        for (int py = cy1; py < cy2; ++py) {
+            const uint32_t* src = image + static_cast<size_t>(py - y) * w + (cx1 - x);
+            uint32_t* row = &mv_pixels[static_cast<size_t>(py) * CANVAS_WIDTH + cx1];
+            for (int i = 0; i < cx2 - cx1; ++i) {
+                const uint32_t s = src[i];
+                const uint32_t a = s >> 24;
+                if (a == 255)
+                    row[i] = s;
+                else if (a != 0)
+                    row[i] = Over(row[i], s, a);
+            }
+        }
+        return;
+    }
     // The source column of every visible destination column (nearest pixel).
     int column[CANVAS_WIDTH];
     for (int px = cx1; px < cx2; ++px)

@@ -111,6 +111,40 @@ TEST_F(DrawingTest, BlendedFillsFollowTheBlendFormula)
     }
 }
 
+// A picture drawn at its own size (copied row by row) comes out as the same
+// picture drawn through the scaling path at twice its size and then read
+// at every second pixel: opaque, clear and half-clear pixels alike, and cut
+// at every edge of the surface.
+TEST_F(DrawingTest, APictureAtItsOwnSizeBlendsAsTheScaledPathDoes)
+{
+    const int w = 7, h = 5;
+    std::vector<uint32_t> image(static_cast<size_t>(w) * h);
+    const uint32_t alphas[] = {0xFF, 0x00, 0x80, 0x01, 0xFE};
+    for (size_t i = 0; i < image.size(); ++i)
+        image[i] = alphas[i % 5] << 24 | static_cast<uint32_t>(i * 0x0A1B2Cu & 0xFFFFFFu);
+    struct Place {
+        int x, y;
+    } places[] = {{100, 100}, {-3, -2}, {CANVAS_WIDTH - 4, CANVAS_HEIGHT - 2}, {-3, CANVAS_HEIGHT - 3}};
+    for (const Place& at : places) {
+        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+        CCanvas& canvas = m_sys->Canvas();
+        canvas.Clear(0xFF405060);
+        canvas.BlendImage(image.data(), w, h, at.x, at.y, w, h);
+        std::vector<uint32_t> own(canvas.Pixels(), canvas.Pixels() + CANVAS_WIDTH * CANVAS_HEIGHT);
+        // The scaled path: every picture pixel becomes a 2 x 2 block whose
+        // top-left pixel is read back.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int px = at.x + x, py = at.y + y;
+                if (px < 0 || py < 0 || px >= CANVAS_WIDTH || py >= CANVAS_HEIGHT)
+                    continue;
+                canvas.Clear(0xFF405060);
+                canvas.BlendImage(image.data(), w, h, px - 2 * x, py - 2 * y, 2 * w, 2 * h);
+                ASSERT_EQ(own[static_cast<size_t>(py) * CANVAS_WIDTH + px], canvas.At(px, py)) << x << "," << y;
+            }
+    }
+}
+
 TEST_F(DrawingTest, DrawLineIncludesBothEndsAndClamps)
 {
     Clear(0xFF000000);
