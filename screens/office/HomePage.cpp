@@ -452,7 +452,11 @@ bool SpacePressed()
 
 CScrolledList& HomeHeadlineList() { return homepage_impl::g_headlines; }
 
-std::string FormatNewsDate(int32_t day, int32_t month, int32_t year)
+namespace homepage_impl {
+
+// "03 Oct 2007": the day in two digits, the month's three letters, the
+// year; "" for a month that is no month.
+std::string DayMonthYear(int32_t day, int32_t month, int32_t year)
 {
     static constexpr const char* MONTHS[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -463,15 +467,16 @@ std::string FormatNewsDate(int32_t day, int32_t month, int32_t year)
     return text;
 }
 
+} // namespace homepage_impl
+
+std::string FormatNewsDate(int32_t day, int32_t month, int32_t year)
+{
+    return homepage_impl::DayMonthYear(day, month, year);
+}
+
 std::string FormatShortDate(int32_t day, int32_t month, int32_t year)
 {
-    static constexpr const char* MONTHS[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    if (month < 1 || month > 12)
-        return std::string();
-    char text[40];
-    std::snprintf(text, sizeof text, "%02d %s %d", day, MONTHS[month - 1], year);
-    return text;
+    return homepage_impl::DayMonthYear(day, month, year);
 }
 
 void MainScreen_UpdateReadButtons()
