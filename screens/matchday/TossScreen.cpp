@@ -8,6 +8,7 @@
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/MatchText.h"
 #include "screens/matchday/SituationPanel.h"
+#include "screens/shared/PlayerPhoto.h"
 #include "shell/Game.h"
 #include "shell/frontend/ResourceList.h"
 #include "shell/frontend/Resources.h"
@@ -96,9 +97,7 @@ void FreePhotos()
 CSprite* LoadPhoto(int playerIndex)
 {
     auto* photo = new CSprite();
-    const std::string own = PlayerPhotoPath(playerIndex);
-    if (own.empty() || !photo->LoadFromFile(GameFilePath(own.c_str())))
-        photo->LoadFromFile(GameFilePath(res::DEFAULT_PLAYER_PICTURE));
+    LoadPlayerPhoto(*photo, playerIndex);
     return photo;
 }
 
@@ -275,36 +274,6 @@ void TakeChoice(CMatch* m, int choice)
 }
 
 } // namespace
-
-bool IsPhotoNameText(const char* text, size_t size)
-{
-    if (!text)
-        return false;
-    for (size_t i = 0; i < size && text[i] != '\0'; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const bool asciiLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        // Names are Latin-1: its accented letters are letters too (not the
-        // multiplication and division signs that sit among them).
-        const bool latinLetter = c >= 0xC0 && c != 0xD7 && c != 0xF7;
-        const bool digit = c >= '0' && c <= '9';
-        if (!asciiLetter && !latinLetter && !digit && c != ' ' && c != '\'' && c != '-')
-            return false;
-    }
-    return true;
-}
-
-std::string PlayerPhotoPath(int playerIndex)
-{
-    const CPlayer* p = PlayerByIndex(playerIndex);
-    if (!p || !IsPhotoNameText(p->ms_firstName, sizeof p->ms_firstName) ||
-        !IsPhotoNameText(p->ms_surname, sizeof p->ms_surname))
-        return std::string();
-    char name[160];
-    std::snprintf(name, sizeof name, "%s/%s %s %d %d %d.bmp", res::PLAYER_PICTURE_FOLDER,
-                  NameText(p->ms_firstName).c_str(), NameText(p->ms_surname).c_str(), p->mi_birthDay,
-                  p->mi_birthMonth, p->mi_birthYear);
-    return name;
-}
 
 // ------------------------------------------------------ screen callbacks
 

@@ -6,6 +6,9 @@
 // the toss itself and the setting up of the first innings are the match's
 // DoToss. The screen draws the shell's frame pictures itself and switches
 // the shell frame off while it is shown.
+// The photos follow the one rule of the shared photo file.
+#include "screens/shared/PlayerPhoto.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -45,14 +48,6 @@ extern CButton* g_tossBowlButton;
 // The screen's root panel, listing the five buttons.
 extern CPanel g_tossScreenPanel;
 
-// A name may go into a photo's file name: it holds only letters, digits,
-// blanks, "'" and "-" (at most `size` bytes are read). Anything else, a
-// slash or a dot above all, could lead the path out of the photo folder.
-bool IsPhotoNameText(const char* text, size_t size);
-// The photo file of a player, relative to the game folder:
-// "graphics/pics/players/<first name> <surname> <d> <m> <y>.bmp". Empty for
-// a player outside the table or one whose names cannot go into a file name.
-std::string PlayerPhotoPath(int playerIndex);
 
 void TossScreen_Enter();
 void TossScreen_Draw();

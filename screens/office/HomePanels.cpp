@@ -90,18 +90,6 @@ constexpr int COACH_NAME_WIDTH = 300;
 // its end (a saved game may leave it unterminated).
 std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
-// A picture of the loaded list (a role icon) at (x, y); a number past the
-// list is still logged.
-void DrawLoadedIcon(int icon, int x, int y)
-{
-    if (icon < 0 || !g_pSystem)
-        return;
-    const CSprite* sprite = nullptr;
-    if (g_pGame && static_cast<size_t>(icon) < g_pGame->mv_loadedSprites.size())
-        sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(icon)].get();
-    g_pSystem->DrawSprite(sprite, x, y, icon);
-}
-
 std::string Number(int value)
 {
     char text[16];
@@ -199,7 +187,7 @@ void DrawLeaders(const char* heading, const char* valueHeading, const std::vecto
         const int y = PANEL_TOP + PANEL_STEP * static_cast<int>(i);
         const uint32_t colour = club > 0 && row.mi_teamId == club ? YELLOW : WHITE;
         DrawWidgetText(PANEL_X, y, ALIGN_LEFT, WHITE, TextFont(), Number(static_cast<int>(i) + 1).c_str());
-        DrawLoadedIcon(GetPlayerRoleIcon(row.mi_playerId), ICON_X, y + 2);
+        screenkit::DrawLoadedPicture(GetPlayerRoleIcon(row.mi_playerId), ICON_X, y + 2);
         DrawWidgetTextFitted(NAME_X, y, ALIGN_LEFT, colour, TextFont(), LEADER_NAME_WIDTH,
                              row.PlayerNameText().c_str());
         DrawWidgetTextFitted(SHORT_NAME_X, y, ALIGN_LEFT, colour, TextFont(), SHORT_NAME_WIDTH,

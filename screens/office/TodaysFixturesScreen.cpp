@@ -127,29 +127,6 @@ void DrawPage()
     DrawWidgetSprite(&game.m_footer, 0, 723);
 }
 
-// One of the game's loaded pictures by its number; nothing drawn for a
-// number beyond the list (the draw log still names it).
-void DrawLoadedPicture(int picture, int x, int y)
-{
-    if (picture < 0 || !g_pSystem)
-        return;
-    const CSprite* sprite = nullptr;
-    if (g_pGame && static_cast<size_t>(picture) < g_pGame->mv_loadedSprites.size())
-        sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(picture)].get();
-    g_pSystem->DrawSprite(sprite, x, y, picture);
-}
-
-// Today's weather at the ground, as the small icon; none without the
-// ground, its climate or a forecast.
-void DrawWeatherIcon(int32_t groundId, int x, int y)
-{
-    const CGround* ground = FindGround(groundId);
-    const CClimate* climate = ground ? FindClimate(ground->mi_climateId) : nullptr;
-    if (!climate || climate->mv_forecast.empty())
-        return;
-    DrawLoadedPicture(ground->GetWeatherIcon(climate->mv_forecast.front(), true), x, y);
-}
-
 int32_t FixtureGroundId(const CFixture& f)
 {
     if (f.mi_groundId >= 1)
@@ -206,7 +183,7 @@ void DrawStartingRows()
             y += STARTING_HEADING;
         }
         const int32_t ground = FixtureGroundId(*f);
-        DrawWeatherIcon(ground, WEATHER_X, line + WEATHER_DROP);
+        TodaysDrawWeatherIcon(ground, WEATHER_X, line + WEATHER_DROP);
         DrawWidgetText(VS_X, line, ALIGN_LEFT, YELLOW, TextFont(), "vs");
         DrawFixtureSide(LIST_X, VS_X - LIST_X - COLUMN_GAP, *f, f->mi_homeId, true, line);
         DrawFixtureSide(AWAY_X, CITY_X - AWAY_X - COLUMN_GAP, *f, f->mi_awayId, false, line);

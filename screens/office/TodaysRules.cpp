@@ -4,6 +4,7 @@
 #include "screens/shared/ScreenKit.h"
 #include "shell/gui/DropDown.h"
 #include "world/Fixture.h"
+#include "world/Ground.h"
 #include "world/International.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
@@ -215,4 +216,13 @@ std::string TodaysHeading(int32_t id, bool scoreboard)
     // A series that is not in the table is a name that is missing.
     const CInternationalSeries* series = FindInternationalSeries(id);
     return series ? series->GetMatchTitle() : std::string(screenkit::MISSING_NAME);
+}
+
+void TodaysDrawWeatherIcon(int32_t groundId, int x, int y)
+{
+    const CGround* ground = FindGround(groundId);
+    const CClimate* climate = ground ? FindClimate(ground->mi_climateId) : nullptr;
+    if (!climate || climate->mv_forecast.empty())
+        return;
+    screenkit::DrawLoadedPicture(ground->GetWeatherIcon(climate->mv_forecast.front(), true), x, y);
 }

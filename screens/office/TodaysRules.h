@@ -67,3 +67,8 @@ bool TodaysSideIsHuman(int32_t competitionId, int32_t sideId, bool home);
 // table). On the scoreboard (scoreboard true) the ranking competitions and
 // 550 to 599 have no heading ("").
 std::string TodaysHeading(int32_t competitionId, bool scoreboard);
+
+// Today's weather at the ground as its small icon at (x, y): the first day
+// of its climate's forecast; nothing without the ground, its climate or a
+// forecast.
+void TodaysDrawWeatherIcon(int32_t groundId, int x, int y);

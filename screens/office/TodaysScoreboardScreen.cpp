@@ -208,20 +208,6 @@ void DrawPage()
     DrawWidgetSprite(&game.m_footer, 0, 723);
 }
 
-// Today's weather at the ground: the first day of its climate's forecast.
-void DrawWeatherIcon(int32_t groundId, int x, int y)
-{
-    const CGround* ground = FindGround(groundId);
-    const CClimate* climate = ground ? FindClimate(ground->mi_climateId) : nullptr;
-    if (!climate || climate->mv_forecast.empty())
-        return;
-    const int icon = ground->GetWeatherIcon(climate->mv_forecast.front(), true);
-    const CSprite* sprite = nullptr;
-    if (icon >= 0 && static_cast<size_t>(icon) < g_pGame->mv_loadedSprites.size())
-        sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(icon)].get();
-    g_pSystem->DrawSprite(sprite, x, y, icon);
-}
-
 // The side that batted in innings slot 0 or 1; before the sides are known,
 // the home side and then the away side.
 int32_t BattingSide(const CMatch& m, int slot)
@@ -304,7 +290,7 @@ void DrawTitleLine(const CMatch& m, int top, bool multiDay)
         DrawLeft(DAY_X, top, VENUE_YELLOW, TextFont(), day);
     }
     DrawFitted(CITY_X, top, VENUE_YELLOW, TextFont(), WEATHER_X, screenkit::GroundCity(m.mi_groundId));
-    DrawWeatherIcon(m.mi_groundId, WEATHER_X, top + 3);
+    TodaysDrawWeatherIcon(m.mi_groundId, WEATHER_X, top + 3);
 }
 
 // The first side's line opens with a white rule above it.

@@ -2,6 +2,8 @@
 
 #include "shell/Game.h"
 #include "shell/gui/Widget.h"
+#include "shell/platform/Sprite.h"
+#include "shell/platform/System.h"
 #include "world/Calendar.h"
 #include "world/Fixture.h"
 #include "world/UserCoach.h"
@@ -31,6 +33,16 @@ bool Clicked(CWidget* w)
         return false;
     w->mi_state = WIDGET_NORMAL;
     return true;
+}
+
+void DrawLoadedPicture(int picture, int x, int y)
+{
+    if (picture < 0 || !g_pSystem)
+        return;
+    const CSprite* sprite = nullptr;
+    if (g_pGame && static_cast<size_t>(picture) < g_pGame->mv_loadedSprites.size())
+        sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(picture)].get();
+    g_pSystem->DrawSprite(sprite, x, y, picture);
 }
 
 const char* ClubName(int32_t clubId)

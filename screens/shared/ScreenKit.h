@@ -28,6 +28,11 @@ CFont* SmallFont();
 // goes back to normal).
 bool Clicked(CWidget* w);
 
+// One of the game's loaded pictures (an icon) by its number at (x, y);
+// nothing drawn for a number past the list, though the draw log still
+// names it, and nothing at all for a negative number.
+void DrawLoadedPicture(int picture, int x, int y);
+
 // What a page draws for a record it cannot find.
 constexpr const char* MISSING_NAME = "-";
 

@@ -7,7 +7,7 @@
 // Bowling Plan", the restriction flag; then the editor's drawing and the two
 // shared drawings of a plan and a field, and a screenshot.
 #include "tests/matchday/FieldingUserKit.h"
-#include "tests/matchday/DrawLogQueries.h"
+#include "tests/common/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 #include "tests/matchday/NextDelivery.h"

@@ -6,7 +6,7 @@
 // plan list a bowling type reads, plans that cannot be shown) and his
 // statistics ("-" for each no-value mark, the yellow average); and the
 // four pictures.
-#include "tests/matchday/DrawLogQueries.h"
+#include "tests/common/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 

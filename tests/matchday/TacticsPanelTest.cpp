@@ -5,7 +5,7 @@
 // (the spin list from bowling type 5, a restricted plan red, an index that
 // names no plan), nothing while a replay shows, and the two pictures.
 #include "tests/common/FittedText.h"
-#include "tests/matchday/DrawLogQueries.h"
+#include "tests/common/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 

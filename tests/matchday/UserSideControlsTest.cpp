@@ -3,7 +3,7 @@
 // batting side changed (the user's club alone, and both sides human), after
 // a declaration, and with the widgets of the other side's controls left up
 // and clicked.
-#include "tests/matchday/DrawLogQueries.h"
+#include "tests/common/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 

@@ -25,7 +25,7 @@
 #include "world/WorldTables.h"
 
 #include "tests/common/ScreenshotPng.h"
-#include "tests/matchday/DrawLogQueries.h"
+#include "tests/common/DrawLogQueries.h"
 #include "tests/office/OfficeCareerKit.h"
 #include "tests/office/OfficePageKit.h"
 #include "tests/shell/FrameTestKit.h"

@@ -22,7 +22,7 @@
 #include "world/UserCoach.h"
 
 #include "tests/common/FrontEndRunKit.h"
-#include "tests/matchday/DrawLogQueries.h"
+#include "tests/common/DrawLogQueries.h"
 #include "tests/office/OfficePageKit.h"
 #include "tests/shell/FrameTestKit.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Questions the match-day drawing tests put to a recorded draw log: the
+// Questions the drawing tests put to a recorded draw log: the
 // calls of one kind, the text drawn at a point, the fills from a corner.
 #include "shell/platform/DrawLog.h"
 
