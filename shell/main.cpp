@@ -2,6 +2,7 @@
 // audio/ beside it); "window" as the first argument asks for a window.
 #include "screens/matchday/MatchDayScreens.h"
 #include "screens/office/OfficeScreens.h"
+#include "screens/squad/SquadScreens.h"
 #include "shell/Program.h"
 #include "shell/Screens.h"
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     // The built screens replace their placeholders when the screen table is made.
     AddScreenRegistrar(RegisterMatchDayScreens);
     AddScreenRegistrar(RegisterOfficeScreens);
+    AddScreenRegistrar(RegisterSquadScreens);
     return RunProgram(argc, argv);
 }

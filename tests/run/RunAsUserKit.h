@@ -9,6 +9,7 @@
 #include "screens/matchday/MatchDayScreens.h"
 #include "screens/office/HomePage.h"
 #include "screens/office/OfficeScreens.h"
+#include "screens/squad/SquadScreens.h"
 #include "shell/frontend/Settings.h"
 
 #include "tests/common/FrontEndRunKit.h"
@@ -45,6 +46,7 @@ protected:
         // The program's own screen libraries, as its entry adds them.
         AddScreenRegistrar(RegisterMatchDayScreens);
         AddScreenRegistrar(RegisterOfficeScreens);
+        AddScreenRegistrar(RegisterSquadScreens);
         // The documents folder is found from HOME, as for a user.
         if (const char* home = std::getenv("HOME"))
             ms_savedHome = home;

@@ -1,0 +1,20 @@
+#include "screens/squad/SquadScreens.h"
+
+#include "career/ScreenIds.h"
+#include "screens/squad/PlayerScreen.h"
+#include "shell/Game.h"
+
+void RegisterSquadScreens()
+{
+    if (!g_pGame)
+        return;
+    CScreenDesc player;
+    player.mi_id = PLAYER_SCREEN;
+    player.mi_kind = SCREEN_FRAMED;
+    player.m_enter = PlayerScreen_Enter;
+    player.m_draw = PlayerScreen_Draw;
+    player.m_handleInput = PlayerScreen_HandleInput;
+    player.m_leave = PlayerScreen_Leave;
+    player.m_rootPanel = &g_playerPagePanel;
+    g_pGame->SetScreen(player);
+}
