@@ -66,6 +66,12 @@ constexpr uint32_t INJURY_COLOUR = 0xFFC3C314u;
 // How far the details move down below a picture.
 constexpr int PHOTO_SHIFT = 135;
 
+// The widths the personal values may take.
+constexpr int LEFT_VALUE_WIDTH = 246;
+constexpr int RIGHT_VALUE_WIDTH = 205;
+// The name and the club line under it.
+constexpr int HEADER_WIDTH = 620;
+
 // A page opened from here as a plain visit.
 constexpr int32_t PLAIN_VISIT = 0;
 
@@ -460,12 +466,14 @@ void DrawPersonal(const CPlayer& p, int d)
         {"Nationality", NationalityText(p.mi_nationality), "Fielding Type", p.GetFieldingPositionText()},
         {"Other Nationality", NationalityText(p.mi_secondNationality), "Morale", p.GetMoraleText()},
     };
+    // Values from data are cut to their column: the left ones before the
+    // right labels, the right ones before the page's edge.
     int y = d + 180;
     for (const auto& row : rows) {
         Label(233, y, row.ms_left);
-        Value(400, y, row.ms_leftValue);
+        DrawWidgetTextFitted(400, y, ALIGN_LEFT, WHITE, TextFont(), LEFT_VALUE_WIDTH, row.ms_leftValue.c_str());
         Label(653, y, row.ms_right);
-        Value(810, y, row.ms_rightValue);
+        DrawWidgetTextFitted(810, y, ALIGN_LEFT, WHITE, TextFont(), RIGHT_VALUE_WIDTH, row.ms_rightValue.c_str());
         y += 20;
     }
 }
@@ -683,8 +691,8 @@ void PlayerScreen_Draw()
     }
     if (p) {
         const std::string name = Field(p->ms_firstName) + " " + Field(p->ms_surname);
-        DrawWidgetText(512, 15, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), name.c_str());
-        DrawWidgetText(512, 50, ALIGN_CENTRE, WHITE, TextFont(), ClubLine(*p).c_str());
+        DrawWidgetTextFitted(512, 15, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), HEADER_WIDTH, name.c_str());
+        DrawWidgetTextFitted(512, 50, ALIGN_CENTRE, WHITE, TextFont(), HEADER_WIDTH, ClubLine(*p).c_str());
     }
     DimWidgetRect(207, 150, 1019, 715);
     if (p)
