@@ -15,6 +15,9 @@
 #include "screens/matchday/ScorecardScreen.h"
 #include "screens/office/HomePage.h"
 #include "screens/office/TodaysScoreboardScreen.h"
+#include "screens/squad/PlayerScreen.h"
+#include "career/ShellHooks.h"
+#include "shell/gui/HotSpot.h"
 #include "world/News.h"
 
 #include "tests/common/ReportCheck.h"
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,13 +64,15 @@ protected:
 
     // The body's link words on show: the first whose link is of `kind` (and,
     // when a text is given, reads it); null when none.
-    static const CTextWord* LinkWord(int32_t kind, const char* text = nullptr)
+    // A link's id may also be asked to pass a test.
+    static const CTextWord* LinkWord(int32_t kind, const char* text = nullptr,
+                                     const std::function<bool(int32_t)>& idPasses = {})
     {
         for (const CTextWord& w : g_newsTextPanel.mv_words) {
             if (w.mi_link < 0 || static_cast<size_t>(w.mi_link) >= g_newsTextPanel.mv_links.size())
                 continue;
-            if (g_newsTextPanel.mv_links[static_cast<size_t>(w.mi_link)].mi_value1 == kind &&
-                (!text || w.ms_text == text))
+            const auto& link = g_newsTextPanel.mv_links[static_cast<size_t>(w.mi_link)];
+            if (link.mi_value1 == kind && (!text || w.ms_text == text) && (!idPasses || idPasses(link.mi_value2)))
                 return &w;
         }
         return nullptr;
@@ -74,11 +80,12 @@ protected:
 
     // "<" on the home page until the item on show has a link word of the
     // kind (at most once round the inbox); the word, or null.
-    const CTextWord* BrowseToLink(int32_t kind, const char* text = nullptr)
+    const CTextWord* BrowseToLink(int32_t kind, const char* text = nullptr,
+                                  const std::function<bool(int32_t)>& idPasses = {})
     {
         const size_t items = g_UserCoaches.front().mv_inbox.size();
         for (size_t i = 0; i <= items; ++i) {
-            if (const CTextWord* w = LinkWord(kind, text))
+            if (const CTextWord* w = LinkWord(kind, text, idPasses))
                 return w;
             if (!Usable(g_homePreviousButton))
                 return nullptr;
@@ -116,15 +123,66 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
         ASSERT_TRUE(Step("Back returns to " + Where(), Game().mi_currentScreen == MAIN_SCREEN));
 
-        const CTextWord* player = BrowseToLink(LINK_PLAYER);
-        ASSERT_TRUE(Step("an item on the home page names a player", player != nullptr));
+        // A player with a club, whose page has a club link to follow.
+        const CTextWord* player = BrowseToLink(LINK_PLAYER, nullptr, [](int32_t id) {
+            const CPlayer* p = PlayerByIndex(id);
+            return p && (FindTeam(p->mi_aprilTeam) || FindTeam(p->mi_octoberTeam));
+        });
+        ASSERT_TRUE(Step("an item on the home page names a player with a club", player != nullptr));
         const int32_t id = g_newsTextPanel.mv_links[static_cast<size_t>(player->mi_link)].mi_value2;
         const std::string name = player->ms_text;
         ClickWord(*player, name);
-        Step("\"" + name + "\" opens the page of player " + std::to_string(id) + ", " + Where(),
-             Game().mi_currentScreen == PLAYER_SCREEN && g_targetPlayerId == id);
+        ASSERT_TRUE(Step("\"" + name + "\" opens the details of player " + std::to_string(id) + ", " + Where(),
+                         Game().mi_currentScreen == PLAYER_SCREEN && g_targetPlayerId == id &&
+                             g_playerPage == PLAYERPAGE_DETAILS));
+        ASSERT_NO_FATAL_FAILURE(FollowPlayerPage());
         ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
         Step("Back returns to " + Where(), Game().mi_currentScreen == MAIN_SCREEN);
+    }
+
+    // The player's page: every tab, then his club's page and his country's
+    // page, each left again with Back to his details.
+    void FollowPlayerPage()
+    {
+        const struct {
+            PlayerTab tab;
+            int32_t page;
+            const char* name;
+        } tabs[] = {{PLAYERTAB_FORM, PLAYERPAGE_FORM, "Form"},
+                    {PLAYERTAB_CAREER_STATS, PLAYERPAGE_CAREER_STATS, "Career Stats"},
+                    {PLAYERTAB_CURRENT_STATS, PLAYERPAGE_SEASON_STATS, "Current Stats"},
+                    {PLAYERTAB_CONTRACT, PLAYERPAGE_CONTRACT, "Contract"},
+                    {PLAYERTAB_HISTORY, PLAYERPAGE_HISTORY, "History"},
+                    {PLAYERTAB_DETAILS, PLAYERPAGE_DETAILS, "Details"}};
+        Tick();
+        for (const auto& t : tabs) {
+            ASSERT_NO_FATAL_FAILURE(Click(g_playerTabs[t.tab], t.name));
+            Step(std::string("\"") + t.name + "\" shows its page, " + Where(),
+                 Game().mi_currentScreen == PLAYER_SCREEN && g_playerPage == t.page);
+        }
+        const CPlayer* p = PlayerScreen_Player();
+        ASSERT_NE(p, nullptr);
+        // The page's widgets are made again at each entry: the links are
+        // looked up when they are clicked.
+        const struct {
+            CHotSpot** link;
+            int32_t screen;
+            const int32_t* id;
+            int32_t expected;
+            const char* name;
+        } links[] = {{FindTeam(p->mi_aprilTeam) ? &g_playerAprilClubLink : &g_playerOctoberClubLink, TEAM_SCREEN,
+                      &g_teamPageId, FindTeam(p->mi_aprilTeam) ? p->mi_aprilTeam : p->mi_octoberTeam, "the club link"},
+                     {&g_playerNationalityLink, COUNTRY_SCREEN, &g_countryPageId, p->mi_nationality,
+                      "the nationality link"}};
+        for (const auto& link : links) {
+            ASSERT_NO_FATAL_FAILURE(Click(*link.link, link.name));
+            Step(std::string(link.name) + " opens " + Where() + " " + std::to_string(*link.id),
+                 Game().mi_currentScreen == link.screen && *link.id == link.expected);
+            ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
+            ASSERT_TRUE(Step("Back returns to the player's details, " + Where(),
+                             Game().mi_currentScreen == PLAYER_SCREEN && g_playerPage == PLAYERPAGE_DETAILS));
+            Tick();
+        }
     }
 };
 
