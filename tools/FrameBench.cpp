@@ -9,6 +9,9 @@
 // "frame_bench office [frames]" times the career's office pages: the home
 // page, today's fixtures and today's scoreboard (FrameBenchOffice.cpp).
 //
+// "frame_bench squad [frames]" times the player page: its Enter and each
+// page's frame (FrameBenchSquad.cpp).
+//
 // "frame_bench match [frames]" times the match screen instead, on a match
 // day of the generated world (the user's club at home, two other cup
 // matches) after 300 balls of the user's match: a frame with an event popup
@@ -320,13 +323,16 @@ int main(int argc, char** argv)
     const bool match = argc > 1 && std::string(argv[1]) == "match";
     const bool frontEnd = argc > 1 && std::string(argv[1]) == "frontend";
     const bool office = argc > 1 && std::string(argv[1]) == "office";
-    if (match || frontEnd || office) {
+    const bool squad = argc > 1 && std::string(argv[1]) == "squad";
+    if (match || frontEnd || office || squad) {
         --argc;
         ++argv;
     }
     int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
     if (office)
         return OfficeBench(frames);
+    if (squad)
+        return SquadBench(frames);
     // The shell's pictures and sounds come from the generated game folder.
     SetGameFolder(KB_GAME_DIR_PATH);
     CHeadlessGame headless;

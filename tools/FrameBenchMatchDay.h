@@ -40,3 +40,8 @@ int FrontEndBench(CHeadlessGame& headless, int frames);
 // Enter and frames) after a season's cup matches (FrameBenchOffice.cpp).
 // Makes its own headless game.
 int OfficeBench(int frames);
+
+// The player page on a career whose club has finished two matches: its
+// Enter and its builds, and each page's frame (FrameBenchSquad.cpp). Makes
+// its own headless game.
+int SquadBench(int frames);

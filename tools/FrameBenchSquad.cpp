@@ -1,0 +1,101 @@
+// "frame_bench squad [frames]": the player page on a career of the
+// generated world whose club (1101) has played two cup matches to their end
+// (the days run on with the club captained by the computer), for a player
+// who batted and bowled in them and has past seasons in the history files
+// (written by the world's own writer). Prints the CPU time of the page's
+// Enter (the averages, the form list, the history read, the picture) with
+// one past season and with twelve, its three builds alone, and each page's
+// frame.
+#include "tools/FrameBenchMatchDay.h"
+
+#include "screens/squad/PlayerScreen.h"
+#include "shell/Screens.h"
+#include "tests/squad/PlayerPageWorld.h"
+#include "world/WorldTables.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ENTER_RUNS = 50;
+
+template <class F>
+std::vector<double> TimeRuns(int runs, F&& call)
+{
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        const double start = ThreadCpuMs();
+        call();
+        times.push_back(ThreadCpuMs() - start);
+    }
+    return times;
+}
+
+void EnterBench(CGame& game, int32_t player, const char* what)
+{
+    g_targetPlayerId = player;
+    // The switch to the home page before each entry is not timed.
+    std::vector<double> own;
+    for (int r = 0; r < ENTER_RUNS; ++r) {
+        game.SwitchScreen(MAIN_SCREEN);
+        const double start = ThreadCpuMs();
+        game.SwitchScreen(PLAYER_SCREEN);
+        own.push_back(ThreadCpuMs() - start);
+    }
+    std::printf("%s: %zu form entries, %zu history lines\n", what, g_playerFormEntries.size(),
+                g_playerHistoryLines.size());
+    PrintTimes((std::string(what) + ": Enter").c_str(), own);
+    CPlayer* p = PlayerByIndex(player);
+    PrintTimes((std::string(what) + ": averages").c_str(), TimeRuns(ENTER_RUNS, [&] { p->RecomputeAverages(); }));
+    PrintTimes((std::string(what) + ": form list").c_str(),
+               TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildForm(player); }));
+    PrintTimes((std::string(what) + ": history read").c_str(),
+               TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildHistory(player); }));
+}
+
+} // namespace
+
+int SquadBench(int frames)
+{
+    playerworld::CPlayerPageWorld world;
+    if (!world.Ok()) {
+        std::fprintf(stderr, "frame_bench squad: the shell could not start\n");
+        return 1;
+    }
+    std::string why;
+    if (!world.PlayClubMatches(2, why)) {
+        std::fprintf(stderr, "frame_bench squad: %s\n", why.c_str());
+        return 1;
+    }
+    const int32_t player = world.Performer();
+    if (player < 1 || !world.WriteHistory(player, 1)) {
+        std::fprintf(stderr, "frame_bench squad: no player who batted and bowled, or no history written\n");
+        return 1;
+    }
+    CGame& game = world.Game();
+    std::printf("player %d, %zu finished matches\n", player, g_FinishedMatches.size());
+    EnterBench(game, player, "one past season");
+    if (!world.WriteHistory(player, 12)) {
+        std::fprintf(stderr, "frame_bench squad: the history could not be written\n");
+        return 1;
+    }
+    EnterBench(game, player, "twelve past seasons");
+
+    const struct {
+        int32_t page;
+        const char* name;
+    } pages[] = {{PLAYERPAGE_DETAILS, "details"},
+                 {PLAYERPAGE_FORM, "form"},
+                 {PLAYERPAGE_CAREER_STATS, "career statistics"},
+                 {PLAYERPAGE_SEASON_STATS, "season statistics"},
+                 {PLAYERPAGE_HISTORY, "history"}};
+    for (const auto& page : pages) {
+        g_playerPage = page.page;
+        if (page.page == PLAYERPAGE_HISTORY)
+            PlayerScreen_FilterHistory();
+        PrintTimes((std::string(page.name) + ": frame").c_str(), TimeFrames(game, frames));
+    }
+    return 0;
+}
