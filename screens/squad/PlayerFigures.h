@@ -2,7 +2,8 @@
 // A player's figures as the player page prints them: overs, best bowling,
 // the highest score and the derived averages with their "no value" marker.
 // The statistics pages and the history table share these so that one block
-// of counts reads the same wherever it is shown.
+// of counts reads the same wherever it is shown. Defined with the
+// statistics pages, in PlayerStats.cpp.
 #include <cstdint>
 #include <string>
 

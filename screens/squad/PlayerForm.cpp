@@ -218,10 +218,13 @@ void PlayerScreen_DrawForm()
     pf::DrawHeadings(pf::BOWLING_HEADINGS, 450);
 
     // Rows are counted by kind; only the first ten of each are drawn, and
-    // a row whose match has gone takes no place.
+    // a row whose match has gone takes no place. Once both kinds are full
+    // the rest need not be looked up.
     int innings = 0;
     int spells = 0;
     for (const CFormEntry& entry : g_playerFormEntries) {
+        if (innings >= pf::ROWS_SHOWN && spells >= pf::ROWS_SHOWN)
+            break;
         const CMatch* m = FindFinishedMatch(entry.mi_matchId);
         if (!m || entry.mi_innings < 0 || entry.mi_innings >= INNINGS_SLOTS || !IsSideIndex(entry.mi_line))
             continue;

@@ -151,7 +151,10 @@ std::string BestMatch(const CPlayerStats& s)
 }
 std::string HaulsFirst(const CPlayerStats& s) { return Count(s.mi_haulsFirst); }
 std::string HaulsSecond(const CPlayerStats& s) { return Count(s.mi_haulsSecond); }
-std::string StrikeRate(const CPlayerStats& s) { return PlayerFigures::Average(s.mf_ballsPerWicket, NO_BOWLING_AVERAGE); }
+std::string StrikeRate(const CPlayerStats& s)
+{
+    return PlayerFigures::Average(s.mf_ballsPerWicket, NO_BOWLING_AVERAGE);
+}
 std::string Economy(const CPlayerStats& s) { return PlayerFigures::Average(s.md_economy, NO_ECONOMY); }
 
 constexpr CStatsColumn BATTING[] = {

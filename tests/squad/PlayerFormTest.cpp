@@ -6,6 +6,7 @@
 #include "tests/squad/PlayerPageKit.h"
 #include "tests/squad/PlayerPageWorld.h"
 
+#include "career/MatchList.h"
 #include "engine/Innings.h"
 #include "engine/Match.h"
 #include "shell/Game.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -396,6 +398,71 @@ TEST_F(PlayerFormTest, ARowWhoseMatchHasGoneIsLeftOut)
     log = DrawPage();
     EXPECT_EQ(TextAt(log, 612, 260), "Player hasn't batted yet this season");
     EXPECT_TRUE(RowIcons(log).empty());
+}
+
+// A club's real matches played by the engine: the form list holds the
+// performer's innings and spells of the club's finished matches, and they
+// add up to his current first-class season (the cup is first-class): as
+// many innings, the same runs, balls and wickets. The page is kept as a
+// picture.
+TEST(PlayerFormRealTest, TheFormAddsUpToTheSeasonsFigures)
+{
+    playerworld::CPlayerPageWorld world;
+    ASSERT_TRUE(world.Ok());
+    std::string why;
+    ASSERT_TRUE(world.PlayClubMatches(2, why)) << why;
+    const int32_t performer = world.Performer();
+    ASSERT_GE(performer, 1);
+    g_targetPlayerId = performer;
+    world.Game().SwitchScreen(PLAYER_SCREEN);
+    ASSERT_EQ(world.Game().mi_currentScreen, PLAYER_SCREEN);
+    const CButton* tab = g_playerTabs[PLAYERTAB_FORM];
+    ASSERT_NE(tab, nullptr);
+    frametest::MouseTick(world.Career().Headless(), tab->mi_x + 50, tab->mi_y + 16, false);
+    frametest::Click(world.Career().Headless(), tab->mi_x + 50, tab->mi_y + 16);
+    ASSERT_EQ(g_playerPage, PLAYERPAGE_FORM);
+
+    int innings = 0;
+    int64_t runs = 0;
+    int64_t balls = 0;
+    int64_t wickets = 0;
+    int32_t previousId = INT32_MAX;
+    for (const CFormEntry& e : g_playerFormEntries) {
+        EXPECT_LE(e.mi_matchId, previousId);
+        previousId = e.mi_matchId;
+        const CMatch* m = FindFinishedMatch(e.mi_matchId);
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->mi_homeId == playerworld::CAREER_CLUB || m->mi_awayId == playerworld::CAREER_CLUB);
+        const CInnings& in = m->m_innings[e.mi_innings];
+        if (e.mi_kind == FORM_BATTING) {
+            ASSERT_EQ(in.m_batting[e.mi_line].mi_player, performer);
+            ++innings;
+            runs += in.m_batting[e.mi_line].GetRuns();
+        } else {
+            ASSERT_EQ(in.m_bowling[e.mi_line].mi_player, performer);
+            balls += in.m_bowling[e.mi_line].mi_balls;
+            wickets += in.m_bowling[e.mi_line].mi_wickets;
+        }
+    }
+    const CPlayerStats& season = PlayerByIndex(performer)->m_stats[STATS_SEASON_FIRST_CLASS];
+    EXPECT_EQ(innings, season.mi_innings);
+    EXPECT_EQ(runs, season.mi_runs);
+    EXPECT_EQ(balls, season.mi_ballsBowled);
+    EXPECT_EQ(wickets, season.mi_wickets);
+
+    std::vector<CWidgetDrawCall> log;
+    g_widgetDrawLog = &log;
+    PlayerScreen_Draw();
+    g_widgetDrawLog = nullptr;
+    ASSERT_GE(innings, 1);
+    EXPECT_NE(TextAt(log, 650, 200), "<none>");
+    EXPECT_NE(TextAt(log, 650, 470), "<none>");
+    EXPECT_EQ(TextAt(log, 530, 200), "KCup");
+    EXPECT_NE(TextAt(log, 350, 200).find("nsw"), std::string::npos);
+
+    world.Game().Render();
+    std::filesystem::create_directories(KB_SCREENSHOT_DIR);
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), std::string(KB_SCREENSHOT_DIR) + "/player_form.png"));
 }
 
 } // namespace playerformtest

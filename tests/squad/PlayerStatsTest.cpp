@@ -8,6 +8,8 @@
 #include "tests/squad/PlayerPageKit.h"
 #include "tests/squad/PlayerPageWorld.h"
 
+#include "career/MatchList.h"
+#include "engine/Match.h"
 #include "screens/squad/PlayerFigures.h"
 #include "shell/Game.h"
 #include "shell/gui/Button.h"
@@ -343,6 +345,69 @@ TEST(PlayerFiguresTest, FigureTextsAtTheirEdges)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, c.expected);
+}
+
+// A club's real matches played by the engine: the current-season page
+// shows the first-class season block the matches filled (the cup is
+// first-class), its runs and wickets those of the form page's rows; the
+// career page holds at least the season. Both pages are kept as pictures.
+TEST(PlayerStatsRealTest, TheSeasonPageShowsWhatTheMatchesBooked)
+{
+    playerworld::CPlayerPageWorld world;
+    ASSERT_TRUE(world.Ok());
+    std::string why;
+    ASSERT_TRUE(world.PlayClubMatches(2, why)) << why;
+    const int32_t performer = world.Performer();
+    ASSERT_GE(performer, 1);
+    g_targetPlayerId = performer;
+    world.Game().SwitchScreen(PLAYER_SCREEN);
+    ASSERT_EQ(world.Game().mi_currentScreen, PLAYER_SCREEN);
+
+    // His runs and wickets as the form page finds them in the scorecards.
+    int64_t runs = 0;
+    int64_t wickets = 0;
+    for (const CFormEntry& e : g_playerFormEntries) {
+        const CMatch* m = FindFinishedMatch(e.mi_matchId);
+        ASSERT_NE(m, nullptr);
+        if (e.mi_kind == FORM_BATTING)
+            runs += m->m_innings[e.mi_innings].m_batting[e.mi_line].GetRuns();
+        else
+            wickets += m->m_innings[e.mi_innings].m_bowling[e.mi_line].mi_wickets;
+    }
+    ASSERT_GT(wickets + runs, 0);
+
+    const struct {
+        PlayerTab tab;
+        int32_t page;
+        const char* screenshot;
+    } pages[] = {{PLAYERTAB_CURRENT_STATS, PLAYERPAGE_SEASON_STATS, "player_season_stats"},
+                 {PLAYERTAB_CAREER_STATS, PLAYERPAGE_CAREER_STATS, "player_career_stats"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.screenshot);
+        const CButton* tab = g_playerTabs[page.tab];
+        ASSERT_NE(tab, nullptr);
+        frametest::MouseTick(world.Career().Headless(), tab->mi_x + 50, tab->mi_y + 16, false);
+        frametest::Click(world.Career().Headless(), tab->mi_x + 50, tab->mi_y + 16);
+        ASSERT_EQ(g_playerPage, page.page);
+        std::vector<CWidgetDrawCall> log;
+        g_widgetDrawLog = &log;
+        PlayerScreen_Draw();
+        g_widgetDrawLog = nullptr;
+        const auto batting = FiguresOf(log, PANEL_Y[0] + BATTING_HEADINGS, PANEL_Y[0] + BATTING_VALUES);
+        const auto bowling = FiguresOf(log, PANEL_Y[0] + BOWLING_HEADINGS, PANEL_Y[0] + BOWLING_VALUES);
+        if (page.page == PLAYERPAGE_SEASON_STATS) {
+            EXPECT_EQ(batting.at("Mat").ms_value, "2");
+            EXPECT_EQ(batting.at("Runs").ms_value, std::to_string(runs));
+            EXPECT_EQ(bowling.at("Wi").ms_value, std::to_string(wickets));
+        } else {
+            EXPECT_GE(std::stoll(batting.at("Runs").ms_value), runs);
+            EXPECT_GE(std::stoll(bowling.at("Wi").ms_value), wickets);
+        }
+        world.Game().Render();
+        std::filesystem::create_directories(KB_SCREENSHOT_DIR);
+        EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(),
+                                    std::string(KB_SCREENSHOT_DIR) + "/" + page.screenshot + ".png"));
+    }
 }
 
 } // namespace playerstatstest
