@@ -44,7 +44,7 @@ constexpr int ROW_STEP = 20;
 constexpr int BATTING_TOP = 200;
 constexpr int BOWLING_TOP = 470;
 
-// The competition column's special ids.
+// The id ranges the competition column tells apart.
 constexpr int32_t FIRST_SERIES_ID = 600;
 constexpr int32_t FIRST_GROUP_TOURNAMENT_ID = 505;
 constexpr int32_t LAST_GROUP_TOURNAMENT_ID = 549;
