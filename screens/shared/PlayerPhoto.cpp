@@ -1,5 +1,7 @@
 #include "screens/shared/PlayerPhoto.h"
 
+#include "screens/shared/ScreenKit.h"
+
 #include "shell/frontend/ResourceList.h"
 #include "shell/frontend/Resources.h"
 #include "shell/platform/Sprite.h"
@@ -8,17 +10,6 @@
 
 #include <cstdio>
 #include <cstring>
-
-namespace playerphoto {
-
-// A fixed-size name field up to its first zero, never past its end.
-template <size_t N>
-std::string NameText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-} // namespace playerphoto
 
 bool IsPhotoNameText(const char* text, size_t size)
 {
@@ -39,14 +30,14 @@ bool IsPhotoNameText(const char* text, size_t size)
 
 std::string PlayerPhotoPath(int playerIndex)
 {
-    using playerphoto::NameText;
+    using screenkit::FieldText;
     const CPlayer* p = PlayerByIndex(playerIndex);
     if (!p || !IsPhotoNameText(p->ms_firstName, sizeof p->ms_firstName) ||
         !IsPhotoNameText(p->ms_surname, sizeof p->ms_surname))
         return std::string();
     char name[160];
     std::snprintf(name, sizeof name, "%s/%s %s %d %d %d.bmp", res::PLAYER_PICTURE_FOLDER,
-                  NameText(p->ms_firstName).c_str(), NameText(p->ms_surname).c_str(), p->mi_birthDay,
+                  FieldText(p->ms_firstName).c_str(), FieldText(p->ms_surname).c_str(), p->mi_birthDay,
                   p->mi_birthMonth, p->mi_birthYear);
     return name;
 }

@@ -2,7 +2,10 @@
 // What the career's pages share: the coach they serve, the shell's fonts by
 // what the pages use them for, the taking of a click, names looked up by id
 // with a stand-in for a missing record, and the next fixture of a side.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 class CFont;
 class CWidget;
@@ -32,6 +35,14 @@ bool Clicked(CWidget* w);
 // nothing drawn for a number past the list, though the draw log still
 // names it, and nothing at all for a negative number.
 void DrawLoadedPicture(int picture, int x, int y);
+
+// A fixed-size name field of a record as a string: up to its first zero,
+// never past its end (a saved game may leave it unterminated).
+template <size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
 
 // What a page draws for a record it cannot find.
 constexpr const char* MISSING_NAME = "-";

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace PlayerFigures {
+namespace playerfigures {
 
 // What is printed for an average that has no value, or for best figures
 // without a wicket.
@@ -30,4 +30,4 @@ std::string HighScore(int32_t runs, uint8_t notOut);
 std::string Average(float value, float marker);
 std::string Average(double value, double marker);
 
-} // namespace PlayerFigures
+} // namespace playerfigures

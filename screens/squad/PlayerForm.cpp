@@ -49,24 +49,16 @@ constexpr int32_t FIRST_SERIES_ID = 600;
 constexpr int32_t FIRST_GROUP_TOURNAMENT_ID = 505;
 constexpr int32_t LAST_GROUP_TOURNAMENT_ID = 549;
 
-// A fixed-size name field as a string: up to its first zero, never past
-// its end.
-template <size_t N>
-std::string Field(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
 std::string ClubShortName(int32_t id)
 {
     const CTeam* club = id >= 1 ? FindTeam(id) : nullptr;
-    return club ? Field(club->ms_shortName) : std::string(screenkit::MISSING_NAME);
+    return club ? screenkit::FieldText(club->ms_shortName) : std::string(screenkit::MISSING_NAME);
 }
 
 std::string NationShortName(int32_t id)
 {
     const CCountry* nation = id >= 1 ? FindCountry(id) : nullptr;
-    return nation ? Field(nation->ms_shortName) : std::string(screenkit::MISSING_NAME);
+    return nation ? screenkit::FieldText(nation->ms_shortName) : std::string(screenkit::MISSING_NAME);
 }
 
 // "home v away" by short names; empty for sides of a kind the page does
@@ -98,7 +90,7 @@ std::string CompetitionText(int32_t id)
         return id % 2 != 0 ? "Test" : "ODI";
     if (id < COMPID_TEST_RANKING || (id >= FIRST_GROUP_TOURNAMENT_ID && id <= LAST_GROUP_TOURNAMENT_ID)) {
         const CCompetition* competition = id >= 1 ? FindCompetition(id) : nullptr;
-        return competition ? Field(competition->ms_shortName) : std::string(screenkit::MISSING_NAME);
+        return competition ? screenkit::FieldText(competition->ms_shortName) : std::string(screenkit::MISSING_NAME);
     }
     return std::string();
 }

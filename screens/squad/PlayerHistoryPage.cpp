@@ -4,6 +4,8 @@
 // current one from his four season blocks.
 #include "screens/squad/PlayerScreen.h"
 
+#include "screens/squad/PlayerFigures.h"
+
 #include "career/SaveSeam.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/gui/DropDown.h"
@@ -134,36 +136,19 @@ struct CFigure {
 
 CFigure Count(int32_t value) { return {std::to_string(value), WHITE}; }
 
-// A derived value: two decimals in yellow, or "-" in white at its
+// A derived value: two decimals in `colour`, or "-" in white at its
 // no-value marker.
-CFigure Average(double value, double marker, uint32_t colour)
+template <class T>
+CFigure Average(T value, T marker, uint32_t colour)
 {
-    if (value == marker)
-        return {screenkit::MISSING_NAME, WHITE};
-    char text[32];
-    std::snprintf(text, sizeof text, "%1.2f", value);
-    return {text, colour};
+    return {playerfigures::Average(value, marker), value == marker ? WHITE : colour};
 }
 
-CFigure HighScore(const CPlayerStats& s)
-{
-    return {std::to_string(s.mi_highScore) + (s.mb_highScoreNotOut ? "*" : ""), WHITE};
-}
-
-CFigure Overs(const CPlayerStats& s)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%d.%d", s.GetOvers(), s.GetOddBalls());
-    return {text, WHITE};
-}
-
+CFigure HighScore(const CPlayerStats& s) { return {playerfigures::HighScore(s.mi_highScore, s.mb_highScoreNotOut), WHITE}; }
+CFigure Overs(const CPlayerStats& s) { return {playerfigures::Overs(s.mi_ballsBowled), WHITE}; }
 CFigure BestBowling(const CPlayerStats& s)
 {
-    if (s.mi_bestInningsWickets < 1)
-        return {screenkit::MISSING_NAME, WHITE};
-    char text[32];
-    std::snprintf(text, sizeof text, "%d-%d", s.mi_bestInningsWickets, s.mi_bestInningsRuns);
-    return {text, WHITE};
+    return {playerfigures::BestFigures(s.mi_bestInningsWickets, s.mi_bestInningsRuns), WHITE};
 }
 
 // A season's name, "-" when no season has the id.
@@ -172,7 +157,7 @@ std::string SeasonName(int32_t id)
     const CSeason* season = FindSeason(id);
     if (!season)
         return screenkit::MISSING_NAME;
-    return std::string(season->ms_name, strnlen(season->ms_name, sizeof season->ms_name));
+    return screenkit::FieldText(season->ms_name);
 }
 
 // ------------------------------------------------------------ drawing

@@ -72,6 +72,9 @@ constexpr int RIGHT_VALUE_WIDTH = 205;
 // The name and the club line under it.
 constexpr int HEADER_WIDTH = 620;
 
+// The history's drop-down.
+constexpr int HISTORY_CHOICE_WIDTH = 170;
+
 // A page opened from here as a plain visit.
 constexpr int32_t PLAIN_VISIT = 0;
 
@@ -109,14 +112,6 @@ constexpr CLinkPlace NATIONALITY_LINK = {398, 258, 248};
 constexpr CLinkPlace SECOND_NATIONALITY_LINK = {398, 278, 248};
 constexpr int LINK_HEIGHT = 19;
 
-// A fixed-size name field as a string: up to its first zero, never past
-// its end.
-template <size_t N>
-std::string Field(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
 // The records the player's ids name, or null when an id names nothing.
 const CTeam* Club(int32_t id) { return id >= 1 ? FindTeam(id) : nullptr; }
 const CCountry* Nation(int32_t id) { return id >= 1 ? FindCountry(id) : nullptr; }
@@ -124,20 +119,20 @@ const CCountry* Nation(int32_t id) { return id >= 1 ? FindCountry(id) : nullptr;
 std::string ClubText(int32_t id)
 {
     const CTeam* club = Club(id);
-    return club ? Field(club->ms_name) : std::string(screenkit::MISSING_NAME);
+    return club ? screenkit::FieldText(club->ms_name) : std::string(screenkit::MISSING_NAME);
 }
 
 // A nationality as a person's (the country's second name), or "-".
 std::string NationalityText(int32_t id)
 {
     const CCountry* nation = Nation(id);
-    return nation ? Field(nation->ms_secondName) : std::string(screenkit::MISSING_NAME);
+    return nation ? screenkit::FieldText(nation->ms_secondName) : std::string(screenkit::MISSING_NAME);
 }
 
 std::string NationText(int32_t id)
 {
     const CCountry* nation = Nation(id);
-    return nation ? Field(nation->ms_name) : std::string(screenkit::MISSING_NAME);
+    return nation ? screenkit::FieldText(nation->ms_name) : std::string(screenkit::MISSING_NAME);
 }
 
 void Text(int x, int y, uint32_t colour, CFont* font, const std::string& text)
@@ -307,8 +302,9 @@ void CreateWidgets(bool series)
         g_playerPagePanel.AddWidget(link);
     ShowLinks();
 
+    // Wide enough for its longest row beside the arrow in the game's font.
     g_playerHistoryChoice = new CDropDown();
-    g_playerHistoryChoice->SetRect(800, 125, 150, 25);
+    g_playerHistoryChoice->SetRect(800, 125, HISTORY_CHOICE_WIDTH, 25);
     g_playerHistoryChoice->SetCaption("First Class Batting");
     g_playerHistoryChoice->SetHint("Select data to view");
     PlayerScreen_AddHistoryChoices(*g_playerHistoryChoice);
@@ -353,7 +349,7 @@ const char* CurrentSeasonTitle()
     static char title[64];
     const CSeason* season = g_pCalendar ? FindSeason(g_pCalendar->m_date.mi_seasonId) : nullptr;
     std::snprintf(title, sizeof title, "Current Season: %s",
-                  season ? Field(season->ms_name).c_str() : screenkit::MISSING_NAME);
+                  season ? screenkit::FieldText(season->ms_name).c_str() : screenkit::MISSING_NAME);
     return title;
 }
 
@@ -459,9 +455,9 @@ void DrawPersonal(const CPlayer& p, int d)
         const char* ms_right;
         std::string ms_rightValue;
     } rows[] = {
-        {"First Name", Field(p.ms_firstName), "Club (SH)", ClubText(p.mi_octoberTeam)},
-        {"Initials", Field(p.ms_initials), "Club (NH)", ClubText(p.mi_aprilTeam)},
-        {"Surname", Field(p.ms_surname), "Batting Type", p.GetBattingHandAbbrev()},
+        {"First Name", screenkit::FieldText(p.ms_firstName), "Club (SH)", ClubText(p.mi_octoberTeam)},
+        {"Initials", screenkit::FieldText(p.ms_initials), "Club (NH)", ClubText(p.mi_aprilTeam)},
+        {"Surname", screenkit::FieldText(p.ms_surname), "Batting Type", p.GetBattingHandAbbrev()},
         {"Date of Birth (Age)", BirthText(p), "Bowling Classification", p.GetBowlingStyleText()},
         {"Nationality", NationalityText(p.mi_nationality), "Fielding Type", p.GetFieldingPositionText()},
         {"Other Nationality", NationalityText(p.mi_secondNationality), "Morale", p.GetMoraleText()},
@@ -574,7 +570,7 @@ void DrawAvailability(const CPlayer& p)
     if (p.mb_injured == 1) {
         const CInjuryType* injury = FindInjuryType(p.mi_injuryTypeId);
         std::snprintf(text, sizeof text, "Out for %s with %s", p.GetInjuryDurationText(),
-                      injury ? Field(injury->ms_name).c_str() : screenkit::MISSING_NAME);
+                      injury ? screenkit::FieldText(injury->ms_name).c_str() : screenkit::MISSING_NAME);
         Text(x, y0 + 40, INJURY_COLOUR, TextFont(), text);
     } else {
         std::snprintf(text, sizeof text, "%d per cent fit", static_cast<int>(p.mf_fitness));
@@ -597,11 +593,11 @@ std::string ClubLine(const CPlayer& p)
     const CTeam* april = Club(p.mi_aprilTeam);
     const CTeam* october = Club(p.mi_octoberTeam);
     if (april && october)
-        return Field(april->ms_name) + " & " + Field(october->ms_name);
+        return screenkit::FieldText(april->ms_name) + " & " + screenkit::FieldText(october->ms_name);
     if (april)
-        return Field(april->ms_name);
+        return screenkit::FieldText(april->ms_name);
     if (october)
-        return Field(october->ms_name);
+        return screenkit::FieldText(october->ms_name);
     return "Free agent";
 }
 
@@ -690,7 +686,7 @@ void PlayerScreen_Draw()
         DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), FormatClockTime(g_pCalendar->m_date));
     }
     if (p) {
-        const std::string name = Field(p->ms_firstName) + " " + Field(p->ms_surname);
+        const std::string name = screenkit::FieldText(p->ms_firstName) + " " + screenkit::FieldText(p->ms_surname);
         DrawWidgetTextFitted(512, 15, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), HEADER_WIDTH, name.c_str());
         DrawWidgetTextFitted(512, 50, ALIGN_CENTRE, WHITE, TextFont(), HEADER_WIDTH, ClubLine(*p).c_str());
     }

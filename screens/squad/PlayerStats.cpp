@@ -45,7 +45,7 @@ std::string Printed(const char* format, ...)
 
 } // namespace figuretext
 
-std::string PlayerFigures::Overs(int32_t balls)
+std::string playerfigures::Overs(int32_t balls)
 {
     using figuretext::Printed;
     // Wide, so that the sign of the smallest count can be taken off.
@@ -55,24 +55,24 @@ std::string PlayerFigures::Overs(int32_t balls)
                    static_cast<long long>(magnitude % 6));
 }
 
-std::string PlayerFigures::BestFigures(int32_t wickets, int32_t runs)
+std::string playerfigures::BestFigures(int32_t wickets, int32_t runs)
 {
     if (wickets < 1)
         return NO_VALUE;
     return figuretext::Printed("%d-%d", wickets, runs);
 }
 
-std::string PlayerFigures::HighScore(int32_t runs, uint8_t notOut)
+std::string playerfigures::HighScore(int32_t runs, uint8_t notOut)
 {
     return figuretext::Printed(notOut == 1 ? "%d*" : "%d", runs);
 }
 
-std::string PlayerFigures::Average(float value, float marker)
+std::string playerfigures::Average(float value, float marker)
 {
     return Average(static_cast<double>(value), static_cast<double>(marker));
 }
 
-std::string PlayerFigures::Average(double value, double marker)
+std::string playerfigures::Average(double value, double marker)
 {
     if (value == marker)
         return NO_VALUE;
@@ -123,39 +123,39 @@ std::string Matches(const CPlayerStats& s) { return Count(s.mi_matches); }
 std::string Innings(const CPlayerStats& s) { return Count(s.mi_innings); }
 std::string NotOuts(const CPlayerStats& s) { return Count(s.mi_notOuts); }
 std::string Runs(const CPlayerStats& s) { return Count(s.mi_runs); }
-std::string HighScore(const CPlayerStats& s) { return PlayerFigures::HighScore(s.mi_highScore, s.mb_highScoreNotOut); }
+std::string HighScore(const CPlayerStats& s) { return playerfigures::HighScore(s.mi_highScore, s.mb_highScoreNotOut); }
 std::string BattingAverage(const CPlayerStats& s)
 {
-    return PlayerFigures::Average(s.mf_battingAverage, NO_BATTING_AVERAGE);
+    return playerfigures::Average(s.mf_battingAverage, NO_BATTING_AVERAGE);
 }
 std::string Hundreds(const CPlayerStats& s) { return Count(s.mi_hundreds); }
 std::string Fifties(const CPlayerStats& s) { return Count(s.mi_fifties); }
 std::string Catches(const CPlayerStats& s) { return Count(s.mi_catches); }
 std::string Stumpings(const CPlayerStats& s) { return Count(s.mi_stumpings); }
 
-std::string Overs(const CPlayerStats& s) { return PlayerFigures::Overs(s.mi_ballsBowled); }
+std::string Overs(const CPlayerStats& s) { return playerfigures::Overs(s.mi_ballsBowled); }
 std::string Maidens(const CPlayerStats& s) { return Count(s.mi_maidens); }
 std::string RunsConceded(const CPlayerStats& s) { return Count(s.mi_runsConceded); }
 std::string Wickets(const CPlayerStats& s) { return Count(s.mi_wickets); }
 std::string BowlingAverage(const CPlayerStats& s)
 {
-    return PlayerFigures::Average(s.mf_bowlingAverage, NO_BOWLING_AVERAGE);
+    return playerfigures::Average(s.mf_bowlingAverage, NO_BOWLING_AVERAGE);
 }
 std::string BestInnings(const CPlayerStats& s)
 {
-    return PlayerFigures::BestFigures(s.mi_bestInningsWickets, s.mi_bestInningsRuns);
+    return playerfigures::BestFigures(s.mi_bestInningsWickets, s.mi_bestInningsRuns);
 }
 std::string BestMatch(const CPlayerStats& s)
 {
-    return PlayerFigures::BestFigures(s.mi_bestMatchWickets, s.mi_bestMatchRuns);
+    return playerfigures::BestFigures(s.mi_bestMatchWickets, s.mi_bestMatchRuns);
 }
 std::string HaulsFirst(const CPlayerStats& s) { return Count(s.mi_haulsFirst); }
 std::string HaulsSecond(const CPlayerStats& s) { return Count(s.mi_haulsSecond); }
 std::string StrikeRate(const CPlayerStats& s)
 {
-    return PlayerFigures::Average(s.mf_ballsPerWicket, NO_BOWLING_AVERAGE);
+    return playerfigures::Average(s.mf_ballsPerWicket, NO_BOWLING_AVERAGE);
 }
-std::string Economy(const CPlayerStats& s) { return PlayerFigures::Average(s.md_economy, NO_ECONOMY); }
+std::string Economy(const CPlayerStats& s) { return playerfigures::Average(s.md_economy, NO_ECONOMY); }
 
 constexpr CStatsColumn BATTING[] = {
     {"Mat", 430, Matches, false},   {"Inn", 480, Innings, false},         {"NO's", 530, NotOuts, false},

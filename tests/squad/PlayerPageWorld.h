@@ -161,9 +161,10 @@ public:
             return false;
         std::vector<CPlayerHistoryEntry> lines;
         const int32_t current = Calendar().m_date.mi_seasonId;
+        const int32_t club = p->mi_aprilTeam >= 1 ? p->mi_aprilTeam : p->mi_octoberTeam;
         for (int s = seasons; s >= 1; --s) {
-            lines.push_back(PastSeason(player, current - s, 3, p->mi_aprilTeam, 300 + 10 * s));
-            lines.push_back(PastSeason(player, current - s, 4, p->mi_aprilTeam, 200 + 10 * s));
+            lines.push_back(PastSeason(player, current - s, 3, club, 300 + 10 * s));
+            lines.push_back(PastSeason(player, current - s, 4, club, 200 + 10 * s));
         }
         return WritePlayerHistoryFiles(m_saves.string(), lines);
     }

@@ -320,7 +320,7 @@ TEST_F(PlayerStatsTest, NoPlayerDrawsNothing)
 // a value far from its marker prints whole.
 TEST(PlayerFiguresTest, FigureTextsAtTheirEdges)
 {
-    using namespace PlayerFigures;
+    using namespace playerfigures;
     constexpr int32_t LOWEST = std::numeric_limits<int32_t>::min();
     const struct {
         std::string text;
