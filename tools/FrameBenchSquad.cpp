@@ -13,6 +13,7 @@
 #include "tests/squad/PlayerPageWorld.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@
 namespace {
 
 constexpr int ENTER_RUNS = 50;
+
+// The median and slowest of repeated calls.
+void PrintRuns(const std::string& what, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("%s: median %.3f ms, slowest %.3f ms (%zu runs)\n", what.c_str(), times[times.size() / 2],
+                times.back(), times.size());
+}
 
 template <class F>
 std::vector<double> TimeRuns(int runs, F&& call)
@@ -46,13 +55,11 @@ void EnterBench(CGame& game, int32_t player, const char* what)
     }
     std::printf("%s: %zu form entries, %zu history lines\n", what, g_playerFormEntries.size(),
                 g_playerHistoryLines.size());
-    PrintTimes((std::string(what) + ": Enter").c_str(), own);
+    PrintRuns(std::string(what) + ": Enter", own);
     CPlayer* p = PlayerByIndex(player);
-    PrintTimes((std::string(what) + ": averages").c_str(), TimeRuns(ENTER_RUNS, [&] { p->RecomputeAverages(); }));
-    PrintTimes((std::string(what) + ": form list").c_str(),
-               TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildForm(player); }));
-    PrintTimes((std::string(what) + ": history read").c_str(),
-               TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildHistory(player); }));
+    PrintRuns(std::string(what) + ": averages", TimeRuns(ENTER_RUNS, [&] { p->RecomputeAverages(); }));
+    PrintRuns(std::string(what) + ": form list", TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildForm(player); }));
+    PrintRuns(std::string(what) + ": history read", TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildHistory(player); }));
 }
 
 } // namespace
@@ -65,13 +72,13 @@ int SquadBench(int frames)
         return 1;
     }
     std::string why;
-    if (!world.PlayClubMatches(2, why)) {
+    const int32_t player = world.PlayForPerformer(2, why);
+    if (player < 1) {
         std::fprintf(stderr, "frame_bench squad: %s\n", why.c_str());
         return 1;
     }
-    const int32_t player = world.Performer();
-    if (player < 1 || !world.WriteHistory(player, 1)) {
-        std::fprintf(stderr, "frame_bench squad: no player who batted and bowled, or no history written\n");
+    if (!world.WriteHistory(player, 1)) {
+        std::fprintf(stderr, "frame_bench squad: the history could not be written\n");
         return 1;
     }
     CGame& game = world.Game();

@@ -7,6 +7,7 @@
 #include "screens/matchday/InfoViews.h"
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/SituationPanel.h"
+#include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
 #include "shell/gui/ListRow.h"
 #include "shell/gui/Widget.h"
@@ -50,16 +51,7 @@ void Border(int x1, int y1, int x2, int y2)
 
 const CPlayer& Player(int playerIndex) { return PlayerOrBlank(playerIndex); }
 
-// "%d.%d" overs and balls, or "%d" for whole overs.
-std::string OversText(int balls)
-{
-    char text[32];
-    if (balls % 6 == 0)
-        std::snprintf(text, sizeof text, "%d", balls / 6);
-    else
-        std::snprintf(text, sizeof text, "%d.%d", balls / 6, balls % 6);
-    return text;
-}
+using screenkit::OversText;
 
 // ------------------------------------------------------------ score line
 

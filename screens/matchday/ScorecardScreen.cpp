@@ -11,6 +11,7 @@
 #include "screens/matchday/MatchText.h"
 #include "screens/matchday/SituationPanel.h"
 #include "screens/matchday/WidgetClicks.h"
+#include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/MessageBox.h"
@@ -126,16 +127,7 @@ void DrawPicture(const CSprite* sprite, int x, int y)
         g_pSystem->DrawSprite(sprite, x, y);
 }
 
-// "%d.%d" for an unfinished over, "%d" for whole overs.
-std::string OversText(int balls)
-{
-    char text[32];
-    if (balls % 6 == 0)
-        std::snprintf(text, sizeof text, "%d", balls / 6);
-    else
-        std::snprintf(text, sizeof text, "%d.%d", balls / 6, balls % 6);
-    return text;
-}
+using screenkit::OversText;
 
 // ----------------------------------------------------------- widgets
 

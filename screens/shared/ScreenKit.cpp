@@ -9,6 +9,8 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include <cstdio>
+
 namespace screenkit {
 
 CUserCoach* ServedCoach()
@@ -43,6 +45,16 @@ void DrawLoadedPicture(int picture, int x, int y)
     if (g_pGame && static_cast<size_t>(picture) < g_pGame->mv_loadedSprites.size())
         sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(picture)].get();
     g_pSystem->DrawSprite(sprite, x, y, picture);
+}
+
+std::string OversText(int balls)
+{
+    char text[32];
+    if (balls % 6 == 0)
+        std::snprintf(text, sizeof text, "%d", balls / 6);
+    else
+        std::snprintf(text, sizeof text, "%d.%d", balls / 6, balls % 6);
+    return text;
 }
 
 const char* ClubName(int32_t clubId)

@@ -44,6 +44,10 @@ std::string FieldText(const char (&field)[N])
     return std::string(field, strnlen(field, N));
 }
 
+// Balls as a bowler's overs on a scorecard: "%d" for whole overs ("2" for
+// 12 balls), else "%d.%d" ("2.1" for 13).
+std::string OversText(int balls);
+
 // What a page draws for a record it cannot find.
 constexpr const char* MISSING_NAME = "-";
 

@@ -95,17 +95,6 @@ std::string CompetitionText(int32_t id)
     return std::string();
 }
 
-// A spell's overs: whole overs alone ("2" for 12 balls), else "2.1".
-std::string SpellOvers(int32_t balls)
-{
-    char text[32];
-    if (balls % 6 == 0)
-        std::snprintf(text, sizeof text, "%d", balls / 6);
-    else
-        std::snprintf(text, sizeof text, "%d.%d", balls / 6, balls % 6);
-    return text;
-}
-
 void Text(int x, int y, uint32_t colour, const std::string& text)
 {
     if (!text.empty())
@@ -161,7 +150,7 @@ void DrawInnings(int y, const CMatch& m, const CBattingLine& line)
 void DrawSpell(int y, const CMatch& m, const CBowlingLine& line)
 {
     DrawRowStart(y, BALL_ICON, m);
-    Text(650, y, WHITE, SpellOvers(line.mi_balls));
+    Text(650, y, WHITE, screenkit::OversText(line.mi_balls));
     Number(700, y, WHITE, line.mi_maidens);
     Number(750, y, WHITE, line.mi_runs);
     Number(800, y, YELLOW, line.mi_wickets);

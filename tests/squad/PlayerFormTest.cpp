@@ -408,13 +408,10 @@ TEST_F(PlayerFormTest, ARowWhoseMatchHasGoneIsLeftOut)
 TEST(PlayerFormRealTest, TheFormAddsUpToTheSeasonsFigures)
 {
     playerworld::CPlayerPageWorld world;
-    ASSERT_TRUE(world.Ok());
     std::string why;
-    ASSERT_TRUE(world.PlayClubMatches(2, why)) << why;
-    const int32_t performer = world.Performer();
-    ASSERT_GE(performer, 1);
-    g_targetPlayerId = performer;
-    world.Game().SwitchScreen(PLAYER_SCREEN);
+    const int32_t performer = world.PlayForPerformer(2, why);
+    ASSERT_GE(performer, 1) << why;
+    world.ShowPlayer(performer);
     ASSERT_EQ(world.Game().mi_currentScreen, PLAYER_SCREEN);
     const CButton* tab = g_playerTabs[PLAYERTAB_FORM];
     ASSERT_NE(tab, nullptr);

@@ -651,11 +651,9 @@ int ChoiceRowOf(int32_t classCode, bool batting)
 TEST(PlayerHistoryCareerTest, AChangeOfSeasonPutsLastSeasonsFiguresIntoTheHistory)
 {
     playerworld::CPlayerPageWorld world;
-    ASSERT_TRUE(world.Ok());
     std::string why;
-    ASSERT_TRUE(world.PlayClubMatches(2, why)) << why;
-    const int32_t player = world.Performer();
-    ASSERT_GT(player, 0);
+    const int32_t player = world.PlayForPerformer(2, why);
+    ASSERT_GE(player, 1) << why;
     ASSERT_TRUE(world.WriteHistory(player, 3));
 
     // The class his club's cup belongs to: the season block that has matches.
@@ -672,8 +670,7 @@ TEST(PlayerHistoryCareerTest, AChangeOfSeasonPutsLastSeasonsFiguresIntoTheHistor
 
     // Entered before the change, the page has the season being played on
     // top; the history files hold only the seasons written above.
-    g_targetPlayerId = player;
-    world.Game().SwitchScreen(PLAYER_SCREEN);
+    world.ShowPlayer(player);
     ASSERT_EQ(world.Game().mi_currentScreen, PLAYER_SCREEN);
     ClickIn(world.Career().Headless(), g_playerTabs[PLAYERTAB_HISTORY]);
     ChooseIn(world.Career().Headless(), ChoiceRowOf(classCode, true));
@@ -692,8 +689,7 @@ TEST(PlayerHistoryCareerTest, AChangeOfSeasonPutsLastSeasonsFiguresIntoTheHistor
     ASSERT_EQ(world.Calendar().m_date.mi_seasonId, lastSeason + 1);
     ASSERT_EQ(p.m_stats[block].mi_matches, 0);
 
-    g_targetPlayerId = player;
-    world.Game().SwitchScreen(PLAYER_SCREEN);
+    world.ShowPlayer(player);
     ASSERT_EQ(world.Game().mi_currentScreen, PLAYER_SCREEN);
     ClickIn(world.Career().Headless(), g_playerTabs[PLAYERTAB_HISTORY]);
     ASSERT_EQ(g_playerPage, PLAYERPAGE_HISTORY);
@@ -728,11 +724,9 @@ TEST(PlayerHistoryCareerTest, AChangeOfSeasonPutsLastSeasonsFiguresIntoTheHistor
 TEST(PlayerHistoryCareerTest, Screenshot)
 {
     playerworld::CPlayerPageWorld world;
-    ASSERT_TRUE(world.Ok());
     std::string why;
-    ASSERT_TRUE(world.PlayClubMatches(2, why)) << why;
-    const int32_t player = world.Performer();
-    ASSERT_GT(player, 0);
+    const int32_t player = world.PlayForPerformer(2, why);
+    ASSERT_GE(player, 1) << why;
     const int32_t season = world.Calendar().m_date.mi_seasonId;
     std::vector<CPlayerHistoryEntry> lines;
     for (int back = 5; back >= 1; --back) {
@@ -741,8 +735,7 @@ TEST(PlayerHistoryCareerTest, Screenshot)
         lines.push_back(Line(player, season - back, CLASS_LIST_A, club, 4 + back));
     }
     ASSERT_TRUE(WritePlayerHistoryFiles(world.SavesPath().string(), lines));
-    g_targetPlayerId = player;
-    world.Game().SwitchScreen(PLAYER_SCREEN);
+    world.ShowPlayer(player);
     ClickIn(world.Career().Headless(), g_playerTabs[PLAYERTAB_HISTORY]);
     ASSERT_EQ(g_playerPage, PLAYERPAGE_HISTORY);
     world.Game().Render();

@@ -12,6 +12,7 @@
 #include "career/SaveSeam.h"
 #include "engine/Match.h"
 #include "screens/squad/SquadScreens.h"
+#include "shell/Screens.h"
 #include "world/PlayerHistory.h"
 
 #include <unistd.h>
@@ -149,6 +150,29 @@ public:
             if (player >= 1 && BattedAndBowled(player))
                 return player;
         return 0;
+    }
+
+    // The club's matches played (PlayClubMatches) and the player who batted
+    // and bowled in them; 0, with the reason, when there is none.
+    int32_t PlayForPerformer(int matches, std::string& why)
+    {
+        if (!Ok()) {
+            why = "the game did not start";
+            return 0;
+        }
+        if (!PlayClubMatches(matches, why))
+            return 0;
+        const int32_t player = Performer();
+        if (player < 1)
+            why = "nobody of the club batted and bowled";
+        return player;
+    }
+
+    // The player page on the player, as a link opens it.
+    void ShowPlayer(int32_t player)
+    {
+        g_targetPlayerId = player;
+        Game().SwitchScreen(PLAYER_SCREEN);
     }
 
     // Writes the player's past seasons into the history files with the

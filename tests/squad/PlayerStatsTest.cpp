@@ -354,13 +354,10 @@ TEST(PlayerFiguresTest, FigureTextsAtTheirEdges)
 TEST(PlayerStatsRealTest, TheSeasonPageShowsWhatTheMatchesBooked)
 {
     playerworld::CPlayerPageWorld world;
-    ASSERT_TRUE(world.Ok());
     std::string why;
-    ASSERT_TRUE(world.PlayClubMatches(2, why)) << why;
-    const int32_t performer = world.Performer();
-    ASSERT_GE(performer, 1);
-    g_targetPlayerId = performer;
-    world.Game().SwitchScreen(PLAYER_SCREEN);
+    const int32_t performer = world.PlayForPerformer(2, why);
+    ASSERT_GE(performer, 1) << why;
+    world.ShowPlayer(performer);
     ASSERT_EQ(world.Game().mi_currentScreen, PLAYER_SCREEN);
 
     // His runs and wickets as the form page finds them in the scorecards.
