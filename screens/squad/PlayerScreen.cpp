@@ -185,19 +185,22 @@ void Show(CWidget* w)
     w->mb_disabled = 0;
 }
 
-// The four links with their ids: a link shows only over a record it can
-// open.
+// The four links with the ids they open: clubs for the first two,
+// countries for the others. A link shows only over a record it can open.
 struct CLink {
     CHotSpot* m_spot;
-    bool mb_set;
+    int32_t mi_id;
+    bool mb_club;
+
+    bool Opens() const { return mb_club ? Club(mi_id) != nullptr : Nation(mi_id) != nullptr; }
 };
 
-void LinkSet(CLink (&links)[4], const CPlayer& p)
+void PlayerLinks(CLink (&links)[4], const CPlayer& p)
 {
-    links[0] = {g_playerAprilClubLink, Club(p.mi_aprilTeam) != nullptr};
-    links[1] = {g_playerOctoberClubLink, Club(p.mi_octoberTeam) != nullptr};
-    links[2] = {g_playerNationalityLink, Nation(p.mi_nationality) != nullptr};
-    links[3] = {g_playerSecondNationalityLink, Nation(p.mi_secondNationality) != nullptr};
+    links[0] = {g_playerAprilClubLink, p.mi_aprilTeam, true};
+    links[1] = {g_playerOctoberClubLink, p.mi_octoberTeam, true};
+    links[2] = {g_playerNationalityLink, p.mi_nationality, false};
+    links[3] = {g_playerSecondNationalityLink, p.mi_secondNationality, false};
 }
 
 void ShowLinks()
@@ -206,9 +209,9 @@ void ShowLinks()
     if (!p)
         return;
     CLink links[4];
-    LinkSet(links, *p);
+    PlayerLinks(links, *p);
     for (const CLink& link : links)
-        if (link.mb_set)
+        if (link.Opens())
             Show(link.m_spot);
 }
 
@@ -397,29 +400,21 @@ void HandleTabs()
 bool HandleLinks(const CPlayer& p)
 {
     const bool series = PlayerScreen_SeriesMode();
-    const struct {
-        CHotSpot* m_spot;
-        int32_t mi_id;
-        bool mb_club;
-    } links[] = {{g_playerAprilClubLink, p.mi_aprilTeam, true},
-                 {g_playerOctoberClubLink, p.mi_octoberTeam, true},
-                 {g_playerNationalityLink, p.mi_nationality, false},
-                 {g_playerSecondNationalityLink, p.mi_secondNationality, false}};
-    for (const auto& link : links) {
-        if (!Clicked(link.m_spot) || series)
+    CLink links[4];
+    PlayerLinks(links, p);
+    for (const CLink& link : links) {
+        if (!Clicked(link.m_spot) || series || !link.Opens())
             continue;
-        if (link.mb_club && Club(link.mi_id)) {
+        if (link.mb_club) {
             g_teamPageId = link.mi_id;
             g_teamPageCode = PLAIN_VISIT;
             g_pGame->SwitchScreen(TEAM_SCREEN);
             return true;
         }
-        if (!link.mb_club && Nation(link.mi_id)) {
-            g_countryPageId = link.mi_id;
-            g_countryPageCode = PLAIN_VISIT;
-            g_pGame->SwitchScreen(COUNTRY_SCREEN);
-            return true;
-        }
+        g_countryPageId = link.mi_id;
+        g_countryPageCode = PLAIN_VISIT;
+        g_pGame->SwitchScreen(COUNTRY_SCREEN);
+        return true;
     }
     return false;
 }
