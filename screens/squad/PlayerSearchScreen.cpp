@@ -115,12 +115,13 @@ const CSearchViewRow* ViewRowById(int32_t id)
     return nullptr;
 }
 
-bool IsSearchView(int32_t view)
+// The view's row, -1 for a view the search does not have.
+int32_t ViewRowIndex(int32_t view)
 {
-    for (const CSearchViewRow& row : SEARCH_VIEW_LIST)
-        if (row.mi_view == view)
-            return true;
-    return false;
+    for (int i = 0; i < SEARCH_VIEW_ROWS; ++i)
+        if (SEARCH_VIEW_LIST[i].mi_view == view)
+            return i;
+    return -1;
 }
 
 // The row's text, or null for an index outside the rows.
@@ -269,7 +270,7 @@ void RestoreChoices(const CUserCoach& coach)
 {
     const int32_t page = coach.mi_searchPageState[0];
     const int32_t view = coach.mi_searchPageState[2];
-    if (page == SEARCHPAGE_OVERVIEW && IsSearchView(view)) {
+    if (page == SEARCHPAGE_OVERVIEW && ViewRowIndex(view) >= 0) {
         g_searchPage = page;
         g_searchView = view;
     }
@@ -301,7 +302,12 @@ void RestoreOrder(const CUserCoach& coach)
     PlayerSearchScreen_SortResults(g_searchSortChoice->GetSelectedId());
     // Only inside the new result's range; else the search's 0 stands.
     g_searchList.Follow(coach.mi_searchPageState[3]);
-    if (const char* caption = RowText(g_searchViewChoice, viewRow))
+    // The caption names the view shown, also when the stored row does not.
+    int32_t shown = viewRow;
+    if (shown < 0 || shown >= SEARCH_VIEW_ROWS || SEARCH_VIEW_LIST[shown].mi_view != g_searchView)
+        shown = ViewRowIndex(g_searchView);
+    g_searchViewChoice->mi_selected = shown;
+    if (const char* caption = RowText(g_searchViewChoice, shown))
         g_searchViewChoice->SetCaption(caption);
 }
 

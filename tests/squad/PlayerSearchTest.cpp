@@ -370,6 +370,7 @@ TEST_F(CPlayerSearchTest, EachCoachKeepsHisOwnChoices)
         Coach().mi_searchPageState[2] = bad;
         Enter();
         EXPECT_EQ(g_searchView, 8105);
+        EXPECT_EQ(std::string(g_searchViewChoice->ms_caption), "Career Batting First Class");
         Leave();
     }
 }
