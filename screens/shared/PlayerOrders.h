@@ -18,7 +18,9 @@ struct CPlayer;
 
 // Every order a list can be put in. Higher first or lower first as noted;
 // players with equal keys end in no defined order, except under the two
-// best-bowling orders, which break a tie of wickets by runs.
+// best-bowling orders, which break a tie of wickets by runs. A real key
+// that a damaged saved game left NaN counts as its order's "no value"
+// marker (the averages) or sorts last (forms, condition).
 enum PlayerOrder : int32_t {
     ORDER_NONE = 0,
     ORDER_NAME,               // surname as unsigned bytes, a prefix first; lower first
@@ -74,7 +76,7 @@ enum PlayerOrder : int32_t {
     ORDER_HAULS_SECOND,
     ORDER_BATTING_AVERAGE,    // higher first; no completed innings (-1) last
     ORDER_BOWLING_AVERAGE,    // lower first; no wicket (9999.16) last
-    ORDER_STRIKE_RATE,        // balls per wicket; lower first
+    ORDER_STRIKE_RATE,        // balls per wicket; lower first; no wicket (9999.16) last
     ORDER_ECONOMY,            // lower first; no ball bowled last
     ORDER_BEST_INNINGS,       // more wickets first, then fewer runs
     ORDER_BEST_MATCH,
@@ -88,7 +90,8 @@ enum PlayerOrder : int32_t {
 };
 
 // An order and, for the statistics orders, the block it reads (StatsBlock
-// of world/Player.h).
+// of world/Player.h). The series orders ignore the block: they read the
+// current series' block (SeriesStatsBlock).
 struct CPlayerOrder {
     PlayerOrder me_order = ORDER_NONE;
     int32_t mi_block = 0;
@@ -128,7 +131,7 @@ constexpr int32_t NAME_COLUMN = 1;
 
 // A statistics view's block and kind: true for a view of the list's
 // statistics range, with the block ((view - first) / 2) and whether it is
-// the bowling view (an even distance from the first).
+// the bowling view (an odd distance from the first).
 bool StatsView(PlayerListKind list, int32_t view, int32_t& block, bool& bowling);
 
 // One column of a view: its order and the caption the sort choice shows.
