@@ -87,12 +87,6 @@ std::string playertable::StatText(const CPlayerStats& s, StatColumn column)
     return NO_VALUE;
 }
 
-bool playertable::IsDerived(StatColumn column)
-{
-    return column == STAT_BATTING_AVERAGE || column == STAT_BOWLING_AVERAGE || column == STAT_STRIKE_RATE ||
-           column == STAT_ECONOMY;
-}
-
 bool playertable::HasValue(const CPlayerStats& s, StatColumn column)
 {
     switch (column) {

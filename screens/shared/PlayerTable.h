@@ -63,8 +63,6 @@ enum StatColumn : int {
 // The figure as printed: counts "%d", overs, best figures and the highest
 // score as above, the four derived values "%1.2f" or "-".
 std::string StatText(const CPlayerStats& s, StatColumn column);
-// True for the four derived values (the averages, strike rate, economy).
-bool IsDerived(StatColumn column);
 // False for a derived value at its "no value" marker; true otherwise.
 bool HasValue(const CPlayerStats& s, StatColumn column);
 
