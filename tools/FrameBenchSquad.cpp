@@ -5,10 +5,14 @@
 // (written by the world's own writer). Prints the CPU time of the page's
 // Enter (the averages, the form list, the history read, the picture) with
 // one past season and with twelve, its three builds alone, and each page's
-// frame.
+// frame. Then the player search over the whole world: its frame in a
+// bowling view with twenty rows, and its rebuild (every player's averages,
+// the search and the sort).
 #include "tools/FrameBenchMatchDay.h"
 
 #include "screens/squad/PlayerScreen.h"
+#include "screens/squad/PlayerSearchScreen.h"
+#include "world/Player.h"
 #include "shell/Screens.h"
 #include "tests/squad/PlayerPageWorld.h"
 #include "world/WorldTables.h"
@@ -62,6 +66,26 @@ void EnterBench(CGame& game, int32_t player, const char* what)
     PrintRuns(std::string(what) + ": history read", TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildHistory(player); }));
 }
 
+// The search in career first-class bowling, by wickets, and its rebuild.
+void SearchBench(CGame& game, int frames)
+{
+    constexpr int32_t FIRST_CLASS_BOWLING = 8106;
+    constexpr int32_t WICKETS = 5;
+    game.SwitchScreen(PLAYER_SEARCH_SCREEN);
+    g_searchView = FIRST_CLASS_BOWLING;
+    PlayerSearchScreen_FillSortChoices(g_searchView);
+    PlayerSearchScreen_SortResults(WICKETS);
+    std::printf("player search: %zu of %zu players found, %d rows shown\n", g_searchResults.size(),
+                g_Players.size(), static_cast<int>(std::min<size_t>(g_searchResults.size(), SEARCH_ROWS)));
+    PrintTimes("player search, first-class bowling view: frame", TimeFrames(game, frames));
+    PrintRuns("player search rebuild (averages, search, sort)", TimeRuns(ENTER_RUNS, [] {
+                  for (CPlayer& p : g_Players)
+                      p.RecomputeAverages();
+                  PlayerSearchScreen_RunSearch();
+                  PlayerSearchScreen_SortResults(WICKETS);
+              }));
+}
+
 } // namespace
 
 int SquadBench(int frames)
@@ -104,5 +128,6 @@ int SquadBench(int frames)
             PlayerScreen_FilterHistory();
         PrintTimes((std::string(page.name) + ": frame").c_str(), TimeFrames(game, frames));
     }
+    SearchBench(game, frames);
     return 0;
 }

@@ -69,6 +69,18 @@ const char* NationName(int32_t nationId)
     return nation ? nation->ms_name : MISSING_NAME;
 }
 
+std::string ClubShortName(int32_t clubId)
+{
+    const CTeam* club = clubId >= 1000 ? FindTeam(clubId) : nullptr;
+    return club ? FieldText(club->ms_shortName) : std::string(MISSING_NAME);
+}
+
+std::string NationShortName(int32_t nationId)
+{
+    const CCountry* nation = nationId >= 1 && nationId < 1000 ? FindCountry(nationId) : nullptr;
+    return nation ? FieldText(nation->ms_shortName) : std::string(MISSING_NAME);
+}
+
 const char* SideName(int32_t sideId) { return sideId >= 1000 ? ClubName(sideId) : NationName(sideId); }
 
 const char* CompetitionName(int32_t competitionId)

@@ -59,6 +59,10 @@ const char* NationName(int32_t nationId);
 const char* SideName(int32_t sideId);
 const char* CompetitionName(int32_t competitionId);
 const char* GroundCity(int32_t groundId);
+// Short names (a club's or a national side's), MISSING_NAME when no record
+// has the id.
+std::string ClubShortName(int32_t clubId);
+std::string NationShortName(int32_t nationId);
 
 // Day, month and year compared, the time of day not: negative when a is
 // earlier than b, 0 on the same day, positive when later.

@@ -4,7 +4,7 @@
 // current one from his four season blocks.
 #include "screens/squad/PlayerScreen.h"
 
-#include "screens/squad/PlayerFigures.h"
+#include "screens/shared/PlayerTable.h"
 
 #include "career/SaveSeam.h"
 #include "screens/shared/ScreenKit.h"
@@ -141,14 +141,14 @@ CFigure Count(int32_t value) { return {std::to_string(value), WHITE}; }
 template <class T>
 CFigure Average(T value, T marker, uint32_t colour)
 {
-    return {playerfigures::Average(value, marker), value == marker ? WHITE : colour};
+    return {playertable::Average(value, marker), value == marker ? WHITE : colour};
 }
 
-CFigure HighScore(const CPlayerStats& s) { return {playerfigures::HighScore(s.mi_highScore, s.mb_highScoreNotOut), WHITE}; }
-CFigure Overs(const CPlayerStats& s) { return {playerfigures::Overs(s.mi_ballsBowled), WHITE}; }
+CFigure HighScore(const CPlayerStats& s) { return {playertable::HighScore(s.mi_highScore, s.mb_highScoreNotOut), WHITE}; }
+CFigure Overs(const CPlayerStats& s) { return {playertable::Overs(s.mi_ballsBowled), WHITE}; }
 CFigure BestBowling(const CPlayerStats& s)
 {
-    return {playerfigures::BestFigures(s.mi_bestInningsWickets, s.mi_bestInningsRuns), WHITE};
+    return {playertable::BestFigures(s.mi_bestInningsWickets, s.mi_bestInningsRuns), WHITE};
 }
 
 // A season's name, "-" when no season has the id.

@@ -3,6 +3,7 @@
 #include "career/ScreenIds.h"
 #include "career/ShellHooks.h"
 #include "screens/shared/PlayerPhoto.h"
+#include "screens/shared/PlayerTable.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
@@ -429,13 +430,7 @@ void DrawBands(int x1, int x2, int top, int rows)
 
 std::string BirthText(const CPlayer& p)
 {
-    char text[48];
-    if (p.mi_birthDay == -1)
-        std::snprintf(text, sizeof text, "%d.%d (%d)", p.mi_birthMonth, p.mi_birthYear, p.GetAge());
-    else
-        std::snprintf(text, sizeof text, "%d.%d.%d (%d)", p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear,
-                      p.GetAge());
-    return text;
+    return playertable::BirthDate(p) + " (" + std::to_string(p.GetAge()) + ")";
 }
 
 void DrawPersonal(const CPlayer& p, int d)

@@ -2,6 +2,7 @@
 
 #include "career/ScreenIds.h"
 #include "screens/squad/PlayerScreen.h"
+#include "screens/squad/PlayerSearchScreen.h"
 #include "shell/Game.h"
 
 void RegisterSquadScreens()
@@ -17,4 +18,14 @@ void RegisterSquadScreens()
     player.m_leave = PlayerScreen_Leave;
     player.m_rootPanel = &g_playerPagePanel;
     g_pGame->SetScreen(player);
+
+    CScreenDesc search;
+    search.mi_id = PLAYER_SEARCH_SCREEN;
+    search.mi_kind = SCREEN_FRAMED;
+    search.m_enter = PlayerSearchScreen_Enter;
+    search.m_draw = PlayerSearchScreen_Draw;
+    search.m_handleInput = PlayerSearchScreen_HandleInput;
+    search.m_leave = PlayerSearchScreen_Leave;
+    search.m_rootPanel = &g_searchPanel;
+    g_pGame->SetScreen(search);
 }

@@ -10,7 +10,7 @@
 
 #include "career/MatchList.h"
 #include "engine/Match.h"
-#include "screens/squad/PlayerFigures.h"
+#include "screens/shared/PlayerTable.h"
 #include "shell/Game.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/TitleBar.h"
@@ -320,7 +320,7 @@ TEST_F(PlayerStatsTest, NoPlayerDrawsNothing)
 // a value far from its marker prints whole.
 TEST(PlayerFiguresTest, FigureTextsAtTheirEdges)
 {
-    using namespace playerfigures;
+    using namespace playertable;
     constexpr int32_t LOWEST = std::numeric_limits<int32_t>::min();
     const struct {
         std::string text;
