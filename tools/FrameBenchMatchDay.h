@@ -45,3 +45,7 @@ int OfficeBench(int frames);
 // Enter and its builds, and each page's frame (FrameBenchSquad.cpp). Makes
 // its own headless game.
 int SquadBench(int frames);
+
+// "frame_bench competitions": the competition centre over a played season
+// (FrameBenchCompetitions.cpp).
+int CompetitionsBench(int frames);
