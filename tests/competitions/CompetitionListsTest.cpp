@@ -338,7 +338,6 @@ TEST_F(CCompetitionListsTest, ALeagueWithoutMatchesSaysSo)
 // gone from its list since the rows were built.
 TEST_F(CCompetitionListsTest, FixtureClicksOpenTheMatchesThatWereMade)
 {
-    MakeWorld(26);
     // Rows 0 to 20 fixtures, 21 the live match, 22 to 24 the finished
     // matches 13, 12 and 11, 25 the fixture booked as played.
     struct Case {
