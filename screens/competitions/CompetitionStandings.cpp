@@ -109,7 +109,8 @@ uint32_t NationColour(int32_t nationId)
     return nation && nation->mb_humanManaged ? YELLOW : WHITE;
 }
 
-// Whether a band from `top` to `bottom` lies inside the content area.
+// Whether something reaching down to `bottom` stays inside the content
+// area.
 bool FitsOnPage(int bottom) { return bottom <= CONTENT_BOTTOM; }
 
 // The rows of a table that its hot spots may open: the competition's team
@@ -125,9 +126,9 @@ bool IsMultiDay(int32_t matchType) { return matchType == 1 || matchType == 3 || 
 
 // ------------------------------------------------------------ league tables
 
-// One column of a league table: its heading, where it stands, and the
-// row's value.
-struct CLeagueColumn {
+// One column of a league or group table: its heading, where it is centred,
+// and the row's value.
+struct CTableColumn {
     const char* heading;
     int x;
     int (*value)(const CTableRow& row);
@@ -143,14 +144,14 @@ int BowlingBonus(const CTableRow& r) { return r.mi_bowlingBonus; }
 int Bonus(const CTableRow& r) { return r.mi_battingBonus + r.mi_bowlingBonus; }
 
 // Multi-day leagues: draws, and the two bonus points apart.
-constexpr CLeagueColumn MULTI_DAY_COLUMNS[] = {
+constexpr CTableColumn MULTI_DAY_COLUMNS[] = {
     {"P", 530, Played},  {"W", 590, Wins},          {"D", 650, Draws},          {"T", 710, Ties},
     {"L", 770, Losses}, {"Bat", 830, BattingBonus}, {"Bowl", 890, BowlingBonus},
 };
 constexpr int MULTI_DAY_POINTS_X = 950;
 
 // Limited-overs leagues: no results, one bonus column and the net run rate.
-constexpr CLeagueColumn LIMITED_OVERS_COLUMNS[] = {
+constexpr CTableColumn LIMITED_OVERS_COLUMNS[] = {
     {"P", 530, Played}, {"W", 590, Wins}, {"L", 650, Losses}, {"NR", 710, Draws}, {"T", 770, Ties}, {"Bon", 830, Bonus},
 };
 constexpr int LIMITED_OVERS_POINTS_X = 890;
@@ -167,7 +168,7 @@ int LeagueLineY(int rows) { return 188 + ROW_STEP * rows; }
 void DrawLeague(CCompetition& c)
 {
     const bool multiDay = IsMultiDay(c.mi_matchType);
-    const CLeagueColumn* columns = multiDay ? MULTI_DAY_COLUMNS : LIMITED_OVERS_COLUMNS;
+    const CTableColumn* columns = multiDay ? MULTI_DAY_COLUMNS : LIMITED_OVERS_COLUMNS;
     const size_t columnCount = multiDay ? std::size(MULTI_DAY_COLUMNS) : std::size(LIMITED_OVERS_COLUMNS);
     const int pointsX = multiDay ? MULTI_DAY_POINTS_X : LIMITED_OVERS_POINTS_X;
 
@@ -380,13 +381,7 @@ bool HasSuperEight(const CGroupTournament& t) { return !t.mv_secondStageRounds.e
 
 std::string GroupCaption(size_t group) { return "Group " + std::to_string(group + 1); }
 
-struct CGroupColumn {
-    const char* heading;
-    int x;
-    int (*value)(const CTableRow& row);
-};
-
-constexpr CGroupColumn GROUP_COLUMNS[] = {
+constexpr CTableColumn GROUP_COLUMNS[] = {
     {"P", 480, Played}, {"W", 530, Wins}, {"L", 580, Losses}, {"NR", 630, Draws}, {"T", 680, Ties}, {"Bon", 730, Bonus},
 };
 constexpr int GROUP_POINTS_X = 780;
@@ -402,7 +397,7 @@ void DrawGroupTable(std::vector<CTableRow>* table, bool superEight)
     FillWidgetRect(212, 208, 1014, 210, WHITE);
     DrawWidgetText(230, 190, ALIGN_LEFT, YELLOW, Heading(), "Pos");
     DrawWidgetText(280, 190, ALIGN_LEFT, YELLOW, Heading(), "Team");
-    for (const CGroupColumn& column : GROUP_COLUMNS)
+    for (const CTableColumn& column : GROUP_COLUMNS)
         DrawWidgetText(column.x, 190, ALIGN_CENTRE, YELLOW, Heading(), column.heading);
     DrawWidgetText(GROUP_POINTS_X, 190, ALIGN_CENTRE, YELLOW, Heading(), "Pts");
     DrawWidgetText(GROUP_RATE_X, 190, ALIGN_CENTRE, YELLOW, Heading(), "NRR");
@@ -418,7 +413,7 @@ void DrawGroupTable(std::vector<CTableRow>* table, bool superEight)
         DrawText(230, y, ALIGN_LEFT, WHITE, Text(), Number(static_cast<int>(j) + 1));
         screenkit::DrawLoadedPicture(GetCountryFlagSprite(row.mi_teamId, 1), 260, y);
         DrawName(GROUP_NAME_X, y, NationColour(row.mi_teamId), GROUP_NAME_WIDTH, screenkit::NationName(row.mi_teamId));
-        for (const CGroupColumn& column : GROUP_COLUMNS)
+        for (const CTableColumn& column : GROUP_COLUMNS)
             DrawText(column.x, y, ALIGN_CENTRE, WHITE, Text(), Number(column.value(row)));
         DrawText(GROUP_POINTS_X, y, ALIGN_CENTRE, YELLOW, Text(), Number(row.mi_points));
         DrawText(GROUP_RATE_X, y, ALIGN_CENTRE, WHITE, Text(),

@@ -15,7 +15,11 @@
 #include "shell/platform/Font.h"
 #include "world/SmallRoutines.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace competitionstandingstest {
@@ -696,6 +700,27 @@ TEST_F(CStandingsTest, ChoosingAStage)
     EXPECT_EQ(comptest::TextAt(log, 320, 220), "<none>");
 }
 
+// A tournament id whose competition is known but whose tournament record is
+// gone: no stage list, nothing drawn, whatever view was left stored.
+TEST_F(CStandingsTest, AnUnheldTournamentShowsNoStages)
+{
+    sw::AddTournament(2);
+    g_GroupTournaments.clear();
+    for (const int32_t view : {GROUPVIEW_GROUP, GROUPVIEW_SUPER_EIGHT, GROUPVIEW_KNOCKOUT}) {
+        SCOPED_TRACE(view);
+        g_groupStageView = view;
+        Enter(sw::TOURNAMENT);
+        ASSERT_NE(g_competitionStageList, nullptr);
+        EXPECT_EQ(g_competitionStageList->mb_visible, 0);
+        EXPECT_EQ(g_competitionStageList->RowCount(), 0);
+        const std::vector<CWidgetDrawCall> log = DrawPage();
+        EXPECT_EQ(comptest::TextAt(log, 230, 170), "<none>");
+        EXPECT_EQ(comptest::TextAt(log, 320, 220), "<none>");
+        EXPECT_EQ(comptest::TextAt(log, 230, 210), "<none>");
+        Leave();
+    }
+}
+
 const std::string EXPLANATION =
     "A rating for each team is obtained by dividing their total points by their match total. "
     "The number of points earned by a team for any given Test or series depends on two factors: the result and the "
@@ -737,8 +762,9 @@ TEST_F(CStandingsTest, RankingTables)
         EXPECT_EQ(ColourAt(log, 800, 195), YELLOW);
         EXPECT_EQ(ColourAt(log, 320, 195 + 40 * c.userRow), YELLOW);
         EXPECT_EQ(ColourAt(log, 320, 195), WHITE);
-        for (const auto& [x, heading] :
-             std::vector<std::pair<int, const char*>>{{320, "Team"}, {600, "Matches"}, {700, "Points"}, {800, "Rating"}})
+        const std::vector<std::pair<int, const char*>> headings = {
+            {320, "Team"}, {600, "Matches"}, {700, "Points"}, {800, "Rating"}};
+        for (const auto& [x, heading] : headings)
             EXPECT_EQ(comptest::TextAt(log, x, 166), heading);
         const int32_t first = c.id == COMPID_TEST_RANKINGS ? 1 : 5;
         EXPECT_EQ(SpriteAt(log, 230, 190), GetCountryFlagSprite(first, 0));
