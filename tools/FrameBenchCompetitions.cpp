@@ -2,12 +2,16 @@
 // the generated world plays its club competition's whole season (the days
 // run on as a holiday); then the CPU time of the screen's Enter on that
 // competition (its lists built from the season's matches) and the frames
-// of its Standings and of its Fixtures page with a screenful of rows.
+// of its Standings and of its Fixtures page with a screenful of rows. Then
+// the tests' competition world in the same game: a league's Standings, a
+// Fixtures page of exactly 25 rows, the Test ranking table and a group
+// table.
 #include "tools/FrameBenchMatchDay.h"
 
 #include "screens/competitions/CompetitionScreen.h"
 #include "screens/competitions/CompetitionScreens.h"
 #include "shell/Screens.h"
+#include "tests/competitions/CompetitionWorld.h"
 #include "tests/office/OfficeCareer.h"
 #include "engine/Match.h"
 #include "world/WorldTables.h"
@@ -36,6 +40,36 @@ void PageFrames(CGame& game, int32_t page, const char* what, int frames)
     g_competitionPage = page;
     CompetitionScreen_ShowPage();
     PrintTimes(what, TimeFrames(game, frames));
+}
+
+// The competition entered on its Standings.
+void EnterCompetition(CGame& game, int32_t id)
+{
+    game.SwitchScreen(MAIN_SCREEN);
+    g_targetCompetitionId = id;
+    game.SwitchScreen(COMPETITION_SCREEN);
+}
+
+// The tests' competition world in place of the career's.
+void WorldFrames(CGame& game, CCalendar& calendar, int frames)
+{
+    game.SwitchScreen(MAIN_SCREEN);
+    ClearWorldTables();
+    seriesworld::ClearMatches();
+    compworld::AddWorld(calendar, COMPETITION_ROWS);
+    EnterCompetition(game, standingsworld::LEAGUE);
+    PageFrames(game, COMPPAGE_STANDINGS, "test world, a league's standings: frame", frames);
+    EnterCompetition(game, seriesworld::LEAGUE);
+    std::printf("test world: a league of %zu match rows\n", g_competitionMatchRows.size());
+    PageFrames(game, COMPPAGE_FIXTURES, "test world, fixtures (25 rows): frame", frames);
+    EnterCompetition(game, COMPID_TEST_RANKINGS);
+    PageFrames(game, COMPPAGE_STANDINGS, "test world, the Test ranking table: frame", frames);
+    EnterCompetition(game, standingsworld::TOURNAMENT);
+    g_groupStageView = GROUPVIEW_GROUP;
+    g_selectedGroup = 0;
+    PageFrames(game, COMPPAGE_STANDINGS, "test world, a group table: frame", frames);
+    game.SwitchScreen(MAIN_SCREEN);
+    seriesworld::ClearMatches();
 }
 
 } // namespace
@@ -84,5 +118,6 @@ int CompetitionsBench(int frames)
     PrintRuns("competition centre: Enter (with its lists)", enters);
     PageFrames(game, COMPPAGE_STANDINGS, "competition centre, the league's standings: frame", frames);
     PageFrames(game, COMPPAGE_FIXTURES, "competition centre, fixtures (25 rows): frame", frames);
+    WorldFrames(game, career.Calendar(), frames);
     return 0;
 }
