@@ -76,11 +76,11 @@ double ThreadCpuMs()
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
-void PrintTimes(const char* what, std::vector<double> times)
+void PrintTimes(const char* what, std::vector<double> times, const char* unit)
 {
     std::sort(times.begin(), times.end());
-    std::printf("%s: median %.3f ms, slowest %.3f ms (%zu frames)\n", what, times[times.size() / 2], times.back(),
-                times.size());
+    std::printf("%s: median %.3f ms, slowest %.3f ms (%zu %s)\n", what, times[times.size() / 2], times.back(),
+                times.size(), unit);
 }
 
 // One live match of the day as the day advance makes it.

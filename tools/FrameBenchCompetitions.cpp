@@ -27,13 +27,6 @@ namespace {
 
 constexpr int ENTER_RUNS = 50;
 
-void PrintRuns(const std::string& what, std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%s: median %.3f ms, slowest %.3f ms (%zu runs)\n", what.c_str(), times[times.size() / 2],
-                times.back(), times.size());
-}
-
 // The page shown and its frames timed.
 void PageFrames(CGame& game, int32_t page, const char* what, int frames)
 {
@@ -115,7 +108,7 @@ int CompetitionsBench(int frames)
         enters.push_back(ThreadCpuMs() - start);
     }
     std::printf("competition %d: %zu match rows listed\n", CUP, g_competitionMatchRows.size());
-    PrintRuns("competition centre: Enter (with its lists)", enters);
+    PrintTimes("competition centre: Enter (with its lists)", enters, "runs");
     PageFrames(game, COMPPAGE_STANDINGS, "competition centre, the league's standings: frame", frames);
     PageFrames(game, COMPPAGE_FIXTURES, "competition centre, fixtures (25 rows): frame", frames);
     WorldFrames(game, career.Calendar(), frames);

@@ -11,7 +11,8 @@ class CHeadlessGame;
 #include <vector>
 
 double ThreadCpuMs();
-void PrintTimes(const char* what, std::vector<double> times);
+// The median and slowest of the times, counted in `unit` (frames, runs).
+void PrintTimes(const char* what, std::vector<double> times, const char* unit = "frames");
 // Frames of the whole screen, timed.
 std::vector<double> TimeFrames(CGame& game, int frames);
 // One live match of the day as the day advance makes it, tossed, home bats.
