@@ -1,5 +1,6 @@
 // The game's executable. Run it from the game folder (db/, graphics/ and
 // audio/ beside it); "window" as the first argument asks for a window.
+#include "screens/competitions/CompetitionScreens.h"
 #include "screens/matchday/MatchDayScreens.h"
 #include "screens/office/OfficeScreens.h"
 #include "screens/squad/SquadScreens.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     AddScreenRegistrar(RegisterMatchDayScreens);
     AddScreenRegistrar(RegisterOfficeScreens);
     AddScreenRegistrar(RegisterSquadScreens);
+    AddScreenRegistrar(RegisterCompetitionScreens);
     return RunProgram(argc, argv);
 }

@@ -76,11 +76,11 @@ double ThreadCpuMs()
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
-void PrintTimes(const char* what, std::vector<double> times)
+void PrintTimes(const char* what, std::vector<double> times, const char* unit)
 {
     std::sort(times.begin(), times.end());
-    std::printf("%s: median %.3f ms, slowest %.3f ms (%zu frames)\n", what, times[times.size() / 2], times.back(),
-                times.size());
+    std::printf("%s: median %.3f ms, slowest %.3f ms (%zu %s)\n", what, times[times.size() / 2], times.back(),
+                times.size(), unit);
 }
 
 // One live match of the day as the day advance makes it.
@@ -324,7 +324,8 @@ int main(int argc, char** argv)
     const bool frontEnd = argc > 1 && std::string(argv[1]) == "frontend";
     const bool office = argc > 1 && std::string(argv[1]) == "office";
     const bool squad = argc > 1 && std::string(argv[1]) == "squad";
-    if (match || frontEnd || office || squad) {
+    const bool competitions = argc > 1 && std::string(argv[1]) == "competitions";
+    if (match || frontEnd || office || squad || competitions) {
         --argc;
         ++argv;
     }
@@ -333,6 +334,8 @@ int main(int argc, char** argv)
         return OfficeBench(frames);
     if (squad)
         return SquadBench(frames);
+    if (competitions)
+        return CompetitionsBench(frames);
     // The shell's pictures and sounds come from the generated game folder.
     SetGameFolder(KB_GAME_DIR_PATH);
     CHeadlessGame headless;

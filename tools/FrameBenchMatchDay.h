@@ -11,7 +11,8 @@ class CHeadlessGame;
 #include <vector>
 
 double ThreadCpuMs();
-void PrintTimes(const char* what, std::vector<double> times);
+// The median and slowest of the times, counted in `unit` (frames, runs).
+void PrintTimes(const char* what, std::vector<double> times, const char* unit = "frames");
 // Frames of the whole screen, timed.
 std::vector<double> TimeFrames(CGame& game, int frames);
 // One live match of the day as the day advance makes it, tossed, home bats.
@@ -45,3 +46,7 @@ int OfficeBench(int frames);
 // Enter and its builds, and each page's frame (FrameBenchSquad.cpp). Makes
 // its own headless game.
 int SquadBench(int frames);
+
+// "frame_bench competitions": the competition centre over a played season
+// (FrameBenchCompetitions.cpp).
+int CompetitionsBench(int frames);

@@ -96,17 +96,6 @@ double TimeCall(F&& f)
     return ThreadCpuMs() - start;
 }
 
-// The last day of the season on which a cup match is played.
-CDate LastCupDay()
-{
-    CDate last{};
-    for (const CFixture& f : g_Fixtures)
-        if (f.mi_competitionId == CUP && f.m_date.mi_seasonId == g_pCalendar->m_date.mi_seasonId &&
-            f.m_date.mi_dayNumber > last.mi_dayNumber)
-            last = f.m_date;
-    return last;
-}
-
 } // namespace
 
 int OfficeBench(int frames)
@@ -159,17 +148,8 @@ int OfficeBench(int frames)
     PrintTimes("today's scoreboard: frame", TimeFrames(game, frames));
 
     // ---- The rest of the cup's season, then the home page.
-    const CDate last = LastCupDay();
     int calls = 0;
-    const double runMs = TimeCall([&] {
-        for (; calls < 20000 && calendar.m_date.mi_seasonId == last.mi_seasonId &&
-               calendar.m_date.mi_dayNumber <= last.mi_dayNumber;
-             ++calls) {
-            calendar.mb_holiday = 1;
-            ContinueDay(calendar);
-        }
-        calendar.mb_holiday = 0;
-    });
+    const double runMs = TimeCall([&] { calls = PlayRestOfCupSeason(calendar); });
     size_t cupMatches = 0;
     for (const auto& m : g_FinishedMatches)
         cupMatches += m && m->mi_competitionId == CUP ? 1 : 0;

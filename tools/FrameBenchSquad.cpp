@@ -26,14 +26,6 @@ namespace {
 
 constexpr int ENTER_RUNS = 50;
 
-// The median and slowest of repeated calls.
-void PrintRuns(const std::string& what, std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%s: median %.3f ms, slowest %.3f ms (%zu runs)\n", what.c_str(), times[times.size() / 2],
-                times.back(), times.size());
-}
-
 template <class F>
 std::vector<double> TimeRuns(int runs, F&& call)
 {
@@ -59,11 +51,11 @@ void EnterBench(CGame& game, int32_t player, const char* what)
     }
     std::printf("%s: %zu form entries, %zu history lines\n", what, g_playerFormEntries.size(),
                 g_playerHistoryLines.size());
-    PrintRuns(std::string(what) + ": Enter", own);
+    PrintTimes((std::string(what) + ": Enter").c_str(), own, "runs");
     CPlayer* p = PlayerByIndex(player);
-    PrintRuns(std::string(what) + ": averages", TimeRuns(ENTER_RUNS, [&] { p->RecomputeAverages(); }));
-    PrintRuns(std::string(what) + ": form list", TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildForm(player); }));
-    PrintRuns(std::string(what) + ": history read", TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildHistory(player); }));
+    PrintTimes((std::string(what) + ": averages").c_str(), TimeRuns(ENTER_RUNS, [&] { p->RecomputeAverages(); }), "runs");
+    PrintTimes((std::string(what) + ": form list").c_str(), TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildForm(player); }), "runs");
+    PrintTimes((std::string(what) + ": history read").c_str(), TimeRuns(ENTER_RUNS, [&] { PlayerScreen_BuildHistory(player); }), "runs");
 }
 
 // The search in career first-class bowling, by wickets, and its rebuild.
@@ -78,12 +70,13 @@ void SearchBench(CGame& game, int frames)
     std::printf("player search: %zu of %zu players found, %d rows shown\n", g_searchResults.size(),
                 g_Players.size(), static_cast<int>(std::min<size_t>(g_searchResults.size(), SEARCH_ROWS)));
     PrintTimes("player search, first-class bowling view: frame", TimeFrames(game, frames));
-    PrintRuns("player search rebuild (averages, search, sort)", TimeRuns(ENTER_RUNS, [] {
-                  for (CPlayer& p : g_Players)
-                      p.RecomputeAverages();
-                  PlayerSearchScreen_RunSearch();
-                  PlayerSearchScreen_SortResults(WICKETS);
-              }));
+    const std::vector<double> rebuilds = TimeRuns(ENTER_RUNS, [] {
+        for (CPlayer& p : g_Players)
+            p.RecomputeAverages();
+        PlayerSearchScreen_RunSearch();
+        PlayerSearchScreen_SortResults(WICKETS);
+    });
+    PrintTimes("player search rebuild (averages, search, sort)", rebuilds, "runs");
 }
 
 } // namespace

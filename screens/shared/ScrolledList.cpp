@@ -23,7 +23,7 @@ void CScrolledList::SetRows(int rows, int showFrom, int lessRows)
     SetRows(rows);
 }
 
-bool CScrolledList::Scrolls() const { return mi_rows >= mi_showFrom && mi_rows - mi_lessRows > 0; }
+bool CScrolledList::Scrolls() const { return mi_rows >= mi_showFrom && mi_rows - mi_lessRows >= 0; }
 
 int CScrolledList::Maximum() const { return Scrolls() ? mi_rows - mi_lessRows : 0; }
 

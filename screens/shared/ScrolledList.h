@@ -12,7 +12,8 @@ class CScrollBar;
 
 class CScrolledList {
 public:
-    // The bar shows from `showFrom` rows on, with the maximum rows - `lessRows`.
+    // The bar shows from `showFrom` rows on, with the maximum rows - `lessRows`
+    // (a range of 0 to 0 when the rows are exactly `lessRows`).
     CScrolledList(int showFrom, int lessRows) : mi_showFrom(showFrom), mi_lessRows(lessRows) {}
 
     // The bar the list drives; null while the page has none (after Leave).

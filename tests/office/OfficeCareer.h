@@ -17,7 +17,9 @@
 #include "shell/Program.h"
 #include "shell/frontend/ShellSeams.h"
 #include "shell/platform/Headless.h"
+#include "world/Fixture.h"
 #include "world/GameRand.h"
+#include "world/WorldTables.h"
 
 #include <filesystem>
 #include <memory>
@@ -47,6 +49,33 @@ inline void ContinueDay(CCalendar& calendar)
             if (item.AwaitsReply())
                 item.mb_handled = 1;
     calendar.AdvanceDay();
+}
+
+// The last day of the current season on which a cup match is played.
+inline CDate LastCupDay()
+{
+    CDate last{};
+    for (const CFixture& f : g_Fixtures)
+        if (f.mi_competitionId == CUP && f.m_date.mi_seasonId == g_pCalendar->m_date.mi_seasonId &&
+            f.m_date.mi_dayNumber > last.mi_dayNumber)
+            last = f.m_date;
+    return last;
+}
+
+// The days run on as a holiday (the assistant picks the user's side) to the
+// end of the season's last cup day; the calls of the day advance made.
+inline int PlayRestOfCupSeason(CCalendar& calendar)
+{
+    const CDate last = LastCupDay();
+    int calls = 0;
+    for (; calls < 20000 && calendar.m_date.mi_seasonId == last.mi_seasonId &&
+           calendar.m_date.mi_dayNumber <= last.mi_dayNumber;
+         ++calls) {
+        calendar.mb_holiday = 1;
+        ContinueDay(calendar);
+    }
+    calendar.mb_holiday = 0;
+    return calls;
 }
 
 // The current screen once the game object has one.

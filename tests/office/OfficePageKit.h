@@ -2,7 +2,8 @@
 // A headless game with the office screens in its table, the shell's hooks
 // installed and one user coach served from the test's own calendar: what
 // the tests of the office pages stand on. The game runs from its generated
-// folder, where its pictures and fonts are.
+// folder, where its pictures and fonts are. A test clicks a widget where it
+// shows and saves the frame as a screenshot.
 #include "career/CareerProblems.h"
 #include "career/ShellHooks.h"
 #include "screens/office/OfficeScreens.h"
@@ -10,6 +11,8 @@
 #include "shell/Program.h"
 #include "shell/gui/Button.h"
 #include "shell/platform/Headless.h"
+#include "tests/common/ScreenshotPng.h"
+#include "tests/shell/FrameTestKit.h"
 #include "world/Calendar.h"
 #include "world/UserCoach.h"
 
@@ -17,6 +20,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace officetest {
 
@@ -56,6 +60,27 @@ protected:
     }
 
     CGame& Game() { return m_headless->Game(); }
+
+    // The widget clicked: a tick with the button up over its middle (the
+    // shell takes no click in the first tick after a switch), then a press
+    // and a release.
+    void ClickWidget(const CWidget* w)
+    {
+        ASSERT_NE(w, nullptr);
+        const int x = w->mi_x + w->mi_width / 2;
+        const int y = w->mi_y + w->mi_height / 2;
+        frametest::MouseTick(*m_headless, x, y, false);
+        frametest::Click(*m_headless, x, y);
+    }
+
+    // The frame as a picture in the screenshots folder.
+    void Screenshot(const char* name)
+    {
+        Game().Render();
+        std::filesystem::create_directories(KB_SCREENSHOT_DIR);
+        EXPECT_TRUE(kb_png::SavePng(m_headless->System().Canvas(), std::string(KB_SCREENSHOT_DIR) + "/" + name + ".png"))
+            << name;
+    }
 
     std::unique_ptr<CHeadlessGame> m_headless;
     CCalendar m_calendar;

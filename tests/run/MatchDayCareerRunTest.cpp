@@ -11,6 +11,7 @@
 // step prints its result; the pictures of the toss, the match and the
 // scorecard go to the screenshots folder.
 #include "career/CareerProblems.h"
+#include "screens/competitions/CompetitionScreen.h"
 #include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/ScorecardScreen.h"
 #include "screens/office/HomePage.h"
@@ -20,6 +21,7 @@
 #include "shell/gui/HotSpot.h"
 #include "world/News.h"
 
+#include "tests/common/DrawLogQueries.h"
 #include "tests/common/ReportCheck.h"
 #include "tests/run/MatchDayRunKit.h"
 
@@ -184,6 +186,82 @@ protected:
             Tick();
         }
     }
+
+    // Days on until the match is finished and the day ends on the home page:
+    // on the match screen Autoplay and its Continue, elsewhere Continue.
+    void PlayOut(CMatch& m, int& press)
+    {
+        const int32_t id = m.mi_matchId;
+        const auto finished = [id] { return FindFinishedMatch(id) != nullptr; };
+        int days = 0;
+        while ((!finished() || Game().mi_currentScreen != MAIN_SCREEN) && !HasFatalFailure()) {
+            if (Game().mi_currentScreen == MATCH_SCREEN && !finished()) {
+                for (int answers = 0; answers < MAX_POPUPS && AnswerMatchScreen(m) && !HasFatalFailure(); ++answers) {
+                }
+                if (Usable(g_autoplayButton)) {
+                    ++days;
+                    ASSERT_TRUE(Step("a day of the match played (" + std::to_string(days) + ")", days <= 4));
+                    ASSERT_NO_FATAL_FAILURE(Click(g_autoplayButton, "Autoplay"));
+                    ASSERT_NO_FATAL_FAILURE(ClickIn(g_autoplayWindow, g_autoplayYesButton, "Autoplay: Yes"));
+                    for (int answers = 0; answers < MAX_POPUPS && AnswerMatchScreen(m) && !HasFatalFailure(); ++answers) {
+                    }
+                }
+                ASSERT_NO_FATAL_FAILURE(Click(g_continueButton, "the match screen's Continue"));
+                continue;
+            }
+            ASSERT_TRUE(AnswerWhatWaits());
+            ASSERT_NO_FATAL_FAILURE(CountedContinue(press));
+        }
+        Step("the club's match is finished, on " + Where(), finished());
+    }
+
+    void FollowCompetitionCentre(const CMatch& m)
+    {
+        const int32_t club = g_pCalendar->mi_userTeamId;
+        const CTeam* team = FindTeam(club);
+        ASSERT_NE(team, nullptr);
+        const std::string name = team->ms_name;
+        ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_cup.get(), "the shell's cup button"));
+        ASSERT_TRUE(Step("the cup button opens competition " + std::to_string(g_targetCompetitionId) + " on its Standings",
+                         Game().mi_currentScreen == COMPETITION_SCREEN && g_competitionPage == COMPPAGE_STANDINGS));
+        const std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
+        const CWidgetDrawCall* row = nullptr;
+        for (const CWidgetDrawCall& call : frame)
+            if (call.mi_kind == DRAW_TEXT && call.ms_text == name && call.mi_x == 300)
+                row = &call;
+        ASSERT_TRUE(Step("the standings list " + name, row != nullptr));
+        Step(name + " is in yellow", row->mi_colour == 0xFFFFFF00u);
+        Step(name + " has played its one match", drawlog::TextStringAt(frame, 530, row->mi_y) == "1",
+             "played: " + drawlog::TextStringAt(frame, 530, row->mi_y));
+        Screenshot("matchday_competition_standings");
+
+        ASSERT_NO_FATAL_FAILURE(Click(g_competitionButtons[COMPBUTTON_FIXTURES], "Fixtures"));
+        ASSERT_TRUE(Step("the Fixtures page", g_competitionPage == COMPPAGE_FIXTURES));
+        Step("the season's 30 league fixtures are listed", g_competitionMatchRows.size() == 30u,
+             std::to_string(g_competitionMatchRows.size()) + " rows");
+        size_t index = g_competitionMatchRows.size();
+        for (size_t i = 0; i < g_competitionMatchRows.size(); ++i)
+            if (g_competitionMatchRows[i].mi_matchId == m.mi_matchId)
+                index = i;
+        ASSERT_TRUE(Step("the club's match is among them", index < g_competitionMatchRows.size()));
+        // The wheel towards the user brings the row into the screenful.
+        for (int turns = 0; turns < 10 && static_cast<int>(index) - g_competitionList.First() >= COMPETITION_ROWS;
+             ++turns) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEWHEEL;
+            e.wheel.y = -1;
+            e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            Tick(&e);
+        }
+        const int line = static_cast<int>(index) - g_competitionList.First();
+        ASSERT_TRUE(Step("the match's row is on the screen", line >= 0 && line < COMPETITION_ROWS));
+        ASSERT_NO_FATAL_FAILURE(Click(g_competitionRows[line], "the played match's row"));
+        ASSERT_TRUE(Step("its scorecard opens", Game().mi_currentScreen == SCORECARD_SCREEN && g_scorecardMatch &&
+                                                    g_scorecardMatch->mi_matchId == m.mi_matchId));
+        ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
+        Step("Back returns to the Fixtures page",
+             Game().mi_currentScreen == COMPETITION_SCREEN && g_competitionPage == COMPPAGE_FIXTURES);
+    }
 };
 
 TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
@@ -288,6 +366,14 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
     Step("no item awaits a reply", ItemAwaitingReply() == nullptr,
          ItemAwaitingReply() ? "\"" + ItemAwaitingReply()->ms_headline + "\"" : "");
     Step("no career problems", CareerProblems().empty(), ProblemLines());
+
+    // ---- The match played out, a day at a time: Autoplay to the close of
+    // play (or the end) and the match screen's Continue.
+    ASSERT_NO_FATAL_FAILURE(PlayOut(*m, press));
+    // ---- The cup button: the club's competition on its Standings, the club
+    // in yellow with its match counted; its Fixtures list the season's
+    // league; the played match opens its scorecard and Back returns.
+    ASSERT_NO_FATAL_FAILURE(FollowCompetitionCentre(*m));
     const double cpu = CpuMs() - cpuStart;
     std::printf("figure: the whole run: %.0f ms CPU\n", cpu);
     Step("the run took well under a minute of CPU", cpu < 30000.0);

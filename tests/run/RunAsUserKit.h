@@ -6,6 +6,7 @@
 // home page.
 #include "career/CareerProblems.h"
 #include "career/News.h"
+#include "screens/competitions/CompetitionScreens.h"
 #include "screens/matchday/MatchDayScreens.h"
 #include "screens/office/HomePage.h"
 #include "screens/office/OfficeScreens.h"
@@ -47,6 +48,7 @@ protected:
         AddScreenRegistrar(RegisterMatchDayScreens);
         AddScreenRegistrar(RegisterOfficeScreens);
         AddScreenRegistrar(RegisterSquadScreens);
+        AddScreenRegistrar(RegisterCompetitionScreens);
         // The documents folder is found from HOME, as for a user.
         if (const char* home = std::getenv("HOME"))
             ms_savedHome = home;

@@ -57,27 +57,6 @@ protected:
         g_widgetDrawLog = nullptr;
         return log;
     }
-
-    // The widget clicked: a tick with the button up over its middle (the
-    // shell takes no click in the first tick after a switch), then a press
-    // and a release.
-    void ClickWidget(const CWidget* w)
-    {
-        ASSERT_NE(w, nullptr);
-        const int x = w->mi_x + w->mi_width / 2;
-        const int y = w->mi_y + w->mi_height / 2;
-        frametest::MouseTick(*m_headless, x, y, false);
-        frametest::Click(*m_headless, x, y);
-    }
-
-    // The frame as a picture in the screenshots folder.
-    void Screenshot(const char* name)
-    {
-        Game().Render();
-        std::filesystem::create_directories(KB_SCREENSHOT_DIR);
-        EXPECT_TRUE(kb_png::SavePng(m_headless->System().Canvas(), std::string(KB_SCREENSHOT_DIR) + "/" + name + ".png"))
-            << name;
-    }
 };
 
 // The text drawn at (x, y) in the log, "<none>" when nothing is.

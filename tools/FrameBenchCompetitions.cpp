@@ -1,0 +1,116 @@
+// "frame_bench competitions [frames]": the competition centre. A career of
+// the generated world plays its club competition's whole season (the days
+// run on as a holiday); then the CPU time of the screen's Enter on that
+// competition (its lists built from the season's matches) and the frames
+// of its Standings and of its Fixtures page with a screenful of rows. Then
+// the tests' competition world in the same game: a league's Standings, a
+// Fixtures page of exactly 25 rows, the Test ranking table and a group
+// table.
+#include "tools/FrameBenchMatchDay.h"
+
+#include "screens/competitions/CompetitionScreen.h"
+#include "screens/competitions/CompetitionScreens.h"
+#include "shell/Screens.h"
+#include "tests/competitions/CompetitionWorld.h"
+#include "tests/office/OfficeCareer.h"
+#include "engine/Match.h"
+#include "world/WorldTables.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace officecareer;
+
+namespace {
+
+constexpr int ENTER_RUNS = 50;
+
+// The page shown and its frames timed.
+void PageFrames(CGame& game, int32_t page, const char* what, int frames)
+{
+    g_competitionPage = page;
+    CompetitionScreen_ShowPage();
+    PrintTimes(what, TimeFrames(game, frames));
+}
+
+// The competition entered on its Standings.
+void EnterCompetition(CGame& game, int32_t id)
+{
+    game.SwitchScreen(MAIN_SCREEN);
+    g_targetCompetitionId = id;
+    game.SwitchScreen(COMPETITION_SCREEN);
+}
+
+// The tests' competition world in place of the career's.
+void WorldFrames(CGame& game, CCalendar& calendar, int frames)
+{
+    game.SwitchScreen(MAIN_SCREEN);
+    ClearWorldTables();
+    seriesworld::ClearMatches();
+    compworld::AddWorld(calendar, COMPETITION_ROWS);
+    EnterCompetition(game, standingsworld::LEAGUE);
+    PageFrames(game, COMPPAGE_STANDINGS, "test world, a league's standings: frame", frames);
+    EnterCompetition(game, seriesworld::LEAGUE);
+    std::printf("test world: a league of %zu match rows\n", g_competitionMatchRows.size());
+    PageFrames(game, COMPPAGE_FIXTURES, "test world, fixtures (25 rows): frame", frames);
+    EnterCompetition(game, COMPID_TEST_RANKINGS);
+    PageFrames(game, COMPPAGE_STANDINGS, "test world, the Test ranking table: frame", frames);
+    EnterCompetition(game, standingsworld::TOURNAMENT);
+    g_groupStageView = GROUPVIEW_GROUP;
+    g_selectedGroup = 0;
+    PageFrames(game, COMPPAGE_STANDINGS, "test world, a group table: frame", frames);
+    game.SwitchScreen(MAIN_SCREEN);
+    seriesworld::ClearMatches();
+}
+
+} // namespace
+
+int CompetitionsBench(int frames)
+{
+    CCareerGame career;
+    if (!career.Ok()) {
+        std::fprintf(stderr, "frame_bench competitions: the shell could not start\n");
+        return 1;
+    }
+    RegisterCompetitionScreens();
+    CGame& game = career.Game();
+    std::string why;
+    if (!ToMatchMorning(career.Calendar(), why)) {
+        std::fprintf(stderr, "frame_bench competitions: %s\n", why.c_str());
+        return 1;
+    }
+    int calls = PlayRestOfCupSeason(career.Calendar());
+    // The last round's matches run on past the last day they start on.
+    const auto cupLive = [] {
+        return std::any_of(g_LiveMatches.begin(), g_LiveMatches.end(),
+                           [](const auto& m) { return m && m->mi_competitionId == CUP; });
+    };
+    for (int extra = 0; extra < 40 && cupLive(); ++extra, ++calls) {
+        career.Calendar().mb_holiday = 1;
+        ContinueDay(career.Calendar());
+    }
+    career.Calendar().mb_holiday = 0;
+    size_t finished = 0;
+    for (const auto& m : g_FinishedMatches)
+        finished += m && m->mi_competitionId == CUP ? 1 : 0;
+    std::printf("the season of competition %d: %d calls of the day advance, %zu of its matches finished\n", CUP,
+                calls, finished);
+
+    // Enter: the lists built from the season's matches.
+    g_targetCompetitionId = CUP;
+    std::vector<double> enters;
+    for (int r = 0; r < ENTER_RUNS; ++r) {
+        game.SwitchScreen(MAIN_SCREEN);
+        const double start = ThreadCpuMs();
+        game.SwitchScreen(COMPETITION_SCREEN);
+        enters.push_back(ThreadCpuMs() - start);
+    }
+    std::printf("competition %d: %zu match rows listed\n", CUP, g_competitionMatchRows.size());
+    PrintTimes("competition centre: Enter (with its lists)", enters, "runs");
+    PageFrames(game, COMPPAGE_STANDINGS, "competition centre, the league's standings: frame", frames);
+    PageFrames(game, COMPPAGE_FIXTURES, "competition centre, fixtures (25 rows): frame", frames);
+    WorldFrames(game, career.Calendar(), frames);
+    return 0;
+}
