@@ -59,13 +59,6 @@ int32_t ShownId() { return g_targetCompetitionId; }
 
 int LineY(int line) { return LIST_TOP + LINE_HEIGHT * line; }
 
-std::string Printf(const char* format, auto... values)
-{
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, format, values...);
-    return buffer;
-}
-
 // One value of a column, cut to the room before the next column.
 void DrawCell(int x, int y, uint32_t colour, int rightEdge, const std::string& text)
 {
@@ -78,7 +71,7 @@ void DrawHeading(int x, int y, const char* text)
 }
 
 // "April 2007": the month's name and the year of a date.
-std::string MonthAndYear(const CDate& date) { return Printf("%s %d", GetMonthName(date), date.mi_year); }
+std::string MonthAndYear(const CDate& date) { return screenkit::Printed("%s %d", GetMonthName(date), date.mi_year); }
 
 std::string MonthAndYear(int32_t month, int32_t year)
 {
@@ -144,7 +137,7 @@ void PlaceSeriesKind()
 {
     if (ShownId() != COMPID_ODI_RANKINGS || !g_competitionSeriesKind)
         return;
-    CompetitionScreen_ShowWidget(g_competitionSeriesKind, true);
+    screenkit::ShowWidget(g_competitionSeriesKind, true);
     g_competitionSeriesKind->SetCaption(ShowsTriangular() ? "Triangular tournament" : "Standard series");
 }
 
@@ -158,7 +151,7 @@ void PlaceRowSpots(int rows, int width)
         if (!spot)
             continue;
         spot->SetRect(213, LineY(i), width, 19);
-        CompetitionScreen_ShowWidget(spot, i < rows);
+        screenkit::ShowWidget(spot, i < rows);
     }
 }
 
@@ -198,9 +191,9 @@ void DrawFutureTour(const CTour& tour, int y)
     DrawCell(SERIES_DATE_X, y, WHITE, SERIES_DETAILS_X, MonthAndYear(start));
     const std::string details =
         tour.mi_kind == TOURKIND_TRIANGULAR
-            ? Printf("%s host %s and %s", screenkit::NationName(tour.mi_host), screenkit::NationName(tour.mi_touring),
+            ? screenkit::Printed("%s host %s and %s", screenkit::NationName(tour.mi_host), screenkit::NationName(tour.mi_touring),
                      screenkit::NationName(tour.mi_third))
-            : Printf("%s host %s", screenkit::NationName(tour.mi_host), screenkit::NationName(tour.mi_touring));
+            : screenkit::Printed("%s host %s", screenkit::NationName(tour.mi_host), screenkit::NationName(tour.mi_touring));
     DrawCell(SERIES_DETAILS_X, y, WHITE, SERIES_BAND_RIGHT, details);
 }
 
@@ -208,7 +201,7 @@ void DrawSeries(const CInternationalSeries& series, int y)
 {
     DrawCell(SERIES_DATE_X, y, WHITE, SERIES_DETAILS_X, MonthAndYear(series.mi_startMonth, series.mi_startYear));
     DrawCell(SERIES_DETAILS_X, y, WHITE, SERIES_RESULT_X,
-             Printf("%s hosted %s", screenkit::NationName(series.mi_side1), screenkit::NationName(series.mi_side2)));
+             screenkit::Printed("%s hosted %s", screenkit::NationName(series.mi_side1), screenkit::NationName(series.mi_side2)));
     DrawCell(SERIES_RESULT_X, y, ShownId() == COMPID_TEST_RANKINGS ? YELLOW : WHITE, SERIES_BAND_RIGHT,
              series.GetStatusText());
 }
@@ -222,7 +215,7 @@ void DrawTriangular(const CTriangularTournament& triangular, int y)
         teams[k] = screenkit::NationShortName(id);
     }
     DrawCell(SERIES_DETAILS_X, y, WHITE, SERIES_RESULT_X,
-             Printf("%s v %s v %s", teams[0].c_str(), teams[1].c_str(), teams[2].c_str()));
+             screenkit::Printed("%s v %s v %s", teams[0].c_str(), teams[1].c_str(), teams[2].c_str()));
     DrawCell(SERIES_RESULT_X, y, WHITE, SERIES_BAND_RIGHT, triangular.GetStatusText());
 }
 
@@ -398,7 +391,7 @@ void CompetitionScreen_PlaceFutureTours()
 {
     using namespace competitionlists;
     for (CButton* b : g_competitionSeasonButtons)
-        CompetitionScreen_ShowWidget(b, true);
+        screenkit::ShowWidget(b, true);
     EnableSeasonButtons();
     PlaceSeriesKind();
 }

@@ -122,7 +122,7 @@ CDropDown* NewList(int x, int y, int width, const char* caption)
     auto* list = new CDropDown();
     list->SetRect(x, y, width, DROPDOWN_CLOSED_HEIGHT);
     list->SetCaption(caption);
-    CompetitionScreen_ShowWidget(list, false);
+    screenkit::ShowWidget(list, false);
     return list;
 }
 
@@ -137,16 +137,16 @@ void CreateWidgets()
 
     for (int b = 0; b < COMPBUTTON_COUNT; ++b)
         g_competitionButtons[b] = NewTab(TABS[b].x, TAB_WIDTH, TABS[b].caption, TABS[b].hint);
-    CompetitionScreen_ShowWidget(g_competitionButtons[COMPBUTTON_RESULTS], false);
+    screenkit::ShowWidget(g_competitionButtons[COMPBUTTON_RESULTS], false);
     for (int s = 0; s < SEASONBUTTON_COUNT; ++s) {
         const CSeasonButtonInfo& info = SEASON_BUTTONS[s];
         g_competitionSeasonButtons[s] = NewButton(info.x, 660, info.width, 20, info.caption, info.hint);
-        CompetitionScreen_ShowWidget(g_competitionSeasonButtons[s], false);
+        screenkit::ShowWidget(g_competitionSeasonButtons[s], false);
     }
     for (int i = 0; i < COMPETITION_ROWS; ++i) {
         g_competitionRows[i] = new CHotSpot();
         g_competitionRows[i]->mb_noHint = 1;
-        CompetitionScreen_ShowWidget(g_competitionRows[i], false);
+        screenkit::ShowWidget(g_competitionRows[i], false);
     }
     g_competitionPlayerCategory = NewList(740, 124, 260, "Highest Batting Score");
     g_competitionTeamCategory =
@@ -163,9 +163,8 @@ void CreateWidgets()
     g_competitionScrollBar->mi_minimum = 0;
     g_competitionScrollBar->mi_value = 0;
     g_competitionScrollBar->mb_visible = 0;
+    // Each page counts its rows when it is shown.
     g_competitionList.SetBar(g_competitionScrollBar);
-    g_competitionList.SetRows(static_cast<int>(g_competitionMatchRows.size()));
-    g_competitionScrollBar->mb_visible = 0;
 
     if (CompetitionScreen_IsRankingTable()) {
         for (const CRankingTab& tab : RANKING_TABS) {
@@ -189,13 +188,6 @@ void CreateWidgets()
         g_competitionPanel.AddWidget(list);
 }
 
-template <class W>
-void Delete(W*& w)
-{
-    delete w;
-    w = nullptr;
-}
-
 void DeleteWidgets()
 {
     g_competitionPanel.RemoveAll();
@@ -205,16 +197,16 @@ void DeleteWidgets()
                              &g_competitionStageList}) {
         if (*list)
             (*list)->ClearRows();
-        Delete(*list);
+        screenkit::DeleteWidget(*list);
     }
-    Delete(g_competitionTitleBar);
+    screenkit::DeleteWidget(g_competitionTitleBar);
     for (CButton*& b : g_competitionButtons)
-        Delete(b);
+        screenkit::DeleteWidget(b);
     for (CButton*& b : g_competitionSeasonButtons)
-        Delete(b);
+        screenkit::DeleteWidget(b);
     for (CHotSpot*& row : g_competitionRows)
-        Delete(row);
-    Delete(g_competitionScrollBar);
+        screenkit::DeleteWidget(row);
+    screenkit::DeleteWidget(g_competitionScrollBar);
 }
 
 // The page kept from the last visit, by the rules of each kind of
@@ -251,7 +243,7 @@ void ShowButtons()
             shown = false;
         else if (b == COMPBUTTON_RULES)
             shown = id <= COMPID_LAST_RULES;
-        CompetitionScreen_ShowWidget(g_competitionButtons[b], shown);
+        screenkit::ShowWidget(g_competitionButtons[b], shown);
     }
     if (!CompetitionScreen_IsDomestic())
         return;
@@ -373,16 +365,6 @@ int32_t CompetitionScreen_LastSeason()
     return last;
 }
 
-void CompetitionScreen_ShowWidget(CWidget* w, bool shown)
-{
-    if (!w)
-        return;
-    w->mb_visible = shown ? 1 : 0;
-    w->mb_disabled = shown ? 0 : 1;
-    if (!shown)
-        w->mi_state = WIDGET_NORMAL;
-}
-
 void CompetitionScreen_BuildStatRows()
 {
     // The statistics pages come later; their rows stay empty until then.
@@ -416,14 +398,14 @@ void CompetitionScreen_ShowPage()
     using namespace competitionframe;
     if (!g_competitionTitleBar)
         return;
-    CompetitionScreen_ShowWidget(g_competitionSeriesKind, false);
-    CompetitionScreen_ShowWidget(g_competitionStageList, false);
-    CompetitionScreen_ShowWidget(g_competitionPlayerCategory, false);
-    CompetitionScreen_ShowWidget(g_competitionTeamCategory, false);
+    screenkit::ShowWidget(g_competitionSeriesKind, false);
+    screenkit::ShowWidget(g_competitionStageList, false);
+    screenkit::ShowWidget(g_competitionPlayerCategory, false);
+    screenkit::ShowWidget(g_competitionTeamCategory, false);
     for (CHotSpot* row : g_competitionRows)
-        CompetitionScreen_ShowWidget(row, false);
+        screenkit::ShowWidget(row, false);
     for (CButton* b : g_competitionSeasonButtons)
-        CompetitionScreen_ShowWidget(b, false);
+        screenkit::ShowWidget(b, false);
     // The bar back to the top and out of sight; the pages that scroll
     // count their rows again.
     g_competitionScrollBar->SetRect(990, 190, 17, 500);

@@ -25,7 +25,6 @@ class CHotSpot;
 class CPanel;
 class CScrollBar;
 class CTitleBar;
-class CWidget;
 struct CCompetition;
 struct CGroupTournament;
 
@@ -148,10 +147,6 @@ void CompetitionScreen_ShowPage();
 // The statistics rows of the statistics pages (empty until those pages
 // are built).
 void CompetitionScreen_BuildStatRows();
-
-// A hot spot or other widget shown and taking clicks, or hidden, out of
-// reach and back to normal.
-void CompetitionScreen_ShowWidget(CWidget* w, bool shown);
 
 // ------------------------------------------------ the lists (CompetitionLists.cpp)
 void CompetitionScreen_BuildLists();

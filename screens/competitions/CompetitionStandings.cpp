@@ -612,7 +612,7 @@ void PlaceRowSpot(int i, int y)
     if (!spot)
         return;
     spot->SetRect(HOTSPOT_X, y, HOTSPOT_WIDTH, HOTSPOT_HEIGHT);
-    CompetitionScreen_ShowWidget(spot, true);
+    screenkit::ShowWidget(spot, true);
 }
 
 } // namespace competitionstandings
@@ -626,7 +626,7 @@ void CompetitionScreen_FillStageList()
         return;
     CGroupTournament* t = CompetitionScreen_GroupTournament();
     if (!t) {
-        CompetitionScreen_ShowWidget(list, false);
+        screenkit::ShowWidget(list, false);
         return;
     }
     const size_t groups = GroupCount(*t);
@@ -637,7 +637,7 @@ void CompetitionScreen_FillStageList()
     if (t->mi_stage > 2)
         list->AddRow("Knockout", STAGE_ROW_KNOCKOUT);
     t->SortTables();
-    CompetitionScreen_ShowWidget(list, true);
+    screenkit::ShowWidget(list, true);
     switch (t->mi_stage) {
     case TOURNAMENT_GROUPS:
         g_groupStageView = GROUPVIEW_GROUP;
@@ -679,7 +679,7 @@ void CompetitionScreen_PlaceStandings()
     using namespace competitionstandings;
     if (CompetitionScreen_IsGroupTournament()) {
         if (CompetitionScreen_GroupTournament())
-            CompetitionScreen_ShowWidget(g_competitionStageList, true);
+            screenkit::ShowWidget(g_competitionStageList, true);
         return;
     }
     const CCompetition* c = CompetitionScreen_Competition();

@@ -145,14 +145,7 @@ W* Make(int x, int y, int w, int h, const char* caption = nullptr)
     return widget;
 }
 
-void HideDisable(CWidget* w)
-{
-    if (!w)
-        return;
-    w->mb_visible = 0;
-    w->mb_disabled = 1;
-    w->mi_state = WIDGET_NORMAL;
-}
+void HideDisable(CWidget* w) { screenkit::ShowWidget(w, false); }
 
 void ShowAt(CWidget* w, int x, int y, int width, int height, bool enabled)
 {

@@ -417,13 +417,6 @@ bool IsFilterCode(int32_t code)
     return code >= 1 && code <= FILTER_ROWS_NATIONS && static_cast<size_t>(code) <= g_Countries.size();
 }
 
-template <class W>
-void Delete(W*& widget)
-{
-    delete widget;
-    widget = nullptr;
-}
-
 } // namespace scoreboardpage
 
 namespace sbp = scoreboardpage;
@@ -582,12 +575,12 @@ void TodaysScoreboardScreen_Leave()
 {
     g_todaysScoreboardPanel.RemoveAll();
     for (CHotSpot*& spot : g_scoreboardBoxSpots)
-        sbp::Delete(spot);
+        screenkit::DeleteWidget(spot);
     g_scoreboardList.SetBar(nullptr);
-    sbp::Delete(g_scoreboardBar);
+    screenkit::DeleteWidget(g_scoreboardBar);
     if (g_scoreboardFilter)
         g_scoreboardFilter->ClearRows();
-    sbp::Delete(g_scoreboardFilter);
-    sbp::Delete(g_scoreboardNameSpot);
+    screenkit::DeleteWidget(g_scoreboardFilter);
+    screenkit::DeleteWidget(g_scoreboardNameSpot);
     g_scoreboardOpen = 0;
 }

@@ -4,34 +4,12 @@
 #include "world/Player.h"
 #include "world/SmallRoutines.h"
 
-#include <cstdarg>
-#include <cstdio>
-
-std::string playertable::Printed(const char* format, ...)
-{
-    char small[64];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(small, sizeof small, format, args);
-    va_end(args);
-    if (length < 0)
-        return std::string();
-    if (static_cast<size_t>(length) < sizeof small)
-        return std::string(small, static_cast<size_t>(length));
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    va_start(args, format);
-    std::vsnprintf(text.data(), text.size(), format, args);
-    va_end(args);
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
 std::string playertable::Overs(int32_t balls)
 {
     // Wide, so that the sign of the smallest count can be taken off.
     const int64_t count = balls;
     const int64_t magnitude = count < 0 ? -count : count;
-    return Printed("%s%lld.%lld", count < 0 ? "-" : "", static_cast<long long>(magnitude / 6),
+    return screenkit::Printed("%s%lld.%lld", count < 0 ? "-" : "", static_cast<long long>(magnitude / 6),
                    static_cast<long long>(magnitude % 6));
 }
 
@@ -39,12 +17,12 @@ std::string playertable::BestFigures(int32_t wickets, int32_t runs)
 {
     if (wickets < 1)
         return NO_VALUE;
-    return Printed("%d-%d", wickets, runs);
+    return screenkit::Printed("%d-%d", wickets, runs);
 }
 
 std::string playertable::HighScore(int32_t runs, uint8_t notOut)
 {
-    return Printed(notOut == 1 ? "%d*" : "%d", runs);
+    return screenkit::Printed(notOut == 1 ? "%d*" : "%d", runs);
 }
 
 std::string playertable::Average(float value, float marker)
@@ -56,7 +34,7 @@ std::string playertable::Average(double value, double marker)
 {
     if (value == marker)
         return NO_VALUE;
-    return Printed("%1.2f", value);
+    return screenkit::Printed("%1.2f", value);
 }
 
 std::string playertable::StatText(const CPlayerStats& s, StatColumn column)
@@ -106,8 +84,8 @@ std::string playertable::ShortName(const CPlayer& p)
 std::string playertable::BirthDate(const CPlayer& p)
 {
     if (p.mi_birthDay == -1)
-        return Printed("%d.%d", p.mi_birthMonth, p.mi_birthYear);
-    return Printed("%d.%d.%d", p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear);
+        return screenkit::Printed("%d.%d", p.mi_birthMonth, p.mi_birthYear);
+    return screenkit::Printed("%d.%d.%d", p.mi_birthDay, p.mi_birthMonth, p.mi_birthYear);
 }
 
 void playertable::DrawRoleIcon(int32_t playerIndex, int x, int y)

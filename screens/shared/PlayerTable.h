@@ -15,9 +15,6 @@ namespace playertable {
 // without a wicket and for a missing club or nation.
 constexpr const char* NO_VALUE = "-";
 
-// printf into a string of whatever length the values need.
-std::string Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 // Balls as overs, "%d.%d": whole overs and the balls of the unfinished one
 // ("2.1" for 13 balls, "2.0" for 12). A negative count (a damaged block)
 // keeps its sign in front: "-2.1".

@@ -9,6 +9,7 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 namespace screenkit {
@@ -37,6 +38,16 @@ bool Clicked(CWidget* w)
     return true;
 }
 
+void ShowWidget(CWidget* w, bool shown)
+{
+    if (!w)
+        return;
+    w->mb_visible = shown ? 1 : 0;
+    w->mb_disabled = shown ? 0 : 1;
+    if (!shown)
+        w->mi_state = WIDGET_NORMAL;
+}
+
 void DrawLoadedPicture(int picture, int x, int y)
 {
     if (picture < 0 || !g_pSystem)
@@ -45,6 +56,25 @@ void DrawLoadedPicture(int picture, int x, int y)
     if (g_pGame && static_cast<size_t>(picture) < g_pGame->mv_loadedSprites.size())
         sprite = g_pGame->mv_loadedSprites[static_cast<size_t>(picture)].get();
     g_pSystem->DrawSprite(sprite, x, y, picture);
+}
+
+std::string Printed(const char* format, ...)
+{
+    char small[64];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (length < 0)
+        return std::string();
+    if (static_cast<size_t>(length) < sizeof small)
+        return std::string(small, static_cast<size_t>(length));
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    va_start(args, format);
+    std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    text.resize(static_cast<size_t>(length));
+    return text;
 }
 
 std::string OversText(int balls)

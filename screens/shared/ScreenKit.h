@@ -31,6 +31,18 @@ CFont* SmallFont();
 // goes back to normal).
 bool Clicked(CWidget* w);
 
+// A widget shown and taking clicks, or hidden, out of reach and back to
+// normal. Nothing for a null widget.
+void ShowWidget(CWidget* w, bool shown);
+
+// A widget a screen made, deleted and its pointer cleared.
+template <class W>
+void DeleteWidget(W*& w)
+{
+    delete w;
+    w = nullptr;
+}
+
 // One of the game's loaded pictures (an icon) by its number at (x, y);
 // nothing drawn for a number past the list, though the draw log still
 // names it, and nothing at all for a negative number.
@@ -43,6 +55,9 @@ std::string FieldText(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
 }
+
+// printf into a string of whatever length the values need.
+std::string Printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Balls as a bowler's overs on a scorecard: "%d" for whole overs ("2" for
 // 12 balls), else "%d.%d" ("2.1" for 13).

@@ -168,23 +168,8 @@ CHotSpot* NewLink(const CLinkPlace& place, const char* hint)
     return link;
 }
 
-// A widget out of sight and out of reach.
-void Hide(CWidget* w)
-{
-    if (!w)
-        return;
-    w->mb_visible = 0;
-    w->mb_disabled = 1;
-    w->mi_state = WIDGET_NORMAL;
-}
-
-void Show(CWidget* w)
-{
-    if (!w)
-        return;
-    w->mb_visible = 1;
-    w->mb_disabled = 0;
-}
+void Hide(CWidget* w) { screenkit::ShowWidget(w, false); }
+void Show(CWidget* w) { screenkit::ShowWidget(w, true); }
 
 // The four links with the ids they open: clubs for the first two,
 // countries for the others. A link shows only over a record it can open.

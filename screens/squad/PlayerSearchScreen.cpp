@@ -231,13 +231,6 @@ void CreateWidgets()
     }
 }
 
-template <class W>
-void Delete(W*& w)
-{
-    delete w;
-    w = nullptr;
-}
-
 void DeleteWidgets()
 {
     g_searchPanel.RemoveAll();
@@ -245,23 +238,23 @@ void DeleteWidgets()
     g_searchList.SetBar(nullptr);
     if (g_searchFilterWindow)
         g_searchFilterWindow->mv_children.clear();
-    Delete(g_searchFilterWindow);
+    screenkit::DeleteWidget(g_searchFilterWindow);
     for (CTickBox*& tick : g_searchTicks)
-        Delete(tick);
+        screenkit::DeleteWidget(tick);
     for (CDropDown** choice : {&g_searchCountryChoice, &g_searchSortChoice, &g_searchViewChoice}) {
         if (*choice)
             (*choice)->ClearRows();
-        Delete(*choice);
+        screenkit::DeleteWidget(*choice);
     }
-    Delete(g_searchApplyButton);
-    Delete(g_searchTitleBar);
-    Delete(g_searchCoachLink);
-    Delete(g_searchNameBox);
-    Delete(g_searchFindButton);
-    Delete(g_searchScrollBar);
-    Delete(g_searchEditButton);
+    screenkit::DeleteWidget(g_searchApplyButton);
+    screenkit::DeleteWidget(g_searchTitleBar);
+    screenkit::DeleteWidget(g_searchCoachLink);
+    screenkit::DeleteWidget(g_searchNameBox);
+    screenkit::DeleteWidget(g_searchFindButton);
+    screenkit::DeleteWidget(g_searchScrollBar);
+    screenkit::DeleteWidget(g_searchEditButton);
     for (CHotSpot*& row : g_searchRows)
-        Delete(row);
+        screenkit::DeleteWidget(row);
 }
 
 // The coach's stored choices into the widgets. A stored page or view the

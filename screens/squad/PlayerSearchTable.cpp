@@ -309,7 +309,7 @@ void PlayerSearchScreen_Draw()
         DimWidgetRect(212, 658, 1017, 682);
         const size_t count = g_searchResults.size();
         const std::string found =
-            count == 1 ? std::string("Found: 1 player") : playertable::Printed("Found: %zu players", count);
+            count == 1 ? std::string("Found: 1 player") : screenkit::Printed("Found: %zu players", count);
         DrawWidgetText(611, 660, ALIGN_CENTRE, YELLOW, TextFont(), found.c_str());
         struct CLabel {
             const char* ms_text;
