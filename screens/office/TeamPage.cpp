@@ -23,9 +23,29 @@
 #include <cstring>
 #include <string>
 
+int32_t g_teamView = 5001;
+int32_t g_teamTacticsOrder = 201;
+int32_t g_teamSavedScroll = -1;
+std::vector<int32_t> g_teamSquadList;
+CScrolledList g_teamList(TEAM_LIST_ROWS + 1, TEAM_LIST_ROWS);
+int32_t g_teamNextFixture = -1;
+int32_t g_teamWageBill = 0;
+int32_t g_teamBudgetMargin = 0;
+int32_t g_teamPopupSlot = -1;
+
 CPanel g_teamPagePanel;
-CButton* g_teamAutoSelectButton = nullptr;
 CTitleBar* g_teamTitleBar = nullptr;
+CPopupMenu* g_teamRolesMenu = nullptr;
+CDropDown* g_teamOrderChoice = nullptr;
+CHotSpot* g_teamRows[TEAM_ROW_SPOTS] = {};
+CHotSpot* g_teamProfileSpot = nullptr;
+CHotSpot* g_teamCoachSpot = nullptr;
+CDropDown* g_teamViewChoice = nullptr;
+CDropDown* g_teamSortChoice = nullptr;
+CButton* g_teamTabs[TEAMTAB_COUNT] = {};
+CButton* g_teamAutoSelectButton = nullptr;
+CButton* g_teamApplyButton = nullptr;
+CScrollBar* g_teamScrollBar = nullptr;
 
 namespace {
 
@@ -126,13 +146,7 @@ int32_t TeamPage_NextFixtureGround(int32_t clubId)
     return home ? home->mi_homeGroundId : 0;
 }
 
-void TeamPage_AutoSelect(CTeam& club)
-{
-    const TeamSelection pick = PickTeamSelection(club.mi_id, 0, 0, TeamPage_NextFixtureGround(club.mi_id));
-    StoreTeamSelection(club, pick);
-}
-
-void TeamScreen_Layout()
+void TeamScreen_ShowPage()
 {
     const CTeam* club = TeamPage_Club();
     const bool selectionPage = g_teamPageCode == TEAM_PAGE_SELECTION;
@@ -160,7 +174,7 @@ void TeamScreen_Enter()
         NewButton(782, 173, 150, 20, "Auto Selection", "Ask your assistant to select the team");
     g_teamPagePanel.AddWidget(g_teamTitleBar);
     g_teamPagePanel.AddWidget(g_teamAutoSelectButton);
-    TeamScreen_Layout();
+    TeamScreen_ShowPage();
 }
 
 void TeamScreen_Draw()
@@ -193,10 +207,10 @@ void TeamScreen_HandleInput()
     // The club and the page may be named again while the page shows (the
     // day advance does so when it asks for a complete eleven): the layout
     // follows them every tick.
-    TeamScreen_Layout();
+    TeamScreen_ShowPage();
     if (Clicked(g_teamAutoSelectButton) && g_teamAutoSelectButton->mb_visible && !g_teamAutoSelectButton->mb_disabled)
         if (CTeam* club = TeamPage_Club())
-            TeamPage_AutoSelect(*club);
+            TeamScreen_AutoSelection(*club);
 }
 
 void TeamScreen_Leave()

@@ -169,7 +169,7 @@ TEST_F(TeamPageTest, AutoSelectionFillsAnElevenTheDayAdvanceAccepts)
 // his name grey; the pick leaves him out.
 TEST_F(TeamPageTest, TheElevenIsDrawnInBattingOrderWithItsRoles)
 {
-    TeamPage_AutoSelect(Club());
+    TeamScreen_AutoSelection(Club());
     CTeam& club = Club();
     const int32_t hurt = club.mi_eleven[3];
     PlayerByIndex(hurt)->mb_injured = 1;
