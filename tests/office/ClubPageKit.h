@@ -5,8 +5,9 @@
 // player injured, one away with his national side and one rested by it.
 // The club's eleven is the assistant's pick made before those three were
 // set apart, so the eleven holds players who cannot play. A test changes
-// the squad's size, opens the page on any club and page, and drives the
-// mouse.
+// the squad's size, opens the page on any club and page, drives the mouse
+// and takes pictures. The page's program-wide state (view, orders, kept
+// scroll value, drag) starts as at the program's start in every test.
 #include "career/DayAdvance.h"
 #include "career/ShellHooks.h"
 #include "engine/Selection.h"
@@ -14,7 +15,9 @@
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/gui/Widget.h"
 #include "tests/common/GeneratedWorld.h"
+#include "tests/common/ScreenshotPng.h"
 #include "tests/office/OfficePageKit.h"
 #include "tests/shell/FrameTestKit.h"
 #include "world/Calendar.h"
@@ -26,8 +29,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace clubpage {
@@ -50,6 +56,7 @@ protected:
         LoadGeneratedWorld();
         ASSERT_NE(FindTeam(USER_CLUB), nullptr);
         ASSERT_NE(FindTeam(OTHER_CLUB), nullptr);
+        ResetPageState();
         ASSERT_NO_FATAL_FAILURE(COfficePageTest::SetUp());
         m_calendar.m_date.mi_day = 11;
         m_calendar.m_date.mi_month = 10;
@@ -81,7 +88,20 @@ protected:
         g_messageQueue.clear();
         g_teamPageId = 0;
         g_teamPageCode = 0;
+        ResetPageState();
         ClearWorldTables();
+    }
+
+    // The page's state that outlives a visit, as the program starts it: a
+    // scroll value or view one test leaves must not reach the next.
+    static void ResetPageState()
+    {
+        g_teamView = 5001;
+        g_teamTacticsOrder = 201;
+        g_teamSavedScroll = -1;
+        g_teamPopupSlot = -1;
+        g_teamNextFixture = -1;
+        g_teamSquadList.clear();
     }
 
     static CTeam& Club(int32_t id = USER_CLUB) { return *FindTeam(id); }
@@ -142,6 +162,21 @@ protected:
             e.button.y = y;
             frametest::Tick(*m_headless, &e);
         }
+    }
+    // A left click in the middle of a widget (a press tick, a release tick).
+    void ClickWidget(const CWidget* w)
+    {
+        ASSERT_NE(w, nullptr);
+        frametest::Click(*m_headless, w->mi_x + w->mi_width / 2, w->mi_y + w->mi_height / 2);
+    }
+    // A frame drawn and saved as build/screenshots/<name>.png.
+    void Screenshot(const char* name)
+    {
+        Game().Render();
+        std::filesystem::create_directories(KB_SCREENSHOT_DIR);
+        const std::string path = std::string(KB_SCREENSHOT_DIR) + "/" + name + ".png";
+        ASSERT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), path)) << path;
+        std::printf("screenshot: %s\n", path.c_str());
     }
     // Press at one point, move to another, release there.
     void Drag(int fromX, int fromY, int toX, int toY)
