@@ -55,4 +55,6 @@ void RegisterOfficeScreens()
     g_rebuildHomeLinks = MainScreen_BuildCompetitionLinks;
     // A holiday or the career's end opens the holiday screen.
     g_startAutoSim = AutoSimScreen_Open;
+    // The day advance names the club page's selection page while it shows.
+    g_showTeamPage = TeamPage_ShowPage;
 }

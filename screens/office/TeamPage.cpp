@@ -1,29 +1,35 @@
 #include "screens/office/TeamPage.h"
 
-#include "career/DayAdvance.h"
 #include "career/ScreenIds.h"
 #include "career/ShellHooks.h"
-#include "engine/Selection.h"
+#include "screens/shared/PlayerOrders.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
+#include "shell/Screens.h"
 #include "shell/frontend/FrameDrawing.h"
+#include "shell/frontend/MessageBox.h"
 #include "shell/gui/Button.h"
+#include "shell/gui/DropDown.h"
+#include "shell/gui/HotSpot.h"
+#include "shell/gui/ListRow.h"
 #include "shell/gui/Panel.h"
+#include "shell/gui/PopupMenu.h"
+#include "shell/gui/ScrollBar.h"
 #include "shell/gui/TitleBar.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
 #include "world/Date.h"
-#include "world/Fixture.h"
 #include "world/Player.h"
+#include "world/SmallRoutines.h"
 #include "world/Team.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
-int32_t g_teamView = 5001;
+int32_t g_teamView = LISTVIEW_BASIC;
 int32_t g_teamTacticsOrder = 201;
 int32_t g_teamSavedScroll = -1;
 std::vector<int32_t> g_teamSquadList;
@@ -47,90 +53,413 @@ CButton* g_teamAutoSelectButton = nullptr;
 CButton* g_teamApplyButton = nullptr;
 CScrollBar* g_teamScrollBar = nullptr;
 
-namespace {
+// The page's own parts, in a namespace of their own: the office screens are
+// compiled together in batches.
+namespace teampage_impl {
 
 using screenkit::Clicked;
-using screenkit::HeadingFont;
+using screenkit::FieldText;
 using screenkit::ServedCoach;
 using screenkit::TextFont;
 
-constexpr uint32_t PANEL_EDGE = 0xFF003200u;
-constexpr uint32_t PANEL_FILL = 0xFF006400u;
-// A slot without a player who can play.
-constexpr uint32_t SLOT_UNAVAILABLE = 0xFFA00000u;
+// The squad's first sort row, "Name", in every view.
+constexpr int32_t SORT_BY_NAME = 1;
 
-// The eleven's panel: slot k is a band 25 pixels below slot k - 1.
-constexpr int SLOT_TOP = 202;
-constexpr int SLOT_STEP = 25;
-constexpr int SLOT_TEXT_TOP = 205;
+// Where the widgets stand.
+constexpr int TITLE_X = 205;
+constexpr int TITLE_Y = 125;
+constexpr int TITLE_WIDTH = 816;
+constexpr int TITLE_HEIGHT = 25;
+constexpr int ROLES_MENU_WIDTH = 150;
+constexpr int TAB_Y = 81;
+constexpr int TAB_WIDTH = 120;
+constexpr int TAB_HEIGHT = 33;
+constexpr int ROW_SPOT_X = 208;
+constexpr int ROW_SPOT_TOP = TEAM_FIRST_ROW_Y - 2;
+constexpr int ROW_SPOT_HEIGHT = TEAM_ROW_HEIGHT - 1;
+constexpr int SELECTION_ROW_WIDTH = 303;
+constexpr int SQUAD_ROW_WIDTH = 760;
+constexpr int SELECTION_BAR_X = 512;
+constexpr int SQUAD_BAR_X = 980;
+constexpr int BAR_WIDTH = 30;
+constexpr int BAR_HEIGHT = 440;
 
-std::string Text(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+// The header: the club's name over the served coach's, beside the badge.
+constexpr int HEADER_CENTRE = 512;
+constexpr int CLUB_NAME_Y = 15;
+constexpr int COACH_NAME_Y = 50;
+constexpr int CLUB_NAME_WIDTH = 760;
+constexpr int COACH_NAME_WIDTH = 300;
+constexpr int BADGE_X = 924;
+constexpr int BADGE_Y = 10;
+constexpr int BADGE_SIZE = 64;
 
-// A player who may play for his club: in the table, not injured, not away
-// with his national side and not rested by it.
-bool IsAvailable(int32_t index)
+constexpr const char* APPLIED_TEXT = "You have applied for this job";
+
+struct CTabInfo {
+    TeamTab me_tab;
+    int32_t mi_page;
+    const char* ms_caption;
+    const char* ms_hint;
+};
+constexpr CTabInfo TABS[TEAMTAB_COUNT] = {
+    {TEAMTAB_SQUAD, TEAMPAGE_SQUAD, "Squad", "View current squad"},
+    {TEAMTAB_FIXTURES, TEAMPAGE_FIXTURES, "Fixtures", "View this season's matches"},
+    {TEAMTAB_SELECTION, TEAMPAGE_SELECTION, "Team Selection", "View team selection"},
+    {TEAMTAB_FINANCES, TEAMPAGE_FINANCES, "Finances", "View financial statements"},
+    {TEAMTAB_TRANSFERS, TEAMPAGE_TRANSFERS, "Transfers", "View transfers involving this team"},
+    {TEAMTAB_GENERAL, TEAMPAGE_GENERAL, "General Info", "View background information"},
+};
+
+// The scroll value the page last saw: a different one was set by the user
+// with the bar.
+int g_seenFirstRow = 0;
+
+void Show(CWidget* w, bool shown) { screenkit::ShowWidget(w, shown); }
+
+bool IsPage(int32_t code)
 {
-    const CPlayer* p = index >= 1 ? PlayerByIndex(index) : nullptr;
-    return p && !p->mb_injured && !p->mb_onNationalDuty && !p->mb_rested;
-}
-
-// The band's colour: red for a slot nobody can fill, else darker green the
-// lower the player's batting order.
-uint32_t SlotColour(int32_t index)
-{
-    const CPlayer* p = index >= 1 ? PlayerByIndex(index) : nullptr;
-    if (!p || !IsAvailable(index))
-        return SLOT_UNAVAILABLE;
-    const int32_t order = p->mi_favouritePosition;
-    if (order <= 2)
-        return 0xFF008200u;
-    if (order <= 4)
-        return 0xFF006E00u;
-    if (order <= 7)
-        return 0xFF005A00u;
-    if (order <= 9)
-        return 0xFF004600u;
-    return 0xFF003200u;
-}
-
-void DrawEleven(const CTeam& club)
-{
-    DrawWidgetText(580, 173, ALIGN_LEFT, YELLOW, HeadingFont(), "Team Selection");
-    FillWidgetRect(580, 200, 930, 477, PANEL_EDGE);
-    FillWidgetRect(581, 201, 929, 476, PANEL_FILL);
-    for (int k = 0; k < CTeam::ELEVEN; ++k) {
-        const int32_t index = club.mi_eleven[k];
-        const int top = SLOT_TOP + SLOT_STEP * k;
-        FillWidgetRect(582, top, 928, top + 24, SlotColour(index));
-        const CPlayer* p = index >= 1 ? PlayerByIndex(index) : nullptr;
-        if (!p)
-            continue;
-        const int y = SLOT_TEXT_TOP + SLOT_STEP * k;
-        char number[8];
-        std::snprintf(number, sizeof number, "%d", k + 1);
-        DrawWidgetText(588, y, ALIGN_LEFT, WHITE, TextFont(), number);
-        // Roles belong to players, so each is marked wherever he bats.
-        if (club.mi_captain == index)
-            DrawWidgetText(785, y, ALIGN_LEFT, WHITE, TextFont(), "C");
-        if (club.mi_wicketKeeper == index)
-            DrawWidgetText(810, y, ALIGN_LEFT, WHITE, TextFont(), "WK");
-        else if (club.mi_openingBowler1 == index)
-            DrawWidgetText(845, y, ALIGN_LEFT, WHITE, TextFont(), "OB1");
-        else if (club.mi_openingBowler2 == index)
-            DrawWidgetText(845, y, ALIGN_LEFT, WHITE, TextFont(), "OB2");
-        const std::string name =
-            Text(p->ms_initials, sizeof p->ms_initials) + " " + Text(p->ms_surname, sizeof p->ms_surname);
-        DrawWidgetText(635, y, ALIGN_LEFT, IsAvailable(index) ? WHITE : GREY, TextFont(), name.c_str());
+    switch (code) {
+    case TEAMPAGE_SQUAD:
+    case TEAMPAGE_FIXTURES:
+    case TEAMPAGE_FINANCES:
+    case TEAMPAGE_GENERAL:
+    case TEAMPAGE_TRANSFERS:
+    case TEAMPAGE_SELECTION:
+        return true;
+    default:
+        return false;
     }
 }
 
-} // namespace
+// The squad views of the club page.
+bool IsClubView(int32_t view)
+{
+    return view == LISTVIEW_BASIC || (view >= LISTVIEW_STATS_FIRST && view <= LISTVIEW_STATS_LAST)
+           || (view >= LISTVIEW_CONTRACT && view <= LISTVIEW_BOWLING_SKILLS);
+}
 
-CTeam* TeamPage_Club() { return FindTeam(g_teamPageId); }
+// The page a code shows on this club: the squad for a code the page does
+// not know, and for the selection and the finances unless the served coach
+// is the club's coach (their tabs are his alone).
+int32_t ShownPage(int32_t code, const CTeam& club)
+{
+    if (!IsPage(code))
+        return TEAMPAGE_SQUAD;
+    if ((code == TEAMPAGE_SELECTION || code == TEAMPAGE_FINANCES) && !TeamPage_CoachedByUser(club))
+        return TEAMPAGE_SQUAD;
+    return code;
+}
+
+bool ListPage(int32_t page) { return page == TEAMPAGE_SQUAD || page == TEAMPAGE_SELECTION; }
+
+const char* PageTitle(int32_t page)
+{
+    switch (page) {
+    case TEAMPAGE_SELECTION:
+        return "Tactics";
+    case TEAMPAGE_FIXTURES:
+        return "Fixtures";
+    case TEAMPAGE_FINANCES:
+        return "Finances";
+    case TEAMPAGE_GENERAL:
+        return "General Information";
+    case TEAMPAGE_TRANSFERS:
+        return "Transfers";
+    default:
+        return "Squad";
+    }
+}
+
+// The day advance stands at its check of this club's eleven: the selection
+// page it opened is what the coach is to see.
+bool DayWaitsForEleven(const CTeam& club)
+{
+    return g_pCalendar && g_pCalendar->mi_dayStep == DAYSTEP_CHECK_SELECTION && !g_userSidesToday.empty()
+           && g_userSidesToday.front() == club.mi_id;
+}
+
+bool HasApplied(const CTeam& club, int32_t staffId)
+{
+    return std::any_of(club.mv_coachMarket.begin(), club.mv_coachMarket.end(), [&](const CCoachListEntry& e) {
+        return e.mi_kind == COACHLIST_APPLIED && e.mi_staffId == staffId;
+    });
+}
+
+// ------------------------------------------------------------ widgets
+
+CHotSpot* NewSpot(int x, int y, int width, int height, const char* hint)
+{
+    auto* spot = new CHotSpot();
+    spot->SetRect(x, y, width, height);
+    if (hint)
+        spot->SetHint(hint);
+    else
+        spot->mb_noHint = 1;
+    return spot;
+}
+
+CDropDown* NewChoice(int x, int y, int width, int height, const char* caption, const char* hint)
+{
+    auto* choice = new CDropDown();
+    choice->SetRect(x, y, width, height);
+    choice->mi_closedHeight = height;
+    if (caption)
+        choice->SetCaption(caption);
+    if (hint)
+        choice->SetHint(hint);
+    return choice;
+}
+
+// Every widget of every page, listed on the panel in the order in which
+// the panel routes the input and draws them; ShowPage shows a page's own.
+void CreateWidgets(const CTeam& club)
+{
+    CPanel& panel = g_teamPagePanel;
+    g_teamTitleBar = new CTitleBar();
+    g_teamTitleBar->SetRect(TITLE_X, TITLE_Y, TITLE_WIDTH, TITLE_HEIGHT);
+    g_teamTitleBar->mi_style = TITLE_MINOR;
+    panel.AddWidget(g_teamTitleBar);
+
+    g_teamRolesMenu = new CPopupMenu();
+    g_teamRolesMenu->SetRect(1, 1, ROLES_MENU_WIDTH, ROW_HEIGHT);
+    g_teamRolesMenu->AddRow("Captain", 1);
+    g_teamRolesMenu->AddRow("Wicket Keeper", 2);
+    g_teamRolesMenu->AddRow("Opening Bowler 1", 3);
+    g_teamRolesMenu->AddRow("Opening Bowler 2", 4);
+    panel.AddWidget(g_teamRolesMenu);
+
+    g_teamOrderChoice = NewChoice(210, 148, 170, DROPDOWN_CLOSED_HEIGHT, "Name and Form", nullptr);
+    Show(g_teamOrderChoice, false);
+    panel.AddWidget(g_teamOrderChoice);
+
+    for (CHotSpot*& row : g_teamRows) {
+        row = NewSpot(ROW_SPOT_X, ROW_SPOT_TOP, SQUAD_ROW_WIDTH, ROW_SPOT_HEIGHT, nullptr);
+        Show(row, false);
+        panel.AddWidget(row);
+    }
+
+    // The coach's own profile, from his own club's page only.
+    g_teamProfileSpot = NewSpot(382, 51, 260, 20, "Visit profile page");
+    if (!g_pCalendar || g_pCalendar->mi_userTeamId != club.mi_id)
+        g_teamProfileSpot->Disable();
+    panel.AddWidget(g_teamProfileSpot);
+
+    g_teamCoachSpot = NewSpot(300, 220, 300, 19, nullptr);
+    Show(g_teamCoachSpot, false);
+    panel.AddWidget(g_teamCoachSpot);
+
+    g_teamViewChoice = NewChoice(500, 123, 200, 26, "Basic", "Select data to view");
+    TeamScreen_FillViewChoices();
+    panel.AddWidget(g_teamViewChoice);
+    g_teamSortChoice = NewChoice(760, 123, 200, 26, nullptr, "Sort players by");
+    panel.AddWidget(g_teamSortChoice);
+
+    for (const CTabInfo& info : TABS) {
+        CButton* tab = NewButton(220 + TAB_WIDTH * info.me_tab, TAB_Y, TAB_WIDTH, TAB_HEIGHT, info.ms_caption,
+                                 info.ms_hint);
+        tab->mi_style = BUTTON_NAV;
+        g_teamTabs[info.me_tab] = tab;
+    }
+    g_teamTabs[TEAMTAB_SELECTION]->Disable();
+    g_teamAutoSelectButton =
+        NewButton(782, 173, 150, 20, "Auto Selection", "Ask your assistant to select the team");
+    Show(g_teamAutoSelectButton, false);
+    for (TeamTab t : {TEAMTAB_SQUAD, TEAMTAB_FIXTURES, TEAMTAB_SELECTION})
+        panel.AddWidget(g_teamTabs[t]);
+    panel.AddWidget(g_teamAutoSelectButton);
+    for (TeamTab t : {TEAMTAB_FINANCES, TEAMTAB_TRANSFERS, TEAMTAB_GENERAL})
+        panel.AddWidget(g_teamTabs[t]);
+
+    // A club without a coach takes applications; one from the served coach
+    // is not made twice.
+    g_teamApplyButton = NewButton(900, 10, 110, 20, "Apply", "Apply for the job of coach");
+    const CUserCoach* coach = ServedCoach();
+    if (club.mi_coachId >= 1)
+        Show(g_teamApplyButton, false);
+    else if (coach && HasApplied(club, coach->m_coach.mi_id))
+        g_teamApplyButton->Disable();
+    panel.AddWidget(g_teamApplyButton);
+
+    g_teamScrollBar = new CScrollBar();
+    g_teamScrollBar->mb_horizontal = 0;
+    g_teamScrollBar->SetRect(SQUAD_BAR_X, TEAM_FIRST_ROW_Y, BAR_WIDTH, BAR_HEIGHT);
+    g_teamScrollBar->mi_minimum = 0;
+    g_teamScrollBar->mi_value = 0;
+    panel.AddWidget(g_teamScrollBar);
+    g_teamList.SetBar(g_teamScrollBar);
+}
+
+void DeleteWidgets()
+{
+    // A drag or an open roles menu ends with the page.
+    if (g_teamRolesMenu)
+        TeamScreen_EndSelection();
+    g_teamPagePanel.RemoveAll();
+    g_teamPagePanel.mv_widgets.shrink_to_fit();
+    g_teamList.SetBar(nullptr);
+    screenkit::DeleteWidget(g_teamTitleBar);
+    if (g_teamRolesMenu)
+        g_teamRolesMenu->ClearRows();
+    screenkit::DeleteWidget(g_teamRolesMenu);
+    for (CDropDown** choice : {&g_teamOrderChoice, &g_teamViewChoice, &g_teamSortChoice}) {
+        if (*choice)
+            (*choice)->ClearRows();
+        screenkit::DeleteWidget(*choice);
+    }
+    for (CHotSpot*& row : g_teamRows)
+        screenkit::DeleteWidget(row);
+    screenkit::DeleteWidget(g_teamProfileSpot);
+    screenkit::DeleteWidget(g_teamCoachSpot);
+    for (CButton*& tab : g_teamTabs)
+        screenkit::DeleteWidget(tab);
+    screenkit::DeleteWidget(g_teamAutoSelectButton);
+    screenkit::DeleteWidget(g_teamApplyButton);
+    screenkit::DeleteWidget(g_teamScrollBar);
+}
+
+// ------------------------------------------------------------ Enter
+
+// The squad in slot order, each player's averages worked out afresh for
+// the statistics views.
+void BuildSquadList(const CTeam& club)
+{
+    g_teamSquadList.clear();
+    for (int32_t index : club.mi_squad) {
+        CPlayer* p = index >= 1 ? PlayerByIndex(index) : nullptr;
+        if (!p)
+            continue;
+        p->RecomputeAverages();
+        g_teamSquadList.push_back(index);
+    }
+    g_teamList.SetRows(static_cast<int>(g_teamSquadList.size()));
+}
+
+// A drop-down's row by its place, when the drop-down has that row; the
+// caption follows it.
+bool SelectRow(CDropDown* choice, int32_t row)
+{
+    if (!choice || row < 0 || row >= choice->RowCount() || !choice->IsChoosable(row))
+        return false;
+    choice->mi_selected = row;
+    choice->SetCaption(choice->mv_rows[static_cast<size_t>(row)].ms_text);
+    return true;
+}
+
+// The page, the view and the squad's order as the served coach left them
+// earlier today; on his first visit the squad by name in the basic view,
+// on whatever page the caller named. While the day waits for this club's
+// eleven, the selection page it opened stays.
+void RestoreCoachState(const CTeam& club)
+{
+    const CUserCoach* coach = ServedCoach();
+    if (!coach || !coach->mb_teamPageSaved) {
+        g_teamView = LISTVIEW_BASIC;
+        TeamScreen_FillSortChoices(g_teamView);
+        TeamScreen_SortPlayers(g_teamView, SORT_BY_NAME);
+        return;
+    }
+    const int32_t* state = coach->mi_teamPageState;
+    if (!(DayWaitsForEleven(club) && g_teamPageCode == TEAMPAGE_SELECTION))
+        g_teamPageCode = state[0];
+    // A saved game may hold anything: a view the page does not have shows
+    // the basic one, a row the drop-down does not have its first row.
+    const bool knownView = IsClubView(state[3]);
+    g_teamView = knownView ? state[3] : LISTVIEW_BASIC;
+    if (!knownView || !SelectRow(g_teamViewChoice, state[1]))
+        SelectRow(g_teamViewChoice, 0);
+    TeamScreen_FillSortChoices(g_teamView);
+    if (!SelectRow(g_teamSortChoice, state[2]))
+        SelectRow(g_teamSortChoice, 0);
+    TeamScreen_SortPlayers(g_teamView, g_teamSortChoice ? g_teamSortChoice->GetSelectedId() : SORT_BY_NAME);
+}
+
+// ------------------------------------------------------------ input
+
+// The list's first row as the wheel or the bar left it, kept for the next
+// layout.
+void FollowListScroll()
+{
+    const CScrollBar* bar = g_teamScrollBar;
+    if (!bar || bar->mb_visible != 1 || bar->mb_disabled)
+        return;
+    if (g_pSystem)
+        g_teamList.Wheel(g_pSystem->m_input.Wheel());
+    const int first = g_teamList.First();
+    if (first != g_seenFirstRow) {
+        g_seenFirstRow = first;
+        g_teamSavedScroll = first;
+    }
+}
+
+// A tab clicked turns the page.
+void HandleTabs()
+{
+    for (const CTabInfo& info : TABS) {
+        if (!Clicked(g_teamTabs[info.me_tab]))
+            continue;
+        if (g_teamPageCode != info.mi_page)
+            TeamScreen_EndSelection();
+        g_teamPageCode = info.mi_page;
+        TeamPage_ShowPage();
+    }
+}
+
+// A list row clicked opens its player: true when the page was left.
+bool HandleListRows()
+{
+    const int first = g_teamList.First();
+    for (int i = 0; i < TEAM_LIST_ROWS; ++i) {
+        if (!Clicked(g_teamRows[i]))
+            continue;
+        const size_t at = static_cast<size_t>(first + i);
+        if (at >= g_teamSquadList.size() || g_teamSquadList[at] < 1)
+            continue;
+        g_targetPlayerId = g_teamSquadList[at];
+        g_pGame->SwitchScreen(PLAYER_SCREEN);
+        return true;
+    }
+    return false;
+}
+
+// "Apply": the served coach applies for the vacant post, once.
+void Apply(CTeam& club)
+{
+    const CUserCoach* coach = ServedCoach();
+    if (!coach)
+        return;
+    club.ReceiveJobApplication(coach->m_coach.mi_id);
+    QueueMessageBox(APPLIED_TEXT, MESSAGE_OK);
+    g_teamApplyButton->Disable();
+}
+
+// ------------------------------------------------------------ drawing
+
+void DrawHeader(const CTeam& club)
+{
+    DrawTeamBadge(club.mi_id, 0, BADGE_X, BADGE_Y, BADGE_SIZE, BADGE_SIZE);
+    if (g_pGame->mb_showDate && g_pCalendar) {
+        DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(g_pCalendar->m_date));
+        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), FormatClockTime(g_pCalendar->m_date));
+    }
+    if (g_pCalendar && g_pCalendar->mi_userTeamId == club.mi_id) {
+        if (const CUserCoach* coach = ServedCoach()) {
+            const std::string name = FieldText(coach->m_coach.ms_firstName) + " " + FieldText(coach->m_coach.ms_surname);
+            DrawWidgetTextFitted(HEADER_CENTRE, COACH_NAME_Y, ALIGN_CENTRE, WHITE, TextFont(), COACH_NAME_WIDTH,
+                                 name.c_str());
+        }
+    }
+    DrawWidgetTextFitted(HEADER_CENTRE, CLUB_NAME_Y, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), CLUB_NAME_WIDTH,
+                         FieldText(club.ms_name).c_str());
+}
+
+} // namespace teampage_impl
+
+CTeam* TeamPage_Club() { return g_teamPageId >= 1 ? FindTeam(g_teamPageId) : nullptr; }
 
 bool TeamPage_CoachedByUser(const CTeam& club)
 {
-    const CUserCoach* coach = ServedCoach();
+    const CUserCoach* coach = screenkit::ServedCoach();
     return coach && club.mi_coachId > 0 && coach->m_coach.mi_id == club.mi_coachId;
 }
 
@@ -146,78 +475,175 @@ int32_t TeamPage_NextFixtureGround(int32_t clubId)
     return home ? home->mi_homeGroundId : 0;
 }
 
-void TeamScreen_ShowPage()
+void TeamPage_ShowPage()
 {
+    using namespace teampage_impl;
+    if (!g_pGame || g_pGame->mi_currentScreen != TEAM_SCREEN || !g_teamTitleBar)
+        return;
     const CTeam* club = TeamPage_Club();
-    const bool selectionPage = g_teamPageCode == TEAM_PAGE_SELECTION;
-    if (g_teamTitleBar)
-        g_teamTitleBar->SetCaption(selectionPage ? "Tactics" : "Squad");
-    if (g_teamAutoSelectButton) {
-        const bool offered = selectionPage && club && TeamPage_CoachedByUser(*club);
-        g_teamAutoSelectButton->mb_visible = offered ? 1 : 0;
-        if (offered)
-            g_teamAutoSelectButton->mb_disabled = 0;
-        else
-            g_teamAutoSelectButton->Disable();
+    if (!club)
+        return;
+    const bool ownClub = TeamPage_CoachedByUser(*club);
+    g_teamPageCode = ShownPage(g_teamPageCode, *club);
+    const int32_t page = g_teamPageCode;
+
+    // Every tab shows; the selection and the finances take clicks only from
+    // the club's coach.
+    for (const CTabInfo& info : TABS) {
+        CButton* tab = g_teamTabs[info.me_tab];
+        const bool usable = ownClub || (info.mi_page != TEAMPAGE_SELECTION && info.mi_page != TEAMPAGE_FINANCES);
+        Show(tab, usable);
+        tab->mb_visible = 1;
     }
+
+    // Everything that belongs to one page goes first.
+    for (CWidget* w : std::initializer_list<CWidget*>{g_teamViewChoice, g_teamSortChoice, g_teamOrderChoice,
+                                                      g_teamAutoSelectButton, g_teamCoachSpot})
+        Show(w, false);
+    for (CHotSpot* row : g_teamRows)
+        Show(row, false);
+    Show(g_teamScrollBar, false);
+
+    g_teamTitleBar->SetCaption(PageTitle(page));
+    if (ListPage(page)) {
+        const bool selection = page == TEAMPAGE_SELECTION;
+        Show(g_teamViewChoice, !selection);
+        Show(g_teamSortChoice, !selection);
+        Show(g_teamOrderChoice, selection);
+        Show(g_teamAutoSelectButton, selection);
+        g_teamScrollBar->SetRect(selection ? SELECTION_BAR_X : SQUAD_BAR_X, TEAM_FIRST_ROW_Y, BAR_WIDTH, BAR_HEIGHT);
+        // Counting the rows shows the bar with its range when the list
+        // scrolls and holds its value inside it.
+        g_teamList.SetRows(static_cast<int>(g_teamSquadList.size()));
+        const int rows = std::min(TEAM_LIST_ROWS, static_cast<int>(g_teamSquadList.size()));
+        for (int i = 0; i < rows; ++i) {
+            g_teamRows[i]->SetRect(ROW_SPOT_X, ROW_SPOT_TOP + TEAM_ROW_HEIGHT * i,
+                                   selection ? SELECTION_ROW_WIDTH : SQUAD_ROW_WIDTH, ROW_SPOT_HEIGHT);
+            Show(g_teamRows[i], true);
+        }
+        // The scroll value kept from the last list shown, when this list
+        // reaches that far.
+        if (g_teamSavedScroll >= 0)
+            g_teamList.Follow(g_teamSavedScroll);
+    } else if (page == TEAMPAGE_GENERAL) {
+        Show(g_teamCoachSpot, true);
+    }
+    g_seenFirstRow = g_teamList.First();
 }
 
 void TeamScreen_Enter()
 {
+    using namespace teampage_impl;
     // Entered again without leaving: the first set goes.
-    TeamScreen_Leave();
-    if (g_pGame)
-        g_pGame->mb_showDate = 1;
-    g_teamTitleBar = new CTitleBar();
-    g_teamTitleBar->SetRect(205, 125, 816, 25);
-    g_teamAutoSelectButton =
-        NewButton(782, 173, 150, 20, "Auto Selection", "Ask your assistant to select the team");
-    g_teamPagePanel.AddWidget(g_teamTitleBar);
-    g_teamPagePanel.AddWidget(g_teamAutoSelectButton);
-    TeamScreen_ShowPage();
+    DeleteWidgets();
+    if (!g_pGame)
+        return;
+    CTeam* club = TeamPage_Club();
+    if (!club) {
+        // No club to show: the home page instead, and this page is not
+        // returned to with Back.
+        g_pGame->mb_keepInHistory = 0;
+        g_pGame->SwitchScreen(MAIN_SCREEN);
+        return;
+    }
+    g_teamWageBill = club->GetWageBill();
+    g_teamBudgetMargin = club->mi_salaryBudget - g_teamWageBill;
+    CreateWidgets(*club);
+    g_pGame->mb_showDate = 1;
+    BuildSquadList(*club);
+    const CUserCoach* coach = ServedCoach();
+    g_teamNextFixture = coach ? screenkit::NextFixtureIndex(coach->m_coach.mi_teamId, 0) : -1;
+
+    RestoreCoachState(*club);
+    g_teamPageCode = ShownPage(g_teamPageCode, *club);
+    // The selection's order and its rows; on the selection page the list
+    // shows in that order.
+    if (g_teamPageCode == TEAMPAGE_SELECTION) {
+        TeamScreen_FillOrderChoices();
+    } else {
+        const std::vector<int32_t> squadOrder = g_teamSquadList;
+        TeamScreen_FillOrderChoices();
+        g_teamSquadList = squadOrder;
+    }
+    TeamPage_ShowPage();
 }
 
 void TeamScreen_Draw()
 {
+    using namespace teampage_impl;
     if (!g_pSystem || !g_pGame)
         return;
     const CTeam* club = TeamPage_Club();
-    DrawFrontEndBackdrop(club ? Text(club->ms_name, sizeof club->ms_name).c_str() : "");
-    if (g_pGame->mb_showDate && g_pCalendar) {
-        DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(g_pCalendar->m_date));
-        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), FormatClockTime(g_pCalendar->m_date));
+    DrawWidgetSprite(&g_pGame->m_background, 0, 0);
+    // The selection page darkens its own boxes.
+    if (g_teamPageCode != TEAMPAGE_SELECTION)
+        DimWidgetRect(207, 150, 1019, 715);
+    DrawPageFrameImages();
+    if (club) {
+        DrawHeader(*club);
+        if (g_teamPageCode == TEAMPAGE_SQUAD)
+            TeamScreen_DrawSquad(*club);
+        else if (g_teamPageCode == TEAMPAGE_SELECTION)
+            TeamScreen_DrawSelection(*club);
     }
-    if (club && g_pCalendar && g_pCalendar->mi_userTeamId == club->mi_id) {
-        if (const CUserCoach* coach = ServedCoach()) {
-            const CStaff& c = coach->m_coach;
-            const std::string name = Text(c.ms_firstName, sizeof c.ms_firstName) + " "
-                                     + Text(c.ms_surname, sizeof c.ms_surname);
-            DrawWidgetText(512, 50, ALIGN_CENTRE, WHITE, TextFont(), name.c_str());
-        }
-    }
-    if (club)
-        DrawEleven(*club);
     g_teamPagePanel.Draw();
+    TeamScreen_DrawDragged();
 }
 
 void TeamScreen_HandleInput()
 {
-    if (!g_pGame || g_pGame->mi_currentScreen != TEAM_SCREEN)
+    using namespace teampage_impl;
+    if (!g_pGame || g_pGame->mi_currentScreen != TEAM_SCREEN || !g_teamTitleBar)
         return;
-    // The club and the page may be named again while the page shows (the
-    // day advance does so when it asks for a complete eleven): the layout
-    // follows them every tick.
-    TeamScreen_ShowPage();
-    if (Clicked(g_teamAutoSelectButton) && g_teamAutoSelectButton->mb_visible && !g_teamAutoSelectButton->mb_disabled)
-        if (CTeam* club = TeamPage_Club())
-            TeamScreen_AutoSelection(*club);
+    CTeam* club = TeamPage_Club();
+    if (!club)
+        return;
+    // Every step that leaves the page ends the tick: the widgets are gone.
+    if (TeamScreen_SelectionRelease(*club))
+        return;
+    FollowListScroll();
+    if (Clicked(g_teamProfileSpot)) {
+        if (const CUserCoach* coach = ServedCoach()) {
+            g_targetStaffId = coach->m_coach.mi_id;
+            g_pGame->SwitchScreen(STAFF_SCREEN);
+            return;
+        }
+    }
+    HandleTabs();
+    const bool selection = g_teamPageCode == TEAMPAGE_SELECTION;
+    if (g_teamPageCode == TEAMPAGE_SQUAD)
+        TeamScreen_SquadInput();
+    if (selection)
+        TeamScreen_SelectionInput(*club);
+    if (Clicked(g_teamCoachSpot) && club->mi_coachId >= 1 && FindStaff(club->mi_coachId)) {
+        g_targetStaffId = club->mi_coachId;
+        g_pGame->SwitchScreen(STAFF_SCREEN);
+        return;
+    }
+    if (ListPage(g_teamPageCode) && HandleListRows())
+        return;
+    if (selection && TeamScreen_SelectionPress(*club))
+        return;
+    if (Clicked(g_teamApplyButton))
+        Apply(*club);
+    else if (selection && Clicked(g_teamAutoSelectButton))
+        TeamScreen_AutoSelection(*club);
 }
 
 void TeamScreen_Leave()
 {
-    g_teamPagePanel.RemoveAll();
-    delete g_teamAutoSelectButton;
-    g_teamAutoSelectButton = nullptr;
-    delete g_teamTitleBar;
-    g_teamTitleBar = nullptr;
+    using namespace teampage_impl;
+    // The coach finds the page as he leaves it, for the rest of the day.
+    if (g_teamTitleBar) {
+        if (CUserCoach* coach = ServedCoach()) {
+            coach->mb_teamPageSaved = 1;
+            coach->mi_teamPageState[0] = g_teamPageCode;
+            coach->mi_teamPageState[1] = g_teamViewChoice ? g_teamViewChoice->mi_selected : 0;
+            coach->mi_teamPageState[2] = g_teamSortChoice ? g_teamSortChoice->mi_selected : 0;
+            coach->mi_teamPageState[3] = g_teamView;
+        }
+    }
+    DeleteWidgets();
+    g_teamSquadList.clear();
+    g_teamSquadList.shrink_to_fit();
 }

@@ -124,8 +124,11 @@ void TeamScreen_HandleInput();
 void TeamScreen_Leave();
 // Lays the widgets out for the current page (g_teamPageCode): the tabs,
 // the title, the choices, the list's bar and row spots of the squad and
-// selection pages, the page's own controls. The day advance calls it
-// (through the shell's hook) after it opens the selection page.
+// selection pages, the page's own controls. Nothing while the page is not
+// shown. The day advance reaches it after it opens the selection page
+// through TeamScreen_ShowPage (career/ShellHooks.h), whose shell hook the
+// office screens point here; either call lays the page out.
+void TeamPage_ShowPage();
 void TeamScreen_ShowPage();
 
 // ------------------------------------------------------ the squad page

@@ -19,6 +19,7 @@ std::function<void()> g_rebuildHomeLinks;
 std::function<int32_t()> g_todaysFixturesRefresh;
 std::function<int32_t()> g_todaysScoreboardRefresh;
 std::function<void(int32_t code)> g_startAutoSim;
+std::function<void()> g_showTeamPage;
 
 namespace {
 
@@ -82,9 +83,12 @@ void InstallShellHooks()
         return g_todaysScoreboardRefresh ? g_todaysScoreboardRefresh() : static_cast<int32_t>(g_LiveMatches.size());
     };
     // The team and country pages read the side and page the day advance
-    // names in the page variables when they are entered: nothing to lay out
-    // beforehand.
-    hooks.showTeamPage = [] {};
+    // names in the page variables when they are entered; the club page, once
+    // registered, lays itself out again for a page named while it shows.
+    hooks.showTeamPage = [] {
+        if (g_showTeamPage)
+            g_showTeamPage();
+    };
     hooks.showCountryPage = [] {};
     // The holiday byte and code are set already; the holiday screen opens.
     hooks.startAutoSim = [](int32_t code) {

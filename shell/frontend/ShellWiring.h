@@ -26,3 +26,8 @@ extern std::function<int32_t()> g_todaysScoreboardRefresh;
 // office screens register it (a plain switch to the holiday screen stands
 // in).
 extern std::function<void(int32_t code)> g_startAutoSim;
+// The club page's layout for the page the day advance names (the career's
+// TeamScreen_ShowPage lands here); empty until the office screens register
+// it (nothing to lay out then: the page reads the page variables when it is
+// entered).
+extern std::function<void()> g_showTeamPage;
