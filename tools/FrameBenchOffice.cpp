@@ -3,10 +3,13 @@
 // third day), brought there by the day advance. The morning of the club's
 // first cup match with twelve of today's fixtures listed, and its evening
 // with six score boxes: the day advance's Refresh calls and the pages'
-// frames. Then the days run on (the coach away, his club captained by the
-// computer) to the season's last cup match, and the home page's Enter
-// (its panels and the leaders over the season's cup matches) and frames
-// are timed. Last the holiday screen: a holiday of 30 days ticked as the
+// frames. That morning also the club page: its Enter (the squad's averages
+// worked out, the list sorted, the next fixture found), the squad page in a
+// bowling view and the selection page (today's match below the eleven)
+// while a squad player is dragged over the eleven. Then the days run on
+// (the coach away, his club captained by the computer) to the season's last
+// cup match, and the home page's Enter (its panels and the leaders over the
+// season's cup matches) and frames are timed. Last the holiday screen: a holiday of 30 days ticked as the
 // main loop ticks it (one step of the day advance and its frame per tick),
 // and the whole April holiday from the end of March through the change of
 // season to the next October season. Prints CPU times.
@@ -15,8 +18,13 @@
 #include "career/StatRows.h"
 #include "engine/Match.h"
 #include "screens/office/AutoSimScreen.h"
+#include "screens/office/TeamPage.h"
 #include "screens/office/TodaysFixturesScreen.h"
 #include "screens/office/TodaysScoreboardScreen.h"
+#include "screens/shared/PlayerOrders.h"
+#include "shell/gui/Button.h"
+#include "shell/platform/Headless.h"
+#include "shell/platform/System.h"
 #include "tests/office/OfficeCareer.h"
 #include "world/Calendar.h"
 #include "world/Fixture.h"
@@ -96,6 +104,68 @@ double TimeCall(F&& f)
     return ThreadCpuMs() - start;
 }
 
+// One mouse event handled as the main loop would, then one tick.
+void MouseEvent(CGame& game, Uint32 type, int x, int y)
+{
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    InjectEvent(e);
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        g_pSystem->HandleEvent(event);
+    game.Tick();
+}
+
+void ClickAt(CGame& game, int x, int y)
+{
+    MouseEvent(game, SDL_MOUSEMOTION, x, y);
+    MouseEvent(game, SDL_MOUSEBUTTONDOWN, x, y);
+    MouseEvent(game, SDL_MOUSEBUTTONUP, x, y);
+}
+
+// The club page of the user's club: its Enter, the squad page in the
+// first-class career bowling view sorted by wickets, and the selection page
+// with the first listed player dragged over the eleven's panel.
+void ClubPageBench(CGame& game, int frames)
+{
+    g_teamPageId = CAREER_CLUB;
+    g_teamPageCode = TEAMPAGE_SQUAD;
+    const double enter = TimeCall([&] { game.SwitchScreen(TEAM_SCREEN); });
+    std::printf("club page: Enter %.3f ms (%zu players' averages worked out, the list sorted, next fixture %d)\n",
+                enter, g_teamSquadList.size(), g_teamNextFixture);
+    const int32_t bowling = LISTVIEW_STATS_FIRST + 1; // first-class career bowling
+    constexpr int32_t BY_WICKETS = 5;
+    g_teamView = bowling;
+    TeamScreen_FillSortChoices(bowling);
+    TeamScreen_SortPlayers(bowling, BY_WICKETS);
+    PrintTimes("club page: squad, first-class career bowling view: frame", TimeFrames(game, frames));
+
+    const CButton* tab = g_teamTabs[TEAMTAB_SELECTION];
+    if (!tab || tab->mb_disabled) {
+        std::printf("club page: the Team Selection tab is not the coach's\n");
+        return;
+    }
+    ClickAt(game, tab->mi_x + tab->mi_width / 2, tab->mi_y + tab->mi_height / 2);
+    const int nameX = 300;
+    const int nameY = TEAM_FIRST_ROW_Y + 5;
+    MouseEvent(game, SDL_MOUSEMOTION, nameX, nameY);
+    MouseEvent(game, SDL_MOUSEBUTTONDOWN, nameX, nameY);
+    MouseEvent(game, SDL_MOUSEMOTION, 700, 330);
+    std::printf("club page: page %d, the list's first player held over the eleven\n", g_teamPageCode);
+    PrintTimes("club page: selection while dragging: frame", TimeFrames(game, frames));
+    // Let go in the list, away from the press: nothing changes.
+    MouseEvent(game, SDL_MOUSEMOTION, nameX, 600);
+    MouseEvent(game, SDL_MOUSEBUTTONUP, nameX, 600);
+}
+
 } // namespace
 
 int OfficeBench(int frames)
@@ -126,6 +196,9 @@ int OfficeBench(int frames)
     std::printf("today's fixtures: the page lists %zu rows\n", g_todaysRows.size());
     PrintTimes("today's fixtures: frame", TimeFrames(game, frames));
     g_TodaysFixtures.resize(real);
+    // The club page that morning: its next fixture is today's.
+    ClubPageBench(game, frames);
+    game.SwitchScreen(TODAYS_FIXTURES_SCREEN);
 
     // ---- The evening: six score boxes.
     if (!ToMatchEvening(calendar, why)) {
