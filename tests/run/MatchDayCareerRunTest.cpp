@@ -1,9 +1,11 @@
 // A whole match day tried as a new user would, headless, through the real
 // screens and nothing but mouse and keyboard events: a new career for "Ann
 // Lee" at the first club; Continue through the days (answering the contract
-// reminder on the home page, and completing the eleven with "Auto Selection"
-// when the day refuses an incomplete one) to the toss of the club's first
-// cup match; the toss; the match on "AUTO: Fast" with every popup answered
+// reminder on the home page; on the selection page the day opens, a squad
+// player dragged into the eleven and made captain with the roles menu; the
+// eleven, still holding a player who cannot play, refused on Continue and
+// completed with "Auto Selection") to the toss of the club's first cup
+// match; the toss; the match on "AUTO: Fast" with every popup answered
 // by Return and every Select window taking its first row that can be
 // chosen; one replay watched to its end; the player panel opened on a
 // batsman and on a bowler; Autoplay to the close of play; the scorecard and
@@ -276,7 +278,7 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
 
     // ---- Continue to the toss of the club's first match.
     int press = 0;
-    CMatch* m = ContinueToTheToss(press, "matchday_team_selection");
+    CMatch* m = ContinueToTheToss(press, "matchday_team_selection", true);
     ASSERT_TRUE(m != nullptr);
     std::printf("figure: the days to the toss: %.0f ms CPU\n", CpuMs() - cpuStart);
 

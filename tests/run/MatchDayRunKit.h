@@ -1,7 +1,8 @@
 #pragma once
 // The match day played as a user plays it, shared by the whole-program runs
 // that reach a watched match: Continue through the days (the contract
-// reminder answered, the eleven completed with "Auto Selection"), the toss,
+// reminder answered, the eleven completed with "Auto Selection", a player
+// picked by hand first when the run asks for it), the toss,
 // the match screen with every popup, Select window, decision window and
 // innings break answered, one replay watched, and the steps counted.
 #include "screens/matchday/EventPopup.h"
@@ -10,6 +11,7 @@
 #include "screens/matchday/TossScreen.h"
 #include "screens/office/TeamPage.h"
 #include "screens/office/TodaysFixturesScreen.h"
+#include "shell/gui/PopupMenu.h"
 #include "shell/platform/DrawLog.h"
 #include "tests/shell/FrameTestKit.h"
 
@@ -93,15 +95,106 @@ protected:
         return nullptr;
     }
 
+    // A right click: the button's press in one tick, its release in the next.
+    void RightClickAt(int x, int y)
+    {
+        for (const bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.button = SDL_BUTTON_RIGHT;
+            e.button.x = x;
+            e.button.y = y;
+            Tick(&e);
+        }
+    }
+
+    // The middle of an eleven slot's band on the selection page.
+    static constexpr int SLOT_X = 700;
+    static int SlotY(int slot) { return 202 + 25 * slot + 12; }
+
+    // On the selection page the day opened, as a user picks by hand: a fit
+    // squad player from outside the eleven dragged by his name in the list
+    // onto a slot of the eleven (one whose player holds no role and can
+    // play, so a player who cannot play stays in), then made captain with
+    // the roles menu on that slot. True when both took.
+    bool PickByHand(int32_t club)
+    {
+        CTeam* team = FindTeam(club);
+        if (!Step("the selection page of the club, " + Where(),
+                  team && Game().mi_currentScreen == TEAM_SCREEN && g_teamPageCode == TEAMPAGE_SELECTION))
+            return false;
+        auto inEleven = [&](int32_t p) {
+            return std::find(std::begin(team->mi_eleven), std::end(team->mi_eleven), p) != std::end(team->mi_eleven);
+        };
+        auto fit = [](int32_t p) {
+            const CPlayer* r = PlayerByIndex(p);
+            return r && !r->mb_injured && !r->mb_onNationalDuty && !r->mb_rested;
+        };
+        auto hasRole = [&](int32_t p) {
+            return p == team->mi_captain || p == team->mi_wicketKeeper || p == team->mi_openingBowler1
+                   || p == team->mi_openingBowler2;
+        };
+        const int first = g_teamList.First();
+        const int shown = std::min<int>(TEAM_LIST_ROWS, static_cast<int>(g_teamSquadList.size()) - first);
+        int row = -1;
+        for (int i = 0; i < shown && row < 0; ++i) {
+            const int32_t p = g_teamSquadList[static_cast<size_t>(first + i)];
+            if (!inEleven(p) && fit(p))
+                row = i;
+        }
+        int slot = -1;
+        for (int k = CTeam::ELEVEN - 1; k >= 0 && slot < 0; --k)
+            if (fit(team->mi_eleven[k]) && !hasRole(team->mi_eleven[k]))
+                slot = k;
+        if (!Step("a fit player outside the eleven is listed, a slot without a role to drop him on",
+                  row >= 0 && slot >= 0))
+            return false;
+        const int32_t player = g_teamSquadList[static_cast<size_t>(first + row)];
+        const CPlayer& p = *PlayerByIndex(player);
+        const std::string name = std::string(p.ms_firstName) + " " + p.ms_surname;
+        const int nameY = TEAM_FIRST_ROW_Y + TEAM_ROW_HEIGHT * row + 8;
+        Mouse(330, nameY, false);
+        Mouse(330, nameY, true);
+        Mouse(SLOT_X, SlotY(slot) - 30, true);
+        Mouse(SLOT_X, SlotY(slot), true);
+        Screenshot("matchday_selection_drag");
+        Mouse(SLOT_X, SlotY(slot), false);
+        if (!Step(name + " dragged from list row " + std::to_string(row + 1) + " into slot " + std::to_string(slot + 1),
+                  team->mi_eleven[slot] == player && Game().mi_currentScreen == TEAM_SCREEN))
+            return false;
+        RightClickAt(SLOT_X, SlotY(slot));
+        const CPopupMenu* menu = g_teamRolesMenu;
+        if (!Step("the roles menu opens on his slot",
+                  Usable(menu) && menu->mi_menuState == MENU_OPEN && menu->RowCount() == 4))
+            return false;
+        Screenshot("matchday_roles_menu");
+        ClickAt(menu->mi_x + menu->mi_width / 2, menu->mi_y + ROW_HEIGHT / 2);
+        return Step(name + " made captain with the roles menu",
+                    team->mi_captain == player && g_teamRolesMenu->mi_menuState == MENU_CLOSED);
+    }
+
     // Continue through the days to the toss of the club's next match:
     // the contract reminder answered on the home page, and the eleven
     // completed with "Auto Selection" when the day refuses an incomplete
-    // one (its picture taken when a name is given). The club's match, the
-    // watched one.
-    CMatch* ContinueToTheToss(int& press, const char* selectionShot = nullptr)
+    // one (its picture taken when a name is given). With `byHand`, the
+    // first time the day opens the selection page a player is picked by
+    // hand before Continue, which must then refuse the eleven. The club's
+    // match, the watched one.
+    CMatch* ContinueToTheToss(int& press, const char* selectionShot = nullptr, bool byHand = false)
     {
         const int32_t club = g_pCalendar->mi_userTeamId;
+        bool pickedByHand = false;
         while (Game().mi_currentScreen != TOSS_SCREEN && !HasFatalFailure()) {
+            if (byHand && !pickedByHand && !MessageBoxVisible() && Game().mi_currentScreen == TEAM_SCREEN
+                && g_teamPageCode == TEAMPAGE_SELECTION) {
+                pickedByHand = true;
+                if (!PickByHand(club))
+                    return nullptr;
+                CountedContinue(press);
+                if (!Step("Continue after the pick by hand meets the box, " + Where(),
+                          MessageBoxVisible() && std::string(g_messageBoxText) == TEAM_INCOMPLETE_TEXT))
+                    return nullptr;
+            }
             if (MessageBoxVisible()) {
                 const std::string text = g_messageBoxText;
                 if (!Step("the box \"" + text + "\" on " + Where(), text == TEAM_INCOMPLETE_TEXT))
@@ -122,6 +215,8 @@ protected:
                 CheckClubInYellow(club);
             CountedContinue(press);
         }
+        if (byHand && !Step("the eleven was picked by hand on the way", pickedByHand))
+            return nullptr;
         CMatch* m = UserMatch();
         if (!Step("the toss of the club's match on " + Where(), m != nullptr && WatchedMatch() == m))
             return nullptr;
