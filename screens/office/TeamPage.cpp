@@ -93,6 +93,11 @@ constexpr int COACH_NAME_WIDTH = 300;
 constexpr int BADGE_X = 924;
 constexpr int BADGE_Y = 10;
 constexpr int BADGE_SIZE = 64;
+// "Apply" stands in the header left of the badge, which it would otherwise
+// cover; the club's name keeps clear of it.
+constexpr int APPLY_X = 810;
+constexpr int APPLY_WIDTH = 110;
+constexpr int CLUB_NAME_BESIDE_APPLY = 2 * (APPLY_X - HEADER_CENTRE) - 20;
 
 constexpr const char* APPLIED_TEXT = "You have applied for this job";
 
@@ -273,7 +278,7 @@ void CreateWidgets(const CTeam& club)
 
     // A club without a coach takes applications; one from the served coach
     // is not made twice.
-    g_teamApplyButton = NewButton(900, 10, 110, 20, "Apply", "Apply for the job of coach");
+    g_teamApplyButton = NewButton(APPLY_X, 10, APPLY_WIDTH, 20, "Apply", "Apply for the job of coach");
     const CUserCoach* coach = ServedCoach();
     if (club.mi_coachId >= 1)
         Show(g_teamApplyButton, false);
@@ -449,8 +454,9 @@ void DrawHeader(const CTeam& club)
                                  name.c_str());
         }
     }
-    DrawWidgetTextFitted(HEADER_CENTRE, CLUB_NAME_Y, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), CLUB_NAME_WIDTH,
-                         FieldText(club.ms_name).c_str());
+    const bool applying = g_teamApplyButton && g_teamApplyButton->mb_visible;
+    DrawWidgetTextFitted(HEADER_CENTRE, CLUB_NAME_Y, ALIGN_CENTRE, WHITE, screenkit::TitleFont(),
+                         applying ? CLUB_NAME_BESIDE_APPLY : CLUB_NAME_WIDTH, FieldText(club.ms_name).c_str());
 }
 
 } // namespace teampage_impl

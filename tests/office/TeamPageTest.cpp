@@ -849,6 +849,8 @@ TEST_F(ClubFrameTest, ApplyingForAVacantPostIsDoneOnce)
     club.mv_coachMarket.clear();
     ASSERT_NO_FATAL_FAILURE(Open(1103));
     ASSERT_TRUE(Usable(g_teamApplyButton));
+    ASSERT_NO_FATAL_FAILURE(Screenshot("club_frame_vacant_post"));
+    EXPECT_LT(g_teamApplyButton->mi_x + g_teamApplyButton->mi_width, 924) << "over the club's badge";
     EXPECT_STREQ(g_teamApplyButton->ms_caption, "Apply");
     EXPECT_STREQ(g_teamApplyButton->ms_hint, "Apply for the job of coach");
     g_messageQueue.clear();
