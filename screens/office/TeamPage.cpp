@@ -144,17 +144,18 @@ bool IsClubView(int32_t view)
            || (view >= LISTVIEW_CONTRACT && view <= LISTVIEW_BOWLING_SKILLS);
 }
 
-// The page a code shows on this club: the squad for a code the page does
-// not know, and for the selection and the finances unless the served coach
-// is the club's coach (their tabs are his alone).
-int32_t ShownPage(int32_t code, const CTeam& club)
+// The selection and the finances asked for on a club the served coach does
+// not coach give way to its squad (their tabs are his alone).
+int32_t AllowedPage(int32_t code, const CTeam& club)
 {
-    if (!IsPage(code))
-        return TEAMPAGE_SQUAD;
     if ((code == TEAMPAGE_SELECTION || code == TEAMPAGE_FINANCES) && !TeamPage_CoachedByUser(club))
         return TEAMPAGE_SQUAD;
     return code;
 }
+
+// The page shown: the squad for a code the page does not know (the 0 of a
+// plain visit).
+int32_t Page() { return IsPage(g_teamPageCode) ? g_teamPageCode : TEAMPAGE_SQUAD; }
 
 bool ListPage(int32_t page) { return page == TEAMPAGE_SQUAD || page == TEAMPAGE_SELECTION; }
 
@@ -403,7 +404,7 @@ void HandleTabs()
     for (const CTabInfo& info : TABS) {
         if (!Clicked(g_teamTabs[info.me_tab]))
             continue;
-        if (g_teamPageCode != info.mi_page)
+        if (Page() != info.mi_page)
             TeamScreen_EndSelection();
         g_teamPageCode = info.mi_page;
         TeamPage_ShowPage();
@@ -490,8 +491,8 @@ void TeamPage_ShowPage()
     if (!club)
         return;
     const bool ownClub = TeamPage_CoachedByUser(*club);
-    g_teamPageCode = ShownPage(g_teamPageCode, *club);
-    const int32_t page = g_teamPageCode;
+    g_teamPageCode = AllowedPage(g_teamPageCode, *club);
+    const int32_t page = Page();
 
     // Every tab shows; the selection and the finances take clicks only from
     // the club's coach.
@@ -561,10 +562,10 @@ void TeamScreen_Enter()
     g_teamNextFixture = coach ? screenkit::NextFixtureIndex(coach->m_coach.mi_teamId, 0) : -1;
 
     RestoreCoachState(*club);
-    g_teamPageCode = ShownPage(g_teamPageCode, *club);
+    g_teamPageCode = AllowedPage(g_teamPageCode, *club);
     // The selection's order and its rows; on the selection page the list
     // shows in that order.
-    if (g_teamPageCode == TEAMPAGE_SELECTION) {
+    if (Page() == TEAMPAGE_SELECTION) {
         TeamScreen_FillOrderChoices();
     } else {
         const std::vector<int32_t> squadOrder = g_teamSquadList;
@@ -582,14 +583,15 @@ void TeamScreen_Draw()
     const CTeam* club = TeamPage_Club();
     DrawWidgetSprite(&g_pGame->m_background, 0, 0);
     // The selection page darkens its own boxes.
-    if (g_teamPageCode != TEAMPAGE_SELECTION)
+    const int32_t page = Page();
+    if (page != TEAMPAGE_SELECTION)
         DimWidgetRect(207, 150, 1019, 715);
     DrawPageFrameImages();
     if (club) {
         DrawHeader(*club);
-        if (g_teamPageCode == TEAMPAGE_SQUAD)
+        if (page == TEAMPAGE_SQUAD)
             TeamScreen_DrawSquad(*club);
-        else if (g_teamPageCode == TEAMPAGE_SELECTION)
+        else if (page == TEAMPAGE_SELECTION)
             TeamScreen_DrawSelection(*club);
     }
     g_teamPagePanel.Draw();
@@ -616,8 +618,8 @@ void TeamScreen_HandleInput()
         }
     }
     HandleTabs();
-    const bool selection = g_teamPageCode == TEAMPAGE_SELECTION;
-    if (g_teamPageCode == TEAMPAGE_SQUAD)
+    const bool selection = Page() == TEAMPAGE_SELECTION;
+    if (Page() == TEAMPAGE_SQUAD)
         TeamScreen_SquadInput();
     if (selection)
         TeamScreen_SelectionInput(*club);
@@ -626,7 +628,7 @@ void TeamScreen_HandleInput()
         g_pGame->SwitchScreen(STAFF_SCREEN);
         return;
     }
-    if (ListPage(g_teamPageCode) && HandleListRows())
+    if (ListPage(Page()) && HandleListRows())
         return;
     if (selection && TeamScreen_SelectionPress(*club))
         return;

@@ -504,7 +504,7 @@ TEST_F(ClubFrameTest, TwoCoachesKeepTheirOwnPagesAndViews)
     // selection is not his); he goes on to its fixtures.
     m_calendar.mi_userCoachIndex = 1;
     ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB));
-    EXPECT_EQ(g_teamPageCode, TEAMPAGE_SQUAD);
+    EXPECT_STREQ(Title(), "Squad");
     EXPECT_EQ(g_teamView, 5001);
     ASSERT_NO_FATAL_FAILURE(ClickWidget(g_teamTabs[TEAMTAB_FIXTURES]));
     g_teamView = 5024;
@@ -583,25 +583,26 @@ TEST_F(ClubFrameTest, AStoredPageTheClubDoesNotOfferShowsTheSquad)
         const char* what;
         int32_t club;
         int32_t stored[4];
-        int32_t page;
+        const char* title;
         int32_t view;
     };
     const Case cases[] = {
-        {"his club's selection", USER_CLUB, {TEAMPAGE_SELECTION, 0, 0, 5001}, TEAMPAGE_SELECTION, 5001},
-        {"his club's finances", USER_CLUB, {TEAMPAGE_FINANCES, 0, 0, 5001}, TEAMPAGE_FINANCES, 5001},
-        {"an unmanaged club's selection", 1103, {TEAMPAGE_SELECTION, 0, 0, 5001}, TEAMPAGE_SQUAD, 5001},
-        {"an unmanaged club's finances", 1103, {TEAMPAGE_FINANCES, 0, 0, 5001}, TEAMPAGE_SQUAD, 5001},
-        {"its fixtures", 1103, {TEAMPAGE_FIXTURES, 0, 0, 5009}, TEAMPAGE_FIXTURES, 5009},
-        {"no page at all", USER_CLUB, {0, 0, 0, 5001}, TEAMPAGE_SQUAD, 5001},
-        {"a code no page has", USER_CLUB, {-77, 99, -5, 5001}, TEAMPAGE_SQUAD, 5001},
-        {"a view no list has", USER_CLUB, {TEAMPAGE_SQUAD, 3, 0, 5021}, TEAMPAGE_SQUAD, 5001},
+        {"his club's selection", USER_CLUB, {TEAMPAGE_SELECTION, 0, 0, 5001}, "Tactics", 5001},
+        {"his club's finances", USER_CLUB, {TEAMPAGE_FINANCES, 0, 0, 5001}, "Finances", 5001},
+        {"an unmanaged club's selection", 1103, {TEAMPAGE_SELECTION, 0, 0, 5001}, "Squad", 5001},
+        {"an unmanaged club's finances", 1103, {TEAMPAGE_FINANCES, 0, 0, 5001}, "Squad", 5001},
+        {"its fixtures", 1103, {TEAMPAGE_FIXTURES, 0, 0, 5009}, "Fixtures", 5009},
+        {"no page at all", USER_CLUB, {0, 0, 0, 5001}, "Squad", 5001},
+        {"a code no page has", USER_CLUB, {-77, 99, -5, 5001}, "Squad", 5001},
+        {"a view no list has", USER_CLUB, {TEAMPAGE_SQUAD, 3, 0, 5021}, "Squad", 5001},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Coach().mb_teamPageSaved = 1;
         std::copy(std::begin(c.stored), std::end(c.stored), Coach().mi_teamPageState);
         ASSERT_NO_FATAL_FAILURE(Open(c.club));
-        EXPECT_EQ(g_teamPageCode, c.page);
+        EXPECT_STREQ(Title(), c.title);
+        EXPECT_EQ(Usable(g_teamViewChoice), std::string(c.title) == "Squad");
         EXPECT_EQ(g_teamView, c.view);
         EXPECT_GE(g_teamViewChoice->mi_selected, 0);
         EXPECT_LE(g_teamViewChoice->mi_selected, std::max(0, g_teamViewChoice->RowCount() - 1));
@@ -616,8 +617,7 @@ TEST_F(ClubFrameTest, AStoredPageTheClubDoesNotOfferShowsTheSquad)
 TEST_F(ClubFrameTest, TheDaysPromptOpensTheElevenAfterAMorningVisit)
 {
     ClearEleven(Club());
-    ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_EQ(g_teamPageCode, TEAMPAGE_SQUAD);
+    ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_SQUAD));
     LeavePage();
     ASSERT_EQ(Coach().mi_teamPageState[0], TEAMPAGE_SQUAD);
 
