@@ -88,7 +88,9 @@ constexpr uint32_t BAND_CANNOT_PLAY = 0xFFA00000u;
 constexpr uint32_t HINT_COLOUR = 0xFFDCDCDCu;
 
 // The carried box: from the eleven as wide as a band, from the list as
-// wide as a name cell.
+// wide as a name cell. It is dark and solid, so that the band or the row
+// it passes over does not show through its name.
+constexpr uint32_t CARRIED_BOX = 0xFF232323u;
 constexpr int ELEVEN_BOX_WIDTH = 347;
 constexpr int ELEVEN_BOX_HEIGHT = 24;
 constexpr int ELEVEN_BOX_NAME_X = 54;
@@ -431,11 +433,11 @@ void CElevenPanel::DrawDragged(int mouseX, int mouseY) const
     const int x = mouseX - m_drag.mi_grabX;
     const int y = mouseY - m_drag.mi_grabY;
     if (m_drag.mb_fromEleven) {
-        DimWidgetRect(x, y, x + ELEVEN_BOX_WIDTH, y + ELEVEN_BOX_HEIGHT);
+        FillWidgetRect(x, y, x + ELEVEN_BOX_WIDTH, y + ELEVEN_BOX_HEIGHT, CARRIED_BOX);
         DrawWidgetTextFitted(x + ELEVEN_BOX_NAME_X, y + 1, ALIGN_LEFT, WHITE, TextFont(),
                              ELEVEN_BOX_WIDTH - ELEVEN_BOX_NAME_X - 4, playertable::ShortName(*p).c_str());
     } else {
-        DimWidgetRect(x, y, x + LIST_BOX_WIDTH, y + LIST_BOX_HEIGHT);
+        FillWidgetRect(x, y, x + LIST_BOX_WIDTH, y + LIST_BOX_HEIGHT, CARRIED_BOX);
         DrawWidgetTextFitted(x + LIST_BOX_NAME_X, y + 1, ALIGN_LEFT, WHITE, TextFont(),
                              LIST_BOX_WIDTH - LIST_BOX_NAME_X - 2, FullName(*p).c_str());
     }

@@ -303,14 +303,15 @@ TEST_F(ElevenPanelTest, PressesOnTheListByEachPagesZone)
         // with the mouse.
         for (int dx : {0, 200}) {
             const auto log = Record([&] { panel.DrawDragged(c.x + dx, c.y + 40); });
-            const auto dims = drawlog::Calls(log, DRAW_DIM);
-            ASSERT_EQ(dims.size(), 1u);
-            EXPECT_EQ(dims[0].mi_x, 277 + dx);
-            EXPECT_EQ(dims[0].mi_y, 179 + 20 * c.row + 40);
-            EXPECT_EQ(dims[0].mi_x2 - dims[0].mi_x, 152);
-            EXPECT_EQ(dims[0].mi_y2 - dims[0].mi_y, 19);
+            const auto box = drawlog::Calls(log, DRAW_FILL);
+            ASSERT_EQ(box.size(), 1u);
+            EXPECT_EQ(box[0].mi_colour, 0xFF232323u) << "a solid box";
+            EXPECT_EQ(box[0].mi_x, 277 + dx);
+            EXPECT_EQ(box[0].mi_y, 179 + 20 * c.row + 40);
+            EXPECT_EQ(box[0].mi_x2 - box[0].mi_x, 152);
+            EXPECT_EQ(box[0].mi_y2 - box[0].mi_y, 19);
             const int32_t player = panel.Drag().mi_player;
-            EXPECT_EQ(drawlog::TextStringAt(log, dims[0].mi_x + 3, dims[0].mi_y + 1),
+            EXPECT_EQ(drawlog::TextStringAt(log, box[0].mi_x + 3, box[0].mi_y + 1),
                       "Name" + std::to_string(player) + " Surname" + std::to_string(player));
         }
     }
@@ -347,13 +348,14 @@ TEST_F(ElevenPanelTest, PressesOnTheEleven)
         EXPECT_EQ(panel.Drag().mi_player, c.player);
         EXPECT_TRUE(panel.Drag().mb_fromEleven);
         const auto log = Record([&] { panel.DrawDragged(c.x + 10, c.y + 50); });
-        const auto dims = drawlog::Calls(log, DRAW_DIM);
-        ASSERT_EQ(dims.size(), 1u);
-        EXPECT_EQ(dims[0].mi_x, 581 + 10);
-        EXPECT_EQ(dims[0].mi_y, 202 + 25 * c.slot + 50);
-        EXPECT_EQ(dims[0].mi_x2 - dims[0].mi_x, 347);
-        EXPECT_EQ(dims[0].mi_y2 - dims[0].mi_y, 24);
-        EXPECT_EQ(drawlog::TextStringAt(log, dims[0].mi_x + 54, dims[0].mi_y + 1),
+        const auto box = drawlog::Calls(log, DRAW_FILL);
+        ASSERT_EQ(box.size(), 1u);
+        EXPECT_EQ(box[0].mi_colour, 0xFF232323u) << "a solid box";
+        EXPECT_EQ(box[0].mi_x, 581 + 10);
+        EXPECT_EQ(box[0].mi_y, 202 + 25 * c.slot + 50);
+        EXPECT_EQ(box[0].mi_x2 - box[0].mi_x, 347);
+        EXPECT_EQ(box[0].mi_y2 - box[0].mi_y, 24);
+        EXPECT_EQ(drawlog::TextStringAt(log, box[0].mi_x + 54, box[0].mi_y + 1),
                   "N" + std::to_string(c.player) + " Surname" + std::to_string(c.player));
     }
     CElevenPanel idle(CLUB_ELEVEN_RULES);
