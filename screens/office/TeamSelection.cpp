@@ -29,7 +29,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace teamselection_impl {
 
 using screenkit::DrawLoadedPicture;
 using screenkit::HeadingFont;
@@ -39,8 +39,8 @@ using screenkit::TextFont;
 // The club's eleven: its drag and its roles menu.
 CElevenPanel g_teamEleven(CLUB_ELEVEN_RULES);
 
-// The list's orders: the drop-down's row, its text, the tactics code, the
-// caption a choice leaves, and the heading over the order's column.
+// The list's orders: the drop-down's row, its text, the tactics code and
+// the caption a choice leaves (the row's text is the caption on entry).
 struct COrderRow {
     int32_t mi_rowId;
     const char* ms_text;
@@ -189,9 +189,7 @@ int32_t NextFixtureGround()
     return home ? home->mi_homeGroundId : 0;
 }
 
-} // namespace
-
-void TeamScreen_FillOrderChoices()
+void FillOrderChoices()
 {
     SortByTacticsOrder();
     if (!g_teamOrderChoice)
@@ -207,7 +205,7 @@ void TeamScreen_FillOrderChoices()
     }
 }
 
-bool TeamScreen_SelectionRelease(CTeam& club)
+bool Release(CTeam& club)
 {
     if (!g_teamEleven.Drag().mb_active)
         return false;
@@ -228,7 +226,7 @@ bool TeamScreen_SelectionRelease(CTeam& club)
     }
 }
 
-void TeamScreen_SelectionInput(CTeam& club)
+void Input(CTeam& club)
 {
     if (g_teamOrderChoice && g_teamOrderChoice->mi_ddState == DROPDOWN_CHOSEN) {
         CDropDown& choice = *g_teamOrderChoice;
@@ -244,7 +242,7 @@ void TeamScreen_SelectionInput(CTeam& club)
         g_teamEleven.RolesMenuTick(*g_teamRolesMenu, ElevenFields(club), Mouse(), true, g_teamPopupSlot);
 }
 
-bool TeamScreen_SelectionPress(CTeam& club)
+bool Press(CTeam& club)
 {
     const CElevenMouse mouse = Mouse();
     // A press a widget took (a menu row, a box's button) is not a press on
@@ -256,19 +254,20 @@ bool TeamScreen_SelectionPress(CTeam& club)
     // a press there is the choice's.
     const bool onChoice = g_teamOrderChoice && g_teamOrderChoice->mb_visible
                           && g_teamOrderChoice->Contains(mouse.mi_x, mouse.mi_y);
-    if (choiceClosed && !onChoice && g_teamEleven.PressList(g_teamSquadList, g_teamList.First(), mouse.mi_x, mouse.mi_y))
+    if (choiceClosed && !onChoice
+        && g_teamEleven.PressList(g_teamSquadList, g_teamList.First(), mouse.mi_x, mouse.mi_y))
         return false;
     if (!RolesMenuOpen() && g_teamEleven.PressEleven(ElevenFields(std::as_const(club)), mouse.mi_x, mouse.mi_y))
         return true;
     return false;
 }
 
-void TeamScreen_AutoSelection(CTeam& club)
+void AutoSelection(CTeam& club)
 {
     g_teamEleven.StorePick(ElevenFields(club), PickTeamSelection(club.mi_id, 0, 0, NextFixtureGround()));
 }
 
-void TeamScreen_DrawSelection(const CTeam& club)
+void DrawSelection(const CTeam& club)
 {
     for (const int* box : {LIST_BOX, ELEVEN_BOX, NEXT_MATCH_BOX})
         DimWidgetRect(box[0], box[1], box[2], box[3]);
@@ -289,15 +288,28 @@ void TeamScreen_DrawSelection(const CTeam& club)
     TeamScreen_DrawNextMatch(club.mi_id, g_teamNextFixture);
 }
 
-void TeamScreen_DrawDragged()
+void DrawDragged()
 {
     if (g_pSystem)
         g_teamEleven.DrawDragged(g_pSystem->MouseX(), g_pSystem->MouseY());
 }
 
-void TeamScreen_EndSelection()
+void EndSelection()
 {
     g_teamEleven.EndDrag();
     if (g_teamRolesMenu && g_teamRolesMenu->mi_menuState != MENU_CLOSED)
         g_teamRolesMenu->Close();
 }
+
+} // namespace teamselection_impl
+
+// The page's entry points; the work is done above, out of reach of the
+// names of the files built with this one.
+void TeamScreen_FillOrderChoices() { teamselection_impl::FillOrderChoices(); }
+bool TeamScreen_SelectionRelease(CTeam& club) { return teamselection_impl::Release(club); }
+void TeamScreen_SelectionInput(CTeam& club) { teamselection_impl::Input(club); }
+bool TeamScreen_SelectionPress(CTeam& club) { return teamselection_impl::Press(club); }
+void TeamScreen_AutoSelection(CTeam& club) { teamselection_impl::AutoSelection(club); }
+void TeamScreen_DrawSelection(const CTeam& club) { teamselection_impl::DrawSelection(club); }
+void TeamScreen_DrawDragged() { teamselection_impl::DrawDragged(); }
+void TeamScreen_EndSelection() { teamselection_impl::EndSelection(); }

@@ -36,7 +36,7 @@ const CElevenRules NATIONAL_ELEVEN_RULES = {
     .mb_clearUnplacedRoles = false,
 };
 
-namespace {
+namespace elevenpanel_impl {
 
 using screenkit::DrawLoadedPicture;
 using screenkit::FieldText;
@@ -148,23 +148,37 @@ CElevenFieldsOf<Int> FieldsOf(Side& side)
             &side.mi_openingBowler2};
 }
 
-} // namespace
+} // namespace elevenpanel_impl
 
-CElevenFields ElevenFields(CTeam& club) { return FieldsOf<CTeam, int32_t>(club); }
-CElevenReadout ElevenFields(const CTeam& club) { return FieldsOf<const CTeam, const int32_t>(club); }
-CElevenFields ElevenFields(CCountry& nation) { return FieldsOf<CCountry, int32_t>(nation); }
-CElevenReadout ElevenFields(const CCountry& nation) { return FieldsOf<const CCountry, const int32_t>(nation); }
+CElevenFields ElevenFields(CTeam& club)
+{
+    return elevenpanel_impl::FieldsOf<CTeam, int32_t>(club);
+}
+CElevenReadout ElevenFields(const CTeam& club)
+{
+    return elevenpanel_impl::FieldsOf<const CTeam, const int32_t>(club);
+}
+CElevenFields ElevenFields(CCountry& nation)
+{
+    return elevenpanel_impl::FieldsOf<CCountry, int32_t>(nation);
+}
+CElevenReadout ElevenFields(const CCountry& nation)
+{
+    return elevenpanel_impl::FieldsOf<const CCountry, const int32_t>(nation);
+}
 
 // ------------------------------------------------------------- hit zones
 
 bool CElevenPanel::InListZone(int x, int y) const
 {
+    using namespace elevenpanel_impl;
     return x >= m_rules.mi_listLeft && x <= m_rules.mi_listRight && y >= m_rules.mi_listTop
            && y <= m_rules.mi_listBottom;
 }
 
 int CElevenPanel::ListRowAt(int y) const
 {
+    using namespace elevenpanel_impl;
     const int d = y - m_rules.mi_firstRowY;
     // Rounded down, so the band above row 0 is row -1.
     return d >= 0 ? d / ROW_STEP : -((-d + ROW_STEP - 1) / ROW_STEP);
@@ -172,18 +186,25 @@ int CElevenPanel::ListRowAt(int y) const
 
 bool CElevenPanel::InDropZone(int x, int y)
 {
+    using namespace elevenpanel_impl;
     return x >= DROP_LEFT && x <= DROP_RIGHT && y >= DROP_TOP && y <= DROP_BOTTOM;
 }
 
-int CElevenPanel::DropSlotAt(int y) { return y < BAND_TOP ? -1 : (y - BAND_TOP) / BAND_STEP; }
+int CElevenPanel::DropSlotAt(int y)
+{
+    using namespace elevenpanel_impl;
+    return y < BAND_TOP ? -1 : (y - BAND_TOP) / BAND_STEP;
+}
 
 bool CElevenPanel::InRolesZone(int x, int y)
 {
+    using namespace elevenpanel_impl;
     return x >= ROLES_LEFT && x <= ROLES_RIGHT && y >= ROLES_TOP && y <= ROLES_BOTTOM;
 }
 
 int CElevenPanel::RolesSlotAt(int y)
 {
+    using namespace elevenpanel_impl;
     if (y < ROLES_ORIGIN)
         return -1;
     const int slot = (y - ROLES_ORIGIN) / BAND_STEP;
@@ -192,6 +213,7 @@ int CElevenPanel::RolesSlotAt(int y)
 
 bool CElevenPanel::CannotPlay(int32_t player) const
 {
+    using namespace elevenpanel_impl;
     const CPlayer* p = Player(player);
     if (!p)
         return true;
@@ -202,6 +224,7 @@ bool CElevenPanel::CannotPlay(int32_t player) const
 
 bool CElevenPanel::PressList(const std::vector<int32_t>& list, int first, int x, int y)
 {
+    using namespace elevenpanel_impl;
     if (m_drag.mb_active || !InListZone(x, y))
         return false;
     const int row = ListRowAt(y);
@@ -224,6 +247,7 @@ bool CElevenPanel::PressList(const std::vector<int32_t>& list, int first, int x,
 
 bool CElevenPanel::PressEleven(const CElevenReadout& side, int x, int y)
 {
+    using namespace elevenpanel_impl;
     if (m_drag.mb_active || !side.mp_eleven || !InDropZone(x, y))
         return false;
     const int slot = DropSlotAt(y);
@@ -245,6 +269,7 @@ bool CElevenPanel::PressEleven(const CElevenReadout& side, int x, int y)
 
 ElevenRelease CElevenPanel::Release(const CElevenFields& side, int x, int y, bool rolesMenuOpen)
 {
+    using namespace elevenpanel_impl;
     if (!m_drag.mb_active)
         return RELEASE_NONE;
     // The drag ends whatever follows; Drag() still names whom it carried.
@@ -277,6 +302,7 @@ ElevenRelease CElevenPanel::Release(const CElevenFields& side, int x, int y, boo
 
 void CElevenPanel::FillRolesMenu(CPopupMenu& menu)
 {
+    using namespace elevenpanel_impl;
     menu.ClearRows();
     for (int row = 0; row < ROLEROW_COUNT; ++row)
         menu.AddRow(ROLE_ROWS[row], row + 1);
@@ -286,6 +312,7 @@ void CElevenPanel::FillRolesMenu(CPopupMenu& menu)
 
 void CElevenPanel::GiveRole(const CElevenFields& side, int slot, int row)
 {
+    using namespace elevenpanel_impl;
     if (!side.mp_eleven || !IsSlot(slot))
         return;
     const int32_t player = side.mp_eleven[slot];
@@ -320,6 +347,7 @@ void CElevenPanel::GiveRole(const CElevenFields& side, int slot, int row)
 void CElevenPanel::RolesMenuTick(CPopupMenu& menu, const CElevenFields& side, const CElevenMouse& mouse,
                                  bool mayOpen, int32_t& slot)
 {
+    using namespace elevenpanel_impl;
     const bool rightPress = mouse.mb_right && !mb_rightHeld;
     mb_rightHeld = mouse.mb_right;
     if (menu.mi_menuState == MENU_CHOSEN) {
@@ -355,6 +383,7 @@ void CElevenPanel::RolesMenuTick(CPopupMenu& menu, const CElevenFields& side, co
 
 void CElevenPanel::StorePick(const CElevenFields& side, const TeamSelection& pick) const
 {
+    using namespace elevenpanel_impl;
     if (!side.mp_eleven)
         return;
     for (int s = 0; s < ELEVEN_SLOTS; ++s)
@@ -378,6 +407,7 @@ void CElevenPanel::StorePick(const CElevenFields& side, const TeamSelection& pic
 
 void CElevenPanel::Draw(const CElevenReadout& side) const
 {
+    using namespace elevenpanel_impl;
     DrawWidgetText(600, 150, ALIGN_LEFT, HINT_COLOUR, SmallFont(),
                    "Right click on player name to set captain, bowlers and keeper");
     DrawWidgetText(580, 173, ALIGN_LEFT, YELLOW, HeadingFont(), "Team Selection");
@@ -425,6 +455,7 @@ void CElevenPanel::Draw(const CElevenReadout& side) const
 
 void CElevenPanel::DrawDragged(int mouseX, int mouseY) const
 {
+    using namespace elevenpanel_impl;
     if (!m_drag.mb_active)
         return;
     const CPlayer* p = Player(m_drag.mi_player);

@@ -515,7 +515,8 @@ TEST_F(ElevenPanelTest, TheBandsAsEachPageDrawsThem)
         CElevenPanel panel(*rules);
         const auto log = Record([&] { panel.Draw(ElevenFields(std::as_const(m_club))); });
         EXPECT_EQ(drawlog::TextStringAt(log, 580, 173), "Team Selection");
-        EXPECT_EQ(drawlog::TextStringAt(log, 600, 150), "Right click on player name to set captain, bowlers and keeper");
+        EXPECT_EQ(drawlog::TextStringAt(log, 600, 150),
+                  "Right click on player name to set captain, bowlers and keeper");
         for (const Slot& s : slots) {
             SCOPED_TRACE(s.slot);
             const int32_t index = m_club.mi_eleven[s.slot];

@@ -204,7 +204,9 @@ std::vector<COrderCase> OrderCases()
     auto bowling = [](const CPlayer& p) { return static_cast<float>(p.mi_bowlingSkill) + p.mf_bowlingForm; };
     return {
         {1, 201, "Name and Form", "Name and Form", {{452, "Bat"}, {492, "Bowl"}},
-         [](const CPlayer& a, const CPlayer& b) { return std::strncmp(a.ms_surname, b.ms_surname, sizeof a.ms_surname) <= 0; }},
+         [](const CPlayer& a, const CPlayer& b) {
+             return std::strncmp(a.ms_surname, b.ms_surname, sizeof a.ms_surname) <= 0;
+         }},
         {2, 202, "Batting Skills Average", "Batting Skill Average", {{470, "Batting"}},
          [batting](const CPlayer& a, const CPlayer& b) { return batting(a) >= batting(b); }},
         {3, 203, "Bowling Skills Average", "Bowling Skill Average", {{470, "Bowling"}},
