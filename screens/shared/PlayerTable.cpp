@@ -1,6 +1,8 @@
 #include "screens/shared/PlayerTable.h"
 
 #include "screens/shared/ScreenKit.h"
+#include "shell/platform/Canvas.h"
+#include "world/Date.h"
 #include "world/Player.h"
 #include "world/SmallRoutines.h"
 
@@ -79,6 +81,36 @@ bool playertable::HasValue(const CPlayerStats& s, StatColumn column)
 std::string playertable::ShortName(const CPlayer& p)
 {
     return screenkit::FieldText(p.ms_initials) + " " + screenkit::FieldText(p.ms_surname);
+}
+
+uint32_t playertable::StatColour(const CPlayerStats& s, StatColumn column)
+{
+    const bool average = column == STAT_BATTING_AVERAGE || column == STAT_BOWLING_AVERAGE;
+    return average && HasValue(s, column) ? YELLOW : WHITE;
+}
+
+std::string playertable::FullName(const CPlayer& p)
+{
+    return screenkit::FieldText(p.ms_firstName) + " " + screenkit::FieldText(p.ms_surname);
+}
+
+std::string playertable::ClubContractEnd(const CPlayer& p, int32_t clubId)
+{
+    const bool april = clubId == p.mi_aprilTeam;
+    return GetSeasonStartText(april ? 1 : 2, p.ContractFor(clubId).mi_years);
+}
+
+std::string playertable::ClubContractWage(const CPlayer& p, int32_t clubId)
+{
+    return std::to_string(p.ContractFor(clubId).mi_wage);
+}
+
+std::string playertable::ConditionText(const CPlayer& p)
+{
+    if (p.mb_injured)
+        return screenkit::Printed("Out for %s", p.GetInjuryDurationText());
+    // A damaged record's condition may be no number at all: it reads 0.
+    return screenkit::Printed("%d per cent", TruncToInt(p.mf_fitness));
 }
 
 std::string playertable::BirthDate(const CPlayer& p)

@@ -63,8 +63,23 @@ std::string StatText(const CPlayerStats& s, StatColumn column);
 // False for a derived value at its "no value" marker; true otherwise.
 bool HasValue(const CPlayerStats& s, StatColumn column);
 
+// The colour of a figure: a batting or bowling average that has a value
+// stands out in yellow; every other figure, and "-", is white.
+uint32_t StatColour(const CPlayerStats& s, StatColumn column);
+
 // The name cell, "%s %s" of initials and surname.
 std::string ShortName(const CPlayer& p);
+// The name in full, "%s %s" of first name and surname.
+std::string FullName(const CPlayer& p);
+// His contract with a club: the April-season contract when the club is his
+// April club, else the October one. The end as GetSeasonStartText gives it
+// ("Apr 18 %d" or "Oct 18 %d", the seasons it still runs from this year),
+// and the wage, "%d".
+std::string ClubContractEnd(const CPlayer& p, int32_t clubId);
+std::string ClubContractWage(const CPlayer& p, int32_t clubId);
+// His fitness: "Out for %s" with the injury's duration while he is injured,
+// else "%d per cent" of his condition, the fraction dropped.
+std::string ConditionText(const CPlayer& p);
 // The birth date, "%d.%d.%d" of day, month and year, or "%d.%d" of month
 // and year when the day is not known (-1).
 std::string BirthDate(const CPlayer& p);

@@ -1,0 +1,575 @@
+// The club page's squad: the choice of 21 views and of the column to sort
+// by, the views' columns, the key to the status icons and the start of
+// every list row, which the team selection's list shares.
+//
+// Each view is a table of columns (heading, place, what the row shows) and
+// of the darkened cells behind its values; one loop draws any of them.
+#include "screens/office/TeamPage.h"
+
+#include "career/ShellHooks.h"
+#include "screens/shared/PlayerOrders.h"
+#include "screens/shared/PlayerTable.h"
+#include "screens/shared/ScreenKit.h"
+#include "shell/gui/DropDown.h"
+#include "shell/gui/ListRow.h"
+#include "shell/gui/Widget.h"
+#include "shell/platform/Canvas.h"
+#include "shell/platform/System.h"
+#include "world/Player.h"
+#include "world/SmallRoutines.h"
+#include "world/Team.h"
+#include "world/WorldTables.h"
+
+#include <span>
+#include <string>
+
+// The squad page's own parts, in a namespace of their own: the office
+// screens are compiled together in batches.
+namespace squadviews {
+
+using playertable::StatColumn;
+using screenkit::HeadingFont;
+using screenkit::TextFont;
+
+// Pictures of the game's icon list.
+constexpr int ICON_BALL = 34;
+constexpr int ICON_BAT = 35;
+constexpr int ICON_SELECTION_FIRST = 142; // eleven slot k shows 142 + k
+constexpr int ICON_CENTRAL = 153;
+constexpr int ICON_ON_DUTY = 154;
+constexpr int ICON_CONTRACT_ENDING = 155;
+constexpr int ICON_OVERSEAS = 156;
+constexpr int ICON_INJURED = 157;
+constexpr int ICON_TRANSFERRED = 158;
+
+constexpr int HEADING_Y = 157;
+// The list's left part, shared with the team selection: the status icon,
+// the selection number, the role icon's cell and the name's cell.
+constexpr int STATUS_X = 210;
+constexpr int NUMBER_X = 230;
+constexpr int ROLE_LEFT = 250;
+constexpr int ROLE_RIGHT = 270;
+constexpr int ROLE_X = 253;
+constexpr int NAME_LEFT = 272;
+constexpr int NAME_RIGHT = 432; // the team selection's order column starts at 433
+constexpr int NAME_TEXT_LEFT = 280;
+constexpr int NAME_TEXT_RIGHT = 435;
+// On the squad page the name's cell reaches up to the views' columns.
+constexpr int SQUAD_NAME_RIGHT = 436;
+
+// ------------------------------------------------------------ the choices
+
+// A row of the view choice: its id, its text and the view it shows.
+struct CViewRow {
+    int32_t mi_id;
+    const char* ms_text;
+    int32_t mi_view;
+};
+constexpr CViewRow VIEW_ROWS[] = {
+    {1, "Basic", LISTVIEW_BASIC},
+    {2, "Contract", LISTVIEW_CONTRACT},
+    {21, "Availability", LISTVIEW_AVAILABILITY},
+    {3, "Batting skills", LISTVIEW_BATTING_SKILLS},
+    {4, "Bowling skills", LISTVIEW_BOWLING_SKILLS},
+    {5, "Career Batting First Class", 5005},
+    {6, "Career Batting List A", 5007},
+    {7, "Career Batting Tests", 5009},
+    {8, "Career Batting One Day", 5011},
+    {9, "Career Bowling First Class", 5006},
+    {10, "Career Bowling List A", 5008},
+    {11, "Career Bowling Tests", 5010},
+    {12, "Career Bowling One Day", 5012},
+    {13, "Season Batting First Class", 5013},
+    {14, "Season Batting List A", 5015},
+    {15, "Season Batting Tests", 5017},
+    {16, "Season Batting One Day", 5019},
+    {17, "Season Bowling First Class", 5014},
+    {18, "Season Bowling List A", 5016},
+    {19, "Season Bowling Tests", 5018},
+    {20, "Season Bowling One Day", 5020},
+};
+
+const CViewRow* ViewRowById(int32_t id)
+{
+    for (const CViewRow& row : VIEW_ROWS)
+        if (row.mi_id == id)
+            return &row;
+    return nullptr;
+}
+
+// A row of the sort choice: its text and the column it sorts by.
+struct CSortRow {
+    const char* ms_text;
+    int32_t mi_column;
+};
+constexpr CSortRow BASIC_SORTS[] = {
+    {"Name", 1},         {"Batting Form", 2}, {"Batting Rating", 3},         {"Batting Position", 4},
+    {"Batting Hand", 5}, {"Bowling Form", 6}, {"Bowling Classification", 7}, {"Bowling Rating", 8},
+};
+constexpr CSortRow CONTRACT_SORTS[] = {{"Name", 1}, {"Contract End Date", 2}, {"Salary", 3}};
+constexpr CSortRow AVAILABILITY_SORTS[] = {{"Name", 1}, {"International Duty", 2}, {"Condition", 3}, {"Morale", 4}};
+constexpr CSortRow BATTING_SKILL_SORTS[] = {
+    {"Name", 1},    {"Batting Rating", 12}, {"Front Foot", 2}, {"Back Foot", 3},     {"Off Side", 4},
+    {"On Side", 5}, {"vs Pace", 6},         {"vs Spin", 7},    {"Scoring Speed", 8},
+};
+constexpr CSortRow BOWLING_SKILL_SORTS[] = {
+    {"Name", 1},        {"Bowling Rating", 2}, {"Bowling Classification", 3}, {"Skill", 4},
+    {"Consistency", 5}, {"Variation", 6},      {"Movement", 7},
+};
+constexpr CSortRow BATTING_STAT_SORTS[] = {
+    {"Name", 1},    {"Matches", 2}, {"Innings", 3}, {"Not Outs", 4}, {"Runs", 5},       {"Average", 6},
+    {"Highest Score", 7}, {"100's", 8}, {"50's", 9}, {"Catches", 10}, {"Stumpings", 11},
+};
+// The haul counters differ by the kind of cricket: five-wicket innings and
+// ten-wicket matches in the long game, four- and five-wicket innings in the
+// one-day game.
+constexpr CSortRow MULTI_DAY_BOWLING_STAT_SORTS[] = {
+    {"Name", 1},         {"Matches", 2},  {"Balls", 3},        {"Runs Conceeded", 4},
+    {"Wickets", 5},      {"Average", 6},  {"Best Bowling (Innings)", 7}, {"Best Bowling (Match)", 8},
+    {"5wi", 9},          {"10wm", 10},    {"Strike Rate", 11}, {"Economy", 12},
+};
+constexpr CSortRow ONE_DAY_BOWLING_STAT_SORTS[] = {
+    {"Name", 1},         {"Matches", 2},  {"Balls", 3},        {"Runs Conceeded", 4},
+    {"Wickets", 5},      {"Average", 6},  {"Best Bowling (Innings)", 7}, {"Best Bowling (Match)", 8},
+    {"4wm", 9},          {"5wm", 10},     {"Strike Rate", 11}, {"Economy", 12},
+};
+
+std::span<const CSortRow> SortRowsOf(int32_t view)
+{
+    int32_t block = 0;
+    bool bowling = false;
+    if (StatsView(PLAYERLIST_CLUB, view, block, bowling)) {
+        if (!bowling)
+            return BATTING_STAT_SORTS;
+        return block % 2 == 1 ? std::span<const CSortRow>(ONE_DAY_BOWLING_STAT_SORTS)
+                              : std::span<const CSortRow>(MULTI_DAY_BOWLING_STAT_SORTS);
+    }
+    switch (view) {
+    case LISTVIEW_BASIC: return BASIC_SORTS;
+    case LISTVIEW_CONTRACT: return CONTRACT_SORTS;
+    case LISTVIEW_AVAILABILITY: return AVAILABILITY_SORTS;
+    case LISTVIEW_BATTING_SKILLS: return BATTING_SKILL_SORTS;
+    case LISTVIEW_BOWLING_SKILLS: return BOWLING_SKILL_SORTS;
+    default: return {};
+    }
+}
+
+bool Chosen(const CDropDown* choice) { return choice && choice->mi_ddState == DROPDOWN_CHOSEN; }
+
+// ------------------------------------------------------------ the columns
+
+// What a column shows in a player's row.
+enum CellKind : int {
+    CELL_NONE,               // a heading only
+    CELL_BATTING_FORM_ICON,
+    CELL_BATTING_RATING,
+    CELL_BATTING_ORDER,
+    CELL_BATTING_HAND,
+    CELL_BOWLING_FORM_ICON,
+    CELL_BOWLING_STYLE,
+    CELL_BOWLING_RATING,
+    CELL_CONTRACT_END,       // of his contract with this club
+    CELL_CONTRACT_WAGE,
+    CELL_CONDITION,
+    CELL_MORALE,
+    CELL_FRONT_FOOT,
+    CELL_BACK_FOOT,
+    CELL_OFF_SIDE,
+    CELL_ON_SIDE,
+    CELL_AGAINST_PACE,
+    CELL_AGAINST_SPIN,
+    CELL_SCORING_SPEED,
+    CELL_BOWLING_SKILL,
+    CELL_CONSISTENCY,
+    CELL_VARIATION,
+    CELL_MOVEMENT,
+    CELL_STAT,               // a figure of the view's statistics block
+};
+
+// One column: its heading (a text, or an icon) and what each row shows,
+// at x with the alignment, or inside x..right on the row's line when right
+// is set (a text that may be long).
+struct CViewColumn {
+    const char* ms_heading = nullptr; // null: the heading is the icon
+    int mi_headingIcon = -1;
+    int mi_headingX = 0;
+    int mi_headingAlign = ALIGN_LEFT;
+    CellKind me_cell = CELL_NONE;
+    int mi_x = 0;
+    int mi_align = ALIGN_LEFT;
+    int mi_right = 0;
+    StatColumn me_stat = playertable::STAT_MATCHES;
+};
+
+// An icon over the columns that follow it.
+constexpr CViewColumn IconHeading(int icon, int x)
+{
+    return {.mi_headingIcon = icon, .mi_headingX = x};
+}
+// A heading at its x and the row's value at its own.
+constexpr CViewColumn Column(const char* heading, int headingX, int headingAlign, CellKind cell, int x,
+                             int align = ALIGN_LEFT, int right = 0)
+{
+    return {.ms_heading = heading,
+            .mi_headingX = headingX,
+            .mi_headingAlign = headingAlign,
+            .me_cell = cell,
+            .mi_x = x,
+            .mi_align = align,
+            .mi_right = right};
+}
+// The heading and the value centred on the same x.
+constexpr CViewColumn Centred(const char* heading, int x, CellKind cell)
+{
+    return Column(heading, x, ALIGN_CENTRE, cell, x, ALIGN_CENTRE);
+}
+// A figure of the statistics block, centred under its heading.
+constexpr CViewColumn Stat(const char* heading, int x, StatColumn stat)
+{
+    CViewColumn c = Centred(heading, x, CELL_STAT);
+    c.me_stat = stat;
+    return c;
+}
+
+// A darkened cell behind the values, from x1 to x2 over the row's height.
+struct CCell {
+    int mi_x1;
+    int mi_x2;
+};
+
+struct CView {
+    std::span<const CViewColumn> m_columns;
+    std::span<const CCell> m_cells;
+};
+
+using namespace playertable;
+
+// clang-format off
+// The basic view gives each text the room its longest value needs: the
+// batting order ("Middle Order") and the bowling style ("Right Arm Fast
+// Medium") are drawn whole; the two ratings are numbers.
+constexpr CViewColumn BASIC_COLUMNS[] = {
+    IconHeading(ICON_BAT, 418),
+    Column("Form",     459, ALIGN_CENTRE, CELL_BATTING_FORM_ICON, 449),
+    Column("Rating",   487, ALIGN_LEFT,   CELL_BATTING_RATING,    487, ALIGN_LEFT, 530),
+    Column("Position", 539, ALIGN_LEFT,   CELL_BATTING_ORDER,     539, ALIGN_LEFT, 639),
+    Column("L/R",      644, ALIGN_LEFT,   CELL_BATTING_HAND,      650),
+    IconHeading(ICON_BALL, 668),
+    Column("Form",     705, ALIGN_CENTRE, CELL_BOWLING_FORM_ICON, 697),
+    Column("Class",    732, ALIGN_LEFT,   CELL_BOWLING_STYLE,     732, ALIGN_LEFT, 904),
+    Column("Rating",   913, ALIGN_LEFT,   CELL_BOWLING_RATING,    913),
+};
+constexpr CCell BASIC_CELLS[] = {
+    {438, 477}, {479, 531}, {533, 640}, {642, 683}, {685, 724}, {726, 905}, {907, 968}};
+
+constexpr CViewColumn CONTRACT_COLUMNS[] = {
+    Column("Contract End Date", 550, ALIGN_LEFT,  CELL_CONTRACT_END,  550),
+    Column("Salary",            930, ALIGN_RIGHT, CELL_CONTRACT_WAGE, 930, ALIGN_RIGHT),
+};
+constexpr CCell CONTRACT_CELLS[] = {{438, 796}, {798, 968}};
+
+constexpr CViewColumn AVAILABILITY_COLUMNS[] = {
+    Column("Condition", 500, ALIGN_LEFT, CELL_CONDITION, 500),
+    Column("Morale",    850, ALIGN_LEFT, CELL_MORALE,    850),
+};
+constexpr CCell AVAILABILITY_CELLS[] = {{438, 846}, {848, 968}};
+
+constexpr CViewColumn BATTING_SKILL_COLUMNS[] = {
+    Centred("Rating", 500, CELL_BATTING_RATING),
+    Centred("Front",  620, CELL_FRONT_FOOT),
+    Centred("Back",   670, CELL_BACK_FOOT),
+    Centred("Off",    720, CELL_OFF_SIDE),
+    Centred("On",     770, CELL_ON_SIDE),
+    Centred("Pace",   820, CELL_AGAINST_PACE),
+    Centred("Spin",   870, CELL_AGAINST_SPIN),
+    Centred("Speed",  920, CELL_SCORING_SPEED),
+};
+constexpr CCell BATTING_SKILL_CELLS[] = {{438, 608}, {610, 968}};
+
+constexpr CViewColumn BOWLING_SKILL_COLUMNS[] = {
+    Centred("Rating",         490, CELL_BOWLING_RATING),
+    Centred("Classification", 650, CELL_BOWLING_STYLE),
+    Centred("Skill",          770, CELL_BOWLING_SKILL),
+    Centred("Cons",           820, CELL_CONSISTENCY),
+    Centred("Vari",           870, CELL_VARIATION),
+    Centred("Mov",            920, CELL_MOVEMENT),
+};
+constexpr CCell BOWLING_SKILL_CELLS[] = {{438, 558}, {560, 758}, {760, 968}};
+
+constexpr CViewColumn BATTING_STAT_COLUMNS[] = {
+    Stat("Mat",  460, STAT_MATCHES),
+    Stat("Inns", 500, STAT_INNINGS),
+    Stat("NO",   540, STAT_NOT_OUTS),
+    Stat("Runs", 600, STAT_RUNS),
+    Stat("Ave",  665, STAT_BATTING_AVERAGE),
+    Stat("HS",   730, STAT_HIGH_SCORE),
+    Stat("100s", 780, STAT_HUNDREDS),
+    Stat("50s",  830, STAT_FIFTIES),
+    Stat("Ct",   880, STAT_CATCHES),
+    Stat("St",   930, STAT_STUMPINGS),
+};
+// The haul columns read "5w" and "10w" over both kinds of counter.
+constexpr CViewColumn BOWLING_STAT_COLUMNS[] = {
+    Stat("Overs", 480, STAT_OVERS),
+    Stat("Runs",  560, STAT_RUNS_CONCEDED),
+    Stat("W",     620, STAT_WICKETS),
+    Stat("Ave",   680, STAT_BOWLING_AVERAGE),
+    Stat("BB",    740, STAT_BEST_INNINGS),
+    Stat("5w",    790, STAT_HAULS_FIRST),
+    Stat("10w",   830, STAT_HAULS_SECOND),
+    Stat("SR",    870, STAT_STRIKE_RATE),
+    Stat("Eco",   930, STAT_ECONOMY),
+};
+constexpr CCell STAT_CELLS[] = {{438, 968}};
+// clang-format on
+
+// The view's table; an empty one for a code that names no view. The block
+// is that of a statistics view.
+CView ViewOf(int32_t view, int32_t& block)
+{
+    bool bowling = false;
+    block = 0;
+    if (StatsView(PLAYERLIST_CLUB, view, block, bowling))
+        return bowling ? CView{BOWLING_STAT_COLUMNS, STAT_CELLS} : CView{BATTING_STAT_COLUMNS, STAT_CELLS};
+    switch (view) {
+    case LISTVIEW_BASIC: return {BASIC_COLUMNS, BASIC_CELLS};
+    case LISTVIEW_CONTRACT: return {CONTRACT_COLUMNS, CONTRACT_CELLS};
+    case LISTVIEW_AVAILABILITY: return {AVAILABILITY_COLUMNS, AVAILABILITY_CELLS};
+    case LISTVIEW_BATTING_SKILLS: return {BATTING_SKILL_COLUMNS, BATTING_SKILL_CELLS};
+    case LISTVIEW_BOWLING_SKILLS: return {BOWLING_SKILL_COLUMNS, BOWLING_SKILL_CELLS};
+    default: return {};
+    }
+}
+
+// The text a column shows for the player, and its colour.
+std::string CellText(const CViewColumn& column, const CPlayer& p, const CTeam& club, int32_t block,
+                     uint32_t& colour)
+{
+    colour = WHITE;
+    switch (column.me_cell) {
+    case CELL_BATTING_RATING: return p.GetBattingRatingText();
+    case CELL_BATTING_ORDER: return p.GetBattingOrderText();
+    case CELL_BATTING_HAND: return p.GetBattingHandLetter();
+    case CELL_BOWLING_STYLE: return p.GetBowlingStyleText();
+    case CELL_BOWLING_RATING: return p.GetBowlingRatingText();
+    case CELL_CONTRACT_END: return playertable::ClubContractEnd(p, club.mi_id);
+    case CELL_CONTRACT_WAGE: return playertable::ClubContractWage(p, club.mi_id);
+    case CELL_CONDITION: return playertable::ConditionText(p);
+    case CELL_MORALE: return p.GetMoraleText();
+    case CELL_FRONT_FOOT: return std::to_string(p.mi_frontFoot);
+    case CELL_BACK_FOOT: return std::to_string(p.mi_backFoot);
+    case CELL_OFF_SIDE: return std::to_string(p.mi_offSide);
+    case CELL_ON_SIDE: return std::to_string(p.mi_onSide);
+    case CELL_AGAINST_PACE: return std::to_string(p.mi_againstPace);
+    case CELL_AGAINST_SPIN: return std::to_string(p.mi_againstSpin);
+    case CELL_SCORING_SPEED: return std::to_string(p.mi_scoringSpeed);
+    case CELL_BOWLING_SKILL: return std::to_string(p.mi_bowlingSkill);
+    case CELL_CONSISTENCY: return std::to_string(p.mi_consistency);
+    case CELL_VARIATION: return std::to_string(p.mi_variation);
+    case CELL_MOVEMENT: return std::to_string(p.mi_movement);
+    case CELL_STAT: {
+        const CPlayerStats& s = p.m_stats[block];
+        colour = playertable::StatColour(s, column.me_stat);
+        return playertable::StatText(s, column.me_stat);
+    }
+    case CELL_NONE:
+    case CELL_BATTING_FORM_ICON:
+    case CELL_BOWLING_FORM_ICON: break;
+    }
+    return std::string();
+}
+
+void DrawHeadings(const CView& view)
+{
+    for (const CViewColumn& c : view.m_columns) {
+        if (c.ms_heading)
+            DrawWidgetText(c.mi_headingX, HEADING_Y, c.mi_headingAlign, YELLOW, HeadingFont(), c.ms_heading);
+        else
+            screenkit::DrawLoadedPicture(c.mi_headingIcon, c.mi_headingX, HEADING_Y);
+    }
+}
+
+void DrawCells(const CView& view, int32_t player, const CPlayer& p, const CTeam& club, int32_t block, int y)
+{
+    for (const CCell& cell : view.m_cells)
+        DimWidgetRect(cell.mi_x1, y - 2, cell.mi_x2, y + 17);
+    for (const CViewColumn& c : view.m_columns) {
+        switch (c.me_cell) {
+        case CELL_NONE: continue;
+        case CELL_BATTING_FORM_ICON:
+            screenkit::DrawLoadedPicture(GetBattingFormIcon(player), c.mi_x, y - 1);
+            continue;
+        case CELL_BOWLING_FORM_ICON:
+            screenkit::DrawLoadedPicture(GetBowlingFormIcon(player), c.mi_x, y - 1);
+            continue;
+        default: break;
+        }
+        uint32_t colour = WHITE;
+        const std::string text = CellText(c, p, club, block, colour);
+        if (c.mi_right > 0)
+            DrawWidgetTextInRect(c.mi_x, y, c.mi_right, y + 17, c.mi_align, colour, TextFont(), text.c_str());
+        else
+            DrawWidgetText(c.mi_x, y, c.mi_align, colour, TextFont(), text.c_str());
+    }
+}
+
+// The key to the status icons at the foot of the page.
+void DrawKey()
+{
+    struct CKeyRow {
+        int mi_icon;
+        int mi_x;
+        int mi_y;
+        const char* ms_label;
+    };
+    static constexpr CKeyRow KEY[] = {
+        {ICON_CENTRAL, 240, 660, "Centrally Contracted"}, {ICON_ON_DUTY, 240, 680, "On International Duty"},
+        {ICON_CONTRACT_ENDING, 240, 700, "Contract Running out"}, {ICON_OVERSEAS, 460, 660, "Overseas player"},
+        {ICON_INJURED, 460, 680, "Injured"}, {ICON_TRANSFERRED, 460, 700, "Transferred"},
+    };
+    DrawWidgetText(240, 640, ALIGN_LEFT, WHITE, HeadingFont(), "Key");
+    for (const CKeyRow& row : KEY) {
+        screenkit::DrawLoadedPicture(row.mi_icon, row.mi_x, row.mi_y);
+        DrawWidgetText(row.mi_x + 20, row.mi_y, ALIGN_LEFT, WHITE, HeadingFont(), row.ms_label);
+    }
+}
+
+// He cannot play for his club: injured, away with his national side or
+// rested by it.
+bool Unavailable(const CPlayer& p) { return p.mb_injured || p.mb_onNationalDuty || p.mb_rested; }
+
+// His eleven slot (0 to 10), or -1 when he is not in the eleven.
+int ElevenSlot(const CTeam& club, int32_t player)
+{
+    if (player < 1)
+        return -1;
+    for (int k = 0; k < CTeam::ELEVEN; ++k)
+        if (club.mi_eleven[k] == player)
+            return k;
+    return -1;
+}
+
+// The status icon: injured before all, then an overseas player (one who
+// may not play for the club's country), then away on duty, then rested by
+// his national side; -1 for none.
+int StatusIcon(const CPlayer& p, const CTeam& club)
+{
+    if (p.mb_injured)
+        return ICON_INJURED;
+    if (!p.CanRepresent(club.mi_countryId))
+        return ICON_OVERSEAS;
+    if (p.mb_onNationalDuty)
+        return ICON_ON_DUTY;
+    if (p.mb_rested)
+        return ICON_CENTRAL;
+    return -1;
+}
+
+} // namespace squadviews
+
+void TeamScreen_FillViewChoices()
+{
+    using namespace squadviews;
+    CDropDown* choice = g_teamViewChoice;
+    if (!choice)
+        return;
+    choice->ClearRows();
+    for (const CViewRow& row : VIEW_ROWS)
+        choice->AddRow(row.ms_text, row.mi_id);
+}
+
+void TeamScreen_FillSortChoices(int32_t view)
+{
+    using namespace squadviews;
+    CDropDown* choice = g_teamSortChoice;
+    if (!choice)
+        return;
+    choice->ClearRows();
+    for (const CSortRow& row : SortRowsOf(view))
+        choice->AddRow(row.ms_text, row.mi_column);
+    choice->SetCaption("Name");
+}
+
+void TeamScreen_SortPlayers(int32_t view, int32_t sortId)
+{
+    // The team selection's list follows the order chosen there.
+    if (g_teamPageCode == TEAMPAGE_SELECTION) {
+        CPlayerOrder order;
+        if (FindTacticsOrder(g_teamTacticsOrder, order))
+            SortPlayerList(g_teamSquadList, order);
+        return;
+    }
+    // The contract columns read the contracts of the season the club's
+    // country plays in.
+    const CTeam* club = TeamPage_Club();
+    const bool aprilContracts = club && PlaysAprilSeason(club->mi_countryId);
+    CColumnOrder column;
+    if (!FindColumnOrder(PLAYERLIST_CLUB, view, sortId, aprilContracts, column))
+        return;
+    SortPlayerList(g_teamSquadList, column.m_order);
+    if (g_teamSortChoice)
+        g_teamSortChoice->SetCaption(column.ms_caption);
+}
+
+void TeamScreen_SquadInput()
+{
+    using namespace squadviews;
+    if (Chosen(g_teamViewChoice)) {
+        // The list keeps its order until a column is chosen; a row that
+        // names no view leaves the view as it is.
+        if (const CViewRow* row = ViewRowById(g_teamViewChoice->GetSelectedId())) {
+            g_teamView = row->mi_view;
+            g_teamViewChoice->SetCaption(row->ms_text);
+        }
+        TeamScreen_FillSortChoices(g_teamView);
+        g_teamViewChoice->Close();
+    }
+    if (Chosen(g_teamSortChoice)) {
+        TeamScreen_SortPlayers(g_teamView, g_teamSortChoice->GetSelectedId());
+        g_teamSortChoice->Close();
+    }
+}
+
+void TeamScreen_DrawSquad(const CTeam& club)
+{
+    using namespace squadviews;
+    DrawWidgetText(270, HEADING_Y, ALIGN_LEFT, YELLOW, HeadingFont(), "Name");
+    FillWidgetRect(210, 176, 968, 178, WHITE);
+    int32_t block = 0;
+    const CView view = ViewOf(g_teamView, block);
+    DrawHeadings(view);
+    DrawKey();
+    const int first = g_teamList.First();
+    for (int n = 0; n < TEAM_LIST_ROWS; ++n) {
+        const size_t entry = static_cast<size_t>(first) + static_cast<size_t>(n);
+        if (first < 0 || entry >= g_teamSquadList.size())
+            break;
+        const int32_t player = g_teamSquadList[entry];
+        const CPlayer* p = player >= 1 ? PlayerByIndex(player) : nullptr;
+        if (!p)
+            continue;
+        const int y = TEAM_FIRST_ROW_Y + TEAM_ROW_HEIGHT * n;
+        DimWidgetRect(NAME_RIGHT + 1, y - 2, SQUAD_NAME_RIGHT, y + 17);
+        TeamScreen_DrawRowStart(club, player, y, false);
+        DrawCells(view, player, *p, club, block, y);
+    }
+}
+
+void TeamScreen_DrawRowStart(const CTeam& club, int32_t player, int y, bool greyWhenPicked)
+{
+    using namespace squadviews;
+    const CPlayer* p = player >= 1 ? PlayerByIndex(player) : nullptr;
+    if (!p)
+        return;
+    const int slot = ElevenSlot(club, player);
+    if (slot >= 0)
+        screenkit::DrawLoadedPicture(ICON_SELECTION_FIRST + slot, NUMBER_X, y);
+    DimWidgetRect(ROLE_LEFT, y - 2, ROLE_RIGHT, y + 17);
+    playertable::DrawRoleIcon(player, ROLE_X, y);
+    DimWidgetRect(NAME_LEFT, y - 2, NAME_RIGHT, y + 17);
+    const bool grey = Unavailable(*p) || (greyWhenPicked && slot >= 0);
+    // A name too long for its cell is cut short with "...".
+    DrawWidgetTextFitted(NAME_TEXT_LEFT, y, ALIGN_LEFT, grey ? GREY : WHITE, TextFont(), NAME_TEXT_RIGHT - NAME_TEXT_LEFT,
+                         playertable::FullName(*p).c_str());
+    screenkit::DrawLoadedPicture(StatusIcon(*p, club), STATUS_X, y + 1);
+}
