@@ -550,7 +550,16 @@ TEST_F(ClubFrameTest, TwoCoachesKeepTheirOwnChoices)
     g_teamSortChoice->mi_selected = 3;
     g_teamSortChoice->mi_ddState = DROPDOWN_CHOSEN;
     frametest::Tick(*m_headless);
-    const std::vector<int32_t> annsOrder = g_teamSquadList;
+    // Players of equal skill come in no fixed order: the skills' order is
+    // what she chose.
+    const auto skills = [] {
+        std::vector<int32_t> s;
+        for (int32_t p : g_teamSquadList)
+            s.push_back(PlayerByIndex(p)->mi_bowlingSkill);
+        return s;
+    };
+    const std::vector<int32_t> annsSkills = skills();
+    ASSERT_TRUE(std::is_sorted(annsSkills.rbegin(), annsSkills.rend()));
     LeavePage();
     EXPECT_EQ(Coach(0).mi_teamPageState[1], 4);
     EXPECT_EQ(Coach(0).mi_teamPageState[2], 3);
@@ -571,7 +580,7 @@ TEST_F(ClubFrameTest, TwoCoachesKeepTheirOwnChoices)
     EXPECT_EQ(g_teamViewChoice->mi_selected, 4);
     EXPECT_STREQ(g_teamViewChoice->ms_caption, "Bowling skills");
     EXPECT_EQ(g_teamSortChoice->mi_selected, 3);
-    EXPECT_EQ(g_teamSquadList, annsOrder);
+    EXPECT_EQ(skills(), annsSkills);
 }
 
 // A page or view a damaged saved game left in the coach's record shows the
