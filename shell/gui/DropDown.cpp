@@ -163,8 +163,9 @@ void CDropDown::Draw()
     for (int i = 0; i < mi_width - 20; ++i)
         DrawSkinImage(skin, SKIN_DROPDOWN_MIDDLE, mi_x + 5 + i, mi_y);
     DrawSkinImage(skin, SKIN_DROPDOWN_RIGHT, mi_x + mi_width - 20, mi_y);
-    DrawWidgetText(mi_x + 7, mi_y + 5, ALIGN_LEFT, mb_disabled ? TEXT_GREY : TEXT_WHITE, CaptionFont(),
-                   ms_caption);
+    // A caption longer than the box ends before the arrow.
+    DrawWidgetTextFitted(mi_x + 7, mi_y + 5, ALIGN_LEFT, mb_disabled ? TEXT_GREY : TEXT_WHITE, CaptionFont(),
+                         mi_width - 7 - 22, ms_caption);
 
     if (mi_ddState != DROPDOWN_OPEN && mi_ddState != DROPDOWN_CHOSEN)
         return;

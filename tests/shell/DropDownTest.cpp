@@ -273,6 +273,24 @@ TEST_F(DropDownTest, DrawsHeaderAndOnlyAnOpenOrChosenList)
     EXPECT_TRUE(Calls(DRAW_FILL).empty());
 }
 
+// A caption longer than the header ends with "..." before the arrow.
+TEST_F(DropDownTest, ALongCaptionStopsBeforeTheArrow)
+{
+    const char* caption = "Career Bowling First Class and a good deal more";
+    m_drop.SetCaption(caption);
+    m_drop.Draw();
+    ASSERT_EQ(Calls(DRAW_TEXT).size(), 1u);
+    const std::string drawn = Calls(DRAW_TEXT)[0].ms_text;
+    ASSERT_GE(drawn.size(), 3u);
+    EXPECT_EQ(drawn.substr(drawn.size() - 3), "...");
+    EXPECT_LE(107 + m_game.m_captionFont.LineWidth(drawn), 100 + 200 - 20) << drawn;
+
+    m_log.clear();
+    m_drop.SetCaption("Basic");
+    m_drop.Draw();
+    EXPECT_EQ(Calls(DRAW_TEXT)[0].ms_text, "Basic");
+}
+
 TEST_F(DropDownTest, ScrollingListDrawsArrowsAroundTheShownRows)
 {
     m_drop.SetRect(100, 560, 200, DROPDOWN_CLOSED_HEIGHT);
