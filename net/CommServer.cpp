@@ -360,8 +360,9 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
 void cCommServer::Settle()
 {
     // Each round takes one marked connection out; the notices of a round can
-    // mark others (an overflowing out-queue), never more than are held.
-    for (size_t guard = 0; guard <= m_connections.size() + 1; ++guard) {
+    // mark others (an overflowing out-queue), never more than are held now.
+    const size_t rounds = m_connections.size();
+    for (size_t round = 0; round < rounds; ++round) {
         auto it = std::find_if(m_connections.begin(), m_connections.end(),
                                [](const HeldPtr& h) { return h->fate != Held::Keep; });
         if (it == m_connections.end())

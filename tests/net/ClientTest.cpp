@@ -123,7 +123,7 @@ TEST_F(ClientAgainstRawServer, KeepAlivesComeOnlyAfterApprovalOnePer50Ms)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         // Whole ticks up to 1000 ms of reported time since the case began.
-        while (client.TimeSinceLogin() - clockAtStart + c.step <= 1000)
+        for (int ticks = 0; ticks < 1000 && client.TimeSinceLogin() - clockAtStart + c.step <= 1000; ++ticks)
             driver.Step(c.step);
         clockAtStart = client.TimeSinceLogin();
         server.Read();
@@ -206,6 +206,30 @@ TEST(NetClient, AFailedConnectionLeavesNothingOpen)
     EXPECT_TRUE(all == "FD_CONNECT\nError (111).\n" || all == "Connection attempt failed!\n") << all;
     EXPECT_EQ(client.Socket(), -1);
     EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// The game's server takes keep-alives without a word: twenty in a second
+// of the client's clock, no answer, the player still in.
+TEST(NetClient, TheServerTakesKeepAlivesSilently)
+{
+    cCommServer server;
+    LogCapture serverLog, log;
+    Driver driver;
+    ASSERT_TRUE(StartServer(server, serverLog, driver));
+    cCommClient client;
+    StartClient(client, log, driver, server.Port(), "Me");
+    ASSERT_TRUE(driver.Until([&] { return client.LoggedIn(); }));
+    const std::string clientBefore = log.All();
+    const std::string serverBefore = serverLog.All();
+    const int64_t start = client.TimeSinceLogin();
+    for (int ticks = 0; ticks < 200 && client.TimeSinceLogin() - start < 1000; ++ticks)
+        driver.Step(10);
+    driver.Settle(3, 0);
+    EXPECT_EQ(server.KeepAlivesReceived(), 20);
+    EXPECT_EQ(log.All(), clientBefore) << "nothing came back";
+    EXPECT_EQ(serverLog.All(), serverBefore) << "nothing was logged";
+    EXPECT_TRUE(client.LoggedIn());
+    EXPECT_EQ(server.LoggedInCount(), 1);
 }
 
 // Starting again while connected closes the old link first.

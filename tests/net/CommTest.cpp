@@ -212,6 +212,35 @@ TEST(NetSending, TheOutQueueRefusesToGrowPastItsBound)
     EXPECT_LT(queued, 1000000);
 }
 
+// The answer of a lookup: only the pending one counts, a failed one or a
+// host name leaves the endpoint idle with no socket.
+TEST(NetLookup, OnlyThePendingAnswerCountsAndFailuresLeaveNoSocket)
+{
+    TestEndpoint endpoint;
+    endpoint.Startup(false);
+    endpoint.ResolveHost("127.0.0.1", 5000);
+    ASSERT_TRUE(endpoint.LookupPending());
+    const int handle = endpoint.LookupHandle();
+    endpoint.ResolveHost("127.0.0.2", 5001); // ignored while one is pending
+    EXPECT_EQ(endpoint.LookupHandle(), handle);
+    EXPECT_EQ(endpoint.OnHostResolved(handle + 1, 0), 1);
+    EXPECT_EQ(endpoint.State(), COMM_CONNECTING);
+    EXPECT_EQ(endpoint.OnHostResolved(handle, 0), 0);
+    EXPECT_GE(endpoint.Socket(), 0);
+    EXPECT_STREQ(endpoint.DottedAddress(), "127.0.0.1");
+    EXPECT_EQ(endpoint.Port(), 5000);
+    EXPECT_EQ(endpoint.OnHostResolved(handle, 0), 1) << "answered once";
+    endpoint.Disconnect();
+    EXPECT_EQ(endpoint.State(), COMM_IDLE);
+    EXPECT_EQ(endpoint.Socket(), -1);
+
+    endpoint.ResolveHost("a.host.name", 0);
+    EXPECT_NE(endpoint.LookupError(), 0);
+    EXPECT_EQ(endpoint.OnHostResolved(endpoint.LookupHandle(), endpoint.LookupError()), 2);
+    EXPECT_EQ(endpoint.State(), COMM_IDLE);
+    EXPECT_EQ(endpoint.Socket(), -1);
+}
+
 // Nothing waits to be sent and nothing has arrived: a pump hands nothing.
 TEST(NetPump, AnIdleLinkHandsNoEvents)
 {

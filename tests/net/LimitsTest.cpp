@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -34,10 +35,11 @@ TEST_F(ServerLimits, ASilentConnectionIsClosedAtTenSeconds)
     ASSERT_TRUE(player.Send(LoginBytes("Ann", "kestrel-42")));
     ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 1; }));
     // Up to one millisecond short of the limit, in long ticks.
-    while (server.Clock() + 500 < accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1)
+    for (int ticks = 0; ticks < 100 && server.Clock() + 500 < accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1; ++ticks)
         driver.Step(500);
-    while (server.Clock() < accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1)
+    for (int ticks = 0; ticks < 1000 && server.Clock() < accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1; ++ticks)
         driver.Step(1);
+    ASSERT_EQ(server.Clock(), accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1);
     silent.Read();
     EXPECT_FALSE(silent.eof) << "closed before its time, at " << server.Clock() - accepted;
     EXPECT_EQ(server.ConnectionCount(), 2);
@@ -51,6 +53,23 @@ TEST_F(ServerLimits, ASilentConnectionIsClosedAtTenSeconds)
     player.Read();
     EXPECT_FALSE(player.eof);
     EXPECT_TRUE(player.Notices().empty()) << "the silent one was never a player";
+}
+
+// A full house of silent connections goes in the one tick that reaches
+// their limit, making room for players.
+TEST_F(ServerLimits, ManySilentConnectionsGoTogether)
+{
+    std::vector<RawPeer> silent(cCommServer::MAX_PLAYERS);
+    for (RawPeer& peer : silent)
+        ASSERT_TRUE(peer.Connect(server.Port()));
+    ASSERT_TRUE(driver.Until([&] { return server.ConnectionCount() == cCommServer::MAX_PLAYERS; }));
+    driver.Step(cCommServer::LOGIN_TIME_LIMIT_MS);
+    EXPECT_EQ(server.ConnectionCount(), 0);
+    EXPECT_EQ(log.Count(": no login within 10 s\n"), cCommServer::MAX_PLAYERS);
+    cCommClient player;
+    LogCapture playerLog;
+    StartClient(player, playerLog, driver, server.Port(), "Ann", "kestrel-42");
+    EXPECT_TRUE(driver.Until([&] { return player.LoggedIn(); }));
 }
 
 // A name of 32 bytes without a zero and a name full of format directives
@@ -161,6 +180,27 @@ TEST(NetServerSettings, UnsafeOrUnusableSettingsAreRefusedBeforeAnySocket)
     }
 }
 
+// A port another socket holds: the failure is logged, the server does not
+// run and keeps no socket.
+TEST(NetServerSettings, APortInUseIsReportedAndNothingIsLeftOpen)
+{
+    RawListener holder;
+    const int before = OpenDescriptors();
+    cCommServer server;
+    LogCapture log;
+    cServerSettings settings;
+    settings.port = holder.port;
+    ASSERT_EQ(server.Start(settings, log.Sink()), 0);
+    server.ResolveHost(nullptr, 0);
+    cPump pump;
+    pump.Run(server);
+    EXPECT_EQ(log.All(), "OnGetHost() error 5.\n");
+    EXPECT_FALSE(server.Running());
+    EXPECT_EQ(server.Socket(), -1);
+    EXPECT_EQ(server.State(), COMM_IDLE);
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
 // A logged-in player who stops reading while notices keep coming is closed
 // once more than 64 KB wait for him; the others play on.
 TEST_F(ServerLimits, APlayerWhoNeverReadsIsClosed)
@@ -176,7 +216,9 @@ TEST_F(ServerLimits, APlayerWhoNeverReadsIsClosed)
 
     // Players come and go; each visit sends the deaf one two notices.
     bool closed = false;
-    for (int visit = 0; visit < 5000 && !closed; ++visit) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int visit = 0; visit < 5000 && !closed && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);
+         ++visit) {
         RawPeer visitor;
         ASSERT_TRUE(visitor.Connect(server.Port()));
         ASSERT_TRUE(visitor.Send(LoginBytes("Visitor", "kestrel-42")));

@@ -174,17 +174,19 @@ TEST_F(ServerDecisions, ANinthConnectionIsAnsweredFullAndClosed)
     EXPECT_EQ(Login(*newcomer, LoginBytes("Late", "")).d_success, LOGIN_OK);
 }
 
-// A refused peer that goes on sending still reads its answer: the server
-// reads and drops its input before closing, so no reset overtakes it.
+// A refused peer that has sent more than the server reads at once still
+// reads its answer: the server reads and drops the rest of its input before
+// closing, so no reset overtakes the answer.
 TEST_F(ServerDecisions, ARefusalSurvivesAPeerThatKeepsSending)
 {
     ASSERT_TRUE(Start("secret"));
     auto peer = Connect();
     std::vector<uint8_t> burst = LoginBytes("Ann", "nope");
-    for (int i = 0; i < 2000; ++i)
-        Append(burst, KeepAliveBytesFor(0, i));
+    while (burst.size() < COMM_READ_BUDGET + 32 * 1024)
+        Append(burst, KeepAliveBytesFor(0, 1));
     ASSERT_TRUE(peer->Send(burst));
-    driver.Settle(20);
+    driver.Settle(5);
+    ASSERT_TRUE(log.Has("Login refused (wrong password)")) << log.All();
     EXPECT_TRUE(SeesEnd(*peer));
     EXPECT_FALSE(peer->reset);
     const auto replies = peer->Replies();

@@ -88,6 +88,9 @@ TEST_F(Notices, ALeavingPlayerIsAnnouncedToTheLoggedInOnly)
     cCommClient& bo = Player("Bo");
     const int annId = ann.PlayerId();
     ann.Disconnect();
+    // Only the sending side is shut until the server lets go.
+    EXPECT_EQ(ann.State(), COMM_CLOSING);
+    EXPECT_GE(ann.Socket(), 0);
     ASSERT_TRUE(driver.Until([&] { return bo.PlayerCount() == 1; }));
     EXPECT_TRUE(logs[1]->Has("Player Ann (" + std::to_string(annId) + ") has left.\n")) << logs[1]->All();
     EXPECT_TRUE(bo.Players().empty());
@@ -96,6 +99,8 @@ TEST_F(Notices, ALeavingPlayerIsAnnouncedToTheLoggedInOnly)
     EXPECT_TRUE(silent.received.empty()) << "notices go to logged-in players only";
     EXPECT_FALSE(silent.eof);
     EXPECT_EQ(server.LoggedInCount(), 1);
+    EXPECT_EQ(ann.State(), COMM_IDLE);
+    EXPECT_EQ(ann.Socket(), -1);
 }
 
 // A client's list, fed by a server that says odd things.
