@@ -116,11 +116,11 @@ int BenchCommand(const std::vector<std::string>& args)
     int descriptorsHeld = 0;
     int failures = 0;
     std::vector<double> logins, refusals, idlePumps, idleTicks;
+    int serverLines = 0;
     {
         Bench bench;
         cServerSettings settings;
         settings.port = 0;
-        int serverLines = 0;
         if (bench.server.Start(settings, [&](const std::string&) { ++serverLines; }) != 0)
             return 1;
         bench.server.ResolveHost(nullptr, 0);
@@ -187,11 +187,11 @@ int BenchCommand(const std::vector<std::string>& args)
             ++failures;
         bench.held.clear();
         bench.server.Disconnect();
-        std::printf("server log lines: %d\n", serverLines);
     }
     const int descriptorsAfter = OpenDescriptorCount();
 
     std::printf("bench: %d clients held, %zu logins and %zu refusals\n", clients, logins.size(), refusals.size());
+    std::printf("server log lines: %d\n", serverLines);
     PrintTimes("login round trip", logins);
     PrintTimes("refusal round trip (server full)", refusals);
     PrintTimes(("server pump and poll with " + std::to_string(clients) + " idle clients").c_str(), idlePumps);
