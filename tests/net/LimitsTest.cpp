@@ -1,0 +1,237 @@
+// What keeps the server safe from its peers: the login time limit, names
+// that are not what they seem, a password that never reaches the log, an
+// address that may not be served without one, and a peer that never reads.
+#include "NetTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace limitstest {
+
+using namespace nettestkit;
+
+class ServerLimits : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(StartServer(server, log, driver, "kestrel-42")); }
+
+    cCommServer server;
+    LogCapture log;
+    Driver driver;
+};
+
+// Ten seconds on the server's clock after its accept, a connection that has
+// not logged in is closed; one that has logged in stays.
+TEST_F(ServerLimits, ASilentConnectionIsClosedAtTenSeconds)
+{
+    RawPeer silent, player;
+    ASSERT_TRUE(silent.Connect(server.Port()));
+    ASSERT_TRUE(player.Connect(server.Port()));
+    ASSERT_TRUE(driver.Until([&] { return server.ConnectionCount() == 2; }));
+    // Both were accepted in the last round, before its tick of 1 ms.
+    const int64_t accepted = server.Clock() - 1;
+    ASSERT_TRUE(player.Send(LoginBytes("Ann", "kestrel-42")));
+    ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 1; }));
+    // Up to one millisecond short of the limit, in long ticks.
+    for (int ticks = 0; ticks < 100 && server.Clock() + 500 < accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1; ++ticks)
+        driver.Step(500);
+    for (int ticks = 0; ticks < 1000 && server.Clock() < accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1; ++ticks)
+        driver.Step(1);
+    ASSERT_EQ(server.Clock(), accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1);
+    silent.Read();
+    EXPECT_FALSE(silent.eof) << "closed before its time, at " << server.Clock() - accepted;
+    EXPECT_EQ(server.ConnectionCount(), 2);
+    driver.Step(1);
+    EXPECT_TRUE(driver.Until([&] {
+        silent.Read();
+        return silent.eof;
+    }, 5));
+    EXPECT_EQ(server.ConnectionCount(), 1);
+    EXPECT_TRUE(log.Has(": no login within 10 s\n")) << log.All();
+    player.Read();
+    EXPECT_FALSE(player.eof);
+    EXPECT_TRUE(player.Notices().empty()) << "the silent one was never a player";
+}
+
+// A full house of silent connections goes in the one tick that reaches
+// their limit, making room for players.
+TEST_F(ServerLimits, ManySilentConnectionsGoTogether)
+{
+    std::vector<RawPeer> silent(cCommServer::MAX_PLAYERS);
+    for (RawPeer& peer : silent)
+        ASSERT_TRUE(peer.Connect(server.Port()));
+    ASSERT_TRUE(driver.Until([&] { return server.ConnectionCount() == cCommServer::MAX_PLAYERS; }));
+    driver.Step(cCommServer::LOGIN_TIME_LIMIT_MS);
+    EXPECT_EQ(server.ConnectionCount(), 0);
+    EXPECT_EQ(log.Count(": no login within 10 s\n"), cCommServer::MAX_PLAYERS);
+    cCommClient player;
+    LogCapture playerLog;
+    StartClient(player, playerLog, driver, server.Port(), "Ann", "kestrel-42");
+    EXPECT_TRUE(driver.Until([&] { return player.LoggedIn(); }));
+}
+
+// A name of 32 bytes without a zero and a name full of format directives
+// are logged as the text they are and passed on within their field.
+TEST_F(ServerLimits, NamesAreTextNeverFormats)
+{
+    const std::string full(32, 'Z');
+    auto first = std::make_unique<RawPeer>();
+    ASSERT_TRUE(first->Connect(server.Port()));
+    std::vector<uint8_t> request = LoginBytes("", "kestrel-42");
+    std::fill(request.begin() + 8, request.begin() + 40, 'Z'); // no zero in the field
+    ASSERT_TRUE(first->Send(request));
+    ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 1; }));
+
+    cCommClient client;
+    LogCapture clientLog;
+    StartClient(client, clientLog, driver, server.Port(), "%s%n%x\x01", "kestrel-42");
+    ASSERT_TRUE(driver.Until([&] { return client.LoggedIn() && client.PlayerCount() == 2; }));
+    driver.Until([&] {
+        first->Read();
+        return !first->Notices().empty();
+    });
+
+    EXPECT_TRUE(log.Has("Login approved: " + full + " (")) << log.All();
+    EXPECT_TRUE(log.Has("Login approved: %s%n%x? (")) << log.All();
+    EXPECT_TRUE(clientLog.Has("Player " + full + " (")) << clientLog.All();
+    ASSERT_EQ(client.Players().size(), 1u);
+    EXPECT_EQ(std::string(client.Players().front().name), full);
+
+    const auto notices = first->Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(std::string(notices[0].d_name), "%s%n%x\x01");
+    // On the wire the 32-byte name goes out as its 32 bytes, the status
+    // right behind them.
+    RawPeer watcher;
+    ASSERT_TRUE(watcher.Connect(server.Port()));
+    ASSERT_TRUE(watcher.Send(LoginBytes("Watcher", "kestrel-42")));
+    ASSERT_TRUE(driver.Until([&] {
+        watcher.Read();
+        return watcher.Notices().size() == 2;
+    }));
+    bool seen = false;
+    for (const auto& m : watcher.Messages()) {
+        if (m.size() == CONNECT_NOTICE_SIZE && m[4] == 'Z') {
+            seen = true;
+            EXPECT_EQ(std::string(m.begin() + 4, m.begin() + 36), full);
+            EXPECT_EQ(m[36], NOTICE_ALREADY_PLAYING);
+        }
+    }
+    EXPECT_TRUE(seen);
+}
+
+// Whatever happens (a login, a wrong password, a wrong version, a stray
+// type, a player leaving), the password is not written to the server's log.
+TEST_F(ServerLimits, ThePasswordNeverReachesTheLog)
+{
+    cCommClient good, bad;
+    LogCapture goodLog, badLog;
+    StartClient(good, goodLog, driver, server.Port(), "Ann", "kestrel-42");
+    StartClient(bad, badLog, driver, server.Port(), "Bad", "kestrel-4");
+    ASSERT_TRUE(driver.Until([&] { return good.LoggedIn() && badLog.Has("Wrong password"); }));
+    RawPeer raw, stray;
+    ASSERT_TRUE(raw.Connect(server.Port()));
+    ASSERT_TRUE(raw.Send(LoginBytes("Bo", "kestrel-42", 0, 9)));
+    ASSERT_TRUE(stray.Connect(server.Port()));
+    ASSERT_TRUE(stray.Send(std::vector<uint8_t>{99, 0, 0, 0}));
+    driver.Settle(20);
+    good.Disconnect();
+    driver.Settle(20);
+    server.Disconnect();
+    ASSERT_TRUE(log.Has("Login approved: Ann"));
+    ASSERT_TRUE(log.Has("Login refused (wrong password): Bad"));
+    ASSERT_TRUE(log.Has("Login refused (version mismatch): Bo"));
+    EXPECT_EQ(log.All().find("kestrel-4"), std::string::npos) << log.All();
+}
+
+struct AddressCase {
+    const char* address;
+    const char* password;
+    int expected;
+    const char* reason;
+};
+
+// Settings that cannot be served are refused with a reason before any
+// socket exists.
+TEST(NetServerSettings, UnsafeOrUnusableSettingsAreRefusedBeforeAnySocket)
+{
+    const AddressCase cases[] = {
+        {"0.0.0.0", "", 4, "Refusing to serve on 0.0.0.0 without a password"},
+        {"192.168.1.20", "", 4, "Refusing to serve on 192.168.1.20 without a password"},
+        {"localhost", "pw", 2, "the address must be dotted IPv4"},
+        {"127.0.0.1", "123456789012345678901234567890123", 3, "at most 32 characters"},
+    };
+    for (const AddressCase& c : cases) {
+        SCOPED_TRACE(c.address);
+        const int before = OpenDescriptors();
+        cCommServer server;
+        LogCapture log;
+        cServerSettings settings;
+        settings.bindAddress = c.address;
+        settings.password = c.password;
+        settings.port = 0;
+        EXPECT_EQ(server.Start(settings, log.Sink()), c.expected);
+        EXPECT_TRUE(log.Has(c.reason)) << log.All();
+        EXPECT_EQ(server.Socket(), -1);
+        EXPECT_EQ(OpenDescriptors(), before);
+        EXPECT_FALSE(server.Running());
+    }
+}
+
+// A port another socket holds: the failure is logged, the server does not
+// run and keeps no socket.
+TEST(NetServerSettings, APortInUseIsReportedAndNothingIsLeftOpen)
+{
+    RawListener holder;
+    const int before = OpenDescriptors();
+    cCommServer server;
+    LogCapture log;
+    cServerSettings settings;
+    settings.port = holder.port;
+    ASSERT_EQ(server.Start(settings, log.Sink()), 0);
+    server.ResolveHost(nullptr, 0);
+    cPump pump;
+    pump.Run(server);
+    EXPECT_EQ(log.All(), "OnGetHost() error 5.\n");
+    EXPECT_FALSE(server.Running());
+    EXPECT_EQ(server.Socket(), -1);
+    EXPECT_EQ(server.State(), COMM_IDLE);
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
+// A logged-in player who stops reading while notices keep coming is closed
+// once more than 64 KB wait for him; the others play on.
+TEST_F(ServerLimits, APlayerWhoNeverReadsIsClosed)
+{
+    RawPeer deaf;
+    ASSERT_TRUE(deaf.Connect(server.Port(), 2048));
+    ASSERT_TRUE(deaf.Send(LoginBytes("Deaf", "kestrel-42")));
+    ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 1; }));
+    cCommClient steady;
+    LogCapture steadyLog;
+    StartClient(steady, steadyLog, driver, server.Port(), "Steady", "kestrel-42");
+    ASSERT_TRUE(driver.Until([&] { return steady.LoggedIn(); }));
+
+    // Players come and go; each visit sends the deaf one two notices.
+    bool closed = false;
+    const auto start = std::chrono::steady_clock::now();
+    for (int visit = 0; visit < 5000 && !closed && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);
+         ++visit) {
+        RawPeer visitor;
+        ASSERT_TRUE(visitor.Connect(server.Port()));
+        ASSERT_TRUE(visitor.Send(LoginBytes("Visitor", "kestrel-42")));
+        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() >= 3 || log.Has("the client reads nothing"); }));
+        visitor.Close();
+        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() <= 2; }));
+        closed = log.Has("the client reads nothing");
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(log.Has("Closed connection ")) << log.All();
+    EXPECT_TRUE(driver.Until([&] { return server.LoggedInCount() == 1; }));
+    EXPECT_TRUE(steady.LoggedIn());
+    EXPECT_EQ(steady.PlayerCount(), 1) << "it heard that the deaf one left";
+}
+
+} // namespace limitstest

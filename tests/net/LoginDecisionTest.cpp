@@ -1,0 +1,197 @@
+// How the server answers login requests: the order of its decisions, the
+// full house, and that every refusal is answered and then closed.
+#include "NetTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace logindecisiontest {
+
+using namespace nettestkit;
+
+// A server on a free port with raw peers that talk to it byte by byte.
+class ServerDecisions : public ::testing::Test {
+protected:
+    bool Start(const std::string& password = "")
+    {
+        return StartServer(server, log, driver, password);
+    }
+
+    // A raw peer that has connected and been accepted.
+    std::unique_ptr<RawPeer> Connect()
+    {
+        auto peer = std::make_unique<RawPeer>();
+        const int before = server.ConnectionCount() + server.ClosingCount();
+        EXPECT_TRUE(peer->Connect(server.Port()));
+        driver.Until([&] { return server.ConnectionCount() + server.ClosingCount() > before; });
+        return peer;
+    }
+
+    // Sends a request and waits for the reply.
+    cLoginReply Login(RawPeer& peer, const std::vector<uint8_t>& request)
+    {
+        const size_t before = peer.Replies().size();
+        EXPECT_TRUE(peer.Send(request));
+        driver.Until([&] {
+            peer.Read();
+            return peer.Replies().size() > before;
+        });
+        const auto replies = peer.Replies();
+        return replies.size() > before ? replies[before] : cLoginReply{-1, 0, 0, 0};
+    }
+
+    // The peer reads its end of the stream within the bound.
+    bool SeesEnd(RawPeer& peer)
+    {
+        return driver.Until([&] {
+            peer.Read();
+            return peer.eof;
+        });
+    }
+
+    cCommServer server;
+    LogCapture log;
+    Driver driver;
+};
+
+TEST_F(ServerDecisions, EachRequestGetsTheFirstRuleThatRefusesIt)
+{
+    const std::string full32(32, 'n');
+    struct Case {
+        const char* what;
+        const char* serverPassword;
+        std::vector<uint8_t> request;
+        int expected;
+    };
+    const Case cases[] = {
+        {"version words 0 and 2, the password wrong as well", "secret", LoginBytes("Ann", "wrong", 0, 2),
+         LOGIN_VERSION_MISMATCH},
+        {"version words 1 and 1", "", LoginBytes("Ann", "", 1, 1), LOGIN_VERSION_MISMATCH},
+        {"a wrong password", "secret", LoginBytes("Ann", "secreT"), LOGIN_WRONG_PASSWORD},
+        {"no password given to a server with one", "secret", LoginBytes("Ann", ""), LOGIN_WRONG_PASSWORD},
+        {"an empty name, the password wrong as well", "secret", LoginBytes("", "wrong"), LOGIN_WRONG_PASSWORD},
+        {"an empty name", "secret", LoginBytes("", "secret"), LOGIN_NAME_IN_USE},
+        {"the right password", "secret", LoginBytes("Ann", "secret"), LOGIN_OK},
+        {"any password when the server has none", "", LoginBytes("Ann", "whatever"), LOGIN_OK},
+        {"a name that fills its 32 bytes", "", LoginBytes(full32.c_str(), ""), LOGIN_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.Disconnect();
+        ASSERT_TRUE(Start(c.serverPassword));
+        auto peer = Connect();
+        const cLoginReply reply = Login(*peer, c.request);
+        EXPECT_EQ(reply.d_success, c.expected);
+        EXPECT_EQ(reply.d_maxPlayers, 8);
+        EXPECT_EQ(reply.d_packetNumber, 0);
+        if (c.expected == LOGIN_OK) {
+            EXPECT_GT(reply.d_playerId, 2) << "the connection's socket number on the server";
+            EXPECT_TRUE(log.Has("(" + std::to_string(reply.d_playerId) + ")\n")) << log.All();
+            EXPECT_EQ(server.LoggedInCount(), 1);
+            driver.Settle();
+            peer->Read();
+            EXPECT_FALSE(peer->eof) << "a player stays connected";
+        } else {
+            EXPECT_TRUE(SeesEnd(*peer)) << "a refusal is answered, then the connection closed";
+            EXPECT_FALSE(peer->reset) << "the answer must not be lost to a reset";
+            EXPECT_EQ(peer->Messages().size(), 1u);
+            EXPECT_EQ(server.ConnectionCount(), 0);
+        }
+    }
+}
+
+// Names are told apart by their first 32 characters only.
+TEST_F(ServerDecisions, ANameTakenInItsFirst32CharactersIsInUse)
+{
+    ASSERT_TRUE(Start());
+    const std::string base(32, 'k');
+    auto first = Connect();
+    ASSERT_EQ(Login(*first, LoginBytes((base + "-one").c_str(), "")).d_success, LOGIN_OK);
+    auto second = Connect();
+    EXPECT_EQ(Login(*second, LoginBytes((base + "-two").c_str(), "")).d_success, LOGIN_NAME_IN_USE);
+    EXPECT_TRUE(SeesEnd(*second));
+    auto third = Connect();
+    EXPECT_EQ(Login(*third, LoginBytes(base.substr(0, 31).c_str(), "")).d_success, LOGIN_OK);
+}
+
+// A connection that has logged in cannot log in again (under another name
+// or its own): it is refused and closed, and the others hear it left.
+TEST_F(ServerDecisions, ASecondLoginOnOneConnectionIsRefusedAndClosed)
+{
+    ASSERT_TRUE(Start());
+    auto watcher = Connect();
+    ASSERT_EQ(Login(*watcher, LoginBytes("Watcher", "")).d_success, LOGIN_OK);
+    for (const char* second : {"Renamed", "Twice"}) {
+        SCOPED_TRACE(second);
+        auto peer = Connect();
+        const cLoginReply first = Login(*peer, LoginBytes("Twice", ""));
+        ASSERT_EQ(first.d_success, LOGIN_OK);
+        EXPECT_EQ(Login(*peer, LoginBytes(second, "")).d_success, LOGIN_NAME_IN_USE);
+        EXPECT_TRUE(SeesEnd(*peer));
+        EXPECT_EQ(server.LoggedInCount(), 1);
+        driver.Until([&] {
+            watcher->Read();
+            return !watcher->Notices().empty() && watcher->Notices().back().d_status == NOTICE_LEFT;
+        });
+        ASSERT_FALSE(watcher->Notices().empty());
+        EXPECT_EQ(watcher->Notices().back().d_status, NOTICE_LEFT);
+        EXPECT_EQ(watcher->Notices().back().d_playerId, first.d_playerId);
+    }
+}
+
+// With eight held (some never logged in) a ninth is answered "full" at
+// once, closed and never counted; when one of the eight goes, a newcomer
+// gets in.
+TEST_F(ServerDecisions, ANinthConnectionIsAnsweredFullAndClosed)
+{
+    ASSERT_TRUE(Start());
+    std::vector<std::unique_ptr<RawPeer>> held;
+    for (int i = 0; i < 8; ++i) {
+        held.push_back(Connect());
+        if (i % 3 == 0) {
+            ASSERT_EQ(Login(*held.back(), LoginBytes(("P" + std::to_string(i)).c_str(), "")).d_success, LOGIN_OK);
+        }
+    }
+    ASSERT_EQ(server.ConnectionCount(), 8);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SCOPED_TRACE(attempt);
+        RawPeer ninth;
+        ASSERT_TRUE(ninth.Connect(server.Port()));
+        // It never sends a thing: the answer comes anyway.
+        EXPECT_TRUE(SeesEnd(ninth));
+        EXPECT_FALSE(ninth.reset);
+        const auto replies = ninth.Replies();
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].d_success, LOGIN_SERVER_FULL);
+        EXPECT_EQ(replies[0].d_maxPlayers, 8);
+        EXPECT_EQ(server.ConnectionCount(), 8);
+    }
+    held[1]->Close(); // one that never logged in
+    ASSERT_TRUE(driver.Until([&] { return server.ConnectionCount() == 7; }));
+    auto newcomer = Connect();
+    EXPECT_EQ(Login(*newcomer, LoginBytes("Late", "")).d_success, LOGIN_OK);
+}
+
+// A refused peer that has sent more than the server reads at once still
+// reads its answer: the server reads and drops the rest of its input before
+// closing, so no reset overtakes the answer.
+TEST_F(ServerDecisions, ARefusalSurvivesAPeerThatKeepsSending)
+{
+    ASSERT_TRUE(Start("secret"));
+    auto peer = Connect();
+    std::vector<uint8_t> burst = LoginBytes("Ann", "nope");
+    while (burst.size() < COMM_READ_BUDGET + 32 * 1024)
+        Append(burst, KeepAliveBytesFor(0, 1));
+    ASSERT_TRUE(peer->Send(burst));
+    driver.Settle(5);
+    ASSERT_TRUE(log.Has("Login refused (wrong password)")) << log.All();
+    EXPECT_TRUE(SeesEnd(*peer));
+    EXPECT_FALSE(peer->reset);
+    const auto replies = peer->Replies();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].d_success, LOGIN_WRONG_PASSWORD);
+}
+
+} // namespace logindecisiontest

@@ -1,0 +1,48 @@
+// nettool serve: the game's server on its own, printing its log.
+#include "NetTool.h"
+
+#include "net/CommServer.h"
+#include "net/Pump.h"
+
+#include <cstdio>
+
+int ServeCommand(const std::vector<std::string>& args)
+{
+    NetToolOptions options;
+    if (!options.Parse(args, {"--bind", "--port", "--password-file", "--seconds", "--time-scale"}))
+        return 2;
+    cServerSettings settings;
+    settings.bindAddress = options.Text("--bind", "127.0.0.1");
+    int seconds = 0, scale = 1;
+    if (!options.Int("--port", 0, 0, 65535, settings.port) || !options.Int("--seconds", 0, 0, 86400, seconds) ||
+        !options.Int("--time-scale", 1, 1, 1000, scale))
+        return 2;
+    if (options.Has("--password-file") && !ReadPasswordFile(options.Text("--password-file", ""), settings.password))
+        return 2;
+
+    CatchStopSignals();
+    cCommServer server;
+    const NetLogSink print = [](const std::string& text) { std::fputs(text.c_str(), stdout); };
+    if (server.Start(settings, print) != 0)
+        return 1;
+    server.ResolveHost(nullptr, 0);
+    cPump pump;
+    pump.Run(server); // the address's answer: bind and listen
+    if (!server.Running())
+        return 1;
+
+    TickClock clock;
+    const int64_t end = NowMicros() + static_cast<int64_t>(seconds) * 1000000;
+    while (!StopRequested() && (seconds == 0 || NowMicros() < end)) {
+        if (pump.Run(server) < 0) {
+            std::fputs("poll() failed\n", stdout);
+            break;
+        }
+        // The server's clock may run faster than the wall's, to try its
+        // time limits quickly.
+        server.Poll(clock.ElapsedMs() * scale);
+        SleepMillis(1);
+    }
+    server.Disconnect();
+    return 0;
+}
