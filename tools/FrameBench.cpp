@@ -69,6 +69,25 @@ std::string MakePicture(const std::filesystem::path& dir, int w, int h, uint32_t
 
 } // namespace
 
+void MouseEvent(CGame& game, uint32_t type, int x, int y)
+{
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    InjectEvent(e);
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        g_pSystem->HandleEvent(event);
+    game.Tick();
+}
+
 double ThreadCpuMs()
 {
     timespec ts{};

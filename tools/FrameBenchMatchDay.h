@@ -11,6 +11,10 @@ class CHeadlessGame;
 #include <vector>
 
 double ThreadCpuMs();
+// One mouse event (SDL_MOUSEMOTION, or a left button's SDL_MOUSEBUTTONDOWN
+// or SDL_MOUSEBUTTONUP) at (x, y) handled as the main loop would, then one
+// tick.
+void MouseEvent(CGame& game, uint32_t type, int x, int y);
 // The median and slowest of the times, counted in `unit` (frames, runs).
 void PrintTimes(const char* what, std::vector<double> times, const char* unit = "frames");
 // Frames of the whole screen, timed.

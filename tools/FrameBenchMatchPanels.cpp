@@ -45,26 +45,6 @@ void UserSide(CMatch& m, bool batting)
     MatchScreen_RefreshControls(true);
 }
 
-// One mouse event handled as the main loop would, then one tick.
-void MouseEvent(CGame& game, Uint32 type, int x, int y)
-{
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    InjectEvent(e);
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        g_pSystem->HandleEvent(event);
-    game.Tick();
-}
-
 // The batsman's innings page: the first batsman at the crease is made the
 // striker of the innings' first 300 deliveries, both in the log the spider
 // reads and in the replays the pitch map is collected from.

@@ -104,26 +104,6 @@ double TimeCall(F&& f)
     return ThreadCpuMs() - start;
 }
 
-// One mouse event handled as the main loop would, then one tick.
-void MouseEvent(CGame& game, Uint32 type, int x, int y)
-{
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    InjectEvent(e);
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        g_pSystem->HandleEvent(event);
-    game.Tick();
-}
-
 void ClickAt(CGame& game, int x, int y)
 {
     MouseEvent(game, SDL_MOUSEMOTION, x, y);

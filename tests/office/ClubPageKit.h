@@ -163,21 +163,6 @@ protected:
             frametest::Tick(*m_headless, &e);
         }
     }
-    // A left click in the middle of a widget (a press tick, a release tick).
-    void ClickWidget(const CWidget* w)
-    {
-        ASSERT_NE(w, nullptr);
-        frametest::Click(*m_headless, w->mi_x + w->mi_width / 2, w->mi_y + w->mi_height / 2);
-    }
-    // A frame drawn and saved as build/screenshots/<name>.png.
-    void Screenshot(const char* name)
-    {
-        Game().Render();
-        std::filesystem::create_directories(KB_SCREENSHOT_DIR);
-        const std::string path = std::string(KB_SCREENSHOT_DIR) + "/" + name + ".png";
-        ASSERT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), path)) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-    }
     // Press at one point, move to another, release there.
     void Drag(int fromX, int fromY, int toX, int toY)
     {

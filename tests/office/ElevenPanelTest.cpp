@@ -31,6 +31,9 @@
 
 namespace elevenpaneltest {
 
+using drawlog::PictureAt;
+using drawlog::Record;
+
 // Made-up players, by index: an opening batsman, a keeper, a fast bowler,
 // an off spinner, an all-rounder, six more batsmen and three reserves.
 enum Player : int32_t {
@@ -133,25 +136,6 @@ protected:
         EXPECT_EQ(actual.keeper, expected.keeper);
         EXPECT_EQ(actual.opener1, expected.opener1);
         EXPECT_EQ(actual.opener2, expected.opener2);
-    }
-
-    // The draw calls a piece of drawing makes.
-    static std::vector<CWidgetDrawCall> Record(const std::function<void()>& draw)
-    {
-        std::vector<CWidgetDrawCall> log;
-        g_widgetDrawLog = &log;
-        draw();
-        g_widgetDrawLog = nullptr;
-        return log;
-    }
-
-    // The first picture drawn at (x, y): its number, or -1.
-    static int PictureAt(const std::vector<CWidgetDrawCall>& log, int x, int y)
-    {
-        for (const CWidgetDrawCall& c : log)
-            if (c.mi_kind == DRAW_SPRITE && c.mi_x == x && c.mi_y == y)
-                return c.mi_code;
-        return -1;
     }
 
     // One tick of the roles menu with the mouse at (x, y).

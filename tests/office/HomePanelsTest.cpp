@@ -42,6 +42,8 @@
 
 namespace homepanelstest {
 
+using drawlog::Dimmed;
+
 using drawlog::TextAt;
 using drawlog::TextStringAt;
 
@@ -69,14 +71,6 @@ int CountText(const std::vector<CWidgetDrawCall>& log, const std::string& text)
     return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const CWidgetDrawCall& c) {
         return c.mi_kind == DRAW_TEXT && c.ms_text == text;
     }));
-}
-
-bool Dimmed(const std::vector<CWidgetDrawCall>& log, int x1, int y1, int x2, int y2)
-{
-    for (const CWidgetDrawCall& c : log)
-        if (c.mi_kind == DRAW_DIM && c.mi_x == x1 && c.mi_y == y1 && c.mi_x2 == x2 && c.mi_y2 == y2)
-            return true;
-    return false;
 }
 
 void ClickSpot(CHeadlessGame& headless, const CWidget* w)

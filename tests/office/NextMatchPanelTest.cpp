@@ -33,6 +33,10 @@
 
 namespace nextmatchpaneltest {
 
+using drawlog::CallAt;
+using drawlog::PictureAt;
+using drawlog::BoxTextAt;
+
 using drawlog::TextStringAt;
 using Log = std::vector<CWidgetDrawCall>;
 
@@ -47,26 +51,6 @@ constexpr int32_t LEAGUE = 10;
 
 constexpr const char* PITCH_NOTICE = "Pitch report available on day of match";
 constexpr const char* WEATHER_NOTICE = "Weather forecast available one week before match";
-
-const CWidgetDrawCall* CallAt(const Log& log, int kind, int x, int y)
-{
-    for (const CWidgetDrawCall& c : log)
-        if (c.mi_kind == kind && c.mi_x == x && c.mi_y == y)
-            return &c;
-    return nullptr;
-}
-
-int PictureAt(const Log& log, int x, int y)
-{
-    const CWidgetDrawCall* c = CallAt(log, DRAW_SPRITE, x, y);
-    return c ? c->mi_code : -1;
-}
-
-std::string BoxTextAt(const Log& log, int x, int y)
-{
-    const CWidgetDrawCall* c = CallAt(log, DRAW_TEXT_RECT, x, y);
-    return c ? c->ms_text : std::string("<none>");
-}
 
 // Two clubs and two nations, three grounds, a league and the calendar on
 // 11 October 2007, the tenth day of the season.

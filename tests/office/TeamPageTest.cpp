@@ -48,71 +48,17 @@
 
 namespace teampagetest {
 
-constexpr int32_t USER_CLUB = 1101;
-constexpr int32_t OTHER_CLUB = 1102;
-constexpr int32_t USER_STAFF_ID = 90001;
+using clubpage::OTHER_CLUB;
+using clubpage::USER_CLUB;
+using clubpage::USER_STAFF_ID;
 constexpr const char* INCOMPLETE_TEXT =
     "Team incomplete. Please select 11 fit players, then assign a captain, wicket keeper and two opening bowlers";
 
 using officetest::Shown;
 
-class TeamPageTest : public officetest::COfficePageTest {
+// The club page's kit, with the assistant's button clicked.
+class TeamPageTest : public clubpage::CClubPageTest {
 protected:
-    void SetUp() override
-    {
-        // The world first: loading it clears the user coaches the page
-        // kit then sets up.
-        LoadGeneratedWorld();
-        ASSERT_NE(FindTeam(USER_CLUB), nullptr);
-        ASSERT_NE(FindTeam(OTHER_CLUB), nullptr);
-        ASSERT_NO_FATAL_FAILURE(COfficePageTest::SetUp());
-        m_calendar.m_date.mi_day = 11;
-        m_calendar.m_date.mi_month = 10;
-        m_calendar.m_date.mi_year = 2007;
-        m_calendar.m_date.mi_dayNumber = 10;
-        m_calendar.mi_userTeamId = USER_CLUB;
-        m_calendar.mi_userCoachIndex = 0;
-        CStaff& coach = g_UserCoaches.front().m_coach;
-        coach.mi_id = USER_STAFF_ID;
-        coach.mi_teamId = USER_CLUB;
-        std::strcpy(coach.ms_firstName, "Ann");
-        std::strcpy(coach.ms_surname, "Lee");
-        Club().mi_coachId = USER_STAFF_ID;
-        Club().mb_humanManaged = 1;
-        g_userSidesToday.clear();
-        g_messageQueue.clear();
-    }
-
-    void TearDown() override
-    {
-        COfficePageTest::TearDown();
-        g_userSidesToday.clear();
-        g_messageQueue.clear();
-        g_teamPageId = 0;
-        g_teamPageCode = 0;
-        g_teamSavedScroll = -1;
-        g_teamView = 5001;
-        ClearWorldTables();
-    }
-
-    static CTeam& Club(int32_t id = USER_CLUB) { return *FindTeam(id); }
-
-    void Open(int32_t clubId, int32_t page)
-    {
-        g_teamPageId = clubId;
-        g_teamPageCode = page;
-        Game().SwitchScreen(TEAM_SCREEN);
-        ASSERT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
-        frametest::Tick(*m_headless);
-    }
-
-    // The club's eleven emptied, its roles unassigned.
-    static void ClearEleven(CTeam& club)
-    {
-        std::fill(std::begin(club.mi_eleven), std::end(club.mi_eleven), -1);
-        club.mi_captain = club.mi_wicketKeeper = club.mi_openingBowler1 = club.mi_openingBowler2 = -1;
-    }
-
     void ClickAutoSelection()
     {
         // Where the button stands, whether or not it is shown.

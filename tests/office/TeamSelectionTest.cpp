@@ -49,6 +49,9 @@
 
 namespace teamselectiontest {
 
+using drawlog::PictureAt;
+using drawlog::Record;
+
 using clubpage::USER_CLUB;
 
 // Points on the page: a name in the list's shown row, and a band.
@@ -56,25 +59,6 @@ constexpr int ListY(int row) { return 180 + 20 * row + 5; }
 constexpr int SlotY(int slot) { return 202 + 25 * slot + 12; }
 constexpr int LIST_X = 330;
 constexpr int BAND_X = 700;
-
-// The draw calls a piece of drawing makes.
-std::vector<CWidgetDrawCall> Record(const std::function<void()>& draw)
-{
-    std::vector<CWidgetDrawCall> log;
-    g_widgetDrawLog = &log;
-    draw();
-    g_widgetDrawLog = nullptr;
-    return log;
-}
-
-// The first picture drawn at (x, y): its number, or -1.
-int PictureAt(const std::vector<CWidgetDrawCall>& log, int x, int y)
-{
-    for (const CWidgetDrawCall& c : log)
-        if (c.mi_kind == DRAW_SPRITE && c.mi_x == x && c.mi_y == y)
-            return c.mi_code;
-    return -1;
-}
 
 std::string Surname(int32_t index) { return screenkit::FieldText(PlayerByIndex(index)->ms_surname); }
 

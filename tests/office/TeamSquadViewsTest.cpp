@@ -40,6 +40,11 @@
 
 namespace teamsquadviewstest {
 
+using drawlog::CallAt;
+using drawlog::PictureAt;
+using drawlog::BoxTextAt;
+using drawlog::Dimmed;
+
 using clubpage::USER_CLUB;
 using drawlog::TextStringAt;
 using Log = std::vector<CWidgetDrawCall>;
@@ -47,36 +52,6 @@ using Log = std::vector<CWidgetDrawCall>;
 constexpr int HEADING_Y = 157;
 constexpr int FIRST_ROW_Y = 180;
 constexpr int ROW_STEP = 20;
-
-// The first call of a kind whose corner is (x, y), or null.
-const CWidgetDrawCall* CallAt(const Log& log, int kind, int x, int y)
-{
-    for (const CWidgetDrawCall& c : log)
-        if (c.mi_kind == kind && c.mi_x == x && c.mi_y == y)
-            return &c;
-    return nullptr;
-}
-
-// The picture drawn at (x, y), -1 when none.
-int PictureAt(const Log& log, int x, int y)
-{
-    const CWidgetDrawCall* c = CallAt(log, DRAW_SPRITE, x, y);
-    return c ? c->mi_code : -1;
-}
-
-// The text drawn in a box whose corner is (x, y), "<none>" when none.
-std::string BoxTextAt(const Log& log, int x, int y)
-{
-    const CWidgetDrawCall* c = CallAt(log, DRAW_TEXT_RECT, x, y);
-    return c ? c->ms_text : std::string("<none>");
-}
-
-bool Dimmed(const Log& log, int x1, int y1, int x2, int y2)
-{
-    return std::any_of(log.begin(), log.end(), [&](const CWidgetDrawCall& c) {
-        return c.mi_kind == DRAW_DIM && c.mi_x == x1 && c.mi_y == y1 && c.mi_x2 == x2 && c.mi_y2 == y2;
-    });
-}
 
 // The drop-down's rows as (text, id).
 std::vector<std::pair<std::string, int32_t>> RowsOf(const CDropDown& choice)
