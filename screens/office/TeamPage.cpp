@@ -368,6 +368,9 @@ void RestoreCoachState(const CTeam& club)
     const int32_t* state = coach->mi_teamPageState;
     if (!(DayWaitsForEleven(club) && g_teamPageCode == TEAMPAGE_SELECTION))
         g_teamPageCode = state[0];
+    // The page is settled before the list is sorted: the selection's order
+    // is for the club's own coach only.
+    g_teamPageCode = AllowedPage(g_teamPageCode, club);
     // A saved game may hold anything: a view the page does not have shows
     // the basic one, a row the drop-down does not have its first row.
     const bool knownView = IsClubView(state[3]);

@@ -565,6 +565,26 @@ TEST_F(ClubFrameTest, AStoredPageTheClubDoesNotOfferShowsTheSquad)
     }
 }
 
+// The selection page the coach left on his own club gives way to the squad
+// of a club he does not coach, and that squad comes in the order he chose
+// for it, not in the selection's order.
+TEST_F(ClubFrameTest, ASquadShownInsteadOfTheSelectionKeepsItsOwnOrder)
+{
+    Coach().mb_teamPageSaved = 1;
+    const int32_t stored[4] = {TEAMPAGE_SELECTION, 4, 3, 5025}; // "Bowling skills" by "Skill"
+    std::copy(std::begin(stored), std::end(stored), Coach().mi_teamPageState);
+    g_teamTacticsOrder = 207; // the selection by fitness
+    ASSERT_NO_FATAL_FAILURE(Open(1103));
+    EXPECT_STREQ(Title(), "Squad");
+    EXPECT_EQ(g_teamView, 5025);
+    EXPECT_STREQ(g_teamSortChoice->ms_caption, "Skill");
+    std::vector<int32_t> skills;
+    for (int32_t p : g_teamSquadList)
+        skills.push_back(PlayerByIndex(p)->mi_bowlingSkill);
+    ASSERT_GT(skills.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(skills.rbegin(), skills.rend()));
+}
+
 // The coach looked at his squad in the morning; when the day stops for his
 // eleven it opens the selection page, not the page he left, and keeps it
 // there while it waits. Asked for on any other day, the selection gives way
