@@ -476,13 +476,7 @@ bool TeamPage_CoachedByUser(const CTeam& club)
 int32_t TeamPage_NextFixtureGround(int32_t clubId)
 {
     const CFixture* next = screenkit::NextFixture(clubId, 0);
-    if (!next)
-        return 0;
-    // A fixture that names no ground is played at the home club's.
-    if (next->mi_groundId >= 1)
-        return next->mi_groundId;
-    const CTeam* home = FindTeam(next->mi_homeId);
-    return home ? home->mi_homeGroundId : 0;
+    return next ? screenkit::FixtureGroundId(*next) : 0;
 }
 
 void TeamPage_ShowPage()

@@ -129,7 +129,6 @@ void TeamScreen_Leave();
 // through TeamScreen_ShowPage (career/ShellHooks.h), whose shell hook the
 // office screens point here; either call lays the page out.
 void TeamPage_ShowPage();
-void TeamScreen_ShowPage();
 
 // ------------------------------------------------------ the squad page
 // TeamSquadViews.cpp.

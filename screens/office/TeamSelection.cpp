@@ -176,17 +176,13 @@ CElevenMouse Mouse()
     return m;
 }
 
-// The assistant's venue: the ground of the club's next fixture, the home
-// club's when the fixture names none; 0 without a next fixture.
+// The assistant's venue: where the club's next fixture is played; 0
+// without one.
 int32_t NextFixtureGround()
 {
     if (g_teamNextFixture < 0 || static_cast<size_t>(g_teamNextFixture) >= g_Fixtures.size())
         return 0;
-    const CFixture& f = g_Fixtures[static_cast<size_t>(g_teamNextFixture)];
-    if (f.mi_groundId >= 1)
-        return f.mi_groundId;
-    const CTeam* home = FindTeam(f.mi_homeId);
-    return home ? home->mi_homeGroundId : 0;
+    return screenkit::FixtureGroundId(g_Fixtures[static_cast<size_t>(g_teamNextFixture)]);
 }
 
 void FillOrderChoices()

@@ -127,14 +127,6 @@ void DrawPage()
     DrawWidgetSprite(&game.m_footer, 0, 723);
 }
 
-int32_t FixtureGroundId(const CFixture& f)
-{
-    if (f.mi_groundId >= 1)
-        return f.mi_groundId;
-    const CTeam* home = FindTeam(f.mi_homeId);
-    return home ? home->mi_homeGroundId : 0;
-}
-
 const CFixture* StartingFixture(int32_t row)
 {
     if (row < 0 || static_cast<size_t>(row) >= g_TodaysFixtures.size())
@@ -182,7 +174,7 @@ void DrawStartingRows()
                            TodaysHeading(f->mi_competitionId, false).c_str());
             y += STARTING_HEADING;
         }
-        const int32_t ground = FixtureGroundId(*f);
+        const int32_t ground = screenkit::FixtureGroundId(*f);
         TodaysDrawWeatherIcon(ground, WEATHER_X, line + WEATHER_DROP);
         DrawWidgetText(VS_X, line, ALIGN_LEFT, YELLOW, TextFont(), "vs");
         DrawFixtureSide(LIST_X, VS_X - LIST_X - COLUMN_GAP, *f, f->mi_homeId, true, line);

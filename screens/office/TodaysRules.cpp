@@ -83,15 +83,6 @@ bool PassesFixtureRule(int32_t competitionId, int32_t homeId, int32_t awayId, in
     return c && FirstTeamCountry(*c) == nation;
 }
 
-// A fixture's ground: its own, else the home club's.
-int32_t FixtureGround(const CFixture& f)
-{
-    if (f.mi_groundId >= 1)
-        return f.mi_groundId;
-    const CTeam* home = FindTeam(f.mi_homeId);
-    return home ? home->mi_homeGroundId : 0;
-}
-
 } // namespace
 
 int32_t TodaysUserNation()
@@ -117,7 +108,7 @@ bool TodaysIsTourMatch(int32_t id) { return id >= TOUR_THREE_DAY && id <= TOUR_F
 
 bool TodaysFixturePasses(const CFixture& f, int32_t code)
 {
-    return PassesFixtureRule(f.mi_competitionId, f.mi_homeId, f.mi_awayId, FixtureGround(f), code);
+    return PassesFixtureRule(f.mi_competitionId, f.mi_homeId, f.mi_awayId, screenkit::FixtureGroundId(f), code);
 }
 
 bool TodaysMatchPassesFixtureRule(const CMatch& m, int32_t code)

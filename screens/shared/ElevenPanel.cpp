@@ -139,8 +139,6 @@ bool Bowls(int icon)
            || icon == ICON_ALL_ROUNDER_OPENER;
 }
 
-std::string FullName(const CPlayer& p) { return FieldText(p.ms_firstName) + " " + FieldText(p.ms_surname); }
-
 template <class Side, class Int>
 CElevenFieldsOf<Int> FieldsOf(Side& side)
 {
@@ -470,6 +468,6 @@ void CElevenPanel::DrawDragged(int mouseX, int mouseY) const
     } else {
         FillWidgetRect(x, y, x + LIST_BOX_WIDTH, y + LIST_BOX_HEIGHT, CARRIED_BOX);
         DrawWidgetTextFitted(x + LIST_BOX_NAME_X, y + 1, ALIGN_LEFT, WHITE, TextFont(),
-                             LIST_BOX_WIDTH - LIST_BOX_NAME_X - 2, FullName(*p).c_str());
+                             LIST_BOX_WIDTH - LIST_BOX_NAME_X - 2, playertable::FullName(*p).c_str());
     }
 }

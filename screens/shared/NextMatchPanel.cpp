@@ -51,10 +51,8 @@ const CFixture* FixtureAt(int32_t index)
 // names none.
 const CGround* VenueOf(const CFixture& f)
 {
-    if (f.mi_groundId >= 1)
-        return FindGround(f.mi_groundId);
-    const CTeam* home = f.mi_homeId >= FIRST_CLUB_ID ? FindTeam(f.mi_homeId) : nullptr;
-    return home ? FindGround(home->mi_homeGroundId) : nullptr;
+    const int32_t ground = screenkit::FixtureGroundId(f);
+    return ground >= 1 ? FindGround(ground) : nullptr;
 }
 
 std::string GroundName(const CGround* ground)

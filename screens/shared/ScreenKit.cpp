@@ -163,4 +163,12 @@ const CFixture* NextFixture(int32_t clubId, int32_t nationId)
     return index < 0 ? nullptr : &g_Fixtures[static_cast<size_t>(index)];
 }
 
+int32_t FixtureGroundId(const CFixture& f)
+{
+    if (f.mi_groundId >= 1)
+        return f.mi_groundId;
+    const CTeam* home = FindTeam(f.mi_homeId);
+    return home ? home->mi_homeGroundId : 0;
+}
+
 } // namespace screenkit

@@ -90,5 +90,8 @@ int CompareDays(const CDate& a, const CDate& b);
 int NextFixtureIndex(int32_t clubId, int32_t nationId);
 // The fixture itself, or null.
 const CFixture* NextFixture(int32_t clubId, int32_t nationId);
+// Where a fixture is played: its own ground, or the home club's when it
+// names none; 0 when neither is known.
+int32_t FixtureGroundId(const CFixture& f);
 
 } // namespace screenkit
