@@ -575,16 +575,15 @@ TEST_F(TeamSelectionTest, EndingTheSelectionDropsTheDragAndClosesTheMenu)
 // ------------------------------------------------------ through the page
 
 // The selection page through TEAM_SCREEN, the mouse pressed, moved and
-// let go in ticks of the game. These need the page's frame (its widgets
-// and its calls of the selection's input); without it they are skipped.
+// let go in ticks of the game, through the page's frame.
 class ClubSelectionPageTest : public clubpage::CClubPageTest {
 protected:
-    // The club's selection page opened; `framed` tells whether the page's
-    // frame is there (the test skips without it).
-    void OpenSelection(bool& framed)
+    // The club's selection page opened with its roles menu, order choice
+    // and scroll bar.
+    void OpenSelection()
     {
         ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_SELECTION));
-        framed = g_teamRolesMenu && g_teamOrderChoice && g_teamScrollBar;
+        ASSERT_TRUE(g_teamRolesMenu && g_teamOrderChoice && g_teamScrollBar);
         // The frame takes no click in the first tick after a switch.
         Mouse(100, 700, false);
     }
@@ -621,10 +620,7 @@ protected:
 // nothing.
 TEST_F(ClubSelectionPageTest, DragAndDropOnThePage)
 {
-    bool framed = false;
-    ASSERT_NO_FATAL_FAILURE(OpenSelection(framed));
-    if (!framed)
-        GTEST_SKIP() << "needs the club page's frame";
+    ASSERT_NO_FATAL_FAILURE(OpenSelection());
     CTeam& club = Club();
     const int32_t reserve = Reserve();
     ASSERT_GE(reserve, 1);
@@ -675,10 +671,7 @@ TEST_F(ClubSelectionPageTest, DragAndDropOnThePage)
 // one row above it.
 TEST_F(ClubSelectionPageTest, TheBandAboveTheFirstRowWhenScrolled)
 {
-    bool framed = false;
-    ASSERT_NO_FATAL_FAILURE(OpenSelection(framed));
-    if (!framed)
-        GTEST_SKIP() << "needs the club page's frame";
+    ASSERT_NO_FATAL_FAILURE(OpenSelection());
     ASSERT_GT(g_teamList.Maximum(), 1);
     g_teamScrollBar->mi_value = 2;
     Club().mi_eleven[10] = -1;
@@ -691,10 +684,7 @@ TEST_F(ClubSelectionPageTest, TheBandAboveTheFirstRowWhenScrolled)
 // widgets are gone with the switch).
 TEST_F(ClubSelectionPageTest, AClickOnANameOpensThePlayersPage)
 {
-    bool framed = false;
-    ASSERT_NO_FATAL_FAILURE(OpenSelection(framed));
-    if (!framed)
-        GTEST_SKIP() << "needs the club page's frame";
+    ASSERT_NO_FATAL_FAILURE(OpenSelection());
     const int32_t player = g_teamSquadList[static_cast<size_t>(g_teamList.First() + 4)];
     Mouse(LIST_X, ListY(4), true);
     Mouse(LIST_X, ListY(4), false);
@@ -708,10 +698,7 @@ TEST_F(ClubSelectionPageTest, AClickOnANameOpensThePlayersPage)
 // the second opening bowler swaps the two.
 TEST_F(ClubSelectionPageTest, TheRolesMenuOnThePage)
 {
-    bool framed = false;
-    ASSERT_NO_FATAL_FAILURE(OpenSelection(framed));
-    if (!framed)
-        GTEST_SKIP() << "needs the club page's frame";
+    ASSERT_NO_FATAL_FAILURE(OpenSelection());
     CTeam& club = Club();
     club.mi_wicketKeeper = club.mi_eleven[1];
     club.mi_openingBowler1 = club.mi_eleven[8];

@@ -8,11 +8,9 @@
 #include "screens/shared/PlayerOrders.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
-#include "shell/frontend/FrameDrawing.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/ListRow.h"
 #include "shell/gui/ScrollBar.h"
-#include "shell/platform/Canvas.h"
 #include "shell/platform/DrawLog.h"
 #include "shell/platform/System.h"
 #include "world/Date.h"
@@ -22,7 +20,6 @@
 #include "world/WorldTables.h"
 
 #include "tests/common/DrawLogQueries.h"
-#include "tests/common/ScreenshotPng.h"
 #include "tests/office/ClubPageKit.h"
 #include "tests/shell/FrameTestKit.h"
 
@@ -31,7 +28,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -841,10 +837,10 @@ protected:
 
     // The squad page opened; false (the test is skipped) while the page
     // has no view choice to offer.
-    bool OpenSquad()
+    void OpenSquad()
     {
-        Open(USER_CLUB, TEAMPAGE_SQUAD);
-        return g_teamViewChoice && g_teamSortChoice;
+        ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_SQUAD));
+        ASSERT_TRUE(g_teamViewChoice && g_teamSortChoice);
     }
 
     // A row of an open drop-down clicked as the user does: the header
@@ -869,29 +865,11 @@ protected:
 
     // The squad page drawn alone over the page's backdrop, for a
     // screenshot while the club page draws no squad of its own.
-    void DrawSquadAlone()
-    {
-        CGame& game = Game();
-        DrawWidgetSprite(&game.m_background, 0, 0);
-        DimWidgetRect(207, 150, 1019, 715);
-        DrawPageFrameImages();
-        DrawWidgetText(512, 15, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), Club().ms_name);
-        TeamScreen_DrawSquad(Club());
-        for (CDropDown* choice : {g_teamViewChoice, g_teamSortChoice})
-            choice->Draw();
-    }
-
-    void SaveCanvas(const char* name)
-    {
-        std::filesystem::create_directories(KB_SCREENSHOT_DIR);
-        EXPECT_TRUE(kb_png::SavePng(m_headless->System().Canvas(), std::string(KB_SCREENSHOT_DIR) + "/" + name + ".png"));
-    }
 };
 
 TEST_F(CSquadPageTest, TheSquadPageOffersItsViewsAndSortsThroughItsChoices)
 {
-    if (!OpenSquad())
-        GTEST_SKIP() << "the club page shows no view choice yet";
+    ASSERT_NO_FATAL_FAILURE(OpenSquad());
     EXPECT_EQ(g_teamViewChoice->RowCount(), 21);
     EXPECT_STREQ(g_teamSortChoice->ms_caption, "Name");
     EXPECT_EQ(g_teamSortChoice->RowCount(), 8);
@@ -916,26 +894,7 @@ TEST_F(CSquadPageTest, TheSquadPageOffersItsViewsAndSortsThroughItsChoices)
 
 TEST_F(CSquadPageTest, Screenshots)
 {
-    const bool page = OpenSquad();
-    if (!page) {
-        // The page's choices and list as the club page will hand them over.
-        g_teamViewChoice = new CDropDown();
-        g_teamViewChoice->SetRect(500, 123, 200, 26);
-        g_teamViewChoice->SetCaption("Basic");
-        g_teamSortChoice = new CDropDown();
-        g_teamSortChoice->SetRect(760, 123, 200, 26);
-        TeamScreen_FillViewChoices();
-        g_teamView = LISTVIEW_BASIC;
-        TeamScreen_FillSortChoices(LISTVIEW_BASIC);
-        g_teamSquadList.clear();
-        for (int32_t player : Club().mi_squad)
-            if (player > 0) {
-                PlayerByIndex(player)->RecomputeAverages();
-                g_teamSquadList.push_back(player);
-            }
-        g_teamList.SetRows(static_cast<int>(g_teamSquadList.size()));
-        TeamScreen_SortPlayers(LISTVIEW_BASIC, 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenSquad());
     // Some form either way, so that the arrows differ.
     for (size_t i = 0; i < g_teamSquadList.size(); ++i) {
         CPlayer& p = *PlayerByIndex(g_teamSquadList[i]);
@@ -944,36 +903,12 @@ TEST_F(CSquadPageTest, Screenshots)
     }
     Club().mi_eleven[0] = g_teamSquadList[1];
     Club().mi_eleven[1] = g_teamSquadList[3];
+    Screenshot("club_squad_basic");
 
-    auto shoot = [&](const char* name) {
-        if (page) {
-            Screenshot(name);
-        } else {
-            DrawSquadAlone();
-            SaveCanvas(name);
-        }
-    };
-    shoot("club_squad_basic");
-
-    if (page) {
-        ASSERT_NO_FATAL_FAILURE(ClickRow(g_teamViewChoice, 9));
-        ASSERT_NO_FATAL_FAILURE(ClickRow(g_teamSortChoice, 5));
-    } else {
-        Pick(*g_teamViewChoice, 9);
-        TeamScreen_SquadInput();
-        Pick(*g_teamSortChoice, 5);
-        TeamScreen_SquadInput();
-    }
+    ASSERT_NO_FATAL_FAILURE(ClickRow(g_teamViewChoice, 9));
+    ASSERT_NO_FATAL_FAILURE(ClickRow(g_teamSortChoice, 5));
     EXPECT_EQ(g_teamView, 5006);
-    shoot("club_squad_bowling");
-
-    if (!page) {
-        g_teamList.SetRows(0);
-        g_teamSquadList.clear();
-        screenkit::DeleteWidget(g_teamViewChoice);
-        screenkit::DeleteWidget(g_teamSortChoice);
-        g_teamView = LISTVIEW_BASIC;
-    }
+    Screenshot("club_squad_bowling");
 }
 
 } // namespace teamsquadviewstest
