@@ -142,7 +142,12 @@ protected:
             if (!inEleven(p) && fit(p))
                 row = i;
         }
+        // He takes the place of one who cannot play when there is one
+        // without a role, else of the last fit player without a role.
         int slot = -1;
+        for (int k = CTeam::ELEVEN - 1; k >= 0 && slot < 0; --k)
+            if (!fit(team->mi_eleven[k]) && !hasRole(team->mi_eleven[k]))
+                slot = k;
         for (int k = CTeam::ELEVEN - 1; k >= 0 && slot < 0; --k)
             if (fit(team->mi_eleven[k]) && !hasRole(team->mi_eleven[k]))
                 slot = k;
@@ -169,8 +174,16 @@ protected:
             return false;
         Screenshot("matchday_roles_menu");
         ClickAt(menu->mi_x + menu->mi_width / 2, menu->mi_y + ROW_HEIGHT / 2);
-        return Step(name + " made captain with the roles menu",
-                    team->mi_captain == player && g_teamRolesMenu->mi_menuState == MENU_CLOSED);
+        if (!Step(name + " made captain with the roles menu",
+                  team->mi_captain == player && g_teamRolesMenu->mi_menuState == MENU_CLOSED))
+            return false;
+        // The second opening bowler's role stands empty, as when its holder
+        // has left the club: the rest of the eleven can play and holds its
+        // roles, so that role alone keeps the eleven incomplete.
+        team->mi_openingBowler2 = -1;
+        const bool elevenFit = std::all_of(std::begin(team->mi_eleven), std::end(team->mi_eleven), fit);
+        return Step("the eleven can play, its captain, keeper and first opening bowler named, the second missing",
+                    elevenFit && team->mi_captain > 0 && team->mi_wicketKeeper > 0 && team->mi_openingBowler1 > 0);
     }
 
     // Continue through the days to the toss of the club's next match:
@@ -204,7 +217,9 @@ protected:
                     return nullptr;
                 Click(g_teamAutoSelectButton, "Auto Selection");
                 const CTeam* team = FindTeam(club);
-                Step("\"Auto Selection\" picked the eleven", team && team->mi_eleven[0] > 0 && team->mi_captain > 0);
+                Step("\"Auto Selection\" picked the eleven with both opening bowlers",
+                     team && team->mi_eleven[0] > 0 && team->mi_captain > 0 && team->mi_openingBowler1 > 0
+                         && team->mi_openingBowler2 > 0 && team->mi_openingBowler1 != team->mi_openingBowler2);
                 if (selectionShot)
                     Screenshot(selectionShot);
                 continue;
