@@ -203,7 +203,10 @@ ReceiveResult cComm::ReceiveMessage(cConnection& c)
             return result;
         }
         if (io.closed) {
-            result.status = ReceiveStatus::PeerClosed;
+            // Messages taken before the end come first: the end is still
+            // there to be read at the next event.
+            if (result.bytes == 0)
+                result.status = ReceiveStatus::PeerClosed;
             return result;
         }
         if (io.bytes == 0)

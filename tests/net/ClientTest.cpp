@@ -170,17 +170,43 @@ TEST_F(ClientAgainstRawServer, TheServerClosingEndsTheSession)
     EXPECT_EQ(client.Socket(), -1);
 }
 
+// The server's last messages fill a whole read, then it closes: they are
+// taken before the close is.
+TEST_F(ClientAgainstRawServer, MessagesBeforeTheCloseInOneReadAreTaken)
+{
+    std::vector<uint8_t> bytes = ReplyBytes(LOGIN_OK, 40);
+    Append(bytes, NoticeBytes("Cy", NOTICE_ENTERED, 41));
+    while (bytes.size() < 4096)
+        Append(bytes, KeepAliveBytesFor(40, 1));
+    ASSERT_EQ(bytes.size(), 4096u); // one read's worth exactly
+    ASSERT_TRUE(server.Send(bytes));
+    server.Close();
+    ASSERT_TRUE(driver.Until([&] { return client.State() == COMM_IDLE; }));
+    const std::string all = log.All();
+    const size_t approved = all.find("Login Approved\nPlayer id = 40\n");
+    const size_t entered = all.find("Player Cy (41) had entered.\n");
+    const size_t closed = all.find("FD_CLOSE\n");
+    ASSERT_NE(approved, std::string::npos) << all;
+    ASSERT_NE(entered, std::string::npos) << all;
+    ASSERT_NE(closed, std::string::npos) << all;
+    EXPECT_LT(approved, entered);
+    EXPECT_LT(entered, closed);
+    EXPECT_EQ(client.Socket(), -1);
+}
+
 TEST(NetClient, AHostNameIsNotLookedUp)
 {
+    RawListener listener; // a port of the system's choosing, never reached
+    ASSERT_NE(listener.port, 0);
     const int before = OpenDescriptors();
     cCommClient client;
     LogCapture log;
     Driver driver;
-    StartClient(client, log, driver, 7000, "Me");
-    client.ResolveHost("elsewhere", 7001); // ignored: a lookup is pending
+    StartClient(client, log, driver, listener.port, "Me");
+    client.ResolveHost("elsewhere", listener.port); // ignored: a lookup is pending
     EXPECT_STREQ(client.HostName(), "127.0.0.1");
     client.Start(log.Sink());
-    client.ResolveHost("localhost", 7000);
+    client.ResolveHost("localhost", listener.port);
     driver.Settle();
     EXPECT_EQ(log.All(), "Difficulties encountered resolving host address.\n");
     EXPECT_EQ(client.State(), COMM_IDLE);
