@@ -66,7 +66,13 @@ int cCommServer::Start(const cServerSettings& settings, NetLogSink log)
     m_packetCounter = 0;
     m_keepAlives = 0;
     m_clock = 0;
+    m_acceptError = 0;
+    m_acceptResumeAt = 0;
     SetNetText(m_password, "");
+    // Until the settings pass, nothing may be served: neither the machine's
+    // name Startup left nor any address handed to ResolveHost.
+    m_servedAddress.clear();
+    std::memset(m_hostName, 0, sizeof m_hostName);
 
     in_addr address{};
     const std::string shownAddress = PrintableText(settings.bindAddress.c_str());
@@ -92,13 +98,16 @@ int cCommServer::Start(const cServerSettings& settings, NetLogSink log)
     // The server answers on its configured address, never on a looked-up name.
     std::memset(m_hostName, 0, sizeof m_hostName);
     std::memcpy(m_hostName, settings.bindAddress.data(), settings.bindAddress.size());
+    m_servedAddress = settings.bindAddress;
     m_port = static_cast<uint16_t>(settings.port);
     return 0;
 }
 
 int cCommServer::OnGetHost(int lookupHandle, int error)
 {
-    const int code = OnHostResolved(lookupHandle, error);
+    // Only the address Start accepted is bound.
+    const bool accepted = !m_servedAddress.empty() && m_servedAddress == HostName();
+    const int code = OnHostResolved(lookupHandle, accepted ? error : EINVAL);
     if (code != 0) {
         char text[64];
         std::snprintf(text, sizeof text, "OnGetHost() error %d.\n", code);
@@ -198,12 +207,20 @@ void cCommServer::AcceptWaiting()
         sockaddr_in peer{};
         const int fd = netsock::Accept(m_socket, &error, &peer);
         if (fd < 0) {
-            if (error != EAGAIN && error != EWOULDBLOCK && error != ECONNABORTED && error != EINTR)
-                Log("Socket acceptance failure! (error " + Number(error) + ")\n");
             if (error == ECONNABORTED || error == EINTR)
                 continue;
+            if (error != EAGAIN && error != EWOULDBLOCK) {
+                // Out of descriptors or memory, say: the peer stays queued
+                // and the listener rests a while, the failure logged once
+                // until an accept succeeds again.
+                if (error != m_acceptError)
+                    Log("Socket acceptance failure! (error " + Number(error) + ")\n");
+                m_acceptError = error;
+                m_acceptResumeAt = m_clock + ACCEPT_REST_MS;
+            }
             return;
         }
+        m_acceptError = 0;
         // What the system holds for a peer stays small, so that one that
         // reads nothing soon shows in its out-queue.
         netsock::LimitSendBuffer(fd, SYSTEM_SEND_BUFFER);
@@ -374,8 +391,7 @@ void cCommServer::Settle()
         held->loggedIn = false;
         if (held->fate == Held::Refuse) {
             // Its answer goes out, then it is closed; what it sends meanwhile is dropped.
-            held->inQueue.clear();
-            held->inBytes = 0;
+            held->ClearIn();
             held->lingerUntil = m_clock + REFUSAL_LINGER_MS;
             KeepRefused(std::move(held));
         } else {
@@ -430,7 +446,7 @@ void cCommServer::Poll(int elapsedMs)
 
 void cCommServer::ListSockets(std::vector<PollSocket>& out) const
 {
-    if (m_socket >= 0 && m_running)
+    if (m_socket >= 0 && m_running && m_clock >= m_acceptResumeAt)
         out.push_back(PollSocket{m_socket, POLLIN, PollSocket::Listening});
     for (const HeldPtr& h : m_connections)
         out.push_back(PollSocket{h->socket,

@@ -57,6 +57,9 @@ public:
     static constexpr int SYSTEM_SEND_BUFFER = 16 * 1024;
     // The most refused connections kept open at once (past it the oldest goes).
     static constexpr int REFUSED_LIMIT = 16;
+    // How long the listener rests after an accept failed for want of
+    // descriptors or memory.
+    static constexpr int ACCEPT_REST_MS = 250;
 
 private:
     struct Held;
@@ -81,11 +84,14 @@ private:
     std::string Who(const cConnection& c) const;
 
     NetText m_password = {};
+    std::string m_servedAddress; // the address the settings passed with; empty until then
     bool m_running = false;
     int m_packetCounter = 0;
     int m_maxPlayers = MAX_PLAYERS;
     int m_keepAlives = 0;
     int64_t m_clock = 0;
+    int m_acceptError = 0;          // the last accept failure logged; 0 after a success
+    int64_t m_acceptResumeAt = 0;   // the clock at which the listener is polled again
     std::vector<HeldPtr> m_connections; // newest first
     std::vector<HeldPtr> m_refused;     // answered, being closed
 };

@@ -50,12 +50,17 @@ void cConnection::PopIn()
         partialReceive = false;
 }
 
-void cConnection::ClearQueues()
+void cConnection::ClearIn()
 {
     inQueue.clear();
-    outQueue.clear();
     inBytes = 0;
-    outBytes = 0;
     partialReceive = false;
     typeDone = 0;
+}
+
+void cConnection::ClearQueues()
+{
+    ClearIn();
+    outQueue.clear();
+    outBytes = 0;
 }

@@ -63,6 +63,8 @@ public:
     const cPacket* FirstComplete() const;
     // Frees the first message of the in-queue.
     void PopIn();
+    // Empties the in-queue with the message being gathered.
+    void ClearIn();
     // Empties both queues and the gathered type bytes.
     void ClearQueues();
 };

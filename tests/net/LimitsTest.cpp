@@ -5,7 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -153,6 +161,44 @@ struct AddressCase {
     const char* reason;
 };
 
+// Descriptors run out while a peer waits to be accepted: the failure is
+// logged once, not on every pump, and the peer is taken once descriptors
+// are free again.
+TEST_F(ServerLimits, RunningOutOfDescriptorsIsLoggedOnceAndRecoveredFrom)
+{
+    RawPeer waiting;
+    ASSERT_TRUE(waiting.Connect(server.Port()));
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    int highest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        highest = std::max(highest, std::atoi(entry.path().filename().c_str()));
+    rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(highest + 1);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    // Every free number below the limit taken.
+    std::vector<int> fillers;
+    for (int i = 0; i < 4096; ++i) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            break;
+        fillers.push_back(fd);
+    }
+    for (int i = 0; i < 100; ++i)
+        driver.Step(10);
+    const int failures = log.Count("Socket acceptance failure! (error " + std::to_string(EMFILE) + ")\n");
+    const int held = server.ConnectionCount();
+    for (int fd : fillers)
+        ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
+
+    EXPECT_EQ(failures, 1) << log.All();
+    EXPECT_EQ(held, 0);
+    EXPECT_TRUE(driver.Until([&] { return server.ConnectionCount() == 1; }, 400, 10)) << log.All();
+}
+
+
 // Settings that cannot be served are refused with a reason before any
 // socket exists.
 TEST(NetServerSettings, UnsafeOrUnusableSettingsAreRefusedBeforeAnySocket)
@@ -177,7 +223,40 @@ TEST(NetServerSettings, UnsafeOrUnusableSettingsAreRefusedBeforeAnySocket)
         EXPECT_EQ(server.Socket(), -1);
         EXPECT_EQ(OpenDescriptors(), before);
         EXPECT_FALSE(server.Running());
+        // Asked to serve anyway, it serves nothing.
+        server.ResolveHost(nullptr, 0);
+        cPump pump;
+        pump.Run(server);
+        EXPECT_FALSE(server.Running());
+        EXPECT_EQ(server.Socket(), -1);
+        EXPECT_EQ(OpenDescriptors(), before);
     }
+}
+
+// A server started for the loopback is not turned to another address by
+// the lookup it is asked for.
+TEST(NetServerSettings, OnlyTheAcceptedAddressIsServed)
+{
+    const int before = OpenDescriptors();
+    cCommServer server;
+    LogCapture log;
+    cServerSettings settings;
+    settings.port = 0;
+    ASSERT_EQ(server.Start(settings, log.Sink()), 0);
+    server.ResolveHost("0.0.0.0", 0);
+    cPump pump;
+    pump.Run(server);
+    EXPECT_FALSE(server.Running());
+    EXPECT_EQ(server.Socket(), -1);
+    EXPECT_EQ(OpenDescriptors(), before);
+    // The configured address still serves.
+    server.Disconnect();
+    ASSERT_EQ(server.Start(settings, log.Sink()), 0);
+    server.ResolveHost(nullptr, 0);
+    pump.Run(server);
+    EXPECT_TRUE(server.Running());
+    server.Disconnect();
+    EXPECT_EQ(OpenDescriptors(), before);
 }
 
 // A port another socket holds: the failure is logged, the server does not
