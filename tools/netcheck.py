@@ -465,6 +465,8 @@ def main():
         print("0 passed, 1 failed")
         for s in started:
             stop_server(s[0])
+        if password_path:
+            os.unlink(password_path)
         return 1
 
     checker = Checker(port, password, free_port, time_scale, args.seed)

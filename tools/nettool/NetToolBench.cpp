@@ -107,9 +107,9 @@ int BenchCommand(const std::vector<std::string>& args)
     NetToolOptions options;
     if (!options.Parse(args, {"--clients", "--logins"}))
         return 2;
-    int clients = 0, rounds = 0;
+    int clients = 0, loginCount = 0;
     if (!options.Int("--clients", cCommServer::MAX_PLAYERS, 1, cCommServer::MAX_PLAYERS, clients) ||
-        !options.Int("--logins", 1000, 2, 1000000, rounds))
+        !options.Int("--logins", 1000, 1, 1000000, loginCount))
         return 2;
 
     const int descriptorsBefore = OpenDescriptorCount();
@@ -152,10 +152,10 @@ int BenchCommand(const std::vector<std::string>& args)
             idleTicks.push_back(static_cast<double>(NowMicros() - t1) / 1000.0);
         }
 
-        // Logins (a held client leaves and comes back) and refusals (one
-        // more client while the house is full), taken in turn.
+        // As many logins (a held client leaves and comes back) as refusals
+        // (one more client while the house is full), taken in turn.
         int next = 0;
-        for (int round = 0; round < rounds; ++round) {
+        for (int round = 0; round < 2 * loginCount; ++round) {
             if (round % 2 == 0) {
                 BenchClient& c = *bench.held[static_cast<size_t>(next)];
                 next = (next + 1) % clients;
