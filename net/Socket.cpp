@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -177,6 +178,18 @@ void Close(int fd)
 {
     if (fd >= 0)
         ::close(fd);
+}
+
+int OpenDescriptorCount()
+{
+    DIR* dir = opendir("/proc/self/fd");
+    if (dir == nullptr)
+        return -1;
+    int n = 0;
+    while (readdir(dir) != nullptr)
+        ++n;
+    closedir(dir);
+    return n - 3; // ".", ".." and the listing's own descriptor
 }
 
 } // namespace netsock

@@ -56,5 +56,8 @@ IoResult Receive(int fd, void* buffer, size_t size);
 int ShutdownSend(int fd);
 // Closes a descriptor (its errno is of no use once it is gone).
 void Close(int fd);
+// How many descriptors this process holds open (its listing of them not
+// counted); -1 when the system does not say.
+int OpenDescriptorCount();
 
 } // namespace netsock

@@ -6,6 +6,7 @@
 #include "net/CommServer.h"
 #include "net/Messages.h"
 #include "net/Pump.h"
+#include "net/Socket.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <dirent.h>
 #include <functional>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -54,16 +54,7 @@ struct LogCapture {
 };
 
 // Open descriptors of this process.
-inline int OpenDescriptors()
-{
-    int n = 0;
-    if (DIR* dir = opendir("/proc/self/fd")) {
-        while (readdir(dir) != nullptr)
-            ++n;
-        closedir(dir);
-    }
-    return n - 3; // ".", ".." and the directory's own descriptor
-}
+inline int OpenDescriptors() { return netsock::OpenDescriptorCount(); }
 
 inline std::vector<uint8_t> Bytes(const uint8_t* data, size_t size)
 {

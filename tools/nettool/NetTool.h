@@ -37,8 +37,6 @@ int64_t NowMicros();
 void CatchStopSignals();
 bool StopRequested();
 void SleepMillis(int ms);
-// Open descriptors of this process (entries of /proc/self/fd).
-int OpenDescriptorCount();
 
 int ServeCommand(const std::vector<std::string>& args);
 int ConnectCommand(const std::vector<std::string>& args);

@@ -5,6 +5,7 @@
 #include "net/CommClient.h"
 #include "net/CommServer.h"
 #include "net/Pump.h"
+#include "net/Socket.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -112,7 +113,7 @@ int BenchCommand(const std::vector<std::string>& args)
         !options.Int("--logins", 1000, 1, 1000000, loginCount))
         return 2;
 
-    const int descriptorsBefore = OpenDescriptorCount();
+    const int descriptorsBefore = netsock::OpenDescriptorCount();
     int descriptorsHeld = 0;
     int failures = 0;
     std::vector<double> logins, refusals, idlePumps, idleTicks;
@@ -139,7 +140,7 @@ int BenchCommand(const std::vector<std::string>& args)
             std::printf("the %d clients did not all log in\n", clients);
             return 1;
         }
-        descriptorsHeld = OpenDescriptorCount();
+        descriptorsHeld = netsock::OpenDescriptorCount();
 
         // The server's pump and poll over its idle clients, and a whole tick.
         for (int i = 0; i < 3000; ++i) {
@@ -188,7 +189,7 @@ int BenchCommand(const std::vector<std::string>& args)
         bench.held.clear();
         bench.server.Disconnect();
     }
-    const int descriptorsAfter = OpenDescriptorCount();
+    const int descriptorsAfter = netsock::OpenDescriptorCount();
 
     std::printf("bench: %d clients held, %zu logins and %zu refusals\n", clients, logins.size(), refusals.size());
     std::printf("server log lines: %d\n", serverLines);

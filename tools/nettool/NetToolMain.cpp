@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <dirent.h>
 #include <fstream>
 #include <iterator>
 
@@ -161,17 +160,6 @@ void SleepMillis(int ms)
 {
     timespec t{ms / 1000, (ms % 1000) * 1000000L};
     nanosleep(&t, nullptr);
-}
-
-int OpenDescriptorCount()
-{
-    int n = 0;
-    if (DIR* dir = opendir("/proc/self/fd")) {
-        while (readdir(dir) != nullptr)
-            ++n;
-        closedir(dir);
-    }
-    return n - 3; // ".", ".." and the listing's own descriptor
 }
 
 int main(int argc, char** argv)
