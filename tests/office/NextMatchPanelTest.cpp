@@ -384,7 +384,8 @@ TEST_F(CNextMatchTest, TheSeriesModeShowsTheSeriesGroundsConditions)
     EXPECT_TRUE(drawlog::Calls(missing, DRAW_SPRITE).empty());
 }
 
-// The panel on the selection page's lower right box, for a match today.
+// The panel alone on the selection page's lower right box, for a match
+// today.
 TEST_F(CNextMatchTest, Screenshot)
 {
     const int32_t index = AddFixture(ROVERS, GULLS, 0);
@@ -397,7 +398,7 @@ TEST_F(CNextMatchTest, Screenshot)
     DrawWidgetText(512, 15, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), "Harbour Gulls");
     TeamScreen_DrawNextMatch(GULLS, index);
     std::filesystem::create_directories(KB_SCREENSHOT_DIR);
-    EXPECT_TRUE(kb_png::SavePng(m_headless->System().Canvas(), std::string(KB_SCREENSHOT_DIR) + "/club_next_match.png"));
+    EXPECT_TRUE(kb_png::SavePng(m_headless->System().Canvas(), std::string(KB_SCREENSHOT_DIR) + "/next_match_panel.png"));
 }
 
 } // namespace nextmatchpaneltest

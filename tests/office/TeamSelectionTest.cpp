@@ -749,4 +749,27 @@ TEST_F(ClubSelectionPageTest, Screenshots)
     Mouse(BAND_X - 40, 202 + 25 * 6 + 6, false);
 }
 
+// The club's match today at its own ground: the panel below the eleven
+// gives the opponents, the competition, the forecast and the pitch.
+TEST_F(ClubSelectionPageTest, TheNextMatchBelowTheEleven)
+{
+    ASSERT_FALSE(g_Competitions.empty());
+    CFixture today;
+    today.mi_homeId = USER_CLUB;
+    today.mi_awayId = clubpage::OTHER_CLUB;
+    today.mi_competitionId = g_Competitions.front().mi_id;
+    today.mi_fixtureNumber = static_cast<int32_t>(g_Fixtures.size()) + 1;
+    today.m_date = m_calendar.m_date;
+    g_Fixtures.push_back(today);
+    ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_SELECTION));
+    Mouse(100, 300, false); // over no button
+    ASSERT_EQ(g_teamNextFixture, static_cast<int>(g_Fixtures.size()) - 1);
+    const auto frame = Frame();
+    EXPECT_EQ(drawlog::TextStringAt(frame, 700, 507), "11.10.2007  (today)");
+    const std::string opponents = drawlog::TextStringAt(frame, 580, 530);
+    EXPECT_NE(opponents.find(" (H), "), std::string::npos) << opponents;
+    EXPECT_NE(drawlog::PictureAt(frame, 600, 620), -1) << "the pitch on the day";
+    Screenshot("club_next_match");
+}
+
 } // namespace teamselectiontest
