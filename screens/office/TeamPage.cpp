@@ -3,6 +3,7 @@
 #include "career/ScreenIds.h"
 #include "career/ShellHooks.h"
 #include "screens/shared/PlayerOrders.h"
+#include "screens/shared/ElevenPanel.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
@@ -70,7 +71,6 @@ constexpr int TITLE_X = 205;
 constexpr int TITLE_Y = 125;
 constexpr int TITLE_WIDTH = 816;
 constexpr int TITLE_HEIGHT = 25;
-constexpr int ROLES_MENU_WIDTH = 150;
 constexpr int TAB_Y = 81;
 constexpr int TAB_WIDTH = 120;
 constexpr int TAB_HEIGHT = 33;
@@ -228,11 +228,7 @@ void CreateWidgets(const CTeam& club)
     panel.AddWidget(g_teamTitleBar);
 
     g_teamRolesMenu = new CPopupMenu();
-    g_teamRolesMenu->SetRect(1, 1, ROLES_MENU_WIDTH, ROW_HEIGHT);
-    g_teamRolesMenu->AddRow("Captain", 1);
-    g_teamRolesMenu->AddRow("Wicket Keeper", 2);
-    g_teamRolesMenu->AddRow("Opening Bowler 1", 3);
-    g_teamRolesMenu->AddRow("Opening Bowler 2", 4);
+    CElevenPanel::FillRolesMenu(*g_teamRolesMenu);
     panel.AddWidget(g_teamRolesMenu);
 
     g_teamOrderChoice = NewChoice(210, 148, 170, DROPDOWN_CLOSED_HEIGHT, "Name and Form", nullptr);
