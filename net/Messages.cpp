@@ -4,62 +4,136 @@
 
 namespace {
 
-void PutU16(uint8_t* p, uint16_t v)
+// Writes a message's fields one after another, little-endian; what is not
+// written stays zero.
+class FieldWriter {
+public:
+    explicit FieldWriter(uint8_t* bytes) : m_bytes(bytes) {}
+    void U16(const uint16_t& v)
+    {
+        m_bytes[m_at] = static_cast<uint8_t>(v);
+        m_bytes[m_at + 1] = static_cast<uint8_t>(v >> 8);
+        m_at += 2;
+    }
+    void U32(const uint32_t& v)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_bytes[m_at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+        m_at += 4;
+    }
+    void I32(const int32_t& v) { U32(static_cast<uint32_t>(v)); }
+    // A text field: its characters up to the first zero or the field's end,
+    // zero bytes after them.
+    void Text(const NetText& text)
+    {
+        std::memcpy(m_bytes + m_at, text, strnlen(text, NET_TEXT_BYTES));
+        m_at += NET_TEXT_BYTES;
+    }
+    void Zeros(size_t count) { m_at += count; }
+
+private:
+    uint8_t* m_bytes;
+    size_t m_at = 0;
+};
+
+// Reads the same fields back from a whole message.
+class FieldReader {
+public:
+    explicit FieldReader(const uint8_t* bytes) : m_bytes(bytes) {}
+    void U16(uint16_t& v)
+    {
+        v = static_cast<uint16_t>(m_bytes[m_at] | (m_bytes[m_at + 1] << 8));
+        m_at += 2;
+    }
+    void U32(uint32_t& v)
+    {
+        v = 0;
+        for (int i = 0; i < 4; ++i)
+            v |= static_cast<uint32_t>(m_bytes[m_at + static_cast<size_t>(i)]) << (8 * i);
+        m_at += 4;
+    }
+    void I32(int32_t& v)
+    {
+        uint32_t u = 0;
+        U32(u);
+        v = static_cast<int32_t>(u);
+    }
+    void Text(NetText& text)
+    {
+        const uint8_t* p = m_bytes + m_at;
+        size_t length = 0;
+        while (length < NET_TEXT_BYTES && p[length] != 0)
+            ++length;
+        std::memcpy(text, p, length);
+        std::memset(text + length, 0, sizeof(NetText) - length);
+        m_at += NET_TEXT_BYTES;
+    }
+    void Zeros(size_t count) { m_at += count; }
+
+private:
+    const uint8_t* m_bytes;
+    size_t m_at = 0;
+};
+
+// Each message's layout after its type word, once for writing and reading.
+template <class Walk>
+void Fields(Walk& w, cLoginRequest& m)
 {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
+    w.U16(m.d_version1);
+    w.U16(m.d_version2);
+    w.Text(m.d_name);
+    w.Text(m.d_password);
 }
 
-void PutU32(uint8_t* p, uint32_t v)
+template <class Walk>
+void Fields(Walk& w, cLoginReply& m)
 {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-    p[2] = static_cast<uint8_t>(v >> 16);
-    p[3] = static_cast<uint8_t>(v >> 24);
+    w.I32(m.d_success);
+    w.I32(m.d_maxPlayers);
+    w.I32(m.d_packetNumber);
+    w.I32(m.d_playerId);
 }
 
-void PutI32(uint8_t* p, int32_t v)
+template <class Walk>
+void Fields(Walk& w, cConnectNotice& m)
 {
-    PutU32(p, static_cast<uint32_t>(v));
+    w.Text(m.d_name);
+    w.I32(m.d_status);
+    w.I32(m.d_alreadyPlaying);
+    w.I32(m.d_playerId);
+    w.Zeros(12); // unused, zero
 }
 
-uint16_t GetU16(const uint8_t* p)
+template <class Walk>
+void Fields(Walk& w, cKeepAlive& m)
 {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+    w.I32(m.d_one);
+    w.I32(m.d_playerId);
+    w.I32(m.d_packetNumber);
 }
 
-uint32_t GetU32(const uint8_t* p)
+template <size_t N, class M>
+std::array<uint8_t, N> WriteMessage(uint32_t type, const M& m)
 {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    std::array<uint8_t, N> bytes{};
+    FieldWriter w(bytes.data());
+    w.U32(type);
+    M fields = m;
+    Fields(w, fields);
+    return bytes;
 }
 
-int32_t GetI32(const uint8_t* p)
+// A whole message of its type (size and type word both checked) read into
+// `out`; false, `out` untouched, for anything else.
+template <class M>
+bool ReadMessage(const uint8_t* data, size_t size, uint32_t type, size_t expected, M& out)
 {
-    return static_cast<int32_t>(GetU32(p));
-}
-
-// A text field: its characters up to the first zero or the field's end,
-// zero bytes after them.
-void PutText(uint8_t* p, const NetText& text)
-{
-    std::memset(p, 0, NET_TEXT_BYTES);
-    const size_t length = strnlen(text, NET_TEXT_BYTES);
-    std::memcpy(p, text, length);
-}
-
-void GetText(const uint8_t* p, NetText& text)
-{
-    size_t length = 0;
-    while (length < NET_TEXT_BYTES && p[length] != 0)
-        ++length;
-    std::memcpy(text, p, length);
-    std::memset(text + length, 0, sizeof(NetText) - length);
-}
-
-bool IsMessage(const uint8_t* data, size_t size, uint32_t type, size_t expected)
-{
-    return data != nullptr && size == expected && GetU32(data) == type;
+    if (data == nullptr || size != expected || ReadNetType(data) != type)
+        return false;
+    FieldReader r(data);
+    r.Zeros(4);
+    Fields(r, out);
+    return true;
 }
 
 } // namespace
@@ -104,92 +178,46 @@ std::string PrintableText(const char* text)
 
 uint32_t ReadNetType(const uint8_t* data)
 {
-    return GetU32(data);
+    return static_cast<uint32_t>(data[0]) | (static_cast<uint32_t>(data[1]) << 8) |
+           (static_cast<uint32_t>(data[2]) << 16) | (static_cast<uint32_t>(data[3]) << 24);
 }
 
 LoginRequestBytes WriteLoginRequest(const cLoginRequest& m)
 {
-    LoginRequestBytes b{};
-    PutU32(&b[0], MSG_LOGIN_REQUEST);
-    PutU16(&b[4], m.d_version1);
-    PutU16(&b[6], m.d_version2);
-    PutText(&b[8], m.d_name);
-    PutText(&b[40], m.d_password);
-    return b;
+    return WriteMessage<LOGIN_REQUEST_SIZE>(MSG_LOGIN_REQUEST, m);
 }
 
 LoginReplyBytes WriteLoginReply(const cLoginReply& m)
 {
-    LoginReplyBytes b{};
-    PutU32(&b[0], MSG_LOGIN_REPLY);
-    PutI32(&b[4], m.d_success);
-    PutI32(&b[8], m.d_maxPlayers);
-    PutI32(&b[12], m.d_packetNumber);
-    PutI32(&b[16], m.d_playerId);
-    return b;
+    return WriteMessage<LOGIN_REPLY_SIZE>(MSG_LOGIN_REPLY, m);
 }
 
 ConnectNoticeBytes WriteConnectNotice(const cConnectNotice& m)
 {
-    ConnectNoticeBytes b{};
-    PutU32(&b[0], MSG_CONNECT_NOTICE);
-    PutText(&b[4], m.d_name);
-    PutI32(&b[36], m.d_status);
-    PutI32(&b[40], m.d_alreadyPlaying);
-    PutI32(&b[44], m.d_playerId);
-    // bytes 48 to 59 stay zero
-    return b;
+    return WriteMessage<CONNECT_NOTICE_SIZE>(MSG_CONNECT_NOTICE, m);
 }
 
 KeepAliveBytes WriteKeepAlive(const cKeepAlive& m)
 {
-    KeepAliveBytes b{};
-    PutU32(&b[0], MSG_KEEPALIVE);
-    PutI32(&b[4], m.d_one);
-    PutI32(&b[8], m.d_playerId);
-    PutI32(&b[12], m.d_packetNumber);
-    return b;
+    return WriteMessage<KEEPALIVE_SIZE>(MSG_KEEPALIVE, m);
 }
 
 bool ReadLoginRequest(const uint8_t* data, size_t size, cLoginRequest& out)
 {
-    if (!IsMessage(data, size, MSG_LOGIN_REQUEST, LOGIN_REQUEST_SIZE))
-        return false;
-    out.d_version1 = GetU16(data + 4);
-    out.d_version2 = GetU16(data + 6);
-    GetText(data + 8, out.d_name);
-    GetText(data + 40, out.d_password);
-    return true;
+    return ReadMessage(data, size, MSG_LOGIN_REQUEST, LOGIN_REQUEST_SIZE, out);
 }
 
 bool ReadLoginReply(const uint8_t* data, size_t size, cLoginReply& out)
 {
-    if (!IsMessage(data, size, MSG_LOGIN_REPLY, LOGIN_REPLY_SIZE))
-        return false;
-    out.d_success = GetI32(data + 4);
-    out.d_maxPlayers = GetI32(data + 8);
-    out.d_packetNumber = GetI32(data + 12);
-    out.d_playerId = GetI32(data + 16);
-    return true;
+    return ReadMessage(data, size, MSG_LOGIN_REPLY, LOGIN_REPLY_SIZE, out);
 }
 
 bool ReadConnectNotice(const uint8_t* data, size_t size, cConnectNotice& out)
 {
-    if (!IsMessage(data, size, MSG_CONNECT_NOTICE, CONNECT_NOTICE_SIZE))
-        return false;
-    GetText(data + 4, out.d_name);
-    out.d_status = GetI32(data + 36);
-    out.d_alreadyPlaying = GetI32(data + 40);
-    out.d_playerId = GetI32(data + 44);
-    return true;
+    return ReadMessage(data, size, MSG_CONNECT_NOTICE, CONNECT_NOTICE_SIZE, out);
 }
 
 bool ReadKeepAlive(const uint8_t* data, size_t size, cKeepAlive& out)
 {
-    if (!IsMessage(data, size, MSG_KEEPALIVE, KEEPALIVE_SIZE))
-        return false;
-    out.d_one = GetI32(data + 4);
-    out.d_playerId = GetI32(data + 8);
-    out.d_packetNumber = GetI32(data + 12);
-    return true;
+    return ReadMessage(data, size, MSG_KEEPALIVE, KEEPALIVE_SIZE, out);
 }
