@@ -270,7 +270,10 @@ enum StaffCounter : int {
     STAFFCOUNT_LONGEST_TENURE = 10,      // days
     STAFFCOUNT_LONGEST_TENURE_CLUB = 11, // the club of that tenure
     STAFFCOUNT_CURRENT_TENURE = 12,      // days
-    // 13, 14 further ints
+    // The shortest spell at a club and that club (0: none), as the database
+    // and saved games carry them; the career itself does not set them.
+    STAFFCOUNT_SHORTEST_TENURE = 13,      // days
+    STAFFCOUNT_SHORTEST_TENURE_CLUB = 14, // the club of that spell
     STAFFCOUNT_COUNT = 15,
 };
 

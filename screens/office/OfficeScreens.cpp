@@ -3,6 +3,8 @@
 #include "screens/office/AutoSimScreen.h"
 #include "screens/office/HomeLinks.h"
 #include "screens/office/HomePage.h"
+#include "screens/office/JobMarketScreen.h"
+#include "screens/office/StaffScreen.h"
 #include "screens/office/TeamPage.h"
 #include "screens/office/TodaysFixturesScreen.h"
 #include "screens/office/TodaysScoreboardScreen.h"
@@ -47,6 +49,10 @@ void RegisterOfficeScreens()
                                  AutoSimScreen_HandleInput, AutoSimScreen_Leave);
     holiday.m_update = AutoSimScreen_Update;
     g_pGame->SetScreen(holiday);
+    g_pGame->SetScreen(Framed(STAFF_SCREEN, &g_staffPanel, StaffScreen_Enter, StaffScreen_Draw,
+                              StaffScreen_HandleInput, StaffScreen_Leave));
+    g_pGame->SetScreen(Framed(JOB_MARKET_SCREEN, &g_jobMarketPanel, JobMarketScreen_Enter, JobMarketScreen_Draw,
+                              JobMarketScreen_HandleInput, JobMarketScreen_Leave));
 
     // The day advance asks the two pages how many rows they show today.
     g_todaysFixturesRefresh = TodaysFixtures_Refresh;

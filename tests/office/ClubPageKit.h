@@ -69,6 +69,9 @@ protected:
         coach.mi_teamId = USER_CLUB;
         std::strcpy(coach.ms_firstName, "Ann");
         std::strcpy(coach.ms_surname, "Lee");
+        // The career keeps his record among the world's coaches too.
+        coach.mb_humanControlled = 1;
+        g_Staff.push_back(coach);
         Club().mi_coachId = USER_STAFF_ID;
         Club().mb_humanManaged = 1;
         g_userSidesToday.clear();

@@ -282,6 +282,8 @@ TEST_F(CHomePanelsTest, TheOppositionLinkOpensTheOpponentsPlainPage)
 TEST_F(CHomePanelsTest, TheCoachsNameOpensHisProfile)
 {
     Employ(GULLS, 0);
+    // His record among the world's coaches, which his profile shows.
+    g_Staff.push_back(Coach());
     Enter();
     const std::vector<CWidgetDrawCall> frame = Frame();
     ASSERT_NE(TextAt(frame, 512, 50), nullptr);

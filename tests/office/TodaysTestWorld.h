@@ -138,6 +138,10 @@ inline void Build()
     Copy(user.m_coach.ms_surname, sizeof user.m_coach.ms_surname, "Quill");
     user.m_coach.mi_teamId = USER_CLUB;
     user.m_coach.mi_countryId = 0;
+    // The career keeps the user coach's record among the world's coaches
+    // too (his profile shows it).
+    user.m_coach.mb_humanControlled = 1;
+    g_Staff.push_back(user.m_coach);
 }
 
 inline void Clear()
@@ -149,6 +153,7 @@ inline void Clear()
     g_Competitions.clear();
     g_InternationalSeries.clear();
     g_Players.clear();
+    g_Staff.clear();
     g_TodaysFixtures.clear();
     g_LiveMatches.clear();
 }
