@@ -66,6 +66,9 @@ constexpr const char* MIDWAY_TEXT = "You can't resign midway through a game!";
 constexpr const char* SEASON_HOLIDAY_TEXT = "You have gone on holiday for the season";
 constexpr const char* NEXT_HOLIDAY_TEXT = "You have gone on holiday until your next required action or match";
 
+// The tabs: wide enough for "Achievements" in the caption font.
+constexpr int TAB_WIDTH = 120;
+
 // A page opened from here: the plain visit of a club or a nation.
 constexpr int32_t PLAIN_VISIT = 0;
 
@@ -90,9 +93,10 @@ constexpr int DATE_X = 230;
 constexpr int LEFT_X = 350;
 constexpr int JOB_TEAM_X = 470;
 constexpr int JOB_RECORD_X = 700;
+// The cabinet's team column is wide enough for the longest club name.
 constexpr int TROPHY_TEAM_X = 350;
-constexpr int TROPHY_COMPETITION_X = 500;
-constexpr int TROPHY_SEASON_X = 650;
+constexpr int TROPHY_COMPETITION_X = 570;
+constexpr int TROPHY_SEASON_X = 740;
 
 // A coach's jobs count their matches in the order of his career's counts:
 // played, won, drawn, lost, tied.
@@ -161,10 +165,10 @@ std::string SpellText(int days, int32_t clubId)
 
 std::string DateText(const CDate& date) { return Printed("%d.%d.%d", date.mi_day, date.mi_month, date.mi_year); }
 
-const char* SeasonName(int32_t seasonId)
+std::string SeasonName(int32_t seasonId)
 {
     const CSeason* season = FindSeason(seasonId);
-    return season ? season->ms_name : screenkit::MISSING_NAME;
+    return season ? FieldText(season->ms_name) : std::string(screenkit::MISSING_NAME);
 }
 
 // ------------------------------------------------------------ widgets
@@ -183,7 +187,7 @@ CHotSpot* NewLink(int y, const char* hint)
 
 CButton* NewTab(int x, const char* caption, const char* hint)
 {
-    CButton* tab = NewButton(x, 81, 100, 33, caption, hint);
+    CButton* tab = NewButton(x, 81, TAB_WIDTH, 33, caption, hint);
     tab->mi_style = BUTTON_NAV;
     return tab;
 }
@@ -207,26 +211,29 @@ void CreateWidgets()
     g_staffTitleBar->SetCaption("Details");
     panel.AddWidget(g_staffTitleBar);
 
+    // Wide enough for the longest question in its title band.
     g_staffConfirmWindow = new CWindow();
-    g_staffConfirmWindow->SetRect(242, 304, 540, 160);
+    g_staffConfirmWindow->SetRect(192, 304, 640, 160);
     g_staffConfirmWindow->SetCaption("Are you sure you want to?");
     g_staffConfirmWindow->mi_fixed = 1;
     g_staffConfirmWindow->Hide();
     panel.AddWidget(g_staffConfirmWindow);
-    g_staffYesButton = NewButton(120, 90, 100, 20, "Yes");
-    g_staffNoButton = NewButton(320, 90, 100, 20, "No");
+    g_staffYesButton = NewButton(170, 90, 100, 20, "Yes");
+    g_staffNoButton = NewButton(370, 90, 100, 20, "No");
     g_staffConfirmWindow->AddChild(g_staffYesButton);
     g_staffConfirmWindow->AddChild(g_staffNoButton);
 
-    g_staffResignButton = NewButton(230, 634, 250, 20, "Resign from job");
-    g_staffSeasonHolidayButton = NewButton(480, 634, 250, 20, "Go on holiday for season");
-    g_staffNextHolidayButton = NewButton(730, 634, 250, 20, "Go on holiday until next action/match");
+    // Each action's button as wide as its caption needs, the three side by
+    // side from x 230 to 980.
+    g_staffResignButton = NewButton(230, 634, 200, 20, "Resign from job");
+    g_staffSeasonHolidayButton = NewButton(440, 634, 230, 20, "Go on holiday for season");
+    g_staffNextHolidayButton = NewButton(680, 634, 300, 20, "Go on holiday until next action/match");
     g_staffNationalityLink = NewLink(240, "Visit country page");
     g_staffSecondNationalityLink = NewLink(260, nullptr);
     g_staffClubLink = NewLink(280, "Visit team page");
     g_staffNationLink = NewLink(300, nullptr);
     g_staffProfileTab = NewTab(220, "Profile", "View staff profile");
-    g_staffAchievementsTab = NewTab(320, "Achievements", "View staff achievements");
+    g_staffAchievementsTab = NewTab(220 + TAB_WIDTH, "Achievements", "View staff achievements");
     g_staffJobBar = NewBar(200);
     g_staffTrophyBar = NewBar(440);
     for (CWidget* w : std::initializer_list<CWidget*>{

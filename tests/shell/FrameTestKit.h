@@ -44,6 +44,17 @@ inline void KeyTick(CHeadlessGame& headless, SDL_Scancode code, bool down)
     Tick(headless, &e);
 }
 
+// One tick with the mouse wheel turned by notches (negative: towards the
+// user).
+inline void WheelTick(CHeadlessGame& headless, int notches)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    Tick(headless, &e);
+}
+
 // A press in one tick and the release in the next.
 inline void Click(CHeadlessGame& headless, int x, int y)
 {
