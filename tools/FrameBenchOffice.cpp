@@ -9,7 +9,9 @@
 // while a squad player is dragged over the eleven. Then the days run on
 // (the coach away, his club captained by the computer) to the season's last
 // cup match, and the home page's Enter (its panels and the leaders over the
-// season's cup matches) and frames are timed. Last the holiday screen: a holiday of 30 days ticked as the
+// season's cup matches) and frames are timed; then a coach's staff page
+// with twelve jobs on its achievements, and the job market: its two lists
+// rebuilt over the world and its pages' frames. Last the holiday screen: a holiday of 30 days ticked as the
 // main loop ticks it (one step of the day advance and its frame per tick),
 // and the whole April holiday from the end of March through the change of
 // season to the next October season. Prints CPU times.
@@ -18,6 +20,9 @@
 #include "career/StatRows.h"
 #include "engine/Match.h"
 #include "screens/office/AutoSimScreen.h"
+#include "screens/office/HomePanels.h"
+#include "screens/office/JobMarketScreen.h"
+#include "screens/office/StaffScreen.h"
 #include "screens/office/TeamPage.h"
 #include "screens/office/TodaysFixturesScreen.h"
 #include "screens/office/TodaysScoreboardScreen.h"
@@ -26,6 +31,7 @@
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 #include "tests/office/OfficeCareer.h"
+#include "tests/office/StaffWorld.h"
 #include "world/Calendar.h"
 #include "world/Fixture.h"
 #include "world/WorldTables.h"
@@ -146,6 +152,56 @@ void ClubPageBench(CGame& game, int frames)
     MouseEvent(game, SDL_MOUSEBUTTONUP, nameX, 600);
 }
 
+// The staff page and the job market over the career's world: a computer
+// coach given twelve jobs and three trophies, his achievements' frames;
+// the job market's two lists rebuilt over every club and coach of the
+// world, and the coaches' page's frames.
+void StaffPageBench(CGame& game, int frames)
+{
+    const CTeam* club = FindTeam(staffworld::VETERAN_CLUB);
+    CStaff* coach = club ? FindStaff(club->mi_coachId) : nullptr;
+    if (!coach) {
+        std::printf("staff page: club %d has no coach\n", staffworld::VETERAN_CLUB);
+        return;
+    }
+    staffworld::GiveLongCareer(*coach, staffworld::VETERAN_JOBS, staffworld::VETERAN_TROPHIES);
+    g_targetStaffId = coach->mi_id;
+    game.SwitchScreen(STAFF_SCREEN);
+    const CButton* tab = g_staffAchievementsTab;
+    if (!tab) {
+        std::printf("staff page: coach %d's page did not open\n", coach->mi_id);
+        return;
+    }
+    ClickAt(game, tab->mi_x + tab->mi_width / 2, tab->mi_y + tab->mi_height / 2);
+    std::printf("staff page: achievements of %zu jobs and %zu trophies, the job list scrolls to %d\n",
+                coach->mv_jobHistory.size(), coach->mv_trophies.size(), g_staffJobList.Maximum());
+    PrintTimes("staff page: achievements: frame", TimeFrames(game, frames));
+}
+
+void JobMarketBench(CGame& game, int frames)
+{
+    constexpr int REBUILDS = 200;
+    std::vector<double> jobs;
+    std::vector<double> coaches;
+    for (int i = 0; i < REBUILDS; ++i) {
+        jobs.push_back(TimeCall(BuildJobMarketList));
+        coaches.push_back(TimeCall(BuildCoachRankingList));
+    }
+    std::printf("job market: rebuilds over %zu clubs and %zu coaches\n", g_Teams.size(), g_Staff.size());
+    PrintTimes("job market: jobs list rebuild", jobs, "rebuilds");
+    PrintTimes("job market: coaches' ranking rebuild", coaches, "rebuilds");
+    g_jobMarketPage = JOBPAGE_JOBS;
+    game.SwitchScreen(JOB_MARKET_SCREEN);
+    std::printf("job market: %zu jobs listed\n", g_jobMarketList.size());
+    PrintTimes("job market: jobs page: frame", TimeFrames(game, frames));
+    const CButton* tab = g_jobMarketCoachesTab;
+    if (!tab)
+        return;
+    ClickAt(game, tab->mi_x + tab->mi_width / 2, tab->mi_y + tab->mi_height / 2);
+    std::printf("job market: %zu coaches ranked\n", g_jobMarketList.size());
+    PrintTimes("job market: coaches page: frame", TimeFrames(game, frames));
+}
+
 } // namespace
 
 int OfficeBench(int frames)
@@ -212,6 +268,9 @@ int OfficeBench(int frames)
     const double enter = TimeCall([&] { game.SwitchScreen(MAIN_SCREEN); });
     std::printf("home page: Enter %.3f ms (panels and the cup's leaders over %zu cup matches)\n", enter, cupMatches);
     PrintTimes("home page: frame", TimeFrames(game, frames));
+    StaffPageBench(game, frames);
+    JobMarketBench(game, frames);
+    game.SwitchScreen(MAIN_SCREEN);
 
     // ---- A holiday of 30 days.
     const int32_t club = calendar.mi_userTeamId;

@@ -5,9 +5,11 @@
 // day of the first season. The day advance brings it, as Continue would
 // (every item awaiting a reply answered by the assistant), to the morning
 // of the club's first cup match day, with today's fixtures showing, or to
-// that day's evening, with today's scoreboard showing. Used by the office
-// tests (OfficeCareerKit.h) and by `frame_bench office`; it needs no test
-// framework.
+// that day's evening, with today's scoreboard showing. A career may also
+// start with the coach out of work, as careertool's `new` starts it
+// without a club. Used by the office tests (OfficeCareerKit.h) and by
+// `frame_bench office`; it needs no test framework.
+#include "career/Coaching.h"
 #include "tests/common/CupCareer.h"
 #include "tests/common/GeneratedWorld.h"
 
@@ -119,12 +121,34 @@ inline bool ToMatchEvening(CCalendar& calendar, std::string& why, int32_t club =
     return true;
 }
 
+// A new career as careertool's `new` makes one without --club: the world
+// made ready as the main menu's New Game makes it, the user's coach made by
+// the career's own MakeHumanCoach without a club, his first news delivered
+// and the first call of the day advance made. No competition is added, so
+// the first season's days pass quickly.
+inline void StartUnemployedCareer(CCalendar& calendar)
+{
+    SetupNewCareerWorld();
+    calendar.mi_mode = GAMEMODE_CAREER;
+    calendar.mi_userCoachIndex = 0;
+    calendar.mi_userTeamId = 0;
+    const CStaff coach = MakeHumanCoach(0, "Ann", "Lee");
+    g_Staff.push_back(coach);
+    CUserCoach user;
+    user.m_coach = coach;
+    g_UserCoaches.push_back(user);
+    const CDate& today = calendar.m_date;
+    g_UserCoaches.front().DeliverNews(today.mi_day, today.mi_month, today.mi_year);
+    calendar.AdvanceDay();
+}
+
 // The headless game and the new career, for a test or a benchmark: the
 // world is loaded from the game's generated folder (the working folder
-// while it lives).
+// while it lives). The user coaches `club`, or starts without a job for a
+// club of 0.
 class CCareerGame {
 public:
-    explicit CCareerGame(uint32_t seed = 7)
+    explicit CCareerGame(uint32_t seed = 7, int32_t club = CAREER_CLUB)
     {
         m_savedCwd = std::filesystem::current_path();
         std::filesystem::current_path(KB_GAME_DIR_PATH);
@@ -139,7 +163,10 @@ public:
         InstallStartupHooks();
         m_headless->Game().SwitchScreen(MAIN_SCREEN);
         GameSrand(seed);
-        StartCupCareer(m_calendar, CAREER_CLUB);
+        if (club > 0)
+            StartCupCareer(m_calendar, club);
+        else
+            StartUnemployedCareer(m_calendar);
         mb_ok = true;
     }
     ~CCareerGame()

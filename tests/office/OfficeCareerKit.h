@@ -12,10 +12,13 @@ class COfficeCareerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_career = std::make_unique<CCareerGame>();
+        m_career = std::make_unique<CCareerGame>(7, CareerClub());
         ASSERT_TRUE(m_career->Ok());
     }
     void TearDown() override { m_career.reset(); }
+
+    // The club the user coaches from the start; 0: he starts without a job.
+    virtual int32_t CareerClub() const { return CAREER_CLUB; }
 
     CGame& Game() { return m_career->Game(); }
     CHeadlessGame& Headless() { return m_career->Headless(); }

@@ -67,10 +67,7 @@ protected:
     void ClickWidget(const CWidget* w)
     {
         ASSERT_NE(w, nullptr);
-        const int x = w->mi_x + w->mi_width / 2;
-        const int y = w->mi_y + w->mi_height / 2;
-        frametest::MouseTick(*m_headless, x, y, false);
-        frametest::Click(*m_headless, x, y);
+        frametest::ClickWidget(*m_headless, *w);
     }
 
     // The frame as a picture in the screenshots folder.

@@ -64,10 +64,7 @@ protected:
     // A button inside the Yes/No window clicked where it shows.
     void ClickInWindow(const CButton* button)
     {
-        const CWindow& w = *g_staffConfirmWindow;
-        frametest::MouseTick(*m_headless, 0, 0, false);
-        frametest::Click(*m_headless, w.mi_x + button->mi_x + button->mi_width / 2,
-                         w.mi_y + w.mi_titleHeight + button->mi_y + button->mi_height / 2);
+        frametest::ClickInWindow(*m_headless, *g_staffConfirmWindow, *button);
     }
     // An action asked about, then answered.
     void Answer(CButton* action, bool yes)
@@ -320,12 +317,12 @@ TEST_F(StaffScreenTest, EachHolidayStartsTheHolidayScreenOnlyAfterYes)
         const char* box;
     };
     const Case cases[] = {
+        {"employed, the next action", 0, false,
+         "Are you sure you want to go on holiday until your next required action or match?",
+         "You have gone on holiday until your next required action or match"},
         {"unemployed, the season", 1, true, "Are you sure you want to go on holiday for the season?",
          "You have gone on holiday for the season"},
         {"unemployed, the next action", 1, false,
-         "Are you sure you want to go on holiday until your next required action or match?",
-         "You have gone on holiday until your next required action or match"},
-        {"employed, the next action", 0, false,
          "Are you sure you want to go on holiday until your next required action or match?",
          "You have gone on holiday until your next required action or match"},
     };
@@ -347,6 +344,9 @@ TEST_F(StaffScreenTest, EachHolidayStartsTheHolidayScreenOnlyAfterYes)
 
         ASSERT_NO_FATAL_FAILURE(ClickWidget(action));
         EXPECT_STREQ(g_staffConfirmWindow->ms_caption, c.question);
+        if (c.served == 0) {
+            ASSERT_NO_FATAL_FAILURE(Screenshot("staff_holiday_question"));
+        }
         ClickInWindow(g_staffYesButton);
         EXPECT_EQ(Game().mi_currentScreen, AUTOSIM_SCREEN);
         EXPECT_EQ(m_calendar.mb_holiday, 1);

@@ -4,6 +4,8 @@
 // a frame's draw calls; a placeholder page inside the shell frame.
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
+#include "shell/gui/Widget.h"
+#include "shell/gui/Window.h"
 #include "shell/platform/DrawLog.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
@@ -60,6 +62,26 @@ inline void Click(CHeadlessGame& headless, int x, int y)
 {
     MouseTick(headless, x, y, true);
     MouseTick(headless, x, y, false);
+}
+
+// A widget clicked where it shows: a tick with the button up over its
+// middle (the shell takes no click in the first tick after a switch), then
+// a press and a release.
+inline void ClickWidget(CHeadlessGame& headless, const CWidget& w)
+{
+    const int x = w.mi_x + w.mi_width / 2;
+    const int y = w.mi_y + w.mi_height / 2;
+    MouseTick(headless, x, y, false);
+    Click(headless, x, y);
+}
+
+// A child of a window clicked where it shows: placed from the window's
+// corner, below its title band.
+inline void ClickInWindow(CHeadlessGame& headless, const CWindow& window, const CWidget& w)
+{
+    MouseTick(headless, 0, 0, false);
+    Click(headless, window.mi_x + w.mi_x + w.mi_width / 2,
+          window.mi_y + window.mi_titleHeight + w.mi_y + w.mi_height / 2);
 }
 
 // Puts the menu's id back to its placeholder entry: a plain framed page
