@@ -118,11 +118,7 @@ void CreateWidgets()
     panel.AddWidget(g_jobMarketJobsTab);
     panel.AddWidget(g_jobMarketCoachesTab);
 
-    g_jobMarketBar = new CScrollBar();
-    g_jobMarketBar->mb_horizontal = 0;
-    g_jobMarketBar->SetRect(978, 160, 17, 530);
-    g_jobMarketBar->mi_minimum = 0;
-    g_jobMarketBar->mi_value = 0;
+    g_jobMarketBar = NewListBar(978, 160, 17, 530);
     panel.AddWidget(g_jobMarketBar);
     g_jobMarketScroll.SetBar(g_jobMarketBar);
 }

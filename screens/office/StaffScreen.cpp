@@ -85,9 +85,10 @@ constexpr int SHORT_VALUE_WIDTH = RIGHT_LABEL_X - VALUE_X - 10;
 constexpr int LONG_VALUE_WIDTH = 960 - VALUE_X;
 constexpr int RIGHT_VALUE_WIDTH = 960 - RIGHT_VALUE_X;
 
-// The achievements' columns: the job history's and the trophy cabinet's.
-constexpr int JOB_TOP = 200;
-constexpr int TROPHY_TOP = 440;
+// The achievements' two tables: the lines of their headings, their rows'
+// step, and their columns.
+constexpr int JOB_TABLE_TOP = 160;
+constexpr int TROPHY_TABLE_TOP = 400;
 constexpr int ROW_STEP = 20;
 constexpr int DATE_X = 230;
 constexpr int LEFT_X = 350;
@@ -192,16 +193,6 @@ CButton* NewTab(int x, const char* caption, const char* hint)
     return tab;
 }
 
-CScrollBar* NewBar(int y)
-{
-    auto* bar = new CScrollBar();
-    bar->mb_horizontal = 0;
-    bar->SetRect(990, y, 17, 200);
-    bar->mi_minimum = 0;
-    bar->mi_value = 0;
-    return bar;
-}
-
 void CreateWidgets()
 {
     CPanel& panel = g_staffPanel;
@@ -234,8 +225,8 @@ void CreateWidgets()
     g_staffNationLink = NewLink(300, nullptr);
     g_staffProfileTab = NewTab(220, "Profile", "View staff profile");
     g_staffAchievementsTab = NewTab(220 + TAB_WIDTH, "Achievements", "View staff achievements");
-    g_staffJobBar = NewBar(200);
-    g_staffTrophyBar = NewBar(440);
+    g_staffJobBar = NewListBar(990, 200, 17, 200);
+    g_staffTrophyBar = NewListBar(990, 440, 17, 200);
     for (CWidget* w : std::initializer_list<CWidget*>{
              g_staffResignButton, g_staffSeasonHolidayButton, g_staffNextHolidayButton, g_staffNationalityLink,
              g_staffSecondNationalityLink, g_staffClubLink, g_staffNationLink, g_staffProfileTab,
@@ -505,50 +496,63 @@ void DrawProfile(const CStaff& coach)
         SpellText(counts[STAFFCOUNT_LONGEST_TENURE], counts[STAFFCOUNT_LONGEST_TENURE_CLUB]), LONG_VALUE_WIDTH);
 }
 
-void ColumnHead(int x, int y, const char* text) { DrawWidgetText(x, y, ALIGN_LEFT, WHITE, HeadingFont(), text); }
+// A column of the two tables: where it stands and its head (none for a
+// column under the head before it).
+struct CColumn {
+    int x;
+    const char* head;
+};
+
+// One of the achievements' two tables, from its heading's line `top` down:
+// the heading, a white line and the dimmed box, the column heads, then the
+// rows the list shows from its first, each entry's texts one per column.
+template <class Entry, class Texts>
+void DrawTable(int top, const char* title, const std::vector<CColumn>& columns, const std::vector<Entry>& entries,
+               const CScrolledList& list, Texts texts)
+{
+    Heading(230, top, title);
+    WhiteLine(top + 18);
+    DimWidgetRect(210, top + 20, 980, top + 240);
+    for (const CColumn& column : columns)
+        if (column.head)
+            DrawWidgetText(column.x, top + 20, ALIGN_LEFT, WHITE, HeadingFont(), column.head);
+    const size_t first = static_cast<size_t>(list.First());
+    for (size_t i = 0; i < STAFF_LIST_ROWS && first + i < entries.size(); ++i) {
+        const int y = top + 40 + ROW_STEP * static_cast<int>(i);
+        const std::vector<std::string> row = texts(entries[first + i]);
+        for (size_t k = 0; k < row.size() && k < columns.size(); ++k) {
+            const int right = k + 1 < columns.size() ? columns[k + 1].x - 5 : 980;
+            Value(columns[k].x, y, right - columns[k].x, row[k]);
+        }
+    }
+}
 
 void DrawJobs(const CStaff& coach)
 {
-    Heading(230, 160, "Achievements");
-    WhiteLine(178);
-    DimWidgetRect(210, 180, 980, 400);
-    ColumnHead(DATE_X, 180, "Date Joined");
-    ColumnHead(LEFT_X, 180, "Date Left");
-    ColumnHead(JOB_TEAM_X, 180, "Team/Country");
-    const std::vector<CStaffJob>& jobs = coach.mv_jobHistory;
-    const size_t first = static_cast<size_t>(g_staffJobList.First());
-    for (size_t i = 0; i < STAFF_LIST_ROWS && first + i < jobs.size(); ++i) {
-        const CStaffJob& job = jobs[first + i];
-        const int y = JOB_TOP + ROW_STEP * static_cast<int>(i);
-        Value(DATE_X, y, LEFT_X - DATE_X - 5, DateText(job.m_start));
-        Value(LEFT_X, y, JOB_TEAM_X - LEFT_X - 5, job.m_end.mi_day < 1 ? screenkit::MISSING_NAME : DateText(job.m_end));
-        Value(JOB_TEAM_X, y, JOB_RECORD_X - JOB_TEAM_X - 5, job.GetTeamName());
+    const std::vector<CColumn> columns = {
+        {DATE_X, "Date Joined"}, {LEFT_X, "Date Left"}, {JOB_TEAM_X, "Team/Country"}, {JOB_RECORD_X, nullptr}};
+    DrawTable(JOB_TABLE_TOP, "Achievements", columns, coach.mv_jobHistory, g_staffJobList, [](const CStaffJob& job) {
         const int32_t* c = job.mi_counters;
-        Value(JOB_RECORD_X, y, 980 - JOB_RECORD_X,
-              Printed("P(%d), W(%d), D(%d), T(%d), L(%d)", c[JOB_PLAYED], c[JOB_WON], c[JOB_DRAWN], c[JOB_TIED],
-                      c[JOB_LOST]));
-    }
+        return std::vector<std::string>{
+            DateText(job.m_start), job.m_end.mi_day < 1 ? std::string(screenkit::MISSING_NAME) : DateText(job.m_end),
+            job.GetTeamName(),
+            Printed("P(%d), W(%d), D(%d), T(%d), L(%d)", c[JOB_PLAYED], c[JOB_WON], c[JOB_DRAWN], c[JOB_TIED],
+                    c[JOB_LOST])};
+    });
 }
 
 void DrawTrophies(const CStaff& coach)
 {
-    Heading(230, 400, "Trophy Cabinet");
-    WhiteLine(418);
-    DimWidgetRect(210, 420, 980, 640);
-    ColumnHead(DATE_X, 420, "Date");
-    ColumnHead(TROPHY_TEAM_X, 420, "Team/Country");
-    ColumnHead(TROPHY_COMPETITION_X, 420, "Competition");
-    ColumnHead(TROPHY_SEASON_X, 420, "Season");
-    const std::vector<CStaffTrophy>& trophies = coach.mv_trophies;
-    const size_t first = static_cast<size_t>(g_staffTrophyList.First());
-    for (size_t i = 0; i < STAFF_LIST_ROWS && first + i < trophies.size(); ++i) {
-        const CStaffTrophy& trophy = trophies[first + i];
-        const int y = TROPHY_TOP + ROW_STEP * static_cast<int>(i);
-        Value(DATE_X, y, TROPHY_TEAM_X - DATE_X - 5, DateText(trophy.m_date));
-        Value(TROPHY_TEAM_X, y, TROPHY_COMPETITION_X - TROPHY_TEAM_X - 5, screenkit::SideName(trophy.mi_teamId));
-        Value(TROPHY_COMPETITION_X, y, TROPHY_SEASON_X - TROPHY_COMPETITION_X - 5, trophy.GetCompetitionName());
-        Value(TROPHY_SEASON_X, y, 980 - TROPHY_SEASON_X, SeasonName(trophy.m_date.mi_seasonId));
-    }
+    const std::vector<CColumn> columns = {{DATE_X, "Date"},
+                                          {TROPHY_TEAM_X, "Team/Country"},
+                                          {TROPHY_COMPETITION_X, "Competition"},
+                                          {TROPHY_SEASON_X, "Season"}};
+    DrawTable(TROPHY_TABLE_TOP, "Trophy Cabinet", columns, coach.mv_trophies, g_staffTrophyList,
+              [](const CStaffTrophy& trophy) {
+                  return std::vector<std::string>{DateText(trophy.m_date), screenkit::SideName(trophy.mi_teamId),
+                                                  trophy.GetCompetitionName(),
+                                                  SeasonName(trophy.m_date.mi_seasonId)};
+              });
 }
 
 } // namespace staffpage_impl

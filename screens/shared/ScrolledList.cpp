@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+CScrollBar* NewListBar(int x, int y, int width, int height)
+{
+    auto* bar = new CScrollBar();
+    bar->mb_horizontal = 0;
+    bar->SetRect(x, y, width, height);
+    bar->mi_minimum = 0;
+    bar->mi_maximum = 0;
+    bar->mi_value = 0;
+    return bar;
+}
+
 void CScrolledList::SetBar(CScrollBar* bar)
 {
     m_bar = bar;

@@ -10,6 +10,10 @@
 
 class CScrollBar;
 
+// A new vertical bar at (x, y) of the size given, at 0 with a range of 0
+// to 0: the bar a page makes for its list to drive. The caller owns it.
+CScrollBar* NewListBar(int x, int y, int width, int height);
+
 class CScrolledList {
 public:
     // The bar shows from `showFrom` rows on, with the maximum rows - `lessRows`

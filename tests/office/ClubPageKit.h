@@ -58,10 +58,7 @@ protected:
         ASSERT_NE(FindTeam(OTHER_CLUB), nullptr);
         ResetPageState();
         ASSERT_NO_FATAL_FAILURE(COfficePageTest::SetUp());
-        m_calendar.m_date.mi_day = 11;
-        m_calendar.m_date.mi_month = 10;
-        m_calendar.m_date.mi_year = 2007;
-        m_calendar.m_date.mi_dayNumber = 10;
+        SetDate(11, 10, 2007, 10);
         m_calendar.mi_userTeamId = USER_CLUB;
         m_calendar.mi_userCoachIndex = 0;
         CStaff& coach = g_UserCoaches.front().m_coach;

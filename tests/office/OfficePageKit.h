@@ -70,6 +70,15 @@ protected:
         frametest::ClickWidget(*m_headless, *w);
     }
 
+    // The calendar's day (its time and season as they are).
+    void SetDate(int day, int month, int year, int dayNumber)
+    {
+        m_calendar.m_date.mi_day = day;
+        m_calendar.m_date.mi_month = month;
+        m_calendar.m_date.mi_year = year;
+        m_calendar.m_date.mi_dayNumber = dayNumber;
+    }
+
     // The frame as a picture in the screenshots folder.
     void Screenshot(const char* name)
     {

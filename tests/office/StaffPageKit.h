@@ -41,11 +41,8 @@ protected:
         LoadGeneratedWorld();
         ResetPageState();
         ASSERT_NO_FATAL_FAILURE(COfficePageTest::SetUp());
-        m_calendar.m_date.mi_day = 11;
-        m_calendar.m_date.mi_month = 10;
-        m_calendar.m_date.mi_year = 2007;
+        SetDate(11, 10, 2007, 10);
         m_calendar.m_date.mi_seasonId = 365;
-        m_calendar.m_date.mi_dayNumber = 10;
         m_world = staffworld::MakeStaffWorld(m_calendar);
         ASSERT_NE(FindStaff(m_world.mi_employedId), nullptr);
         ASSERT_NE(FindStaff(m_world.mi_unemployedId), nullptr);
