@@ -306,6 +306,8 @@ TEST_F(CPlayerSearchTest, OnlyAvailablePlayersFollowsTheCoachsClub)
 TEST_F(CPlayerSearchTest, CoachLinkAndRowsLeadOut)
 {
     Coach().m_coach.mi_id = 4321;
+    // His record among the world's coaches, which his page shows.
+    g_Staff.push_back(Coach().m_coach);
     Enter();
     ClickWidget(g_searchCoachLink);
     EXPECT_EQ(Game().mi_currentScreen, STAFF_SCREEN);
