@@ -465,8 +465,7 @@ void DrawProfile(const CStaff& coach)
                 ? Printed("%d.%d (%d)", coach.mi_birthMonth, coach.mi_birthYear, age)
                 : Printed("%d.%d.%d (%d)", coach.mi_birthDay, coach.mi_birthMonth, coach.mi_birthYear, age));
         Row(240, "Nationality", NationalityText(coach.mi_nationality));
-        Row(260, "Other Nationality", coach.mi_otherNationality > 0 ? NationalityText(coach.mi_otherNationality)
-                                                                     : std::string(screenkit::MISSING_NAME));
+        Row(260, "Other Nationality", NationalityText(coach.mi_otherNationality));
         Label(RIGHT_LABEL_X, 220, "Skill");
         Value(RIGHT_VALUE_X, 220, RIGHT_VALUE_WIDTH, coach.GetRatingText());
         Label(RIGHT_LABEL_X, 240, "Reputation");
@@ -476,10 +475,8 @@ void DrawProfile(const CStaff& coach)
         Row(240, "Reputation", coach.GetReputationText());
         Row(260, "Security", SecurityText(coach));
     }
-    Row(280, "Club", coach.mi_teamId > 0 ? screenkit::ClubName(coach.mi_teamId) : screenkit::MISSING_NAME,
-        LONG_VALUE_WIDTH);
-    Row(300, "Country", coach.mi_countryId > 0 ? screenkit::NationName(coach.mi_countryId) : screenkit::MISSING_NAME,
-        LONG_VALUE_WIDTH);
+    Row(280, "Club", screenkit::ClubName(coach.mi_teamId), LONG_VALUE_WIDTH);
+    Row(300, "Country", screenkit::NationName(coach.mi_countryId), LONG_VALUE_WIDTH);
 
     Heading(230, 338, "Managerial Record");
     WhiteLine(358);
