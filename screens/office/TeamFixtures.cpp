@@ -245,7 +245,7 @@ bool TeamScreen_FixturesInput()
             continue;
         const size_t at = first + static_cast<size_t>(i);
         if (at < g_teamFixtureRows.size())
-            return FollowFixtureRow(g_teamFixtureRows[at], FIXTURETOUR_TOURING_NATION, false);
+            return FollowFixtureRow(g_teamFixtureRows[at], FIXTURETOUR_TOURING_NATION, true);
     }
     return false;
 }

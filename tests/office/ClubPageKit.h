@@ -15,6 +15,7 @@
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/gui/DropDown.h"
 #include "shell/gui/Widget.h"
 #include "tests/common/GeneratedWorld.h"
 #include "tests/common/ScreenshotPng.h"
@@ -162,6 +163,20 @@ protected:
             e.button.y = y;
             frametest::Tick(*m_headless, &e);
         }
+    }
+    // A drop-down's row chosen with the mouse: a click on the header opens
+    // the list, a click on the row's middle chooses it.
+    void ChooseRow(CDropDown* choice, int row)
+    {
+        ASSERT_NE(choice, nullptr);
+        ASSERT_TRUE(choice->mb_visible == 1 && choice->mb_disabled == 0);
+        ASSERT_NO_FATAL_FAILURE(ClickWidget(choice));
+        ASSERT_EQ(choice->mi_ddState, DROPDOWN_OPEN);
+        const int x = choice->mi_x + choice->mi_width / 2;
+        const int y = choice->mi_y + choice->mi_closedHeight + ROW_HEIGHT * row + ROW_HEIGHT / 2;
+        Mouse(x, y, false);
+        frametest::Click(*m_headless, x, y);
+        ASSERT_EQ(choice->mi_ddState, DROPDOWN_CLOSED);
     }
     // Press at one point, move to another, release there.
     void Drag(int fromX, int fromY, int toX, int toY)

@@ -69,6 +69,16 @@ protected:
         ASSERT_TRUE(Step("Back returns to " + Where(), Game().mi_currentScreen == TODAYS_SCOREBOARD_SCREEN));
     }
 
+    // One tick with the wheel turned a notch towards the user.
+    void WheelTowardsUser()
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = -1;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        Tick(&e);
+    }
+
     // The body's link words on show: the first whose link is of `kind` (and,
     // when a text is given, reads it); null when none.
     // A link's id may also be asked to pass a test.
@@ -251,13 +261,8 @@ protected:
         ASSERT_TRUE(Step("the club's match is among them", index < g_competitionMatchRows.size()));
         // The wheel towards the user brings the row into the screenful.
         for (int turns = 0; turns < 10 && static_cast<int>(index) - g_competitionList.First() >= COMPETITION_ROWS;
-             ++turns) {
-            SDL_Event e{};
-            e.type = SDL_MOUSEWHEEL;
-            e.wheel.y = -1;
-            e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-            Tick(&e);
-        }
+             ++turns)
+            WheelTowardsUser();
         const int line = static_cast<int>(index) - g_competitionList.First();
         ASSERT_TRUE(Step("the match's row is on the screen", line >= 0 && line < COMPETITION_ROWS));
         ASSERT_NO_FATAL_FAILURE(Click(g_competitionRows[line], "the played match's row"));
@@ -286,13 +291,8 @@ protected:
                              " matches of the season",
                          index < g_teamFixtureRows.size()));
         for (int turns = 0; turns < 40 && static_cast<int>(index) - g_teamFixtureList.First() >= TEAM_FIXTURE_LINES;
-             ++turns) {
-            SDL_Event e{};
-            e.type = SDL_MOUSEWHEEL;
-            e.wheel.y = -1;
-            e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-            Tick(&e);
-        }
+             ++turns)
+            WheelTowardsUser();
         const int line = static_cast<int>(index) - g_teamFixtureList.First();
         ASSERT_TRUE(Step("the match's line is on the page", line >= 0 && line < TEAM_FIXTURE_LINES));
         const std::string result = g_teamFixtureRows[index].OutcomeForTeam(club);
