@@ -170,7 +170,8 @@ void TeamScreen_DrawFinances(const CTeam& club)
     Value(MONTH_X, 560, g_teamWageBill < club.mi_salaryBudget ? WHITE : YELLOW, Printed("$%d", g_teamWageBill));
     // The margin as Enter took it: how far the bill stands over or under.
     if (g_teamBudgetMargin < 0)
-        Label(YEAR_X, 560, YELLOW, Printed("$%lld over salary budget", -static_cast<long long>(g_teamBudgetMargin)).c_str());
+        Label(YEAR_X, 560, YELLOW,
+              Printed("$%lld over salary budget", -static_cast<long long>(g_teamBudgetMargin)).c_str());
     else if (g_teamBudgetMargin > 0)
         Label(YEAR_X, 560, WHITE, Printed("$%d under salary budget", g_teamBudgetMargin).c_str());
 }

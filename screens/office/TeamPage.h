@@ -18,8 +18,12 @@
 // Draw and Leave, the coach's stored state) is in TeamPage.cpp; the squad
 // page's views and orders in TeamSquadViews.cpp; the team selection in
 // TeamSelection.cpp, on the eleven panel the national page shares
-// (screens/shared/ElevenPanel.h). The selection lives in the club's record:
-// the page keeps no copy of it and stores every change at once.
+// (screens/shared/ElevenPanel.h); the fixtures and transfers pages, each
+// with its own season, in TeamFixtures.cpp (the fixtures' lines are the
+// national page's too, screens/shared/FixtureRows.h); the finances and the
+// general information with the pitch tailoring in TeamFinances.cpp. The
+// selection lives in the club's record: the page keeps no copy of it and
+// stores every change at once.
 #include "career/MatchList.h"
 #include "screens/shared/ScrolledList.h"
 

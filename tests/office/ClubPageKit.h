@@ -6,8 +6,9 @@
 // The club's eleven is the assistant's pick made before those three were
 // set apart, so the eleven holds players who cannot play. A test changes
 // the squad's size, opens the page on any club and page, drives the mouse
-// and takes pictures. The page's program-wide state (view, orders, kept
-// scroll value, drag) starts as at the program's start in every test.
+// (a drop-down's row chosen as a user chooses it) and takes pictures. The
+// page's program-wide state (view, orders, kept scroll value, drag) starts
+// as at the program's start in every test.
 #include "career/DayAdvance.h"
 #include "career/ShellHooks.h"
 #include "engine/Selection.h"

@@ -261,8 +261,8 @@ TEST_F(ClubMoneyTest, TheForecastFromToday)
             const float weather = climate.mv_forecast[j];
             EXPECT_EQ(At(frame, 230, y), (std::pair{std::string(FormatDate(date)), YELLOW})) << j;
             EXPECT_EQ(drawlog::PictureAt(frame, 400, y), ground.GetWeatherIcon(weather, true)) << j;
-            EXPECT_EQ(At(frame, 500, y), (std::pair{std::string(GetWeatherText(ground.GetWeatherCategory(weather))), WHITE}))
-                << j;
+            const std::string words = GetWeatherText(ground.GetWeatherCategory(weather));
+            EXPECT_EQ(At(frame, 500, y), (std::pair{words, WHITE})) << j;
             EXPECT_TRUE(drawlog::Dimmed(frame, 208, y - 12, 968, y + 18)) << j;
         }
         EXPECT_EQ(drawlog::TextAt(frame, 230, 390 + 45 * static_cast<int>(days)), nullptr);

@@ -183,6 +183,14 @@ TEST_F(ClubListsTest, TheSeasonChoicesAndTheSeasonTheListOpensOn)
     EXPECT_EQ(g_teamFixturesSeason->RowCount(), 0);
     EXPECT_TRUE(Usable(g_teamFixturesSeason));
     EXPECT_STREQ(g_teamFixturesSeason->ms_caption, "2008/09");
+
+    // A current season the season table lacks is named "-", and offered
+    // by neither choice.
+    std::erase_if(g_Seasons, [](const CSeason& s) { return s.mi_id == 367; });
+    ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_FIXTURES));
+    EXPECT_STREQ(g_teamFixturesSeason->ms_caption, "-");
+    EXPECT_EQ(g_teamFixtureSeason, 367);
+    EXPECT_EQ(Rows(g_teamTransfersSeason), (std::vector<std::string>{"366 2008", "365 2007/08", "364 2007"}));
 }
 
 // Each line: its date, the opponents by name (a nation for a touring side),
@@ -245,6 +253,15 @@ TEST_F(ClubListsTest, TheLinesAndTheirColours)
     }
     EXPECT_EQ(drawlog::TextStringAt(frame, 685, 170), "Tour");
     EXPECT_EQ(drawlog::TextAt(frame, 235, 170 + 20 * 6), nullptr) << "no line past the rows";
+
+    // A competition or an opponent the tables lack reads "-", not the
+    // first record's name.
+    ClearLists();
+    AddFixture(498, USER_CLUB, 1199, Day(20, 10, 2007));
+    ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_FIXTURES));
+    const std::vector<CWidgetDrawCall> unknown = frametest::RecordFrame(Game());
+    EXPECT_EQ(drawlog::TextStringAt(unknown, 395, 170), "-");
+    EXPECT_EQ(drawlog::TextStringAt(unknown, 685, 170), "-");
 }
 
 // Where a line leads: a match (live or finished) to its scorecard, a
@@ -440,7 +457,9 @@ TEST_F(ClubListsTest, TheTransfersOfTheSeasonChosen)
     EXPECT_FALSE(Usable(g_teamMovesInBar));
     EXPECT_FALSE(Usable(g_teamMovesOutBar));
 
-    auto name = [](int32_t p) { return std::string(PlayerByIndex(p)->ms_firstName) + " " + PlayerByIndex(p)->ms_surname; };
+    auto name = [](int32_t p) {
+        return std::string(PlayerByIndex(p)->ms_firstName) + " " + PlayerByIndex(p)->ms_surname;
+    };
     const struct {
         int y;
         const char* date;
