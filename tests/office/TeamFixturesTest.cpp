@@ -81,16 +81,10 @@ protected:
     // in play.
     static CMatch& AddMatch(bool live, int32_t id, int32_t competition, int32_t home, int32_t away, const CDate& start)
     {
-        auto m = std::make_unique<CMatch>();
+        std::unique_ptr<CMatch> m = todaysworld::Match(competition, home, away, 1);
         m->mi_matchId = id;
-        m->mi_competitionId = competition;
-        m->mi_homeId = home;
-        m->mi_awayId = away;
-        m->mi_groundId = 1;
         m->m_startDate = start;
         m->mi_seasonId = start.mi_seasonId;
-        m->mi_matchType = MATCHTYPE_MULTI_DAY;
-        m->mi_length = 4;
         m->mi_status = live ? MATCHSTATUS_PLAY : MATCHSTATUS_FINISHED;
         if (!live) {
             m->mi_winnerId = home;
