@@ -8,13 +8,17 @@
 // bowling view and the selection page (today's match below the eleven)
 // while a squad player is dragged over the eleven. Then the days run on
 // (the coach away, his club captained by the computer) to the season's last
-// cup match, and the home page's Enter (its panels and the leaders over the
-// season's cup matches) and frames are timed; then a coach's staff page
-// with twelve jobs on its achievements, and the job market: its two lists
-// rebuilt over the world and its pages' frames. Last the holiday screen: a holiday of 30 days ticked as the
+// cup match: the club page's fixtures page (its frames, the season choices'
+// fill and a season chosen), and the home page's Enter (its panels and the
+// leaders over the season's cup matches) and frames are timed; then a
+// coach's staff page with twelve jobs on its achievements, and the job
+// market: its two lists rebuilt over the world and its pages' frames. Last
+// the holiday screen: a holiday of 30 days ticked as the
 // main loop ticks it (one step of the day advance and its frame per tick),
 // and the whole April holiday from the end of March through the change of
-// season to the next October season. Prints CPU times.
+// season to the next October season, after which the club page's transfers
+// page (its frames, a season chosen, the choices' fill over the seasons
+// run). Prints CPU times.
 #include "tools/FrameBenchMatchDay.h"
 
 #include "career/StatRows.h"
@@ -28,12 +32,14 @@
 #include "screens/office/TodaysScoreboardScreen.h"
 #include "screens/shared/PlayerOrders.h"
 #include "shell/gui/Button.h"
+#include "shell/gui/DropDown.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 #include "tests/office/OfficeCareer.h"
 #include "tests/office/StaffWorld.h"
 #include "world/Calendar.h"
 #include "world/Fixture.h"
+#include "world/PlayerMovement.h"
 #include "world/WorldTables.h"
 
 #include <algorithm>
@@ -47,6 +53,8 @@ using namespace officecareer;
 constexpr size_t FIXTURE_ROWS = 12;
 constexpr size_t SCORE_BOXES = 6;
 constexpr int MATCH_SLICE_LIMIT = 20000;
+// Calls timed of the club page's list rebuilds.
+constexpr int REBUILDS = 20;
 
 // A match of the day played to its close of play or its end.
 void PlayDay(CMatch& m)
@@ -202,6 +210,97 @@ void JobMarketBench(CGame& game, int frames)
     PrintTimes("job market: coaches page: frame", TimeFrames(game, frames));
 }
 
+// The club page on its fixtures page after the season's cup: its frames
+// with a full page of lines (the club's matches of the season repeated to
+// 30 rows, the bar shown), then the season choices' fill that Enter makes
+// (the club's matches collected for every season offered) and the rebuild
+// that follows a season chosen.
+void ClubFixturesBench(CGame& game, int frames)
+{
+    constexpr size_t ROWS = 30;
+    const int32_t keptPage = g_teamPageCode;
+    g_teamPageId = CAREER_CLUB;
+    g_teamPageCode = TEAMPAGE_FIXTURES;
+    game.SwitchScreen(TEAM_SCREEN);
+    if (!g_teamFixturesSeason || !g_teamTransfersSeason)
+        return;
+    const int32_t season = g_teamFixtureSeason;
+    const size_t own = g_teamFixtureRows.size();
+    for (size_t i = 0; own > 0 && g_teamFixtureRows.size() < ROWS; ++i)
+        g_teamFixtureRows.push_back(g_teamFixtureRows[i % own]);
+    TeamPage_ShowPage();
+    std::printf("club page: fixtures of season %d: %zu rows, %zu of them the club's own; %zu finished matches\n",
+                season, g_teamFixtureRows.size(), own, g_FinishedMatches.size());
+    PrintTimes("club page: fixtures: frame", TimeFrames(game, frames));
+    std::vector<double> fills;
+    std::vector<double> rebuilds;
+    for (int k = 0; k < REBUILDS; ++k) {
+        fills.push_back(TimeCall([] { TeamScreen_FillSeasonChoices(); }));
+        rebuilds.push_back(TimeCall([season] {
+            TeamScreen_LoadFixtures(season);
+            TeamPage_ShowPage();
+        }));
+    }
+    std::printf("club page: seasons to choose: %d for the fixtures, %d for the transfers\n",
+                g_teamFixturesSeason->RowCount(), g_teamTransfersSeason->RowCount());
+    PrintTimes("club page: the season choices' fill", fills, "calls");
+    PrintTimes("club page: a fixtures season chosen, the list rebuilt", rebuilds, "calls");
+    g_teamPageCode = keptPage;
+}
+
+// The club page on its transfers page after a contract time: the season
+// with the club's most moves chosen, its frames with both lists full (the
+// club's moves and then the log's others, twelve each way, both bars
+// shown), the rebuild of both lists that follows a season chosen, and the
+// season choices' fill over the seasons run.
+void ClubTransfersBench(CGame& game, int frames)
+{
+    constexpr size_t LINES = 12;
+    g_teamPageId = CAREER_CLUB;
+    g_teamPageCode = TEAMPAGE_TRANSFERS;
+    game.SwitchScreen(TEAM_SCREEN);
+    if (!g_teamTransfersSeason)
+        return;
+    CDropDown& choice = *g_teamTransfersSeason;
+    size_t most = 0;
+    for (int32_t row = 0; row < choice.RowCount(); ++row) {
+        std::vector<int32_t> in;
+        std::vector<int32_t> out;
+        ListTeamMovements(CAREER_CLUB, choice.IdOf(row), MOVEMENTS_IN, in);
+        ListTeamMovements(CAREER_CLUB, choice.IdOf(row), MOVEMENTS_OUT, out);
+        if (in.size() + out.size() > most) {
+            most = in.size() + out.size();
+            choice.mi_selected = row;
+        }
+    }
+    std::vector<double> rebuilds;
+    for (int k = 0; k < REBUILDS; ++k)
+        rebuilds.push_back(TimeCall([] { TeamPage_ShowPage(); }));
+    const size_t ownIn = g_teamMovesIn.size();
+    const size_t ownOut = g_teamMovesOut.size();
+    for (int32_t line = 0; static_cast<size_t>(line) < g_PlayerMovements.size(); ++line) {
+        if (g_teamMovesIn.size() < LINES)
+            g_teamMovesIn.push_back(line);
+        if (g_teamMovesOut.size() < LINES)
+            g_teamMovesOut.push_back(line);
+    }
+    g_teamMovesInList.SetRows(static_cast<int>(g_teamMovesIn.size()));
+    g_teamMovesOutList.SetRows(static_cast<int>(g_teamMovesOut.size()));
+    std::printf("club page: transfers of season %d: %zu in and %zu out, of them the club's own %zu and %zu; %zu "
+                "lines in the movement log\n",
+                choice.GetSelectedId(), g_teamMovesIn.size(), g_teamMovesOut.size(), ownIn, ownOut,
+                g_PlayerMovements.size());
+    PrintTimes("club page: transfers: frame", TimeFrames(game, frames));
+    PrintTimes("club page: a transfers season chosen, both lists rebuilt", rebuilds, "calls");
+    std::vector<double> fills;
+    for (int k = 0; k < REBUILDS; ++k)
+        fills.push_back(TimeCall([] { TeamScreen_FillSeasonChoices(); }));
+    std::printf("club page: seasons to choose: %d for the fixtures, %d for the transfers\n",
+                g_teamFixturesSeason->RowCount(), choice.RowCount());
+    PrintTimes("club page: the season choices' fill", fills, "calls");
+    game.SwitchScreen(MAIN_SCREEN);
+}
+
 } // namespace
 
 int OfficeBench(int frames)
@@ -264,6 +363,7 @@ int OfficeBench(int frames)
         cupMatches += m && m->mi_competitionId == CUP ? 1 : 0;
     std::printf("the season's cup: %d calls of the day advance to %s, %.0f ms; %zu cup matches finished\n", calls,
                 FormatDate(calendar.m_date), runMs, cupMatches);
+    ClubFixturesBench(game, frames);
     game.SwitchScreen(TEAM_SCREEN);
     const double enter = TimeCall([&] { game.SwitchScreen(MAIN_SCREEN); });
     std::printf("home page: Enter %.3f ms (panels and the cup's leaders over %zu cup matches)\n", enter, cupMatches);
@@ -320,5 +420,6 @@ int OfficeBench(int frames)
     });
     std::printf("holiday: the April holiday, 31 Mar to %s: %d ticks, %.0f ms\n", FormatDate(calendar.m_date),
                 aprilTicks, aprilMs);
+    ClubTransfersBench(game, frames);
     return 0;
 }

@@ -37,6 +37,12 @@ struct CTeam {
     static constexpr int SQUAD_SLOTS = 40;
     static constexpr int ELEVEN = 11;
     static constexpr int MONTHS = 12;
+    // The kinds of money booked month by month.
+    static constexpr int MONEY_HANDOUT = 20;
+    static constexpr int MONEY_PRIZE = 21;
+    static constexpr int MONEY_GATE_RECEIPTS = 22;
+    static constexpr int MONEY_WAGES = 23;
+    static constexpr int MONEY_PENALTIES = 24;
 
     int32_t mi_id = 0;                  // 1000 or more
     char ms_name[50] = {};
@@ -81,6 +87,14 @@ struct CTeam {
     // Books money: the balance changes by amount and, for kinds 20 to 24,
     // the kind's table entry of the calendar's current month too.
     void AddMoney(int kind, float amount);
+    // A kind's entry for a calendar month (1 to 12), and its sum over the
+    // twelve months; 0 for another kind or month.
+    float GetMonthMoney(int kind, int month) const;
+    float GetYearMoney(int kind) const;
+    // The year's player wages and home board penalties: the sums of their
+    // twelve monthly entries (booked as costs, so 0 or below).
+    float GetYearPlayerWages() const;
+    float GetYearBoardPenalties() const;
 
     // Money, ratings and squads (career/ClubSquads.cpp).
     // The yearly wages of the squad, each from the contract block of the

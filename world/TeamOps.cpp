@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 
 float StartingBalanceForWealth(int32_t wealthLevel)
 {
@@ -72,21 +73,49 @@ void RebuildTeamSquads()
     }
 }
 
+namespace teamops {
+
+// The monthly table of a kind of money; null for another kind.
+template <class Team>
+auto MoneyTable(Team& team, int kind) -> decltype(&team.mf_handouts[0])
+{
+    switch (kind) {
+    case CTeam::MONEY_HANDOUT: return team.mf_handouts;
+    case CTeam::MONEY_PRIZE: return team.mf_prizeMoney;
+    case CTeam::MONEY_GATE_RECEIPTS: return team.mf_gateReceipts;
+    case CTeam::MONEY_WAGES: return team.mf_wages;
+    case CTeam::MONEY_PENALTIES: return team.mf_penalties;
+    default: return nullptr;
+    }
+}
+
+bool IsMonth(int month) { return month >= 1 && month <= CTeam::MONTHS; }
+
+} // namespace teamops
+
 void CTeam::AddMoney(int kind, float amount)
 {
     mf_balance += amount;
-    float* table = nullptr;
-    switch (kind) {
-    case 20: table = mf_handouts; break;
-    case 21: table = mf_prizeMoney; break;
-    case 22: table = mf_gateReceipts; break;
-    case 23: table = mf_wages; break;
-    case 24: table = mf_penalties; break;
-    default: return;
-    }
+    float* table = teamops::MoneyTable(*this, kind);
     // A date out of a damaged save may hold any month: only the balance
     // changes then.
     const int month = CurrentDate().mi_month;
-    if (month >= 1 && month <= MONTHS)
+    if (table && teamops::IsMonth(month))
         table[month - 1] += amount;
 }
+
+float CTeam::GetMonthMoney(int kind, int month) const
+{
+    const float* table = teamops::MoneyTable(*this, kind);
+    return table && teamops::IsMonth(month) ? table[month - 1] : 0.0f;
+}
+
+float CTeam::GetYearMoney(int kind) const
+{
+    const float* table = teamops::MoneyTable(*this, kind);
+    return table ? std::accumulate(table, table + MONTHS, 0.0f) : 0.0f;
+}
+
+float CTeam::GetYearPlayerWages() const { return GetYearMoney(MONEY_WAGES); }
+
+float CTeam::GetYearBoardPenalties() const { return GetYearMoney(MONEY_PENALTIES); }

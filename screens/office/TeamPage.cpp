@@ -53,6 +53,11 @@ CButton* g_teamTabs[TEAMTAB_COUNT] = {};
 CButton* g_teamAutoSelectButton = nullptr;
 CButton* g_teamApplyButton = nullptr;
 CScrollBar* g_teamScrollBar = nullptr;
+CDropDown* g_teamFixturesSeason = nullptr;
+CDropDown* g_teamTransfersSeason = nullptr;
+CDropDown* g_teamPitchChoices[TEAMPITCH_COUNT] = {};
+CScrollBar* g_teamMovesInBar = nullptr;
+CScrollBar* g_teamMovesOutBar = nullptr;
 
 // The page's own parts, in a namespace of their own: the office screens are
 // compiled together in batches.
@@ -83,6 +88,19 @@ constexpr int SELECTION_BAR_X = 512;
 constexpr int SQUAD_BAR_X = 980;
 constexpr int BAR_WIDTH = 30;
 constexpr int BAR_HEIGHT = 440;
+// The season choices of the fixtures and transfers pages, the pitch choices
+// of the general information page, and the transfers page's two bars.
+constexpr int SEASON_CHOICE_X = 800;
+constexpr int SEASON_CHOICE_WIDTH = 150;
+constexpr int PITCH_CHOICE_X = 700;
+constexpr int PITCH_CHOICE_TOP = 220;
+constexpr int PITCH_CHOICE_STEP = 20;
+constexpr int PITCH_CHOICE_WIDTH = 200;
+constexpr int MOVES_BAR_X = 990;
+constexpr int MOVES_IN_BAR_Y = 200;
+constexpr int MOVES_OUT_BAR_Y = 440;
+constexpr int MOVES_BAR_WIDTH = 17;
+constexpr int MOVES_BAR_HEIGHT = 200;
 
 // The header: the club's name over the served coach's, beside the badge.
 constexpr int HEADER_CENTRE = 512;
@@ -217,6 +235,16 @@ CDropDown* NewChoice(int x, int y, int width, int height, const char* caption, c
     return choice;
 }
 
+CScrollBar* NewBar(int x, int y, int width, int height)
+{
+    auto* bar = new CScrollBar();
+    bar->mb_horizontal = 0;
+    bar->SetRect(x, y, width, height);
+    bar->mi_minimum = 0;
+    bar->mi_value = 0;
+    return bar;
+}
+
 // Every widget of every page, listed on the panel in the order in which
 // the panel routes the input and draws them; ShowPage shows a page's own.
 void CreateWidgets(const CTeam& club)
@@ -256,6 +284,12 @@ void CreateWidgets(const CTeam& club)
     panel.AddWidget(g_teamViewChoice);
     g_teamSortChoice = NewChoice(760, 123, 200, 26, nullptr, "Sort players by");
     panel.AddWidget(g_teamSortChoice);
+    for (CDropDown** season : {&g_teamFixturesSeason, &g_teamTransfersSeason}) {
+        *season = NewChoice(SEASON_CHOICE_X, TITLE_Y - 2, SEASON_CHOICE_WIDTH, DROPDOWN_CLOSED_HEIGHT, nullptr,
+                            "Select season");
+        Show(*season, false);
+        panel.AddWidget(*season);
+    }
 
     for (const CTabInfo& info : TABS) {
         CButton* tab = NewButton(220 + TAB_WIDTH * info.me_tab, TAB_Y, TAB_WIDTH, TAB_HEIGHT, info.ms_caption,
@@ -283,13 +317,25 @@ void CreateWidgets(const CTeam& club)
         g_teamApplyButton->Disable();
     panel.AddWidget(g_teamApplyButton);
 
-    g_teamScrollBar = new CScrollBar();
-    g_teamScrollBar->mb_horizontal = 0;
-    g_teamScrollBar->SetRect(SQUAD_BAR_X, TEAM_FIRST_ROW_Y, BAR_WIDTH, BAR_HEIGHT);
-    g_teamScrollBar->mi_minimum = 0;
-    g_teamScrollBar->mi_value = 0;
+    // The home pitch, tailored by a human-managed club's coach.
+    for (int k = 0; k < TEAMPITCH_COUNT; ++k) {
+        g_teamPitchChoices[k] = NewChoice(PITCH_CHOICE_X, PITCH_CHOICE_TOP + PITCH_CHOICE_STEP * k, PITCH_CHOICE_WIDTH,
+                                          DROPDOWN_CLOSED_HEIGHT, nullptr, nullptr);
+        panel.AddWidget(g_teamPitchChoices[k]);
+    }
+    TeamScreen_FillPitchChoices(club);
+
+    g_teamScrollBar = NewBar(SQUAD_BAR_X, TEAM_FIRST_ROW_Y, BAR_WIDTH, BAR_HEIGHT);
     panel.AddWidget(g_teamScrollBar);
     g_teamList.SetBar(g_teamScrollBar);
+    g_teamMovesInBar = NewBar(MOVES_BAR_X, MOVES_IN_BAR_Y, MOVES_BAR_WIDTH, MOVES_BAR_HEIGHT);
+    g_teamMovesOutBar = NewBar(MOVES_BAR_X, MOVES_OUT_BAR_Y, MOVES_BAR_WIDTH, MOVES_BAR_HEIGHT);
+    for (CScrollBar* bar : {g_teamMovesInBar, g_teamMovesOutBar}) {
+        Show(bar, false);
+        panel.AddWidget(bar);
+    }
+    g_teamMovesInList.SetBar(g_teamMovesInBar);
+    g_teamMovesOutList.SetBar(g_teamMovesOutBar);
 }
 
 void DeleteWidgets()
@@ -299,12 +345,15 @@ void DeleteWidgets()
         TeamScreen_EndSelection();
     g_teamPagePanel.RemoveAll();
     g_teamPagePanel.mv_widgets.shrink_to_fit();
-    g_teamList.SetBar(nullptr);
+    for (CScrolledList* list : {&g_teamList, &g_teamFixtureList, &g_teamMovesInList, &g_teamMovesOutList})
+        list->SetBar(nullptr);
     screenkit::DeleteWidget(g_teamTitleBar);
     if (g_teamRolesMenu)
         g_teamRolesMenu->ClearRows();
     screenkit::DeleteWidget(g_teamRolesMenu);
-    for (CDropDown** choice : {&g_teamOrderChoice, &g_teamViewChoice, &g_teamSortChoice}) {
+    for (CDropDown** choice : {&g_teamOrderChoice, &g_teamViewChoice, &g_teamSortChoice, &g_teamFixturesSeason,
+                               &g_teamTransfersSeason, &g_teamPitchChoices[TEAMPITCH_BOUNCE],
+                               &g_teamPitchChoices[TEAMPITCH_TURN], &g_teamPitchChoices[TEAMPITCH_CHANGE_RATE]}) {
         if (*choice)
             (*choice)->ClearRows();
         screenkit::DeleteWidget(*choice);
@@ -318,6 +367,8 @@ void DeleteWidgets()
     screenkit::DeleteWidget(g_teamAutoSelectButton);
     screenkit::DeleteWidget(g_teamApplyButton);
     screenkit::DeleteWidget(g_teamScrollBar);
+    screenkit::DeleteWidget(g_teamMovesInBar);
+    screenkit::DeleteWidget(g_teamMovesOutBar);
 }
 
 // ------------------------------------------------------------ Enter
@@ -381,15 +432,22 @@ void RestoreCoachState(const CTeam& club)
 
 // ------------------------------------------------------------ input
 
-// The list's first row as the wheel or the bar left it, kept for the next
-// layout.
+// The wheel moves the list the page shows (the transfers page's lists
+// move by their bars only). The squad list's first row as the wheel or the
+// bar left it is kept for the next layout.
 void FollowListScroll()
 {
     const CScrollBar* bar = g_teamScrollBar;
     if (!bar || bar->mb_visible != 1 || bar->mb_disabled)
         return;
-    if (g_pSystem)
-        g_teamList.Wheel(g_pSystem->m_input.Wheel());
+    const int32_t wheel = g_pSystem ? g_pSystem->m_input.Wheel() : 0;
+    if (Page() == TEAMPAGE_FIXTURES) {
+        g_teamFixtureList.Wheel(wheel);
+        return;
+    }
+    if (!ListPage(Page()))
+        return;
+    g_teamList.Wheel(wheel);
     const int first = g_teamList.First();
     if (first != g_seenFirstRow) {
         g_seenFirstRow = first;
@@ -496,12 +554,18 @@ void TeamPage_ShowPage()
         tab->mb_visible = 1;
     }
 
-    // Everything that belongs to one page goes first.
-    for (CWidget* w : std::initializer_list<CWidget*>{g_teamViewChoice, g_teamSortChoice, g_teamOrderChoice,
-                                                      g_teamAutoSelectButton, g_teamCoachSpot})
+    // Everything that belongs to one page goes first. The list bar serves
+    // the squad on the squad pages and the fixtures on theirs.
+    for (CWidget* w : std::initializer_list<CWidget*>{
+             g_teamViewChoice, g_teamSortChoice, g_teamOrderChoice, g_teamAutoSelectButton, g_teamCoachSpot,
+             g_teamFixturesSeason, g_teamTransfersSeason, g_teamMovesInBar, g_teamMovesOutBar})
         Show(w, false);
+    for (CDropDown* choice : g_teamPitchChoices)
+        Show(choice, false);
     for (CHotSpot* row : g_teamRows)
         Show(row, false);
+    g_teamList.SetBar(nullptr);
+    g_teamFixtureList.SetBar(nullptr);
     Show(g_teamScrollBar, false);
 
     g_teamTitleBar->SetCaption(PageTitle(page));
@@ -512,6 +576,9 @@ void TeamPage_ShowPage()
         Show(g_teamOrderChoice, selection);
         Show(g_teamAutoSelectButton, selection);
         g_teamScrollBar->SetRect(selection ? SELECTION_BAR_X : SQUAD_BAR_X, TEAM_FIRST_ROW_Y, BAR_WIDTH, BAR_HEIGHT);
+        // The list starts at its top unless the kept value fits it.
+        g_teamScrollBar->mi_value = 0;
+        g_teamList.SetBar(g_teamScrollBar);
         // Counting the rows shows the bar with its range when the list
         // scrolls and holds its value inside it.
         g_teamList.SetRows(static_cast<int>(g_teamSquadList.size()));
@@ -525,8 +592,15 @@ void TeamPage_ShowPage()
         // reaches that far.
         if (g_teamSavedScroll >= 0)
             g_teamList.Follow(g_teamSavedScroll);
+    } else if (page == TEAMPAGE_FIXTURES) {
+        TeamScreen_LayoutFixtures();
+    } else if (page == TEAMPAGE_TRANSFERS) {
+        TeamScreen_LayoutTransfers();
     } else if (page == TEAMPAGE_GENERAL) {
         Show(g_teamCoachSpot, true);
+        const bool pitch = TeamScreen_OffersPitchChoices(*club);
+        for (CDropDown* choice : g_teamPitchChoices)
+            Show(choice, pitch);
     }
     g_seenFirstRow = g_teamList.First();
 }
@@ -553,6 +627,9 @@ void TeamScreen_Enter()
     BuildSquadList(*club);
     const CUserCoach* coach = ServedCoach();
     g_teamNextFixture = coach ? screenkit::NextFixtureIndex(coach->m_coach.mi_teamId, 0) : -1;
+    // The seasons to choose from; the fixtures open on the current one.
+    TeamScreen_FillSeasonChoices();
+    TeamScreen_LoadFixtures(g_pCalendar ? g_pCalendar->m_date.mi_seasonId : 0);
 
     RestoreCoachState(*club);
     g_teamPageCode = AllowedPage(g_teamPageCode, *club);
@@ -586,6 +663,14 @@ void TeamScreen_Draw()
             TeamScreen_DrawSquad(*club);
         else if (page == TEAMPAGE_SELECTION)
             TeamScreen_DrawSelection(*club);
+        else if (page == TEAMPAGE_FIXTURES)
+            TeamScreen_DrawFixtures(*club);
+        else if (page == TEAMPAGE_TRANSFERS)
+            TeamScreen_DrawTransfers();
+        else if (page == TEAMPAGE_FINANCES)
+            TeamScreen_DrawFinances(*club);
+        else if (page == TEAMPAGE_GENERAL)
+            TeamScreen_DrawGeneral(*club);
     }
     g_teamPagePanel.Draw();
     TeamScreen_DrawDragged();
@@ -612,8 +697,12 @@ void TeamScreen_HandleInput()
     }
     HandleTabs();
     const bool selection = Page() == TEAMPAGE_SELECTION;
+    if (Page() == TEAMPAGE_GENERAL)
+        TeamScreen_PitchInput(*club);
     if (Page() == TEAMPAGE_SQUAD)
         TeamScreen_SquadInput();
+    if (Page() == TEAMPAGE_TRANSFERS)
+        TeamScreen_TransfersInput();
     if (selection)
         TeamScreen_SelectionInput(*club);
     if (Clicked(g_teamCoachSpot) && club->mi_coachId >= 1 && FindStaff(club->mi_coachId)) {
@@ -622,6 +711,8 @@ void TeamScreen_HandleInput()
         return;
     }
     if (ListPage(Page()) && HandleListRows())
+        return;
+    if (Page() == TEAMPAGE_FIXTURES && TeamScreen_FixturesInput())
         return;
     if (selection && TeamScreen_SelectionPress(*club))
         return;
@@ -647,4 +738,10 @@ void TeamScreen_Leave()
     DeleteWidgets();
     g_teamSquadList.clear();
     g_teamSquadList.shrink_to_fit();
+    for (std::vector<int32_t>* moves : {&g_teamMovesIn, &g_teamMovesOut}) {
+        moves->clear();
+        moves->shrink_to_fit();
+    }
+    g_teamFixtureRows.clear();
+    g_teamFixtureRows.shrink_to_fit();
 }

@@ -18,8 +18,13 @@
 // Draw and Leave, the coach's stored state) is in TeamPage.cpp; the squad
 // page's views and orders in TeamSquadViews.cpp; the team selection in
 // TeamSelection.cpp, on the eleven panel the national page shares
-// (screens/shared/ElevenPanel.h). The selection lives in the club's record:
-// the page keeps no copy of it and stores every change at once.
+// (screens/shared/ElevenPanel.h); the fixtures and transfers pages, each
+// with its own season, in TeamFixtures.cpp (the fixtures' lines are the
+// national page's too, screens/shared/FixtureRows.h); the finances and the
+// general information with the pitch tailoring in TeamFinances.cpp. The
+// selection lives in the club's record: the page keeps no copy of it and
+// stores every change at once.
+#include "career/MatchList.h"
 #include "screens/shared/ScrolledList.h"
 
 #include <cstdint>
@@ -52,6 +57,19 @@ constexpr int TEAM_LIST_ROWS = 22;
 constexpr int TEAM_FIRST_ROW_Y = 180;
 // Row hot spots: 22 for the squad pages, 25 for the fixtures page.
 constexpr int TEAM_ROW_SPOTS = 25;
+// The fixtures list: 25 lines at a time, the first at y 170. The transfers
+// page lists 10 players who joined and 10 who left at a time.
+constexpr int TEAM_FIXTURE_LINES = 25;
+constexpr int TEAM_FIXTURE_TOP = 170;
+constexpr int TEAM_MOVE_LINES = 10;
+
+// The pitch tailoring's three choices on the general information page.
+enum TeamPitchChoice : int {
+    TEAMPITCH_BOUNCE = 0,
+    TEAMPITCH_TURN,
+    TEAMPITCH_CHANGE_RATE,
+    TEAMPITCH_COUNT,
+};
 
 // The tabs, in their order along the top.
 enum TeamTab : int {
@@ -88,6 +106,18 @@ extern int32_t g_teamWageBill;
 extern int32_t g_teamBudgetMargin;
 // The eleven slot (0 to 10) the roles menu acts on, -1 before any.
 extern int32_t g_teamPopupSlot;
+// The fixtures page: the club's matches of one season, latest first, and
+// that season's id; its list shows 25 lines, with the bar from 26 rows on.
+extern std::vector<CMatchListRow> g_teamFixtureRows;
+extern int32_t g_teamFixtureSeason;
+extern CScrolledList g_teamFixtureList;
+// The transfers page: the movement log's lines of the players who joined
+// and who left the club in the season chosen, in log order, 10 of each at
+// a time with a bar from 11 on.
+extern std::vector<int32_t> g_teamMovesIn;
+extern std::vector<int32_t> g_teamMovesOut;
+extern CScrolledList g_teamMovesInList;
+extern CScrolledList g_teamMovesOutList;
 
 // ------------------------------------------------------- the page's widgets
 // Made by Enter, deleted by Leave; null while the page is not shown.
@@ -103,7 +133,12 @@ extern CDropDown* g_teamSortChoice;      // "Sort players by"
 extern CButton* g_teamTabs[TEAMTAB_COUNT];
 extern CButton* g_teamAutoSelectButton;  // "Auto Selection"
 extern CButton* g_teamApplyButton;       // "Apply", while the club has no coach
-extern CScrollBar* g_teamScrollBar;      // the squad list's bar
+extern CScrollBar* g_teamScrollBar;      // the squad list's bar, the fixtures' on their page
+extern CDropDown* g_teamFixturesSeason;  // "Select season", fixtures page
+extern CDropDown* g_teamTransfersSeason; // "Select season", transfers page
+extern CDropDown* g_teamPitchChoices[TEAMPITCH_COUNT]; // "Tailor Pitch"
+extern CScrollBar* g_teamMovesInBar;     // the transfers page's "In" list
+extern CScrollBar* g_teamMovesOutBar;    // and its "Out" list
 
 // ------------------------------------------------------------- the frame
 // TeamPage.cpp.
@@ -177,3 +212,47 @@ void TeamScreen_DrawSelection(const CTeam& club);
 void TeamScreen_DrawDragged();
 // Ends a drag and closes the roles menu (Leave, a page change).
 void TeamScreen_EndSelection();
+
+// ------------------------------------------- the fixtures and transfers pages
+// TeamFixtures.cpp.
+
+// Both season choices, once per Enter: every season of the season table
+// from 364 up to the current one, latest first, for the transfers; of
+// those, the seasons in which the club has a match for the fixtures. Each
+// choice's caption names its first row's season; a choice without rows is
+// hidden until its page shows it, empty.
+void TeamScreen_FillSeasonChoices();
+// The club's matches of a season into g_teamFixtureRows; the fixtures
+// choice selects and names that season ("-" for a season the table lacks).
+// Enter loads the current season, whatever the choice's first row.
+void TeamScreen_LoadFixtures(int32_t seasonId);
+// The fixtures page's layout: its choice, the list's bar (at 990, 170, 500
+// high, back at the top) and a row spot per line that has a row.
+void TeamScreen_LayoutFixtures();
+// The transfers page's layout: both lists built afresh for the season
+// chosen, each back at its top with its own bar.
+void TeamScreen_LayoutTransfers();
+// The fixtures page's input: its season chosen, a line clicked (its match's
+// scorecard, its competition's page, ...). True when the screen changed.
+bool TeamScreen_FixturesInput();
+// The transfers page's season chosen: both lists rebuilt for it.
+void TeamScreen_TransfersInput();
+void TeamScreen_DrawFixtures(const CTeam& club);
+void TeamScreen_DrawTransfers();
+
+// ------------------------------ the finances and general information pages
+// TeamFinances.cpp.
+
+// The pitch choices' rows, each on the home ground's level; usable only for
+// a human-managed club whose ground the table holds.
+void TeamScreen_FillPitchChoices(const CTeam& club);
+// Whether the general information page offers the pitch choices.
+bool TeamScreen_OffersPitchChoices(const CTeam& club);
+// A level chosen: the home ground prepared to it at once.
+void TeamScreen_PitchInput(const CTeam& club);
+// The finances: this month's and the year's money by kind, the balance, the
+// salary budget and the wage bill against it.
+void TeamScreen_DrawFinances(const CTeam& club);
+// The general information: name, coach, ground and region, the pitch
+// choices' labels and the region's weather forecast.
+void TeamScreen_DrawGeneral(const CTeam& club);

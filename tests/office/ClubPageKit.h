@@ -6,8 +6,9 @@
 // The club's eleven is the assistant's pick made before those three were
 // set apart, so the eleven holds players who cannot play. A test changes
 // the squad's size, opens the page on any club and page, drives the mouse
-// and takes pictures. The page's program-wide state (view, orders, kept
-// scroll value, drag) starts as at the program's start in every test.
+// (a drop-down's row chosen as a user chooses it) and takes pictures. The
+// page's program-wide state (view, orders, kept scroll value, drag) starts
+// as at the program's start in every test.
 #include "career/DayAdvance.h"
 #include "career/ShellHooks.h"
 #include "engine/Selection.h"
@@ -15,6 +16,7 @@
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/gui/DropDown.h"
 #include "shell/gui/Widget.h"
 #include "tests/common/GeneratedWorld.h"
 #include "tests/common/ScreenshotPng.h"
@@ -162,6 +164,20 @@ protected:
             e.button.y = y;
             frametest::Tick(*m_headless, &e);
         }
+    }
+    // A drop-down's row chosen with the mouse: a click on the header opens
+    // the list, a click on the row's middle chooses it.
+    void ChooseRow(CDropDown* choice, int row)
+    {
+        ASSERT_NE(choice, nullptr);
+        ASSERT_TRUE(choice->mb_visible == 1 && choice->mb_disabled == 0);
+        ASSERT_NO_FATAL_FAILURE(ClickWidget(choice));
+        ASSERT_EQ(choice->mi_ddState, DROPDOWN_OPEN);
+        const int x = choice->mi_x + choice->mi_width / 2;
+        const int y = choice->mi_y + choice->mi_closedHeight + ROW_HEIGHT * row + ROW_HEIGHT / 2;
+        Mouse(x, y, false);
+        frametest::Click(*m_headless, x, y);
+        ASSERT_EQ(choice->mi_ddState, DROPDOWN_CLOSED);
     }
     // Press at one point, move to another, release there.
     void Drag(int fromX, int fromY, int toX, int toY)

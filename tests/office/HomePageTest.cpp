@@ -369,14 +369,6 @@ protected:
                 unread.push_back(static_cast<int>(i));
         return unread;
     }
-    void Wheel(int notches)
-    {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = notches; // negative: towards the user
-        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        frametest::Tick(*m_headless, &e);
-    }
     static bool On(const CWidget* w) { return w && w->mb_disabled == 0; }
 };
 

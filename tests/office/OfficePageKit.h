@@ -79,6 +79,17 @@ protected:
         m_calendar.m_date.mi_dayNumber = dayNumber;
     }
 
+    // One tick with the mouse wheel turned: negative notches towards the
+    // user.
+    void Wheel(int notches)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = notches;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        frametest::Tick(*m_headless, &e);
+    }
+
     // The frame as a picture in the screenshots folder.
     void Screenshot(const char* name)
     {

@@ -334,15 +334,6 @@ protected:
     // The page left for another screen, as the shell's buttons leave it.
     void LeavePage() { Game().SwitchScreen(MAIN_SCREEN); }
 
-    void Wheel(int notches)
-    {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = notches; // negative: towards the user
-        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        frametest::Tick(*m_headless, &e);
-    }
-
     // The middle of list row i, on the name.
     void ClickRow(int i) { frametest::Click(*m_headless, 350, TEAM_FIRST_ROW_Y + 5 + TEAM_ROW_HEIGHT * i); }
 

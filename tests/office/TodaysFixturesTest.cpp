@@ -119,15 +119,6 @@ protected:
         ASSERT_NE(w, nullptr);
         frametest::Click(*m_headless, w->mi_x + w->mi_width / 2, w->mi_y + w->mi_height / 2);
     }
-    // One tick with the wheel turned: negative towards the user.
-    void Wheel(int notches)
-    {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = notches;
-        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        frametest::Tick(*m_headless, &e);
-    }
     // The filter row chosen, as the drop-down reports it, and one tick.
     void Choose(int row)
     {

@@ -9,14 +9,17 @@
 // by Return and every Select window taking its first row that can be
 // chosen; one replay watched to its end; the player panel opened on a
 // batsman and on a bowler; Autoplay to the close of play; the scorecard and
-// its HTML page; and Continue on to the home page of the next day. Every
-// step prints its result; the pictures of the toss, the match and the
-// scorecard go to the screenshots folder.
+// its HTML page; Continue on to the home page of the next day; the match
+// played out, then found in the competition centre and on the club page's
+// Fixtures with its result, each opening its scorecard. Every step prints
+// its result; the pictures of the toss, the match and the scorecard go to
+// the screenshots folder.
 #include "career/CareerProblems.h"
 #include "screens/competitions/CompetitionScreen.h"
 #include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/ScorecardScreen.h"
 #include "screens/office/HomePage.h"
+#include "screens/office/TeamPage.h"
 #include "screens/office/TodaysScoreboardScreen.h"
 #include "screens/squad/PlayerScreen.h"
 #include "career/ShellHooks.h"
@@ -64,6 +67,16 @@ protected:
                          Game().mi_currentScreen == SCORECARD_SCREEN && g_scorecardMatch == &m));
         ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
         ASSERT_TRUE(Step("Back returns to " + Where(), Game().mi_currentScreen == TODAYS_SCOREBOARD_SCREEN));
+    }
+
+    // One tick with the wheel turned a notch towards the user.
+    void WheelTowardsUser()
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = -1;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        Tick(&e);
     }
 
     // The body's link words on show: the first whose link is of `kind` (and,
@@ -248,13 +261,8 @@ protected:
         ASSERT_TRUE(Step("the club's match is among them", index < g_competitionMatchRows.size()));
         // The wheel towards the user brings the row into the screenful.
         for (int turns = 0; turns < 10 && static_cast<int>(index) - g_competitionList.First() >= COMPETITION_ROWS;
-             ++turns) {
-            SDL_Event e{};
-            e.type = SDL_MOUSEWHEEL;
-            e.wheel.y = -1;
-            e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-            Tick(&e);
-        }
+             ++turns)
+            WheelTowardsUser();
         const int line = static_cast<int>(index) - g_competitionList.First();
         ASSERT_TRUE(Step("the match's row is on the screen", line >= 0 && line < COMPETITION_ROWS));
         ASSERT_NO_FATAL_FAILURE(Click(g_competitionRows[line], "the played match's row"));
@@ -263,6 +271,45 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
         Step("Back returns to the Fixtures page",
              Game().mi_currentScreen == COMPETITION_SCREEN && g_competitionPage == COMPPAGE_FIXTURES);
+    }
+
+    // The club's own page: its Fixtures list the played match with its
+    // result, and the match's line opens its scorecard.
+    void FollowClubFixtures(const CMatch& m)
+    {
+        const int32_t club = g_pCalendar->mi_userTeamId;
+        ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_squad.get(), "the shell's Squad button"));
+        ASSERT_TRUE(Step("the Squad button opens the club's page, " + Where(),
+                         Game().mi_currentScreen == TEAM_SCREEN && g_teamPageId == club));
+        ASSERT_NO_FATAL_FAILURE(Click(g_teamTabs[TEAMTAB_FIXTURES], "Fixtures"));
+        ASSERT_TRUE(Step("the club's Fixtures page", g_teamPageCode == TEAMPAGE_FIXTURES));
+        size_t index = g_teamFixtureRows.size();
+        for (size_t i = 0; i < g_teamFixtureRows.size(); ++i)
+            if (g_teamFixtureRows[i].mi_matchId == m.mi_matchId)
+                index = i;
+        ASSERT_TRUE(Step("the played match is among the club's " + std::to_string(g_teamFixtureRows.size()) +
+                             " matches of the season",
+                         index < g_teamFixtureRows.size()));
+        for (int turns = 0; turns < 40 && static_cast<int>(index) - g_teamFixtureList.First() >= TEAM_FIXTURE_LINES;
+             ++turns)
+            WheelTowardsUser();
+        const int line = static_cast<int>(index) - g_teamFixtureList.First();
+        ASSERT_TRUE(Step("the match's line is on the page", line >= 0 && line < TEAM_FIXTURE_LINES));
+        const std::string result = g_teamFixtureRows[index].OutcomeForTeam(club);
+        const std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
+        const std::string drawn = drawlog::TextStringAt(frame, 745, TEAM_FIXTURE_TOP + TEAM_ROW_HEIGHT * line);
+        Step("its line gives the result \"" + result + "\"",
+             drawn == result && (result.rfind("Won", 0) == 0 || result.rfind("Lost", 0) == 0 ||
+                                 result.rfind("Match", 0) == 0),
+             "drawn: " + drawn);
+        Screenshot("matchday_club_fixtures");
+        ASSERT_NO_FATAL_FAILURE(Click(g_teamRows[line], "the played match's line"));
+        ASSERT_TRUE(Step("its scorecard opens, " + Where(), Game().mi_currentScreen == SCORECARD_SCREEN &&
+                                                                g_scorecardMatch &&
+                                                                g_scorecardMatch->mi_matchId == m.mi_matchId));
+        ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_back.get(), "the shell's Back"));
+        Step("Back returns to the club's Fixtures page",
+             Game().mi_currentScreen == TEAM_SCREEN && g_teamPageCode == TEAMPAGE_FIXTURES);
     }
 };
 
@@ -376,6 +423,9 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
     // in yellow with its match counted; its Fixtures list the season's
     // league; the played match opens its scorecard and Back returns.
     ASSERT_NO_FATAL_FAILURE(FollowCompetitionCentre(*m));
+    // ---- The club's page: the match on its Fixtures with its result, and
+    // its scorecard from there.
+    ASSERT_NO_FATAL_FAILURE(FollowClubFixtures(*m));
     const double cpu = CpuMs() - cpuStart;
     std::printf("figure: the whole run: %.0f ms CPU\n", cpu);
     Step("the run took well under a minute of CPU", cpu < 30000.0);

@@ -146,6 +146,36 @@ TEST_F(AddMoneyTest, KindsTwentyToTwentyFourFillTheirMonth)
     }
 }
 
+// A kind's month is its table's entry and its year the sum of the twelve;
+// the year's wages and penalties are those of kinds 23 and 24.
+TEST_F(AddMoneyTest, TheYearIsTheSumOfTheTwelveMonths)
+{
+    CTeam club;
+    for (int month = 0; month < CTeam::MONTHS; ++month) {
+        club.mf_handouts[month] = 10000.0f;
+        club.mf_prizeMoney[month] = 7.0f;
+        club.mf_gateReceipts[month] = 100.0f * static_cast<float>(month + 1);
+        club.mf_wages[month] = -1000.0f * static_cast<float>(month + 1);
+        club.mf_penalties[month] = month == 4 ? -250.0f : 0.0f;
+    }
+    EXPECT_FLOAT_EQ(club.GetYearPlayerWages(), -78000.0f);
+    EXPECT_FLOAT_EQ(club.GetYearBoardPenalties(), -250.0f);
+    const struct {
+        int kind;
+        float year;
+        float may;
+    } kinds[] = {{20, 120000.0f, 10000.0f}, {21, 84.0f, 7.0f}, {22, 7800.0f, 500.0f}, {23, -78000.0f, -5000.0f},
+                 {24, -250.0f, -250.0f}, {19, 0.0f, 0.0f}, {25, 0.0f, 0.0f}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        EXPECT_FLOAT_EQ(club.GetYearMoney(k.kind), k.year);
+        EXPECT_FLOAT_EQ(club.GetMonthMoney(k.kind, 5), k.may);
+        for (int month : {0, 13, -1})
+            EXPECT_EQ(club.GetMonthMoney(k.kind, month), 0.0f) << month;
+    }
+    EXPECT_EQ(CTeam().GetYearPlayerWages(), 0.0f);
+}
+
 TEST_F(AddMoneyTest, OtherKindsAndBadMonthsChangeOnlyTheBalance)
 {
     CTeam club;
