@@ -10,6 +10,7 @@
 #include "shell/gui/ListRow.h"
 #include "shell/gui/ScrollBar.h"
 #include "shell/platform/Canvas.h"
+#include "shell/platform/System.h"
 #include "world/Calendar.h"
 #include "world/PlayerMovement.h"
 #include "world/Team.h"
