@@ -38,9 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(CClubPageTest::SetUp());
-        // The served coach is in the staff table, as every coach of a
-        // career is; his club's region forecasts a week.
-        g_Staff.push_back(g_UserCoaches.front().m_coach);
+        // His club's region forecasts a week.
         const CGround* ground = FindGround(Club().mi_homeGroundId);
         ASSERT_NE(ground, nullptr);
         CClimate* climate = FindClimate(ground->mi_climateId);
