@@ -147,6 +147,10 @@ void AcceptClubOffer(CNewsItem& item)
         RestartClubCounters(user.m_coach);
         accepting = &user;
     }
+    // The world's record is the one the day advance counts on and the staff
+    // page shows: the new job's results start from 0 there as well.
+    if (accepting)
+        RestartClubCounters(*coach);
     item.mb_handled = 1;
     SetBothTexts(item, JOB_ACCEPTED);
     if (accepting)

@@ -177,6 +177,9 @@ TEST_F(NewsRepliesTest, AcceptingAClubJobMovesTheCoachAndClosesHisOtherOffers)
     user.m_coach.mi_careerCounters[5] = 9; // a further counter, kept
     user.m_coach.mi_careerCounters[STAFFCOUNT_LONGEST_TENURE] = 300;
     user.m_coach.mi_careerCounters[14] = 4;
+    // The world's record counts the days and results: it starts again too.
+    for (int counter : {int(STAFFCOUNT_WINS), 5, 14})
+        FindStaff(7)->mi_careerCounters[counter] = user.m_coach.mi_careerCounters[counter];
     CNewsItem taken = ClubOffer(1, 1002, 7);
     CNewsItem pending = ClubOffer(2, 1003, 7);
     CNewsItem earlier = ClubOffer(3, 1003, 7);
@@ -198,6 +201,11 @@ TEST_F(NewsRepliesTest, AcceptingAClubJobMovesTheCoachAndClosesHisOtherOffers)
     EXPECT_EQ(user.m_coach.mi_careerCounters[5], 9);
     EXPECT_EQ(user.m_coach.mi_careerCounters[STAFFCOUNT_LONGEST_TENURE], 0);
     EXPECT_EQ(user.m_coach.mi_careerCounters[14], 0);
+    const CStaff& record = *FindStaff(7);
+    EXPECT_EQ(record.mi_careerCounters[STAFFCOUNT_WINS], 0);
+    EXPECT_EQ(record.mi_careerCounters[5], 9);
+    EXPECT_EQ(record.mi_careerCounters[STAFFCOUNT_LONGEST_TENURE], 0);
+    EXPECT_EQ(record.mi_careerCounters[14], 0);
 
     const std::vector<CNewsItem>& inbox = user.mv_inbox;
     EXPECT_EQ(inbox[0].ms_replyText, ACCEPTED);
