@@ -189,6 +189,13 @@ void StaffPageBench(CGame& game, int frames)
 void JobMarketBench(CGame& game, int frames)
 {
     constexpr int REBUILDS = 200;
+    // Every club's job shaken for the bench, the worst case of both the
+    // sort and the page (a full page and its bar); put back at the end.
+    std::vector<float> kept;
+    for (CTeam& club : g_Teams) {
+        kept.push_back(club.mf_jobSecurity);
+        club.mf_jobSecurity = static_cast<float>(kept.size() % 85);
+    }
     std::vector<double> jobs;
     std::vector<double> coaches;
     for (int i = 0; i < REBUILDS; ++i) {
@@ -202,12 +209,13 @@ void JobMarketBench(CGame& game, int frames)
     game.SwitchScreen(JOB_MARKET_SCREEN);
     std::printf("job market: %zu jobs listed\n", g_jobMarketList.size());
     PrintTimes("job market: jobs page: frame", TimeFrames(game, frames));
-    const CButton* tab = g_jobMarketCoachesTab;
-    if (!tab)
-        return;
-    ClickAt(game, tab->mi_x + tab->mi_width / 2, tab->mi_y + tab->mi_height / 2);
-    std::printf("job market: %zu coaches ranked\n", g_jobMarketList.size());
-    PrintTimes("job market: coaches page: frame", TimeFrames(game, frames));
+    if (const CButton* tab = g_jobMarketCoachesTab) {
+        ClickAt(game, tab->mi_x + tab->mi_width / 2, tab->mi_y + tab->mi_height / 2);
+        std::printf("job market: %zu coaches ranked\n", g_jobMarketList.size());
+        PrintTimes("job market: coaches page: frame", TimeFrames(game, frames));
+    }
+    for (size_t i = 0; i < kept.size() && i < g_Teams.size(); ++i)
+        g_Teams[i].mf_jobSecurity = kept[i];
 }
 
 // The club page on its fixtures page after the season's cup: its frames

@@ -431,7 +431,7 @@ void MainScreen_DrawPanels()
         }
     }
 
-    const char* title = club > 0 ? ClubName(club) : nation > 0 ? NationName(nation) : "Unemployed";
+    const char* title = screenkit::CoachSideName(club, nation, "Unemployed");
     DrawWidgetTextFitted(512, 15, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), TITLE_WIDTH, title);
 
     DrawNextFixture();

@@ -207,11 +207,7 @@ void DrawJobRow(int y, int32_t clubId)
 // A coach's job: his club, else his national side, else "-".
 const char* CoachJobText(const CStaff& coach)
 {
-    if (coach.mi_teamId > 0)
-        return screenkit::ClubName(coach.mi_teamId);
-    if (coach.mi_countryId > 0)
-        return screenkit::NationName(coach.mi_countryId);
-    return screenkit::MISSING_NAME;
+    return screenkit::CoachSideName(coach.mi_teamId, coach.mi_countryId, screenkit::MISSING_NAME);
 }
 
 void DrawCoachRow(int y, int32_t staffIndex)

@@ -146,11 +146,7 @@ const char* SecurityText(const CStaff& coach)
 // Under the name: his club, else his national side, else "Unemployed".
 const char* JobText(const CStaff& coach)
 {
-    if (coach.mi_teamId > 0)
-        return screenkit::ClubName(coach.mi_teamId);
-    if (coach.mi_countryId > 0)
-        return screenkit::NationName(coach.mi_countryId);
-    return "Unemployed";
+    return screenkit::CoachSideName(coach.mi_teamId, coach.mi_countryId, "Unemployed");
 }
 
 std::string DaysText(int days) { return Printed(days == 1 ? "%d day" : "%d days", days); }

@@ -99,6 +99,15 @@ const char* NationName(int32_t nationId)
     return nation ? nation->ms_name : MISSING_NAME;
 }
 
+const char* CoachSideName(int32_t clubId, int32_t nationId, const char* none)
+{
+    if (clubId > 0)
+        return ClubName(clubId);
+    if (nationId > 0)
+        return NationName(nationId);
+    return none;
+}
+
 std::string ClubShortName(int32_t clubId)
 {
     const CTeam* club = clubId >= 1000 ? FindTeam(clubId) : nullptr;

@@ -77,6 +77,10 @@ const char* GroundCity(int32_t groundId);
 // Short names (a club's or a national side's), MISSING_NAME when no record
 // has the id.
 std::string ClubShortName(int32_t clubId);
+// A coach's side as the pages name it: his club's name, else his national
+// side's, else `none` (a side he holds but the world lacks reads
+// MISSING_NAME).
+const char* CoachSideName(int32_t clubId, int32_t nationId, const char* none);
 std::string NationShortName(int32_t nationId);
 
 // Day, month and year compared, the time of day not: negative when a is

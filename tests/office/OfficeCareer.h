@@ -12,6 +12,7 @@
 #include "career/Coaching.h"
 #include "tests/common/CupCareer.h"
 #include "tests/common/GeneratedWorld.h"
+#include "tests/office/StaffWorld.h"
 
 #include "screens/matchday/MatchDayScreens.h"
 #include "screens/office/OfficeScreens.h"
@@ -132,11 +133,7 @@ inline void StartUnemployedCareer(CCalendar& calendar)
     calendar.mi_mode = GAMEMODE_CAREER;
     calendar.mi_userCoachIndex = 0;
     calendar.mi_userTeamId = 0;
-    const CStaff coach = MakeHumanCoach(0, "Ann", "Lee");
-    g_Staff.push_back(coach);
-    CUserCoach user;
-    user.m_coach = coach;
-    g_UserCoaches.push_back(user);
+    staffworld::AddUserCoach(0, "Ann", "Lee");
     const CDate& today = calendar.m_date;
     g_UserCoaches.front().DeliverNews(today.mi_day, today.mi_month, today.mi_year);
     calendar.AdvanceDay();

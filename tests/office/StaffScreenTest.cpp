@@ -99,7 +99,7 @@ TEST_F(StaffScreenTest, AComputerCoachsProfileShowsHisBirthAndNationalitiesAndNo
     EXPECT_EQ(TextAt(f, 230, 220), "Date of Birth (Age)");
     EXPECT_EQ(TextAt(f, 400, 220), Printed("%d.%d (%d)", vet.mi_birthMonth, vet.mi_birthYear, vet.GetAge()));
     EXPECT_EQ(TextAt(f, 400, 240), FindCountry(vet.mi_nationality)->ms_secondName);
-    EXPECT_EQ(TextAt(f, 400, 260), "English");
+    EXPECT_EQ(TextAt(f, 400, 260), FindCountry(staffworld::VETERAN_OTHER_NATION)->ms_secondName);
     EXPECT_EQ(TextAt(f, 630, 220), "Skill");
     EXPECT_EQ(TextAt(f, 800, 220), vet.GetRatingText());
     EXPECT_EQ(TextAt(f, 630, 240), "Reputation");
@@ -290,7 +290,10 @@ TEST_F(StaffScreenTest, AResignationGivesUpTheClubBeforeTheNationalSide)
             EXPECT_STREQ(TeamButton().ms_caption, nation.ms_name);
             EXPECT_EQ(TeamButton().mb_disabled, 0);
         } else if (c.clubKept) {
-            EXPECT_EQ(std::string(TeamButton().ms_caption).rfind("New South", 0), 0u) << TeamButton().ms_caption;
+            // The button fits the club's name to its width.
+            const std::string caption = TeamButton().ms_caption;
+            EXPECT_FALSE(caption.empty());
+            EXPECT_EQ(std::string(club.ms_name).rfind(caption.substr(0, caption.find("...")), 0), 0u) << caption;
             EXPECT_EQ(TeamButton().mb_disabled, 0);
         } else {
             EXPECT_STREQ(TeamButton().ms_caption, "No team");
