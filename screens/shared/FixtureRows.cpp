@@ -67,12 +67,12 @@ void DrawLine(const CFixtureColumns& c, int y, const CFixtureLine& line)
     }
 }
 
-bool OpensCompetitionCentre(int32_t id, bool twentyOverPage)
+bool OpensCompetitionCentre(int32_t id, bool twentyOverOpensCentre)
 {
     if (id >= 1 && id < COMPID_TEST_RANKING)
         return true;
     if (id == COMPID_INT_T20)
-        return twentyOverPage;
+        return twentyOverOpensCentre;
     return id >= FIRST_GROUP_TOURNAMENT_ID && id <= LAST_GROUP_TOURNAMENT_ID;
 }
 
@@ -96,7 +96,7 @@ void DrawFixtureList(const std::vector<CMatchListRow>& rows, int first, int line
     }
 }
 
-bool FollowFixtureRow(const CMatchListRow& row, FixtureTourLink tour, bool twentyOverPage)
+bool FollowFixtureRow(CMatchListRow row, FixtureTourLink tour, bool twentyOverOpensCentre)
 {
     using namespace fixturerows;
     if (!g_pGame)
@@ -107,7 +107,7 @@ bool FollowFixtureRow(const CMatchListRow& row, FixtureTourLink tour, bool twent
         return g_pGame->mi_currentScreen != before;
     }
     const int32_t id = row.mi_competitionId;
-    if (OpensCompetitionCentre(id, twentyOverPage)) {
+    if (OpensCompetitionCentre(id, twentyOverOpensCentre)) {
         g_targetCompetitionId = id;
         return SwitchTo(COMPETITION_SCREEN);
     }

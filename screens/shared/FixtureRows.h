@@ -56,7 +56,8 @@ enum FixtureTourLink : int32_t {
 // A click on a row of a fixtures list: a row with a match opens that
 // match's scorecard (nothing when no live or finished match has its id any
 // more); a row without one goes by its competition: below 500 and 505 to
-// 549 (509 only when `twentyOverPage`) the competition centre on it, 600 and
+// 549 (509 only when `twentyOverOpensCentre`) the competition centre on it, 600 and
 // above the series or tournament summary, 502 to 504 as `tour` says, any
-// other id nowhere. True when the screen switched.
-bool FollowFixtureRow(const CMatchListRow& row, FixtureTourLink tour, bool twentyOverPage);
+// other id nowhere. True when the screen switched. The row is a copy: the
+// page that owns the list empties it when it is left.
+bool FollowFixtureRow(CMatchListRow row, FixtureTourLink tour, bool twentyOverOpensCentre);

@@ -7,6 +7,7 @@
 #include "engine/Match.h"
 #include "screens/matchday/ScorecardScreen.h"
 #include "screens/office/TeamPage.h"
+#include "screens/shared/FixtureRows.h"
 #include "shell/frontend/ShellSeams.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/HotSpot.h"
@@ -315,6 +316,29 @@ TEST_F(ClubListsTest, WhereALineLeads)
         }
         Game().SwitchScreen(MAIN_SCREEN);
     }
+}
+
+// The national side's page follows the same lines by its own rules: a tour
+// match leads to the host club, and the twenty-over international leads
+// nowhere.
+TEST_F(ClubListsTest, ANationalListsTourMatchAndTwentyOverInternational)
+{
+    CMatchListRow tour;
+    tour.mi_competitionId = COMPID_TOUR_ONEDAY;
+    tour.mi_firstTeamId = OTHER_CLUB;
+    tour.mi_secondTeamId = ENGLAND;
+    g_teamPageId = -1;
+    EXPECT_TRUE(FollowFixtureRow(tour, FIXTURETOUR_HOST_CLUB, false));
+    EXPECT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
+    EXPECT_EQ(g_teamPageId, OTHER_CLUB);
+    Game().SwitchScreen(MAIN_SCREEN);
+
+    CMatchListRow twenty = tour;
+    twenty.mi_competitionId = COMPID_INT_T20;
+    g_targetCompetitionId = -1;
+    EXPECT_FALSE(FollowFixtureRow(twenty, FIXTURETOUR_HOST_CLUB, false));
+    EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    EXPECT_EQ(g_targetCompetitionId, -1);
 }
 
 // A match is looked for by its id when its line is clicked: one the day's
