@@ -315,11 +315,16 @@ TEST_F(ClubMoneyTest, ATailoredPitchLastsThroughASaveAndALoad)
     EXPECT_STREQ(g_teamPitchChoices[TEAMPITCH_BOUNCE]->ms_caption, "Very High");
     ASSERT_NO_FATAL_FAILURE(ChooseRow(g_teamPitchChoices[TEAMPITCH_TURN], 0));
     EXPECT_EQ(ground->GetTurnLevel(), 1);
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(g_teamPitchChoices[TEAMPITCH_CHANGE_RATE], 3));
+    EXPECT_EQ(ground->GetChangeRateLevel(), 4);
+    EXPECT_EQ(ground->GetBounceLevel(), 5) << "each choice its own quality";
+    EXPECT_EQ(ground->GetTurnLevel(), 1);
     ASSERT_NO_FATAL_FAILURE(ChooseRow(g_teamPitchChoices[TEAMPITCH_BOUNCE], 1));
     EXPECT_EQ(ground->GetBounceLevel(), 2);
     EXPECT_EQ(ground->mf_savedBounce, databaseBounce) << "kept once";
     const float bounce = ground->mf_bounce;
     const float turn = ground->mf_turn;
+    const float changeRate = ground->mf_changeRate;
     Game().SwitchScreen(MAIN_SCREEN);
 
     const std::filesystem::path folder =
@@ -342,12 +347,14 @@ TEST_F(ClubMoneyTest, ATailoredPitchLastsThroughASaveAndALoad)
     ground = FindGround(Club().mi_homeGroundId);
     EXPECT_EQ(ground->mf_bounce, bounce);
     EXPECT_EQ(ground->mf_turn, turn);
+    EXPECT_EQ(ground->mf_changeRate, changeRate);
     EXPECT_EQ(ground->mb_bounceSet, 1);
     EXPECT_EQ(ground->mf_savedBounce, databaseBounce);
     ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_GENERAL));
     EXPECT_EQ(g_teamPitchChoices[TEAMPITCH_BOUNCE]->mi_selected, 1);
     EXPECT_STREQ(g_teamPitchChoices[TEAMPITCH_BOUNCE]->ms_caption, "Low");
     EXPECT_STREQ(g_teamPitchChoices[TEAMPITCH_TURN]->ms_caption, "Very Low");
+    EXPECT_STREQ(g_teamPitchChoices[TEAMPITCH_CHANGE_RATE]->ms_caption, "High");
 }
 
 } // namespace teamfinancestest
