@@ -79,7 +79,7 @@ constexpr const char* LEVEL_TEXTS[] = {"Very Low", "Low", "Normal", "High", "Ver
 constexpr int LEVELS = 5;
 constexpr const char* PITCH_LABELS[TEAMPITCH_COUNT] = {"Bounce", "Turn", "Change Rate"};
 
-bool Chosen(const CDropDown* choice) { return choice && choice->mi_ddState == DROPDOWN_CHOSEN; }
+using screenkit::Chosen;
 
 const CGround* HomeGround(const CTeam& club) { return FindGround(club.mi_homeGroundId); }
 

@@ -64,7 +64,7 @@ constexpr int MOVE_PLAYER_X = 350;
 constexpr int MOVE_PLACE_X = 600;
 constexpr int MOVE_TEXT_MARGIN = 10;
 
-bool Chosen(const CDropDown* choice) { return choice && choice->mi_ddState == DROPDOWN_CHOSEN; }
+using screenkit::Chosen;
 
 int32_t CurrentSeason() { return g_pCalendar ? g_pCalendar->m_date.mi_seasonId : 0; }
 

@@ -154,7 +154,7 @@ std::span<const CSortRow> SortRowsOf(int32_t view)
     }
 }
 
-bool Chosen(const CDropDown* choice) { return choice && choice->mi_ddState == DROPDOWN_CHOSEN; }
+using screenkit::Chosen;
 
 // ------------------------------------------------------------ the columns
 

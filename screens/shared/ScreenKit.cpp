@@ -1,6 +1,7 @@
 #include "screens/shared/ScreenKit.h"
 
 #include "shell/Game.h"
+#include "shell/gui/DropDown.h"
 #include "shell/gui/Widget.h"
 #include "shell/platform/Sprite.h"
 #include "shell/platform/System.h"
@@ -37,6 +38,8 @@ bool Clicked(CWidget* w)
     w->mi_state = WIDGET_NORMAL;
     return true;
 }
+
+bool Chosen(const CDropDown* choice) { return choice && choice->mi_ddState == DROPDOWN_CHOSEN; }
 
 void ShowWidget(CWidget* w, bool shown)
 {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+class CDropDown;
 class CFont;
 class CWidget;
 struct CDate;
@@ -30,6 +31,8 @@ CFont* SmallFont();
 // True once for each click on the widget: the click is taken (the widget
 // goes back to normal).
 bool Clicked(CWidget* w);
+// True while a row of the drop-down has been chosen and not yet taken.
+bool Chosen(const CDropDown* choice);
 
 // A widget shown and taking clicks, or hidden, out of reach and back to
 // normal. Nothing for a null widget.

@@ -336,7 +336,7 @@ void ChooseCountry()
     g_searchCountryChoice->SetRect(310, 30, 120, DROPDOWN_CLOSED_HEIGHT);
 }
 
-bool Chosen(const CDropDown* choice) { return choice && choice->mi_ddState == DROPDOWN_CHOSEN; }
+using screenkit::Chosen;
 
 // True while the pointer is over the open filter window: the rows beneath
 // it are out of reach.
