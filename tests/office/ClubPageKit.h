@@ -49,6 +49,9 @@ constexpr int INJURED_SLOT = 2;
 constexpr int DUTY_SLOT = 4;
 constexpr int RESTED_SLOT = 6;
 
+// Shown and taking clicks.
+inline bool Usable(const CWidget* w) { return w && w->mb_visible == 1 && w->mb_disabled == 0; }
+
 class CClubPageTest : public officetest::COfficePageTest {
 protected:
     void SetUp() override

@@ -27,11 +27,10 @@
 
 namespace teamfinancestest {
 
+using clubpage::Usable;
 using clubpage::USER_CLUB;
 
 constexpr uint32_t LABEL_GREY = 0xFFDCDCDCu;
-
-inline bool Usable(const CWidget* w) { return w && w->mb_visible == 1 && w->mb_disabled == 0; }
 
 class ClubMoneyTest : public clubpage::CClubPageTest {
 protected:

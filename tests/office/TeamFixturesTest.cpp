@@ -32,14 +32,13 @@
 namespace teamfixturestest {
 
 using clubpage::OTHER_CLUB;
+using clubpage::Usable;
 using clubpage::USER_CLUB;
 
 constexpr int32_t CUP = 10;
 constexpr int32_t SEASON = 365; // October 2007 to March 2008, "2007/08"
 constexpr int32_t ENGLAND = 2;
 constexpr uint32_t PLAYED_GREY = 0xFFC8C8C8u;
-
-inline bool Usable(const CWidget* w) { return w && w->mb_visible == 1 && w->mb_disabled == 0; }
 
 CDate Day(int day, int month, int year, int32_t season = SEASON)
 {

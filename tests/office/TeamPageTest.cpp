@@ -49,6 +49,7 @@
 namespace teampagetest {
 
 using clubpage::OTHER_CLUB;
+using clubpage::Usable;
 using clubpage::USER_CLUB;
 using clubpage::USER_STAFF_ID;
 constexpr const char* INCOMPLETE_TEXT =
@@ -308,9 +309,6 @@ TEST_F(TeamPageTest, TheNextFixturesGroundIsTheVenueOfThePick)
 }
 
 // ------------------------------------------------------------ the frame
-
-// Shown and taking clicks.
-inline bool Usable(const CWidget* w) { return w && w->mb_visible == 1 && w->mb_disabled == 0; }
 
 constexpr int32_t SECOND_STAFF_ID = 90002;
 
