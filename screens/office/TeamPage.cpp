@@ -744,4 +744,7 @@ void TeamScreen_Leave()
     }
     g_teamFixtureRows.clear();
     g_teamFixtureRows.shrink_to_fit();
+    // The lists go with their rows: the next visit's bars start from none.
+    for (CScrolledList* list : {&g_teamFixtureList, &g_teamMovesInList, &g_teamMovesOutList})
+        list->SetRows(0);
 }
