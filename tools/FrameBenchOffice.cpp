@@ -230,8 +230,11 @@ void ClubFixturesBench(CGame& game, int frames)
     g_teamPageId = CAREER_CLUB;
     g_teamPageCode = TEAMPAGE_FIXTURES;
     game.SwitchScreen(TEAM_SCREEN);
-    if (!g_teamFixturesSeason || !g_teamTransfersSeason)
+    // The coach's page kept from an earlier visit today would take over.
+    if (!g_teamFixturesSeason || !g_teamTransfersSeason || g_teamPageCode != TEAMPAGE_FIXTURES) {
+        std::printf("club page: the fixtures page did not open (page %d)\n", g_teamPageCode);
         return;
+    }
     const int32_t season = g_teamFixtureSeason;
     const size_t own = g_teamFixtureRows.size();
     for (size_t i = 0; own > 0 && g_teamFixtureRows.size() < ROWS; ++i)
@@ -267,8 +270,10 @@ void ClubTransfersBench(CGame& game, int frames)
     g_teamPageId = CAREER_CLUB;
     g_teamPageCode = TEAMPAGE_TRANSFERS;
     game.SwitchScreen(TEAM_SCREEN);
-    if (!g_teamTransfersSeason)
+    if (!g_teamTransfersSeason || g_teamPageCode != TEAMPAGE_TRANSFERS) {
+        std::printf("club page: the transfers page did not open (page %d)\n", g_teamPageCode);
         return;
+    }
     CDropDown& choice = *g_teamTransfersSeason;
     size_t most = 0;
     for (int32_t row = 0; row < choice.RowCount(); ++row) {
