@@ -235,16 +235,6 @@ CDropDown* NewChoice(int x, int y, int width, int height, const char* caption, c
     return choice;
 }
 
-CScrollBar* NewBar(int x, int y, int width, int height)
-{
-    auto* bar = new CScrollBar();
-    bar->mb_horizontal = 0;
-    bar->SetRect(x, y, width, height);
-    bar->mi_minimum = 0;
-    bar->mi_value = 0;
-    return bar;
-}
-
 // Every widget of every page, listed on the panel in the order in which
 // the panel routes the input and draws them; ShowPage shows a page's own.
 void CreateWidgets(const CTeam& club)
@@ -325,11 +315,11 @@ void CreateWidgets(const CTeam& club)
     }
     TeamScreen_FillPitchChoices(club);
 
-    g_teamScrollBar = NewBar(SQUAD_BAR_X, TEAM_FIRST_ROW_Y, BAR_WIDTH, BAR_HEIGHT);
+    g_teamScrollBar = NewListBar(SQUAD_BAR_X, TEAM_FIRST_ROW_Y, BAR_WIDTH, BAR_HEIGHT);
     panel.AddWidget(g_teamScrollBar);
     g_teamList.SetBar(g_teamScrollBar);
-    g_teamMovesInBar = NewBar(MOVES_BAR_X, MOVES_IN_BAR_Y, MOVES_BAR_WIDTH, MOVES_BAR_HEIGHT);
-    g_teamMovesOutBar = NewBar(MOVES_BAR_X, MOVES_OUT_BAR_Y, MOVES_BAR_WIDTH, MOVES_BAR_HEIGHT);
+    g_teamMovesInBar = NewListBar(MOVES_BAR_X, MOVES_IN_BAR_Y, MOVES_BAR_WIDTH, MOVES_BAR_HEIGHT);
+    g_teamMovesOutBar = NewListBar(MOVES_BAR_X, MOVES_OUT_BAR_Y, MOVES_BAR_WIDTH, MOVES_BAR_HEIGHT);
     for (CScrollBar* bar : {g_teamMovesInBar, g_teamMovesOutBar}) {
         Show(bar, false);
         panel.AddWidget(bar);
