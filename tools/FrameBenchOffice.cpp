@@ -218,6 +218,14 @@ void JobMarketBench(CGame& game, int frames)
         g_Teams[i].mf_jobSecurity = kept[i];
 }
 
+// A coach who saw the club page earlier today finds it as he left it: the
+// benches ask for their own page.
+void ForgetKeptClubPages()
+{
+    for (CUserCoach& coach : g_UserCoaches)
+        coach.mb_teamPageSaved = 0;
+}
+
 // The club page on its fixtures page after the season's cup: its frames
 // with a full page of lines (the club's matches of the season repeated to
 // 30 rows, the bar shown), then the season choices' fill that Enter makes
@@ -229,6 +237,7 @@ void ClubFixturesBench(CGame& game, int frames)
     const int32_t keptPage = g_teamPageCode;
     g_teamPageId = CAREER_CLUB;
     g_teamPageCode = TEAMPAGE_FIXTURES;
+    ForgetKeptClubPages();
     game.SwitchScreen(TEAM_SCREEN);
     // The coach's page kept from an earlier visit today would take over.
     if (!g_teamFixturesSeason || !g_teamTransfersSeason || g_teamPageCode != TEAMPAGE_FIXTURES) {
@@ -269,6 +278,7 @@ void ClubTransfersBench(CGame& game, int frames)
     constexpr size_t LINES = 12;
     g_teamPageId = CAREER_CLUB;
     g_teamPageCode = TEAMPAGE_TRANSFERS;
+    ForgetKeptClubPages();
     game.SwitchScreen(TEAM_SCREEN);
     if (!g_teamTransfersSeason || g_teamPageCode != TEAMPAGE_TRANSFERS) {
         std::printf("club page: the transfers page did not open (page %d)\n", g_teamPageCode);
