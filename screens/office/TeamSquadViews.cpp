@@ -9,6 +9,8 @@
 #include "career/ShellHooks.h"
 #include "screens/shared/PlayerOrders.h"
 #include "screens/shared/PlayerTable.h"
+#include "screens/shared/PlayerViews.h"
+#include "screens/shared/TacticsOrders.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/ListRow.h"
@@ -34,7 +36,6 @@ using screenkit::TextFont;
 // Pictures of the game's icon list.
 constexpr int ICON_BALL = 34;
 constexpr int ICON_BAT = 35;
-constexpr int ICON_SELECTION_FIRST = 142; // eleven slot k shows 142 + k
 constexpr int ICON_CENTRAL = 153;
 constexpr int ICON_ON_DUTY = 154;
 constexpr int ICON_CONTRACT_ENDING = 155;
@@ -43,65 +44,17 @@ constexpr int ICON_INJURED = 157;
 constexpr int ICON_TRANSFERRED = 158;
 
 constexpr int HEADING_Y = 157;
-// The list's left part, shared with the team selection: the status icon,
-// the selection number, the role icon's cell and the name's cell.
-constexpr int STATUS_X = 210;
-constexpr int NUMBER_X = 230;
-constexpr int ROLE_LEFT = 250;
-constexpr int ROLE_RIGHT = 270;
-constexpr int ROLE_X = 253;
-constexpr int NAME_LEFT = 272;
-constexpr int NAME_RIGHT = 432; // the team selection's order column starts at 433
-constexpr int NAME_TEXT_LEFT = 280;
-constexpr int NAME_TEXT_RIGHT = 435;
+// The name's cell of the list's rows: on the team selection the order's
+// column starts right of it, at 433.
+constexpr int NAME_RIGHT = 432;
 // On the squad page the name's cell reaches up to the views' columns.
 constexpr int SQUAD_NAME_RIGHT = 436;
 
 // ------------------------------------------------------------ the choices
 
-// A row of the view choice: its id, its text and the view it shows.
-struct CViewRow {
-    int32_t mi_id;
-    const char* ms_text;
-    int32_t mi_view;
-};
-constexpr CViewRow VIEW_ROWS[] = {
-    {1, "Basic", LISTVIEW_BASIC},
-    {2, "Contract", LISTVIEW_CONTRACT},
-    {21, "Availability", LISTVIEW_AVAILABILITY},
-    {3, "Batting skills", LISTVIEW_BATTING_SKILLS},
-    {4, "Bowling skills", LISTVIEW_BOWLING_SKILLS},
-    {5, "Career Batting First Class", 5005},
-    {6, "Career Batting List A", 5007},
-    {7, "Career Batting Tests", 5009},
-    {8, "Career Batting One Day", 5011},
-    {9, "Career Bowling First Class", 5006},
-    {10, "Career Bowling List A", 5008},
-    {11, "Career Bowling Tests", 5010},
-    {12, "Career Bowling One Day", 5012},
-    {13, "Season Batting First Class", 5013},
-    {14, "Season Batting List A", 5015},
-    {15, "Season Batting Tests", 5017},
-    {16, "Season Batting One Day", 5019},
-    {17, "Season Bowling First Class", 5014},
-    {18, "Season Bowling List A", 5016},
-    {19, "Season Bowling Tests", 5018},
-    {20, "Season Bowling One Day", 5020},
-};
+using namespace playerviews;
 
-const CViewRow* ViewRowById(int32_t id)
-{
-    for (const CViewRow& row : VIEW_ROWS)
-        if (row.mi_id == id)
-            return &row;
-    return nullptr;
-}
-
-// A row of the sort choice: its text and the column it sorts by.
-struct CSortRow {
-    const char* ms_text;
-    int32_t mi_column;
-};
+// The sort rows of the views other than statistics.
 constexpr CSortRow BASIC_SORTS[] = {
     {"Name", 1},         {"Batting Form", 2}, {"Batting Rating", 3},         {"Batting Position", 4},
     {"Batting Hand", 5}, {"Bowling Form", 6}, {"Bowling Classification", 7}, {"Bowling Rating", 8},
@@ -116,34 +69,13 @@ constexpr CSortRow BOWLING_SKILL_SORTS[] = {
     {"Name", 1},        {"Bowling Rating", 2}, {"Bowling Classification", 3}, {"Skill", 4},
     {"Consistency", 5}, {"Variation", 6},      {"Movement", 7},
 };
-constexpr CSortRow BATTING_STAT_SORTS[] = {
-    {"Name", 1},    {"Matches", 2}, {"Innings", 3}, {"Not Outs", 4}, {"Runs", 5},       {"Average", 6},
-    {"Highest Score", 7}, {"100's", 8}, {"50's", 9}, {"Catches", 10}, {"Stumpings", 11},
-};
-// The haul counters differ by the kind of cricket: five-wicket innings and
-// ten-wicket matches in the long game, four- and five-wicket innings in the
-// one-day game.
-constexpr CSortRow MULTI_DAY_BOWLING_STAT_SORTS[] = {
-    {"Name", 1},         {"Matches", 2},  {"Balls", 3},        {"Runs Conceeded", 4},
-    {"Wickets", 5},      {"Average", 6},  {"Best Bowling (Innings)", 7}, {"Best Bowling (Match)", 8},
-    {"5wi", 9},          {"10wm", 10},    {"Strike Rate", 11}, {"Economy", 12},
-};
-constexpr CSortRow ONE_DAY_BOWLING_STAT_SORTS[] = {
-    {"Name", 1},         {"Matches", 2},  {"Balls", 3},        {"Runs Conceeded", 4},
-    {"Wickets", 5},      {"Average", 6},  {"Best Bowling (Innings)", 7}, {"Best Bowling (Match)", 8},
-    {"4wm", 9},          {"5wm", 10},     {"Strike Rate", 11}, {"Economy", 12},
-};
 
 std::span<const CSortRow> SortRowsOf(int32_t view)
 {
     int32_t block = 0;
     bool bowling = false;
-    if (StatsView(PLAYERLIST_CLUB, view, block, bowling)) {
-        if (!bowling)
-            return BATTING_STAT_SORTS;
-        return block % 2 == 1 ? std::span<const CSortRow>(ONE_DAY_BOWLING_STAT_SORTS)
-                              : std::span<const CSortRow>(MULTI_DAY_BOWLING_STAT_SORTS);
-    }
+    if (StatsView(PLAYERLIST_CLUB, view, block, bowling))
+        return StatsSortRows(block, bowling, true);
     switch (view) {
     case LISTVIEW_BASIC: return BASIC_SORTS;
     case LISTVIEW_CONTRACT: return CONTRACT_SORTS;
@@ -157,90 +89,6 @@ std::span<const CSortRow> SortRowsOf(int32_t view)
 using screenkit::Chosen;
 
 // ------------------------------------------------------------ the columns
-
-// What a column shows in a player's row.
-enum CellKind : int {
-    CELL_NONE,               // a heading only
-    CELL_BATTING_FORM_ICON,
-    CELL_BATTING_RATING,
-    CELL_BATTING_ORDER,
-    CELL_BATTING_HAND,
-    CELL_BOWLING_FORM_ICON,
-    CELL_BOWLING_STYLE,
-    CELL_BOWLING_RATING,
-    CELL_CONTRACT_END,       // of his contract with this club
-    CELL_CONTRACT_WAGE,
-    CELL_CONDITION,
-    CELL_MORALE,
-    CELL_FRONT_FOOT,
-    CELL_BACK_FOOT,
-    CELL_OFF_SIDE,
-    CELL_ON_SIDE,
-    CELL_AGAINST_PACE,
-    CELL_AGAINST_SPIN,
-    CELL_SCORING_SPEED,
-    CELL_BOWLING_SKILL,
-    CELL_CONSISTENCY,
-    CELL_VARIATION,
-    CELL_MOVEMENT,
-    CELL_STAT,               // a figure of the view's statistics block
-};
-
-// One column: its heading (a text, or an icon) and what each row shows,
-// at x with the alignment, or inside x..right on the row's line when right
-// is set (a text that may be long).
-struct CViewColumn {
-    const char* ms_heading = nullptr; // null: the heading is the icon
-    int mi_headingIcon = -1;
-    int mi_headingX = 0;
-    int mi_headingAlign = ALIGN_LEFT;
-    CellKind me_cell = CELL_NONE;
-    int mi_x = 0;
-    int mi_align = ALIGN_LEFT;
-    int mi_right = 0;
-    StatColumn me_stat = playertable::STAT_MATCHES;
-};
-
-// An icon over the columns that follow it.
-constexpr CViewColumn IconHeading(int icon, int x)
-{
-    return {.mi_headingIcon = icon, .mi_headingX = x};
-}
-// A heading at its x and the row's value at its own.
-constexpr CViewColumn Column(const char* heading, int headingX, int headingAlign, CellKind cell, int x,
-                             int align = ALIGN_LEFT, int right = 0)
-{
-    return {.ms_heading = heading,
-            .mi_headingX = headingX,
-            .mi_headingAlign = headingAlign,
-            .me_cell = cell,
-            .mi_x = x,
-            .mi_align = align,
-            .mi_right = right};
-}
-// The heading and the value centred on the same x.
-constexpr CViewColumn Centred(const char* heading, int x, CellKind cell)
-{
-    return Column(heading, x, ALIGN_CENTRE, cell, x, ALIGN_CENTRE);
-}
-// A figure of the statistics block, centred under its heading.
-constexpr CViewColumn Stat(const char* heading, int x, StatColumn stat)
-{
-    CViewColumn c = Centred(heading, x, CELL_STAT);
-    c.me_stat = stat;
-    return c;
-}
-
-// A darkened cell behind the values, from x1 to x2 over the row's height.
-struct CCell {
-    int mi_x1;
-    int mi_x2;
-};
-
-struct CView {
-    std::span<const CViewColumn> m_columns;
-    std::span<const CCell> m_cells;
-};
 
 using namespace playertable;
 
@@ -341,78 +189,6 @@ CView ViewOf(int32_t view, int32_t& block)
     }
 }
 
-// The text a column shows for the player, and its colour.
-std::string CellText(const CViewColumn& column, const CPlayer& p, const CTeam& club, int32_t block,
-                     uint32_t& colour)
-{
-    colour = WHITE;
-    switch (column.me_cell) {
-    case CELL_BATTING_RATING: return p.GetBattingRatingText();
-    case CELL_BATTING_ORDER: return p.GetBattingOrderText();
-    case CELL_BATTING_HAND: return p.GetBattingHandLetter();
-    case CELL_BOWLING_STYLE: return p.GetBowlingStyleText();
-    case CELL_BOWLING_RATING: return p.GetBowlingRatingText();
-    case CELL_CONTRACT_END: return playertable::ClubContractEnd(p, club.mi_id);
-    case CELL_CONTRACT_WAGE: return playertable::ClubContractWage(p, club.mi_id);
-    case CELL_CONDITION: return playertable::ConditionText(p);
-    case CELL_MORALE: return p.GetMoraleText();
-    case CELL_FRONT_FOOT: return std::to_string(p.mi_frontFoot);
-    case CELL_BACK_FOOT: return std::to_string(p.mi_backFoot);
-    case CELL_OFF_SIDE: return std::to_string(p.mi_offSide);
-    case CELL_ON_SIDE: return std::to_string(p.mi_onSide);
-    case CELL_AGAINST_PACE: return std::to_string(p.mi_againstPace);
-    case CELL_AGAINST_SPIN: return std::to_string(p.mi_againstSpin);
-    case CELL_SCORING_SPEED: return std::to_string(p.mi_scoringSpeed);
-    case CELL_BOWLING_SKILL: return std::to_string(p.mi_bowlingSkill);
-    case CELL_CONSISTENCY: return std::to_string(p.mi_consistency);
-    case CELL_VARIATION: return std::to_string(p.mi_variation);
-    case CELL_MOVEMENT: return std::to_string(p.mi_movement);
-    case CELL_STAT: {
-        const CPlayerStats& s = p.m_stats[block];
-        colour = playertable::StatColour(s, column.me_stat);
-        return playertable::StatText(s, column.me_stat);
-    }
-    case CELL_NONE:
-    case CELL_BATTING_FORM_ICON:
-    case CELL_BOWLING_FORM_ICON: break;
-    }
-    return std::string();
-}
-
-void DrawHeadings(const CView& view)
-{
-    for (const CViewColumn& c : view.m_columns) {
-        if (c.ms_heading)
-            DrawWidgetText(c.mi_headingX, HEADING_Y, c.mi_headingAlign, YELLOW, HeadingFont(), c.ms_heading);
-        else
-            screenkit::DrawLoadedPicture(c.mi_headingIcon, c.mi_headingX, HEADING_Y);
-    }
-}
-
-void DrawCells(const CView& view, int32_t player, const CPlayer& p, const CTeam& club, int32_t block, int y)
-{
-    for (const CCell& cell : view.m_cells)
-        DimWidgetRect(cell.mi_x1, y - 2, cell.mi_x2, y + 17);
-    for (const CViewColumn& c : view.m_columns) {
-        switch (c.me_cell) {
-        case CELL_NONE: continue;
-        case CELL_BATTING_FORM_ICON:
-            screenkit::DrawLoadedPicture(GetBattingFormIcon(player), c.mi_x, y - 1);
-            continue;
-        case CELL_BOWLING_FORM_ICON:
-            screenkit::DrawLoadedPicture(GetBowlingFormIcon(player), c.mi_x, y - 1);
-            continue;
-        default: break;
-        }
-        uint32_t colour = WHITE;
-        const std::string text = CellText(c, p, club, block, colour);
-        if (c.mi_right > 0)
-            DrawWidgetTextInRect(c.mi_x, y, c.mi_right, y + 17, c.mi_align, colour, TextFont(), text.c_str());
-        else
-            DrawWidgetText(c.mi_x, y, c.mi_align, colour, TextFont(), text.c_str());
-    }
-}
-
 // The key to the status icons at the foot of the page.
 void DrawKey()
 {
@@ -469,34 +245,22 @@ int StatusIcon(const CPlayer& p, const CTeam& club)
 
 void TeamScreen_FillViewChoices()
 {
-    using namespace squadviews;
-    CDropDown* choice = g_teamViewChoice;
-    if (!choice)
-        return;
-    choice->ClearRows();
-    for (const CViewRow& row : VIEW_ROWS)
-        choice->AddRow(row.ms_text, row.mi_id);
+    if (g_teamViewChoice)
+        playerviews::FillViewChoice(*g_teamViewChoice, true);
 }
 
 void TeamScreen_FillSortChoices(int32_t view)
 {
     using namespace squadviews;
-    CDropDown* choice = g_teamSortChoice;
-    if (!choice)
-        return;
-    choice->ClearRows();
-    for (const CSortRow& row : SortRowsOf(view))
-        choice->AddRow(row.ms_text, row.mi_column);
-    choice->SetCaption("Name");
+    if (g_teamSortChoice)
+        FillSortChoice(*g_teamSortChoice, SortRowsOf(view));
 }
 
 void TeamScreen_SortPlayers(int32_t view, int32_t sortId)
 {
     // The team selection's list follows the order chosen there.
     if (g_teamPageCode == TEAMPAGE_SELECTION) {
-        CPlayerOrder order;
-        if (FindTacticsOrder(g_teamTacticsOrder, order))
-            SortPlayerList(g_teamSquadList, order);
+        SortByTacticsCode(g_teamSquadList, g_teamTacticsOrder);
         return;
     }
     // The contract columns read the contracts of the season the club's
@@ -517,7 +281,7 @@ void TeamScreen_SquadInput()
     if (Chosen(g_teamViewChoice)) {
         // The list keeps its order until a column is chosen; a row that
         // names no view leaves the view as it is.
-        if (const CViewRow* row = ViewRowById(g_teamViewChoice->GetSelectedId())) {
+        if (const CViewRow* row = ViewRowById(g_teamViewChoice->GetSelectedId(), true)) {
             g_teamView = row->mi_view;
             g_teamViewChoice->SetCaption(row->ms_text);
         }
@@ -537,7 +301,7 @@ void TeamScreen_DrawSquad(const CTeam& club)
     FillWidgetRect(210, 176, 968, 178, WHITE);
     int32_t block = 0;
     const CView view = ViewOf(g_teamView, block);
-    DrawHeadings(view);
+    DrawViewHeadings(view, HEADING_Y);
     DrawKey();
     const int first = g_teamList.First();
     for (int n = 0; n < TEAM_LIST_ROWS; ++n) {
@@ -551,7 +315,7 @@ void TeamScreen_DrawSquad(const CTeam& club)
         const int y = TEAM_FIRST_ROW_Y + TEAM_ROW_HEIGHT * n;
         DimWidgetRect(NAME_RIGHT + 1, y - 2, SQUAD_NAME_RIGHT, y + 17);
         TeamScreen_DrawRowStart(club, player, y, false);
-        DrawCells(view, player, *p, club, block, y);
+        DrawViewCells(view, player, *p, club.mi_id, block, y, WHITE);
     }
 }
 
@@ -561,15 +325,12 @@ void TeamScreen_DrawRowStart(const CTeam& club, int32_t player, int y, bool grey
     const CPlayer* p = player >= 1 ? PlayerByIndex(player) : nullptr;
     if (!p)
         return;
-    const int slot = ElevenSlot(club, player);
-    if (slot >= 0)
-        screenkit::DrawLoadedPicture(ICON_SELECTION_FIRST + slot, NUMBER_X, y);
-    DimWidgetRect(ROLE_LEFT, y - 2, ROLE_RIGHT, y + 17);
-    playertable::DrawRoleIcon(player, ROLE_X, y);
-    DimWidgetRect(NAME_LEFT, y - 2, NAME_RIGHT, y + 17);
-    const bool grey = Unavailable(*p) || (greyWhenPicked && slot >= 0);
-    // A name too long for its cell is cut short with "...".
-    DrawWidgetTextFitted(NAME_TEXT_LEFT, y, ALIGN_LEFT, grey ? GREY : WHITE, TextFont(), NAME_TEXT_RIGHT - NAME_TEXT_LEFT,
-                         playertable::FullName(*p).c_str());
-    screenkit::DrawLoadedPicture(StatusIcon(*p, club), STATUS_X, y + 1);
+    CRowStart row;
+    row.mi_player = player;
+    row.mi_elevenSlot = ElevenSlot(club, player);
+    const bool grey = Unavailable(*p) || (greyWhenPicked && row.mi_elevenSlot >= 0);
+    row.mi_nameColour = grey ? GREY : WHITE;
+    row.mi_statusIcon = StatusIcon(*p, club);
+    row.mi_nameCellRight = NAME_RIGHT;
+    DrawRowStart(row, y);
 }

@@ -1,7 +1,12 @@
 #include "screens/shared/ElevenPanel.h"
 
+#include "career/ScreenIds.h"
 #include "screens/shared/PlayerTable.h"
 #include "screens/shared/ScreenKit.h"
+#include "shell/Game.h"
+#include "shell/Screens.h"
+#include "shell/frontend/MessageBox.h"
+#include "shell/gui/DropDown.h"
 #include "shell/gui/ListRow.h"
 #include "shell/gui/PopupMenu.h"
 #include "shell/gui/Widget.h"
@@ -22,7 +27,6 @@ const CElevenRules CLUB_ELEVEN_RULES = {
     .mi_firstRowY = 180,
     .mi_slotNumberX = 588,
     .mb_awayCannotPlay = true,
-    .mb_clearUnplacedRoles = true,
 };
 
 const CElevenRules NATIONAL_ELEVEN_RULES = {
@@ -33,7 +37,6 @@ const CElevenRules NATIONAL_ELEVEN_RULES = {
     .mi_firstRowY = 180,
     .mi_slotNumberX = 590,
     .mb_awayCannotPlay = false,
-    .mb_clearUnplacedRoles = false,
 };
 
 namespace elevenpanel_impl {
@@ -390,15 +393,86 @@ void CElevenPanel::StorePick(const CElevenFields& side, const TeamSelection& pic
         if (!target)
             return;
         const int32_t position = pick[static_cast<size_t>(value)];
-        if (IsSlot(position))
-            *target = pick[static_cast<size_t>(SELECTION_ELEVEN + position)];
-        else if (m_rules.mb_clearUnplacedRoles)
-            *target = -1;
+        // A position the pick leaves outside the eleven names nobody.
+        *target = IsSlot(position) ? pick[static_cast<size_t>(SELECTION_ELEVEN + position)] : -1;
     };
     role(SELECTION_CAPTAIN, side.mp_captain);
     role(SELECTION_KEEPER, side.mp_keeper);
     role(SELECTION_OPENING_BOWLER1, side.mp_opener1);
     role(SELECTION_OPENING_BOWLER2, side.mp_opener2);
+}
+
+// ------------------------------------------------------- a page's tick
+
+CElevenMouse CElevenPanel::MouseNow()
+{
+    CElevenMouse m;
+    if (!g_pSystem)
+        return m;
+    m.mi_x = g_pSystem->MouseX();
+    m.mi_y = g_pSystem->MouseY();
+    m.mb_left = g_pSystem->m_input.LeftButton() != 0;
+    m.mb_right = g_pSystem->m_input.RightButton() != 0;
+    return m;
+}
+
+bool CElevenPanel::ReleaseOnPage(const CElevenFields& side, const CPopupMenu* rolesMenu)
+{
+    if (!m_drag.mb_active)
+        return false;
+    const CElevenMouse mouse = MouseNow();
+    if (mouse.mb_left)
+        return false;
+    const bool menuOpen = rolesMenu && rolesMenu->mi_menuState == MENU_OPEN;
+    switch (Release(side, mouse.mi_x, mouse.mi_y, menuOpen)) {
+    case RELEASE_OPEN_PLAYER:
+        // The page goes with its widgets: nothing more this tick.
+        g_targetPlayerId = m_drag.mi_player;
+        if (g_pGame)
+            g_pGame->SwitchScreen(PLAYER_SCREEN);
+        return true;
+    case RELEASE_CANCELLED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CElevenPanel::RolesMenuOnPage(CPopupMenu* menu, const CElevenFields& side, bool mayOpen, int32_t& slot)
+{
+    if (menu && !MessageBoxVisible())
+        RolesMenuTick(*menu, side, MouseNow(), mayOpen, slot);
+}
+
+bool CElevenPanel::PressOnPage(const std::vector<int32_t>& list, int first, const CElevenReadout& side,
+                               const CDropDown* orderChoice, const CPopupMenu* rolesMenu)
+{
+    const CElevenMouse mouse = MouseNow();
+    // A press a widget took (a menu row, a box's button) is not a press on
+    // the page.
+    if (!mouse.mb_left || g_mouseConsumed || MessageBoxVisible() || m_drag.mb_active)
+        return false;
+    const bool choiceClosed = !orderChoice || orderChoice->mi_ddState == DROPDOWN_CLOSED;
+    // The order choice's header may reach into the band above the first
+    // row: a press there is the choice's.
+    const bool onChoice = orderChoice && orderChoice->mb_visible && orderChoice->Contains(mouse.mi_x, mouse.mi_y);
+    if (choiceClosed && !onChoice && PressList(list, first, mouse.mi_x, mouse.mi_y))
+        return false;
+    const bool menuOpen = rolesMenu && rolesMenu->mi_menuState == MENU_OPEN;
+    return !menuOpen && PressEleven(side, mouse.mi_x, mouse.mi_y);
+}
+
+void CElevenPanel::EndOnPage(CPopupMenu* rolesMenu)
+{
+    EndDrag();
+    if (rolesMenu && rolesMenu->mi_menuState != MENU_CLOSED)
+        rolesMenu->Close();
+}
+
+void CElevenPanel::DrawDraggedNow() const
+{
+    if (g_pSystem)
+        DrawDragged(g_pSystem->MouseX(), g_pSystem->MouseY());
 }
 
 // --------------------------------------------------------------- drawing

@@ -13,14 +13,15 @@
 // empty player record).
 //
 // The two pages place and judge a few things differently (where a press
-// on the list counts, where the slot number stands, who cannot play, what
-// the assistant's pick does with a role it leaves outside the eleven): each
-// page hands its CElevenRules to its panel.
+// on the list counts, where the slot number stands, who cannot play): each
+// page hands its CElevenRules to its panel. What a tick of the page does
+// with the mouse (a release, the roles menu, a press) is the same on both.
 #include "engine/Selection.h"
 
 #include <cstdint>
 #include <vector>
 
+class CDropDown;
 class CPopupMenu;
 struct CCountry;
 struct CTeam;
@@ -75,10 +76,6 @@ struct CElevenRules {
     // as one who cannot play (a red band, his name grey, "icon_int" beside
     // it), or only an injured one does.
     bool mb_awayCannotPlay;
-    // The assistant's pick names each role by its batting position: a
-    // position outside the eleven leaves the role empty (-1) when set,
-    // else the role keeps its player.
-    bool mb_clearUnplacedRoles;
 };
 // The club's team selection and the national side's Tactics page.
 extern const CElevenRules CLUB_ELEVEN_RULES;
@@ -172,9 +169,31 @@ public:
 
     // ----------------------------------------------------- assistant's pick
     // The eleven takes the pick's eleven in batting order; each role the
-    // player at the batting position the pick names (see
-    // mb_clearUnplacedRoles for a position outside the eleven).
+    // player at the batting position the pick names, and nobody (-1) for a
+    // position outside the eleven.
     void StorePick(const CElevenFields& side, const TeamSelection& pick) const;
+
+    // ------------------------------------------------------- a page's tick
+    // What a selection page does with the mouse of the tick, as the system
+    // object read it. Each is a no-op without a game or system object.
+    static CElevenMouse MouseNow();
+    // The left button let go while a drag runs: a click on a list name
+    // opens that player's page. True when the tick's input ends here (the
+    // page was left, or the drag was let go away from the eleven).
+    bool ReleaseOnPage(const CElevenFields& side, const CPopupMenu* rolesMenu);
+    // The roles menu's tick (see RolesMenuTick), held back while a message
+    // box shows.
+    void RolesMenuOnPage(CPopupMenu* menu, const CElevenFields& side, bool mayOpen, int32_t& slot);
+    // A fresh left press (one no widget took, no message box showing, no
+    // drag running) on the list, while the order choice is closed and not
+    // under the mouse, or on the eleven, while the roles menu is closed.
+    // True when a drag from the eleven starts: the tick's input ends there.
+    bool PressOnPage(const std::vector<int32_t>& list, int first, const CElevenReadout& side,
+                     const CDropDown* orderChoice, const CPopupMenu* rolesMenu);
+    // The drag ended and the roles menu closed (a page change, Leave).
+    void EndOnPage(CPopupMenu* rolesMenu);
+    // The carried box at the mouse of the frame.
+    void DrawDraggedNow() const;
 
     // ------------------------------------------------------------- drawing
     // The heading, the hint, the panel and its eleven bands.

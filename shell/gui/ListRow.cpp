@@ -61,6 +61,14 @@ int32_t CRowList::IdOf(int32_t index) const
     return IsChoosable(index) ? mv_rows[static_cast<size_t>(index)].mi_id : NO_CHOICE;
 }
 
+int32_t CRowList::FindRowIndexById(int32_t id) const
+{
+    for (int32_t i = 0; i < RowCount(); ++i)
+        if (mv_rows[static_cast<size_t>(i)].mi_id == id)
+            return i;
+    return 0;
+}
+
 int32_t CRowList::SeparatorsShown(int32_t first, int32_t shown) const
 {
     int32_t count = 0;

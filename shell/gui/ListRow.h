@@ -68,6 +68,8 @@ public:
     bool IsChoosable(int32_t index) const;
     // The row's id when IsChoosable, else NO_CHOICE.
     int32_t IdOf(int32_t index) const;
+    // The index of the first row with this id; 0 when no row has it.
+    int32_t FindRowIndexById(int32_t id) const;
 
     // Separators among the `shown` rows from `first`.
     int32_t SeparatorsShown(int32_t first, int32_t shown) const;

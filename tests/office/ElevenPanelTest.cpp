@@ -425,9 +425,10 @@ TEST_F(ElevenPanelTest, TheRolesMenuOpensOnlyOnTheBandsWhenThePageAllows)
     EXPECT_EQ(m_menu.mi_menuState, MENU_OPEN);
 }
 
-// The assistant's pick names each role by a batting position: the club
-// leaves a role whose position is outside the eleven empty, the national
-// side keeps its player. A failed pick (all -1) empties the eleven.
+// The assistant's pick names each role by a batting position: both pages
+// leave a role whose position is outside the eleven empty (the national
+// side's roles used to keep their old players, whom the pick may have left
+// out). A failed pick (all -1) empties the eleven and every role.
 TEST_F(ElevenPanelTest, TheAssistantsPickStoredByEachPagesRule)
 {
     TeamSelection pick = {RESERVE, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 0, 1, 11, -1};
@@ -444,9 +445,9 @@ TEST_F(ElevenPanelTest, TheAssistantsPickStoredByEachPagesRule)
     };
     const Case cases[] = {
         {"club", &CLUB_ELEVEN_RULES, &pick, {picked, RESERVE, 11, -1, -1}},
-        {"national side", &NATIONAL_ELEVEN_RULES, &pick, {picked, RESERVE, 11, FAST, SPINNER}},
+        {"national side", &NATIONAL_ELEVEN_RULES, &pick, {picked, RESERVE, 11, -1, -1}},
         {"club, failed pick", &CLUB_ELEVEN_RULES, &failed, {empty, -1, -1, -1, -1}},
-        {"national side, failed pick", &NATIONAL_ELEVEN_RULES, &failed, {empty, OPENER, KEEPER, FAST, SPINNER}},
+        {"national side, failed pick", &NATIONAL_ELEVEN_RULES, &failed, {empty, -1, -1, -1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -454,13 +455,16 @@ TEST_F(ElevenPanelTest, TheAssistantsPickStoredByEachPagesRule)
         CElevenPanel(*c.rules).StorePick(ElevenFields(m_club), *c.pick);
         ExpectSide(Side(), c.expected);
     }
-    // The same fields of a country.
+    // The same fields of a country, its opening bowlers set before.
     CCountry nation;
+    nation.mi_openingBowler1 = FAST;
+    nation.mi_openingBowler2 = SPINNER;
     CElevenPanel(NATIONAL_ELEVEN_RULES).StorePick(ElevenFields(nation), pick);
     EXPECT_EQ(nation.mi_eleven[0], RESERVE);
     EXPECT_EQ(nation.mi_captain, RESERVE);
     EXPECT_EQ(nation.mi_wicketKeeper, 11);
-    EXPECT_EQ(nation.mi_openingBowler1, -1) << "a new country's role stays as it was";
+    EXPECT_EQ(nation.mi_openingBowler1, -1) << "a position past the eleven names nobody";
+    EXPECT_EQ(nation.mi_openingBowler2, -1) << "a position of -1 names nobody";
 }
 
 // The bands as drawn on each page: the colour by who can play and by

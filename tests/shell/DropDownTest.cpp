@@ -116,6 +116,22 @@ TEST_F(DropDownTest, RowZeroIsAChoiceButNothingMatchingIsNoChoice)
     EXPECT_EQ(empty.GetSelectedId(), NO_CHOICE);
 }
 
+// A row found by its id: the first row that has it, 0 for an id no row has
+// (the first row stands in, as for every lookup by id).
+TEST_F(DropDownTest, ARowIsFoundByItsIdAndAMissingIdGivesTheFirstRow)
+{
+    AddRows(4); // ids 0, 10, 20, 30
+    m_drop.AddRow("Again", 20);
+    const struct {
+        int32_t id;
+        int32_t index;
+    } cases[] = {{0, 0}, {10, 1}, {20, 2}, {30, 3}, {25, 0}, {NO_CHOICE, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(m_drop.FindRowIndexById(c.id), c.index) << c.id;
+    CDropDown empty;
+    EXPECT_EQ(empty.FindRowIndexById(10), 0);
+}
+
 TEST_F(DropDownTest, ReleaseOverAnArrowChoosesNothingAndKeepsTheListOpen)
 {
     m_drop.SetRect(100, 600, 200, DROPDOWN_CLOSED_HEIGHT);

@@ -1,0 +1,157 @@
+#pragma once
+// The column views of the team pages' player tables: the club page's squad
+// and the national page's squad and pool. Each page lays its views out as
+// tables of columns (a heading, a place, what a row shows) and of darkened
+// cells behind the values; the drawing of any such table, the rows of the
+// view choice and the statistics views' sort rows are the same on both
+// pages, and so is the start of every row (status icon, selection number,
+// role icon and name).
+#include <cstdint>
+#include <span>
+
+#include "screens/shared/PlayerTable.h"
+#include "shell/platform/Canvas.h"
+
+class CDropDown;
+struct CPlayer;
+
+namespace playerviews {
+
+// What a column shows in a player's row.
+enum CellKind : int {
+    CELL_NONE,               // a heading only
+    CELL_BATTING_FORM_ICON,
+    CELL_BATTING_RATING,
+    CELL_BATTING_ORDER,
+    CELL_BATTING_HAND,
+    CELL_BOWLING_FORM_ICON,
+    CELL_BOWLING_STYLE,
+    CELL_BOWLING_RATING,
+    CELL_CONTRACT_END,       // of his contract with the page's club
+    CELL_CONTRACT_WAGE,
+    CELL_CONDITION,
+    CELL_MORALE,
+    CELL_FRONT_FOOT,
+    CELL_BACK_FOOT,
+    CELL_OFF_SIDE,
+    CELL_ON_SIDE,
+    CELL_AGAINST_PACE,
+    CELL_AGAINST_SPIN,
+    CELL_SCORING_SPEED,
+    CELL_BOWLING_SKILL,
+    CELL_CONSISTENCY,
+    CELL_VARIATION,
+    CELL_MOVEMENT,
+    CELL_STAT,               // a figure of the view's statistics block
+};
+
+// One column: its heading (a text, or an icon) and what each row shows,
+// at x with the alignment, or inside x..right on the row's line when right
+// is set (a text that may be long).
+struct CViewColumn {
+    const char* ms_heading = nullptr; // null: the heading is the icon
+    int mi_headingIcon = -1;
+    int mi_headingX = 0;
+    int mi_headingAlign = ALIGN_LEFT;
+    CellKind me_cell = CELL_NONE;
+    int mi_x = 0;
+    int mi_align = ALIGN_LEFT;
+    int mi_right = 0;
+    playertable::StatColumn me_stat = playertable::STAT_MATCHES;
+};
+
+// An icon over the columns that follow it.
+constexpr CViewColumn IconHeading(int icon, int x)
+{
+    return {.mi_headingIcon = icon, .mi_headingX = x};
+}
+// A heading at its x and the row's value at its own.
+constexpr CViewColumn Column(const char* heading, int headingX, int headingAlign, CellKind cell, int x,
+                             int align = ALIGN_LEFT, int right = 0)
+{
+    return {.ms_heading = heading,
+            .mi_headingX = headingX,
+            .mi_headingAlign = headingAlign,
+            .me_cell = cell,
+            .mi_x = x,
+            .mi_align = align,
+            .mi_right = right};
+}
+// The heading and the value centred on the same x.
+constexpr CViewColumn Centred(const char* heading, int x, CellKind cell)
+{
+    return Column(heading, x, ALIGN_CENTRE, cell, x, ALIGN_CENTRE);
+}
+// A figure of the statistics block, centred under its heading.
+constexpr CViewColumn Stat(const char* heading, int x, playertable::StatColumn stat)
+{
+    CViewColumn c = Centred(heading, x, CELL_STAT);
+    c.me_stat = stat;
+    return c;
+}
+
+// A darkened cell behind the values, from x1 to x2 over the row's height.
+struct CCell {
+    int mi_x1;
+    int mi_x2;
+};
+
+struct CView {
+    std::span<const CViewColumn> m_columns;
+    std::span<const CCell> m_cells;
+};
+
+// The headings of a view on the line y.
+void DrawViewHeadings(const CView& view, int y);
+// A player's row of a view on the text line y: the cells darkened from
+// y - 2 to y + 17, each value in the row's colour, except a batting or
+// bowling average with a value (yellow) and best bowling figures (white).
+// `clubId` is the club whose contract the contract columns show; `block`
+// the statistics block of a statistics view.
+void DrawViewCells(const CView& view, int32_t player, const CPlayer& p, int32_t clubId, int32_t block, int y,
+                   uint32_t rowColour);
+
+// A row of the view choice: its id, its text and the view it shows.
+struct CViewRow {
+    int32_t mi_id;
+    const char* ms_text;
+    int32_t mi_view;
+};
+// The views in the choice's order: "Basic", "Contract" (the club page's
+// only), "Availability", the two skills views, then the sixteen statistics
+// views; ids 1 to 21.
+std::span<const CViewRow> ViewRows(bool withContract);
+// The row with that id, or null.
+const CViewRow* ViewRowById(int32_t id, bool withContract);
+// The choice's rows, in order.
+void FillViewChoice(CDropDown& choice, bool withContract);
+
+// A row of the sort choice: its text and the column it sorts by.
+struct CSortRow {
+    const char* ms_text;
+    int32_t mi_column;
+};
+// The sort rows of a statistics view of the block: batting ("Name" to
+// "Stumpings", columns 1 to 11) or bowling ("Name" to the two haul
+// counters, columns 1 to 10, named "5wi" and "10wm" for the multi-day
+// blocks and "4wm" and "5wm" for the one-day ones, then "Strike Rate" and
+// "Economy" when `rateRows`).
+std::span<const CSortRow> StatsSortRows(int32_t block, bool bowling, bool rateRows);
+// The choice's rows, the caption "Name".
+void FillSortChoice(CDropDown& choice, std::span<const CSortRow> rows);
+
+// Where a row's start stands: its name cell reaches from x 272 to
+// `nameCellRight`; the name is drawn from 280 and cut to end by 435.
+struct CRowStart {
+    int32_t mi_player = 0;
+    int mi_elevenSlot = -1;       // 0 to 10: the selection number beside him
+    uint32_t mi_nameColour = WHITE;
+    int mi_statusIcon = -1;       // at (210, y + 1); -1 none
+    int mi_nameCellRight = 432;
+};
+// The status icon, the selection number (icon 142 + slot at 230), the role
+// icon in its darkened cell (250 to 270, at 253) and the name, "%s %s" of
+// first name and surname, in its darkened cell, on the text line y.
+void DrawRowStart(const CRowStart& row, int y);
+
+} // namespace playerviews
