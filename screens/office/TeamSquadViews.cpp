@@ -34,8 +34,6 @@ using screenkit::HeadingFont;
 using screenkit::TextFont;
 
 // Pictures of the game's icon list.
-constexpr int ICON_BALL = 34;
-constexpr int ICON_BAT = 35;
 constexpr int ICON_CENTRAL = 153;
 constexpr int ICON_ON_DUTY = 154;
 constexpr int ICON_CONTRACT_ENDING = 155;
@@ -60,7 +58,6 @@ constexpr CSortRow BASIC_SORTS[] = {
     {"Batting Hand", 5}, {"Bowling Form", 6}, {"Bowling Classification", 7}, {"Bowling Rating", 8},
 };
 constexpr CSortRow CONTRACT_SORTS[] = {{"Name", 1}, {"Contract End Date", 2}, {"Salary", 3}};
-constexpr CSortRow AVAILABILITY_SORTS[] = {{"Name", 1}, {"International Duty", 2}, {"Condition", 3}, {"Morale", 4}};
 constexpr CSortRow BATTING_SKILL_SORTS[] = {
     {"Name", 1},    {"Batting Rating", 12}, {"Front Foot", 2}, {"Back Foot", 3},     {"Off Side", 4},
     {"On Side", 5}, {"vs Pace", 6},         {"vs Spin", 7},    {"Scoring Speed", 8},
@@ -93,46 +90,11 @@ using screenkit::Chosen;
 using namespace playertable;
 
 // clang-format off
-// The basic view gives each text the room its longest value needs: the
-// batting order ("Middle Order") and the bowling style ("Right Arm Fast
-// Medium") are drawn whole; the two ratings are numbers.
-constexpr CViewColumn BASIC_COLUMNS[] = {
-    IconHeading(ICON_BAT, 418),
-    Column("Form",     459, ALIGN_CENTRE, CELL_BATTING_FORM_ICON, 449),
-    Column("Rating",   487, ALIGN_LEFT,   CELL_BATTING_RATING,    487, ALIGN_LEFT, 530),
-    Column("Position", 539, ALIGN_LEFT,   CELL_BATTING_ORDER,     539, ALIGN_LEFT, 639),
-    Column("L/R",      644, ALIGN_LEFT,   CELL_BATTING_HAND,      650),
-    IconHeading(ICON_BALL, 668),
-    Column("Form",     705, ALIGN_CENTRE, CELL_BOWLING_FORM_ICON, 697),
-    Column("Class",    732, ALIGN_LEFT,   CELL_BOWLING_STYLE,     732, ALIGN_LEFT, 904),
-    Column("Rating",   913, ALIGN_LEFT,   CELL_BOWLING_RATING,    913),
-};
-constexpr CCell BASIC_CELLS[] = {
-    {438, 477}, {479, 531}, {533, 640}, {642, 683}, {685, 724}, {726, 905}, {907, 968}};
-
 constexpr CViewColumn CONTRACT_COLUMNS[] = {
     Column("Contract End Date", 550, ALIGN_LEFT,  CELL_CONTRACT_END,  550),
     Column("Salary",            930, ALIGN_RIGHT, CELL_CONTRACT_WAGE, 930, ALIGN_RIGHT),
 };
 constexpr CCell CONTRACT_CELLS[] = {{438, 796}, {798, 968}};
-
-constexpr CViewColumn AVAILABILITY_COLUMNS[] = {
-    Column("Condition", 500, ALIGN_LEFT, CELL_CONDITION, 500),
-    Column("Morale",    850, ALIGN_LEFT, CELL_MORALE,    850),
-};
-constexpr CCell AVAILABILITY_CELLS[] = {{438, 846}, {848, 968}};
-
-constexpr CViewColumn BATTING_SKILL_COLUMNS[] = {
-    Centred("Rating", 500, CELL_BATTING_RATING),
-    Centred("Front",  620, CELL_FRONT_FOOT),
-    Centred("Back",   670, CELL_BACK_FOOT),
-    Centred("Off",    720, CELL_OFF_SIDE),
-    Centred("On",     770, CELL_ON_SIDE),
-    Centred("Pace",   820, CELL_AGAINST_PACE),
-    Centred("Spin",   870, CELL_AGAINST_SPIN),
-    Centred("Speed",  920, CELL_SCORING_SPEED),
-};
-constexpr CCell BATTING_SKILL_CELLS[] = {{438, 608}, {610, 968}};
 
 constexpr CViewColumn BOWLING_SKILL_COLUMNS[] = {
     Centred("Rating",         490, CELL_BOWLING_RATING),

@@ -2,6 +2,8 @@
 
 #include "career/Transfers.h"
 #include "screens/shared/ScreenKit.h"
+#include "shell/gui/TickBox.h"
+#include "shell/gui/Window.h"
 #include "world/Player.h"
 #include "world/WorldTables.h"
 
@@ -93,4 +95,38 @@ void ResetPlayerFilterFlags(CPlayerListSettings& settings)
     settings.mi_nationalityChoice = 0;
     std::fill(settings.mb_filterFlags + FILTER_OPENER, settings.mb_filterFlags + FILTER_ALLOW_INJURIES + 1,
               uint8_t{1});
+}
+
+const CFilterTick FILTER_WINDOW_TICK_PLACES[FILTER_WINDOW_TICKS] = {
+    {5, 30, FILTER_OPENER},           {5, 50, FILTER_TOP_ORDER},      {5, 70, FILTER_MIDDLE_ORDER},
+    {5, 90, FILTER_LATE_ORDER},       {5, 110, FILTER_TAIL_ENDER},    {150, 30, FILTER_FAST},
+    {150, 50, FILTER_FAST_MEDIUM},    {150, 70, FILTER_MEDIUM_FAST},  {150, 90, FILTER_MEDIUM},
+    {150, 110, FILTER_OFF_SPIN},      {150, 130, FILTER_LEG_SPIN},    {150, 150, FILTER_NONE},
+    {150, 170, FILTER_WICKET_KEEPERS}, {5, 170, FILTER_ALLOW_INJURIES},
+};
+
+void AddFilterWindowTicks(CWindow& window, std::span<CTickBox*> boxes)
+{
+    for (int t = 0; t < FILTER_WINDOW_TICKS && static_cast<size_t>(t) < boxes.size(); ++t) {
+        const CFilterTick& place = FILTER_WINDOW_TICK_PLACES[t];
+        auto* box = new CTickBox();
+        box->SetRect(place.mi_x, place.mi_y, 20, 20);
+        box->mb_checked = 1;
+        window.AddChild(box);
+        boxes[static_cast<size_t>(t)] = box;
+    }
+}
+
+void ReadFilterWindowTicks(std::span<CTickBox* const> boxes, CPlayerListSettings& settings)
+{
+    for (int t = 0; t < FILTER_WINDOW_TICKS && static_cast<size_t>(t) < boxes.size(); ++t)
+        if (const CTickBox* box = boxes[static_cast<size_t>(t)])
+            settings.mb_filterFlags[FILTER_WINDOW_TICK_PLACES[t].me_flag] = box->mb_checked ? 1 : 0;
+}
+
+void SetFilterWindowTicks(const CPlayerListSettings& settings, std::span<CTickBox* const> boxes)
+{
+    for (int t = 0; t < FILTER_WINDOW_TICKS && static_cast<size_t>(t) < boxes.size(); ++t)
+        if (CTickBox* box = boxes[static_cast<size_t>(t)])
+            box->mb_checked = settings.mb_filterFlags[FILTER_WINDOW_TICK_PLACES[t].me_flag] ? 1 : 0;
 }

@@ -7,7 +7,11 @@
 #include "world/UserCoach.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
+
+class CTickBox;
+class CWindow;
 
 // The settings' flag bytes by what they allow; a cleared flag drops the
 // players it names.
@@ -42,3 +46,23 @@ void SearchPlayers(CPlayerListSettings settings, std::vector<int32_t>& out);
 // injuries set; the text, the club, the retirement flags, Limit to
 // nationality and Only available players stay as they are.
 void ResetPlayerFilterFlags(CPlayerListSettings& settings);
+
+// The filter window's tick boxes that the player search and the national
+// page's pool share, in this order: the five batting bands, the six bowling
+// types, None, Wicket Keepers and Allow injuries. Each sits at (x, y) from
+// the window's corner and sets one flag; a page labels them itself.
+struct CFilterTick {
+    int mi_x;
+    int mi_y;
+    PlayerFilterFlag me_flag;
+};
+constexpr int FILTER_WINDOW_TICKS = 14;
+extern const CFilterTick FILTER_WINDOW_TICK_PLACES[FILTER_WINDOW_TICKS];
+
+// The shared boxes made (20 x 20, ticked) into the first FILTER_WINDOW_TICKS
+// entries of `boxes` and added to the window; the caller owns them.
+void AddFilterWindowTicks(CWindow& window, std::span<CTickBox*> boxes);
+// The shared boxes' ticks into the settings' flags, and the flags back into
+// the boxes; a missing box is passed over.
+void ReadFilterWindowTicks(std::span<CTickBox* const> boxes, CPlayerListSettings& settings);
+void SetFilterWindowTicks(const CPlayerListSettings& settings, std::span<CTickBox* const> boxes);

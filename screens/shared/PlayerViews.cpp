@@ -5,6 +5,7 @@
 #include "shell/gui/DropDown.h"
 #include "shell/gui/ListRow.h"
 #include "shell/gui/Widget.h"
+#include "shell/platform/System.h"
 #include "world/Player.h"
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"

@@ -6,11 +6,12 @@
 // view choice and the statistics views' sort rows are the same on both
 // pages, and so is the start of every row (status icon, selection number,
 // role icon and name).
-#include <cstdint>
-#include <span>
-
 #include "screens/shared/PlayerTable.h"
 #include "shell/platform/Canvas.h"
+#include "shell/platform/System.h"
+
+#include <cstdint>
+#include <span>
 
 class CDropDown;
 struct CPlayer;
@@ -101,6 +102,58 @@ struct CView {
     std::span<const CCell> m_cells;
 };
 
+// A row of the sort choice: its text and the column it sorts by.
+struct CSortRow {
+    const char* ms_text;
+    int32_t mi_column;
+};
+// The bat and the ball over the basic view's batting and bowling columns.
+constexpr int ICON_BAT = 35;
+constexpr int ICON_BALL = 34;
+
+// clang-format off
+// Three views stand alike on both pages: the basic view, the availability
+// (fitness and morale) and the batting skills.
+// The basic view gives each text the room its longest value needs: the
+// batting order ("Middle Order") and the bowling style ("Right Arm Fast
+// Medium") are drawn whole; the two ratings are numbers.
+inline constexpr CViewColumn BASIC_COLUMNS[] = {
+    IconHeading(ICON_BAT, 418),
+    Column("Form",     459, ALIGN_CENTRE, CELL_BATTING_FORM_ICON, 449),
+    Column("Rating",   487, ALIGN_LEFT,   CELL_BATTING_RATING,    487, ALIGN_LEFT, 530),
+    Column("Position", 539, ALIGN_LEFT,   CELL_BATTING_ORDER,     539, ALIGN_LEFT, 639),
+    Column("L/R",      644, ALIGN_LEFT,   CELL_BATTING_HAND,      650),
+    IconHeading(ICON_BALL, 668),
+    Column("Form",     705, ALIGN_CENTRE, CELL_BOWLING_FORM_ICON, 697),
+    Column("Class",    732, ALIGN_LEFT,   CELL_BOWLING_STYLE,     732, ALIGN_LEFT, 904),
+    Column("Rating",   913, ALIGN_LEFT,   CELL_BOWLING_RATING,    913),
+};
+inline constexpr CCell BASIC_CELLS[] = {
+    {438, 477}, {479, 531}, {533, 640}, {642, 683}, {685, 724}, {726, 905}, {907, 968}};
+
+inline constexpr CViewColumn AVAILABILITY_COLUMNS[] = {
+    Column("Condition", 500, ALIGN_LEFT, CELL_CONDITION, 500),
+    Column("Morale",    850, ALIGN_LEFT, CELL_MORALE,    850),
+};
+inline constexpr CCell AVAILABILITY_CELLS[] = {{438, 846}, {848, 968}};
+
+inline constexpr CViewColumn BATTING_SKILL_COLUMNS[] = {
+    Centred("Rating", 500, CELL_BATTING_RATING),
+    Centred("Front",  620, CELL_FRONT_FOOT),
+    Centred("Back",   670, CELL_BACK_FOOT),
+    Centred("Off",    720, CELL_OFF_SIDE),
+    Centred("On",     770, CELL_ON_SIDE),
+    Centred("Pace",   820, CELL_AGAINST_PACE),
+    Centred("Spin",   870, CELL_AGAINST_SPIN),
+    Centred("Speed",  920, CELL_SCORING_SPEED),
+};
+inline constexpr CCell BATTING_SKILL_CELLS[] = {{438, 608}, {610, 968}};
+// clang-format on
+
+// The sort rows of the availability view, alike on both pages.
+inline constexpr CSortRow AVAILABILITY_SORTS[] = {
+    {"Name", 1}, {"International Duty", 2}, {"Condition", 3}, {"Morale", 4}};
+
 // The headings of a view on the line y.
 void DrawViewHeadings(const CView& view, int y);
 // A player's row of a view on the text line y: the cells darkened from
@@ -126,11 +179,6 @@ const CViewRow* ViewRowById(int32_t id, bool withContract);
 // The choice's rows, in order.
 void FillViewChoice(CDropDown& choice, bool withContract);
 
-// A row of the sort choice: its text and the column it sorts by.
-struct CSortRow {
-    const char* ms_text;
-    int32_t mi_column;
-};
 // The sort rows of a statistics view of the block: batting ("Name" to
 // "Stumpings", columns 1 to 11) or bowling ("Name" to the two haul
 // counters, columns 1 to 10, named "5wi" and "10wm" for the multi-day

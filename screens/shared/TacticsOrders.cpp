@@ -7,6 +7,7 @@
 #include "shell/gui/ListRow.h"
 #include "shell/gui/Widget.h"
 #include "shell/platform/Canvas.h"
+#include "shell/platform/System.h"
 #include "world/Player.h"
 #include "world/SmallRoutines.h"
 

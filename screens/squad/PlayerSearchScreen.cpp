@@ -86,19 +86,10 @@ constexpr int32_t FIRST_VIEW_ROW = 6;  // "Career Batting Tests"
 constexpr int32_t FIRST_SORT_ROW = 5;  // "Average"
 constexpr int32_t FIRST_SORT_COLUMN = 6;
 
-// Where each tick box sits in the window and which settings flag it sets.
-struct CTickPlace {
-    int x;
-    int y;
-    PlayerFilterFlag flag;
-};
-constexpr CTickPlace TICKS[SEARCHTICK_COUNT] = {
-    {5, 30, FILTER_OPENER},           {5, 50, FILTER_TOP_ORDER},      {5, 70, FILTER_MIDDLE_ORDER},
-    {5, 90, FILTER_LATE_ORDER},       {5, 110, FILTER_TAIL_ENDER},    {150, 30, FILTER_FAST},
-    {150, 50, FILTER_FAST_MEDIUM},    {150, 70, FILTER_MEDIUM_FAST},  {150, 90, FILTER_MEDIUM},
-    {150, 110, FILTER_OFF_SPIN},      {150, 130, FILTER_LEG_SPIN},    {150, 150, FILTER_NONE},
-    {150, 170, FILTER_WICKET_KEEPERS}, {5, 170, FILTER_ALLOW_INJURIES}, {330, 70, FILTER_ONLY_AVAILABLE},
-};
+// The window's boxes: the ones the national page's pool shares, then
+// "Only available players".
+static_assert(SEARCHTICK_ONLY_AVAILABLE == FILTER_WINDOW_TICKS);
+constexpr CFilterTick ONLY_AVAILABLE_TICK = {330, 70, FILTER_ONLY_AVAILABLE};
 
 // The served coach's club, 0 when he has none (or no coach is served).
 int32_t CoachClub()
@@ -206,14 +197,12 @@ void CreateWidgets()
     g_searchFilterWindow->m_drawCallback = PlayerSearchScreen_DrawFilterLabels;
     g_searchFilterWindow->Hide();
     g_searchPanel.AddWidget(g_searchFilterWindow);
-    for (int t = 0; t < SEARCHTICK_COUNT; ++t) {
-        g_searchTicks[t] = new CTickBox();
-        g_searchTicks[t]->SetRect(TICKS[t].x, TICKS[t].y, 20, 20);
-        g_searchTicks[t]->mb_checked = 1;
-        g_searchFilterWindow->AddChild(g_searchTicks[t]);
-    }
-    CTickBox* available = g_searchTicks[SEARCHTICK_ONLY_AVAILABLE];
+    AddFilterWindowTicks(*g_searchFilterWindow, g_searchTicks);
+    CTickBox* available = new CTickBox();
+    available->SetRect(ONLY_AVAILABLE_TICK.mi_x, ONLY_AVAILABLE_TICK.mi_y, 20, 20);
     available->mb_checked = 0;
+    g_searchFilterWindow->AddChild(available);
+    g_searchTicks[SEARCHTICK_ONLY_AVAILABLE] = available;
     // Only a coach with a club can ask whom his club may sign.
     Enable(available, CoachClub() > 0);
     g_searchCountryChoice = NewChoice(310, 30, 120, "Country");
@@ -268,8 +257,9 @@ void RestoreChoices(const CUserCoach& coach)
         g_searchView = view;
     }
     g_searchSettings = coach.m_searchListSettings;
-    for (int t = 0; t < SEARCHTICK_COUNT; ++t)
-        g_searchTicks[t]->mb_checked = g_searchSettings.mb_filterFlags[TICKS[t].flag] ? 1 : 0;
+    SetFilterWindowTicks(g_searchSettings, g_searchTicks);
+    g_searchTicks[SEARCHTICK_ONLY_AVAILABLE]->mb_checked =
+        g_searchSettings.mb_filterFlags[ONLY_AVAILABLE_TICK.me_flag] ? 1 : 0;
     // A coach who has lost his club since cannot use, nor clear, the
     // availability test: it would find nobody.
     if (CoachClub() <= 0)
@@ -400,9 +390,9 @@ void PlayerSearchScreen_RunSearch()
         g_searchSettings.ms_searchText = screenkit::FieldText(g_searchNameBox->ms_caption);
     if (g_searchCountryChoice)
         g_searchSettings.mi_nationalityChoice = g_searchCountryChoice->GetSelectedId();
-    for (int t = 0; t < SEARCHTICK_COUNT; ++t)
-        if (g_searchTicks[t])
-            g_searchSettings.mb_filterFlags[TICKS[t].flag] = g_searchTicks[t]->mb_checked ? 1 : 0;
+    ReadFilterWindowTicks(g_searchTicks, g_searchSettings);
+    if (const CTickBox* available = g_searchTicks[SEARCHTICK_ONLY_AVAILABLE])
+        g_searchSettings.mb_filterFlags[ONLY_AVAILABLE_TICK.me_flag] = available->mb_checked ? 1 : 0;
     g_searchSettings.mi_furtherChoice = CoachClub();
     // Retiring from one form of the international game never takes a
     // player out of the search; only a full retirement does.

@@ -12,6 +12,7 @@
 #include "shell/gui/ListRow.h"
 #include "shell/gui/Panel.h"
 #include "shell/gui/Widget.h"
+#include "shell/gui/Window.h"
 #include "shell/platform/Canvas.h"
 #include "shell/platform/System.h"
 #include "world/Date.h"

@@ -1,9 +1,11 @@
 #include "screens/squad/SquadScreens.h"
 
 #include "career/ScreenIds.h"
+#include "screens/squad/CountryScreen.h"
 #include "screens/squad/PlayerScreen.h"
 #include "screens/squad/PlayerSearchScreen.h"
 #include "shell/Game.h"
+#include "shell/frontend/ShellWiring.h"
 
 void RegisterSquadScreens()
 {
@@ -28,4 +30,17 @@ void RegisterSquadScreens()
     search.m_leave = PlayerSearchScreen_Leave;
     search.m_rootPanel = &g_searchPanel;
     g_pGame->SetScreen(search);
+
+    CScreenDesc country;
+    country.mi_id = COUNTRY_SCREEN;
+    country.mi_kind = SCREEN_FRAMED;
+    country.m_enter = CountryScreen_Enter;
+    country.m_draw = CountryScreen_Draw;
+    country.m_handleInput = CountryScreen_HandleInput;
+    country.m_leave = CountryScreen_Leave;
+    country.m_rootPanel = &g_countryPanel;
+    g_pGame->SetScreen(country);
+    // The day advance lays the page out again when it names the Tactics
+    // page while the page shows.
+    g_showCountryPage = CountryPage_ShowPage;
 }

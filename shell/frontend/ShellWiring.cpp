@@ -20,6 +20,7 @@ std::function<int32_t()> g_todaysFixturesRefresh;
 std::function<int32_t()> g_todaysScoreboardRefresh;
 std::function<void(int32_t code)> g_startAutoSim;
 std::function<void()> g_showTeamPage;
+std::function<void()> g_showCountryPage;
 
 namespace {
 
@@ -83,13 +84,16 @@ void InstallShellHooks()
         return g_todaysScoreboardRefresh ? g_todaysScoreboardRefresh() : static_cast<int32_t>(g_LiveMatches.size());
     };
     // The team and country pages read the side and page the day advance
-    // names in the page variables when they are entered; the club page, once
+    // names in the page variables when they are entered; each page, once
     // registered, lays itself out again for a page named while it shows.
     hooks.showTeamPage = [] {
         if (g_showTeamPage)
             g_showTeamPage();
     };
-    hooks.showCountryPage = [] {};
+    hooks.showCountryPage = [] {
+        if (g_showCountryPage)
+            g_showCountryPage();
+    };
     // The holiday byte and code are set already; the holiday screen opens.
     hooks.startAutoSim = [](int32_t code) {
         if (g_startAutoSim)

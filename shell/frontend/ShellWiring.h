@@ -31,3 +31,7 @@ extern std::function<void(int32_t code)> g_startAutoSim;
 // it (nothing to lay out then: the page reads the page variables when it is
 // entered).
 extern std::function<void()> g_showTeamPage;
+// The national page's layout for the page the day advance names (the
+// career's CountryScreen_ShowPage lands here); empty until the squad screens
+// register it (the page reads the page variables when it is entered).
+extern std::function<void()> g_showCountryPage;

@@ -157,39 +157,18 @@ protected:
     // The mouse: a tick with the left button as given at (x, y).
     void Mouse(int x, int y, bool down) { frametest::MouseTick(*m_headless, x, y, down); }
     // The right button pressed and released at (x, y), a tick each.
-    void RightClick(int x, int y)
-    {
-        for (bool down : {true, false}) {
-            SDL_Event e{};
-            e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-            e.button.button = SDL_BUTTON_RIGHT;
-            e.button.x = x;
-            e.button.y = y;
-            frametest::Tick(*m_headless, &e);
-        }
-    }
+    void RightClick(int x, int y) { frametest::RightClick(*m_headless, x, y); }
     // A drop-down's row chosen with the mouse: a click on the header opens
     // the list, a click on the row's middle chooses it.
     void ChooseRow(CDropDown* choice, int row)
     {
         ASSERT_NE(choice, nullptr);
         ASSERT_TRUE(choice->mb_visible == 1 && choice->mb_disabled == 0);
-        ASSERT_NO_FATAL_FAILURE(ClickWidget(choice));
-        ASSERT_EQ(choice->mi_ddState, DROPDOWN_OPEN);
-        const int x = choice->mi_x + choice->mi_width / 2;
-        const int y = choice->mi_y + choice->mi_closedHeight + ROW_HEIGHT * row + ROW_HEIGHT / 2;
-        Mouse(x, y, false);
-        frametest::Click(*m_headless, x, y);
+        ASSERT_TRUE(frametest::ChooseRow(*m_headless, *choice, row));
         ASSERT_EQ(choice->mi_ddState, DROPDOWN_CLOSED);
     }
     // Press at one point, move to another, release there.
-    void Drag(int fromX, int fromY, int toX, int toY)
-    {
-        Mouse(fromX, fromY, false);
-        Mouse(fromX, fromY, true);
-        Mouse(toX, toY, true);
-        Mouse(toX, toY, false);
-    }
+    void Drag(int fromX, int fromY, int toX, int toY) { frametest::Drag(*m_headless, fromX, fromY, toX, toY); }
 };
 
 } // namespace clubpage

@@ -4,6 +4,8 @@
 // a frame's draw calls; a placeholder page inside the shell frame.
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
+#include "shell/gui/DropDown.h"
+#include "shell/gui/ListRow.h"
 #include "shell/gui/Widget.h"
 #include "shell/gui/Window.h"
 #include "shell/platform/DrawLog.h"
@@ -73,6 +75,40 @@ inline void ClickWidget(CHeadlessGame& headless, const CWidget& w)
     const int y = w.mi_y + w.mi_height / 2;
     MouseTick(headless, x, y, false);
     Click(headless, x, y);
+}
+
+// The right button pressed and released at (x, y), a tick each.
+inline void RightClick(CHeadlessGame& headless, int x, int y)
+{
+    for (bool down : {true, false}) {
+        const SDL_Event e = MouseButtonEvent(x, y, down, SDL_BUTTON_RIGHT);
+        Tick(headless, &e);
+    }
+}
+
+// A press at one point, a move with the button held to another and the
+// release there: a tick each, after a tick with the button up at the start.
+inline void Drag(CHeadlessGame& headless, int fromX, int fromY, int toX, int toY)
+{
+    MouseTick(headless, fromX, fromY, false);
+    MouseTick(headless, fromX, fromY, true);
+    MouseTick(headless, toX, toY, true);
+    MouseTick(headless, toX, toY, false);
+}
+
+// A shown drop-down's row chosen with the mouse as a user chooses it: a
+// click on the header opens the list, a click on the row's middle chooses
+// it. False when the list did not open.
+inline bool ChooseRow(CHeadlessGame& headless, const CDropDown& choice, int row)
+{
+    ClickWidget(headless, choice);
+    if (choice.mi_ddState != DROPDOWN_OPEN)
+        return false;
+    const int x = choice.mi_x + choice.mi_width / 2;
+    const int y = choice.mi_y + choice.mi_closedHeight + ROW_HEIGHT * row + ROW_HEIGHT / 2;
+    MouseTick(headless, x, y, false);
+    Click(headless, x, y);
+    return true;
 }
 
 // A child of a window clicked where it shows: placed from the window's
