@@ -175,6 +175,20 @@ protected:
         ASSERT_EQ(Game().mi_currentScreen, COUNTRY_SCREEN);
         frametest::Tick(*m_headless);
     }
+    // The side's page opened and turned to a page with its tab, as the
+    // coach turns it.
+    void OpenOn(int32_t page, int32_t nationId = USER_NATION)
+    {
+        ASSERT_NO_FATAL_FAILURE(Open(nationId));
+        const CountryTab tab = page == COUNTRYPAGE_POOL        ? COUNTRYTAB_POOL
+                               : page == COUNTRYPAGE_FIXTURES  ? COUNTRYTAB_FIXTURES
+                               : page == COUNTRYPAGE_TACTICS   ? COUNTRYTAB_SELECTION
+                               : page == COUNTRYPAGE_CONTRACTS ? COUNTRYTAB_CONTRACTS
+                                                               : COUNTRYTAB_SQUAD;
+        ASSERT_TRUE(Usable(g_countryTabs[tab]));
+        ClickWidget(g_countryTabs[tab]);
+        ASSERT_EQ(CountryPage_Page(), page);
+    }
     // The page left for the home page, as a link leaves it.
     void Leave() { Game().SwitchScreen(MAIN_SCREEN); }
 
@@ -205,6 +219,13 @@ protected:
         ChooseRow(choice, row);
     }
     void Drag(int fromX, int fromY, int toX, int toY) { frametest::Drag(*m_headless, fromX, fromY, toX, toY); }
+    // The row of an open popup menu clicked.
+    void ChooseMenuRow(const CPopupMenu* menu, int row)
+    {
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->mi_menuState, MENU_OPEN);
+        Click(menu->mi_x + 20, menu->mi_y + ROW_HEIGHT * row + ROW_HEIGHT / 2);
+    }
 
     // The page's own drawing (its callback alone), recorded.
     static std::vector<CWidgetDrawCall> DrawPage() { return drawlog::Record(CountryScreen_Draw); }
@@ -226,6 +247,25 @@ inline std::vector<std::string> Surnames(const std::vector<int32_t>& players)
     for (int32_t p : players)
         names.emplace_back(PlayerByIndex(p)->ms_surname);
     return names;
+}
+
+// The name drawn in a table's row on the text line y (cut short with "..."
+// when it does not fit its cell), "<none>" when none.
+inline std::string NameOnLine(const std::vector<CWidgetDrawCall>& log, int y)
+{
+    return drawlog::TextStringAt(log, 280, y);
+}
+// Whether a name drawn is the player's full name, whole or cut short.
+inline bool IsNameOf(const std::string& drawn, int32_t player)
+{
+    const CPlayer* p = PlayerByIndex(player);
+    if (!p)
+        return false;
+    const std::string full = std::string(p->ms_firstName) + " " + p->ms_surname;
+    if (drawn == full)
+        return true;
+    const std::string cut = drawn.size() > 3 ? drawn.substr(0, drawn.size() - 3) : std::string();
+    return drawn.size() > 3 && drawn.substr(drawn.size() - 3) == "..." && full.rfind(cut, 0) == 0;
 }
 
 // The centre of the row spot r of a player page and of the eleven's slot.
