@@ -184,10 +184,11 @@ public:
     // The roles menu's tick (see RolesMenuTick), held back while a message
     // box shows.
     void RolesMenuOnPage(CPopupMenu* menu, const CElevenFields& side, bool mayOpen, int32_t& slot);
-    // A fresh left press (one no widget took, no message box showing, no
-    // drag running) on the list, while the order choice is closed and not
-    // under the mouse, or on the eleven, while the roles menu is closed.
-    // True when a drag from the eleven starts: the tick's input ends there.
+    // The left button down (in a press no widget took, no message box
+    // showing, no drag running) on the list, while the order choice is
+    // closed and not under the mouse, or on the eleven, while the roles menu
+    // is closed. True when a drag from the eleven starts: the tick's input
+    // ends there.
     bool PressOnPage(const std::vector<int32_t>& list, int first, const CElevenReadout& side,
                      const CDropDown* orderChoice, const CPopupMenu* rolesMenu);
     // The drag ended and the roles menu closed (a page change, Leave).
