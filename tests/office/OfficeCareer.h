@@ -25,6 +25,7 @@
 #include "world/WorldTables.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -125,15 +126,18 @@ inline bool ToMatchEvening(CCalendar& calendar, std::string& why, int32_t club =
 // A new career as careertool's `new` makes one without --club: the world
 // made ready as the main menu's New Game makes it, the user's coach made by
 // the career's own MakeHumanCoach without a club, his first news delivered
-// and the first call of the day advance made. No competition is added, so
+// and the first call of the day advance made (after `beforeFirstDay`, where
+// a test adds what it needs: a tour, a national job). No competition is added, so
 // the first season's days pass quickly.
-inline void StartUnemployedCareer(CCalendar& calendar)
+inline void StartUnemployedCareer(CCalendar& calendar, const std::function<void()>& beforeFirstDay = {})
 {
     SetupNewCareerWorld();
     calendar.mi_mode = GAMEMODE_CAREER;
     calendar.mi_userCoachIndex = 0;
     calendar.mi_userTeamId = 0;
     staffworld::AddUserCoach(0, "Ann", "Lee");
+    if (beforeFirstDay)
+        beforeFirstDay();
     const CDate& today = calendar.m_date;
     g_UserCoaches.front().DeliverNews(today.mi_day, today.mi_month, today.mi_year);
     calendar.AdvanceDay();
@@ -142,10 +146,11 @@ inline void StartUnemployedCareer(CCalendar& calendar)
 // The headless game and the new career, for a test or a benchmark: the
 // world is loaded from the game's generated folder (the working folder
 // while it lives). The user coaches `club`, or starts without a job for a
-// club of 0.
+// club of 0; `beforeFirstDay` runs before the day advance's first call.
 class CCareerGame {
 public:
-    explicit CCareerGame(uint32_t seed = 7, int32_t club = CAREER_CLUB)
+    explicit CCareerGame(uint32_t seed = 7, int32_t club = CAREER_CLUB,
+                         const std::function<void()>& beforeFirstDay = {})
     {
         m_savedCwd = std::filesystem::current_path();
         std::filesystem::current_path(KB_GAME_DIR_PATH);
@@ -161,9 +166,9 @@ public:
         m_headless->Game().SwitchScreen(MAIN_SCREEN);
         GameSrand(seed);
         if (club > 0)
-            StartCupCareer(m_calendar, club);
+            StartCupCareer(m_calendar, club, beforeFirstDay);
         else
-            StartUnemployedCareer(m_calendar);
+            StartUnemployedCareer(m_calendar, beforeFirstDay);
         mb_ok = true;
     }
     ~CCareerGame()

@@ -47,7 +47,7 @@ namespace countrypage {
 constexpr int32_t USER_NATION = 1;  // Australia
 constexpr int32_t OTHER_NATION = 2; // England
 constexpr int32_t NO_CONTRACTS_NATION = 11; // Kenya: no central contracts
-constexpr int32_t USER_STAFF_ID = 90002;
+constexpr int32_t NATIONAL_COACH_ID = 90002;
 constexpr int SQUAD_SIZE = 12;
 constexpr int32_t TEST_SERIES = 601;
 
@@ -97,7 +97,7 @@ protected:
         m_calendar.mi_userTeamId = USER_NATION;
         m_calendar.mi_userCoachIndex = 0;
         CStaff& coach = g_UserCoaches.front().m_coach;
-        coach.mi_id = USER_STAFF_ID;
+        coach.mi_id = NATIONAL_COACH_ID;
         coach.mi_countryId = USER_NATION;
         coach.mi_nationalJob = 1;
         std::strcpy(coach.ms_firstName, "Ann");
@@ -105,7 +105,7 @@ protected:
         coach.mb_humanControlled = 1;
         g_Staff.push_back(coach);
         CCountry& nation = Nation();
-        nation.mi_coachId = USER_STAFF_ID;
+        nation.mi_coachId = NATIONAL_COACH_ID;
         nation.mb_humanManaged = 1;
         nation.mi_squadType = SQUAD_HOME_TEST;
         std::fill(std::begin(nation.mb_squadNamed), std::end(nation.mb_squadNamed), uint8_t{0});

@@ -138,7 +138,7 @@ TEST_F(CountryPageTest, ApplyIsOfferedOnceForAVacantSide)
     ASSERT_EQ(g_messageQueue.size(), 1u);
     EXPECT_STREQ(g_messageQueue.front().ms_text, "You have applied for this job");
     const auto& applicants = Nation(OTHER_NATION).mv_applicants;
-    EXPECT_EQ(std::count(applicants.begin(), applicants.end(), CCoachListEntry{COACHLIST_APPLIED, USER_STAFF_ID}),
+    EXPECT_EQ(std::count(applicants.begin(), applicants.end(), CCoachListEntry{COACHLIST_APPLIED, NATIONAL_COACH_ID}),
               1);
     Leave();
 
@@ -150,7 +150,7 @@ TEST_F(CountryPageTest, ApplyIsOfferedOnceForAVacantSide)
 TEST_F(CountryPageTest, TwoCoachesKeepTheirOwnState)
 {
     CUserCoach second;
-    second.m_coach.mi_id = USER_STAFF_ID + 1;
+    second.m_coach.mi_id = NATIONAL_COACH_ID + 1;
     second.m_coach.mi_countryId = OTHER_NATION;
     g_UserCoaches.push_back(second);
 
