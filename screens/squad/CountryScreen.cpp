@@ -161,7 +161,8 @@ bool IsPage(int32_t code)
 bool SeriesMode() { return g_pCalendar && g_pCalendar->mi_mode == GAMEMODE_SERIES; }
 
 // The pool and the Tactics page are the coach's own side's; asked for on
-// another side they give way to its squad.
+// another side they give way to its squad. Any other code stays as the
+// caller named it (a code the page does not know shows the squad).
 int32_t AllowedPage(int32_t code, const CCountry& side)
 {
     if ((code == COUNTRYPAGE_POOL || code == COUNTRYPAGE_TACTICS) && !CountryPage_OwnSide(side))
@@ -412,7 +413,7 @@ void RestoreCoachState(const CCountry& side)
         SetFilterWindowTicks(g_countryListSettings, g_countryFilterTicks);
         g_countryFindText->SetCaption(g_countryListSettings.ms_searchText.c_str());
     }
-    g_countryPageCode = AllowedPage(CountryPage_Page(), side);
+    g_countryPageCode = AllowedPage(g_countryPageCode, side);
     CountryScreen_RebuildPool();
 }
 
@@ -584,8 +585,8 @@ void CountryPage_ShowPage()
     const CCountry* side = CountryPage_Side();
     if (!side)
         return;
-    g_countryPageCode = AllowedPage(CountryPage_Page(), *side);
-    const int32_t page = g_countryPageCode;
+    g_countryPageCode = AllowedPage(g_countryPageCode, *side);
+    const int32_t page = CountryPage_Page();
     const bool own = CountryPage_OwnSide(*side);
     PlaceTabs(*side);
 
@@ -784,7 +785,7 @@ void CountryScreen_Leave()
         if (CUserCoach* coach = ServedCoach()) {
             coach->mb_nationalPageSaved = 1;
             int32_t* state = coach->mi_nationalPageState;
-            state[COUNTRYSTATE_PAGE] = CountryPage_Page();
+            state[COUNTRYSTATE_PAGE] = g_countryPageCode;
             state[COUNTRYSTATE_VIEW] = g_countryColumnView;
             state[COUNTRYSTATE_SCROLL] = g_countryList.First();
             state[COUNTRYSTATE_VIEW_ROW] = g_countryViewChoice->mi_selected;
