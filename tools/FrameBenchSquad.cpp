@@ -7,15 +7,26 @@
 // one past season and with twelve, its three builds alone, and each page's
 // frame. Then the player search over the whole world: its frame in a
 // bowling view with twenty rows, and its rebuild (every player's averages,
-// the search and the sort).
+// the search and the sort). Last the national page of the served coach,
+// given Australia's job with a Test squad of twelve: its Enter (the pool
+// searched, every pool player's averages, the sorts), the pool in a
+// statistics view and the Tactics page while a player is dragged over the
+// eleven.
 #include "tools/FrameBenchMatchDay.h"
 
+#include "career/NationalSquads.h"
+#include "screens/squad/CountryScreen.h"
 #include "screens/squad/PlayerScreen.h"
 #include "screens/squad/PlayerSearchScreen.h"
 #include "world/Player.h"
 #include "shell/Screens.h"
 #include "tests/squad/PlayerPageWorld.h"
+#include "shell/gui/DropDown.h"
+#include "shell/gui/ListRow.h"
+#include "shell/platform/DrawLog.h"
 #include "world/WorldTables.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,6 +90,71 @@ void SearchBench(CGame& game, int frames)
     PrintTimes("player search rebuild (averages, search, sort)", rebuilds, "runs");
 }
 
+// A drop-down's row with that id chosen as the page would take it.
+void Choose(CDropDown* choice, int32_t id)
+{
+    if (!choice)
+        return;
+    choice->mi_selected = choice->FindRowIndexById(id);
+    choice->mi_ddState = DROPDOWN_CHOSEN;
+}
+
+// The national page of the served coach's nation.
+void CountryBench(CGame& game, int frames)
+{
+    constexpr int32_t NATION = 1;
+    constexpr int32_t CAREER_TEST_BATTING_ROW = 7; // the view choice's "Career Batting Tests"
+    constexpr int32_t RUNS_COLUMN = 5;
+    CCountry* nation = FindCountry(NATION);
+    if (!nation || g_UserCoaches.empty()) {
+        std::printf("national page: no nation %d\n", NATION);
+        return;
+    }
+    staffworld::GiveNationalJob(g_UserCoaches.front().m_coach.mi_id, NATION);
+    nation->mi_squadType = SQUAD_HOME_TEST;
+    nation->mb_squadNamed[NAMED_HOME_TEST] = 0;
+    nation->AutoSelectHomeTestSquad(1);
+    nation->mb_squadNamed[NAMED_HOME_TEST] = 0;
+
+    g_countryPageId = NATION;
+    g_countryPageCode = COUNTRYPAGE_POOL;
+    std::vector<double> enters;
+    for (int r = 0; r < ENTER_RUNS; ++r) {
+        game.SwitchScreen(MAIN_SCREEN);
+        const double start = ThreadCpuMs();
+        game.SwitchScreen(COUNTRY_SCREEN);
+        enters.push_back(ThreadCpuMs() - start);
+    }
+    std::printf("national page: %zu players in the pool of %zu, %zu in the squad\n", g_countryPool.size(),
+                g_Players.size(), g_countrySquadList.size());
+    PrintTimes("national page: Enter (pool search, averages, sorts)", enters, "runs");
+
+    g_countryPageCode = COUNTRYPAGE_POOL;
+    CountryPage_ShowPage();
+    Choose(g_countryViewChoice, CAREER_TEST_BATTING_ROW);
+    game.Tick();
+    Choose(g_countryColumnChoice, RUNS_COLUMN);
+    game.Tick();
+    std::printf("national page, pool: view %d (%s), sorted by %s, %zu rows\n", g_countryColumnView,
+                g_countryViewChoice ? g_countryViewChoice->ms_caption : "-",
+                g_countryColumnChoice ? g_countryColumnChoice->ms_caption : "-", g_countryShownList.size());
+    PrintTimes("national page, pool in career Test batting: frame", TimeFrames(game, frames));
+
+    g_countryPageCode = COUNTRYPAGE_TACTICS;
+    CountryPage_ShowPage();
+    // A player of the list carried over the eleven.
+    MouseEvent(game, SDL_MOUSEMOTION, 300, 188);
+    MouseEvent(game, SDL_MOUSEBUTTONDOWN, 300, 188);
+    MouseEvent(game, SDL_MOUSEMOTION, 650, 340);
+    std::vector<CWidgetDrawCall> carried;
+    g_widgetDrawLog = &carried;
+    CountryScreen_DrawDragged();
+    g_widgetDrawLog = nullptr;
+    std::printf("national page, Tactics: a player carried: %s\n", carried.empty() ? "no" : "yes");
+    PrintTimes("national page, Tactics while dragging: frame", TimeFrames(game, frames));
+    MouseEvent(game, SDL_MOUSEBUTTONUP, 650, 340);
+}
+
 } // namespace
 
 int SquadBench(int frames)
@@ -122,5 +198,6 @@ int SquadBench(int frames)
         PrintTimes((std::string(page.name) + ": frame").c_str(), TimeFrames(game, frames));
     }
     SearchBench(game, frames);
+    CountryBench(game, frames);
     return 0;
 }

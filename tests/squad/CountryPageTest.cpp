@@ -270,4 +270,24 @@ TEST_F(CountryPageTest, TheDayAdvanceLaysOutTheTacticsPageWhileItShows)
     EXPECT_EQ(g_countryScrollBar->mi_x, 530);
 }
 
+// The Central Contracts page stands with its title and a row spot per
+// contracted player (18 at the most); it draws nothing more yet.
+TEST_F(CountryPageTest, TheCentralContractsPageShowsItsTitle)
+{
+    CCountry& nation = Nation();
+    nation.mv_nationalSquad = EligiblePlayers(USER_NATION, 20);
+    ASSERT_EQ(nation.mv_nationalSquad.size(), 20u);
+    ASSERT_NO_FATAL_FAILURE(OpenOn(COUNTRYPAGE_CONTRACTS));
+    EXPECT_STREQ(g_countryTitleBar->ms_caption,
+                 ("Central Contracts - up to " + std::to_string(nation.mi_squadSizeLimit) +
+                  " players may be contracted directly to the " + nation.ms_secondShortName)
+                     .c_str());
+    int spots = 0;
+    for (const CHotSpot* spot : g_countryRows)
+        spots += spot->mb_visible;
+    EXPECT_EQ(spots, 18);
+    EXPECT_TRUE(Usable(g_countryScrollBar));
+    EXPECT_EQ(NameOnLine(DrawPage(), 180), "<none>");
+}
+
 } // namespace countrypagetest
