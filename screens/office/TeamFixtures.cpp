@@ -48,7 +48,6 @@ constexpr int BAR_WIDTH = 30;
 constexpr int BAR_HEIGHT = 500;
 constexpr int SPOT_X = 228;
 constexpr int SPOT_WIDTH = 740;
-constexpr int SPOT_HEIGHT = 19;
 
 // The list's cells: date, opposition, venue, competition and result; the
 // texts five pixels in.
@@ -207,11 +206,7 @@ void TeamScreen_LayoutFixtures()
     g_teamScrollBar->mi_value = 0;
     g_teamFixtureList.SetBar(g_teamScrollBar);
     g_teamFixtureList.SetRows(static_cast<int>(g_teamFixtureRows.size()));
-    const int lines = std::min(TEAM_FIXTURE_LINES, static_cast<int>(g_teamFixtureRows.size()));
-    for (int i = 0; i < lines; ++i) {
-        g_teamRows[i]->SetRect(SPOT_X, TEAM_FIXTURE_TOP - 2 + TEAM_ROW_HEIGHT * i, SPOT_WIDTH, SPOT_HEIGHT);
-        screenkit::ShowWidget(g_teamRows[i], true);
-    }
+    PlaceFixtureSpots(g_teamRows, TEAM_FIXTURE_LINES, g_teamFixtureRows.size(), SPOT_X, TEAM_FIXTURE_TOP, SPOT_WIDTH);
 }
 
 void TeamScreen_LayoutTransfers()
@@ -240,15 +235,8 @@ bool TeamScreen_FixturesInput()
             TeamScreen_LoadFixtures(season);
         TeamPage_ShowPage();
     }
-    const size_t first = static_cast<size_t>(g_teamFixtureList.First());
-    for (int i = 0; i < TEAM_FIXTURE_LINES; ++i) {
-        if (!screenkit::Clicked(g_teamRows[i]))
-            continue;
-        const size_t at = first + static_cast<size_t>(i);
-        if (at < g_teamFixtureRows.size())
-            return FollowFixtureRow(g_teamFixtureRows[at], FIXTURETOUR_TOURING_NATION, true);
-    }
-    return false;
+    return FollowClickedFixtureLine(g_teamRows, TEAM_FIXTURE_LINES, g_teamFixtureRows, g_teamFixtureList.First(),
+                                    FIXTURETOUR_TOURING_NATION, true);
 }
 
 void TeamScreen_TransfersInput()

@@ -117,8 +117,6 @@ constexpr int APPLY_X = 810;
 constexpr int APPLY_WIDTH = 110;
 constexpr int CLUB_NAME_BESIDE_APPLY = 2 * (APPLY_X - HEADER_CENTRE) - 20;
 
-constexpr const char* APPLIED_TEXT = "You have applied for this job";
-
 struct CTabInfo {
     TeamTab me_tab;
     int32_t mi_page;
@@ -203,37 +201,11 @@ bool DayWaitsForEleven(const CTeam& club)
            && g_userSidesToday.front() == club.mi_id;
 }
 
-bool HasApplied(const CTeam& club, int32_t staffId)
-{
-    return std::any_of(club.mv_coachMarket.begin(), club.mv_coachMarket.end(), [&](const CCoachListEntry& e) {
-        return e.mi_kind == COACHLIST_APPLIED && e.mi_staffId == staffId;
-    });
-}
-
 // ------------------------------------------------------------ widgets
 
-CHotSpot* NewSpot(int x, int y, int width, int height, const char* hint)
-{
-    auto* spot = new CHotSpot();
-    spot->SetRect(x, y, width, height);
-    if (hint)
-        spot->SetHint(hint);
-    else
-        spot->mb_noHint = 1;
-    return spot;
-}
-
-CDropDown* NewChoice(int x, int y, int width, int height, const char* caption, const char* hint)
-{
-    auto* choice = new CDropDown();
-    choice->SetRect(x, y, width, height);
-    choice->mi_closedHeight = height;
-    if (caption)
-        choice->SetCaption(caption);
-    if (hint)
-        choice->SetHint(hint);
-    return choice;
-}
+using screenkit::NewChoice;
+using screenkit::NewHotSpot;
+using screenkit::SelectRow;
 
 // Every widget of every page, listed on the panel in the order in which
 // the panel routes the input and draws them; ShowPage shows a page's own.
@@ -254,18 +226,18 @@ void CreateWidgets(const CTeam& club)
     panel.AddWidget(g_teamOrderChoice);
 
     for (CHotSpot*& row : g_teamRows) {
-        row = NewSpot(ROW_SPOT_X, ROW_SPOT_TOP, SQUAD_ROW_WIDTH, ROW_SPOT_HEIGHT, nullptr);
+        row = NewHotSpot(ROW_SPOT_X, ROW_SPOT_TOP, SQUAD_ROW_WIDTH, ROW_SPOT_HEIGHT, nullptr);
         Show(row, false);
         panel.AddWidget(row);
     }
 
     // The coach's own profile, from his own club's page only.
-    g_teamProfileSpot = NewSpot(382, 51, 260, 20, "Visit profile page");
+    g_teamProfileSpot = NewHotSpot(382, 51, 260, 20, "Visit profile page");
     if (!g_pCalendar || g_pCalendar->mi_userTeamId != club.mi_id)
         g_teamProfileSpot->Disable();
     panel.AddWidget(g_teamProfileSpot);
 
-    g_teamCoachSpot = NewSpot(300, 220, 300, 19, nullptr);
+    g_teamCoachSpot = NewHotSpot(300, 220, 300, 19, nullptr);
     Show(g_teamCoachSpot, false);
     panel.AddWidget(g_teamCoachSpot);
 
@@ -303,7 +275,7 @@ void CreateWidgets(const CTeam& club)
     const CUserCoach* coach = ServedCoach();
     if (club.mi_coachId >= 1)
         Show(g_teamApplyButton, false);
-    else if (coach && HasApplied(club, coach->m_coach.mi_id))
+    else if (coach && screenkit::HasApplied(club.mv_coachMarket, coach->m_coach.mi_id))
         g_teamApplyButton->Disable();
     panel.AddWidget(g_teamApplyButton);
 
@@ -376,17 +348,6 @@ void BuildSquadList(const CTeam& club)
         g_teamSquadList.push_back(index);
     }
     g_teamList.SetRows(static_cast<int>(g_teamSquadList.size()));
-}
-
-// A drop-down's row by its place, when the drop-down has that row; the
-// caption follows it.
-bool SelectRow(CDropDown* choice, int32_t row)
-{
-    if (!choice || row < 0 || row >= choice->RowCount() || !choice->IsChoosable(row))
-        return false;
-    choice->mi_selected = row;
-    choice->SetCaption(choice->mv_rows[static_cast<size_t>(row)].ms_text);
-    return true;
 }
 
 // The page, the view and the squad's order as the served coach left them
@@ -482,8 +443,7 @@ void Apply(CTeam& club)
     if (!coach)
         return;
     club.ReceiveJobApplication(coach->m_coach.mi_id);
-    QueueMessageBox(APPLIED_TEXT, MESSAGE_OK);
-    g_teamApplyButton->Disable();
+    screenkit::ConfirmApplication(g_teamApplyButton);
 }
 
 // ------------------------------------------------------------ drawing
@@ -495,13 +455,8 @@ void DrawHeader(const CTeam& club)
         DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(g_pCalendar->m_date));
         DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), FormatClockTime(g_pCalendar->m_date));
     }
-    if (g_pCalendar && g_pCalendar->mi_userTeamId == club.mi_id) {
-        if (const CUserCoach* coach = ServedCoach()) {
-            const std::string name = FieldText(coach->m_coach.ms_firstName) + " " + FieldText(coach->m_coach.ms_surname);
-            DrawWidgetTextFitted(HEADER_CENTRE, COACH_NAME_Y, ALIGN_CENTRE, WHITE, TextFont(), COACH_NAME_WIDTH,
-                                 name.c_str());
-        }
-    }
+    if (g_pCalendar && g_pCalendar->mi_userTeamId == club.mi_id)
+        screenkit::DrawServedCoachName(HEADER_CENTRE, COACH_NAME_Y, COACH_NAME_WIDTH);
     const bool applying = g_teamApplyButton && g_teamApplyButton->mb_visible;
     DrawWidgetTextFitted(HEADER_CENTRE, CLUB_NAME_Y, ALIGN_CENTRE, WHITE, screenkit::TitleFont(),
                          applying ? CLUB_NAME_BESIDE_APPLY : CLUB_NAME_WIDTH, FieldText(club.ms_name).c_str());
@@ -604,10 +559,8 @@ void TeamScreen_Enter()
         return;
     CTeam* club = TeamPage_Club();
     if (!club) {
-        // No club to show: the home page instead, and this page is not
-        // returned to with Back.
-        g_pGame->mb_keepInHistory = 0;
-        g_pGame->SwitchScreen(MAIN_SCREEN);
+        // No club to show: the home page instead.
+        screenkit::LeaveForHomePage();
         return;
     }
     g_teamWageBill = club->GetWageBill();

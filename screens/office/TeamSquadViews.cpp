@@ -7,6 +7,7 @@
 #include "screens/office/TeamPage.h"
 
 #include "career/ShellHooks.h"
+#include "screens/shared/ElevenPanel.h"
 #include "screens/shared/PlayerOrders.h"
 #include "screens/shared/PlayerTable.h"
 #include "screens/shared/PlayerViews.h"
@@ -133,23 +134,16 @@ constexpr CViewColumn BOWLING_STAT_COLUMNS[] = {
 constexpr CCell STAT_CELLS[] = {{438, 968}};
 // clang-format on
 
-// The view's table; an empty one for a code that names no view. The block
-// is that of a statistics view.
-CView ViewOf(int32_t view, int32_t& block)
-{
-    bool bowling = false;
-    block = 0;
-    if (StatsView(PLAYERLIST_CLUB, view, block, bowling))
-        return bowling ? CView{BOWLING_STAT_COLUMNS, STAT_CELLS} : CView{BATTING_STAT_COLUMNS, STAT_CELLS};
-    switch (view) {
-    case LISTVIEW_BASIC: return {BASIC_COLUMNS, BASIC_CELLS};
-    case LISTVIEW_CONTRACT: return {CONTRACT_COLUMNS, CONTRACT_CELLS};
-    case LISTVIEW_AVAILABILITY: return {AVAILABILITY_COLUMNS, AVAILABILITY_CELLS};
-    case LISTVIEW_BATTING_SKILLS: return {BATTING_SKILL_COLUMNS, BATTING_SKILL_CELLS};
-    case LISTVIEW_BOWLING_SKILLS: return {BOWLING_SKILL_COLUMNS, BOWLING_SKILL_CELLS};
-    default: return {};
-    }
-}
+// The page's views.
+constexpr CViewSet VIEWS = {
+    .m_basic = {BASIC_COLUMNS, BASIC_CELLS},
+    .m_contract = {CONTRACT_COLUMNS, CONTRACT_CELLS},
+    .m_availability = {AVAILABILITY_COLUMNS, AVAILABILITY_CELLS},
+    .m_battingSkills = {BATTING_SKILL_COLUMNS, BATTING_SKILL_CELLS},
+    .m_bowlingSkills = {BOWLING_SKILL_COLUMNS, BOWLING_SKILL_CELLS},
+    .m_battingStats = {BATTING_STAT_COLUMNS, STAT_CELLS},
+    .m_bowlingStats = {BOWLING_STAT_COLUMNS, STAT_CELLS},
+};
 
 // The key to the status icons at the foot of the page.
 void DrawKey()
@@ -176,16 +170,6 @@ void DrawKey()
 // rested by it.
 bool Unavailable(const CPlayer& p) { return p.mb_injured || p.mb_onNationalDuty || p.mb_rested; }
 
-// His eleven slot (0 to 10), or -1 when he is not in the eleven.
-int ElevenSlot(const CTeam& club, int32_t player)
-{
-    if (player < 1)
-        return -1;
-    for (int k = 0; k < CTeam::ELEVEN; ++k)
-        if (club.mi_eleven[k] == player)
-            return k;
-    return -1;
-}
 
 // The status icon: injured before all, then an overseas player (one who
 // may not play for the club's country), then away on duty, then rested by
@@ -262,7 +246,7 @@ void TeamScreen_DrawSquad(const CTeam& club)
     DrawWidgetText(270, HEADING_Y, ALIGN_LEFT, YELLOW, HeadingFont(), "Name");
     FillWidgetRect(210, 176, 968, 178, WHITE);
     int32_t block = 0;
-    const CView view = ViewOf(g_teamView, block);
+    const CView view = ViewOf(VIEWS, PLAYERLIST_CLUB, g_teamView, block);
     DrawViewHeadings(view, HEADING_Y);
     DrawKey();
     const int first = g_teamList.First();
@@ -289,7 +273,7 @@ void TeamScreen_DrawRowStart(const CTeam& club, int32_t player, int y, bool grey
         return;
     CRowStart row;
     row.mi_player = player;
-    row.mi_elevenSlot = ElevenSlot(club, player);
+    row.mi_elevenSlot = ElevenSlotOf(ElevenFields(club), player);
     const bool grey = Unavailable(*p) || (greyWhenPicked && row.mi_elevenSlot >= 0);
     row.mi_nameColour = grey ? GREY : WHITE;
     row.mi_statusIcon = StatusIcon(*p, club);

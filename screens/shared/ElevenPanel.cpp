@@ -168,6 +168,16 @@ CElevenReadout ElevenFields(const CCountry& nation)
     return elevenpanel_impl::FieldsOf<const CCountry, const int32_t>(nation);
 }
 
+int ElevenSlotOf(const CElevenReadout& side, int32_t player)
+{
+    if (player < 1 || !side.mp_eleven)
+        return -1;
+    for (int k = 0; k < ELEVEN_SLOTS; ++k)
+        if (side.mp_eleven[k] == player)
+            return k;
+    return -1;
+}
+
 // ------------------------------------------------------------- hit zones
 
 bool CElevenPanel::InListZone(int x, int y) const

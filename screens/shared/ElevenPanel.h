@@ -47,6 +47,10 @@ CElevenReadout ElevenFields(const CCountry& nation);
 
 constexpr int ELEVEN_SLOTS = 11;
 
+// The slot (0 to 10) a player stands in, -1 when he is not in the eleven
+// (or names nobody).
+int ElevenSlotOf(const CElevenReadout& side, int32_t player);
+
 // The roles menu's rows, in this order: "Captain", "Wicket Keeper",
 // "Opening Bowler 1", "Opening Bowler 2" (ids 1 to 4).
 enum ElevenRoleRow : int {

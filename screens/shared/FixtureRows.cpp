@@ -6,11 +6,14 @@
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/frontend/ShellSeams.h"
+#include "shell/gui/HotSpot.h"
 #include "shell/gui/ListRow.h"
 #include "shell/gui/Widget.h"
 #include "shell/platform/Canvas.h"
 #include "world/Competition.h"
 #include "world/International.h"
+
+#include <algorithm>
 
 
 // The list's own parts, in a namespace of their own: the shared screen
@@ -125,4 +128,28 @@ bool FollowFixtureRow(CMatchListRow row, FixtureTourLink tour, bool twentyOverOp
     g_countryPageId = row.mi_secondTeamId;
     g_countryPageCode = PLAIN_PAGE;
     return SwitchTo(COUNTRY_SCREEN);
+}
+
+void PlaceFixtureSpots(CHotSpot* const* spots, int lines, size_t rows, int x, int top, int width)
+{
+    using namespace fixturerows;
+    for (int j = 0; j < lines && static_cast<size_t>(j) < rows; ++j) {
+        if (!spots[j])
+            continue;
+        spots[j]->SetRect(x, top - CELL_ABOVE + LINE_HEIGHT * j, width, LINE_HEIGHT - 1);
+        screenkit::ShowWidget(spots[j], true);
+    }
+}
+
+bool FollowClickedFixtureLine(CHotSpot* const* spots, int lines, const std::vector<CMatchListRow>& rows, int first,
+                              FixtureTourLink tour, bool twentyOverOpensCentre)
+{
+    for (int j = 0; j < lines; ++j) {
+        if (!screenkit::Clicked(spots[j]))
+            continue;
+        const size_t at = static_cast<size_t>(std::max(first, 0)) + static_cast<size_t>(j);
+        if (at < rows.size())
+            return FollowFixtureRow(rows[at], tour, twentyOverOpensCentre);
+    }
+    return false;
 }

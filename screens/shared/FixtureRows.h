@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class CHotSpot;
+
 // Where a page puts its five cells: each cell's left edge (it ends two
 // pixels left of the next one), the last cell's right edge (also the end of
 // the rule under the headings) and how far right of its cell's edge each
@@ -61,3 +63,13 @@ enum FixtureTourLink : int32_t {
 // other id nowhere. True when the screen switched. The row is a copy: the
 // page that owns the list empties it when it is left.
 bool FollowFixtureRow(CMatchListRow row, FixtureTourLink tour, bool twentyOverOpensCentre);
+
+// The click spots over a list's lines: one per line that has a row, the
+// first `lines` at most, placed at (x, top - 2 + 20 j), `width` wide and 19
+// high, and shown; the rest left as they are.
+void PlaceFixtureSpots(CHotSpot* const* spots, int lines, size_t rows, int x, int top, int width);
+// A spot clicked: the row drawn on its line (first + line) followed as
+// FollowFixtureRow follows it; a line without a row does nothing. True when
+// the screen switched.
+bool FollowClickedFixtureLine(CHotSpot* const* spots, int lines, const std::vector<CMatchListRow>& rows, int first,
+                              FixtureTourLink tour, bool twentyOverOpensCentre);

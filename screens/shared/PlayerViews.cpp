@@ -116,6 +116,22 @@ std::string CellText(const CViewColumn& column, const CPlayer& p, int32_t clubId
 
 } // namespace playerviews_impl
 
+playerviews::CView playerviews::ViewOf(const CViewSet& views, PlayerListKind list, int32_t view, int32_t& block)
+{
+    bool bowling = false;
+    block = 0;
+    if (StatsView(list, view, block, bowling))
+        return bowling ? views.m_bowlingStats : views.m_battingStats;
+    switch (view) {
+    case LISTVIEW_BASIC: return views.m_basic;
+    case LISTVIEW_CONTRACT: return views.m_contract;
+    case LISTVIEW_AVAILABILITY: return views.m_availability;
+    case LISTVIEW_BATTING_SKILLS: return views.m_battingSkills;
+    case LISTVIEW_BOWLING_SKILLS: return views.m_bowlingSkills;
+    default: return {};
+    }
+}
+
 void playerviews::DrawViewHeadings(const CView& view, int y)
 {
     for (const CViewColumn& c : view.m_columns) {

@@ -6,6 +6,7 @@
 // view choice and the statistics views' sort rows are the same on both
 // pages, and so is the start of every row (status icon, selection number,
 // role icon and name).
+#include "screens/shared/PlayerOrders.h"
 #include "screens/shared/PlayerTable.h"
 #include "shell/platform/Canvas.h"
 #include "shell/platform/System.h"
@@ -153,6 +154,22 @@ inline constexpr CCell BATTING_SKILL_CELLS[] = {{438, 608}, {610, 968}};
 // The sort rows of the availability view, alike on both pages.
 inline constexpr CSortRow AVAILABILITY_SORTS[] = {
     {"Name", 1}, {"International Duty", 2}, {"Condition", 3}, {"Morale", 4}};
+
+// A page's views by kind: the basic view, the contract view (none on the
+// national page), the availability, the two skills views, and the batting
+// and the bowling statistics views of every block.
+struct CViewSet {
+    CView m_basic;
+    CView m_contract;
+    CView m_availability;
+    CView m_battingSkills;
+    CView m_bowlingSkills;
+    CView m_battingStats;
+    CView m_bowlingStats;
+};
+// The view a code names on a list of that kind, and the block a statistics
+// view reads; no columns for a code the list does not have.
+CView ViewOf(const CViewSet& views, PlayerListKind list, int32_t view, int32_t& block);
 
 // The headings of a view on the line y.
 void DrawViewHeadings(const CView& view, int y);

@@ -1,15 +1,22 @@
 #include "screens/shared/ScreenKit.h"
 
+#include "career/ScreenIds.h"
 #include "shell/Game.h"
+#include "shell/frontend/MessageBox.h"
+#include "shell/gui/Button.h"
 #include "shell/gui/DropDown.h"
+#include "shell/gui/HotSpot.h"
+#include "shell/gui/ListRow.h"
 #include "shell/gui/Widget.h"
 #include "shell/platform/Sprite.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
 #include "world/Fixture.h"
+#include "world/Team.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -49,6 +56,69 @@ void ShowWidget(CWidget* w, bool shown)
     w->mb_disabled = shown ? 0 : 1;
     if (!shown)
         w->mi_state = WIDGET_NORMAL;
+}
+
+CHotSpot* NewHotSpot(int x, int y, int width, int height, const char* hint)
+{
+    auto* spot = new CHotSpot();
+    spot->SetRect(x, y, width, height);
+    if (hint)
+        spot->SetHint(hint);
+    else
+        spot->mb_noHint = 1;
+    return spot;
+}
+
+CDropDown* NewChoice(int x, int y, int width, int height, const char* caption, const char* hint)
+{
+    auto* choice = new CDropDown();
+    choice->SetRect(x, y, width, height);
+    choice->mi_closedHeight = height;
+    if (caption)
+        choice->SetCaption(caption);
+    if (hint)
+        choice->SetHint(hint);
+    return choice;
+}
+
+bool SelectRow(CDropDown* choice, int32_t row)
+{
+    if (!choice || !choice->IsChoosable(row))
+        return false;
+    choice->mi_selected = row;
+    choice->SetCaption(choice->mv_rows[static_cast<size_t>(row)].ms_text);
+    return true;
+}
+
+bool HasApplied(const std::vector<CCoachListEntry>& coaches, int32_t staffId)
+{
+    return std::any_of(coaches.begin(), coaches.end(), [&](const CCoachListEntry& e) {
+        return e.mi_kind == COACHLIST_APPLIED && e.mi_staffId == staffId;
+    });
+}
+
+void ConfirmApplication(CButton* apply)
+{
+    QueueMessageBox("You have applied for this job", MESSAGE_OK);
+    if (apply)
+        apply->Disable();
+}
+
+void DrawServedCoachName(int x, int y, int width)
+{
+    const CUserCoach* coach = ServedCoach();
+    if (!coach)
+        return;
+    const std::string name = FieldText(coach->m_coach.ms_firstName) + " " + FieldText(coach->m_coach.ms_surname);
+    DrawWidgetTextFitted(x, y, ALIGN_CENTRE, WHITE, TextFont(), width, name.c_str());
+}
+
+void LeaveForHomePage()
+{
+    if (!g_pGame)
+        return;
+    g_pGame->mb_keepInHistory = 0;
+    g_pGame->SwitchScreen(MAIN_SCREEN);
 }
 
 void DrawLoadedPicture(int picture, int x, int y)

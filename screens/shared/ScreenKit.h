@@ -7,9 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include <vector>
+
+class CButton;
 class CDropDown;
 class CFont;
+class CHotSpot;
 class CWidget;
+struct CCoachListEntry;
 struct CDate;
 struct CFixture;
 struct CUserCoach;
@@ -37,6 +42,25 @@ bool Chosen(const CDropDown* choice);
 // A widget shown and taking clicks, or hidden, out of reach and back to
 // normal. Nothing for a null widget.
 void ShowWidget(CWidget* w, bool shown);
+
+// New widgets a page makes (the caller owns them): an invisible click area
+// with its hint (none without one), and a drop-down whose closed height is
+// its height, with its caption and hint when given.
+CHotSpot* NewHotSpot(int x, int y, int width, int height, const char* hint);
+CDropDown* NewChoice(int x, int y, int width, int height, const char* caption, const char* hint);
+// A drop-down's row by its place, when the drop-down has that row; the
+// caption follows it. False (nothing changed) for a row it lacks.
+bool SelectRow(CDropDown* choice, int32_t row);
+
+// Whether a side's list of coaches holds this coach's application.
+bool HasApplied(const std::vector<CCoachListEntry>& coaches, int32_t staffId);
+// The application made: the box that says so queued, "Apply" greyed.
+void ConfirmApplication(CButton* apply);
+// The served coach's name, "%s %s", centred at (x, y) and fitted to width.
+void DrawServedCoachName(int x, int y, int width);
+// A page with nothing to show leaves for the home page, and Back does not
+// lead to it again.
+void LeaveForHomePage();
 
 // A widget a screen made, deleted and its pointer cleared.
 template <class W>

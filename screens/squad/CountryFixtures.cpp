@@ -37,7 +37,6 @@ constexpr int BAR_WIDTH = 30;
 constexpr int BAR_HEIGHT = 400;
 constexpr int SPOT_X = 228;
 constexpr int SPOT_WIDTH = 740;
-constexpr int SPOT_HEIGHT = 19;
 
 // The list's cells: date, opposition, venue, competition and result; the
 // texts two pixels in.
@@ -114,11 +113,8 @@ void CountryScreen_LayoutFixtures()
     g_countryScrollBar->SetRect(BAR_X, COUNTRY_FIXTURE_TOP, BAR_WIDTH, BAR_HEIGHT);
     g_countryList.SetRows(static_cast<int>(g_countryFixtureRows.size()), COUNTRY_FIXTURE_LINES + 1,
                           COUNTRY_FIXTURE_LINES);
-    const int lines = std::min(COUNTRY_FIXTURE_LINES, static_cast<int>(g_countryFixtureRows.size()));
-    for (int i = 0; i < lines; ++i) {
-        g_countryRows[i]->SetRect(SPOT_X, COUNTRY_FIXTURE_TOP - 2 + COUNTRY_ROW_HEIGHT * i, SPOT_WIDTH, SPOT_HEIGHT);
-        screenkit::ShowWidget(g_countryRows[i], true);
-    }
+    PlaceFixtureSpots(g_countryRows, COUNTRY_FIXTURE_LINES, g_countryFixtureRows.size(), SPOT_X, COUNTRY_FIXTURE_TOP,
+                      SPOT_WIDTH);
 }
 
 bool CountryScreen_FixturesInput()
@@ -132,15 +128,8 @@ bool CountryScreen_FixturesInput()
         CountryPage_ShowPage();
     }
     // The line clicked acts on the row drawn on it.
-    const size_t first = static_cast<size_t>(g_countryList.First());
-    for (int i = 0; i < COUNTRY_FIXTURE_LINES; ++i) {
-        if (!screenkit::Clicked(g_countryRows[i]))
-            continue;
-        const size_t at = first + static_cast<size_t>(i);
-        if (at < g_countryFixtureRows.size())
-            return FollowFixtureRow(g_countryFixtureRows[at], FIXTURETOUR_HOST_CLUB, false);
-    }
-    return false;
+    return FollowClickedFixtureLine(g_countryRows, COUNTRY_FIXTURE_LINES, g_countryFixtureRows, g_countryList.First(),
+                                    FIXTURETOUR_HOST_CLUB, false);
 }
 
 void CountryScreen_DrawFixtures(const CCountry& side)

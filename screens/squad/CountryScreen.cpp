@@ -112,8 +112,6 @@ constexpr int BAR_Y = 180;
 constexpr int BAR_WIDTH = 30;
 constexpr int BAR_HEIGHT = 360;
 
-constexpr const char* APPLIED_TEXT = "You have applied for this job";
-
 struct CTabInfo {
     CountryTab me_tab;
     int32_t mi_page;
@@ -191,35 +189,11 @@ bool DayWaitsForEleven()
     return g_pCalendar && g_pCalendar->mi_dayStep == DAYSTEP_CHECK_SELECTION;
 }
 
-bool HasApplied(const CCountry& side, int32_t staffId)
-{
-    return std::any_of(side.mv_applicants.begin(), side.mv_applicants.end(), [&](const CCoachListEntry& e) {
-        return e.mi_kind == COACHLIST_APPLIED && e.mi_staffId == staffId;
-    });
-}
-
 // ------------------------------------------------------------ widgets
 
-CHotSpot* NewSpot(int x, int y, int width, int height, const char* hint)
-{
-    auto* spot = new CHotSpot();
-    spot->SetRect(x, y, width, height);
-    if (hint)
-        spot->SetHint(hint);
-    else
-        spot->mb_noHint = 1;
-    return spot;
-}
-
-CDropDown* NewChoice(int x, int y, int width, int height, const char* caption)
-{
-    auto* choice = new CDropDown();
-    choice->SetRect(x, y, width, height);
-    choice->mi_closedHeight = height;
-    if (caption)
-        choice->SetCaption(caption);
-    return choice;
-}
+using screenkit::NewChoice;
+using screenkit::NewHotSpot;
+using screenkit::SelectRow;
 
 CPopupMenu* NewMenu(int width)
 {
@@ -254,21 +228,21 @@ void CreateWidgets(const CCountry& side)
     CElevenPanel::FillRolesMenu(*g_countryRolesMenu);
     panel.AddWidget(g_countryRolesMenu);
 
-    g_countryViewChoice = NewChoice(500, 124, 200, 26, "Basic");
+    g_countryViewChoice = NewChoice(500, 124, 200, 26, "Basic", nullptr);
     CountryScreen_FillViewChoices();
     panel.AddWidget(g_countryViewChoice);
-    g_countryColumnChoice = NewChoice(760, 124, 200, 26, nullptr);
+    g_countryColumnChoice = NewChoice(760, 124, 200, 26, nullptr, nullptr);
     panel.AddWidget(g_countryColumnChoice);
-    g_countrySeasonChoice = NewChoice(800, 124, 150, 25, nullptr);
+    g_countrySeasonChoice = NewChoice(800, 124, 150, 25, nullptr, nullptr);
     panel.AddWidget(g_countrySeasonChoice);
 
     for (CHotSpot*& row : g_countryRows) {
-        row = NewSpot(ROW_SPOT_X, ROW_SPOT_TOP, SQUAD_ROW_WIDTH, ROW_SPOT_HEIGHT, nullptr);
+        row = NewHotSpot(ROW_SPOT_X, ROW_SPOT_TOP, SQUAD_ROW_WIDTH, ROW_SPOT_HEIGHT, nullptr);
         Show(row, false);
         panel.AddWidget(row);
     }
     // The coach's own profile, from the page of his calendar's side only.
-    g_countryCoachSpot = NewSpot(382, 51, 260, 20, "Visit profile page");
+    g_countryCoachSpot = NewHotSpot(382, 51, 260, 20, "Visit profile page");
     if (!g_pCalendar || g_pCalendar->mi_userTeamId != side.mi_id)
         g_countryCoachSpot->Disable();
     panel.AddWidget(g_countryCoachSpot);
@@ -283,7 +257,7 @@ void CreateWidgets(const CCountry& side)
     g_countryFilterWindow->Hide();
     panel.AddWidget(g_countryFilterWindow);
 
-    g_countryTacticsChoice = NewChoice(210, 148, 170, 25, "Name and Form");
+    g_countryTacticsChoice = NewChoice(210, 148, 170, 25, "Name and Form", nullptr);
     Show(g_countryTacticsChoice, false);
     panel.AddWidget(g_countryTacticsChoice);
     g_countryAutoSelectButton =
@@ -306,7 +280,7 @@ void CreateWidgets(const CCountry& side)
     const CUserCoach* coach = ServedCoach();
     if (side.mi_coachId >= 1)
         Show(g_countryApplyButton, false);
-    else if (coach && HasApplied(side, coach->m_coach.mi_id))
+    else if (coach && screenkit::HasApplied(side.mv_applicants, coach->m_coach.mi_id))
         g_countryApplyButton->Disable();
     panel.AddWidget(g_countryApplyButton);
 
@@ -367,15 +341,6 @@ void DeleteWidgets()
 
 // ------------------------------------------------------------ Enter
 
-// A drop-down's row by its place, when the drop-down has that row.
-bool SelectRow(CDropDown* choice, int32_t row)
-{
-    if (!choice || !choice->IsChoosable(row))
-        return false;
-    choice->mi_selected = row;
-    return true;
-}
-
 bool IsNationalView(int32_t view)
 {
     return view == LISTVIEW_BASIC || (view >= LISTVIEW_STATS_FIRST && view <= LISTVIEW_STATS_LAST)
@@ -392,7 +357,6 @@ void RestoreCoachState(const CCountry& side)
     if (!visited) {
         g_countryColumnView = LISTVIEW_BASIC;
         SelectRow(g_countryViewChoice, FIRST_VIEW_ROW);
-        CountryScreen_SetViewCaption(FIRST_VIEW_ROW);
         CountryScreen_FillColumnChoices(g_countryColumnView);
         SelectRow(g_countryColumnChoice, FIRST_COLUMN_ROW);
     } else {
@@ -405,7 +369,6 @@ void RestoreCoachState(const CCountry& side)
         g_countryColumnView = IsNationalView(view) ? view : LISTVIEW_BASIC;
         if (!SelectRow(g_countryViewChoice, state[COUNTRYSTATE_VIEW_ROW]))
             SelectRow(g_countryViewChoice, 0);
-        CountryScreen_SetViewCaption(g_countryViewChoice->mi_selected);
         CountryScreen_FillColumnChoices(g_countryColumnView);
         if (!SelectRow(g_countryColumnChoice, state[COUNTRYSTATE_COLUMN_ROW]))
             SelectRow(g_countryColumnChoice, 0);
@@ -484,8 +447,7 @@ void Apply(CCountry& side)
     if (!coach)
         return;
     side.ReceiveJobApplication(coach->m_coach.mi_id);
-    QueueMessageBox(APPLIED_TEXT, MESSAGE_OK);
-    g_countryApplyButton->Disable();
+    screenkit::ConfirmApplication(g_countryApplyButton);
 }
 
 // ------------------------------------------------------------ drawing
@@ -503,14 +465,8 @@ void DrawHeader(const CCountry& side)
         DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(),
                        screenkit::Printed("Time %s", FormatClockTime(g_pCalendar->m_date)).c_str());
     }
-    if (g_pCalendar && g_pCalendar->mi_userTeamId == side.mi_id) {
-        if (const CUserCoach* coach = ServedCoach()) {
-            const std::string name =
-                FieldText(coach->m_coach.ms_firstName) + " " + FieldText(coach->m_coach.ms_surname);
-            DrawWidgetTextFitted(HEADER_CENTRE, COACH_NAME_Y, ALIGN_CENTRE, WHITE, TextFont(), COACH_NAME_WIDTH,
-                                 name.c_str());
-        }
-    }
+    if (g_pCalendar && g_pCalendar->mi_userTeamId == side.mi_id)
+        screenkit::DrawServedCoachName(HEADER_CENTRE, COACH_NAME_Y, COACH_NAME_WIDTH);
     DrawWidgetTextFitted(HEADER_CENTRE, SIDE_NAME_Y, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), SIDE_NAME_WIDTH,
                          FieldText(side.ms_name).c_str());
 }
@@ -575,6 +531,19 @@ int32_t CountryPage_Column()
 std::vector<int32_t>& CountryPage_ListOf(int32_t page)
 {
     return page == COUNTRYPAGE_POOL ? g_countryPool : g_countrySquadList;
+}
+
+void CountryPage_ForShownRows(const std::function<void(int32_t player, const CPlayer& p, int y)>& row)
+{
+    const size_t first = static_cast<size_t>(g_countryList.First());
+    for (int r = 0; r < COUNTRY_LIST_ROWS; ++r) {
+        const size_t entry = first + static_cast<size_t>(r);
+        if (entry >= g_countryShownList.size())
+            return;
+        const int32_t player = g_countryShownList[entry];
+        if (const CPlayer* p = player >= 1 ? PlayerByIndex(player) : nullptr)
+            row(player, *p, COUNTRY_FIRST_ROW_Y + COUNTRY_ROW_HEIGHT * r);
+    }
 }
 
 void CountryPage_ShowPage()
@@ -652,10 +621,8 @@ void CountryScreen_Enter()
         return;
     CCountry* side = CountryPage_Side();
     if (!side) {
-        // No side to show: the home page instead, and this page is not
-        // returned to with Back.
-        g_pGame->mb_keepInHistory = 0;
-        g_pGame->SwitchScreen(MAIN_SCREEN);
+        // No side to show: the home page instead.
+        screenkit::LeaveForHomePage();
         return;
     }
     g_countrySquadType = side->mi_squadType;

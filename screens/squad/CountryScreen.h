@@ -31,6 +31,7 @@
 #include "world/UserCoach.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CButton;
@@ -44,6 +45,7 @@ class CTickBox;
 class CTitleBar;
 class CWindow;
 struct CCountry;
+struct CPlayer;
 
 // The pages.
 enum CountryPageCode : int32_t {
@@ -156,6 +158,11 @@ int32_t CountryPage_Column();
 // The list the page's table reads for a page: the pool on the Pool page,
 // the squad list on the others.
 std::vector<int32_t>& CountryPage_ListOf(int32_t page);
+
+// Each row the page's table shows, in turn, while the shown list has
+// entries for it (18 at the most): the player, his record and the row's
+// text line.
+void CountryPage_ForShownRows(const std::function<void(int32_t player, const CPlayer& p, int y)>& row);
 
 void CountryScreen_Enter();
 void CountryScreen_Draw();

@@ -141,15 +141,6 @@ uint32_t TacticsNameColour(const CPlayer& p, bool inEleven)
     return inEleven || (p.mb_injured && stillPlays) ? NAME_GREY : WHITE;
 }
 
-int ElevenSlot(const CCountry& side, int32_t player)
-{
-    if (player < 1)
-        return -1;
-    for (int k = 0; k < CCountry::ELEVEN; ++k)
-        if (side.mi_eleven[k] == player)
-            return k;
-    return -1;
-}
 
 // The assistant's venue: the next fixture's ground; 0 without one.
 int32_t NextFixtureGround()
@@ -311,25 +302,16 @@ void CountryScreen_DrawTactics(const CCountry& side)
     using namespace countrysquad;
     FillWidgetRect(210, 176, 511, 178, WHITE);
     DrawTacticsHeading(g_countryTacticsView);
-    const int first = g_countryList.First();
-    for (int r = 0; r < COUNTRY_LIST_ROWS; ++r) {
-        const size_t entry = static_cast<size_t>(first) + static_cast<size_t>(r);
-        if (entry >= g_countryShownList.size())
-            break;
-        const int32_t player = g_countryShownList[entry];
-        const CPlayer* p = player >= 1 ? PlayerByIndex(player) : nullptr;
-        if (!p)
-            continue;
-        const int y = COUNTRY_FIRST_ROW_Y + COUNTRY_ROW_HEIGHT * r;
+    CountryPage_ForShownRows([&side](int32_t player, const CPlayer& p, int y) {
         playerviews::CRowStart row;
         row.mi_player = player;
-        row.mi_elevenSlot = ElevenSlot(side, player);
-        row.mi_nameColour = TacticsNameColour(*p, row.mi_elevenSlot >= 0);
-        row.mi_statusIcon = p->mb_injured ? ICON_INJURED : -1;
+        row.mi_elevenSlot = ElevenSlotOf(ElevenFields(side), player);
+        row.mi_nameColour = TacticsNameColour(p, row.mi_elevenSlot >= 0);
+        row.mi_statusIcon = p.mb_injured ? ICON_INJURED : -1;
         row.mi_nameCellRight = NAME_CELL_RIGHT;
         playerviews::DrawRowStart(row, y);
-        DrawTacticsColumn(ORDER_COLUMN, g_countryTacticsView, player, *p, y);
-    }
+        DrawTacticsColumn(ORDER_COLUMN, g_countryTacticsView, player, p, y);
+    });
     g_countryEleven.Draw(ElevenFields(side));
     TeamScreen_DrawNextMatch(side.mi_id, g_countryNextFixture);
 }

@@ -4,6 +4,7 @@
 #include "screens/squad/CountryScreen.h"
 
 #include "career/NationalSquads.h"
+#include "screens/shared/ElevenPanel.h"
 #include "screens/shared/PlayerOrders.h"
 #include "screens/shared/PlayerTable.h"
 #include "screens/shared/PlayerViews.h"
@@ -121,35 +122,19 @@ constexpr CViewColumn BOWLING_STAT_COLUMNS[] = {
 constexpr CCell STAT_CELLS[] = {{438, 968}};
 // clang-format on
 
-// The view's table; an empty one for a code that names no view. The block
-// is that of a statistics view.
-CView ViewOf(int32_t view, int32_t& block)
-{
-    bool bowling = false;
-    block = 0;
-    if (StatsView(PLAYERLIST_NATIONAL_SQUAD, view, block, bowling))
-        return bowling ? CView{BOWLING_STAT_COLUMNS, STAT_CELLS} : CView{BATTING_STAT_COLUMNS, STAT_CELLS};
-    switch (view) {
-    case LISTVIEW_BASIC: return {BASIC_COLUMNS, BASIC_CELLS};
-    case LISTVIEW_AVAILABILITY: return {AVAILABILITY_COLUMNS, AVAILABILITY_CELLS};
-    case LISTVIEW_BATTING_SKILLS: return {BATTING_SKILL_COLUMNS, BATTING_SKILL_CELLS};
-    case LISTVIEW_BOWLING_SKILLS: return {BOWLING_SKILL_COLUMNS, BOWLING_SKILL_CELLS};
-    default: return {};
-    }
-}
+// The page's views.
+constexpr CViewSet VIEWS = {
+    .m_basic = {BASIC_COLUMNS, BASIC_CELLS},
+    .m_contract = {},
+    .m_availability = {AVAILABILITY_COLUMNS, AVAILABILITY_CELLS},
+    .m_battingSkills = {BATTING_SKILL_COLUMNS, BATTING_SKILL_CELLS},
+    .m_bowlingSkills = {BOWLING_SKILL_COLUMNS, BOWLING_SKILL_CELLS},
+    .m_battingStats = {BATTING_STAT_COLUMNS, STAT_CELLS},
+    .m_bowlingStats = {BOWLING_STAT_COLUMNS, STAT_CELLS},
+};
 
 // ------------------------------------------------------------ the rows
 
-// The eleven slot (0 to 10) the player stands in, -1 when none.
-int ElevenSlot(const CCountry& side, int32_t player)
-{
-    if (player < 1)
-        return -1;
-    for (int k = 0; k < CCountry::ELEVEN; ++k)
-        if (side.mi_eleven[k] == player)
-            return k;
-    return -1;
-}
 
 // A row's colour. On the Pool page a player already in the squad shows
 // green while fit and grey while injured; on the Squad page an injured
@@ -294,30 +279,20 @@ void CountryScreen_DrawTable(const CCountry& side)
     DrawWidgetText(NAME_HEADING_X, HEADING_Y, ALIGN_LEFT, YELLOW, HeadingFont(), "Name");
     FillWidgetRect(RULE_LEFT, 176, RULE_RIGHT, 178, WHITE);
     int32_t block = 0;
-    const CView view = ViewOf(g_countryColumnView, block);
+    const CView view = ViewOf(VIEWS, PLAYERLIST_NATIONAL_SQUAD, g_countryColumnView, block);
     DrawViewHeadings(view, HEADING_Y);
     const std::vector<int32_t>& squad = g_countrySquadList;
-    const int first = g_countryList.First();
-    // Rows are drawn while the list has entries for them.
-    for (int r = 0; r < COUNTRY_LIST_ROWS; ++r) {
-        const size_t entry = static_cast<size_t>(first) + static_cast<size_t>(r);
-        if (entry >= g_countryShownList.size())
-            break;
-        const int32_t player = g_countryShownList[entry];
-        const CPlayer* p = player >= 1 ? PlayerByIndex(player) : nullptr;
-        if (!p)
-            continue;
-        const int y = COUNTRY_FIRST_ROW_Y + COUNTRY_ROW_HEIGHT * r;
+    CountryPage_ForShownRows([&](int32_t player, const CPlayer& p, int y) {
         const bool inSquad = std::find(squad.begin(), squad.end(), player) != squad.end();
         CRowStart row;
         row.mi_player = player;
-        row.mi_elevenSlot = page == COUNTRYPAGE_SQUAD ? ElevenSlot(side, player) : -1;
-        row.mi_nameColour = RowColour(page, *p, inSquad);
-        row.mi_statusIcon = p->mb_injured ? ICON_INJURED : -1;
+        row.mi_elevenSlot = page == COUNTRYPAGE_SQUAD ? ElevenSlotOf(ElevenFields(side), player) : -1;
+        row.mi_nameColour = RowColour(page, p, inSquad);
+        row.mi_statusIcon = p.mb_injured ? ICON_INJURED : -1;
         row.mi_nameCellRight = NAME_CELL_RIGHT;
         DrawRowStart(row, y);
-        DrawViewCells(view, player, *p, 0, block, y, row.mi_nameColour);
-    }
+        DrawViewCells(view, player, p, 0, block, y, row.mi_nameColour);
+    });
 }
 
 void CountryScreen_DrawFilterLabels()
