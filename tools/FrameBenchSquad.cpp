@@ -49,17 +49,24 @@ std::vector<double> TimeRuns(int runs, F&& call)
     return times;
 }
 
-void EnterBench(CGame& game, int32_t player, const char* what)
+// The CPU time of a screen's Enter, from the home page; the switch to the
+// home page before each entry is not timed.
+std::vector<double> TimeEnters(CGame& game, int32_t screen)
 {
-    g_targetPlayerId = player;
-    // The switch to the home page before each entry is not timed.
-    std::vector<double> own;
+    std::vector<double> times;
     for (int r = 0; r < ENTER_RUNS; ++r) {
         game.SwitchScreen(MAIN_SCREEN);
         const double start = ThreadCpuMs();
-        game.SwitchScreen(PLAYER_SCREEN);
-        own.push_back(ThreadCpuMs() - start);
+        game.SwitchScreen(screen);
+        times.push_back(ThreadCpuMs() - start);
     }
+    return times;
+}
+
+void EnterBench(CGame& game, int32_t player, const char* what)
+{
+    g_targetPlayerId = player;
+    const std::vector<double> own = TimeEnters(game, PLAYER_SCREEN);
     std::printf("%s: %zu form entries, %zu history lines\n", what, g_playerFormEntries.size(),
                 g_playerHistoryLines.size());
     PrintTimes((std::string(what) + ": Enter").c_str(), own, "runs");
@@ -118,13 +125,7 @@ void CountryBench(CGame& game, int frames)
 
     g_countryPageId = NATION;
     g_countryPageCode = COUNTRYPAGE_POOL;
-    std::vector<double> enters;
-    for (int r = 0; r < ENTER_RUNS; ++r) {
-        game.SwitchScreen(MAIN_SCREEN);
-        const double start = ThreadCpuMs();
-        game.SwitchScreen(COUNTRY_SCREEN);
-        enters.push_back(ThreadCpuMs() - start);
-    }
+    const std::vector<double> enters = TimeEnters(game, COUNTRY_SCREEN);
     std::printf("national page: %zu players in the pool of %zu, %zu in the squad\n", g_countryPool.size(),
                 g_Players.size(), g_countrySquadList.size());
     PrintTimes("national page: Enter (pool search, averages, sorts)", enters, "runs");
