@@ -9,7 +9,6 @@
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/frontend/FrameDrawing.h"
-#include "shell/frontend/MessageBox.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/HotSpot.h"

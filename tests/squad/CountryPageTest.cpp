@@ -7,6 +7,7 @@
 #include "tests/squad/CountryPageKit.h"
 
 #include "screens/shared/PlayerOrders.h"
+#include "shell/frontend/Resources.h"
 #include "shell/gui/TitleBar.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +289,50 @@ TEST_F(CountryPageTest, TheCentralContractsPageShowsItsTitle)
     EXPECT_EQ(spots, 18);
     EXPECT_TRUE(Usable(g_countryScrollBar));
     EXPECT_EQ(NameOnLine(DrawPage(), 180), "<none>");
+}
+
+// In the international-series mode the page heads itself with the match of
+// the series, lays out the three tabs the mode has, wider, and leaves the
+// shell only its Continue.
+TEST_F(CountryPageTest, TheSeriesModeHeadsThePageWithItsMatchAndThreeTabs)
+{
+    m_calendar.mi_mode = GAMEMODE_SERIES;
+    struct Case {
+        int32_t matches;
+        int32_t homeWins, draws;
+        const char* heading;
+    };
+    const Case cases[] = {{1, 0, 0, "One Off Match"}, {3, 0, 0, "Match 1 of 3"}, {5, 1, 2, "Match 4 of 5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        g_seriesMatchCount = c.matches;
+        g_seriesHomeWins = c.homeWins;
+        g_seriesDraws = c.draws;
+        ASSERT_NO_FATAL_FAILURE(Open());
+        const auto log = DrawPage();
+        EXPECT_EQ(drawlog::TextStringAt(log, 512, 55), c.heading);
+        EXPECT_EQ(drawlog::TextStringAt(log, 10, 10), "<none>") << "no date in the series mode";
+        Leave();
+    }
+    g_seriesMatchCount = 0;
+    g_seriesHomeWins = 0;
+    g_seriesDraws = 0;
+
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        CountryTab tab;
+        int x;
+    } shown[] = {{COUNTRYTAB_SELECTION, 220}, {COUNTRYTAB_SQUAD, 451}, {COUNTRYTAB_POOL, 682}};
+    for (const auto& t : shown) {
+        SCOPED_TRACE(t.tab);
+        EXPECT_TRUE(TabUsable(t.tab));
+        EXPECT_EQ(g_countryTabs[t.tab]->mi_x, t.x);
+        EXPECT_EQ(g_countryTabs[t.tab]->mi_width, 230);
+    }
+    EXPECT_EQ(g_countryTabs[COUNTRYTAB_FIXTURES]->mb_visible, 0);
+    EXPECT_EQ(g_countryTabs[COUNTRYTAB_CONTRACTS]->mb_visible, 0);
+    EXPECT_EQ(g_shellControls.m_continue->mb_visible, 1);
+    EXPECT_EQ(g_shellControls.m_news->mb_visible, 0);
 }
 
 } // namespace countrypagetest
