@@ -13,12 +13,6 @@
 
 namespace {
 
-bool IsOneDayType(int32_t squadType)
-{
-    const int32_t rules = SquadRulesType(squadType);
-    return rules == SQUAD_ONE_DAY || rules == SQUAD_GROUP_ONE_DAY;
-}
-
 // Removes the first entry of a player; false when he is not listed.
 bool EraseFirst(std::vector<int32_t>& list, int player)
 {
@@ -156,6 +150,12 @@ int32_t SquadRulesType(int32_t squadType)
     return squadType;
 }
 
+bool IsOneDaySquadType(int32_t squadType)
+{
+    const int32_t rules = SquadRulesType(squadType);
+    return rules == SQUAD_ONE_DAY || rules == SQUAD_GROUP_ONE_DAY;
+}
+
 int NamedSquadSize(int32_t squadType)
 {
     switch (SquadRulesType(squadType)) {
@@ -191,7 +191,7 @@ float CCountry::GetElevenRating() const { return AverageElevenRating(mi_eleven, 
 
 bool CCountry::IsInSelectionList(int player) const
 {
-    return IsInList(IsOneDayType(mi_squadType) ? mv_oneDaySelection : mv_testSelection, player);
+    return IsInList(IsOneDaySquadType(mi_squadType) ? mv_oneDaySelection : mv_testSelection, player);
 }
 
 bool CCountry::AddToSelectionList(int player)
@@ -290,7 +290,7 @@ bool CCountry::IsSquadFit() const
 
 void CCountry::PickEleven()
 {
-    const TeamSelection selection = PickTeamSelection(mi_id, 1, IsOneDayType(mi_squadType) ? 1 : 0, 0);
+    const TeamSelection selection = PickTeamSelection(mi_id, 1, IsOneDaySquadType(mi_squadType) ? 1 : 0, 0);
     if (IsFailedSelection(selection)) {
         ClearEleven();
         return;

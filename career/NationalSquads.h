@@ -28,6 +28,9 @@ enum SquadType : int32_t {
 // operation (which list and named byte, how many players, a one-day or a
 // Test eleven) asks this first.
 int32_t SquadRulesType(int32_t squadType);
+// True for the squad types that name a one-day squad (1, 3 and the group
+// tournaments' 4 and 5); the Test types 0 and 2 name a Test squad.
+bool IsOneDaySquadType(int32_t squadType);
 
 // How many players a named squad of this type holds: 12 home Test, 16
 // touring Test, 16 one-day, 15 a group tournament's one-day squad; 0 for a

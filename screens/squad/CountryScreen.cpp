@@ -44,7 +44,6 @@ std::vector<int32_t> g_countryShownList;
 CPlayerListSettings g_countryListSettings;
 std::vector<CMatchListRow> g_countryFixtureRows;
 CScrolledList g_countryList(COUNTRY_LIST_ROWS + 1, COUNTRY_LIST_ROWS);
-int32_t g_countryHoverRow = -1;
 int32_t g_countryMenuRow = -1;
 int32_t g_countryRolesSlot = -1;
 
@@ -714,7 +713,7 @@ void CountryScreen_HandleInput()
     if (g_pSystem)
         g_countryList.Wheel(g_pSystem->m_input.Wheel());
     const int32_t page = CountryPage_Page();
-    if ((page == COUNTRYPAGE_SQUAD || page == COUNTRYPAGE_TACTICS) && HandleListRows())
+    if ((page == COUNTRYPAGE_SQUAD || page == COUNTRYPAGE_POOL || page == COUNTRYPAGE_TACTICS) && HandleListRows())
         return;
     switch (page) {
     case COUNTRYPAGE_SQUAD:

@@ -112,9 +112,8 @@ extern std::vector<CMatchListRow> g_countryFixtureRows;
 // The page's scrolling: the player pages show 18 rows with the bar from 19
 // on; the fixtures 20 lines with the bar from 21 on.
 extern CScrolledList g_countryList;
-// The row (0 to 17) under the mouse for the squad menu, and the row the
-// menu was opened for; the eleven slot the roles menu acts on.
-extern int32_t g_countryHoverRow;
+// The row the squad menu was opened for; the eleven slot the roles menu
+// acts on.
 extern int32_t g_countryMenuRow;
 extern int32_t g_countryRolesSlot;
 
@@ -178,10 +177,8 @@ void CountryPage_ShowPage();
 // ------------------------------------------------- the squad and pool tables
 // CountryTables.cpp.
 
-// The view choice's twenty rows; the caption of the view in a row (a
-// negative row counting as 0; a row that names no view leaves it as it is).
+// The view choice's twenty rows.
 void CountryScreen_FillViewChoices();
-void CountryScreen_SetViewCaption(int32_t row);
 // The column choice's rows for a view, caption "Name"; no rows for a view
 // the tables do not have.
 void CountryScreen_FillColumnChoices(int32_t view);

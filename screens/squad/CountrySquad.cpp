@@ -154,8 +154,7 @@ int32_t NextFixtureGround()
 
 std::vector<int32_t>& CountryPage_SelectionList(CCountry& side, int32_t squadType)
 {
-    const bool test = squadType == SQUAD_HOME_TEST || squadType == SQUAD_TOURING_TEST;
-    return test ? side.mv_testSelection : side.mv_oneDaySelection;
+    return IsOneDaySquadType(squadType) ? side.mv_oneDaySelection : side.mv_testSelection;
 }
 
 bool CountryPage_ListLocked(const CCountry& side, int32_t squadType)
@@ -193,7 +192,6 @@ void CountryScreen_SquadMenuInput(CCountry& side)
     const int row = (mouse.mi_y - MENU_TOP) / COUNTRY_ROW_HEIGHT;
     if (row < 0 || row >= COUNTRY_LIST_ROWS)
         return;
-    g_countryHoverRow = row;
     const size_t entry = static_cast<size_t>(g_countryList.First()) + static_cast<size_t>(row);
     if (entry >= g_countryShownList.size())
         return;
@@ -293,7 +291,7 @@ bool CountryScreen_TacticsPress(CCountry& side)
 void CountryScreen_AutoSelection(CCountry& side)
 {
     using namespace countrysquad;
-    const bool oneDay = side.mi_squadType == SQUAD_ONE_DAY || side.mi_squadType == SQUAD_GROUP_ONE_DAY;
+    const bool oneDay = IsOneDaySquadType(side.mi_squadType);
     g_countryEleven.StorePick(ElevenFields(side), PickTeamSelection(side.mi_id, 1, oneDay ? 1 : 0, NextFixtureGround()));
 }
 

@@ -147,14 +147,6 @@ uint32_t RowColour(int32_t page, const CPlayer& p, bool inSquad)
     return p.mb_injured && stillPlays ? INJURED_GREY : WHITE;
 }
 
-// The squad type's retirement: a Test squad leaves out players retired from
-// Tests, a one-day squad those retired from one-day internationals.
-bool OneDaySquadType(int32_t squadType)
-{
-    const int32_t rules = SquadRulesType(squadType);
-    return rules == SQUAD_ONE_DAY || rules == SQUAD_GROUP_ONE_DAY;
-}
-
 // The filter window's labels, by the boxes' places.
 struct CLabel {
     const char* ms_text;
@@ -177,16 +169,6 @@ void CountryScreen_FillViewChoices()
         playerviews::FillViewChoice(*g_countryViewChoice, false);
 }
 
-void CountryScreen_SetViewCaption(int32_t row)
-{
-    CDropDown* choice = g_countryViewChoice;
-    if (!choice)
-        return;
-    const playerviews::CViewRow* view = playerviews::ViewRowById(choice->IdOf(std::max(row, 0)), false);
-    if (view)
-        choice->SetCaption(view->ms_text);
-}
-
 void CountryScreen_FillColumnChoices(int32_t view)
 {
     if (g_countryColumnChoice)
@@ -202,7 +184,7 @@ void CountryScreen_RebuildPool()
     const CCountry* side = CountryPage_Side();
     settings.mi_nationalityChoice = side ? side->mi_id : 0;
     ReadFilterWindowTicks(g_countryFilterTicks, settings);
-    const bool oneDay = OneDaySquadType(g_countrySquadType);
+    const bool oneDay = IsOneDaySquadType(g_countrySquadType);
     settings.mb_filterFlags[FILTER_ALLOW_TEST_RETIRED] = oneDay ? 1 : 0;
     settings.mb_filterFlags[FILTER_ALLOW_ODI_RETIRED] = oneDay ? 0 : 1;
     // The pool is the side's to call on, not a club's to sign from.

@@ -139,7 +139,6 @@ protected:
         g_countryColumnView = 5001;
         g_countryTacticsView = 201;
         g_countryNextFixture = -1;
-        g_countryHoverRow = -1;
         g_countryMenuRow = -1;
         g_countryRolesSlot = -1;
         g_countryListSettings = CPlayerListSettings();

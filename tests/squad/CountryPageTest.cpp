@@ -195,7 +195,7 @@ TEST_F(CountryPageTest, ASideIdThatNamesNoSideOpensTheHomePage)
     }
 }
 
-// A row clicked opens the player drawn on its line, on the Squad and the
+// A row clicked opens the player drawn on its line, on the Squad, Pool and
 // Tactics pages alike, also when the bar holds a value past its range (as
 // a damaged saved game may leave it): the page reads the entry it checks.
 TEST_F(CountryPageTest, ARowClickOpensThePlayerDrawnOnItsLine)
@@ -208,7 +208,8 @@ TEST_F(CountryPageTest, ARowClickOpensThePlayerDrawnOnItsLine)
         int line;
     };
     const Case cases[] = {{COUNTRYPAGE_SQUAD, 0, 17}, {COUNTRYPAGE_SQUAD, 3, 17}, {COUNTRYPAGE_SQUAD, 40, 17},
-                          {COUNTRYPAGE_TACTICS, 6, 17}, {COUNTRYPAGE_TACTICS, 99, 10}};
+                          {COUNTRYPAGE_POOL, 40, 17},  {COUNTRYPAGE_TACTICS, 6, 17},
+                          {COUNTRYPAGE_TACTICS, 99, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + " at " + std::to_string(c.barValue));
         ASSERT_NO_FATAL_FAILURE(OpenOn(c.page));

@@ -73,6 +73,8 @@ TEST_F(CountryTablesTest, UntickingAllowInjuriesAndOkDropsTheInjured)
     const auto labels = drawlog::Record([] { CountryScreen_DrawFilterLabels(); });
     EXPECT_EQ(drawlog::TextStringAt(labels, window.mi_x + 30, window.mi_y + 195), "Allow injuries");
     EXPECT_EQ(drawlog::TextStringAt(labels, window.mi_x + 30, window.mi_y + 75), "Specialists");
+    // A tick box is drawn again from the tick after its click.
+    frametest::Tick(*m_headless);
     Screenshot("national_pool_filter");
 
     frametest::ClickInWindow(*m_headless, window, *g_countryFilterOk);

@@ -269,7 +269,8 @@ TEST_F(CountryTacticsTest, AutoSelectionPicksFromTheTypesListForTheNextGround)
     const Case cases[] = {{SQUAD_HOME_TEST, true, false},
                           {SQUAD_ONE_DAY, true, true},
                           {SQUAD_TOURING_TEST, false, false},
-                          {SQUAD_GROUP_ONE_DAY, false, true}};
+                          {SQUAD_GROUP_ONE_DAY, false, true},
+                          {SQUAD_GROUP_ONE_DAY_506, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.squadType);
         nation.mi_squadType = c.squadType;
