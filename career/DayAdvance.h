@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+struct CCountry;
 struct CFixture;
 struct CTeam;
 
@@ -28,6 +29,13 @@ uint8_t FixtureNeedsWinner(const CFixture& fixture);
 // value is a damaged calendar. The day advance starts a day again from an
 // unknown step, and a saved game holding one is refused.
 bool IsKnownDayStep(int32_t step);
+
+// Whether a national side may take the field with the eleven and roles its
+// record holds: eleven players above index 0, none injured; captain, keeper
+// and both opening bowlers above 0 (player 0 is the empty record), the two
+// opening bowlers different. The day advance asks it of a human national
+// side before its match, and the series mode of its human side.
+bool IsNationalSelectionComplete(const CCountry& nation);
 
 // Stores a pick of the computer (PickTeamSelection) in a club's record: the
 // eleven in batting order, and each role from the player at the position the

@@ -5,8 +5,8 @@
 #include "tests/matchday/MatchDayFixture.h"
 
 #include "career/CareerProblems.h"
+#include "career/Series.h"
 #include "engine/ReplayStore.h"
-#include "screens/matchday/SeriesMatchEnd.h"
 #include "world/RecordBooks.h"
 #include "world/SeriesState.h"
 #include "world/Team.h"
