@@ -51,6 +51,9 @@ constexpr int32_t ENGLAND_ID = 2;
 constexpr int32_t JUNE = 6;
 constexpr int32_t DECEMBER = 12;
 
+// The number of the series' fixture, g_Fixtures' only one.
+constexpr int32_t SERIES_FIXTURE_NUMBER = 1;
+
 // The user coach the series mode plays with.
 constexpr const char* SERIES_COACH_FIRST_NAME = "Pellam";
 constexpr const char* SERIES_COACH_SURNAME = "Wrenshaw";
@@ -534,7 +537,9 @@ CSeriesPlay PrepareNextSeriesMatch()
     g_seriesFixture.mi_homeId = entry.mi_homeTeam;
     g_seriesFixture.mi_awayId = entry.mi_awayTeam;
     g_seriesFixture.mi_competitionId = SeriesCompetitionId(entry.mi_kind);
-    g_seriesFixture.mi_fixtureNumber = 0;
+    // The one fixture of g_Fixtures while the match is made; fixture
+    // numbers start at 1.
+    g_seriesFixture.mi_fixtureNumber = SERIES_FIXTURE_NUMBER;
     g_seriesFixture.mi_groundId = entry.mi_venue;
     if (g_pCalendar)
         g_seriesFixture.m_date = g_pCalendar->m_date;

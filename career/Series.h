@@ -113,7 +113,8 @@ struct CSeriesPlay {
 // choices, the calendar stands at 10:30 on 5 June 2007 (home side 2) or
 // 5 December 2007, with its season, day number and month index, every
 // climate's forecast moves on a day, g_seriesFixture names the entry's
-// sides, competition (601 Test, 505 ODI, 509 T20) and venue, and
+// sides, competition (601 Test, 505 ODI, 509 T20) and venue (its fixture
+// number 1, as a saved game's fixtures are numbered from 1), and
 // g_seriesMatchIndex := the entry. The calendar's game mode becomes
 // GAMEMODE_SERIES and the series is started.
 CSeriesPlay PrepareNextSeriesMatch();
