@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -259,6 +260,8 @@ void WriteStatusSentence(const CMatch& m)
     const bool complete = h + a + g_seriesDraws + g_seriesTies >= n;
     char* out = g_seriesStatusText;
     const size_t size = sizeof g_seriesStatusText;
+    // The whole field is saved: nothing of an older sentence stays behind.
+    std::memset(out, 0, size);
     if (h > a)
         std::snprintf(out, size, complete ? "%s won the %d match series %d-%d" : "%s lead the %d match series %d-%d",
                       m.GetSideName(m.mi_homeId), n, h, a);
@@ -367,6 +370,7 @@ int32_t AddSeriesMatch(int32_t kind, int32_t spare)
     char away[64];
     CopySideNameById(home, sizeof home, entry.mi_homeTeam, false);
     CopySideNameById(away, sizeof away, entry.mi_awayTeam, false);
+    std::memset(g_seriesTitle, 0, sizeof g_seriesTitle);
     std::snprintf(g_seriesTitle, sizeof g_seriesTitle, "%s vs %s", home, away);
     return SERIESADD_OK;
 }
@@ -484,7 +488,7 @@ void ResetSeries()
     g_seriesHomeWins = g_seriesAwayWins = g_seriesDraws = g_seriesTies = 0;
     g_seriesMatchCount = 0;
     g_seriesHomeTeam = g_seriesAwayTeam = -1;
-    g_seriesStatusText[0] = '\0';
+    std::memset(g_seriesStatusText, 0, sizeof g_seriesStatusText);
 
     // Nothing may point into the matches once they are gone.
     g_scorecardMatch = nullptr;
