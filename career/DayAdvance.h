@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class CMatch;
 struct CCountry;
 struct CFixture;
 struct CTeam;
@@ -43,3 +44,10 @@ bool IsNationalSelectionComplete(const CCountry& nation);
 // it had. The day advance stores its holiday picks this way, and the club
 // page's "Auto Selection" does the same.
 void StoreTeamSelection(CTeam& club, const TeamSelection& pick);
+
+// Both sides of a booked match no longer play today: their plays-today marks
+// cleared, clubs or nations by the match's side kinds (a side that is not
+// there, or side kinds the game does not make, give a career problem line).
+// The end of the day books every finished match so, and the series mode its
+// own (career/EndOfDay.cpp).
+void ClearMatchSidesPlayingToday(const CMatch& match);

@@ -201,21 +201,6 @@ bool SimulateToEnd(CMatch& m)
 
 // ------------------------------------------------------------ the booking
 
-void ClearPlaysToday(int32_t id, bool club, int32_t matchId)
-{
-    if (club) {
-        if (CTeam* team = FindTeam(id))
-            team->mb_playsToday = 0;
-        else
-            AddCareerProblem("Series match %d: no club %d to clear its plays-today mark", matchId, id);
-    } else {
-        if (CCountry* nation = FindCountry(id))
-            nation->mb_playsToday = 0;
-        else
-            AddCareerProblem("Series match %d: no nation %d to clear its plays-today mark", matchId, id);
-    }
-}
-
 // The schedule entry being played, or null (with a line in the problems)
 // when the index names none.
 CSeriesMatch* ScheduleEntry(int32_t matchId)
@@ -272,26 +257,6 @@ void WriteStatusSentence(const CMatch& m)
         std::snprintf(out, size, "The %d match series was drawn %d-%d", n, h, a);
     else
         std::snprintf(out, size, "The %d match series is level at %d-%d", n, h, a);
-}
-
-void ClearSidesPlayingToday(const CMatch& m)
-{
-    switch (m.mi_sideKinds) {
-    case SIDEKINDS_CLUBS:
-        ClearPlaysToday(m.mi_homeId, true, m.mi_matchId);
-        ClearPlaysToday(m.mi_awayId, true, m.mi_matchId);
-        break;
-    case SIDEKINDS_NATIONS:
-        ClearPlaysToday(m.mi_homeId, false, m.mi_matchId);
-        ClearPlaysToday(m.mi_awayId, false, m.mi_matchId);
-        break;
-    case SIDEKINDS_TOUR:
-        ClearPlaysToday(m.mi_homeId, true, m.mi_matchId);
-        ClearPlaysToday(m.mi_awayId, false, m.mi_matchId);
-        break;
-    default:
-        break;
-    }
 }
 
 // The current-season Test and ODI figures of the two sides' players.
@@ -463,7 +428,7 @@ void FinishSeriesMatch()
     CountResult(m, entry);
     WriteStatusSentence(m);
     EnterMatchInRecordBooks(m);
-    ClearSidesPlayingToday(m);
+    ClearMatchSidesPlayingToday(m);
 
     std::unique_ptr<CMatch> booked = std::move(g_LiveMatches.front());
     g_LiveMatches.erase(g_LiveMatches.begin());

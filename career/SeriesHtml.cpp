@@ -79,36 +79,33 @@ void WriteInningsHeading(std::ostream& out, const CMatch& m, int slot)
     out << "</b></TD></TR>\n";
 }
 
-void WriteTopScorers(std::ostream& out, const CInnings& in)
+// One row of an innings' ranked lines (its top scorers or best bowlers):
+// those that exist, each written by `write`, joined by ", ".
+template <class Line, class Write>
+void WriteRankedRow(std::ostream& out, const int32_t (&ranks)[3], const Line (&lines)[SIDE_PLAYERS], Write write)
 {
     out << "<TR><TD>";
     const char* separator = "";
-    for (int32_t line : in.mi_topScorers) {
+    for (int32_t line : ranks) {
         if (line < 0 || line >= SIDE_PLAYERS)
             continue;
-        const CBattingLine& b = in.m_batting[line];
         out << separator;
-        WriteSurname(out, b.mi_player);
-        out << " " << b.GetRuns();
+        WriteSurname(out, lines[line].mi_player);
+        write(lines[line]);
         separator = ", ";
     }
     out << "</TD></TR>";
 }
 
+void WriteTopScorers(std::ostream& out, const CInnings& in)
+{
+    WriteRankedRow(out, in.mi_topScorers, in.m_batting, [&out](const CBattingLine& b) { out << " " << b.GetRuns(); });
+}
+
 void WriteBestBowlers(std::ostream& out, const CInnings& in)
 {
-    out << "<TR><TD>";
-    const char* separator = "";
-    for (int32_t line : in.mi_bestBowlers) {
-        if (line < 0 || line >= SIDE_PLAYERS)
-            continue;
-        const CBowlingLine& b = in.m_bowling[line];
-        out << separator;
-        WriteSurname(out, b.mi_player);
-        out << " " << b.mi_wickets << "/" << b.mi_runs;
-        separator = ", ";
-    }
-    out << "</TD></TR>";
+    WriteRankedRow(out, in.mi_bestBowlers, in.m_bowling,
+                   [&out](const CBowlingLine& b) { out << " " << b.mi_wickets << "/" << b.mi_runs; });
 }
 
 CIdListPair SideFilter(int32_t sideId)
@@ -223,12 +220,7 @@ void WriteSeriesHtmlMatchTable(CMatch& m, int number, std::ostream& out)
     default:
         break;
     }
-    const CGround& ground = GroundOrFirst(m.mi_groundId);
-    WriteHtmlField(out, ground.ms_name);
-    out << ", ";
-    WriteHtmlField(out, ground.ms_address1);
-    out << ", ";
-    WriteHtmlField(out, ground.ms_address2);
+    WriteHtmlGroundPlace(out, GroundOrFirst(m.mi_groundId));
     out << "</TH></TR>";
     for (int slot = 0; slot < INNINGS_SLOTS; ++slot) {
         CInnings& in = m.m_innings[slot];

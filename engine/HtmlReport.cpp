@@ -304,12 +304,7 @@ void CMatch::WriteHtmlHeader(std::ostream& out)
         out << "</td></tr>\n";
     }
     out << "<tr><td>";
-    const CGround& ground = GroundOrFirst(mi_groundId);
-    WriteHtmlField(out, ground.ms_name);
-    out << ", ";
-    WriteHtmlField(out, ground.ms_address1);
-    out << ", ";
-    WriteHtmlField(out, ground.ms_address2);
+    WriteHtmlGroundPlace(out, GroundOrFirst(mi_groundId));
     out << "</td></tr>\n";
     if (!series) {
         out << "<tr><td>";

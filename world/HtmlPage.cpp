@@ -1,5 +1,7 @@
 #include "world/HtmlPage.h"
 
+#include "world/Ground.h"
+
 #include <cstring>
 
 std::ostream& WriteHtmlStyle(std::ostream& out)
@@ -76,4 +78,13 @@ void WriteHtmlEscaped(std::ostream& out, const char* text, size_t width)
             break;
         }
     }
+}
+
+void WriteHtmlGroundPlace(std::ostream& out, const CGround& ground)
+{
+    WriteHtmlField(out, ground.ms_name);
+    out << ", ";
+    WriteHtmlField(out, ground.ms_address1);
+    out << ", ";
+    WriteHtmlField(out, ground.ms_address2);
 }

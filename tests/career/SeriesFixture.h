@@ -3,6 +3,7 @@
 // it, its career step included (the mode never runs in a career): a calendar of its own, the shell's
 // stand-in, the generator seeded, the series reset before and after, and a
 // saves folder of the test's own.
+#include "DayAdvanceFixture.h"
 #include "tests/common/CupCareer.h"
 #include "tests/common/GeneratedWorld.h"
 
@@ -90,15 +91,7 @@ protected:
     // made a complete selection leaves it.
     static void SelectEleven(int32_t nationId, bool oneDay)
     {
-        CCountry& nation = *FindCountry(nationId);
-        const TeamSelection pick = PickTeamSelection(nationId, 1, oneDay ? 1 : 0, 0);
-        ASSERT_FALSE(IsFailedSelection(pick));
-        for (int i = 0; i < 11; ++i)
-            nation.mi_eleven[i] = pick[static_cast<size_t>(i)];
-        nation.mi_captain = nation.mi_eleven[pick[SELECTION_CAPTAIN]];
-        nation.mi_wicketKeeper = nation.mi_eleven[pick[SELECTION_KEEPER]];
-        nation.mi_openingBowler1 = nation.mi_eleven[pick[SELECTION_OPENING_BOWLER1]];
-        nation.mi_openingBowler2 = nation.mi_eleven[pick[SELECTION_OPENING_BOWLER2]];
+        StoreComputerEleven(*FindCountry(nationId), nationId, 1, oneDay ? 1 : 0);
     }
 
     // Plays entries with the series' Play until `count` have been acted on;

@@ -28,13 +28,15 @@ class Element:
         self.tag = tag
         self.attrs = attrs
         self.children = []
-        self.text = []
+        # Texts and child elements in page order.
+        self.items = []
+
+    def add_child(self, child):
+        self.children.append(child)
+        self.items.append(child)
 
     def all_text(self):
-        parts = list(self.text)
-        for child in self.children:
-            parts.append(child.all_text())
-        return "".join(parts)
+        return "".join(item if isinstance(item, str) else item.all_text() for item in self.items)
 
     def find_all(self, tag):
         found = []
@@ -58,7 +60,7 @@ class ReportParser(HTMLParser):
         if tag not in NESTED:
             return
         element = Element(tag, attrs)
-        self.stack[-1].children.append(element)
+        self.stack[-1].add_child(element)
         self.stack.append(element)
 
     def handle_startendtag(self, tag, attrs):
@@ -84,7 +86,7 @@ class ReportParser(HTMLParser):
                 break
 
     def handle_data(self, data):
-        self.stack[-1].text.append(data)
+        self.stack[-1].items.append(data)
 
 
 def header_cells(table):
