@@ -30,7 +30,7 @@ import sys
 # The match report's checker holds the tree and the parser with its
 # recovery from an element closed out of place.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "engine"))
-from html_report_check import ReportParser  # noqa: E402
+from html_report_check import ReportParser, parse_page  # noqa: E402
 
 
 class SummaryParser(ReportParser):
@@ -77,16 +77,8 @@ def cells_of(row):
 
 
 def describe(text):
-    parser = SummaryParser()
-    parser.feed(text)
-    parser.close()
+    parser, problems = parse_page(text, SummaryParser)
     lines = []
-    problems = list(parser.problems)
-    for element in parser.stack[1:]:
-        problems.append("<%s> is never closed" % element.tag)
-    for tag in ("html", "head", "title", "body"):
-        if tag not in parser.tags:
-            problems.append("no <%s> element" % tag)
     lines.append("title: " + "".join(parser.title).strip())
 
     tables = [t for t in parser.root.children if t.tag == "table"]

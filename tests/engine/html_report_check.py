@@ -109,17 +109,24 @@ def classify(table):
     return "other"
 
 
-def check(page_text, innings_wanted, innings_at_least=1):
-    parser = ReportParser()
+def parse_page(page_text, parser_class=ReportParser):
+    """The page read by the parser: the parser with its tree, and the
+    problems of the page as a whole (elements closed out of place or never
+    closed, a missing head, title or body)."""
+    parser = parser_class()
     parser.feed(page_text)
     parser.close()
     problems = list(parser.problems)
     for element in parser.stack[1:]:
         problems.append("<%s> is never closed" % element.tag)
-
     for tag in ("html", "head", "title", "body"):
         if tag not in parser.tags:
             problems.append("no <%s> element" % tag)
+    return parser, problems
+
+
+def check(page_text, innings_wanted, innings_at_least=1):
+    parser, problems = parse_page(page_text)
 
     # The tables at the top level of the body, in page order.
     tables = [t for t in parser.root.children if t.tag == "table"]
