@@ -108,6 +108,13 @@ void MakeSeriesCoach(int32_t countryId)
 
 // ------------------------------------------------------------ the calendar
 
+void SetTime(CDate& date, int32_t hours, int32_t minutes)
+{
+    date.mi_hours = hours;
+    date.mi_minutes = minutes;
+    date.mi_seconds = 0;
+}
+
 // The series' day at 10:30, with its season and day number.
 CDate SeriesDate(int32_t homeId)
 {
@@ -118,17 +125,8 @@ CDate SeriesDate(int32_t homeId)
     CDate date = DayNumberToDate(0, seasonId);
     for (int i = 0; i < 366 && !(date.mi_day == SERIES_DAY && date.mi_month == month); ++i)
         date.NextDay();
-    date.mi_hours = 10;
-    date.mi_minutes = 30;
-    date.mi_seconds = 0;
+    SetTime(date, 10, 30);
     return date;
-}
-
-void SetTime(CDate& date, int32_t hours, int32_t minutes)
-{
-    date.mi_hours = hours;
-    date.mi_minutes = minutes;
-    date.mi_seconds = 0;
 }
 
 // ------------------------------------------------------------ the match
