@@ -110,8 +110,9 @@ bool IsClubSelectionComplete(const CTeam& club)
            club.mi_openingBowler2 > 0 && club.mi_openingBowler1 != club.mi_openingBowler2;
 }
 
-// The same for a national side, whose eleven comes from its selection list:
-// eleven players who are not injured.
+
+} // namespace
+
 bool IsNationalSelectionComplete(const CCountry& nation)
 {
     for (int32_t index : nation.mi_eleven) {
@@ -119,9 +120,12 @@ bool IsNationalSelectionComplete(const CCountry& nation)
         if (!p || p->mb_injured)
             return false;
     }
-    return nation.mi_captain >= 0 && nation.mi_wicketKeeper >= 0 && nation.mi_openingBowler1 >= 0 &&
-           nation.mi_openingBowler2 >= 0 && nation.mi_openingBowler1 != nation.mi_openingBowler2;
+    // Player 0 is the empty record: a role he holds is a role nobody holds.
+    return nation.mi_captain > 0 && nation.mi_wicketKeeper > 0 && nation.mi_openingBowler1 > 0 &&
+           nation.mi_openingBowler2 > 0 && nation.mi_openingBowler1 != nation.mi_openingBowler2;
 }
+
+namespace {
 
 // Side ids below 1000 are nations.
 bool IsNationalId(int32_t sideId)

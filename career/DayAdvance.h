@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class CMatch;
+struct CCountry;
 struct CFixture;
 struct CTeam;
 
@@ -29,9 +31,23 @@ uint8_t FixtureNeedsWinner(const CFixture& fixture);
 // unknown step, and a saved game holding one is refused.
 bool IsKnownDayStep(int32_t step);
 
+// Whether a national side may take the field with the eleven and roles its
+// record holds: eleven players above index 0, none injured; captain, keeper
+// and both opening bowlers above 0 (player 0 is the empty record), the two
+// opening bowlers different. The day advance asks it of a human national
+// side before its match, and the series mode of its human side.
+bool IsNationalSelectionComplete(const CCountry& nation);
+
 // Stores a pick of the computer (PickTeamSelection) in a club's record: the
 // eleven in batting order, and each role from the player at the position the
 // pick names. A role whose position lies outside the eleven keeps the player
 // it had. The day advance stores its holiday picks this way, and the club
 // page's "Auto Selection" does the same.
 void StoreTeamSelection(CTeam& club, const TeamSelection& pick);
+
+// Both sides of a booked match no longer play today: their plays-today marks
+// cleared, clubs or nations by the match's side kinds (a side that is not
+// there, or side kinds the game does not make, give a career problem line).
+// The end of the day books every finished match so, and the series mode its
+// own (career/EndOfDay.cpp).
+void ClearMatchSidesPlayingToday(const CMatch& match);

@@ -3,6 +3,7 @@
 // moves to the finished list, records broken today become news for the
 // user, and the career may be saved automatically.
 #include "career/CareerProblems.h"
+#include "career/DayAdvance.h"
 #include "career/InternationalResults.h"
 #include "career/News.h"
 #include "career/SaveSeam.h"
@@ -109,27 +110,6 @@ void ClearSidePlaysToday(int32_t id, bool club, int32_t matchId)
             side->mb_playsToday = 0;
         else
             AddCareerProblem("Match %d: no nation %d to clear its plays-today mark", matchId, id);
-    }
-}
-
-void ClearPlaysToday(const CMatch& m)
-{
-    switch (m.mi_sideKinds) {
-    case SIDEKINDS_CLUBS:
-        ClearSidePlaysToday(m.mi_homeId, true, m.mi_matchId);
-        ClearSidePlaysToday(m.mi_awayId, true, m.mi_matchId);
-        break;
-    case SIDEKINDS_NATIONS:
-        ClearSidePlaysToday(m.mi_homeId, false, m.mi_matchId);
-        ClearSidePlaysToday(m.mi_awayId, false, m.mi_matchId);
-        break;
-    case SIDEKINDS_TOUR:
-        ClearSidePlaysToday(m.mi_homeId, true, m.mi_matchId);
-        ClearSidePlaysToday(m.mi_awayId, false, m.mi_matchId);
-        break;
-    default:
-        AddCareerProblem("Match %d: unknown side kinds %d, plays-today marks left", m.mi_matchId, m.mi_sideKinds);
-        break;
     }
 }
 
@@ -249,6 +229,27 @@ void PostRecordNews(const CDate& today)
 
 } // namespace
 
+void ClearMatchSidesPlayingToday(const CMatch& m)
+{
+    switch (m.mi_sideKinds) {
+    case SIDEKINDS_CLUBS:
+        ClearSidePlaysToday(m.mi_homeId, true, m.mi_matchId);
+        ClearSidePlaysToday(m.mi_awayId, true, m.mi_matchId);
+        break;
+    case SIDEKINDS_NATIONS:
+        ClearSidePlaysToday(m.mi_homeId, false, m.mi_matchId);
+        ClearSidePlaysToday(m.mi_awayId, false, m.mi_matchId);
+        break;
+    case SIDEKINDS_TOUR:
+        ClearSidePlaysToday(m.mi_homeId, true, m.mi_matchId);
+        ClearSidePlaysToday(m.mi_awayId, false, m.mi_matchId);
+        break;
+    default:
+        AddCareerProblem("Match %d: unknown side kinds %d, plays-today marks left", m.mi_matchId, m.mi_sideKinds);
+        break;
+    }
+}
+
 void CCalendar::BookEndOfDay()
 {
     // 1. Tomorrow morning.
@@ -292,7 +293,7 @@ void CCalendar::BookEndOfDay()
         g_LiveMatches.erase(g_LiveMatches.begin() + static_cast<std::ptrdiff_t>(i));
         ReleaseBallByBallDetail(*match);
         EnterMatchInRecordBooks(*match);
-        ClearPlaysToday(*match);
+        ClearMatchSidesPlayingToday(*match);
         FoldIntoFixtures(*match, m_date.mi_seasonId);
         g_FinishedMatches.push_back(std::move(match));
     }

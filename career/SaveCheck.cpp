@@ -14,9 +14,10 @@
 // the home page's shown item, the match screen's settings) are not checked:
 // every reader bounds them.
 //
-// The last pass: each id once in its table, a player in one club squad of
-// each half of the year, a fixture's match id and status in step, a live
-// match named by its fixture, a match's sides of the kinds it says.
+// The last pass: a series schedule that fits together and with the match
+// lists, each id once in its table, a player in one club squad of each half
+// of the year, a fixture's match id and status in step, a live match named
+// by its fixture, a match's sides of the kinds it says.
 #include "career/DayAdvance.h"
 #include "career/SaveFile.h"
 #include "career/SaveRules.h"
@@ -150,6 +151,7 @@ private:
     void Histories();
     void BallInPlay();
 
+    void SeriesSchedule();
     template <class T, class F>
     void IdsOnce(int number, const char* blockName, const char* listName, const std::vector<T>& records,
                  const char* field, F id);
@@ -466,7 +468,10 @@ void Checker::BallInPlay()
 
 bool Checker::Consistency()
 {
-    UniqueIds();
+    if (m_s.seriesFile)
+        SeriesSchedule();
+    if (Ok())
+        UniqueIds();
     if (Ok())
         SquadMembership();
     if (Ok())
@@ -476,6 +481,71 @@ bool Checker::Consistency()
     if (Ok())
         MatchSides(34, "finished matches", "finishedMatches", m_s.finishedMatches);
     return Ok();
+}
+
+// A series schedule as the series mode leaves it: its match count is its
+// size; every entry between the same two nations (the first entry's), with
+// at most one human side; entries played in schedule order, so the
+// finished ones come first, then at most one started, then those not
+// played. Entry i finished is finished match i, so there are no more
+// finished entries than finished matches; the started entry is the one at
+// the index, and it is there exactly when one match is live. An empty
+// schedule (a series not set up) says nothing of the match lists.
+void Checker::SeriesSchedule()
+{
+    Block(2, "series header");
+    const save::SeriesHeader& h = m_s.series;
+    const std::vector<CSeriesMatch>& schedule = h.schedule;
+    const int32_t n = static_cast<int32_t>(schedule.size());
+    if (h.matchCount != n) {
+        Fail("matchCount", -1,
+             "match count " + std::to_string(h.matchCount) + " where the schedule holds " + std::to_string(n));
+        return;
+    }
+    int32_t finished = 0;
+    int32_t started = -1;
+    for (int32_t i = 0; i < n && Ok(); ++i) {
+        const CSeriesMatch& e = schedule[static_cast<size_t>(i)];
+        Scope entry(*this, "schedule", i);
+        const CSeriesMatch& first = schedule.front();
+        if (e.mi_homeTeam == e.mi_awayTeam)
+            Fail("awayTeam", -1, "nation " + std::to_string(e.mi_awayTeam) + " plays itself");
+        else if (e.mi_homeTeam != first.mi_homeTeam || e.mi_awayTeam != first.mi_awayTeam)
+            Fail("homeTeam", -1,
+                 "sides " + std::to_string(e.mi_homeTeam) + " v " + std::to_string(e.mi_awayTeam) +
+                     " where the series is between " + std::to_string(first.mi_homeTeam) + " and " +
+                     std::to_string(first.mi_awayTeam));
+        else if (e.mb_homeHuman && e.mb_awayHuman)
+            Fail("awayHuman", -1, "both sides coached by a human");
+        else if (i > 0 && e.mi_state > schedule[static_cast<size_t>(i) - 1].mi_state)
+            Fail("state", -1,
+                 "state " + std::to_string(e.mi_state) + " after an entry in state " +
+                     std::to_string(schedule[static_cast<size_t>(i) - 1].mi_state) +
+                     ": the entries are played in schedule order");
+        else if (e.mi_state == SERIESMATCHSTATE_STARTED && started >= 0)
+            Fail("state", -1, "a second match started (entry " + std::to_string(started) + " is)");
+        if (e.mi_state == SERIESMATCHSTATE_FINISHED)
+            ++finished;
+        if (e.mi_state == SERIESMATCHSTATE_STARTED && started < 0)
+            started = i;
+    }
+    if (!Ok() || n == 0)
+        return;
+    const size_t live = m_s.liveMatches.size();
+    if (started >= 0) {
+        Scope entry(*this, "schedule", started);
+        if (h.matchIndex != started)
+            Fail("state", -1,
+                 "started, but the index names entry " + std::to_string(h.matchIndex) + " as the one being played");
+        else if (live != 1)
+            Fail("state", -1, "started, but the file holds " + std::to_string(live) + " live matches, not its one");
+    } else if (live != 0) {
+        Fail("schedule", -1, "no entry started, but the file holds " + std::to_string(live) + " live matches");
+    }
+    if (Ok() && static_cast<size_t>(finished) > m_s.finishedMatches.size())
+        Fail("schedule", -1,
+             std::to_string(finished) + " entries finished, but the file holds " +
+                 std::to_string(m_s.finishedMatches.size()) + " finished matches");
 }
 
 // Each record's id once in its table: every find by id takes the first.

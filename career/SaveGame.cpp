@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <span>
 
 #include <fcntl.h>
@@ -519,6 +521,43 @@ bool LoadGame(const std::string& savesFolder, const std::string& fileName, bool 
 }
 
 void SetSavedGameCommitHook(void (*hook)()) { g_commitHook = hook; }
+
+// ------------------------------------------------------------ the lists
+
+std::vector<std::string> ListSavedGameFiles(const std::string& folder, const char* suffix)
+{
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    const std::string ending = suffix ? suffix : "";
+    if (folder.empty())
+        return names;
+    auto endsWith = [&ending](const std::string& name) {
+        if (name.size() < ending.size())
+            return false;
+        const size_t from = name.size() - ending.size();
+        for (size_t i = 0; i < ending.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(name[from + i])) !=
+                std::tolower(static_cast<unsigned char>(ending[i])))
+                return false;
+        return true;
+    };
+    std::error_code ec;
+    fs::directory_iterator it{fs::path(folder), ec};
+    if (ec)
+        return names;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || typeError)
+            continue;
+        std::string name = it->path().filename().string();
+        if (endsWith(name))
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // ------------------------------------------------------------ the headers
 

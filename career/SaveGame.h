@@ -20,6 +20,18 @@
 inline constexpr const char* CAREER_FILE_MARKER = "XX10ff";
 inline constexpr const char* SERIES_FILE_MARKER = "SS10ff";
 
+// The endings of the two kinds of saved game's names.
+inline constexpr const char* CAREER_FILE_SUFFIX = ".scc";
+inline constexpr const char* SERIES_FILE_SUFFIX = ".series";
+
+// What the saved-game lists show for a file that is not of their kind.
+inline constexpr const char* INCOMPATIBLE_SAVE_TEXT = "Incompatible with this version";
+
+// The plain names of the regular files in the folder whose names end in
+// the suffix (in any letter case), sorted by name. A folder that is not set
+// or cannot be read lists nothing.
+std::vector<std::string> ListSavedGameFiles(const std::string& folder, const char* suffix);
+
 // What the saved-game lists show of a career file without loading it.
 struct CCareerSaveHeader {
     int32_t mi_userTeamId = 0;  // -2 when the file is no career file

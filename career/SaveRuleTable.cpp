@@ -55,6 +55,11 @@ RuleContext::RuleContext(const CareerState& s) : state(s), players(static_cast<i
     for (int32_t fixed : {COMPID_TEST_RANKING, COMPID_ODI_RANKING, COMPID_TOUR_3DAY, COMPID_TOUR_ONEDAY,
                           COMPID_TOUR_4DAY, COMPID_INT_T20})
         competitions.push_back(fixed);
+    // The series mode's matches name its own competition ids, held by no
+    // table of the world.
+    if (s.seriesFile)
+        for (int32_t own : {COMPID_SERIES_TEST, COMPID_SERIES_ODI, COMPID_SERIES_T20})
+            competitions.push_back(own);
     for (IdTable t : {IdTable::GROUP_TOURNAMENT, IdTable::SERIES}) {
         const auto& more = ids[static_cast<int>(t)];
         competitions.insert(competitions.end(), more.begin(), more.end());
@@ -830,7 +835,7 @@ RuleNode BuildTree()
         const Scope e = top.In("schedule");
         e.F("kind", Codes({SERIESMATCH_TEST, SERIESMATCH_ODI, SERIESMATCH_T20}, "match kind"));
         e.F("spare", Unread());
-        e.F("venue", Id(IdTable::GROUND, {0}));
+        e.F("venue", Id(IdTable::GROUND));
         e.F("state", Range(SERIESMATCHSTATE_NOTPLAYED, SERIESMATCHSTATE_FINISHED, "state"));
         e.F("result", Range(SERIESRESULT_NONE, SERIESRESULT_TIE, "result"));
         e.F("homeTeam", Id(IdTable::NATION));

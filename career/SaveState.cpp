@@ -163,10 +163,10 @@ void CommitToWorld(CareerState& s)
         g_seriesMatchCount = h.matchCount;
         g_seriesSchedule = h.schedule;
         g_seriesMatchIndex = h.matchIndex;
-        // The sides are those of the last entry read.
+        // The sides are the first entry's, as the header reader gives them.
         if (!h.schedule.empty()) {
-            g_seriesHomeTeam = h.schedule.back().mi_homeTeam - 1;
-            g_seriesAwayTeam = h.schedule.back().mi_awayTeam - 1;
+            g_seriesHomeTeam = h.schedule.front().mi_homeTeam - 1;
+            g_seriesAwayTeam = h.schedule.front().mi_awayTeam - 1;
         }
     }
 

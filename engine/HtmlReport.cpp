@@ -12,6 +12,7 @@
 
 #include "world/Calendar.h"
 #include "world/FileIO.h"
+#include "world/FileNamePart.h"
 #include "world/Ground.h"
 #include "world/HtmlPage.h"
 #include "world/Player.h"
@@ -32,43 +33,6 @@ constexpr int HTML_MODE_LINKS = 800;
 // claims the day index is.
 constexpr int MAX_REPORT_DAYS = 365;
 
-// Writes at most `width` characters of text (fixed-width record fields need
-// not be terminated), with the five HTML-special characters escaped.
-void WriteEscaped(std::ostream& out, const char* text, size_t width = static_cast<size_t>(-1))
-{
-    if (!text)
-        return;
-    const size_t length = strnlen(text, width);
-    for (size_t i = 0; i < length; ++i) {
-        switch (text[i]) {
-        case '&':
-            out << "&amp;";
-            break;
-        case '<':
-            out << "&lt;";
-            break;
-        case '>':
-            out << "&gt;";
-            break;
-        case '"':
-            out << "&quot;";
-            break;
-        case '\'':
-            out << "&#39;";
-            break;
-        default:
-            out << text[i];
-            break;
-        }
-    }
-}
-
-template <size_t N>
-void WriteEscapedField(std::ostream& out, const char (&field)[N])
-{
-    WriteEscaped(out, field, N);
-}
-
 // A player's name (initials, a blank, surname) or his surname alone,
 // wrapped in a link to his page when links are on. An index outside the
 // players table writes the blank record's empty name.
@@ -79,10 +43,10 @@ void WritePlayer(std::ostream& out, int playerIndex, bool links, bool surnameOnl
     if (links)
         out << "<a href='../players/" << playerIndex << ".html'>";
     if (!surnameOnly) {
-        WriteEscapedField(out, player.ms_initials);
+        WriteHtmlField(out, player.ms_initials);
         out << ' ';
     }
-    WriteEscapedField(out, player.ms_surname);
+    WriteHtmlField(out, player.ms_surname);
     if (links)
         out << "</a>";
 }
@@ -274,7 +238,7 @@ void WriteBowling(std::ostream& out, const CInnings& innings, const char* fieldi
 {
     out << "<table border = 0 cellspacing=0 cellpadding=0>\n";
     out << "<tr><th width=230>";
-    WriteEscaped(out, fieldingName);
+    WriteHtmlEscaped(out, fieldingName);
     out << " Bowling</th>\n";
     out << "<th width = 80 align=right>Overs</th><th width = 80 align=right>Maidens</th>"
            "<th width = 80 align=right>Runs</th><th width = 80 align=right>Wickets</th>"
@@ -298,19 +262,6 @@ void WriteBowling(std::ostream& out, const CInnings& innings, const char* fieldi
     out << "</table><br>\n";
 }
 
-// A file name part with everything that could steer a path left out.
-void AppendFileNamePart(std::string& name, const char* text)
-{
-    if (!text)
-        return;
-    for (const char* c = text; *c; ++c) {
-        const unsigned char u = static_cast<unsigned char>(*c);
-        if (*c == '/' || *c == '\\' || *c == ':' || u < 0x20 || u == 0x7F)
-            continue;
-        name += *c;
-    }
-}
-
 } // namespace
 
 int CMatch::WriteHtmlReport(int mode, const char* path)
@@ -319,9 +270,9 @@ int CMatch::WriteHtmlReport(int mode, const char* path)
         return 0;
     std::ostringstream out;
     out << "<html><head><title>Match - ";
-    WriteEscaped(out, GetSideName(mi_homeId));
+    WriteHtmlEscaped(out, GetSideName(mi_homeId));
     out << " vs ";
-    WriteEscaped(out, GetSideName(mi_awayId));
+    WriteHtmlEscaped(out, GetSideName(mi_awayId));
     if (!InSeriesMode())
         out << " in " << m_startDate.mi_year;
     out << "</title>\n";
@@ -343,22 +294,17 @@ void CMatch::WriteHtmlHeader(std::ostream& out)
 {
     const bool series = InSeriesMode();
     out << "<table border = 0 cellspacing = 0 cellpadding = 0><tr><th width = 798><b>";
-    WriteEscaped(out, GetSideName(mi_homeId));
+    WriteHtmlEscaped(out, GetSideName(mi_homeId));
     out << "</b> vs <b>";
-    WriteEscaped(out, GetSideName(mi_awayId));
+    WriteHtmlEscaped(out, GetSideName(mi_awayId));
     out << "</b></th></tr>\n";
     if (!series) {
         out << "<tr><td>";
-        WriteEscaped(out, GetTitle());
+        WriteHtmlEscaped(out, GetTitle());
         out << "</td></tr>\n";
     }
     out << "<tr><td>";
-    const CGround& ground = GroundOrFirst(mi_groundId);
-    WriteEscapedField(out, ground.ms_name);
-    out << ", ";
-    WriteEscapedField(out, ground.ms_address1);
-    out << ", ";
-    WriteEscapedField(out, ground.ms_address2);
+    WriteHtmlGroundPlace(out, GroundOrFirst(mi_groundId));
     out << "</td></tr>\n";
     if (!series) {
         out << "<tr><td>";
@@ -367,7 +313,7 @@ void CMatch::WriteHtmlHeader(std::ostream& out)
         out << "\n";
     }
     out << "<tr><td>Toss: ";
-    WriteEscaped(out, GetSideName(mi_tossWinner));
+    WriteHtmlEscaped(out, GetSideName(mi_tossWinner));
     out << " won the toss and " << (mi_tossChoice == TOSS_BAT ? "chose to bat" : "chose to bowl") << "</td></tr>\n";
     if (mb_manOfMatchSet && mi_manOfMatch > 0) {
         out << "<tr><td>MoM: ";
@@ -375,7 +321,7 @@ void CMatch::WriteHtmlHeader(std::ostream& out)
         out << "</td></tr>\n";
     }
     out << (mi_status == MATCHSTATUS_FINISHED ? "<tr><td>Result: " : "<tr><td>Match State: ");
-    WriteEscaped(out, GetSituationText());
+    WriteHtmlEscaped(out, GetSituationText());
     out << "</td></tr>\n";
     out << "</table>";
     out << "<br>\n";
@@ -389,7 +335,7 @@ void CMatch::WriteHtmlInnings(std::ostream& out, int slot, bool links)
 
     out << "<table border = 0 cellspacing='0' cellpadding='0'>\n";
     out << "<tr><th colspan = 2>";
-    WriteEscaped(out, GetSideName(innings.mi_battingSide));
+    WriteHtmlEscaped(out, GetSideName(innings.mi_battingSide));
     out << "</th>\n";
     if (IsMultiDay()) {
         if (s == 0 || s == 1)
@@ -437,7 +383,7 @@ void CMatch::WriteHtmlNotes(std::ostream& out)
         if (innings)
             out << "<b>";
         out << " <li>";
-        WriteEscaped(out, event.GetText());
+        WriteHtmlEscaped(out, event.GetText());
         out << "</li> ";
         // Each element closes inside the one that holds it: the innings
         // line's bold inside the list, the list inside the day's bold, and
@@ -455,12 +401,11 @@ void CMatch::WriteHtmlNotes(std::ostream& out)
 
 std::string CMatch::GetHtmlReportFileName(const char* stamp) const
 {
-    std::string name;
-    AppendFileNamePart(name, GetSideShortName(mi_homeId));
+    std::string name = FileNamePart(GetSideShortName(mi_homeId));
     name += " v ";
-    AppendFileNamePart(name, GetAwayShortName());
+    name += FileNamePart(GetAwayShortName());
     name += ' ';
-    AppendFileNamePart(name, stamp);
+    name += FileNamePart(stamp);
     name += ".html";
     // A leading '.' would hide the file (or, with more, name a folder).
     const size_t firstKept = name.find_first_not_of('.');

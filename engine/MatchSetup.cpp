@@ -10,6 +10,7 @@
 #include "world/GameRand.h"
 #include "world/Ground.h"
 #include "world/PlanRules.h"
+#include "world/SmallRoutines.h"
 #include "world/Player.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
@@ -96,11 +97,10 @@ CSideRecord FindSideRecord(int sideId, int national)
 
 int SeriesOrdinalTitle(char* out, size_t size, int stage, const char* tourist, const char* host)
 {
-    static const char* const ORDINALS[7] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th"};
     if (stage >= -70 && stage <= -64)
-        return std::snprintf(out, size, "%s in %s Test Series, %s Test", tourist, host, ORDINALS[stage + 70]);
+        return std::snprintf(out, size, "%s in %s Test Series, %s Test", tourist, host, OrdinalText(stage + 71));
     if (stage >= -60 && stage <= -54)
-        return std::snprintf(out, size, "%s in %s ODI Series, %s ODI", tourist, host, ORDINALS[stage + 60]);
+        return std::snprintf(out, size, "%s in %s ODI Series, %s ODI", tourist, host, OrdinalText(stage + 61));
     return std::snprintf(out, size, "%s in %s", tourist, host);
 }
 
@@ -123,9 +123,9 @@ const char* CountryName(int countryId)
 CMatchFormat GetMatchFormat(int competitionId)
 {
     if (InSeriesMode()) {
-        if (competitionId == 600)
+        if (competitionId == COMPID_SERIES_TEST)
             return {MATCHTYPE_TEST, TEST_DAYS};
-        if (competitionId == 505)
+        if (competitionId == COMPID_SERIES_ODI)
             return {MATCHTYPE_ODI, ODI_OVERS};
         return {MATCHTYPE_20_OVERS, T20_OVERS};
     }

@@ -19,8 +19,8 @@ struct CMatchFormat {
 //   509 (twenty-over international) 8, 20 overs
 //   551 and above                   odd: competition 500's type, 5 days;
 //                                   even: competition 501's type, 50 overs
-// In the international-series mode 600 gives 1 and 5 days, 505 gives 2 and
-// 50 overs, anything else 8 and 20 overs.
+// In the international-series mode the Test (601) gives 1 and 5 days, the
+// one-day international (505) 2 and 50 overs, anything else 8 and 20 overs.
 CMatchFormat GetMatchFormat(int competitionId);
 
 // Toss weights for batting and bowling first from the weather category and

@@ -16,6 +16,7 @@
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
 #include "career/SaveGame.h"
+#include "career/Series.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "engine/ReplayList.h"

@@ -24,6 +24,16 @@ enum CompetitionId : int32_t {
     COMPID_INT_T20 = 509,
 };
 
+// The competition ids of the international-series mode's matches: a Test
+// (odd, as every Test series id), a one-day international and a twenty-over
+// international. The mode's live and finished lists hold only its own
+// matches, so these ids name nothing else there.
+enum SeriesCompetitionId : int32_t {
+    COMPID_SERIES_TEST = 601,
+    COMPID_SERIES_ODI = 505,
+    COMPID_SERIES_T20 = COMPID_INT_T20,
+};
+
 // One side's line in a table: domestic leagues, the two ranking tables,
 // group and triangular tournaments.
 struct CTableRow {

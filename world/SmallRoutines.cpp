@@ -92,6 +92,13 @@ std::string NumberToString(int32_t n)
     return std::to_string(n);
 }
 
+const char* OrdinalText(int n)
+{
+    static const char* const ORDINALS[10] = {"1st", "2nd", "3rd", "4th", "5th",
+                                             "6th", "7th", "8th", "9th", "10th"};
+    return n >= 1 && n <= 10 ? ORDINALS[n - 1] : "xth";
+}
+
 // ------------------------------------------------------ pictures and icons
 
 int32_t GetCountryFlagSprite(int32_t countryId, int32_t smallSet)

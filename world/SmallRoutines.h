@@ -73,6 +73,10 @@ int CompareFloats(float a, float b);
 // The decimal text of an integer.
 std::string NumberToString(int32_t n);
 
+// "1st", "2nd", "3rd", "4th" ... "10th" for 1 to 10; "xth" for any other
+// number (a static text).
+const char* OrdinalText(int n);
+
 // ------------------------------------------------------ pictures and icons
 
 // The loaded picture that stands for "no such picture" (a blank tile).

@@ -24,8 +24,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 CMenuWidgets g_menuWidgets;
 CPanel g_menuScreenPanel;
@@ -68,51 +66,12 @@ std::string SavesFolder()
     return std::string(g_savesFolder, strnlen(g_savesFolder, sizeof g_savesFolder));
 }
 
-// ".scc" at the end of the name, in any letter case.
-bool IsCareerSaveName(const std::string& name)
-{
-    static constexpr char SUFFIX[] = ".scc";
-    constexpr size_t n = sizeof SUFFIX - 1;
-    if (name.size() < n)
-        return false;
-    for (size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(name[name.size() - n + i])) != SUFFIX[i])
-            return false;
-    return true;
-}
-
 bool IsAutosaveName(const std::string& name)
 {
     std::string lower = name;
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower.find("autosave.scc") != std::string::npos;
-}
-
-// The plain names of the career saves in the folder, sorted by name. A
-// folder that is not set or cannot be read lists nothing.
-std::vector<std::string> ListCareerSaves(const std::string& folder)
-{
-    namespace fs = std::filesystem;
-    std::vector<std::string> names;
-    if (folder.empty())
-        return names;
-    std::error_code ec;
-    fs::directory_iterator it{fs::path(folder), ec};
-    if (ec)
-        return names;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            break;
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError) || typeError)
-            continue;
-        std::string name = it->path().filename().string();
-        if (IsCareerSaveName(name))
-            names.push_back(std::move(name));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 bool SaveIndexValid(int32_t index)
@@ -162,7 +121,7 @@ void ScanSavedGames()
     if (list)
         list->ClearRows();
     const std::string folder = SavesFolder();
-    std::vector<std::string> names = ListCareerSaves(folder);
+    std::vector<std::string> names = ListSavedGameFiles(folder, CAREER_FILE_SUFFIX);
     if (names.empty()) {
         // Nothing to choose: the closed list shows no stale file.
         if (list)

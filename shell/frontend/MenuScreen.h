@@ -41,7 +41,6 @@ std::string SavedGameText(const std::string& fileName, const CCareerSaveHeader& 
 // The menu's texts that point to the game it was made with.
 inline constexpr const char* MENU_TITLE_TEXT = "Kestrelbay Cup Manager";
 inline constexpr const char* MENU_FREE_TRIAL_TEXT = "Download a free trial of Tervalle 2007 from our web site";
-inline constexpr const char* INCOMPATIBLE_SAVE_TEXT = "Incompatible with this version";
 
 // The screen's widgets, made by Enter and deleted by Leave (null meanwhile).
 struct CMenuWidgets {

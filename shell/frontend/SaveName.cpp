@@ -1,27 +1,12 @@
 #include "shell/frontend/SaveName.h"
 
 #include "world/Calendar.h"
+#include "world/FileNamePart.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
 #include <cstdio>
 #include <cstring>
-
-std::string PlainNamePart(const char* name, size_t size)
-{
-    std::string out;
-    if (!name)
-        return out;
-    for (size_t i = 0; i < size && name[i]; ++i) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7F)
-            continue;
-        if (c == '.' && out.empty())
-            continue;
-        out += static_cast<char>(c);
-    }
-    return out;
-}
 
 std::string CareerSaveName(const CCalendar& calendar)
 {
@@ -31,9 +16,9 @@ std::string CareerSaveName(const CCalendar& calendar)
         team = "Unemployed";
     } else if (teamId >= 1000) {
         if (const CTeam* club = FindTeam(teamId))
-            team = PlainNamePart(club->ms_name, sizeof club->ms_name);
+            team = FileNamePart(club->ms_name, sizeof club->ms_name);
     } else if (const CCountry* nation = FindCountry(teamId)) {
-        team = PlainNamePart(nation->ms_name, sizeof nation->ms_name);
+        team = FileNamePart(nation->ms_name, sizeof nation->ms_name);
     }
     char numbers[48];
     std::snprintf(numbers, sizeof numbers, " %d%d%d.scc", calendar.mi_tagDay, calendar.mi_tagMonth,

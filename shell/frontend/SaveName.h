@@ -8,10 +8,6 @@
 struct CCalendar;
 
 // The name for the calendar's career. A team id that names no club or
-// nation gives an empty team name.
+// nation gives an empty team name; the name is made safe to stand in a
+// file name (FileNamePart).
 std::string CareerSaveName(const CCalendar& calendar);
-
-// A team name made safe to stand at the start of a file name: no '/', '\\'
-// or ':', no control characters, no leading dots. At most `size` bytes of
-// the field are read (names come from files and need not end in a zero).
-std::string PlainNamePart(const char* name, size_t size);

@@ -7,12 +7,6 @@
 #include <functional>
 
 struct CShellSeams {
-    // True when the human side of the current series match has a complete
-    // eleven and its roles set. Empty: not ready.
-    std::function<bool()> isSeriesSquadReady;
-    // Plays the series match at this schedule index (a computer-only match
-    // to its end, a human side's through the toss). Empty: nothing happens.
-    std::function<void(int32_t scheduleIndex)> startSeriesMatch;
     // Opens the scorecard of the match with this id, live or finished (the
     // live one first). Empty, or an id no match has: nothing happens.
     std::function<void(int32_t matchId)> openMatchScorecard;
@@ -22,11 +16,6 @@ struct CShellSeams {
 CShellSeams& ShellSeams();
 // Empties every seam.
 void ResetShellSeams();
-
-bool IsSeriesSquadReady();
-// Passes the index on only when it names an entry of g_seriesSchedule;
-// another index is noted as a career problem.
-void StartSeriesMatch(int32_t scheduleIndex);
 
 // The scorecard of a match by its id, through its seam.
 void OpenMatchScorecard(int32_t matchId);

@@ -25,6 +25,22 @@
 #include <functional>
 #include <vector>
 
+// The computer's eleven stored in a club's or nation's record, as a user
+// who has made a complete selection leaves it (a nation's from its one-day
+// list, or with oneDay 0 from its Test list).
+template <class Side>
+void StoreComputerEleven(Side& side, int32_t sideId, uint8_t national, uint8_t oneDay)
+{
+    const TeamSelection pick = PickTeamSelection(sideId, national, oneDay, 0);
+    ASSERT_FALSE(IsFailedSelection(pick));
+    for (int i = 0; i < 11; ++i)
+        side.mi_eleven[i] = pick[static_cast<size_t>(i)];
+    side.mi_captain = side.mi_eleven[pick[SELECTION_CAPTAIN]];
+    side.mi_wicketKeeper = side.mi_eleven[pick[SELECTION_KEEPER]];
+    side.mi_openingBowler1 = side.mi_eleven[pick[SELECTION_OPENING_BOWLER1]];
+    side.mi_openingBowler2 = side.mi_eleven[pick[SELECTION_OPENING_BOWLER2]];
+}
+
 class DayWorldTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -107,14 +123,7 @@ protected:
     template <class Side>
     static void SelectEleven(Side& side, int32_t sideId, uint8_t national)
     {
-        const TeamSelection pick = PickTeamSelection(sideId, national, 1, 0);
-        ASSERT_FALSE(IsFailedSelection(pick));
-        for (int i = 0; i < 11; ++i)
-            side.mi_eleven[i] = pick[static_cast<size_t>(i)];
-        side.mi_captain = side.mi_eleven[pick[SELECTION_CAPTAIN]];
-        side.mi_wicketKeeper = side.mi_eleven[pick[SELECTION_KEEPER]];
-        side.mi_openingBowler1 = side.mi_eleven[pick[SELECTION_OPENING_BOWLER1]];
-        side.mi_openingBowler2 = side.mi_eleven[pick[SELECTION_OPENING_BOWLER2]];
+        StoreComputerEleven(side, sideId, national, 1);
     }
 
     // Calls the day advance until the date moves on (at most `limit` calls);

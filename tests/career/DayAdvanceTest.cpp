@@ -260,7 +260,10 @@ TEST_F(DayWorldTest, SelectionCheckOfClubAndNationalSides)
         {"club player rested", HOME_CLUB,
          [](CTeam& c, CCountry&) { g_Players[static_cast<size_t>(c.mi_eleven[2])].mb_rested = 1; }, false},
         {"nation complete", 1, [](CTeam&, CCountry&) {}, true},
-        {"nation captain 0 allowed", 1, [](CTeam&, CCountry& n) { n.mi_captain = 0; }, true},
+        // Player 0 is the empty record: a role he holds is not assigned.
+        {"nation captain 0", 1, [](CTeam&, CCountry& n) { n.mi_captain = 0; }, false},
+        {"nation keeper 0", 1, [](CTeam&, CCountry& n) { n.mi_wicketKeeper = 0; }, false},
+        {"nation opening bowler 0", 1, [](CTeam&, CCountry& n) { n.mi_openingBowler2 = 0; }, false},
         {"nation slot 0", 1, [](CTeam&, CCountry& n) { n.mi_eleven[5] = 0; }, false},
         {"nation openers equal", 1, [](CTeam&, CCountry& n) { n.mi_openingBowler1 = n.mi_openingBowler2; }, false},
         {"nation player injured", 1,

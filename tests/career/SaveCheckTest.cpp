@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -355,24 +356,28 @@ TEST_F(SaveCheckTest, ACareerFileNeedsAUserCoach)
     EXPECT_EQ(staged.Check(), "block 8 user coaches: userCoaches: a career file without a user coach");
 }
 
-// A series file: five matches at most between nations of the file, the
-// index of the one being played; no user coach needed, and the career's
-// last awaiting-reply position may stand there (the series mode never runs
-// the day advance that reads it).
+// A series file: five matches at most between nations of the file, at
+// grounds of the file, the index of the one being played; no user coach
+// needed, and the career's last awaiting-reply position may stand there
+// (the series mode never runs the day advance that reads it).
 TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstTheFilesNations)
 {
     ASSERT_GE(g_Countries.size(), 2u);
+    ASSERT_FALSE(g_Grounds.empty());
     CSeriesMatch entry;
     entry.mi_homeTeam = g_Countries[0].mi_id;
     entry.mi_awayTeam = g_Countries[1].mi_id;
+    entry.mi_venue = g_Grounds.front().mi_id;
     const int32_t unknown = 998;
     ASSERT_EQ(FindCountry(unknown), nullptr);
 
     StagedWorld staged(true);
     save::CareerState& s = staged.s;
+    ASSERT_TRUE(s.liveMatches.empty());
     s.userCoaches.clear();
     s.calendar.mi_awaitingReplyItem = 7;
     s.series.schedule.assign(5, entry);
+    s.series.matchCount = 5;
     s.series.matchIndex = 4;
     EXPECT_EQ(staged.Check(), "");
     s.series.matchIndex = -1;
@@ -399,14 +404,133 @@ TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstTheFilesNations)
          "block 2 series header: matchIndex: schedule index 0 outside -1..-1"},
         {[&] { s.calendar.mi_awaitingReplyItem = -2; },
          "block 3 calendar: calendar.awaitingReplyItem: inbox position -2"},
+        {[&] { s.series.schedule[3].mi_venue = 0; }, "block 2 series header: schedule[3].venue: no ground with id 0"},
     };
     for (const Case& c : cases) {
         s.series.schedule.assign(5, entry);
+        s.series.matchCount = 5;
         s.series.matchIndex = 1;
         s.calendar.mi_awaitingReplyItem = -1;
         c.damage();
         EXPECT_EQ(staged.Check(), c.message);
     }
+}
+
+// A series schedule must fit together and with the match lists the file
+// holds: entry i finished is finished match i, a started entry is the one
+// live match and the one the index names.
+TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstItsMatches)
+{
+    ASSERT_GE(g_Countries.size(), 3u);
+    ASSERT_FALSE(g_Grounds.empty());
+    const int32_t home = g_Countries[0].mi_id;
+    const int32_t away = g_Countries[1].mi_id;
+    const int32_t third = g_Countries[2].mi_id;
+    const int32_t venue = g_Grounds.front().mi_id;
+    // Three matches between the two sides, made as the career makes them.
+    std::vector<std::unique_ptr<CMatch>> held;
+    for (int k = 0; k < 3; ++k) {
+        CFixture f;
+        f.mi_homeId = home;
+        f.mi_awayId = away;
+        f.mi_competitionId = 601;
+        f.mi_fixtureNumber = 9001 + k;
+        f.mi_groundId = venue;
+        f.m_date = m_calendar.m_date;
+        g_Fixtures.push_back(f);
+        m_calendar.CreateMatch(f.mi_fixtureNumber);
+        g_Fixtures.pop_back();
+        ASSERT_FALSE(g_LiveMatches.empty());
+        held.push_back(std::move(g_LiveMatches.back()));
+        g_LiveMatches.pop_back();
+    }
+    const int32_t liveId = held[0]->mi_matchId;
+
+    // The world's tables are the stage's from here on.
+    StagedWorld staged(true);
+    save::CareerState& s = staged.s;
+    ASSERT_TRUE(s.liveMatches.empty() && s.finishedMatches.empty());
+    // The series as it stands after two of four matches, the third live;
+    // a case may take matches away into `held`.
+    auto series = [&] {
+        CSeriesMatch e;
+        e.mi_homeTeam = home;
+        e.mi_awayTeam = away;
+        e.mi_venue = venue;
+        e.mb_homeHuman = 1;
+        s.series.schedule.assign(4, e);
+        s.series.schedule[0].mi_state = s.series.schedule[1].mi_state = SERIESMATCHSTATE_FINISHED;
+        s.series.schedule[2].mi_state = SERIESMATCHSTATE_STARTED;
+        s.series.matchCount = 4;
+        s.series.matchIndex = 2;
+        for (auto* list : {&s.liveMatches, &s.finishedMatches})
+            for (auto& m : *list)
+                held.push_back(std::move(m));
+        s.liveMatches.clear();
+        s.finishedMatches.clear();
+        for (auto& m : held)
+            (m->mi_matchId == liveId ? s.liveMatches : s.finishedMatches).push_back(std::move(m));
+        held.clear();
+    };
+    series();
+    EXPECT_EQ(staged.Check(), "");
+
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string message;
+    };
+    const std::string at = "block 2 series header: ";
+    const std::vector<Case> cases = {
+        {"a count unlike the entries", [&] { s.series.matchCount = 5; },
+         at + "matchCount: match count 5 where the schedule holds 4"},
+        {"two pairs of sides", [&] { std::swap(s.series.schedule[3].mi_homeTeam, s.series.schedule[3].mi_awayTeam); },
+         at + "schedule[3].homeTeam: sides " + std::to_string(away) + " v " + std::to_string(home) +
+             " where the series is between " + std::to_string(home) + " and " + std::to_string(away)},
+        {"a third nation", [&] { s.series.schedule[1].mi_awayTeam = third; },
+         at + "schedule[1].homeTeam: sides " + std::to_string(home) + " v " + std::to_string(third) +
+             " where the series is between " + std::to_string(home) + " and " + std::to_string(away)},
+        {"a nation against itself",
+         [&] {
+             for (CSeriesMatch& e : s.series.schedule)
+                 e.mi_awayTeam = home;
+         },
+         at + "schedule[0].awayTeam: nation " + std::to_string(home) + " plays itself"},
+        {"both sides human", [&] { s.series.schedule[0].mb_awayHuman = 1; },
+         at + "schedule[0].awayHuman: both sides coached by a human"},
+        {"played out of order", [&] { s.series.schedule[3].mi_state = SERIESMATCHSTATE_FINISHED; },
+         at + "schedule[3].state: state 2 after an entry in state 1: the entries are played in schedule order"},
+        {"two started", [&] { s.series.schedule[3].mi_state = SERIESMATCHSTATE_STARTED; },
+         at + "schedule[3].state: a second match started (entry 2 is)"},
+        {"a started entry the index does not name", [&] { s.series.matchIndex = 1; },
+         at + "schedule[2].state: started, but the index names entry 1 as the one being played"},
+        {"a started entry without its live match",
+         [&] {
+             held.push_back(std::move(s.liveMatches.back()));
+             s.liveMatches.pop_back();
+         },
+         at + "schedule[2].state: started, but the file holds 0 live matches, not its one"},
+        {"a live match without a started entry", [&] { s.series.schedule[2].mi_state = SERIESMATCHSTATE_NOTPLAYED; },
+         at + "schedule: no entry started, but the file holds 1 live matches"},
+        {"more finished entries than finished matches",
+         [&] {
+             held.push_back(std::move(s.finishedMatches.back()));
+             s.finishedMatches.pop_back();
+         },
+         at + "schedule: 2 entries finished, but the file holds 1 finished matches"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        series();
+        c.damage();
+        EXPECT_EQ(staged.Check(), c.message);
+    }
+    // An empty schedule (a series not set up) says nothing of the matches.
+    series();
+    s.series.schedule.clear();
+    s.series.matchCount = 0;
+    s.series.matchIndex = -1;
+    EXPECT_EQ(staged.Check(), "");
 }
 
 } // namespace

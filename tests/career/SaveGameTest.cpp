@@ -9,6 +9,7 @@
 #include "career/SaveFrame.h"
 #include "career/SaveGame.h"
 #include "career/SaveSeam.h"
+#include "career/SaveState.h"
 #include "engine/BallInPlay.h"
 #include "engine/Match.h"
 #include "engine/ReplayStore.h"
@@ -251,9 +252,18 @@ protected:
             m.mb_homeHuman = 1;
             g_seriesSchedule.push_back(m);
         }
-        // The last entry's sides are the other way round.
-        g_seriesSchedule.back().mi_homeTeam = 2;
-        g_seriesSchedule.back().mi_awayTeam = 1;
+        // The two finished entries' matches.
+        for (int32_t id : {51, 52}) {
+            auto match = std::make_unique<CMatch>();
+            const CDate& d = m_calendar.m_date;
+            match->Init(id, COMPID_SERIES_T20, 7, 1, 2, d.mi_day, d.mi_month, d.mi_year, d.mi_seasonId);
+            match->mi_sideKinds = SIDEKINDS_NATIONS;
+            g_FinishedMatches.push_back(std::move(match));
+        }
+        g_nextMatchId = 53;
+        // The field setting their fielders stand in, at its one position.
+        g_FieldSettings.resize(1);
+        g_FieldingPositions.resize(1);
     }
 
     // Everything a load may change: the world as the file would hold it,
@@ -614,7 +624,7 @@ TEST_F(SaveGameTest, CommitClearsPointersIntoTheOldListsAndRunsTheHookOnce)
 
 // ------------------------------------------------------------ series files
 
-TEST_F(SaveGameTest, SeriesFileBringsBackTheSeriesStateAndItsLastEntrysSides)
+TEST_F(SaveGameTest, SeriesFileBringsBackTheSeriesStateAndItsSides)
 {
     StartSeries();
     ASSERT_TRUE(SaveGame(m_folder.string(), "Nat2_Nat1_20_3.series", true, m_error)) << m_error;
@@ -631,6 +641,24 @@ TEST_F(SaveGameTest, SeriesFileBringsBackTheSeriesStateAndItsLastEntrysSides)
     ASSERT_EQ(g_seriesSchedule.size(), 3u);
     EXPECT_EQ(g_seriesSchedule[0].mi_state, SERIESMATCHSTATE_FINISHED);
     EXPECT_EQ(g_seriesSchedule[0].mb_homeHuman, 1);
+    EXPECT_EQ(g_seriesHomeTeam, 0);
+    EXPECT_EQ(g_seriesAwayTeam, 1);
+    EXPECT_EQ(g_FinishedMatches.size(), 2u);
+}
+
+// The sides a loaded series takes are its first entry's, as the load list's
+// header gives them (a file whose entries disagree never gets this far:
+// the checks refuse it).
+TEST_F(SaveGameTest, CommittedSeriesTakesItsSidesFromTheFirstEntry)
+{
+    auto stage = save::NewStage(true);
+    CSeriesMatch entry;
+    entry.mi_homeTeam = 2;
+    entry.mi_awayTeam = 1;
+    stage->series.schedule = {entry, entry};
+    stage->series.schedule[1].mi_homeTeam = 1;
+    stage->series.schedule[1].mi_awayTeam = 2;
+    save::CommitToWorld(*stage);
     EXPECT_EQ(g_seriesHomeTeam, 1);
     EXPECT_EQ(g_seriesAwayTeam, 0);
 }

@@ -1540,16 +1540,23 @@ protected:
         g_seriesDraws = 1;
         g_seriesTies = 1;
         g_seriesMatchCount = 5;
-        g_seriesMatchIndex = 4;
+        // The world's one finished match is entry 0's, its live match entry
+        // 1's; the others are still to be played.
+        ASSERT_EQ(g_FinishedMatches.size(), 1u);
+        ASSERT_EQ(g_LiveMatches.size(), 1u);
+        g_seriesMatchIndex = 1;
         for (int i = 0; i < 5; ++i) {
             CSeriesMatch m = Patterned<CSeriesMatch>(9700 + 10 * i);
-            m.mi_homeTeam = g_Countries[i % 2].mi_id;
-            m.mi_awayTeam = g_Countries[(i + 1) % 2].mi_id;
+            m.mi_homeTeam = g_Countries[0].mi_id;
+            m.mi_awayTeam = g_Countries[1].mi_id;
             const int32_t kinds[3] = {SERIESMATCH_TEST, SERIESMATCH_ODI, SERIESMATCH_T20};
             m.mi_kind = kinds[i % 3];
             m.mi_venue = g_Grounds[static_cast<size_t>(i)].mi_id;
-            m.mi_state = i < 4 ? SERIESMATCHSTATE_FINISHED : SERIESMATCHSTATE_STARTED;
+            m.mi_state = i == 0 ? SERIESMATCHSTATE_FINISHED
+                                : i == 1 ? SERIESMATCHSTATE_STARTED : SERIESMATCHSTATE_NOTPLAYED;
             m.mi_result = i % 4 + 1;
+            m.mb_homeHuman = i % 2 == 0 ? 1 : 0;
+            m.mb_awayHuman = i % 2 == 1 ? 1 : 0;
             g_seriesSchedule.push_back(m);
         }
     }

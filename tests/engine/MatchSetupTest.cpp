@@ -91,7 +91,9 @@ TEST_F(SetupWorldTest, SeriesModeOverridesTheFormat)
         int matchType;
         int length;
     };
-    for (const Case& c : {Case{600, 1, 5}, Case{505, 2, 50}, Case{601, 8, 20}, Case{10, 8, 20}}) {
+    // The Test is 601, an odd (Test) series id, so that its creation picks
+    // the Test elevens; 600 is a one-day series id and no series match.
+    for (const Case& c : {Case{601, 1, 5}, Case{505, 2, 50}, Case{509, 8, 20}, Case{600, 8, 20}, Case{10, 8, 20}}) {
         const CMatchFormat f = GetMatchFormat(c.competitionId);
         EXPECT_EQ(f.mi_matchType, c.matchType) << c.competitionId;
         EXPECT_EQ(f.mi_length, c.length) << c.competitionId;

@@ -28,13 +28,15 @@ class Element:
         self.tag = tag
         self.attrs = attrs
         self.children = []
-        self.text = []
+        # Texts and child elements in page order.
+        self.items = []
+
+    def add_child(self, child):
+        self.children.append(child)
+        self.items.append(child)
 
     def all_text(self):
-        parts = list(self.text)
-        for child in self.children:
-            parts.append(child.all_text())
-        return "".join(parts)
+        return "".join(item if isinstance(item, str) else item.all_text() for item in self.items)
 
     def find_all(self, tag):
         found = []
@@ -58,7 +60,7 @@ class ReportParser(HTMLParser):
         if tag not in NESTED:
             return
         element = Element(tag, attrs)
-        self.stack[-1].children.append(element)
+        self.stack[-1].add_child(element)
         self.stack.append(element)
 
     def handle_startendtag(self, tag, attrs):
@@ -84,7 +86,7 @@ class ReportParser(HTMLParser):
                 break
 
     def handle_data(self, data):
-        self.stack[-1].text.append(data)
+        self.stack[-1].items.append(data)
 
 
 def header_cells(table):
@@ -107,17 +109,24 @@ def classify(table):
     return "other"
 
 
-def check(page_text, innings_wanted, innings_at_least=1):
-    parser = ReportParser()
+def parse_page(page_text, parser_class=ReportParser):
+    """The page read by the parser: the parser with its tree, and the
+    problems of the page as a whole (elements closed out of place or never
+    closed, a missing head, title or body)."""
+    parser = parser_class()
     parser.feed(page_text)
     parser.close()
     problems = list(parser.problems)
     for element in parser.stack[1:]:
         problems.append("<%s> is never closed" % element.tag)
-
     for tag in ("html", "head", "title", "body"):
         if tag not in parser.tags:
             problems.append("no <%s> element" % tag)
+    return parser, problems
+
+
+def check(page_text, innings_wanted, innings_at_least=1):
+    parser, problems = parse_page(page_text)
 
     # The tables at the top level of the body, in page order.
     tables = [t for t in parser.root.children if t.tag == "table"]

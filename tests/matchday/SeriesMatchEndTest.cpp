@@ -5,8 +5,8 @@
 #include "tests/matchday/MatchDayFixture.h"
 
 #include "career/CareerProblems.h"
+#include "career/Series.h"
 #include "engine/ReplayStore.h"
-#include "screens/matchday/SeriesMatchEnd.h"
 #include "world/RecordBooks.h"
 #include "world/SeriesState.h"
 #include "world/Team.h"
@@ -181,7 +181,7 @@ TEST_F(SeriesMatchEndTest, MatchMovedWithoutReplays)
 }
 
 // The playing-today marks by the match's side kinds: clubs, nations, a club
-// at home to a nation; an unknown kind clears nothing.
+// at home to a nation; an unknown kind clears nothing and is noted.
 TEST_F(SeriesMatchEndTest, PlayingTodayBySideKinds)
 {
     ASSERT_GE(g_Countries.size(), 2u);
@@ -217,7 +217,8 @@ TEST_F(SeriesMatchEndTest, PlayingTodayBySideKinds)
         EXPECT_EQ(homeMark, r.cleared ? 0 : 1);
         EXPECT_EQ(awayMark, r.cleared ? 0 : 1);
     }
-    EXPECT_TRUE(CareerProblems().empty());
+    ASSERT_EQ(CareerProblems().size(), 1u);
+    EXPECT_NE(CareerProblems().front().find("unknown side kinds 9"), std::string::npos);
 }
 
 // The record books a match enters, in order, by its type: a Test the Test

@@ -3,6 +3,7 @@
 // a reply, the series mode's Continue, and saving on the way out.
 #include "career/CareerProblems.h"
 #include "career/SaveGame.h"
+#include "career/Series.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "engine/ReplayList.h"
@@ -20,6 +21,8 @@
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
+#include "world/Ground.h"
+#include "world/Player.h"
 #include "world/ScreenState.h"
 #include "world/SeriesState.h"
 #include "world/UserCoach.h"
@@ -403,16 +406,39 @@ TEST_F(ShellStepTest, AnotherCoachsReplyItemShowsItsOwnText)
     EXPECT_EQ(g_newsPanelText, "Served coach, second");
 }
 
+// The series mode's Continue goes to the career's own series functions: the
+// human side's readiness and the start of its match (whose toss screen the
+// career asks for through its hooks, here the game's own switch).
 TEST_F(ShellStepTest, SeriesModeContinue)
 {
     m_calendar.mi_mode = GAMEMODE_SERIES;
-    g_seriesSchedule.resize(3);
-    std::vector<int32_t> started;
-    bool ready = false;
-    auto fillSeams = [&] {
-        ShellSeams().isSeriesSquadReady = [&] { return ready; };
-        ShellSeams().startSeriesMatch = [&](int32_t index) { started.push_back(index); };
-    };
+    ShellHooks().switchScreen = [this](int32_t id) { Game().SwitchScreen(id); };
+    // Two nations, the home side human with a complete eleven of players
+    // 1 to 11, a ground and its climate for the match.
+    for (int32_t i = 0; i <= 22; ++i) {
+        CPlayer p;
+        p.mi_id = i;
+        g_Players.push_back(p);
+    }
+    AddNation(1, "Home");
+    AddNation(2, "Away");
+    CCountry& home = g_Countries.front();
+    for (int i = 0; i < 11; ++i)
+        home.mi_eleven[i] = i + 1;
+    home.mi_captain = 1;
+    home.mi_wicketKeeper = 2;
+    home.mi_openingBowler1 = 10;
+    home.mi_openingBowler2 = 11;
+    home.mb_humanManaged = 1;
+    CGround ground;
+    ground.mi_id = 7;
+    ground.mi_climateId = 1;
+    g_Grounds.push_back(ground);
+    CClimate climate;
+    climate.mi_id = 1;
+    climate.mv_months.resize(12);
+    g_Climates.push_back(climate);
+
     auto liveMatch = [](int32_t status) {
         g_LiveMatches.clear();
         g_LiveMatches.push_back(std::make_unique<CMatch>());
@@ -421,31 +447,40 @@ TEST_F(ShellStepTest, SeriesModeContinue)
     struct Case {
         const char* name;
         int32_t from;
-        bool seams, squadReady;
+        bool squadReady;
         int32_t matchIndex;
         int32_t liveStatus; // -1: no live match
         int32_t screen;
-        std::vector<int32_t> started;
+        bool started;       // entry 1 started, its match the one live match
     } cases[] = {
-        {"player page", PLAYER_SCREEN, true, true, 1, -1, COUNTRY_SCREEN, {}},
-        {"squad ready", COUNTRY_SCREEN, true, true, 1, -1, COUNTRY_SCREEN, {1}},
-        {"squad not ready", COUNTRY_SCREEN, true, false, 1, -1, COUNTRY_SCREEN, {}},
-        {"no series screens yet", COUNTRY_SCREEN, false, true, 1, -1, COUNTRY_SCREEN, {}},
-        {"index outside the schedule", COUNTRY_SCREEN, true, true, 3, -1, COUNTRY_SCREEN, {}},
-        {"no index", COUNTRY_SCREEN, true, true, -1, -1, COUNTRY_SCREEN, {}},
-        {"match going on", STAFF_SCREEN, true, true, 1, MATCHSTATUS_FINISHED - 1, MATCH_SCREEN, {}},
-        {"match over", STAFF_SCREEN, true, true, 1, MATCHSTATUS_FINISHED, INTERNATIONAL_SERIES_SCREEN, {}},
-        {"no match", STAFF_SCREEN, true, true, 1, -1, INTERNATIONAL_SERIES_SCREEN, {}},
+        {"player page", PLAYER_SCREEN, true, 1, -1, COUNTRY_SCREEN, false},
+        {"squad ready", COUNTRY_SCREEN, true, 1, -1, TOSS_SCREEN, true},
+        {"squad not ready", COUNTRY_SCREEN, false, 1, -1, COUNTRY_SCREEN, false},
+        {"index outside the schedule", COUNTRY_SCREEN, true, 3, -1, COUNTRY_SCREEN, false},
+        {"no index", COUNTRY_SCREEN, true, -1, -1, COUNTRY_SCREEN, false},
+        {"match going on", STAFF_SCREEN, true, 1, MATCHSTATUS_FINISHED - 1, MATCH_SCREEN, false},
+        {"match over", STAFF_SCREEN, true, 1, MATCHSTATUS_FINISHED, INTERNATIONAL_SERIES_SCREEN, false},
+        {"no match", STAFF_SCREEN, true, 1, -1, INTERNATIONAL_SERIES_SCREEN, false},
     };
     for (const Case& t : cases) {
-        ResetShellSeams();
-        if (t.seams)
-            fillSeams();
-        ready = t.squadReady;
-        started.clear();
+        g_seriesSchedule.assign(3, CSeriesMatch{});
+        for (CSeriesMatch& e : g_seriesSchedule) {
+            e.mi_venue = 7;
+            e.mi_homeTeam = 1;
+            e.mi_awayTeam = 2;
+            e.mb_homeHuman = 1;
+        }
+        g_seriesFixture = CFixture();
+        g_seriesFixture.mi_homeId = 1;
+        g_seriesFixture.mi_awayId = 2;
+        g_seriesFixture.mi_competitionId = 601;
+        g_seriesFixture.mi_groundId = 7;
+        g_seriesFixture.m_date = m_calendar.m_date;
+        home.mi_captain = t.squadReady ? 1 : 0;
         ClearCareerProblems();
         g_seriesMatchIndex = t.matchIndex;
         g_LiveMatches.clear();
+        g_FinishedMatches.clear();
         if (t.liveStatus >= 0)
             liveMatch(t.liveStatus);
         Game().SwitchScreen(t.from);
@@ -454,11 +489,14 @@ TEST_F(ShellStepTest, SeriesModeContinue)
         const CDate date = m_calendar.m_date;
         ClickWidget(*g_shellControls.m_continue);
         EXPECT_EQ(Game().mi_currentScreen, t.screen) << t.name;
-        EXPECT_EQ(started, t.started) << t.name;
-        // A squad ready for a match the schedule does not hold is noted.
-        const bool missing = t.from == COUNTRY_SCREEN && t.seams && t.squadReady
-                             && (t.matchIndex < 0 || t.matchIndex >= 3);
-        EXPECT_EQ(CareerProblems().size(), missing ? 1u : 0u) << t.name;
+        EXPECT_EQ(g_seriesSchedule[1].mi_state, t.started ? SERIESMATCHSTATE_STARTED : SERIESMATCHSTATE_NOTPLAYED)
+            << t.name;
+        if (t.started) {
+            ASSERT_EQ(g_LiveMatches.size(), 1u) << t.name;
+            EXPECT_EQ(g_LiveMatches.front()->mi_competitionId, 601) << t.name;
+            EXPECT_EQ(g_seriesMatchIndex, 1) << t.name;
+        }
+        EXPECT_TRUE(CareerProblems().empty()) << t.name;
         // The series mode keeps its history and its calendar.
         EXPECT_EQ(Game().mv_forwardStack.size(), 1u) << t.name;
         EXPECT_GE(Game().mv_backStack.size(), std::min<size_t>(back, HISTORY_LIMIT)) << t.name;

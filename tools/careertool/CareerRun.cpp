@@ -389,41 +389,6 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
     return true;
 }
 
-// The saves folder: the one given, or a fresh temporary folder that is
-// removed again when the command ends.
-class CSavesFolder {
-public:
-    bool Open(const std::string& given)
-    {
-        namespace fs = std::filesystem;
-        std::error_code error;
-        if (!given.empty()) {
-            ms_path = given;
-            fs::create_directories(ms_path, error);
-            if (!fs::is_directory(ms_path, error))
-                return Fail("cannot use \"" + given + "\" as the saves folder");
-            return true;
-        }
-        std::string pattern = (fs::temp_directory_path(error) / "careertool-saves-XXXXXX").string();
-        if (error || !mkdtemp(pattern.data()))
-            return Fail("cannot make a temporary saves folder");
-        ms_path = pattern;
-        mb_temporary = true;
-        return true;
-    }
-    ~CSavesFolder()
-    {
-        std::error_code error;
-        if (mb_temporary)
-            std::filesystem::remove_all(ms_path, error);
-    }
-    const std::string& Path() const { return ms_path; }
-
-private:
-    std::string ms_path;
-    bool mb_temporary = false;
-};
-
 // ------------------------------------------------------------ texts
 
 std::string PlayerText(int32_t index)
@@ -1238,6 +1203,32 @@ int SetUp(const std::vector<std::string>& args, CRunMode mode, const std::string
 }
 
 } // namespace
+
+bool CSavesFolder::Open(const std::string& given)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!given.empty()) {
+        ms_path = given;
+        fs::create_directories(ms_path, error);
+        if (!fs::is_directory(ms_path, error))
+            return Fail("cannot use \"" + given + "\" as the saves folder");
+        return true;
+    }
+    std::string pattern = (fs::temp_directory_path(error) / "careertool-saves-XXXXXX").string();
+    if (error || !mkdtemp(pattern.data()))
+        return Fail("cannot make a temporary saves folder");
+    ms_path = pattern;
+    mb_temporary = true;
+    return true;
+}
+
+CSavesFolder::~CSavesFolder()
+{
+    std::error_code error;
+    if (mb_temporary)
+        std::filesystem::remove_all(ms_path, error);
+}
 
 int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder)
 {

@@ -48,6 +48,27 @@ int RunCareer(const std::vector<std::string>& args, const std::string& savesFold
 // (ListCommand.cpp).
 int RunList(const std::vector<std::string>& args);
 
+// The saves folder of a command: the one given, or a fresh temporary folder
+// that is removed again when the command ends (CareerRun.cpp). Open gives
+// false, with a message on stderr, when the folder cannot be used.
+class CSavesFolder {
+public:
+    CSavesFolder() = default;
+    ~CSavesFolder();
+    CSavesFolder(const CSavesFolder&) = delete;
+    CSavesFolder& operator=(const CSavesFolder&) = delete;
+    bool Open(const std::string& given);
+    const std::string& Path() const { return ms_path; }
+
+private:
+    std::string ms_path;
+    bool mb_temporary = false;
+};
+
+// series: an international series in the freshly loaded world, every match
+// simulated (Series.cpp).
+int RunSeries(const std::vector<std::string>& args, const std::string& savesFolder);
+
 // load FILE: a saved career loaded over the world, then the steps after it
 // (CareerRun.cpp).
 int RunLoadedCareer(const std::vector<std::string>& args, const std::string& savesFolder);
@@ -57,6 +78,11 @@ int RunLoadedCareer(const std::vector<std::string>& args, const std::string& sav
 // enters the game folder). Each prints what it did, or the reason it failed
 // (false).
 void SetToolStartFolder(const std::string& folder);
+// A path as the user gave it: from the folder the tool was started in.
+std::string FromStartFolder(const std::string& file);
+// A duration in milliseconds, and the median of some (0 for none).
+double Milliseconds(std::chrono::steady_clock::duration d);
+double Median(std::vector<double> values);
 // seriesFile: the world written as an international series' file (the
 // series header from the series state as it stands).
 bool SaveCareerFile(const std::string& file, bool seriesFile = false);

@@ -16,6 +16,9 @@
 //            [--check-seasons] [--dump LIST] [--save FILE | --reseed S |
 //             --more-days K | --figures | --damage ...]
 // careertool saveinfo FILE
+// careertool [--game DIR] [--saves DIR] series --home H --away A
+//            --matches T,O,T20,... --seed S [--stop-after N] [--save FILE]
+//            [--load FILE] [--html DIR] [--figures]
 //
 // --dump news (anywhere after the folder) prints every user coach's inbox
 // once the command has run: per item its date, coach, id, type and flags,
@@ -38,6 +41,8 @@
 //           folder, or a path); load  a saved career, then the steps after
 //           it; saveinfo  a saved game's header, blocks, extension and
 //           trailer (SaveCommands.cpp)
+//   series  an international series of up to five matches between two
+//           nations, every match simulated (SeriesCommand.cpp)
 #include "CareerTool.h"
 #include "ToolWorld.h"
 
@@ -99,6 +104,9 @@ int Usage()
                          "                  [--check-seasons] [--dump LIST]\n"
                          "                  [--save FILE | --reseed S | --more-days K | --figures | --damage ...]\n"
                          "       careertool saveinfo FILE\n"
+                         "       careertool [--game DIR] [--saves DIR] series --home H --away A\n"
+                         "                  --matches T,O,T20,... --seed S [--stop-after N] [--save FILE]\n"
+                         "                  [--load FILE] [--html DIR] [--figures]\n"
                          "       careertool [--game DIR] list (matches|stats CAT|totals CAT) [...] run ...\n"
                          "       (clubs, market, newsbench, rankbench, competition) --dump news\n");
     return 2;
@@ -133,7 +141,8 @@ int main(int argc, char** argv)
     if (!args.empty() && args[0] == "saveinfo")
         return savesFolder.empty() ? RunSaveInfo({args.begin() + 1, args.end()}) : Usage();
     const bool careerCommand =
-        !args.empty() && (args[0] == "new" || args[0] == "run" || args[0] == "save" || args[0] == "load");
+        !args.empty() && (args[0] == "new" || args[0] == "run" || args[0] == "save" || args[0] == "load" ||
+                          args[0] == "series");
     if (!savesFolder.empty() && !careerCommand)
         return Usage();
     bool dumpNews = false;
@@ -149,7 +158,7 @@ int main(int argc, char** argv)
         }
     }
     static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run",
-                                           "list", "save", "load"};
+                                           "list", "save", "load", "series"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -181,6 +190,8 @@ int main(int argc, char** argv)
         result = RunLoadedCareer(rest, savesFolder);
     else if (args[0] == "list")
         result = RunList(rest);
+    else if (args[0] == "series")
+        result = RunSeries(rest, savesFolder);
     else
         result = RunClubs(rest);
     if (dumpNews)

@@ -73,14 +73,6 @@ bool IsPlainName(const std::string& file)
     return !file.empty() && file != "." && file != ".." && file.find('/') == std::string::npos;
 }
 
-// A path as the user gave it: from the folder the tool was started in.
-std::string FromStartFolder(const std::string& file)
-{
-    const fs::path path(file);
-    if (path.is_absolute() || g_startFolder.empty())
-        return file;
-    return (fs::path(g_startFolder) / path).string();
-}
 
 // The player-history files the tool compares: read as any file, with the
 // reason when they cannot be.
@@ -98,16 +90,6 @@ void PrintLogLines(size_t from)
         std::printf("log: %s\n", lines[i].c_str());
 }
 
-double Milliseconds(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 // ------------------------------------------------------------ the trailer
 
@@ -542,6 +524,25 @@ void PrintBlocks(const CSaveInspection& info, const std::vector<uint8_t>& bytes)
 }
 
 } // namespace
+
+double Milliseconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+std::string FromStartFolder(const std::string& file)
+{
+    const fs::path path(file);
+    if (path.is_absolute() || g_startFolder.empty())
+        return file;
+    return (fs::path(g_startFolder) / path).string();
+}
 
 void SetToolStartFolder(const std::string& folder) { g_startFolder = folder; }
 

@@ -1,0 +1,17 @@
+#include "world/FileNamePart.h"
+
+std::string FileNamePart(const char* text, size_t size)
+{
+    std::string out;
+    if (!text)
+        return out;
+    for (size_t i = 0; i < size && text[i]; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7F)
+            continue;
+        if (c == '.' && out.empty())
+            continue;
+        out += static_cast<char>(c);
+    }
+    return out;
+}
