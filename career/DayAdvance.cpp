@@ -110,7 +110,6 @@ bool IsClubSelectionComplete(const CTeam& club)
            club.mi_openingBowler2 > 0 && club.mi_openingBowler1 != club.mi_openingBowler2;
 }
 
-
 } // namespace
 
 bool IsNationalSelectionComplete(const CCountry& nation)

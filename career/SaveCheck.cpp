@@ -21,6 +21,7 @@
 #include "career/DayAdvance.h"
 #include "career/SaveFile.h"
 #include "career/SaveRules.h"
+#include "career/Series.h"
 #include "career/SeasonChange.h"
 #include "world/Calendar.h"
 
@@ -34,7 +35,6 @@ namespace save {
 namespace {
 
 constexpr int32_t NONE = -1;
-constexpr int SCHEDULE_LIMIT = 5;   // a series has at most five matches
 
 class Checker {
 public:
@@ -202,9 +202,9 @@ void Checker::SeriesHeader()
 {
     Block(2, "series header");
     const save::SeriesHeader& h = m_s.series;
-    if (h.schedule.size() > static_cast<size_t>(SCHEDULE_LIMIT)) {
+    if (h.schedule.size() > static_cast<size_t>(SERIES_MAX_MATCHES)) {
         Fail("schedule", -1,
-             std::to_string(h.schedule.size()) + " matches, at most " + std::to_string(SCHEDULE_LIMIT));
+             std::to_string(h.schedule.size()) + " matches, at most " + std::to_string(SERIES_MAX_MATCHES));
         return;
     }
     for (size_t i = 0; i < h.schedule.size() && Ok(); ++i) {

@@ -2,6 +2,10 @@
 // reading.
 #include "career/SaveWalk.h"
 
+#include "career/Series.h"
+
+#include <string>
+
 namespace save {
 
 namespace {
@@ -17,6 +21,15 @@ void SeriesHeaderBlock(V& v, SeriesHeader& h)
     v.Field("ties", h.ties);
     v.Field("matchCount", h.matchCount);
     v.List("schedule", h.schedule, Image{});
+    // A longer schedule is refused here, before the entries past the fifth
+    // are read as the rest of the file.
+    if constexpr (V::kReading) {
+        if (v.Ok() && h.schedule.size() > static_cast<size_t>(SERIES_MAX_MATCHES)) {
+            v.FailAt("schedule", std::to_string(h.schedule.size()) + " matches, at most " +
+                                     std::to_string(SERIES_MAX_MATCHES));
+            return;
+        }
+    }
     v.Field("matchIndex", h.matchIndex);
 }
 

@@ -10,7 +10,6 @@
 #include "engine/MatchSetup.h"
 #include "engine/RecordBookEntry.h"
 #include "engine/ReplayStore.h"
-#include "engine/ViewScene.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
 #include "world/Ground.h"

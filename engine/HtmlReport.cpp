@@ -407,7 +407,5 @@ std::string CMatch::GetHtmlReportFileName(const char* stamp) const
     name += ' ';
     name += FileNamePart(stamp);
     name += ".html";
-    // A leading '.' would hide the file (or, with more, name a folder).
-    const size_t firstKept = name.find_first_not_of('.');
-    return name.substr(firstKept == std::string::npos ? name.size() : firstKept);
+    return name;
 }

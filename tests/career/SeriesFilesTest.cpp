@@ -266,8 +266,7 @@ TEST_F(SeriesFilesTest, DamagedFilesAreRefusedAndChangeNothing)
     using Damage = std::function<void(std::vector<uint8_t>&)>;
     auto put = [](size_t at, int32_t value) { return Damage([=](std::vector<uint8_t>& b) { StoreI32(b, at, value); }); };
     // Each case names what the message must hold: the block and the field
-    // where the loader finds the fault (a count that takes later data for
-    // entries fails where that data no longer reads).
+    // where the loader finds the fault.
     struct Case {
         std::string what;
         const std::vector<uint8_t>* from;
@@ -277,8 +276,8 @@ TEST_F(SeriesFilesTest, DamagedFilesAreRefusedAndChangeNothing)
     };
     const std::string header = "block 2 series header: ";
     std::vector<Case> cases = {
-        {"six entries", &good, put(ENTRIES_AT, 6), true, "block "},
-        {"1000 entries", &good, put(ENTRIES_AT, 1000), true, "block "},
+        {"six entries", &good, put(ENTRIES_AT, 6), true, header + "schedule: 6 matches, at most 5"},
+        {"1000 entries", &good, put(ENTRIES_AT, 1000), true, header + "schedule: 1000 matches, at most 5"},
         {"-1 entries", &good, put(ENTRIES_AT, -1), true, header + "schedule: negative count -1"},
         {"a count unlike the entries", &good, put(MATCH_COUNT_AT, 4), true, header + "matchCount: "},
         {"kind 804", &good, put(EntryAt(0) + KIND, 804), true, header + "schedule[0].kind: "},

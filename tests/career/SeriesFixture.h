@@ -1,8 +1,8 @@
 #pragma once
 // The international-series mode in the generated world as the game loads
-// it, its career step included (the mode never runs in a career): a calendar of its own, the shell's
-// stand-in, the generator seeded, the series reset before and after, and a
-// saves folder of the test's own.
+// it, its career step included (the mode never runs in a career): a
+// calendar of its own, the shell's stand-in, the generator seeded, the
+// series reset before and after, and a saves folder of the test's own.
 #include "DayAdvanceFixture.h"
 #include "tests/common/CupCareer.h"
 #include "tests/common/GeneratedWorld.h"

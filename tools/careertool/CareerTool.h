@@ -66,7 +66,7 @@ private:
 };
 
 // series: an international series in the freshly loaded world, every match
-// simulated (Series.cpp).
+// simulated (SeriesCommand.cpp).
 int RunSeries(const std::vector<std::string>& args, const std::string& savesFolder);
 
 // load FILE: a saved career loaded over the world, then the steps after it

@@ -73,7 +73,6 @@ bool IsPlainName(const std::string& file)
     return !file.empty() && file != "." && file != ".." && file.find('/') == std::string::npos;
 }
 
-
 // The player-history files the tool compares: read as any file, with the
 // reason when they cannot be.
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& error)
@@ -89,7 +88,6 @@ void PrintLogLines(size_t from)
     for (size_t i = from; i < lines.size(); ++i)
         std::printf("log: %s\n", lines[i].c_str());
 }
-
 
 // ------------------------------------------------------------ the trailer
 
