@@ -156,6 +156,7 @@ void CreateWidgets()
     g_competitionSeriesKind->AddRow("Triangular tournament", SERIESLIST_TRIANGULAR);
     g_competitionStageList = NewList(800, 125, 150, "Stage");
     CompetitionScreen_FillStageList();
+    CompetitionScreen_FillStatLists();
 
     g_competitionScrollBar = new CScrollBar();
     g_competitionScrollBar->mb_horizontal = 0;
@@ -365,12 +366,6 @@ int32_t CompetitionScreen_LastSeason()
     return last;
 }
 
-void CompetitionScreen_BuildStatRows()
-{
-    // The statistics pages come later; their rows stay empty until then.
-    g_competitionStatFilter = CIdListPair();
-}
-
 void CompetitionScreen_Enter()
 {
     using namespace competitionframe;
@@ -418,6 +413,9 @@ void CompetitionScreen_ShowPage()
     case COMPPAGE_FIXTURES: CompetitionScreen_PlaceFixtures(); break;
     case COMPPAGE_FUTURE_TOURS: CompetitionScreen_PlaceFutureTours(); break;
     case COMPPAGE_PAST_TOURS: CompetitionScreen_PlacePastTours(); break;
+    case COMPPAGE_PLAYER_STATS: CompetitionScreen_PlacePlayerStats(); break;
+    case COMPPAGE_TEAM_STATS: CompetitionScreen_PlaceTeamStats(); break;
+    case COMPPAGE_HISTORY: CompetitionScreen_PlaceHistory(); break;
     default: break;
     }
 }
@@ -441,6 +439,8 @@ void CompetitionScreen_HandleInput()
     case COMPPAGE_FIXTURES: switched = CompetitionScreen_HandleFixtures(); break;
     case COMPPAGE_FUTURE_TOURS: switched = CompetitionScreen_HandleFutureTours(); break;
     case COMPPAGE_PAST_TOURS: switched = CompetitionScreen_HandlePastTours(); break;
+    case COMPPAGE_PLAYER_STATS: switched = CompetitionScreen_HandlePlayerStats(); break;
+    case COMPPAGE_TEAM_STATS: CompetitionScreen_HandleTeamStats(); break;
     default: break;
     }
     if (switched || !g_competitionTitleBar)
@@ -464,6 +464,10 @@ void CompetitionScreen_Draw()
     case COMPPAGE_FIXTURES: CompetitionScreen_DrawFixtures(); break;
     case COMPPAGE_FUTURE_TOURS: CompetitionScreen_DrawFutureTours(); break;
     case COMPPAGE_PAST_TOURS: CompetitionScreen_DrawPastTours(); break;
+    case COMPPAGE_PLAYER_STATS: CompetitionScreen_DrawPlayerStats(); break;
+    case COMPPAGE_TEAM_STATS: CompetitionScreen_DrawTeamStats(); break;
+    case COMPPAGE_HISTORY: CompetitionScreen_DrawHistory(); break;
+    case COMPPAGE_RULES: CompetitionScreen_DrawRules(); break;
     default: break;
     }
     g_competitionPanel.Draw();

@@ -10,10 +10,11 @@
 // the shared part of Draw and CompetitionScreen_ShowPage;
 // CompetitionLists.cpp the lists (BuildLists) and the Fixtures, Future
 // Series and Current/Past Series pages; CompetitionStandings.cpp the league
-// tables, the cup bracket, the group views and the ranking tables. The
-// statistics, history and rules pages are blank for now; their buttons
-// work.
+// tables, the cup bracket, the group views and the ranking tables;
+// CompetitionStats.cpp the Player Stats and Team Stats pages;
+// CompetitionHistory.cpp the History and Rules pages.
 #include "career/MatchList.h"
+#include "career/StatRows.h"
 #include "screens/shared/ScrolledList.h"
 
 #include <cstdint>
@@ -27,6 +28,7 @@ class CScrollBar;
 class CTitleBar;
 struct CCompetition;
 struct CGroupTournament;
+struct CTableRow;
 
 enum CompetitionPage : int32_t {
     COMPPAGE_STANDINGS = 5001,
@@ -107,6 +109,15 @@ extern std::vector<int32_t> g_rankingTriangularTourIds;
 extern std::vector<int32_t> g_rankingTriangularIds;
 extern CMatchFilter g_competitionListFilter;
 extern CIdListPair g_competitionStatFilter;
+// The statistics pages' rows: the player table, the innings totals, a copy
+// of the competition's table in the order of a run counter (the table
+// itself is never reordered here), and the team of each pair of team rows
+// of the player category list (the n-th pair is rows 12 + 2n and 13 + 2n;
+// 0 for a group tournament's empty slot).
+extern std::vector<CStatRow> g_competitionStatRows;
+extern std::vector<CTeamTotalRow> g_competitionTeamTotals;
+extern std::vector<CTableRow> g_competitionCounterRows;
+extern std::vector<int32_t> g_playerStatPairTeams;
 
 // The scrolled lists of the Fixtures and Current/Past Series pages: shown
 // from 25 rows, with the range 0 to rows - 25.
@@ -144,9 +155,26 @@ void CompetitionScreen_HandleInput();
 void CompetitionScreen_Draw();
 // The controls of the current page made visible, placed and captioned.
 void CompetitionScreen_ShowPage();
-// The statistics rows of the statistics pages (empty until those pages
-// are built).
+
+// ------------------------------------ the statistics (CompetitionStats.cpp)
+// The rows of the statistics page shown, for its stored view: the player
+// table (one team's averages when g_playerStatTeam is not -1), the table's
+// rows ordered by a run counter, or the innings totals. Other pages only
+// reset the filter.
 void CompetitionScreen_BuildStatRows();
+// Enter's part: the rows of the two category lists.
+void CompetitionScreen_FillStatLists();
+void CompetitionScreen_DrawPlayerStats();
+void CompetitionScreen_PlacePlayerStats();
+bool CompetitionScreen_HandlePlayerStats();
+void CompetitionScreen_DrawTeamStats();
+void CompetitionScreen_PlaceTeamStats();
+void CompetitionScreen_HandleTeamStats();
+
+// ---------------------------------- history and rules (CompetitionHistory.cpp)
+void CompetitionScreen_DrawHistory();
+void CompetitionScreen_PlaceHistory();
+void CompetitionScreen_DrawRules();
 
 // ------------------------------------------------ the lists (CompetitionLists.cpp)
 void CompetitionScreen_BuildLists();

@@ -1,5 +1,6 @@
 #pragma once
-// Puts the competition screens (the competition centre) into the game
+// Puts the competition screens (the competition centre and the
+// competition summary) into the game
 // object's screen table in place of their placeholders. The game's start
 // and every headless game that shows them call it once the game object has
 // its table.
