@@ -34,6 +34,8 @@
 // his nation is on another tour still running.
 #include "CareerTool.h"
 
+#include "career/ScenarioTours.h"
+
 #include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
@@ -79,21 +81,6 @@ const char* NationName(int32_t id)
 }
 
 CTour* ScenarioTour() { return g_scenario.mi_tourId > 0 ? FindTour(g_scenario.mi_tourId) : nullptr; }
-
-CTour NewTour(int32_t kind, int32_t host, int32_t touring, int32_t startDay, std::vector<CTourAction> actions)
-{
-    CTour tour;
-    tour.mi_id = static_cast<int32_t>(g_Tours.size()) + 1;
-    tour.mi_state = TOURSTATE_SCHEDULED;
-    tour.mi_yearValue = g_pCalendar->m_date.mi_year;
-    tour.mi_seasonId = g_pCalendar->m_date.mi_seasonId;
-    tour.mi_startDay = startDay;
-    tour.mi_host = host;
-    tour.mi_touring = touring;
-    tour.mi_kind = kind;
-    tour.mv_actions = std::move(actions);
-    return tour;
-}
 
 // An international one-day competition beside the group tournament: its
 // points, its team list and (empty) history.
@@ -249,47 +236,20 @@ bool AddTourScenario(const std::string& name)
         return Refuse("the world lacks Australia, England or India for the scenario");
     g_Tours.clear();
     CTour tour;
-    if (name == "tour-tests") {
-        tour = NewTour(TOURKIND_TESTS, australia, england, 10,
-                       {{TOURACTION_TOURING_SQUAD, 0, 0},
-                        {TOURACTION_HOST_SQUAD, 3, 0},
-                        {TOURACTION_THREE_DAY_MATCH, 5, 0},
-                        {TOURACTION_TEST, 10, 0},
-                        {TOURACTION_TEST, 20, 0},
-                        {TOURACTION_STAND_DOWN, 26, 0},
-                        {TOURACTION_END, 27, 0}});
-    } else if (name == "tour-late") {
-        // Day 190 lies past the April season's last day (182): the second
-        // Test and the tour's end never come.
-        tour = NewTour(TOURKIND_TESTS, australia, england, 150,
-                       {{TOURACTION_TOURING_SQUAD, 0, 0},
-                        {TOURACTION_HOST_SQUAD, 3, 0},
-                        {TOURACTION_TEST, 10, 0},
-                        {TOURACTION_TEST, 40, 0},
-                        {TOURACTION_STAND_DOWN, 46, 0},
-                        {TOURACTION_END, 47, 0}});
-    } else if (name == "tour-odis") {
-        tour = NewTour(TOURKIND_ODIS, australia, england, 10,
-                       {{TOURACTION_TOURING_SQUAD, 0, 0},
-                        {TOURACTION_HOST_SQUAD, 3, 0},
-                        {TOURACTION_ONE_DAY_MATCH, 5, 0},
-                        {TOURACTION_ONE_DAY_INTERNATIONAL, 8, 0},
-                        {TOURACTION_ONE_DAY_INTERNATIONAL, 10, 0},
-                        {TOURACTION_ONE_DAY_INTERNATIONAL, 12, 0},
-                        {TOURACTION_STAND_DOWN, 14, 0},
-                        {TOURACTION_END, 15, 0}});
-    } else if (name == "triangular") {
-        std::vector<CTourAction> actions = {{TOURACTION_TOURING_SQUAD, 0, 0}, {TOURACTION_HOST_SQUAD, 2, 0}};
-        // Six league rounds, then the two finals' dates.
-        for (int32_t offset : {4, 6, 8, 10, 12, 14, 17, 19})
-            actions.push_back({TOURACTION_ONE_DAY_INTERNATIONAL, offset, 0});
-        actions.push_back({TOURACTION_TRIANGULAR_FINALS, 16, 0});
-        actions.push_back({TOURACTION_STAND_DOWN, 21, 0});
-        actions.push_back({TOURACTION_END, 22, 0});
-        tour = NewTour(TOURKIND_TRIANGULAR, australia, england, 10, actions);
-        tour.mi_third = india;
-        tour.mi_meetings = 2;
-        tour.mi_finals = 2;
+    struct CNamedTour {
+        const char* name;
+        ScenarioTourKind kind;
+    };
+    constexpr CNamedTour NAMED[] = {{"tour-tests", SCENARIO_TOUR_TESTS},
+                                    {"tour-odis", SCENARIO_TOUR_ODIS},
+                                    {"triangular", SCENARIO_TRIANGULAR},
+                                    {"tour-late", SCENARIO_TOUR_LATE}};
+    const CNamedTour* named = nullptr;
+    for (const CNamedTour& n : NAMED)
+        if (name == n.name)
+            named = &n;
+    if (named) {
+        tour = MakeScenarioTour(named->kind, australia, england, named->kind == SCENARIO_TRIANGULAR ? india : 0);
     } else if (name == "group") {
         for (int32_t nation = 1; nation <= 8; ++nation) {
             if (!FindCountry(nation))
@@ -301,7 +261,7 @@ bool AddTourScenario(const std::string& name)
             g_Competitions.push_back(GroupCompetition(GROUP_POINTS_COMPETITION, "Nations Trophy", "NTr", 2));
         if (!FindCompetition(GROUP_TOURNAMENT))
             g_Competitions.push_back(GroupCompetition(GROUP_TOURNAMENT, "Nations Cup", "NCup", 4));
-        tour = NewTour(GROUP_TOURNAMENT, australia, 0, 10,
+        tour = NewScenarioTour(GROUP_TOURNAMENT, australia, 0, 10,
                        {{TOURACTION_SEMI_FINALS_FROM_GROUPS, 6, 0}, {TOURACTION_END, 12, 0}});
     } else {
         return Refuse("--scenario takes tour-tests, tour-odis, triangular and group, or tour-late, not \"" + name +
