@@ -405,4 +405,106 @@ TEST_F(CStatsPageTest, CounterViewsOrderACopy)
             << k;
 }
 
+// ------------------------------------------------------------ History and Rules
+
+// The history shown is the list of the competition named as the source:
+// 25 lines of it with a bar from 26 entries; a season not held or shared
+// names no runner-up, a winner without a runner-up shows "-", no winner
+// an empty text. A missing source has no history.
+TEST_F(CStatsPageTest, HistoryList)
+{
+    CCompetition& league = sw::AddLeague();
+    CCompetition& source = sw::AddLeague(sw::ONE_DAY_LEAGUE, MATCHTYPE_ONE_DAY);
+    league.mi_leadCompetition = sw::ONE_DAY_LEAGUE;
+    struct Entry {
+        int32_t winner, runnerUp;
+        const char* winnerText;
+        uint32_t colour;
+        const char* runnerUpText;
+    };
+    const Entry entries[] = {
+        {sw::Club(1), sw::Club(2), "Ridgeway", WHITE, "Saltmarsh"},
+        {HISTORY_NOT_HELD, sw::Club(2), "No competition", YELLOW, "<none>"},
+        {HISTORY_SHARED, sw::Club(2), "Shared", YELLOW, "<none>"},
+        {sw::Club(3), 0, "Kingsferry", WHITE, "-"},
+        {HISTORY_NO_WINNER, sw::Club(0), "", WHITE, "Harbour City"},
+        {3, 1, "Calder", WHITE, "Arden"}, // nations below 1000
+    };
+    sw::AddNations();
+    for (int k = 0; k < 26; ++k) {
+        const Entry& e = entries[static_cast<size_t>(k) % std::size(entries)];
+        source.mv_history.push_back({sw::SEASON, sw::ONE_DAY_LEAGUE, e.winner, e.runnerUp});
+    }
+
+    OpenPage(sw::LEAGUE, COMPBUTTON_HISTORY);
+    EXPECT_EQ(g_competitionScrollBar->mb_visible, 1);
+    EXPECT_EQ(g_competitionScrollBar->mi_maximum, 1);
+    const Frame frame = DrawPage();
+    EXPECT_EQ(TextAt(frame, 230, 192 + 20 * 24), "2007");
+    EXPECT_EQ(TextAt(frame, 230, 192 + 20 * 25), "<none>");
+    for (size_t k = 0; k < std::size(entries); ++k) {
+        SCOPED_TRACE(k);
+        const int y = 192 + 20 * static_cast<int>(k);
+        const CWidgetDrawCall* winner = drawlog::TextAt(frame, 400, y);
+        ASSERT_NE(winner, nullptr);
+        EXPECT_EQ(winner->ms_text, entries[k].winnerText);
+        EXPECT_EQ(winner->mi_colour, entries[k].colour);
+        EXPECT_EQ(TextAt(frame, 650, y), entries[k].runnerUpText);
+    }
+    Leave();
+
+    // 25 entries: no bar. No source: the note.
+    source.mv_history.resize(25);
+    OpenPage(sw::LEAGUE, COMPBUTTON_HISTORY);
+    EXPECT_EQ(g_competitionScrollBar->mb_visible, 0);
+    Leave();
+    league.mi_leadCompetition = 999;
+    OpenPage(sw::LEAGUE, COMPBUTTON_HISTORY);
+    EXPECT_EQ(TextAt(DrawPage(), 230, 192), "No history is currently available");
+}
+
+// The rules' lines: the match length in days for the multi-day kinds (1,
+// 3 and 5) and in overs for the others; the season window from the first
+// and last round days, in the calendar's season, "-" without rounds.
+TEST_F(CStatsPageTest, RulesLines)
+{
+    CCompetition& league = sw::AddLeague();
+    league.mi_winPoints = 12;
+    league.mi_drawPoints = 4;
+    league.mi_tiePoints = 6;
+    league.mi_lossPoints = 0;
+    struct Case {
+        const char* what;
+        int32_t type, length;
+        std::vector<int32_t> roundDays;
+        const char* lengthText;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"three days", 3, 3, {0, 150}, "3 days (2 innings per side)", "1.4.2007 to 29.8.2007"},
+        {"fifty overs", 4, 50, {10, 20, 31}, "50 overs per side", "11.4.2007 to 2.5.2007"},
+        {"five days", 1, 5, {-4, 400}, "5 days (2 innings per side)", "2.4.2007 to 1.4.2008"},
+        {"class 5", 5, 4, {}, "4 days (2 innings per side)", "-"},
+        {"twenty overs", 8, 20, {61}, "20 overs per side", "1.6.2007 to 1.6.2007"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCompetition& shown = *FindCompetition(sw::LEAGUE);
+        shown.mi_matchType = c.type;
+        shown.mi_matchLength = c.length;
+        shown.mv_rounds.clear();
+        for (int32_t day : c.roundDays)
+            shown.mv_rounds.push_back({1, sw::LEAGUE, day});
+        OpenPage(sw::LEAGUE, COMPBUTTON_RULES);
+        const Frame frame = DrawPage();
+        EXPECT_EQ(TextAt(frame, 230, 170), "Rules");
+        const Texts values = {"6", "1", "1", c.window, "12 points", "4 points", "6 points", "0 points", c.lengthText};
+        for (size_t k = 0; k < values.size(); ++k)
+            EXPECT_EQ(TextAt(frame, 600, 192 + 20 * static_cast<int>(k)), values[k]) << k;
+        EXPECT_EQ(TextAt(frame, 230, 252), "Season window");
+        EXPECT_EQ(TextAt(frame, 230, 352), "Match length");
+        Leave();
+    }
+}
+
 } // namespace competitionstatstest
