@@ -1,0 +1,349 @@
+// The competition summary: its kind by the shown id and its records, the
+// Overview of a series and of a triangular tournament, the Schedule's
+// scrolling and the scorecards its played rows open, the Player Stats
+// view's choice and headings, and the rows that open a nation's or a
+// player's page.
+#include "tests/competitions/CompetitionPageKit.h"
+#include "tests/competitions/SeriesWorld.h"
+
+#include "career/ScreenIds.h"
+#include "career/ShellHooks.h"
+#include "engine/Match.h"
+#include "screens/competitions/CompetitionSummaryScreen.h"
+#include "screens/competitions/StatTable.h"
+#include "screens/matchday/ScorecardScreen.h"
+#include "shell/gui/Button.h"
+#include "shell/gui/DropDown.h"
+#include "shell/gui/HotSpot.h"
+#include "shell/gui/ListRow.h"
+#include "shell/gui/ScrollBar.h"
+#include "shell/gui/TitleBar.h"
+#include "world/International.h"
+#include "world/SmallRoutines.h"
+
+#include <string>
+#include <vector>
+
+namespace competitionsummarytest {
+
+using namespace seriesworld;
+using comptest::TextAt;
+using Frame = std::vector<CWidgetDrawCall>;
+using Texts = std::vector<std::string>;
+
+// The Test series' schedule (SeriesSchedule): three finished matches, one
+// live, eleven fixtures: fifteen rows, latest first.
+constexpr int32_t FIRST_SERIES_MATCH = 501;
+constexpr int32_t LIVE_SERIES_MATCH = 510;
+constexpr int SCHEDULE_FIXTURES = 11;
+
+class CSummaryTest : public comptest::CCompetitionPageTest {
+protected:
+    void SetUp() override
+    {
+        comptest::CCompetitionPageTest::SetUp();
+        ClearMatches();
+        g_summaryView = SUMMARYVIEW_OVERVIEW;
+        g_summaryStatChoice = PLAYERSTAT_HIGHEST_SCORE;
+        AddWorld(m_calendar, 10);
+    }
+
+    void TearDown() override
+    {
+        comptest::CCompetitionPageTest::TearDown();
+        g_scorecardMatch = nullptr;
+        ClearMatches();
+        g_summaryMatchRows.clear();
+        g_summaryStatRows.clear();
+    }
+
+    void EnterSummary(int32_t id)
+    {
+        g_targetTournamentId = id;
+        Game().SwitchScreen(COMPETITION_SUMMARY_SCREEN);
+        ASSERT_EQ(Game().mi_currentScreen, COMPETITION_SUMMARY_SCREEN);
+    }
+
+    void ShowView(SummaryButton button) { ClickWidget(g_summaryButtons[button]); }
+
+    std::vector<CWidgetDrawCall> DrawSummary()
+    {
+        return drawlog::Record([] { CompetitionSummaryScreen_Draw(); });
+    }
+
+    // The triangular tournament's table, stored out of order: by points
+    // Calderon, Brakmoor, Dunmarsh.
+    static CTriangularTournament& AddTriangularTable()
+    {
+        CTriangularTournament& t = *FindTriangularTournament(TRIANGULAR);
+        CTableRow brakmoor(BRAKMOOR, TRIANGULAR);
+        brakmoor.mi_wins = 2;
+        brakmoor.mi_losses = 1;
+        brakmoor.mi_points = 11;
+        brakmoor.mi_battingBonus = 1;
+        brakmoor.mi_runsFor = 700;
+        brakmoor.mi_ballsFaced = 600;
+        brakmoor.mi_runsAgainst = 650;
+        brakmoor.mi_ballsBowled = 600;
+        CTableRow calderon(CALDERON, TRIANGULAR);
+        calderon.mi_wins = 3;
+        calderon.mi_draws = 1;
+        calderon.mi_points = 18;
+        CTableRow dunmarsh(DUNMARSH, TRIANGULAR);
+        dunmarsh.mi_losses = 3;
+        dunmarsh.mi_ties = 1;
+        dunmarsh.mi_points = 6;
+        t.mv_table = {dunmarsh, brakmoor, calderon};
+        return t;
+    }
+
+    static void AddSeriesSchedule()
+    {
+        for (int k = 0; k < 3; ++k)
+            AddFinishedMatch(FIRST_SERIES_MATCH + k, TEST_FINISHED, BRAKMOOR, CALDERON, 10 + 2 * k);
+        AddLiveMatch(LIVE_SERIES_MATCH, TEST_FINISHED, BRAKMOOR, CALDERON, TODAY);
+        for (int k = 0; k < SCHEDULE_FIXTURES; ++k)
+            AddFixture(TEST_FINISHED, BRAKMOOR, CALDERON, TODAY + 5 + 2 * k);
+    }
+
+    static int ShownAreas()
+    {
+        int n = 0;
+        for (const CHotSpot* spot : g_summaryRows)
+            n += spot->mb_visible == 1 && spot->mb_disabled == 0 ? 1 : 0;
+        return n;
+    }
+};
+
+// ------------------------------------------------------------ kind and overview
+
+// The kind by the id and its series record: odd a Test series, even a
+// one-day series, or a triangular tournament when the series names one.
+// An id no record holds shows "-" and nothing of a series; a triangular
+// whose record is gone shows no table.
+TEST_F(CSummaryTest, KindAndTitleByTheShownId)
+{
+    struct Case {
+        const char* what;
+        int32_t id;
+        int32_t kind;
+        const char* title;
+        const char* firstSide; // at (611, 200) on a series' Overview
+    };
+    // A one-day series of a triangular tournament whose record is gone.
+    AddSeries(640, ESTERBY, FALLOWMERE, SERIESSTATE_RUNNING, 0, 0, 5, 2007, 640);
+    const Case cases[] = {
+        {"a Test series", TEST_FINISHED, SUMMARY_TEST_SERIES, "Brakmoor v Calderon", "Brakmoor"},
+        {"a one-day series", ODI_RUNNING, SUMMARY_ONE_DAY_SERIES, "Calderon v Dunmarsh", "Calderon"},
+        {"a triangular tournament", TRIANGULAR, SUMMARY_TRIANGULAR, "Triangular Tournament", nullptr},
+        {"a triangular record gone", 640, SUMMARY_TRIANGULAR, "Triangular Tournament", nullptr},
+        {"no Test series", 707, SUMMARY_TEST_SERIES, "-", "<none>"},
+        {"no one-day series", 708, SUMMARY_ONE_DAY_SERIES, "-", "<none>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnterSummary(c.id);
+        EXPECT_EQ(g_summaryKind, c.kind);
+        const Frame frame = DrawSummary();
+        EXPECT_EQ(TextAt(frame, 512, 15), c.title);
+        if (c.firstSide) {
+            EXPECT_EQ(TextAt(frame, 611, 200), c.firstSide);
+        }
+        if (c.id == 640) {
+            EXPECT_EQ(TextAt(frame, 320, 195), "<none>");
+            EXPECT_EQ(TextAt(frame, 230, 440), "<none>");
+            EXPECT_EQ(ShownAreas(), 0);
+        }
+        Leave();
+    }
+}
+
+// A series' Overview: both nations with their flags, "vs" between, and the
+// series' status sentence.
+TEST_F(CSummaryTest, SeriesOverview)
+{
+    EnterSummary(TEST_FINISHED);
+    const Frame frame = DrawSummary();
+    EXPECT_EQ(TextAt(frame, 512, 50), "Series overview");
+    EXPECT_EQ(TextAt(frame, 611, 200), "Brakmoor");
+    EXPECT_EQ(drawlog::PictureAt(frame, 576, 240), GetCountryFlagSprite(BRAKMOOR, 0));
+    EXPECT_EQ(TextAt(frame, 611, 300), "vs");
+    EXPECT_EQ(drawlog::PictureAt(frame, 576, 360), GetCountryFlagSprite(CALDERON, 0));
+    EXPECT_EQ(TextAt(frame, 611, 400), "Calderon");
+    EXPECT_EQ(TextAt(frame, 611, 600), FindInternationalSeries(TEST_FINISHED)->GetStatusText());
+    EXPECT_EQ(g_summaryTitleBar->ms_caption, std::string("Overview"));
+}
+
+// A triangular tournament's Overview: its table in the order Enter gave it,
+// the net run rate to three places, the explanation always, the finals
+// only once there are finalists; a row opens its nation's page.
+TEST_F(CSummaryTest, TriangularOverview)
+{
+    AddTriangularTable();
+    EnterSummary(TRIANGULAR);
+    Frame frame = DrawSummary();
+    EXPECT_EQ(TextAt(frame, 512, 50), "Current standings");
+    const Texts names = {TextAt(frame, 320, 195), TextAt(frame, 320, 235), TextAt(frame, 320, 275)};
+    EXPECT_EQ(names, (Texts{"Calderon", "Brakmoor", "Dunmarsh"}));
+    // Brakmoor: played 3, won 2, lost 1, no result 0, tied 0, bonus 1, 11 points.
+    const Texts brakmoor = {TextAt(frame, 480, 235), TextAt(frame, 530, 235), TextAt(frame, 580, 235),
+                            TextAt(frame, 630, 235), TextAt(frame, 680, 235), TextAt(frame, 730, 235),
+                            TextAt(frame, 780, 235), TextAt(frame, 830, 235)};
+    EXPECT_EQ(brakmoor, (Texts{"3", "2", "1", "0", "0", "1", "11", "0.500"}));
+    EXPECT_EQ(drawlog::PictureAt(frame, 230, 190), GetCountryFlagSprite(CALDERON, 0));
+    EXPECT_EQ(TextAt(frame, 230, 340), "Explanation");
+    EXPECT_EQ(TextAt(frame, 230, 400), "If a bonus point is awarded, the losing team scores no points.");
+    EXPECT_EQ(TextAt(frame, 230, 440), "Finals");
+    EXPECT_EQ(TextAt(frame, 230, 460), "Brakmoor are leading Calderon (1-0)");
+    EXPECT_EQ(ShownAreas(), 3);
+    Leave();
+
+    FindTriangularTournament(TRIANGULAR)->mv_finalists.clear();
+    EnterSummary(TRIANGULAR);
+    frame = DrawSummary();
+    EXPECT_EQ(TextAt(frame, 230, 440), "<none>");
+    EXPECT_EQ(TextAt(frame, 230, 340), "Explanation");
+    ClickWidget(g_summaryRows[1]);
+    EXPECT_EQ(Game().mi_currentScreen, COUNTRY_SCREEN);
+    EXPECT_EQ(g_countryPageId, BRAKMOOR);
+}
+
+// ------------------------------------------------------------ schedule
+
+// Fifteen matches scroll 0 to 3, the wheel one line at a time within those
+// bounds; a played row opens its match's scorecard (found by id), a
+// fixture nothing.
+TEST_F(CSummaryTest, ScheduleScrollsAndOpensPlayedMatches)
+{
+    AddSeriesSchedule();
+    EnterSummary(TEST_FINISHED);
+    ASSERT_EQ(g_summaryMatchRows.size(), 15u);
+    EXPECT_EQ(g_summaryScrollBar->mb_visible, 0);
+    ShowView(SUMMARYBUTTON_SCHEDULE);
+    EXPECT_EQ(g_summaryTitleBar->ms_caption, std::string("Schedule"));
+    EXPECT_EQ(g_summaryScrollBar->mb_visible, 1);
+    EXPECT_EQ(g_summaryScrollBar->mi_minimum, 0);
+    EXPECT_EQ(g_summaryScrollBar->mi_maximum, 3);
+    EXPECT_EQ(ShownAreas(), 12);
+    const int steps[] = {-1, -1, -1, -1, -1, 1, 1, 1, 1, 1, -1, -1, -1};
+    const int values[] = {1, 2, 3, 3, 3, 2, 1, 0, 0, 0, 1, 2, 3};
+    for (size_t k = 0; k < std::size(steps); ++k) {
+        Wheel(steps[k]);
+        EXPECT_EQ(g_summaryScrollBar->mi_value, values[k]) << k;
+    }
+    const Frame frame = DrawSummary();
+    EXPECT_EQ(TextAt(frame, 512, 50), "Fixtures & Results");
+    EXPECT_EQ(TextAt(frame, 230, 190 + 40 * 11 + 20).rfind("at ", 0), 0u);
+
+    // A fixture (row 3 + 0) opens nothing.
+    ClickWidget(g_summaryRows[0]);
+    EXPECT_EQ(Game().mi_currentScreen, COMPETITION_SUMMARY_SCREEN);
+    // Line 11 shows row 14: the earliest finished match.
+    ClickWidget(g_summaryRows[11]);
+    EXPECT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
+    ASSERT_NE(g_scorecardMatch, nullptr);
+    EXPECT_EQ(g_scorecardMatch->mi_matchId, FIRST_SERIES_MATCH);
+
+    // The view is kept: back on the schedule, line 8 (row 11) is the live match.
+    EnterSummary(TEST_FINISHED);
+    EXPECT_EQ(g_summaryView, SUMMARYVIEW_SCHEDULE);
+    EXPECT_EQ(g_summaryScrollBar->mi_value, 0);
+    Wheel(-1);
+    Wheel(-1);
+    Wheel(-1);
+    ClickWidget(g_summaryRows[8]);
+    EXPECT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
+    ASSERT_NE(g_scorecardMatch, nullptr);
+    EXPECT_EQ(g_scorecardMatch->mi_matchId, LIVE_SERIES_MATCH);
+}
+
+// ------------------------------------------------------------ player stats
+
+// Choosing the statistic shown does not rebuild; another one does and
+// names itself; the view and the choice outlive the screen; a row opens
+// its player's page.
+TEST_F(CSummaryTest, StatisticChoiceAndRows)
+{
+    g_summaryView = SUMMARYVIEW_OVERVIEW;
+    EnterSummary(TEST_FINISHED);
+    EXPECT_EQ(g_summaryStatList->mb_visible, 0);
+    ShowView(SUMMARYBUTTON_PLAYER_STATS);
+    ShowView(SUMMARYBUTTON_PLAYER_STATS);
+    EXPECT_EQ(g_summaryView, SUMMARYVIEW_PLAYER_STATS);
+    EXPECT_EQ(g_summaryStatList->mb_visible, 1);
+    EXPECT_EQ(g_summaryStatChoice, PLAYERSTAT_HIGHEST_SCORE);
+
+    auto choose = [this](int32_t rowId) {
+        CDropDown* list = g_summaryStatList;
+        for (int i = 0; i < list->RowCount(); ++i)
+            if (list->mv_rows[static_cast<size_t>(i)].mi_id == rowId)
+                list->mi_selected = i;
+        list->Open();
+        list->mi_ddState = DROPDOWN_CHOSEN;
+        frametest::Tick(*m_headless);
+    };
+    CStatRow sentinel;
+    sentinel.mi_playerId = 77;
+    g_summaryStatRows = {sentinel, sentinel};
+    choose(1);
+    ASSERT_EQ(g_summaryStatRows.size(), 2u); // not rebuilt
+    EXPECT_EQ(g_summaryStatList->mi_ddState, DROPDOWN_CLOSED);
+    ShowView(SUMMARYBUTTON_PLAYER_STATS);
+    EXPECT_EQ(ShownAreas(), 2);
+    ClickWidget(g_summaryRows[1]);
+    EXPECT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
+    EXPECT_EQ(g_targetPlayerId, 77);
+
+    EnterSummary(TEST_FINISHED);
+    g_summaryStatRows = {sentinel};
+    choose(9);
+    EXPECT_TRUE(g_summaryStatRows.empty()); // rebuilt: the series has no matches
+    EXPECT_EQ(g_summaryStatChoice, PLAYERSTAT_MOST_RUNS);
+    EXPECT_STREQ(g_summaryStatList->ms_caption, "Most runs");
+    EXPECT_EQ(g_summaryStatFilter.mv_competitions, std::vector<int32_t>{TEST_FINISHED});
+    EXPECT_EQ(TextAt(DrawSummary(), 230, 220), "No player statistics are available to display.");
+
+    // Kept for the next visit, with its caption.
+    Leave();
+    EnterSummary(ODI_RUNNING);
+    EXPECT_EQ(g_summaryView, SUMMARYVIEW_PLAYER_STATS);
+    EXPECT_EQ(g_summaryStatChoice, PLAYERSTAT_MOST_RUNS);
+    EXPECT_STREQ(g_summaryStatList->ms_caption, "Most runs");
+}
+
+// Each statistic's title and headings; the haul columns by the kind of
+// competition: five and ten wickets for Tests, four and five otherwise.
+TEST_F(CSummaryTest, StatisticHeadings)
+{
+    struct Case {
+        int32_t id;
+        int32_t choice;
+        const char* title;
+        Texts headings;
+    };
+    const Case cases[] = {
+        {TEST_FINISHED, 8001, "Highest Individual Scores", {"Player", "Match", "Date", "Score"}},
+        {TEST_FINISHED, 8002, "Best Bowling", {"Player", "Match", "Date", "Figures"}},
+        {TEST_FINISHED, 8005, "Most boundaries in an innings", {"Player", "Match", "Date", "4's", "6's", "Total"}},
+        {TEST_FINISHED, 8009, "Most runs", {"Name", "Team", "M", "I", "NO", "Runs", "HS", "Ave", "50", "100"}},
+        {TEST_FINISHED, 8008, "Bowling averages", {"Name", "Team", "O", "M", "R", "W", "BB", "Ave", "5w", "10w"}},
+        {ODI_RUNNING, 8010, "Most wickets", {"Name", "Team", "O", "M", "R", "W", "BB", "Ave", "4w", "5w"}},
+        {TRIANGULAR, 8010, "Most wickets", {"Name", "Team", "O", "M", "R", "W", "BB", "Ave", "4w", "5w"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        g_summaryView = SUMMARYVIEW_PLAYER_STATS;
+        g_summaryStatChoice = c.choice;
+        EnterSummary(c.id);
+        const Frame frame = DrawSummary();
+        EXPECT_EQ(TextAt(frame, 230, 170), c.title);
+        Texts headings;
+        for (const CWidgetDrawCall& call : frame)
+            if (call.mi_kind == DRAW_TEXT && call.mi_y == 200)
+                headings.push_back(call.ms_text);
+        EXPECT_EQ(headings, c.headings);
+        Leave();
+    }
+}
+
+} // namespace competitionsummarytest
