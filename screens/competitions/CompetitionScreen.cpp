@@ -401,10 +401,11 @@ void CompetitionScreen_ShowPage()
         screenkit::ShowWidget(row, false);
     for (CButton* b : g_competitionSeasonButtons)
         screenkit::ShowWidget(b, false);
-    // The bar back to the top and out of sight; the pages that scroll
+    // The bar back to the top and out of sight, under the lists' own rule
+    // (the statistics and history pages set theirs); the pages that scroll
     // count their rows again.
     g_competitionScrollBar->SetRect(990, 190, 17, 500);
-    g_competitionList.SetRows(0);
+    g_competitionList.SetRows(0, COMPETITION_ROWS, COMPETITION_ROWS);
 
     g_competitionTitleBar->SetCaption(PageTitle(g_competitionPage));
     ShowButtons();

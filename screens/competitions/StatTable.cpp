@@ -42,6 +42,21 @@ const char* StatColumnHeading(const CStatColumn& column, bool limitedOvers)
     }
 }
 
+namespace {
+
+// The room a left-aligned value has: up to the next column (a centred one
+// reaches back about half its width), or to the table's right edge.
+int CellWidth(const CStatViewColumns& columns, size_t c)
+{
+    const int x = columns.columns[c].x;
+    if (c + 1 >= columns.count)
+        return 1009 - x;
+    const CStatColumn& next = columns.columns[c + 1];
+    return next.x - x - (next.valueAlign == ALIGN_CENTRE ? 25 : 8);
+}
+
+} // namespace
+
 void DrawStatTable(const CStatLayout& layout, int32_t view, const std::vector<CStatRow>& rows, size_t first,
                    bool limitedOvers)
 {
@@ -75,7 +90,12 @@ void DrawStatTable(const CStatLayout& layout, int32_t view, const std::vector<CS
             playertable::DrawRoleIcon(row.mi_playerId, layout.iconX, y + layout.iconDy);
         for (size_t c = 0; c < columns->count; ++c) {
             const CStatColumn& column = columns->columns[c];
-            DrawWidgetText(column.x, y, column.valueAlign, column.colour, text, column.text(row).c_str());
+            const std::string value = column.text(row);
+            if (column.valueAlign == ALIGN_LEFT)
+                DrawWidgetTextFitted(column.x, y, ALIGN_LEFT, column.colour, text, CellWidth(*columns, c),
+                                     value.c_str());
+            else
+                DrawWidgetText(column.x, y, column.valueAlign, column.colour, text, value.c_str());
         }
     }
 }

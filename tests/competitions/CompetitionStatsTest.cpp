@@ -361,6 +361,23 @@ TEST_F(CStatsPageTest, ScrollBarHotSpotsAndRowClicks)
     EXPECT_EQ(g_targetPlayerId, 7); // row 6
 }
 
+// The player table's rule for its bar (20 lines) is its own: the Fixtures
+// page shown after it scrolls 25 rows by its rule again.
+TEST_F(CStatsPageTest, ThePlayerTablesBarRuleStaysOnItsPage)
+{
+    sw::AddLeague();
+    OpenPage(sw::LEAGUE, COMPBUTTON_PLAYER_STATS);
+    FillStatRows(21);
+    EXPECT_EQ(g_competitionScrollBar->mi_maximum, 1);
+    ClickWidget(g_competitionButtons[COMPBUTTON_FIXTURES]);
+    g_competitionMatchRows.resize(26);
+    CompetitionScreen_ShowPage();
+    EXPECT_EQ(g_competitionScrollBar->mb_visible, 1);
+    EXPECT_EQ(g_competitionScrollBar->mi_maximum, 1);
+    EXPECT_EQ(g_competitionScrollBar->mi_y, 190);
+    g_competitionMatchRows.clear();
+}
+
 // ------------------------------------------------------------ Team Stats
 
 // The counter views list a copy of the table in the counter's order (equal
