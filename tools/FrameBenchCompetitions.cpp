@@ -6,10 +6,20 @@
 // the tests' competition world in the same game: a league's Standings, a
 // Fixtures page of exactly 25 rows, the Test ranking table and a group
 // table.
+//
+// The career also plays two tours (TourCareer.h): the competition centre's
+// Player Stats page with 20 rows and its History page on the club
+// competition, the CPU time of the statistics rebuild over the season's
+// matches, the competition summary's three views on the tours' Test series
+// and triangular tournament, and the summary's Enter on a series of 15
+// matches of the tests' world.
 #include "tools/FrameBenchMatchDay.h"
 
 #include "screens/competitions/CompetitionScreen.h"
 #include "screens/competitions/CompetitionScreens.h"
+#include "screens/competitions/CompetitionSummaryScreen.h"
+#include "screens/competitions/StatTable.h"
+#include "tests/competitions/TourCareer.h"
 #include "shell/Screens.h"
 #include "tests/competitions/CompetitionWorld.h"
 #include "tests/office/OfficeCareer.h"
@@ -43,6 +53,80 @@ void EnterCompetition(CGame& game, int32_t id)
     game.SwitchScreen(COMPETITION_SCREEN);
 }
 
+// The summary on an id, in a view.
+void SummaryFrames(CGame& game, int32_t id, int32_t view, const char* what, int frames)
+{
+    game.SwitchScreen(MAIN_SCREEN);
+    g_summaryView = view;
+    g_targetTournamentId = id;
+    game.SwitchScreen(COMPETITION_SUMMARY_SCREEN);
+    PrintTimes(what, TimeFrames(game, frames));
+}
+
+// The statistics pages on the club competition's season and the summary on
+// the tours' series and tournament.
+void StatisticsFrames(CGame& game, int frames)
+{
+    EnterCompetition(game, CUP);
+    g_competitionPage = COMPPAGE_PLAYER_STATS;
+    g_playerStatView = PLAYERSTAT_HIGHEST_SCORE;
+    g_playerStatTeam = -1;
+    CompetitionScreen_BuildStatRows();
+    std::printf("competition %d: %zu rows of its highest scores\n", CUP, g_competitionStatRows.size());
+    PageFrames(game, COMPPAGE_PLAYER_STATS, "competition centre, Player Stats (20 rows): frame", frames);
+    PageFrames(game, COMPPAGE_HISTORY, "competition centre, History: frame", frames);
+
+    // The rebuild over the season's matches: the batting averages, which
+    // read every scorecard.
+    g_competitionPage = COMPPAGE_PLAYER_STATS;
+    g_playerStatView = PLAYERSTAT_BATTING_AVERAGES;
+    std::vector<double> rebuilds;
+    for (int r = 0; r < ENTER_RUNS; ++r) {
+        const double start = ThreadCpuMs();
+        CompetitionScreen_BuildStatRows();
+        rebuilds.push_back(ThreadCpuMs() - start);
+    }
+    std::printf("competition %d: %zu players in its batting averages\n", CUP, g_competitionStatRows.size());
+    PrintTimes("competition centre: statistics rebuild (batting averages of the season)", rebuilds, "runs");
+    g_playerStatView = PLAYERSTAT_HIGHEST_SCORE;
+
+    g_summaryStatChoice = PLAYERSTAT_MOST_RUNS;
+    SummaryFrames(game, tourcareer::TriangularId(), SUMMARYVIEW_OVERVIEW, "summary, a triangular's Overview: frame",
+                  frames);
+    SummaryFrames(game, tourcareer::TestSeriesId(), SUMMARYVIEW_OVERVIEW, "summary, a series' Overview: frame",
+                  frames);
+    SummaryFrames(game, tourcareer::TriangularId(), SUMMARYVIEW_SCHEDULE, "summary, Schedule (8 matches): frame",
+                  frames);
+    SummaryFrames(game, tourcareer::TestSeriesId(), SUMMARYVIEW_PLAYER_STATS,
+                  "summary, Player Stats (most runs): frame", frames);
+    std::printf("summary of series %d: %zu rows of its most runs\n", tourcareer::TestSeriesId(),
+                g_summaryStatRows.size());
+    game.SwitchScreen(MAIN_SCREEN);
+}
+
+// The summary's Enter on a series of 15 matches.
+void SummaryEnter(CGame& game)
+{
+    for (int k = 0; k < 10; ++k)
+        seriesworld::AddFinishedMatch(900 + k, seriesworld::TEST_FINISHED, seriesworld::BRAKMOOR,
+                                      seriesworld::CALDERON, 5 + 2 * k);
+    for (int k = 0; k < 5; ++k)
+        seriesworld::AddFixture(seriesworld::TEST_FINISHED, seriesworld::BRAKMOOR, seriesworld::CALDERON,
+                                seriesworld::TODAY + 5 + 2 * k);
+    g_targetTournamentId = seriesworld::TEST_FINISHED;
+    g_summaryView = SUMMARYVIEW_SCHEDULE;
+    std::vector<double> enters;
+    for (int r = 0; r < ENTER_RUNS; ++r) {
+        game.SwitchScreen(MAIN_SCREEN);
+        const double start = ThreadCpuMs();
+        game.SwitchScreen(COMPETITION_SUMMARY_SCREEN);
+        enters.push_back(ThreadCpuMs() - start);
+    }
+    std::printf("summary of series %d: %zu match rows\n", seriesworld::TEST_FINISHED, g_summaryMatchRows.size());
+    PrintTimes("summary: Enter (15 matches)", enters, "runs");
+    game.SwitchScreen(MAIN_SCREEN);
+}
+
 // The tests' competition world in place of the career's.
 void WorldFrames(CGame& game, CCalendar& calendar, int frames)
 {
@@ -61,6 +145,7 @@ void WorldFrames(CGame& game, CCalendar& calendar, int frames)
     g_groupStageView = GROUPVIEW_GROUP;
     g_selectedGroup = 0;
     PageFrames(game, COMPPAGE_STANDINGS, "test world, a group table: frame", frames);
+    SummaryEnter(game);
     game.SwitchScreen(MAIN_SCREEN);
     seriesworld::ClearMatches();
 }
@@ -69,7 +154,7 @@ void WorldFrames(CGame& game, CCalendar& calendar, int frames)
 
 int CompetitionsBench(int frames)
 {
-    CCareerGame career;
+    CCareerGame career(7, CAREER_CLUB, tourcareer::AddRoadTours);
     if (!career.Ok()) {
         std::fprintf(stderr, "frame_bench competitions: the shell could not start\n");
         return 1;
@@ -111,6 +196,11 @@ int CompetitionsBench(int frames)
     PrintTimes("competition centre: Enter (with its lists)", enters, "runs");
     PageFrames(game, COMPPAGE_STANDINGS, "competition centre, the league's standings: frame", frames);
     PageFrames(game, COMPPAGE_FIXTURES, "competition centre, fixtures (25 rows): frame", frames);
+    if (!tourcareer::ToursFinished()) {
+        std::fprintf(stderr, "frame_bench competitions: the tours did not finish with the season\n");
+        return 1;
+    }
+    StatisticsFrames(game, frames);
     WorldFrames(game, career.Calendar(), frames);
     return 0;
 }
