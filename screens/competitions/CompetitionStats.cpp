@@ -66,31 +66,31 @@ constexpr CStatColumn SIXES[] = {
 constexpr CStatColumn BOUNDARIES[] = {
     SCORE[0], SCORE[1], SCORE[2],
     {710, "Date", ALIGN_LEFT, ALIGN_LEFT, Date, WHITE, HAUL_NONE},
-    {850, "4's", ALIGN_CENTRE, ALIGN_LEFT, statcells::Fours, WHITE, HAUL_NONE},
-    {900, "6's", ALIGN_CENTRE, ALIGN_LEFT, statcells::Sixes, WHITE, HAUL_NONE},
-    {950, "Total", ALIGN_CENTRE, ALIGN_LEFT, Runs, WHITE, HAUL_NONE},
+    statcolumns::BOUNDARY_FOURS,
+    statcolumns::BOUNDARY_SIXES,
+    statcolumns::BOUNDARY_TOTAL,
 };
 constexpr CStatColumn BATTING[] = {
     SCORE[0], SCORE[1],
-    {600, "M", ALIGN_CENTRE, ALIGN_CENTRE, Matches, WHITE, HAUL_NONE},
-    {650, "I", ALIGN_CENTRE, ALIGN_CENTRE, Innings, WHITE, HAUL_NONE},
-    {700, "NO", ALIGN_CENTRE, ALIGN_CENTRE, NotOuts, WHITE, HAUL_NONE},
-    {750, "Runs", ALIGN_CENTRE, ALIGN_CENTRE, AggregateRuns, WHITE, HAUL_NONE},
-    {800, "HS", ALIGN_CENTRE, ALIGN_CENTRE, HighScore, WHITE, HAUL_NONE},
-    {850, "Ave", ALIGN_CENTRE, ALIGN_CENTRE, statcells::BattingAverage, YELLOW, HAUL_NONE},
+    statcolumns::MATCHES,
+    statcolumns::INNINGS,
+    statcolumns::NOT_OUTS,
+    statcolumns::RUNS,
+    statcolumns::HIGH_SCORE,
+    statcolumns::BATTING_AVERAGE,
     {900, "100", ALIGN_CENTRE, ALIGN_CENTRE, Hundreds, WHITE, HAUL_NONE},
     {950, "50", ALIGN_CENTRE, ALIGN_CENTRE, Fifties, WHITE, HAUL_NONE},
 };
 constexpr CStatColumn BOWLING[] = {
     SCORE[0], SCORE[1],
-    {570, "O", ALIGN_CENTRE, ALIGN_CENTRE, Overs, WHITE, HAUL_NONE},
-    {650, "M", ALIGN_CENTRE, ALIGN_CENTRE, Maidens, WHITE, HAUL_NONE},
-    {700, "R", ALIGN_CENTRE, ALIGN_CENTRE, RunsConceded, WHITE, HAUL_NONE},
-    {750, "W", ALIGN_CENTRE, ALIGN_CENTRE, Wickets, WHITE, HAUL_NONE},
+    statcolumns::OVERS,
+    statcolumns::MAIDENS,
+    statcolumns::RUNS_CONCEDED,
+    statcolumns::WICKETS,
     {800, "BB", ALIGN_CENTRE, ALIGN_CENTRE, BestSlash, WHITE, HAUL_NONE},
-    {850, "Ave", ALIGN_CENTRE, ALIGN_CENTRE, statcells::BowlingAverage, YELLOW, HAUL_NONE},
-    {900, nullptr, ALIGN_CENTRE, ALIGN_CENTRE, LowerHauls, WHITE, HAUL_LOWER},
-    {950, nullptr, ALIGN_CENTRE, ALIGN_CENTRE, HigherHauls, WHITE, HAUL_HIGHER},
+    statcolumns::BOWLING_AVERAGE,
+    statcolumns::LOWER_HAULS,
+    statcolumns::HIGHER_HAULS,
 };
 
 #define KB_COLUMNS(a) a, std::size(a)

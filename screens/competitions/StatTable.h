@@ -8,6 +8,8 @@
 // centre's Player Stats page and the competition summary's Player Stats
 // view draw with it; another screen brings a layout of its own.
 #include "career/StatRows.h"
+#include "shell/platform/Canvas.h"
+#include "shell/platform/System.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -120,3 +122,37 @@ std::string BowlingAverage(const CStatRow& r);
 std::string LowerHauls(const CStatRow& r);
 std::string HigherHauls(const CStatRow& r);
 } // namespace statcells
+
+// The columns every layout places alike: the aggregates' centred figures
+// and the boundaries' three counts.
+namespace statcolumns {
+inline constexpr CStatColumn MATCHES = {600, "M", ALIGN_CENTRE, ALIGN_CENTRE, statcells::Matches, WHITE, HAUL_NONE};
+inline constexpr CStatColumn INNINGS = {650, "I", ALIGN_CENTRE, ALIGN_CENTRE, statcells::Innings, WHITE, HAUL_NONE};
+inline constexpr CStatColumn NOT_OUTS = {700, "NO", ALIGN_CENTRE, ALIGN_CENTRE, statcells::NotOuts, WHITE, HAUL_NONE};
+inline constexpr CStatColumn RUNS = {750, "Runs", ALIGN_CENTRE, ALIGN_CENTRE, statcells::AggregateRuns, WHITE,
+                                     HAUL_NONE};
+inline constexpr CStatColumn HIGH_SCORE = {800, "HS", ALIGN_CENTRE, ALIGN_CENTRE, statcells::HighScore, WHITE,
+                                           HAUL_NONE};
+inline constexpr CStatColumn BATTING_AVERAGE = {850, "Ave", ALIGN_CENTRE, ALIGN_CENTRE, statcells::BattingAverage,
+                                                YELLOW, HAUL_NONE};
+inline constexpr CStatColumn OVERS = {570, "O", ALIGN_CENTRE, ALIGN_CENTRE, statcells::Overs, WHITE, HAUL_NONE};
+inline constexpr CStatColumn MAIDENS = {650, "M", ALIGN_CENTRE, ALIGN_CENTRE, statcells::Maidens, WHITE, HAUL_NONE};
+inline constexpr CStatColumn RUNS_CONCEDED = {700, "R", ALIGN_CENTRE, ALIGN_CENTRE, statcells::RunsConceded, WHITE,
+                                              HAUL_NONE};
+inline constexpr CStatColumn WICKETS = {750, "W", ALIGN_CENTRE, ALIGN_CENTRE, statcells::Wickets, WHITE, HAUL_NONE};
+inline constexpr CStatColumn BOWLING_AVERAGE = {850, "Ave", ALIGN_CENTRE, ALIGN_CENTRE, statcells::BowlingAverage,
+                                                YELLOW, HAUL_NONE};
+inline constexpr CStatColumn LOWER_HAULS = {900, nullptr, ALIGN_CENTRE, ALIGN_CENTRE, statcells::LowerHauls, WHITE,
+                                            HAUL_LOWER};
+inline constexpr CStatColumn HIGHER_HAULS = {950, nullptr, ALIGN_CENTRE, ALIGN_CENTRE, statcells::HigherHauls, WHITE,
+                                             HAUL_HIGHER};
+// A boundaries row: the fours, the sixes and the total, left-aligned under
+// centred headings.
+inline constexpr CStatColumn BOUNDARY_FOURS = {850, "4's", ALIGN_CENTRE, ALIGN_LEFT, statcells::Fours, WHITE,
+                                               HAUL_NONE};
+inline constexpr CStatColumn BOUNDARY_SIXES = {900, "6's", ALIGN_CENTRE, ALIGN_LEFT, statcells::Sixes, WHITE,
+                                               HAUL_NONE};
+inline constexpr CStatColumn BOUNDARY_TOTAL = {950, "Total", ALIGN_CENTRE, ALIGN_LEFT, statcells::Runs, WHITE,
+                                               HAUL_NONE};
+} // namespace statcolumns
+

@@ -9,6 +9,7 @@
 #include "career/CareerProblems.h"
 #include "career/DayAdvance.h"
 #include "career/News.h"
+#include "career/ScenarioTours.h"
 #include "career/SaveFile.h"
 #include "career/SaveState.h"
 #include "career/ShellHooks.h"
@@ -122,19 +123,8 @@ protected:
                     return c.mi_id;
             return 0;
         };
-        CTour tour;
-        tour.mi_id = static_cast<int32_t>(g_Tours.size()) + 1;
-        tour.mi_state = TOURSTATE_SCHEDULED;
-        tour.mi_yearValue = g_pCalendar->m_date.mi_year;
-        tour.mi_seasonId = g_pCalendar->m_date.mi_seasonId;
+        CTour tour = MakeScenarioTour(SCENARIO_TOUR_TESTS, nation("Australia"), nation("England"), 0);
         tour.mi_startDay = startDay;
-        tour.mi_host = nation("Australia");
-        tour.mi_touring = nation("England");
-        tour.mi_kind = TOURKIND_TESTS;
-        tour.mv_actions = {{TOURACTION_TOURING_SQUAD, 0, 0}, {TOURACTION_HOST_SQUAD, 3, 0},
-                           {TOURACTION_THREE_DAY_MATCH, 5, 0}, {TOURACTION_TEST, 10, 0},
-                           {TOURACTION_TEST, 20, 0}, {TOURACTION_STAND_DOWN, 26, 0},
-                           {TOURACTION_END, 27, 0}};
         ASSERT_NE(tour.mi_host, 0);
         ASSERT_NE(tour.mi_touring, 0);
         g_Tours.push_back(tour);

@@ -13,6 +13,8 @@
 #include "screens/competitions/CompetitionScreens.h"
 #include "screens/matchday/MatchDayScreens.h"
 #include "shell/Screens.h"
+#include "shell/gui/DropDown.h"
+#include "shell/gui/ListRow.h"
 #include "shell/platform/DrawLog.h"
 #include "world/WorldTables.h"
 
@@ -66,6 +68,23 @@ protected:
         return log;
     }
 };
+
+// The row of a drop-down with the id chosen, as the list reports a choice
+// to its screen, and one tick for the screen to take it.
+inline void ChooseRowById(CHeadlessGame& headless, CDropDown* list, int32_t rowId)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->mb_visible, 1);
+    int index = -1;
+    for (int i = 0; i < list->RowCount(); ++i)
+        if (list->mv_rows[static_cast<size_t>(i)].mi_id == rowId)
+            index = i;
+    ASSERT_GE(index, 0) << rowId;
+    list->Open();
+    list->mi_selected = index;
+    list->mi_ddState = DROPDOWN_CHOSEN;
+    frametest::Tick(headless);
+}
 
 // The text drawn at (x, y) in the log, "<none>" when nothing is.
 inline std::string TextAt(const std::vector<CWidgetDrawCall>& log, int x, int y)

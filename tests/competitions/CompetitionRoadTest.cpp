@@ -71,15 +71,11 @@ protected:
         frametest::ClickWidget(Headless(), *w);
     }
 
-    static void ChooseRow(CDropDown* list, int32_t rowId)
+    // A row chosen with the mouse, by its place in the list.
+    static void ChooseRow(const CDropDown* list, int row)
     {
         ASSERT_NE(list, nullptr);
-        for (int i = 0; i < list->RowCount(); ++i)
-            if (list->mv_rows[static_cast<size_t>(i)].mi_id == rowId)
-                list->mi_selected = i;
-        list->Open();
-        list->mi_ddState = DROPDOWN_CHOSEN;
-        frametest::Tick(Headless());
+        ASSERT_TRUE(frametest::ChooseRow(Headless(), *list, row));
     }
 
     static void Screenshot(const char* name)
@@ -140,7 +136,7 @@ TEST_F(CCompetitionRoadTest, TourSummaryFromTheQuickLinkAndTheRankingTable)
 
     // The series' players: the most runs of its two Tests.
     Click(g_summaryButtons[SUMMARYBUTTON_PLAYER_STATS]);
-    ChooseRow(g_summaryStatList, 9);
+    ChooseRow(g_summaryStatList, 6); // "Most runs"
     ASSERT_FALSE(g_summaryStatRows.empty());
     EXPECT_GE(g_summaryStatRows[0].mi_matches, 1);
     Screenshot("summary_player_stats");
@@ -187,13 +183,13 @@ TEST_F(CCompetitionRoadTest, ClubCompetitionStatistics)
 {
     g_playerStatTeam = -1;
     OpenCompetitionPage(CUP, COMPBUTTON_PLAYER_STATS);
-    ChooseRow(g_competitionPlayerCategory, 7);
+    ChooseRow(g_competitionPlayerCategory, 5); // "Overall Batting averages"
     ASSERT_FALSE(g_competitionStatRows.empty());
     EXPECT_EQ(g_playerStatView, PLAYERSTAT_BATTING_AVERAGES);
     Screenshot("comp_player_stats");
 
     OpenCompetitionPage(CUP, COMPBUTTON_TEAM_STATS);
-    ChooseRow(g_competitionTeamCategory, 5);
+    ChooseRow(g_competitionTeamCategory, 4); // "Highest team totals"
     ASSERT_FALSE(g_competitionTeamTotals.empty());
     const Frame totals = drawlog::Record([] { CompetitionScreen_Draw(); });
     bool unfinished = false;

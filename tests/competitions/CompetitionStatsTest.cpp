@@ -64,22 +64,7 @@ protected:
         ASSERT_EQ(g_pGame->mi_currentScreen, COMPETITION_SCREEN);
     }
 
-    // A row of a category list chosen, as the list reports a choice, and
-    // one tick.
-    void Choose(CDropDown* list, int32_t rowId)
-    {
-        ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->mb_visible, 1);
-        int index = -1;
-        for (int i = 0; i < list->RowCount(); ++i)
-            if (list->mv_rows[static_cast<size_t>(i)].mi_id == rowId)
-                index = i;
-        ASSERT_GE(index, 0) << rowId;
-        list->Open();
-        list->mi_selected = index;
-        list->mi_ddState = DROPDOWN_CHOSEN;
-        frametest::Tick(*m_headless);
-    }
+    void Choose(CDropDown* list, int32_t rowId) { comptest::ChooseRowById(*m_headless, list, rowId); }
 
     // The player table's rows stood in for by n rows of players 1.. (the
     // page shows them as they are: a fixture for the table's layout).

@@ -273,15 +273,7 @@ TEST_F(CSummaryTest, StatisticChoiceAndRows)
     EXPECT_EQ(g_summaryStatList->mb_visible, 1);
     EXPECT_EQ(g_summaryStatChoice, PLAYERSTAT_HIGHEST_SCORE);
 
-    auto choose = [this](int32_t rowId) {
-        CDropDown* list = g_summaryStatList;
-        for (int i = 0; i < list->RowCount(); ++i)
-            if (list->mv_rows[static_cast<size_t>(i)].mi_id == rowId)
-                list->mi_selected = i;
-        list->Open();
-        list->mi_ddState = DROPDOWN_CHOSEN;
-        frametest::Tick(*m_headless);
-    };
+    auto choose = [this](int32_t rowId) { comptest::ChooseRowById(*m_headless, g_summaryStatList, rowId); };
     CStatRow sentinel;
     sentinel.mi_playerId = 77;
     g_summaryStatRows = {sentinel, sentinel};
