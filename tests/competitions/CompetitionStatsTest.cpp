@@ -415,8 +415,12 @@ TEST_F(CStatsPageTest, CounterViewsOrderACopy)
 // an empty text. A missing source has no history.
 TEST_F(CStatsPageTest, HistoryList)
 {
-    CCompetition& league = sw::AddLeague();
-    CCompetition& source = sw::AddLeague(sw::ONE_DAY_LEAGUE, MATCHTYPE_ONE_DAY);
+    sw::AddLeague();
+    sw::AddLeague(sw::ONE_DAY_LEAGUE, MATCHTYPE_ONE_DAY);
+    sw::AddNations();
+    // Both looked up once the table is complete.
+    CCompetition& league = *FindCompetition(sw::LEAGUE);
+    CCompetition& source = *FindCompetition(sw::ONE_DAY_LEAGUE);
     league.mi_leadCompetition = sw::ONE_DAY_LEAGUE;
     struct Entry {
         int32_t winner, runnerUp;
@@ -432,7 +436,6 @@ TEST_F(CStatsPageTest, HistoryList)
         {HISTORY_NO_WINNER, sw::Club(0), "", WHITE, "Harbour City"},
         {3, 1, "Calder", WHITE, "Arden"}, // nations below 1000
     };
-    sw::AddNations();
     for (int k = 0; k < 26; ++k) {
         const Entry& e = entries[static_cast<size_t>(k) % std::size(entries)];
         source.mv_history.push_back({sw::SEASON, sw::ONE_DAY_LEAGUE, e.winner, e.runnerUp});
