@@ -40,8 +40,6 @@ size_t HistoryEntries()
     return list ? list->size() : 0;
 }
 
-const char* SideName(int32_t id) { return id > 999 ? screenkit::ClubName(id) : screenkit::NationName(id); }
-
 void DrawHistoryEntry(const CCompetitionHistoryEntry& entry, int y)
 {
     CFont* text = screenkit::TextFont();
@@ -57,9 +55,9 @@ void DrawHistoryEntry(const CCompetitionHistoryEntry& entry, int y)
         return;
     }
     DrawWidgetTextFitted(400, y, ALIGN_LEFT, WHITE, text, 240,
-                         entry.mi_winner == HISTORY_NO_WINNER ? "" : SideName(entry.mi_winner));
+                         entry.mi_winner == HISTORY_NO_WINNER ? "" : screenkit::SideName(entry.mi_winner));
     DrawWidgetTextFitted(650, y, ALIGN_LEFT, WHITE, text, 330,
-                         entry.mi_runnerUp == 0 ? "-" : SideName(entry.mi_runnerUp));
+                         entry.mi_runnerUp == 0 ? "-" : screenkit::SideName(entry.mi_runnerUp));
 }
 
 // "d.m.y" of a day of the calendar's current season.

@@ -42,7 +42,8 @@ using Frame = std::vector<CWidgetDrawCall>;
 
 class CCompetitionRoadTest : public ::testing::Test {
 protected:
-    // One career for the suite: the tours take some days to play.
+    // One career for every test the process runs (the tours take some days to
+    // play; under CTest each test is a process of its own, so each plays it).
     static void SetUpTestSuite()
     {
         s_career = std::make_unique<officecareer::CCareerGame>(7, officecareer::CAREER_CLUB, tourcareer::AddRoadTours);

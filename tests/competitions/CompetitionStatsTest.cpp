@@ -97,6 +97,16 @@ protected:
                 texts.push_back(c.ms_text);
         return texts;
     }
+
+    // The x of each text drawn on a line, in drawing order.
+    static std::vector<int> XsAtY(const Frame& frame, int y)
+    {
+        std::vector<int> xs;
+        for (const CWidgetDrawCall& c : frame)
+            if (c.mi_kind == DRAW_TEXT && c.mi_y == y)
+                xs.push_back(c.mi_x);
+        return xs;
+    }
 };
 
 // A sentinel row that no build makes: still there means no rebuild.
@@ -269,21 +279,22 @@ TEST_F(CStatsPageTest, HeadingsAndColumnsPerView)
         int32_t view;
         Texts headings;
         Texts values; // at y 220, after the player and team
+        std::vector<int> xs; // of the columns after the team: heading and value alike
     };
     const Case cases[] = {
-        {sw::LEAGUE, 8001, {"Player", "Team", "Match", "Date", "Score"}, {"-", "-", "123"}},
-        {sw::LEAGUE, 8002, {"Player", "Team", "Match", "Date", "Figures"}, {"-", "-", "7/123"}},
-        {sw::LEAGUE, 8003, {"Player", "Team", "Match", "Date", "4's"}, {"-", "-", "123"}},
-        {sw::LEAGUE, 8004, {"Player", "Team", "Match", "Date", "6's"}, {"-", "-", "123"}},
-        {sw::LEAGUE, 8005, {"Player", "Team", "Match", "Date", "4's", "6's", "Total"}, {"-", "-", "7", "116", "123"}},
+        {sw::LEAGUE, 8001, {"Player", "Team", "Match", "Date", "Score"}, {"-", "-", "123"}, {520, 780, 930}},
+        {sw::LEAGUE, 8002, {"Player", "Team", "Match", "Date", "Figures"}, {"-", "-", "7/123"}, {520, 780, 930}},
+        {sw::LEAGUE, 8003, {"Player", "Team", "Match", "Date", "4's"}, {"-", "-", "123"}, {520, 780, 930}},
+        {sw::LEAGUE, 8004, {"Player", "Team", "Match", "Date", "6's"}, {"-", "-", "123"}, {520, 780, 930}},
+        {sw::LEAGUE, 8005, {"Player", "Team", "Match", "Date", "4's", "6's", "Total"}, {"-", "-", "7", "116", "123"}, {520, 710, 850, 900, 950}},
         {sw::LEAGUE, 8007, {"Player", "Team", "M", "I", "NO", "Runs", "HS", "Ave", "100", "50"},
-         {"4", "6", "1", "123", "88*", "24.60", "1", "2"}},
+         {"4", "6", "1", "123", "88*", "24.60", "1", "2"}, {600, 650, 700, 750, 800, 850, 900, 950}},
         {sw::LEAGUE, 8009, {"Player", "Team", "M", "I", "NO", "Runs", "HS", "Ave", "100", "50"},
-         {"4", "6", "1", "123", "88*", "24.60", "1", "2"}},
+         {"4", "6", "1", "123", "88*", "24.60", "1", "2"}, {600, 650, 700, 750, 800, 850, 900, 950}},
         {sw::LEAGUE, 8008, {"Player", "Team", "O", "M", "R", "W", "BB", "Ave", "5w", "10w"},
-         {"20.5", "3", "140", "7", "4/31", "20.00", "1", "0"}},
+         {"20.5", "3", "140", "7", "4/31", "20.00", "1", "0"}, {570, 650, 700, 750, 800, 850, 900, 950}},
         {sw::ONE_DAY_LEAGUE, 8010, {"Player", "Team", "O", "M", "R", "W", "BB", "Ave", "4w", "5w"},
-         {"20.5", "3", "140", "7", "4/31", "20.00", "1", "0"}},
+         {"20.5", "3", "140", "7", "4/31", "20.00", "1", "0"}, {570, 650, 700, 750, 800, 850, 900, 950}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
@@ -293,11 +304,19 @@ TEST_F(CStatsPageTest, HeadingsAndColumnsPerView)
         CompetitionScreen_ShowPage();
         const Frame frame = DrawPage();
         EXPECT_EQ(TextsAtY(frame, 195), c.headings);
+        std::vector<int> headingXs = {240, 380};
+        headingXs.insert(headingXs.end(), c.xs.begin(), c.xs.end());
+        EXPECT_EQ(XsAtY(frame, 195), headingXs);
         Texts values = TextsAtY(frame, 220);
         ASSERT_GE(values.size(), 2u);
         EXPECT_EQ(values[1], "Harbour City");
         values.erase(values.begin(), values.begin() + 2);
         EXPECT_EQ(values, c.values);
+        std::vector<int> valueXs = XsAtY(frame, 220);
+        ASSERT_GE(valueXs.size(), 2u);
+        EXPECT_EQ((std::vector<int>{valueXs[0], valueXs[1]}), (std::vector<int>{240, 380}));
+        valueXs.erase(valueXs.begin(), valueXs.begin() + 2);
+        EXPECT_EQ(valueXs, c.xs);
         EXPECT_TRUE(drawlog::Dimmed(frame, 212, 220, 984, 239));
         Leave();
     }

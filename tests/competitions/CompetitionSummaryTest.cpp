@@ -312,15 +312,23 @@ TEST_F(CSummaryTest, StatisticHeadings)
         int32_t choice;
         const char* title;
         Texts headings;
+        std::vector<int> xs;
     };
+    const std::vector<int> innings = {230, 370, 780, 930};
+    const std::vector<int> boundaries = {230, 370, 710, 850, 900, 950};
+    const std::vector<int> batting = {230, 440, 600, 650, 700, 750, 800, 850, 900, 950};
+    const std::vector<int> bowling = {230, 440, 570, 650, 700, 750, 800, 850, 900, 950};
     const Case cases[] = {
-        {TEST_FINISHED, 8001, "Highest Individual Scores", {"Player", "Match", "Date", "Score"}},
-        {TEST_FINISHED, 8002, "Best Bowling", {"Player", "Match", "Date", "Figures"}},
-        {TEST_FINISHED, 8005, "Most boundaries in an innings", {"Player", "Match", "Date", "4's", "6's", "Total"}},
-        {TEST_FINISHED, 8009, "Most runs", {"Name", "Team", "M", "I", "NO", "Runs", "HS", "Ave", "50", "100"}},
-        {TEST_FINISHED, 8008, "Bowling averages", {"Name", "Team", "O", "M", "R", "W", "BB", "Ave", "5w", "10w"}},
-        {ODI_RUNNING, 8010, "Most wickets", {"Name", "Team", "O", "M", "R", "W", "BB", "Ave", "4w", "5w"}},
-        {TRIANGULAR, 8010, "Most wickets", {"Name", "Team", "O", "M", "R", "W", "BB", "Ave", "4w", "5w"}},
+        {TEST_FINISHED, 8001, "Highest Individual Scores", {"Player", "Match", "Date", "Score"}, innings},
+        {TEST_FINISHED, 8002, "Best Bowling", {"Player", "Match", "Date", "Figures"}, innings},
+        {TEST_FINISHED, 8005, "Most boundaries in an innings", {"Player", "Match", "Date", "4's", "6's", "Total"},
+         boundaries},
+        {TEST_FINISHED, 8009, "Most runs", {"Name", "Team", "M", "I", "NO", "Runs", "HS", "Ave", "50", "100"},
+         batting},
+        {TEST_FINISHED, 8008, "Bowling averages", {"Name", "Team", "O", "M", "R", "W", "BB", "Ave", "5w", "10w"},
+         bowling},
+        {ODI_RUNNING, 8010, "Most wickets", {"Name", "Team", "O", "M", "R", "W", "BB", "Ave", "4w", "5w"}, bowling},
+        {TRIANGULAR, 8010, "Most wickets", {"Name", "Team", "O", "M", "R", "W", "BB", "Ave", "4w", "5w"}, bowling},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -330,10 +338,58 @@ TEST_F(CSummaryTest, StatisticHeadings)
         const Frame frame = DrawSummary();
         EXPECT_EQ(TextAt(frame, 230, 170), c.title);
         Texts headings;
+        std::vector<int> xs;
         for (const CWidgetDrawCall& call : frame)
-            if (call.mi_kind == DRAW_TEXT && call.mi_y == 200)
+            if (call.mi_kind == DRAW_TEXT && call.mi_y == 200) {
                 headings.push_back(call.ms_text);
+                xs.push_back(call.mi_x);
+            }
         EXPECT_EQ(headings, c.headings);
+        EXPECT_EQ(xs, c.xs);
+        Leave();
+    }
+}
+
+// A row's values stand under their headings: the team's short name, the
+// fifties before the hundreds, best figures as wickets-runs.
+TEST_F(CSummaryTest, StatisticRowsStandUnderTheirHeadings)
+{
+    CStatRow row;
+    row.mi_playerId = 77;
+    row.mi_teamId = BRAKMOOR;
+    row.mi_matches = 4;
+    row.mi_innings = 6;
+    row.mi_notOuts = 1;
+    row.mi_value = 123;
+    row.mi_highScore = 88;
+    row.mi_fifties = 2;
+    row.mi_hundreds = 1;
+    row.mi_balls = 125;
+    row.mi_maidens = 3;
+    row.mi_runsConceded = 140;
+    row.mi_second = 7;
+    row.mi_bestWickets = 4;
+    row.mi_bestRuns = 31;
+    row.mi_lowerHauls = 1;
+    row.mi_higherHauls = 0;
+    struct Case {
+        int32_t choice;
+        std::vector<std::pair<int, std::string>> cells; // x and text, after the name
+    };
+    const std::string team = screenkit::NationShortName(BRAKMOOR);
+    const Case cases[] = {
+        {8009, {{440, team}, {800, "88"}, {900, "2"}, {950, "1"}}},
+        {8008, {{440, team}, {570, "20.5"}, {650, "3"}, {800, "4-31"}, {900, "1"}, {950, "0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        g_summaryView = SUMMARYVIEW_PLAYER_STATS;
+        g_summaryStatChoice = c.choice;
+        EnterSummary(TEST_FINISHED);
+        g_summaryStatRows = {row};
+        const Frame frame = DrawSummary();
+        for (const auto& [x, text] : c.cells)
+            EXPECT_EQ(TextAt(frame, x, 220), text) << x;
         Leave();
     }
 }
