@@ -8,6 +8,7 @@
 #include "shell/gui/DropDown.h"
 #include "shell/gui/ListRow.h"
 #include "shell/platform/Canvas.h"
+#include "shell/platform/System.h"
 #include "world/Calendar.h"
 #include "world/Date.h"
 #include "world/Ground.h"
