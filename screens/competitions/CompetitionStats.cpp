@@ -93,19 +93,17 @@ constexpr CStatColumn BOWLING[] = {
     statcolumns::HIGHER_HAULS,
 };
 
-#define KB_COLUMNS(a) a, std::size(a)
 constexpr CStatViewColumns VIEWS[] = {
-    {PLAYERSTAT_HIGHEST_SCORE, nullptr, KB_COLUMNS(SCORE)},
-    {PLAYERSTAT_BEST_BOWLING, nullptr, KB_COLUMNS(FIGURES)},
-    {PLAYERSTAT_MOST_FOURS, nullptr, KB_COLUMNS(FOURS)},
-    {PLAYERSTAT_MOST_SIXES, nullptr, KB_COLUMNS(SIXES)},
-    {PLAYERSTAT_MOST_BOUNDARIES, nullptr, KB_COLUMNS(BOUNDARIES)},
-    {PLAYERSTAT_BATTING_AVERAGES, nullptr, KB_COLUMNS(BATTING)},
-    {PLAYERSTAT_BOWLING_AVERAGES, nullptr, KB_COLUMNS(BOWLING)},
-    {PLAYERSTAT_MOST_RUNS, nullptr, KB_COLUMNS(BATTING)},
-    {PLAYERSTAT_MOST_WICKETS, nullptr, KB_COLUMNS(BOWLING)},
+    StatView(PLAYERSTAT_HIGHEST_SCORE, nullptr, SCORE),
+    StatView(PLAYERSTAT_BEST_BOWLING, nullptr, FIGURES),
+    StatView(PLAYERSTAT_MOST_FOURS, nullptr, FOURS),
+    StatView(PLAYERSTAT_MOST_SIXES, nullptr, SIXES),
+    StatView(PLAYERSTAT_MOST_BOUNDARIES, nullptr, BOUNDARIES),
+    StatView(PLAYERSTAT_BATTING_AVERAGES, nullptr, BATTING),
+    StatView(PLAYERSTAT_BOWLING_AVERAGES, nullptr, BOWLING),
+    StatView(PLAYERSTAT_MOST_RUNS, nullptr, BATTING),
+    StatView(PLAYERSTAT_MOST_WICKETS, nullptr, BOWLING),
 };
-#undef KB_COLUMNS
 
 constexpr CStatLayout LAYOUT = {
     0, 0,                                  // no titles

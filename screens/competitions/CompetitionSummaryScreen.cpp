@@ -124,19 +124,17 @@ constexpr CStatColumn BOWLING[] = {
     statcolumns::HIGHER_HAULS,
 };
 
-#define KB_COLUMNS(a) a, std::size(a)
 constexpr CStatViewColumns VIEWS[] = {
-    {PLAYERSTAT_HIGHEST_SCORE, "Highest Individual Scores", KB_COLUMNS(SCORE)},
-    {PLAYERSTAT_BEST_BOWLING, "Best Bowling", KB_COLUMNS(FIGURES)},
-    {PLAYERSTAT_MOST_FOURS, "Most fours in an innings", KB_COLUMNS(FOURS)},
-    {PLAYERSTAT_MOST_SIXES, "Most sixes in an innings", KB_COLUMNS(SIXES)},
-    {PLAYERSTAT_MOST_BOUNDARIES, "Most boundaries in an innings", KB_COLUMNS(BOUNDARIES)},
-    {PLAYERSTAT_BATTING_AVERAGES, "Batting averages", KB_COLUMNS(BATTING)},
-    {PLAYERSTAT_BOWLING_AVERAGES, "Bowling averages", KB_COLUMNS(BOWLING)},
-    {PLAYERSTAT_MOST_RUNS, "Most runs", KB_COLUMNS(BATTING)},
-    {PLAYERSTAT_MOST_WICKETS, "Most wickets", KB_COLUMNS(BOWLING)},
+    StatView(PLAYERSTAT_HIGHEST_SCORE, "Highest Individual Scores", SCORE),
+    StatView(PLAYERSTAT_BEST_BOWLING, "Best Bowling", FIGURES),
+    StatView(PLAYERSTAT_MOST_FOURS, "Most fours in an innings", FOURS),
+    StatView(PLAYERSTAT_MOST_SIXES, "Most sixes in an innings", SIXES),
+    StatView(PLAYERSTAT_MOST_BOUNDARIES, "Most boundaries in an innings", BOUNDARIES),
+    StatView(PLAYERSTAT_BATTING_AVERAGES, "Batting averages", BATTING),
+    StatView(PLAYERSTAT_BOWLING_AVERAGES, "Bowling averages", BOWLING),
+    StatView(PLAYERSTAT_MOST_RUNS, "Most runs", BATTING),
+    StatView(PLAYERSTAT_MOST_WICKETS, "Most wickets", BOWLING),
 };
-#undef KB_COLUMNS
 
 constexpr CStatLayout LAYOUT = {
     230, 170,                              // the view's title

@@ -64,6 +64,13 @@ struct CStatViewColumns {
     size_t count;
 };
 
+// A view's entry of a layout, its column count taken from the array.
+template <size_t N>
+constexpr CStatViewColumns StatView(int32_t view, const char* title, const CStatColumn (&columns)[N])
+{
+    return {view, title, columns, N};
+}
+
 struct CStatLayout {
     int titleX, titleY;       // the view's title (when it has one)
     int headingY;
