@@ -55,6 +55,7 @@ CDropDown* g_countryColumnChoice = nullptr;
 CDropDown* g_countrySeasonChoice = nullptr;
 CPopupMenu* g_countrySquadMenu = nullptr;
 CPopupMenu* g_countryRolesMenu = nullptr;
+CPopupMenu* g_countryContractMenu = nullptr;
 CButton* g_countryTabs[COUNTRYTAB_COUNT] = {};
 CButton* g_countryFiltersButton = nullptr;
 CTextBox* g_countryFindText = nullptr;
@@ -225,6 +226,9 @@ void CreateWidgets(const CCountry& side)
     g_countryRolesMenu = new CPopupMenu();
     CElevenPanel::FillRolesMenu(*g_countryRolesMenu);
     panel.AddWidget(g_countryRolesMenu);
+    g_countryContractMenu = NewMenu(250);
+    CountryScreen_FillContractMenu(side);
+    panel.AddWidget(g_countryContractMenu);
 
     g_countryViewChoice = NewChoice(500, 124, 200, 26, "Basic", nullptr);
     CountryScreen_FillViewChoices();
@@ -320,7 +324,7 @@ void DeleteWidgets()
             (*choice)->ClearRows();
         screenkit::DeleteWidget(*choice);
     }
-    for (CPopupMenu** menu : {&g_countrySquadMenu, &g_countryRolesMenu}) {
+    for (CPopupMenu** menu : {&g_countrySquadMenu, &g_countryRolesMenu, &g_countryContractMenu}) {
         if (*menu)
             (*menu)->ClearRows();
         screenkit::DeleteWidget(*menu);
@@ -544,6 +548,16 @@ void CountryPage_ForShownRows(const std::function<void(int32_t player, const CPl
     }
 }
 
+void CountryPage_LayoutContracts(const CCountry& side)
+{
+    using namespace countryscreen;
+    if (!g_countryScrollBar)
+        return;
+    g_countryScrollBar->SetRect(TABLE_BAR_X, BAR_Y, BAR_WIDTH, BAR_HEIGHT);
+    g_countryList.SetRows(static_cast<int>(side.mv_nationalSquad.size()), COUNTRY_LIST_ROWS + 1, COUNTRY_LIST_ROWS);
+    PlaceRowSpots(side.mv_nationalSquad.size(), SQUAD_ROW_WIDTH);
+}
+
 void CountryPage_ShowPage()
 {
     using namespace countryscreen;
@@ -576,10 +590,7 @@ void CountryPage_ShowPage()
                                                          side->mi_squadSizeLimit,
                                                          FieldText(side->ms_secondShortName).c_str())
                                           .c_str());
-        g_countryScrollBar->SetRect(TABLE_BAR_X, BAR_Y, BAR_WIDTH, BAR_HEIGHT);
-        g_countryList.SetRows(static_cast<int>(side->mv_nationalSquad.size()), COUNTRY_LIST_ROWS + 1,
-                              COUNTRY_LIST_ROWS);
-        PlaceRowSpots(side->mv_nationalSquad.size(), SQUAD_ROW_WIDTH);
+        CountryPage_LayoutContracts(*side);
         break;
     }
     case COUNTRYPAGE_FIXTURES:
@@ -676,6 +687,7 @@ void CountryScreen_Draw()
             break;
         case COUNTRYPAGE_TACTICS: CountryScreen_DrawTactics(*side); break;
         case COUNTRYPAGE_FIXTURES: CountryScreen_DrawFixtures(*side); break;
+        case COUNTRYPAGE_CONTRACTS: CountryScreen_DrawContracts(*side); break;
         default: break;
         }
     }
@@ -733,6 +745,10 @@ void CountryScreen_HandleInput()
         break;
     case COUNTRYPAGE_FIXTURES:
         if (CountryScreen_FixturesInput())
+            return;
+        break;
+    case COUNTRYPAGE_CONTRACTS:
+        if (CountryScreen_ContractsInput(*side))
             return;
         break;
     default:

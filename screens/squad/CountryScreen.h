@@ -127,6 +127,10 @@ extern CDropDown* g_countryColumnChoice;  // the column the table is sorted by
 extern CDropDown* g_countrySeasonChoice;  // the fixtures' season
 extern CPopupMenu* g_countrySquadMenu;    // "Add to squad" 0, "Remove from squad" 1, "Cancel" 2
 extern CPopupMenu* g_countryRolesMenu;    // "Captain" 1 ... "Opening Bowler 2" 4
+// "Set to rest" 0, "Allow to play domestically" 1, "Cancel central
+// contract" 3 (while changes were open at Enter), "Cancel" 2; rows only on
+// the coach's own side when it gives central contracts.
+extern CPopupMenu* g_countryContractMenu;
 extern CButton* g_countryTabs[COUNTRYTAB_COUNT];
 extern CButton* g_countryFiltersButton;
 extern CTextBox* g_countryFindText;
@@ -157,6 +161,11 @@ int32_t CountryPage_Column();
 // The list the page's table reads for a page: the pool on the Pool page,
 // the squad list on the others.
 std::vector<int32_t>& CountryPage_ListOf(int32_t page);
+
+// The row spots and the bar of the Central Contracts page for the side's
+// list as it stands now; the list keeps its place when it still reaches
+// there.
+void CountryPage_LayoutContracts(const CCountry& side);
 
 // Each row the page's table shows, in turn, while the shown list has
 // entries for it (18 at the most): the player, his record and the row's
@@ -251,3 +260,16 @@ void CountryScreen_LayoutFixtures();
 // The season chosen, a line clicked: true when the screen changed.
 bool CountryScreen_FixturesInput();
 void CountryScreen_DrawFixtures(const CCountry& side);
+
+// ------------------------------------------------ the central contracts
+// CountryContracts.cpp.
+
+// The row the contract menu was opened for (0 to 17 of the page), -1 none.
+extern int32_t g_countryContractRow;
+// The contract menu's rows for the side (Enter).
+void CountryScreen_FillContractMenu(const CCountry& side);
+// The right-click menu, its choice and a click on a row: true when the page
+// was left (a player's page opened).
+bool CountryScreen_ContractsInput(CCountry& side);
+// The list with each player's status, and the notes below it.
+void CountryScreen_DrawContracts(const CCountry& side);

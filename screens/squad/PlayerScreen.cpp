@@ -275,8 +275,9 @@ void CreateWidgets(bool series)
     g_playerConfirmWindow->AddChild(g_playerConfirmYes);
     g_playerConfirmWindow->AddChild(g_playerConfirmNo);
 
-    // The player's actions come with his contract page; without a row the
-    // Actions tab cannot be used.
+    // Without a row the Actions tab cannot be used.
+    if (const CPlayer* p = PlayerScreen_Player(); p && !series)
+        PlayerScreen_FillActionMenu(*p);
     if (g_playerActionMenu->mv_rows.empty()) {
         g_playerTabs[PLAYERTAB_ACTIONS]->Disable();
         g_playerTabs[PLAYERTAB_ACTIONS]->mi_state = WIDGET_NORMAL;
@@ -342,10 +343,11 @@ const char* CurrentSeasonTitle()
     return title;
 }
 
-// The body turns to a page: its title, and the widgets only some pages
-// have.
-void OpenPage(int32_t page, const char* title)
+} // namespace playerpage
+
+void PlayerScreen_OpenPage(int32_t page, const char* title)
 {
+    using namespace playerpage;
     g_playerPage = page;
     if (g_playerTitleBar)
         g_playerTitleBar->SetCaption(title);
@@ -363,6 +365,10 @@ void OpenPage(int32_t page, const char* title)
     else
         HideLinks();
 }
+
+namespace playerpage {
+
+void OpenPage(int32_t page, const char* title) { PlayerScreen_OpenPage(page, title); }
 
 void HandleTabs()
 {
@@ -594,9 +600,13 @@ void DrawBody()
     case PLAYERPAGE_HISTORY:
         PlayerScreen_DrawHistory();
         break;
+    case PLAYERPAGE_CONTRACT:
+        PlayerScreen_DrawContract();
+        break;
+    case PLAYERPAGE_COMPARISON:
+        PlayerScreen_DrawComparison();
+        break;
     default:
-        // The contract page and the comparison come with the player's
-        // actions.
         break;
     }
 }
@@ -636,6 +646,7 @@ void PlayerScreen_Enter()
     p->RecomputeAverages();
     PlayerScreen_BuildForm(g_targetPlayerId);
     PlayerScreen_BuildHistory(g_targetPlayerId);
+    PlayerScreen_BuildOffers(g_targetPlayerId);
     g_playerPageAprilSeason = g_pCalendar && g_pCalendar->m_date.mi_seasonId % 2 == 0 ? 1 : 0;
     if (series)
         HideLinks();
@@ -688,18 +699,13 @@ void PlayerScreen_HandleInput()
     using namespace playerpage;
     if (!g_pGame || g_pGame->mi_currentScreen != PLAYER_SCREEN)
         return;
-    const CPlayer* p = PlayerScreen_Player();
+    CPlayer* p = PlayerScreen_Player();
     if (!p)
         return;
     if (HandleLinks(*p))
         return;
-    if (g_playerConfirmWindow && g_playerConfirmWindow->mb_visible) {
-        if (Clicked(g_playerConfirmYes) || Clicked(g_playerConfirmNo)) {
-            g_playerConfirmWindow->Hide();
-            g_playerConfirmWindow->mb_onTop = 0;
-            return;
-        }
-    }
+    if (PlayerScreen_HandleConfirm(*p))
+        return;
     HandleTabs();
     CButton* actions = g_playerTabs[PLAYERTAB_ACTIONS];
     if (g_playerActionMenu && g_playerActionMenu->mi_menuState == MENU_CLOSED && Clicked(actions))
@@ -707,6 +713,5 @@ void PlayerScreen_HandleInput()
     PlayerScreen_HandleHistoryChoice();
     if (g_playerHistoryBar && g_playerHistoryBar->mb_visible && g_pSystem)
         g_playerHistoryList.Wheel(g_pSystem->m_input.Wheel());
-    if (g_playerActionMenu && g_playerActionMenu->mi_menuState == MENU_CHOSEN)
-        g_playerActionMenu->Close();
+    PlayerScreen_HandleActionChoice();
 }

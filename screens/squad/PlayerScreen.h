@@ -7,12 +7,15 @@
 //
 // The frame, the tabs, the links and the details are in PlayerScreen.cpp;
 // the form page in PlayerForm.cpp, the two statistics pages in
-// PlayerStats.cpp and the history in PlayerHistoryPage.cpp. Every list and
+// PlayerStats.cpp, the history in PlayerHistoryPage.cpp, the Actions menu
+// in PlayerActions.cpp, the contract page in PlayerContractPage.cpp and the
+// comparison with another player in PlayerComparison.cpp. Every list and
 // average the page shows is worked out once when the page is entered.
 #include "screens/shared/ScrolledList.h"
 #include "world/PlayerHistory.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CButton;
@@ -147,3 +150,67 @@ void PlayerScreen_FilterHistory();
 // A row chosen in the history's drop-down: the view changes to it.
 void PlayerScreen_HandleHistoryChoice();
 void PlayerScreen_DrawHistory();
+
+// Turns the body to a page: its title, and the widgets only some pages
+// have (the history's choice and bar, the links of the details).
+void PlayerScreen_OpenPage(int32_t page, const char* title);
+
+// ------------------------------------------------------------ the actions
+// PlayerActions.cpp.
+
+// The Actions menu's rows by id.
+enum PlayerActionId : int32_t {
+    PLAYERACTION_RELEASE = 0,
+    PLAYERACTION_RENEW = 1,
+    PLAYERACTION_ADD_TO_SQUAD = 2,
+    PLAYERACTION_REMOVE_FROM_SQUAD = 3,
+    PLAYERACTION_APPROACH = 4,
+    PLAYERACTION_ADD_CONTRACT = 6,
+    PLAYERACTION_REMOVE_CONTRACT = 7,
+    PLAYERACTION_SET_COMPARISON = 8,
+    PLAYERACTION_COMPARE = 9,
+};
+
+// The player "Set as comparison player" named (0: nobody); and the answer
+// to the last "Approach to sign" (-1: none yet). Both live for the run and
+// are not saved.
+extern int32_t g_comparisonPlayerId;
+extern int32_t g_lastTransferBlockReason;
+
+// The menu's rows for the shown player and the served coach's jobs (Enter).
+// Viewing an eligible player sets his national side's squad type to the one
+// its last squad request named.
+void PlayerScreen_FillActionMenu(const CPlayer& p);
+// The confirmation window's "Yes" (the release) and "No": true when one
+// was clicked, which ends the tick.
+bool PlayerScreen_HandleConfirm(CPlayer& p);
+// A row chosen in the menu: true when the page was left (the contract
+// offer screen opened).
+bool PlayerScreen_HandleActionChoice();
+// The message that refuses an approach for a reason of the transfer check,
+// empty for a reason that has none (0 and the check's "no such record").
+// `clubId` is the approaching club, whose country's overseas maximum the
+// message of reason 2 names.
+std::string PlayerScreen_ApproachMessage(int32_t reason, const CPlayer& p, int32_t clubId);
+
+// --------------------------------------------------- the contract page
+// PlayerContractPage.cpp.
+
+// The offers made to the shown player and not refused (indices in
+// g_TransferOffers, in its order), and the club of his accepted move (-1
+// for none), both taken at each Enter.
+extern std::vector<int32_t> g_playerOfferIndices;
+extern int32_t g_arrangedMoveClubId;
+void PlayerScreen_BuildOffers(int32_t playerIndex);
+void PlayerScreen_DrawContract();
+
+// ------------------------------------------------------ the comparison
+// PlayerComparison.cpp.
+
+// One row's bar: the difference (shown player less comparison player) moves
+// the end of the green fill from the centre of the track half a pixel a
+// point.
+void DrawSkillDifferenceBar(int difference, int y);
+// The shown player beside the comparison player, row by row; nothing while
+// the comparison player names nobody.
+void PlayerScreen_DrawComparison();

@@ -1,6 +1,7 @@
 #include "screens/squad/SquadScreens.h"
 
 #include "career/ScreenIds.h"
+#include "screens/squad/ContractScreen.h"
 #include "screens/squad/CountryScreen.h"
 #include "screens/squad/PlayerScreen.h"
 #include "screens/squad/PlayerSearchScreen.h"
@@ -40,6 +41,15 @@ void RegisterSquadScreens()
     country.m_leave = CountryScreen_Leave;
     country.m_rootPanel = &g_countryPanel;
     g_pGame->SetScreen(country);
+    CScreenDesc contract;
+    contract.mi_id = CONTRACT_SCREEN;
+    contract.mi_kind = SCREEN_FRAMED;
+    contract.m_enter = ContractScreen_Enter;
+    contract.m_draw = ContractScreen_Draw;
+    contract.m_handleInput = ContractScreen_HandleInput;
+    contract.m_leave = ContractScreen_Leave;
+    contract.m_rootPanel = &g_contractPanel;
+    g_pGame->SetScreen(contract);
     // The day advance lays the page out again when it names the Tactics
     // page while the page shows.
     g_showCountryPage = CountryPage_ShowPage;

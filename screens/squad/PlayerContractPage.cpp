@@ -1,0 +1,186 @@
+// The player page's contract page: his two domestic contracts side by
+// side (the April season's club on the left, the October season's on the
+// right), the clubs that have made him offers, a move he has agreed, and
+// the rules of the transfer season with a note on the coach's last refused
+// approach.
+#include "screens/squad/PlayerScreen.h"
+
+#include "screens/shared/ScreenKit.h"
+#include "shell/gui/ListRow.h"
+#include "shell/gui/Widget.h"
+#include "shell/platform/System.h"
+#include "world/Calendar.h"
+#include "world/Date.h"
+#include "world/Player.h"
+#include "world/Team.h"
+#include "world/TransferOffer.h"
+#include "world/WorldTables.h"
+
+#include <string>
+#include <vector>
+
+std::vector<int32_t> g_playerOfferIndices;
+int32_t g_arrangedMoveClubId = -1;
+
+// The page's own parts, in a namespace of their own: the squad screens are
+// compiled together in batches.
+namespace contractpage {
+
+using screenkit::FieldText;
+using screenkit::HeadingFont;
+using screenkit::TextFont;
+
+constexpr uint32_t LIGHT_GREY = 0xFFDCDCDCu;
+constexpr const char* RUNNING_OUT_NOTE = "Contract is due to run out soon, player will either sign a new deal, sign a "
+                                         "deal with another club, or become a free agent";
+
+// One season's panel: where its labels and values stand, the kind
+// GetSeasonStartText takes and whether the current season is its own.
+struct CPanelPlace {
+    int mi_labelX;
+    int mi_valueX;
+    int mi_right; // the panel's right edge: a club's name ends before it
+    int mi_noteX1;
+    int mi_noteX2;
+    int mi_seasonKind; // 1 April, 2 October
+    bool mb_current;
+};
+
+void Label(int x, int y, const char* text) { DrawWidgetText(x, y, ALIGN_LEFT, LIGHT_GREY, HeadingFont(), text); }
+void Value(int x, int y, const std::string& text) { DrawWidgetText(x, y, ALIGN_LEFT, WHITE, TextFont(), text.c_str()); }
+
+std::string JoinedText(const CContract& c)
+{
+    if (c.m_joined.mi_day < 1)
+        return "-";
+    return screenkit::Printed("%d.%d.%d", c.m_joined.mi_day, c.m_joined.mi_month, c.m_joined.mi_year);
+}
+
+// The club's panel: its team and contract, or "No team". A contract in its
+// last season is marked at the start of its hemisphere's season.
+void DrawSeasonPanel(const CPanelPlace& place, int32_t teamId, const CContract& contract)
+{
+    const CTeam* team = teamId >= 1 ? FindTeam(teamId) : nullptr;
+    if (!team) {
+        DrawWidgetText(place.mi_valueX, 200, ALIGN_LEFT, LIGHT_GREY, TextFont(), "No team");
+        return;
+    }
+    Label(place.mi_labelX, 200, "Team");
+    DrawWidgetTextFitted(place.mi_valueX, 200, ALIGN_LEFT, WHITE, TextFont(), place.mi_right - place.mi_valueX,
+                         FieldText(team->ms_name).c_str());
+    Label(place.mi_labelX, 220, "Contract Type");
+    Value(place.mi_valueX, 220, GetContractTypeText(contract.mi_type));
+    Label(place.mi_labelX, 240, "Salary");
+    Value(place.mi_valueX, 240, std::to_string(contract.mi_wage));
+    Label(place.mi_labelX, 260, "Date Joined");
+    Value(place.mi_valueX, 260, JoinedText(contract));
+    const int day = g_pCalendar ? g_pCalendar->m_date.mi_dayNumber : 0;
+    const bool runningOut = contract.mi_years == 0 && day < 30 && place.mb_current;
+    Label(place.mi_labelX, 280, "Contract Ends");
+    DrawWidgetText(place.mi_valueX, 280, ALIGN_LEFT, runningOut ? YELLOW : WHITE, TextFont(),
+                   GetSeasonStartText(place.mi_seasonKind, contract.mi_years));
+    if (runningOut)
+        DrawWidgetTextInRect(place.mi_noteX1, 340, place.mi_noteX2, 440, ALIGN_LEFT, LIGHT_GREY, TextFont(),
+                             RUNNING_OUT_NOTE);
+}
+
+std::string OfferClubName(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= g_TransferOffers.size())
+        return screenkit::MISSING_NAME;
+    return screenkit::ClubName(g_TransferOffers[static_cast<size_t>(index)].mi_clubId);
+}
+
+// A move agreed: to a club of the April season's country the date he joins
+// it; any other move, or one whose club is not known, a dash.
+void DrawArrangedMove()
+{
+    const CTeam* club = g_arrangedMoveClubId >= 1 ? FindTeam(g_arrangedMoveClubId) : nullptr;
+    if (club && PlaysAprilSeason(club->mi_countryId)) {
+        const std::string text = screenkit::Printed("Signed contract with %s. Set to join them on May 1st",
+                                                    FieldText(club->ms_name).c_str());
+        DrawWidgetTextInRect(373, 440, 610, 620, ALIGN_LEFT, WHITE, TextFont(), text.c_str());
+    } else {
+        Value(373, 300, "-");
+    }
+}
+
+void DrawTransferRules(const CPlayer& p)
+{
+    DimWidgetRect(221, 548, 1001, 672);
+    if (p.mb_retiringAtSeasonEnd == 1) {
+        DrawWidgetText(223, 570, ALIGN_LEFT, WHITE, HeadingFont(),
+                       "- This player is retiring at the end of the current season and is therefore not interested "
+                       "in any offers.");
+        return;
+    }
+    DrawWidgetText(223, 550, ALIGN_LEFT, YELLOW, HeadingFont(), "Transfer system explanation");
+    const char* rules[] = {
+        "- Only players out of contract or with one season remaining on their contracts can be approached.",
+        "- Southern hemisphere clubs can approach players with contracts ending from 14th Oct - 1st Nov.",
+        "- Northern hemisphere clubs can approach players with contracts ending from 14th Apr - 1st May.",
+        "- Out of contract players can be signed at any time.",
+    };
+    int y = 570;
+    for (const char* rule : rules) {
+        DrawWidgetText(223, y, ALIGN_LEFT, WHITE, HeadingFont(), rule);
+        y += 20;
+    }
+    if (g_lastTransferBlockReason == 2)
+        DrawWidgetText(223, 650, ALIGN_LEFT, YELLOW, HeadingFont(),
+                       "- You already have the maximum number of overseas players for next season.");
+    else if (g_lastTransferBlockReason == 5)
+        DrawWidgetText(223, 650, ALIGN_LEFT, YELLOW, HeadingFont(), "- You are not permitted to sign overseas players.");
+}
+
+} // namespace contractpage
+
+void PlayerScreen_BuildOffers(int32_t playerIndex)
+{
+    g_playerOfferIndices.clear();
+    // The move is the shown player's own: nothing of an earlier visit stays.
+    g_arrangedMoveClubId = -1;
+    for (size_t i = 0; i < g_TransferOffers.size(); ++i) {
+        const CTransferOffer& o = g_TransferOffers[i];
+        if (o.mi_player != playerIndex)
+            continue;
+        if (o.mi_state != OFFER_REFUSED)
+            g_playerOfferIndices.push_back(static_cast<int32_t>(i));
+        if (o.mi_state == OFFER_ACCEPTED)
+            g_arrangedMoveClubId = o.mi_clubId;
+    }
+}
+
+void PlayerScreen_DrawContract()
+{
+    using namespace contractpage;
+    const CPlayer* p = PlayerScreen_Player();
+    if (!p)
+        return;
+    const bool aprilSeason = g_playerPageAprilSeason == 1;
+    DimWidgetRect(221, 140, 609, 540);
+    DimWidgetRect(613, 140, 1001, 540);
+    FillWidgetRect(610, 140, 612, 540, WHITE);
+    DrawWidgetText(407, 160, ALIGN_CENTRE, YELLOW, HeadingFont(), "Northern Hemisphere contract");
+    DrawWidgetText(407, 180, ALIGN_CENTRE, YELLOW, HeadingFont(), "April 1st - September 30th");
+    DrawSeasonPanel({228, 373, 605, 223, 573, 1, aprilSeason}, p->mi_aprilTeam, p->m_aprilContract);
+    if (p->mb_signedForOtherClub == 1)
+        DrawArrangedMove();
+    if (aprilSeason) {
+        int y = 260;
+        for (int32_t index : g_playerOfferIndices) {
+            DrawWidgetTextInRect(373, y, 610, y + 340, ALIGN_LEFT, WHITE, TextFont(), OfferClubName(index).c_str());
+            y += 20;
+        }
+    }
+    DrawWidgetText(815, 160, ALIGN_CENTRE, YELLOW, HeadingFont(), "Southern Hemisphere Contract");
+    DrawWidgetText(815, 180, ALIGN_CENTRE, YELLOW, HeadingFont(), "October 1st - March 31st");
+    DrawSeasonPanel({631, 781, 997, 631, 981, 2, !aprilSeason}, p->mi_octoberTeam, p->m_octoberContract);
+    if (!aprilSeason && !g_playerOfferIndices.empty()) {
+        std::string joined;
+        for (int32_t index : g_playerOfferIndices)
+            joined += (joined.empty() ? "" : ", ") + OfferClubName(index);
+        DrawWidgetTextInRect(781, 280, 1000, 600, ALIGN_LEFT, WHITE, TextFont(), joined.c_str());
+    }
+    DrawTransferRules(*p);
+}
