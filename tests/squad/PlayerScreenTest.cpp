@@ -360,7 +360,11 @@ TEST_F(CPlayerDetailsTest, PhotoOrDefaultPictureMovesTheDetailsAndTheLinks)
 // its menu has no rows.
 TEST_F(CPlayerDetailsTest, TabsChooseThePageTheTitleAndTheWidgets)
 {
+    // A coach without a job, and the player already the comparison player:
+    // the menu has no row.
+    g_comparisonPlayerId = m_player;
     EnterFromFolder(false);
+    g_comparisonPlayerId = 0;
     EXPECT_EQ(g_playerPage, PLAYERPAGE_DETAILS);
     EXPECT_EQ(std::string(g_playerTitleBar->ms_caption), "Details");
     EXPECT_TRUE(g_playerTabs[PLAYERTAB_ACTIONS]->mb_disabled);
