@@ -354,6 +354,11 @@ TEST_F(CContractsTest, AnOpenOfferIsHandedOverInsteadOfANewOne)
 // changed; a refusal (a player injured for weeks) leaves the flags.
 TEST_F(CContractsTest, TheNationalRowsChangeTheSidesLists)
 {
+    g_comparisonPlayerId = m_other;
+    Enter(m_own);
+    ASSERT_NO_FATAL_FAILURE(OpenActions());
+    Screenshot("player_actions_menu");
+    g_comparisonPlayerId = 0;
     Enter(m_own);
     ASSERT_NO_FATAL_FAILURE(Choose(PLAYERACTION_ADD_TO_SQUAD));
     EXPECT_TRUE(Nation().IsInSelectionList(m_own));
