@@ -11,10 +11,15 @@
 // given Australia's job with a Test squad of twelve: its Enter (the pool
 // searched, every pool player's averages, the sorts), the pool in a
 // statistics view and the Tactics page while a player is dragged over the
-// eleven.
+// eleven. Between the two the contracts: the player's contract page with
+// four offers made to him, his comparison with a club mate, and the
+// contract offer screen of a new contract for him.
 #include "tools/FrameBenchMatchDay.h"
 
 #include "career/NationalSquads.h"
+#include "career/UserOffers.h"
+#include "screens/shared/ShellButtons.h"
+#include "screens/squad/ContractScreen.h"
 #include "screens/squad/CountryScreen.h"
 #include "screens/squad/PlayerScreen.h"
 #include "screens/squad/PlayerSearchScreen.h"
@@ -156,6 +161,48 @@ void CountryBench(CGame& game, int frames)
     MouseEvent(game, SDL_MOUSEBUTTONUP, 650, 340);
 }
 
+// The contract page with offers of four clubs, the comparison with the
+// first club mate, and the contract offer screen.
+void ContractsBench(CGame& game, int32_t player, int frames)
+{
+    constexpr int32_t CLUB = 1101;
+    for (int32_t club = 1102; club <= 1105; ++club) {
+        CTransferOffer offer = NewUserOffer(player, false);
+        offer.mi_clubId = club;
+        offer.mi_state = OFFER_NEW;
+        g_TransferOffers.push_back(offer);
+    }
+    g_targetPlayerId = player;
+    game.SwitchScreen(PLAYER_SCREEN);
+    g_playerPage = PLAYERPAGE_CONTRACT;
+    std::printf("contract page: %zu offers listed\n", g_playerOfferIndices.size());
+    PrintTimes("contract page: frame", TimeFrames(game, frames));
+
+    if (const CTeam* club = FindTeam(CLUB)) {
+        for (int32_t mate : club->mi_squad) {
+            if (mate >= 1 && mate != player) {
+                g_comparisonPlayerId = mate;
+                break;
+            }
+        }
+    }
+    g_playerPage = PLAYERPAGE_COMPARISON;
+    std::printf("comparison: player %d beside player %d\n", player, g_comparisonPlayerId);
+    PrintTimes("comparison: frame", TimeFrames(game, frames));
+
+    if (!ContractScreen_Open(player, CLUB, NewUserOffer(player, true))) {
+        std::printf("contract offer screen: club %d missing\n", CLUB);
+        return;
+    }
+    std::printf("contract offer screen: asked %d for %d seasons, allowance %d\n", g_contractOffer.mi_askedWage,
+                g_contractOffer.mi_askedSeasons, g_contractAllowance);
+    PrintTimes("contract offer screen: frame", TimeFrames(game, frames));
+    screenkit::RestoreShellButtons();
+    game.SwitchScreen(MAIN_SCREEN);
+    g_TransferOffers.clear();
+    g_comparisonPlayerId = 0;
+}
+
 } // namespace
 
 int SquadBench(int frames)
@@ -198,6 +245,7 @@ int SquadBench(int frames)
             PlayerScreen_FilterHistory();
         PrintTimes((std::string(page.name) + ": frame").c_str(), TimeFrames(game, frames));
     }
+    ContractsBench(game, player, frames);
     SearchBench(game, frames);
     CountryBench(game, frames);
     return 0;

@@ -161,12 +161,14 @@ void CountryScreen_DrawContracts(const CCountry& side)
                            body.c_str(), side.mi_squadSizeLimit, static_cast<int>(side.mv_nationalSquad.size()))
                        .c_str());
     if (CountryPage_OwnSide(side)) {
-        DrawWidgetText(230, 670, ALIGN_LEFT, NOTE_GREY, screenkit::SmallFont(),
-                       side.mb_centralContractsNamed
-                           ? "Changes to central contracts are not currently permitted"
-                           : "Changes are currently permitted to central contracts. You can add/remove a player "
-                             "from the actions menu in their profile.");
-        DrawWidgetText(230, 690, ALIGN_LEFT, NOTE_GREY, screenkit::SmallFont(),
+        // The permitted note is longer than the page is wide: it wraps, and
+        // the last line moves down below it.
+        DrawWidgetTextInRect(230, 668, 1010, 700, ALIGN_LEFT, NOTE_GREY, screenkit::SmallFont(),
+                             side.mb_centralContractsNamed
+                                 ? "Changes to central contracts are not currently permitted"
+                                 : "Changes are currently permitted to central contracts. You can add/remove a "
+                                   "player from the actions menu in their profile.");
+        DrawWidgetText(230, 700, ALIGN_LEFT, NOTE_GREY, screenkit::SmallFont(),
                        "Right click on player to set new status");
     }
     DrawWidgetText(NAME_X, 157, ALIGN_LEFT, YELLOW, screenkit::HeadingFont(), "Name");

@@ -75,6 +75,8 @@ constexpr int HEADER_WIDTH = 620;
 
 // The history's drop-down.
 constexpr int HISTORY_CHOICE_WIDTH = 170;
+// The Actions menu.
+constexpr int ACTION_MENU_WIDTH = 236;
 
 // A page opened from here as a plain visit.
 constexpr int32_t PLAIN_VISIT = 0;
@@ -261,8 +263,9 @@ void CreateWidgets(bool series)
             g_playerTabs[SERIES_TABS[i]]->SetRect(SERIES_TAB_X[i], TAB_Y, SERIES_TAB_WIDTH, TAB_HEIGHT);
         g_playerTabs[PLAYERTAB_CURRENT_STATS]->SetCaption("International Series Statistics");
     }
+    // Wide enough for "Remove from central contracts" in the game's font.
     g_playerActionMenu = new CPopupMenu();
-    g_playerActionMenu->SetRect(1, 1, 200, 20);
+    g_playerActionMenu->SetRect(1, 1, ACTION_MENU_WIDTH, 20);
     g_playerPagePanel.AddWidget(g_playerTitleBar);
 
     g_playerConfirmWindow = new CWindow();

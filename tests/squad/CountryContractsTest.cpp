@@ -86,14 +86,14 @@ TEST_F(CountryContractsTest, TheListAndItsBar)
         EXPECT_EQ(TextStringAt(log, 230, 650),
                   "The AUS have allocated funds for 25 players to be centrally contracted (" +
                       std::to_string(count) + " currently contracted)");
-        EXPECT_EQ(TextStringAt(log, 230, 670), "Changes are currently permitted to central contracts. You can "
+        EXPECT_EQ(drawlog::BoxTextAt(log, 230, 668), "Changes are currently permitted to central contracts. You can "
                                                "add/remove a player from the actions menu in their profile.");
         if (count == 19) {
+            Screenshot("national_contracts");
             Wheel(-1);
             log = DrawPage();
             EXPECT_TRUE(countrypage::IsNameOf(TextStringAt(log, NAME_X, 180), list[1]));
             EXPECT_TRUE(countrypage::IsNameOf(TextStringAt(log, NAME_X, 520), list[18]));
-            Screenshot("national_contracts");
         }
         Leave();
     }
@@ -154,12 +154,13 @@ TEST_F(CountryContractsTest, FrozenOtherSidesAndTheStoredOrder)
     Nation().mb_centralContractsNamed = 1; // submitted through the inbox
     ASSERT_NO_FATAL_FAILURE(OpenOn(COUNTRYPAGE_CONTRACTS));
     EXPECT_EQ(MenuTexts(), (std::vector<std::string>{"Set to rest", "Allow to play domestically", "Cancel"}));
-    EXPECT_EQ(TextStringAt(DrawPage(), 230, 670), "Changes to central contracts are not currently permitted");
+    EXPECT_EQ(drawlog::BoxTextAt(DrawPage(), 230, 668), "Changes to central contracts are not currently permitted");
     Leave();
 
     ASSERT_NO_FATAL_FAILURE(OpenOn(COUNTRYPAGE_CONTRACTS, countrypage::OTHER_NATION));
     EXPECT_TRUE(MenuTexts().empty());
-    EXPECT_EQ(TextStringAt(DrawPage(), 230, 670), "<none>");
+    EXPECT_EQ(drawlog::BoxTextAt(DrawPage(), 230, 668), "<none>");
+    EXPECT_EQ(TextStringAt(DrawPage(), 230, 700), "<none>");
     Leave();
 
     // A side above id 10 with central contracts: its list as stored.
