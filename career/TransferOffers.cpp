@@ -3,6 +3,7 @@
 // which the computer clubs rank their candidates.
 #include "career/CareerProblems.h"
 #include "career/Transfers.h"
+#include "career/UserOffers.h"
 #include "world/Calendar.h"
 #include "world/GameRand.h"
 #include "world/Player.h"
@@ -295,20 +296,10 @@ bool ComparePaceBowlers(int32_t a, int32_t b) { return HigherFirst(a, b, PaceVal
 
 bool MakeClubOffer(bool renewal, int32_t player, int32_t clubId, int32_t searchKind)
 {
-    CTransferOffer offer;
-    offer.mb_renewal = renewal ? 1 : 0;
-    offer.mi_player = player;
-    offer.mb_userOffer = 0;
-    offer.mb_replaces = 0;
-    offer.mi_replacedPlayer = -1;
+    CTransferOffer offer = NewOfferRecord(player, renewal);
     offer.mi_clubId = clubId;
     offer.mi_state = OFFER_NEW;
     offer.mi_searchKind = searchKind;
-    offer.mf_score = 0.0f;
-    offer.mi_askedWage = -1;
-    offer.mi_askedSeasons = -1;
-    offer.mi_offeredWage = -1;
-    offer.mi_offeredSeasons = -1;
     offer.Prepare();
     if (offer.mi_offeredWage < MINIMUM_WAGE)
         return false;

@@ -6,7 +6,7 @@
 #include "world/News.h"
 #include "world/UserCoach.h"
 
-CTransferOffer NewUserOffer(int32_t player, bool renewal)
+CTransferOffer NewOfferRecord(int32_t player, bool renewal)
 {
     CTransferOffer offer;
     offer.mb_renewal = renewal ? 1 : 0;

@@ -9,10 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 
-// A new offer to edit: the player, no club yet (-1, the offer screen
-// fills it with its demand), the renewal flag (1 for the player's own
-// club), nobody replaced, and every wage, season and state -1.
-CTransferOffer NewUserOffer(int32_t player, bool renewal);
+// A new offer record: the player, no club yet (-1), the renewal flag (1
+// for the player's own club), nobody replaced, not for the user's inbox,
+// and every wage, season and state -1. The offer screen fills it with the
+// demand; the computer clubs' offers start from it too.
+CTransferOffer NewOfferRecord(int32_t player, bool renewal);
 
 // The index in g_TransferOffers of the first offer of the club to the
 // player that is still open (new or being repriced, states 1 and 2); -1

@@ -167,7 +167,7 @@ void ContractsBench(CGame& game, int32_t player, int frames)
 {
     constexpr int32_t CLUB = 1101;
     for (int32_t club = 1102; club <= 1105; ++club) {
-        CTransferOffer offer = NewUserOffer(player, false);
+        CTransferOffer offer = NewOfferRecord(player, false);
         offer.mi_clubId = club;
         offer.mi_state = OFFER_NEW;
         g_TransferOffers.push_back(offer);
@@ -190,7 +190,7 @@ void ContractsBench(CGame& game, int32_t player, int frames)
     std::printf("comparison: player %d beside player %d\n", player, g_comparisonPlayerId);
     PrintTimes("comparison: frame", TimeFrames(game, frames));
 
-    if (!ContractScreen_Open(player, CLUB, NewUserOffer(player, true))) {
+    if (!ContractScreen_Open(player, CLUB, NewOfferRecord(player, true))) {
         std::printf("contract offer screen: club %d missing\n", CLUB);
         return;
     }

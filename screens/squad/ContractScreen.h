@@ -39,7 +39,7 @@ extern CDropDown* g_contractReplacement;
 constexpr int32_t CONTRACT_WAGE_STEP = 500;
 constexpr int32_t CONTRACT_MAX_SEASONS = 5;
 
-// Opens the screen on an offer: a new one (NewUserOffer, club -1: Enter
+// Opens the screen on an offer: a new one (NewOfferRecord, club -1: Enter
 // works out the demand) or the club's open offer to the player as stored.
 // The shell's buttons are disabled. Nothing happens, and false is
 // returned, when the world holds no club with that id.

@@ -128,7 +128,7 @@ void Message(const std::string& text) { QueueMessageBox(text.c_str(), MESSAGE_OK
 // the player when there is one, else a new one.
 bool OpenOffer(int32_t player, const CTeam& club, bool renewal)
 {
-    CTransferOffer offer = NewUserOffer(player, renewal);
+    CTransferOffer offer = NewOfferRecord(player, renewal);
     const int open = FindOpenOffer(player, club.mi_id);
     if (open >= 0)
         offer = g_TransferOffers[static_cast<size_t>(open)];

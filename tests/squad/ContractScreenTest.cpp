@@ -236,7 +236,7 @@ TEST_F(CContractScreenTest, AReplacementChosenAndUndone)
 // "Cancel" after changes stores nothing.
 TEST_F(CContractScreenTest, CancelLeavesTheOffersAsTheyWere)
 {
-    CTransferOffer earlier = NewUserOffer(m_other, false);
+    CTransferOffer earlier = NewOfferRecord(m_other, false);
     earlier.mi_clubId = OTHER_CLUB;
     earlier.mi_state = OFFER_AGREED;
     earlier.mi_offeredWage = 15000;
@@ -298,11 +298,11 @@ TEST_F(CContractScreenTest, OfferingStoresTheOfferAndTellsTheCoach)
 TEST_F(CContractScreenTest, TheOffersNewsGoesToTheCoachWhoMadeIt)
 {
     g_UserCoaches.emplace_back();
-    CTransferOffer theirs = NewUserOffer(m_own, false);
+    CTransferOffer theirs = NewOfferRecord(m_own, false);
     theirs.mi_clubId = OTHER_CLUB;
     theirs.mi_state = OFFER_NEW;
     g_TransferOffers = {theirs};
-    CTransferOffer mine = NewUserOffer(m_own, true);
+    CTransferOffer mine = NewOfferRecord(m_own, true);
     mine.mi_clubId = USER_CLUB;
     EXPECT_EQ(SubmitUserOffer(mine, 1), 1u);
     EXPECT_EQ(OfferItems(g_UserCoaches[0]), 0u);
@@ -318,7 +318,7 @@ TEST_F(CContractScreenTest, NoClubOpensNothing)
     Enter(m_own);
     for (int32_t club : {0, -1, 4242}) {
         SCOPED_TRACE(club);
-        EXPECT_FALSE(ContractScreen_Open(m_own, club, NewUserOffer(m_own, true)));
+        EXPECT_FALSE(ContractScreen_Open(m_own, club, NewOfferRecord(m_own, true)));
         EXPECT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
         EXPECT_EQ(g_shellControls.m_continue->mb_disabled, 0);
     }

@@ -329,7 +329,7 @@ TEST_F(CContractsTest, AnOpenOfferIsHandedOverInsteadOfANewOne)
                          Case{OFFER_REFUSED, false}, Case{OFFER_ACCEPTED, false}}) {
         SCOPED_TRACE(c.state);
         g_TransferOffers.clear();
-        CTransferOffer other = NewUserOffer(m_own, true);
+        CTransferOffer other = NewOfferRecord(m_own, true);
         other.mi_clubId = OTHER_CLUB;
         other.mi_state = OFFER_NEW;
         other.mi_offeredWage = 11111;

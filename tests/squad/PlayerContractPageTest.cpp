@@ -37,7 +37,7 @@ protected:
     }
     void AddOffer(int32_t player, int32_t club, int32_t state)
     {
-        CTransferOffer o = NewUserOffer(player, false);
+        CTransferOffer o = NewOfferRecord(player, false);
         o.mi_clubId = club;
         o.mi_state = state;
         g_TransferOffers.push_back(o);
