@@ -68,6 +68,9 @@ private:
 // series: an international series in the freshly loaded world, every match
 // simulated (SeriesCommand.cpp).
 int RunSeries(const std::vector<std::string>& args, const std::string& savesFolder);
+// league: a custom league of chosen clubs in the freshly loaded world,
+// every fixture played (LeagueCommand.cpp).
+int RunLeague(const std::vector<std::string>& args);
 
 // load FILE: a saved career loaded over the world, then the steps after it
 // (CareerRun.cpp).
