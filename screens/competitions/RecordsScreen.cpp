@@ -109,10 +109,13 @@ void Cell(int x, int y, int nextX, uint32_t colour, const std::string& text)
     DrawWidgetTextFitted(x, y, ALIGN_LEFT, colour, screenkit::TextFont(), nextX - COLUMN_GAP - x, text.c_str());
 }
 
-// A value in its column's rectangle.
+// A value in its column's rectangle, made to fit one line of it: the
+// rectangle holds one line, and a second one would show cut in half.
 void BoxCell(int x1, int y1, int x2, int y2, const std::string& text)
 {
-    g_pSystem->DrawTextInRect(x1, y1, x2, y2, ALIGN_LEFT, WHITE, screenkit::TextFont(), "%s", text.c_str());
+    CFont* font = screenkit::TextFont();
+    const std::string line = FitWidgetText(font, text.c_str(), x2 - x1);
+    g_pSystem->DrawTextInRect(x1, y1, x2, y2, ALIGN_LEFT, WHITE, font, "%s", line.c_str());
 }
 
 std::string TeamValueText(const CTeamPage& page, const CRecordTeamRow& row)
