@@ -9,6 +9,7 @@
 #include "engine/ViewScene.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
+#include "world/Fixture.h"
 #include "world/Ground.h"
 #include "world/WorldTables.h"
 
@@ -97,12 +98,16 @@ bool PlayNextCustomLeagueMatch()
         climate.UpdateWeatherForecast();
 
     const size_t livesBefore = g_LiveMatches.size();
+    CFixture& fixture = g_Fixtures[static_cast<size_t>(g_customLeagueNext)];
     if (g_pCalendar)
-        g_pCalendar->CreateMatch(g_Fixtures[static_cast<size_t>(g_customLeagueNext)].mi_fixtureNumber);
+        g_pCalendar->CreateMatch(fixture.mi_fixtureNumber);
     if (g_LiveMatches.size() != livesBefore + 1 || !g_LiveMatches.front()) {
         AddCareerProblem("Custom league fixture %d: no match was made", g_customLeagueNext);
         return false;
     }
+    // As the day advance marks it: the fixture is listed through its match
+    // from now on, so the results show each match once.
+    fixture.mi_status = FIXTURE_MATCH_CREATED;
     g_watchedMatch = 0;
     CMatch& m = *g_LiveMatches.front();
     m.mb_homeHuman = 0;
