@@ -24,7 +24,8 @@ constexpr int NAME_X = 20;
 constexpr int NAME_WIDTH = 160;
 constexpr int POINTS_X = 200;
 constexpr int RESULT_X = 600;
-constexpr int RESULT_WIDTH = 790;
+// Centred on x 600, a line stays right of the frame at x 200.
+constexpr int RESULT_WIDTH = 780;
 
 int LineY(size_t k) { return CUSTOM_LEAGUE_FIRST_LINE_Y + CUSTOM_LEAGUE_LINE_STEP * static_cast<int>(k); }
 
