@@ -32,49 +32,37 @@ void RegisterCompetitionScreens()
     summary.m_rootPanel = &g_summaryPanel;
     g_pGame->SetScreen(summary);
 
-    CScreenDesc records;
-    records.mi_id = RECORDS_SCREEN;
-    records.mi_kind = SCREEN_FRAMED;
-    records.m_enter = RecordsScreen_Enter;
-    records.m_draw = RecordsScreen_Draw;
-    records.m_leave = RecordsScreen_Leave;
-    records.m_rootPanel = &g_recordsPanel;
-    g_pGame->SetScreen(records);
-
-    CScreenDesc topRated;
-    topRated.mi_id = TOP_RATED_SCREEN;
-    topRated.mi_kind = SCREEN_FRAMED;
-    topRated.m_enter = TopRatedScreen_Enter;
-    topRated.m_draw = TopRatedScreen_Draw;
-    topRated.m_handleInput = TopRatedScreen_HandleInput;
-    topRated.m_leave = TopRatedScreen_Leave;
-    topRated.m_rootPanel = &g_topRatedPanel;
-    g_pGame->SetScreen(topRated);
-
-    struct CFullScreen {
+    struct CBuiltScreen {
         int32_t id;
+        int32_t kind;
         ScreenCallback enter, draw, handleInput, leave;
         CPanel* panel;
     };
-    const CFullScreen full[] = {
-        {CUSTOM_GAME_SCREEN, CustomGameScreen_Enter, CustomGameScreen_Draw, CustomGameScreen_HandleInput,
+    const CBuiltScreen built[] = {
+        {RECORDS_SCREEN, SCREEN_FRAMED, RecordsScreen_Enter, RecordsScreen_Draw, nullptr, RecordsScreen_Leave,
+         &g_recordsPanel},
+        {TOP_RATED_SCREEN, SCREEN_FRAMED, TopRatedScreen_Enter, TopRatedScreen_Draw, TopRatedScreen_HandleInput,
+         TopRatedScreen_Leave, &g_topRatedPanel},
+        {CUSTOM_GAME_SCREEN, SCREEN_FULL, CustomGameScreen_Enter, CustomGameScreen_Draw, CustomGameScreen_HandleInput,
          CustomGameScreen_Leave, &g_customGamePanel},
-        {CUSTOM_LEAGUE_SETUP_SCREEN, CustomLeagueSetupScreen_Enter, CustomLeagueSetupScreen_Draw,
+        {CUSTOM_LEAGUE_SETUP_SCREEN, SCREEN_FULL, CustomLeagueSetupScreen_Enter, CustomLeagueSetupScreen_Draw,
          CustomLeagueSetupScreen_HandleInput, CustomLeagueSetupScreen_Leave, &g_leagueSetupPanel},
-        {CUSTOM_LEAGUE_SCREEN, CustomLeagueScreen_Enter, CustomLeagueScreen_Draw, CustomLeagueScreen_HandleInput,
-         CustomLeagueScreen_Leave, &g_customLeaguePanel},
-        {VIDEO_SCREEN, MatchPlayerScreen_Enter, MatchPlayerScreen_Draw, MatchPlayerScreen_HandleInput,
+        {CUSTOM_LEAGUE_SCREEN, SCREEN_FULL, CustomLeagueScreen_Enter, CustomLeagueScreen_Draw,
+         CustomLeagueScreen_HandleInput, CustomLeagueScreen_Leave, &g_customLeaguePanel},
+        {VIDEO_SCREEN, SCREEN_FULL, MatchPlayerScreen_Enter, MatchPlayerScreen_Draw, MatchPlayerScreen_HandleInput,
          MatchPlayerScreen_Leave, &g_matchPlayerPanel},
     };
-    for (const CFullScreen& f : full) {
+    for (const CBuiltScreen& b : built) {
         CScreenDesc desc;
-        desc.mi_id = f.id;
-        desc.mi_kind = SCREEN_FULL;
-        desc.m_enter = f.enter;
-        desc.m_draw = f.draw;
-        desc.m_handleInput = f.handleInput;
-        desc.m_leave = f.leave;
-        desc.m_rootPanel = f.panel;
+        desc.mi_id = b.id;
+        desc.mi_kind = b.kind;
+        desc.m_enter = b.enter;
+        desc.m_draw = b.draw;
+        // A screen without input of its own keeps the do-nothing callback.
+        if (b.handleInput)
+            desc.m_handleInput = b.handleInput;
+        desc.m_leave = b.leave;
+        desc.m_rootPanel = b.panel;
         g_pGame->SetScreen(desc);
     }
 }

@@ -222,7 +222,9 @@ TEST_F(CCustomGameTest, ContinuePlaysTheFixturesAndTheScreenShowsTableAndResults
     for (size_t k = 0; k < 6; ++k) {
         const CMatchListRow& row = g_customLeagueRows[k];
         EXPECT_EQ(row.mi_kind, MATCHROW_FINISHED);
-        EXPECT_EQ(TextAt(log, 600, 85 + 20 * static_cast<int>(k)), row.VenueText() + " - " + row.ResultText());
+        // Fitted to stay right of the frame and the points.
+        const std::string line = row.VenueText() + " - " + row.ResultText();
+        EXPECT_EQ(TextAt(log, 600, 85 + 20 * static_cast<int>(k)), FitWidgetText(&Game().m_titleFont, line.c_str(), 780));
     }
     EXPECT_EQ(TextAt(log, 600, 85 + 20 * 6), "<none>");
     const CCompetition& cup = *FindCompetition(10);

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int EXIT_DONE = 0;
 constexpr int EXIT_FAILED = 1;
-constexpr int EXIT_BAD_INPUT = 2;
 
 struct CLeagueOptions {
     std::vector<int32_t> clubs;
@@ -38,11 +37,7 @@ struct CLeagueOptions {
     bool seeded = false;
 };
 
-int Bad(const std::string& message)
-{
-    std::fprintf(stderr, "careertool: %s\n", message.c_str());
-    return EXIT_BAD_INPUT;
-}
+int Bad(const std::string& message) { return RefuseToolInput(message); }
 
 bool ParseClubs(const std::string& text, std::vector<int32_t>& clubs)
 {
@@ -179,11 +174,7 @@ int RunLeague(const std::vector<std::string>& args)
         if (league)
             PrintTable(*league);
     }
-    std::printf("problems: %zu\n", CareerProblems().size());
-    for (const std::string& line : CareerProblems())
-        std::printf("  %s\n", line.c_str());
-    if (!CareerProblems().empty() && result == EXIT_DONE)
-        result = EXIT_FAILED;
+    result = PrintCareerProblems(result);
     std::fprintf(stderr, "league: wall time %.0f ms\n", Milliseconds(std::chrono::steady_clock::now() - started));
     g_pCalendar = savedCalendar;
     return result;
