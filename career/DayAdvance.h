@@ -51,3 +51,11 @@ void StoreTeamSelection(CTeam& club, const TeamSelection& pick);
 // The end of the day books every finished match so, and the series mode its
 // own (career/EndOfDay.cpp).
 void ClearMatchSidesPlayingToday(const CMatch& match);
+
+// A finished match's result booked by the record that owns its competition:
+// a domestic competition's table (a competition the world lacks gives a
+// problem line), a group tournament, a Test series or a triangular
+// tournament. The ranking tables, tour matches, the twenty-over
+// internationals and 550 to 599 keep no table. The end of the day books
+// every finished match so, and the custom league its own.
+void RecordMatchResult(const CMatch& m);

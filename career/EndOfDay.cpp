@@ -31,32 +31,6 @@ constexpr float AWAY_GATE_SHARE = 0.15f;
 // The day a month's autosave is written.
 constexpr int AUTOSAVE_DAY = 15;
 
-// The finished match's result for the record that owns its competition.
-void RecordMatchResult(const CMatch& m)
-{
-    const int32_t id = m.mi_competitionId;
-    if (id < 500) {
-        CCompetition* competition = FindCompetition(id);
-        if (!competition) {
-            AddCareerProblem("Match %d: no competition %d records its result", m.mi_matchId, id);
-            return;
-        }
-        competition->RecordResult(m.mi_homeId, m.mi_awayId, m.mi_winnerId, m.mi_resultKind, m.mi_battingBonus[0],
-                                  m.mi_battingBonus[1], m.mi_bowlingBonus[0], m.mi_bowlingBonus[1],
-                                  m.mi_finalTotals[0], m.mi_finalTotals[1], m.mi_finalTotals[2],
-                                  m.mi_finalTotals[3]);
-    } else if (id >= 505 && id <= 549 && id != COMPID_INT_T20) {
-        RecordGroupTournamentResult(m);
-    } else if (id >= 600) {
-        if (id % 2 != 0)
-            RecordSeriesResult(m);
-        else
-            RecordTriangularResult(m);
-    }
-    // The ranking tables (500, 501), tour matches (502 to 504), the
-    // twenty-over internationals (509) and 550 to 599 keep no table.
-}
-
 void PayClub(int32_t clubId, float amount, int32_t matchId)
 {
     CTeam* club = FindTeam(clubId);
@@ -228,6 +202,31 @@ void PostRecordNews(const CDate& today)
 }
 
 } // namespace
+
+void RecordMatchResult(const CMatch& m)
+{
+    const int32_t id = m.mi_competitionId;
+    if (id < 500) {
+        CCompetition* competition = FindCompetition(id);
+        if (!competition) {
+            AddCareerProblem("Match %d: no competition %d records its result", m.mi_matchId, id);
+            return;
+        }
+        competition->RecordResult(m.mi_homeId, m.mi_awayId, m.mi_winnerId, m.mi_resultKind, m.mi_battingBonus[0],
+                                  m.mi_battingBonus[1], m.mi_bowlingBonus[0], m.mi_bowlingBonus[1],
+                                  m.mi_finalTotals[0], m.mi_finalTotals[1], m.mi_finalTotals[2],
+                                  m.mi_finalTotals[3]);
+    } else if (id >= 505 && id <= 549 && id != COMPID_INT_T20) {
+        RecordGroupTournamentResult(m);
+    } else if (id >= 600) {
+        if (id % 2 != 0)
+            RecordSeriesResult(m);
+        else
+            RecordTriangularResult(m);
+    }
+    // The ranking tables (500, 501), tour matches (502 to 504), the
+    // twenty-over internationals (509) and 550 to 599 keep no table.
+}
 
 void ClearMatchSidesPlayingToday(const CMatch& m)
 {

@@ -58,10 +58,6 @@ constexpr int32_t SERIES_FIXTURE_NUMBER = 1;
 constexpr const char* SERIES_COACH_FIRST_NAME = "Pellam";
 constexpr const char* SERIES_COACH_SURNAME = "Wrenshaw";
 
-// A match left unfinished after this many time slices is left live (with a
-// problem line): the engine abandons a match long before.
-constexpr int SIMULATION_SLICE_LIMIT = 4 * MATCH_STEP_LIMIT;
-
 // The count of a kind's matches added so far; null for another kind.
 int32_t* KindCount(int32_t kind)
 {
@@ -170,32 +166,6 @@ void SetUpSeriesMatch(CMatch& m, const CSeriesMatch& entry, const CDate& today)
     SetTime(m.m_lastDay, 18, 0);
 }
 
-// Plays a match without a user side to its end; every close of play moves
-// the calendar on a day. False when it did not end.
-bool SimulateToEnd(CMatch& m)
-{
-    m.mb_synchronised = 0;
-    m.mb_watched = 0;
-    for (int slices = 0; m.mi_status != MATCHSTATUS_FINISHED; ++slices) {
-        if (slices >= SIMULATION_SLICE_LIMIT) {
-            AddCareerProblem("Series match %d did not end after %d time slices: status %d; it stays live",
-                             m.mi_matchId, slices, m.mi_status);
-            return false;
-        }
-        g_simulatedMatch = 0;
-        m.UpdateTimeSlice();
-        if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
-            if (g_pCalendar)
-                g_pCalendar->m_date.NextDay();
-            m.mi_status = MATCHSTATUS_PLAY;
-            m.mi_decision = DECISION_NONE;
-        }
-    }
-    for (CInnings& innings : m.m_innings)
-        innings.FindTopScorers();
-    return true;
-}
-
 // ------------------------------------------------------------ the booking
 
 // The schedule entry being played, or null (with a line in the problems)
@@ -268,6 +238,35 @@ void ClearSeasonInternationalFigures(int32_t homeId, int32_t awayId)
 }
 
 } // namespace
+
+// ------------------------------------------------------------ whole matches
+
+bool PlayMatchToEnd(CMatch& m, bool nextDayAtCloseOfPlay)
+{
+    // A match left unfinished after this many time slices is left live (with
+    // a problem line): the engine abandons a match long before.
+    constexpr int SLICE_LIMIT = 4 * MATCH_STEP_LIMIT;
+    m.mb_synchronised = 0;
+    m.mb_watched = 0;
+    for (int slices = 0; m.mi_status != MATCHSTATUS_FINISHED; ++slices) {
+        if (slices >= SLICE_LIMIT) {
+            AddCareerProblem("Match %d did not end after %d time slices: status %d; it stays live", m.mi_matchId,
+                             slices, m.mi_status);
+            return false;
+        }
+        g_simulatedMatch = 0;
+        m.UpdateTimeSlice();
+        if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
+            if (nextDayAtCloseOfPlay && g_pCalendar)
+                g_pCalendar->m_date.NextDay();
+            m.mi_status = MATCHSTATUS_PLAY;
+            m.mi_decision = DECISION_NONE;
+        }
+    }
+    for (CInnings& innings : m.m_innings)
+        innings.FindTopScorers();
+    return true;
+}
 
 // ------------------------------------------------------------ schedule
 
@@ -396,7 +395,7 @@ void StartSeriesMatch(int32_t index)
         ShellSwitchScreen(TOSS_SCREEN);
         return;
     }
-    if (SimulateToEnd(m))
+    if (PlayMatchToEnd(m, true))
         FinishSeriesMatch();
 }
 

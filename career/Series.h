@@ -16,6 +16,8 @@
 // career's shell hooks (career/ShellHooks.h).
 #include <cstdint>
 
+class CMatch;
+
 // AddSeriesMatch's answers.
 enum SeriesAddResult : int32_t {
     SERIESADD_OK = 901,
@@ -93,6 +95,15 @@ void FinishSeriesMatch();
 // finished match destroyed, the human choices back to 1 and 0 and the
 // series not started. The title stays (the screen sets it).
 void ResetSeries();
+
+// Plays the first live match, without a user side, to its end: the first
+// live match is the one the engine advances, slice by slice; every close of
+// play goes on at once (moving the calendar on a day when asked), and the
+// innings' top scorers are found at the end. The match's watched and
+// synchronised marks are cleared. False, with a problem line and the match
+// left live, when it never ends (the engine abandons a match long before).
+// The series mode and the custom league play their matches so.
+bool PlayMatchToEnd(CMatch& m, bool nextDayAtCloseOfPlay);
 
 // What the Play button does with the next entry that is not finished.
 enum SeriesPlayAction : int32_t {

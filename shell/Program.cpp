@@ -5,6 +5,7 @@
 #include "engine/EngineStartup.h"
 #include "shell/Game.h"
 #include "shell/IdleBench.h"
+#include "shell/frontend/LoadingScreen.h"
 #include "shell/frontend/Settings.h"
 #include "shell/frontend/ShellWiring.h"
 #include "shell/platform/System.h"
@@ -25,6 +26,7 @@ int RunProgram(int argc, char** argv)
     std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
     g_pCalendar = new (std::nothrow) CCalendar();
     bool windowed = argc > 1 && CheckCommandLine(argv[1]) == 1;
+    g_loadingTargetScreen = StartScreenFromWords(argc, argv);
     const double idleBench = IdleBenchSeconds(argc, argv);
     if (idleBench < 0) {
         std::fprintf(stderr, "--idle-bench wants a number of seconds from 1 to 3600\n");

@@ -5,6 +5,8 @@
 // The program entry's work: start, the main loop, and shutdown. Returns the
 // exit code: 0 after a normal run (also when the shell resources could not be
 // created), 1 when the system set-up failed or the calendar could not be made.
+// A start word after the optional "window" names the screen the loading
+// screen opens instead of the main menu (StartScreenFromWords).
 // With "--idle-bench SECONDS" the loop runs the idle benchmark instead
 // (shell/IdleBench.h), whose result is the exit code; a bad value gives 1.
 int RunProgram(int argc, char** argv);

@@ -13,7 +13,17 @@
 // matches, the competition summary's three views on the tours' Test series
 // and triangular tournament, and the summary's Enter on a series of 15
 // matches of the tests' world.
+//
+// Last, in the world as the game loads it: a records page with 20 rows, and
+// the custom league of the six clubs played to its end, its screen with
+// the table and 15 results.
 #include "tools/FrameBenchMatchDay.h"
+
+#include "career/CustomLeague.h"
+#include "screens/competitions/RecordsScreen.h"
+#include "shell/frontend/ShellSeams.h"
+#include "tests/common/GeneratedWorld.h"
+#include "world/RecordBooks.h"
 
 #include "screens/competitions/CompetitionScreen.h"
 #include "screens/competitions/CompetitionScreens.h"
@@ -150,6 +160,46 @@ void WorldFrames(CGame& game, CCalendar& calendar, int frames)
     seriesworld::ClearMatches();
 }
 
+// A records page of 20 rows (the first-class book's highest scores, each
+// row holding its own texts), then the custom league of the world's six
+// clubs played whole, its screen showing the table and the 15 results.
+void RecordsAndLeagueFrames(CGame& game, int frames)
+{
+    game.SwitchScreen(MAIN_SCREEN);
+    LoadGeneratedWorld();
+    CRecordBook& book = g_RecordBooks[RECORDBOOK_FIRST_CLASS - 1];
+    for (int k = 0; k < CRecordBook::LONG_ROWS; ++k) {
+        CRecordPlayerRow& row = book.m_highestScores[k];
+        row.mi_value = 400 - 7 * k;
+        row.mi_value2 = k % 3 == 0 ? 1 : 0;
+        std::snprintf(row.m_player.ms_name, sizeof row.m_player.ms_name, "A B Batsman%d", k);
+        std::snprintf(row.m_match.ms_title, sizeof row.m_match.ms_title, "%s", "Home Side Twelve vs Away Side Nine");
+        std::snprintf(row.m_match.ms_ground, sizeof row.m_match.ms_ground, "%s", "Somewhere Else");
+        std::snprintf(row.m_match.ms_season, sizeof row.m_match.ms_season, "%s", "2005/06");
+    }
+    OpenRecordsScreen(RECORDBOOK_FIRST_CLASS, RECORDS_HIGHEST_SCORE);
+    PrintTimes("records, highest scores (20 rows): frame", TimeFrames(game, frames));
+    game.SwitchScreen(MAIN_SCREEN);
+
+    std::vector<int32_t> clubs;
+    for (const CTeam& club : g_Teams)
+        clubs.push_back(club.mi_id);
+    StartCustomLeague(clubs);
+    std::vector<double> continues;
+    for (;;) {
+        const double start = ThreadCpuMs();
+        if (!PlayNextCustomLeagueMatch())
+            break;
+        continues.push_back(ThreadCpuMs() - start);
+    }
+    std::printf("custom league: %zu clubs, %zu fixtures, %zu results\n", clubs.size(), g_Fixtures.size(),
+                g_customLeagueRows.size());
+    PrintTimes("custom league: Continue (one 20-over match)", continues, "matches");
+    game.SwitchScreen(CUSTOM_LEAGUE_SCREEN);
+    PrintTimes("custom league, table and 15 results: frame", TimeFrames(game, frames));
+    game.SwitchScreen(MAIN_SCREEN);
+}
+
 } // namespace
 
 int CompetitionsBench(int frames)
@@ -202,5 +252,6 @@ int CompetitionsBench(int frames)
     }
     StatisticsFrames(game, frames);
     WorldFrames(game, career.Calendar(), frames);
+    RecordsAndLeagueFrames(game, frames);
     return 0;
 }

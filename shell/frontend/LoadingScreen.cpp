@@ -6,14 +6,18 @@
 #include "shell/frontend/Resources.h"
 #include "shell/platform/Sprite.h"
 #include "shell/platform/System.h"
+#include "world/Calendar.h"
 #include "world/WorldLoad.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 int32_t g_loadingStage = 0;
 int32_t g_loadingProgress = 0;
 CSprite* g_loadingLogo = nullptr;
+int32_t g_loadingTargetScreen = MENU_SCREEN;
 
 namespace {
 
@@ -84,8 +88,12 @@ void LoadingScreen_Update()
     // The bar grows every tick.
     RequestRedraw();
     if (g_loadingStage >= LOADING_MENU_STAGE) {
+        // The custom league runs in the mode the custom game menu would
+        // have set.
+        if (g_loadingTargetScreen == CUSTOM_LEAGUE_SETUP_SCREEN && g_pCalendar)
+            g_pCalendar->mi_mode = GAMEMODE_CUSTOM_LEAGUE;
         if (g_pGame)
-            g_pGame->SwitchScreen(MENU_SCREEN);
+            g_pGame->SwitchScreen(g_loadingTargetScreen);
         return;
     }
     if (g_loadingStage <= LOADING_LAST_LOAD_STAGE) {
@@ -136,4 +144,35 @@ void RestartLoadingScreen()
     g_loadingStage = 0;
     g_loadingProgress = 0;
     g_worldLoader = std::make_unique<CWorldLoader>();
+    g_loadingTargetScreen = MENU_SCREEN;
+}
+
+int32_t StartScreenFromWords(int argc, char** argv)
+{
+    struct CStartWord {
+        const char* word;
+        int32_t screen;
+    };
+    static constexpr CStartWord WORDS[] = {
+        {"custom", CUSTOM_GAME_SCREEN},
+        {"league", CUSTOM_LEAGUE_SETUP_SCREEN},
+        {"player", VIDEO_SCREEN},
+        {"editor", DATA_EDITOR_SCREEN},
+    };
+    int next = 1;
+    char word[255] = {};
+    // The words are read as the window word is: the first one of each
+    // argument.
+    const auto readWord = [&](int i) {
+        word[0] = '\0';
+        return i < argc && argv && argv[i] && std::sscanf(argv[i], "%254s", word) == 1;
+    };
+    if (readWord(next) && std::strcmp(word, "window") == 0)
+        ++next;
+    if (!readWord(next))
+        return MENU_SCREEN;
+    for (const CStartWord& w : WORDS)
+        if (std::strcmp(word, w.word) == 0)
+            return w.screen;
+    return MENU_SCREEN;
 }

@@ -12,6 +12,10 @@ constexpr int32_t LOADING_MENU_STAGE = 30;
 extern int32_t g_loadingStage;
 // Segments of the bar drawn, 0 to 100.
 extern int32_t g_loadingProgress;
+// The screen opened once the world is read: the main menu unless a start
+// word named another (StartScreenFromWords). For CUSTOM_LEAGUE_SETUP_SCREEN
+// the calendar's game mode becomes the custom league's first.
+extern int32_t g_loadingTargetScreen;
 // The logo picture, owned by the screen while it shows; null otherwise.
 extern CSprite* g_loadingLogo;
 
@@ -33,7 +37,15 @@ void LoadingScreen_DeviceReset();
 // Puts the screen's callbacks into the game object's screen table.
 void RegisterLoadingScreen();
 
+// The screen a program's start words name: after the optional "window", the
+// word "custom" names CUSTOM_GAME_SCREEN, "league"
+// CUSTOM_LEAGUE_SETUP_SCREEN, "player" VIDEO_SCREEN and "editor" the
+// player-name editor (DATA_EDITOR_SCREEN, which nothing else opens). No
+// word, or any other one, names MENU_SCREEN. Each argument counts by its
+// first word, as "window" does.
+int32_t StartScreenFromWords(int argc, char** argv);
+
 // Back to the state of a fresh program start (stage 0, empty bar, a new
-// world loader). The game never calls it: a run loads once. Tests that load
+// world loader, the main menu to follow). The game never calls it: a run loads once. Tests that load
 // more than once in one process do.
 void RestartLoadingScreen();

@@ -271,6 +271,66 @@ TEST_F(LoadingScreenTest, ScreenshotWithTheBarHalfWay)
     EXPECT_TRUE(kb_png::SavePng(canvas, (folder / "loading_half.png").string()));
 }
 
+// The start words after the program's name: an optional "window", then a
+// word naming the screen the loading screen opens instead of the menu.
+TEST(StartWordsTest, AWordAfterTheOptionalWindowNamesTheFirstScreen)
+{
+    struct Case {
+        std::vector<std::string> words; // after the program's name
+        int32_t screen;
+    };
+    const Case cases[] = {
+        {{}, MENU_SCREEN},
+        {{"window"}, MENU_SCREEN},
+        {{"custom"}, CUSTOM_GAME_SCREEN},
+        {{"league"}, CUSTOM_LEAGUE_SETUP_SCREEN},
+        {{"player"}, VIDEO_SCREEN},
+        {{"editor"}, DATA_EDITOR_SCREEN},
+        {{"window", "custom"}, CUSTOM_GAME_SCREEN},
+        {{"window", "league"}, CUSTOM_LEAGUE_SETUP_SCREEN},
+        {{"league extra"}, CUSTOM_LEAGUE_SETUP_SCREEN},
+        {{"network"}, MENU_SCREEN},
+        {{"League"}, MENU_SCREEN},
+        {{"custom", "league"}, CUSTOM_GAME_SCREEN},
+        {{"window", "window", "custom"}, MENU_SCREEN},
+        {{"--idle-bench", "5"}, MENU_SCREEN},
+        {{""}, MENU_SCREEN},
+    };
+    for (const Case& t : cases) {
+        std::vector<std::string> words = t.words;
+        words.insert(words.begin(), "kestrelbay");
+        std::vector<char*> argv;
+        for (std::string& w : words)
+            argv.push_back(w.data());
+        std::string what;
+        for (const std::string& w : t.words)
+            what += "\"" + w + "\" ";
+        EXPECT_EQ(StartScreenFromWords(static_cast<int>(argv.size()), argv.data()), t.screen) << what;
+    }
+}
+
+TEST_F(LoadingScreenTest, TheLoadedWorldOpensTheScreenAStartWordNamed)
+{
+    struct Case {
+        int32_t screen;
+        int32_t mode; // the calendar's game mode afterwards
+    };
+    for (const Case& t : {Case{CUSTOM_LEAGUE_SETUP_SCREEN, GAMEMODE_CUSTOM_LEAGUE}, Case{DATA_EDITOR_SCREEN, 0}}) {
+        ClearWorldTables();
+        m_calendar.mi_mode = 0;
+        RestartLoadingScreen();
+        Game().SwitchScreen(LOADING_SCREEN);
+        g_loadingTargetScreen = t.screen;
+        for (int tick = 0; tick <= LOADING_MENU_STAGE && Game().mi_currentScreen == LOADING_SCREEN; ++tick)
+            Game().Tick();
+        EXPECT_EQ(Game().mi_currentScreen, t.screen);
+        EXPECT_EQ(m_calendar.mi_mode, t.mode) << t.screen;
+        EXPECT_FALSE(g_Teams.empty()) << "a freshly loaded world";
+    }
+    RestartLoadingScreen();
+    EXPECT_EQ(g_loadingTargetScreen, MENU_SCREEN) << "a fresh start opens the menu";
+}
+
 } // namespace
 
 } // namespace loadingscreentest

@@ -68,6 +68,9 @@ private:
 // series: an international series in the freshly loaded world, every match
 // simulated (SeriesCommand.cpp).
 int RunSeries(const std::vector<std::string>& args, const std::string& savesFolder);
+// league: a custom league of chosen clubs in the freshly loaded world,
+// every fixture played (LeagueCommand.cpp).
+int RunLeague(const std::vector<std::string>& args);
 
 // load FILE: a saved career loaded over the world, then the steps after it
 // (CareerRun.cpp).
@@ -83,6 +86,12 @@ std::string FromStartFolder(const std::string& file);
 // A duration in milliseconds, and the median of some (0 for none).
 double Milliseconds(std::chrono::steady_clock::duration d);
 double Median(std::vector<double> values);
+// A command line the series and league commands refuse: the message on
+// stderr after "careertool: ", and the bad-input exit code 2.
+int RefuseToolInput(const std::string& message);
+// The career's problem lines: "problems: N", then each; a result of 0
+// becomes 1 when there are any.
+int PrintCareerProblems(int result);
 // seriesFile: the world written as an international series' file (the
 // series header from the series state as it stands).
 bool SaveCareerFile(const std::string& file, bool seriesFile = false);

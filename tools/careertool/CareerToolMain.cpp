@@ -16,6 +16,7 @@
 //            [--check-seasons] [--dump LIST] [--save FILE | --reseed S |
 //             --more-days K | --figures | --damage ...]
 // careertool saveinfo FILE
+// careertool [--game DIR] league --clubs ID,ID,... --seed S
 // careertool [--game DIR] [--saves DIR] series --home H --away A
 //            --matches T,O,T20,... --seed S [--stop-after N] [--save FILE]
 //            [--load FILE] [--html DIR] [--figures]
@@ -43,6 +44,8 @@
 //           trailer (SaveCommands.cpp)
 //   series  an international series of up to five matches between two
 //           nations, every match simulated (SeriesCommand.cpp)
+//   league  a custom league of chosen clubs played to its end
+//           (LeagueCommand.cpp)
 #include "CareerTool.h"
 #include "ToolWorld.h"
 
@@ -107,6 +110,7 @@ int Usage()
                          "       careertool [--game DIR] [--saves DIR] series --home H --away A\n"
                          "                  --matches T,O,T20,... --seed S [--stop-after N] [--save FILE]\n"
                          "                  [--load FILE] [--html DIR] [--figures]\n"
+                         "       careertool [--game DIR] league --clubs ID,ID,... --seed S\n"
                          "       careertool [--game DIR] list (matches|stats CAT|totals CAT) [...] run ...\n"
                          "       (clubs, market, newsbench, rankbench, competition) --dump news\n");
     return 2;
@@ -158,7 +162,7 @@ int main(int argc, char** argv)
         }
     }
     static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run",
-                                           "list", "save", "load", "series"};
+                                           "list", "save", "load", "series", "league"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -192,6 +196,8 @@ int main(int argc, char** argv)
         result = RunList(rest);
     else if (args[0] == "series")
         result = RunSeries(rest, savesFolder);
+    else if (args[0] == "league")
+        result = RunLeague(rest);
     else
         result = RunClubs(rest);
     if (dumpNews)

@@ -523,6 +523,20 @@ void PrintBlocks(const CSaveInspection& info, const std::vector<uint8_t>& bytes)
 
 } // namespace
 
+int RefuseToolInput(const std::string& message)
+{
+    std::fprintf(stderr, "careertool: %s\n", message.c_str());
+    return 2;
+}
+
+int PrintCareerProblems(int result)
+{
+    std::printf("problems: %zu\n", CareerProblems().size());
+    for (const std::string& line : CareerProblems())
+        std::printf("  %s\n", line.c_str());
+    return !CareerProblems().empty() && result == 0 ? 1 : result;
+}
+
 double Milliseconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();

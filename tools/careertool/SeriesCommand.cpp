@@ -68,11 +68,7 @@ struct CSeriesOptions {
     bool figures = false;
 };
 
-int Bad(const std::string& message)
-{
-    std::fprintf(stderr, "careertool: %s\n", message.c_str());
-    return EXIT_BAD_INPUT;
-}
+int Bad(const std::string& message) { return RefuseToolInput(message); }
 
 bool ParseKinds(const std::string& text, std::vector<int32_t>& kinds)
 {
@@ -398,11 +394,7 @@ int RunSeries(const std::vector<std::string>& args, const std::string& savesFold
         if (o.figures && !PrintFigures(saves.Path()))
             result = EXIT_FAILED;
     }
-    std::printf("problems: %zu\n", CareerProblems().size());
-    for (const std::string& line : CareerProblems())
-        std::printf("  %s\n", line.c_str());
-    if (!CareerProblems().empty() && result == EXIT_DONE)
-        result = EXIT_FAILED;
+    result = PrintCareerProblems(result);
     std::fprintf(stderr, "series: wall time %.0f ms\n", Milliseconds(std::chrono::steady_clock::now() - started));
     ResetSeries();
     g_pCalendar = savedCalendar;
