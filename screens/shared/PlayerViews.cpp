@@ -65,7 +65,6 @@ constexpr CSortRow ONE_DAY_BOWLING_STAT_SORTS[] = {
 // The bowling rows without the two rates.
 constexpr size_t BOWLING_ROWS_WITHOUT_RATES = 10;
 
-constexpr int ICON_SELECTION_FIRST = 142; // eleven slot k shows 142 + k
 constexpr int STATUS_X = 210;
 constexpr int NUMBER_X = 230;
 constexpr int ROLE_LEFT = 250;

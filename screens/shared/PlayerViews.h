@@ -109,6 +109,7 @@ struct CSortRow {
     int32_t mi_column;
 };
 // The bat and the ball over the basic view's batting and bowling columns.
+constexpr int ICON_SELECTION_FIRST = 142; // eleven slot k shows 142 + k
 constexpr int ICON_BAT = 35;
 constexpr int ICON_BALL = 34;
 

@@ -66,6 +66,14 @@ const CPlayer* OfferedPlayer() { return g_contractPlayer >= 1 ? PlayerByIndex(g_
 
 bool OverseasType(int32_t type) { return type == OFFERTYPE_OVERSEAS || type == OFFERTYPE_SUBSTITUTE_OVERSEAS; }
 
+// The offer counts the player as an overseas player of his own.
+void ReplaceNobody()
+{
+    g_contractOffer.mi_playerType = OFFERTYPE_OVERSEAS;
+    g_contractOffer.mb_replaces = 0;
+    g_contractOffer.mi_replacedPlayer = -1;
+}
+
 // The longest contract the offer may run: five seasons, an overseas
 // player's no more than his club's country lets him sign (a limit below 1
 // sets none).
@@ -110,6 +118,10 @@ void FillReplacementChoice(const CPlayer& p, const CTeam& club)
     }
     const int32_t replaced = g_contractOffer.mb_replaces ? g_contractOffer.mi_replacedPlayer : NO_REPLACEMENT;
     const CPlayer* stored = replaced >= 1 ? PlayerByIndex(replaced) : nullptr;
+    // A stored replacement that names nobody replaces nobody: the offer
+    // says what the drop-down shows.
+    if (g_contractOffer.mb_replaces && !stored)
+        ReplaceNobody();
     if (stored && choice.IdOf(choice.FindRowIndexById(replaced)) != replaced)
         choice.AddRow(NameOf(*stored).c_str(), replaced);
     if (choice.RowCount() > 1)
@@ -169,9 +181,7 @@ void ChooseReplacement()
     if (id == NO_CHOICE)
         return;
     if (id == NO_REPLACEMENT) {
-        g_contractOffer.mi_playerType = OFFERTYPE_OVERSEAS;
-        g_contractOffer.mb_replaces = 0;
-        g_contractOffer.mi_replacedPlayer = -1;
+        ReplaceNobody();
     } else {
         g_contractOffer.mi_playerType = OFFERTYPE_SUBSTITUTE_OVERSEAS;
         g_contractOffer.mb_replaces = 1;
@@ -231,7 +241,9 @@ void DrawPlayerType(const CPlayer& p, const CTeam& club, const CCountry* country
 
 bool ContractScreen_Open(int32_t player, int32_t clubId, const CTransferOffer& offer)
 {
-    if (!g_pGame || clubId < 1 || !FindTeam(clubId))
+    // Nobody to offer to, or no club to offer for: the screen would fall
+    // back to the home page with the shell's buttons left off.
+    if (!g_pGame || clubId < 1 || !FindTeam(clubId) || player < 1 || !PlayerByIndex(player))
         return false;
     g_contractPlayer = player;
     g_contractClub = clubId;

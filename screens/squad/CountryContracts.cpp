@@ -8,6 +8,7 @@
 
 #include "screens/shared/ElevenPanel.h"
 #include "screens/shared/PlayerTable.h"
+#include "screens/shared/PlayerViews.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
@@ -40,7 +41,6 @@ enum ContractMenuRow : int32_t {
 };
 
 constexpr uint32_t NOTE_GREY = 0xFFDCDCDCu;
-constexpr int ICON_SELECTION_FIRST = 142; // eleven slot k shows 142 + k
 
 // Where the menu opens: over the 18 rows.
 constexpr int MENU_LEFT = 230;
@@ -86,15 +86,6 @@ void ActOnChoice(CCountry& side, CPopupMenu& menu)
         break;
     default: break;
     }
-}
-
-// The slot of the side's eleven that holds the player, -1 when none does.
-int ElevenSlot(const CCountry& side, int32_t player)
-{
-    for (int slot = 0; slot < CCountry::ELEVEN; ++slot)
-        if (side.mi_eleven[slot] == player)
-            return slot;
-    return -1;
 }
 
 } // namespace countrycontracts
@@ -183,8 +174,8 @@ void CountryScreen_DrawContracts(const CCountry& side)
         const int y = COUNTRY_FIRST_ROW_Y + COUNTRY_ROW_HEIGHT * row;
         for (const auto& cell : CELLS)
             DimWidgetRect(cell[0], y - 2, cell[1], y + 17);
-        if (const int slot = ElevenSlot(side, player); slot >= 0)
-            screenkit::DrawLoadedPicture(ICON_SELECTION_FIRST + slot, 232, y);
+        if (const int slot = ElevenSlotOf(ElevenFields(side), player); slot >= 0)
+            screenkit::DrawLoadedPicture(playerviews::ICON_SELECTION_FIRST + slot, 232, y);
         playertable::DrawRoleIcon(player, 258, y);
         DrawWidgetTextFitted(NAME_X, y, ALIGN_LEFT, WHITE, screenkit::TextFont(), CELLS[2][1] - NAME_X,
                              playertable::FullName(*p).c_str());

@@ -231,6 +231,19 @@ TEST_F(CContractScreenTest, AReplacementChosenAndUndone)
     EXPECT_EQ(g_contractOffer.mb_replaces, 0);
     EXPECT_EQ(g_contractOffer.mi_replacedPlayer, -1);
     EXPECT_STREQ(choice->ms_caption, "Don't replace overseas player");
+    // A stored offer whose replaced player names nobody is opened as one
+    // that replaces nobody: the choice and the offer agree.
+    ClickWidget(g_contractCancel);
+    ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
+    const int open = FindOpenOffer(m_free, USER_CLUB);
+    ASSERT_GE(open, 0);
+    g_TransferOffers[static_cast<size_t>(open)].mi_replacedPlayer = static_cast<int32_t>(g_Players.size()) + 7;
+    ASSERT_NO_FATAL_FAILURE(Choose(PLAYERACTION_APPROACH));
+    ASSERT_EQ(Game().mi_currentScreen, CONTRACT_SCREEN);
+    EXPECT_STREQ(g_contractReplacement->ms_caption, "Don't replace overseas player");
+    EXPECT_EQ(g_contractOffer.mb_replaces, 0);
+    EXPECT_EQ(g_contractOffer.mi_replacedPlayer, -1);
+    EXPECT_EQ(g_contractOffer.mi_playerType, OFFERTYPE_OVERSEAS);
 }
 
 // "Cancel" after changes stores nothing.
@@ -312,13 +325,20 @@ TEST_F(CContractScreenTest, TheOffersNewsGoesToTheCoachWhoMadeIt)
     EXPECT_EQ(FindOpenOffer(m_own, 1103), -1);
 }
 
-// The screen opens only for a club the world holds.
-TEST_F(CContractScreenTest, NoClubOpensNothing)
+// The screen opens only for a club and a player the world holds: anything
+// else leaves the page as it was, the shell's buttons on.
+TEST_F(CContractScreenTest, NoClubOrNoPlayerOpensNothing)
 {
     Enter(m_own);
-    for (int32_t club : {0, -1, 4242}) {
-        SCOPED_TRACE(club);
-        EXPECT_FALSE(ContractScreen_Open(m_own, club, NewOfferRecord(m_own, true)));
+    struct Case {
+        int32_t player;
+        int32_t club;
+    };
+    const int32_t nobody = static_cast<int32_t>(g_Players.size()) + 5;
+    for (const Case& c : {Case{m_own, 0}, Case{m_own, -1}, Case{m_own, 4242}, Case{0, USER_CLUB},
+                          Case{-3, USER_CLUB}, Case{nobody, USER_CLUB}}) {
+        SCOPED_TRACE(testing::Message() << "player " << c.player << ", club " << c.club);
+        EXPECT_FALSE(ContractScreen_Open(c.player, c.club, NewOfferRecord(m_own, true)));
         EXPECT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
         EXPECT_EQ(g_shellControls.m_continue->mb_disabled, 0);
     }

@@ -385,7 +385,7 @@ TEST_F(CContractsTest, TheNationalRowsChangeTheSidesLists)
 // "Set as comparison player" greys itself, and on the same visit turns the
 // compare row into the greyed "Compare with self"; on another player's page
 // "Compare with" opens the comparison and greys "Set as comparison player".
-TEST_F(CContractsTest, TheComparisonRows)
+TEST_F(CContractsTest, TheMenusComparisonRows)
 {
     g_comparisonPlayerId = m_other;
     Enter(m_own);

@@ -44,7 +44,7 @@ TEST_F(CContractsTest, TheBarsFillEndsHalfAPixelAPoint)
 // The rows of two players chosen from the menu: labels, both columns, "-"
 // for a second nationality he does not have, and a bar on every number row
 // from the difference of the two values.
-TEST_F(CContractsTest, TheComparisonRows)
+TEST_F(CContractsTest, TheComparisonPagesRows)
 {
     CPlayer& shown = Player(m_own);
     CPlayer& other = Player(m_other);
