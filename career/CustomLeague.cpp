@@ -102,7 +102,10 @@ bool PlayNextCustomLeagueMatch()
     if (g_pCalendar)
         g_pCalendar->CreateMatch(fixture.mi_fixtureNumber);
     if (g_LiveMatches.size() != livesBefore + 1 || !g_LiveMatches.front()) {
-        AddCareerProblem("Custom league fixture %d: no match was made", g_customLeagueNext);
+        // Passed over, so that the next Continue plays the next fixture
+        // rather than failing on this one for ever.
+        AddCareerProblem("Custom league fixture %d: no match was made; passed over", g_customLeagueNext);
+        ++g_customLeagueNext;
         return false;
     }
     // As the day advance marks it: the fixture is listed through its match
@@ -113,8 +116,13 @@ bool PlayNextCustomLeagueMatch()
     m.mb_homeHuman = 0;
     m.mb_awayHuman = 0;
     m.mb_synchronised = 0;
-    if (!PlayMatchToEnd(m, false))
+    if (!PlayMatchToEnd(m, false)) {
+        // A match that never ends is dropped unbooked: left live it would
+        // stand at the head of the list in front of every later fixture.
+        g_LiveMatches.erase(g_LiveMatches.begin());
+        ++g_customLeagueNext;
         return false;
+    }
     RecordMatchResult(m);
 
     std::unique_ptr<CMatch> booked = std::move(g_LiveMatches.front());

@@ -115,7 +115,7 @@ void BoxCell(int x1, int y1, int x2, int y2, const std::string& text)
 {
     CFont* font = screenkit::TextFont();
     const std::string line = FitWidgetText(font, text.c_str(), x2 - x1);
-    g_pSystem->DrawTextInRect(x1, y1, x2, y2, ALIGN_LEFT, WHITE, font, "%s", line.c_str());
+    DrawWidgetTextInRect(x1, y1, x2, y2, ALIGN_LEFT, WHITE, font, line.c_str());
 }
 
 std::string TeamValueText(const CTeamPage& page, const CRecordTeamRow& row)
@@ -242,14 +242,9 @@ void DrawTable(int32_t page, const CRecordBook& book)
 
 const CRecordBook& RecordsBookOf(int32_t recordClass)
 {
-    switch (recordClass) {
-    case RECORDBOOK_FIRST_CLASS:
-    case RECORDBOOK_TEST:
-    case RECORDBOOK_LIST_A:
-        return g_RecordBooks[recordClass - 1];
-    default:
-        return g_RecordBooks[RECORDBOOK_ODI - 1];
-    }
+    // Any class but the first three shows the one-day internationals' book.
+    const CRecordBook* book = FindRecordBook(recordClass);
+    return book ? *book : g_RecordBooks[RECORDBOOK_ODI - 1];
 }
 
 // ------------------------------------------------------------ records

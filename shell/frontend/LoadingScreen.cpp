@@ -167,7 +167,7 @@ int32_t StartScreenFromWords(int argc, char** argv)
         word[0] = '\0';
         return i < argc && argv && argv[i] && std::sscanf(argv[i], "%254s", word) == 1;
     };
-    if (readWord(next) && std::strcmp(word, "window") == 0)
+    if (argc > 1 && argv && argv[1] && CheckCommandLine(argv[1]) == 1)
         ++next;
     if (!readWord(next))
         return MENU_SCREEN;

@@ -235,6 +235,24 @@ TEST_F(CustomLeagueTest, FewerThanTwoClubsMakeNoFixtureAndContinueChangesNothing
     }
 }
 
+// A fixture that makes no match is passed over with a problem line: the
+// next Continue plays the next fixture instead of failing on it again.
+TEST_F(CustomLeagueTest, AFixtureThatMakesNoMatchIsPassedOver)
+{
+    StartCustomLeague(FOUR);
+    ASSERT_EQ(g_Fixtures.size(), 6u);
+    g_Fixtures[0].mi_homeId = 999999; // a side the world does not hold: no match
+    EXPECT_FALSE(PlayNextCustomLeagueMatch());
+    EXPECT_EQ(g_customLeagueNext, 1);
+    EXPECT_TRUE(g_LiveMatches.empty());
+    EXPECT_FALSE(CareerProblems().empty());
+    ASSERT_TRUE(PlayNextCustomLeagueMatch());
+    EXPECT_EQ(g_customLeagueNext, 2);
+    ASSERT_EQ(g_FinishedMatches.size(), 1u);
+    EXPECT_EQ(g_FinishedMatches.front()->mi_homeId, g_Fixtures[1].mi_homeId) << "the second fixture";
+    EXPECT_EQ(g_FinishedMatches.front()->mi_awayId, g_Fixtures[1].mi_awayId);
+}
+
 TEST_F(CustomLeagueTest, ASecondLeagueInOneRunStartsClean)
 {
     StartCustomLeague(FOUR);

@@ -267,6 +267,7 @@ protected:
     void SetUp() override
     {
         CCustomGameTest::SetUp();
+        m_left = fs::current_path();
         m_folder = fs::temp_directory_path() / ("kb-player-" + std::to_string(::getpid()));
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
@@ -275,7 +276,7 @@ protected:
 
     void TearDown() override
     {
-        fs::current_path(KB_GAME_DIR_PATH);
+        fs::current_path(m_left);
         CCustomGameTest::TearDown();
         fs::remove_all(m_folder);
     }
@@ -316,6 +317,7 @@ protected:
     static Frame Draw() { return drawlog::Record([] { MatchPlayerScreen_Draw(); }); }
 
     fs::path m_folder;
+    fs::path m_left; // the working folder the test found
 };
 
 TEST_F(CMatchPlayerTest, TheRecordingFileIsReadAfreshAtEachEntry)
@@ -356,11 +358,19 @@ TEST_F(CMatchPlayerTest, AMissingOrCutFileLeavesAnEmptyListWhateverWasLoadedBefo
             const auto size = fs::file_size(MATCH_PLAYER_FILE);
             fs::resize_file(MATCH_PLAYER_FILE, size - 40);
         }
-        // A list loaded earlier (the scoreboard's F4 loads "test.tv").
+        // A list loaded earlier (the scoreboard's F4 loads "test.tv") and
+        // playing: its third replay is the one the view shows.
         g_ReplayList = CReplayList();
         g_ReplayList.mv_replays.resize(5);
+        g_recordingPlayerOn = 1;
+        g_recordingIndex = 2;
+        g_currentReplay = CReplayRef::InEventList(2);
+        ASSERT_NE(g_currentReplay.Get(), nullptr);
         Switch(VIDEO_SCREEN);
         EXPECT_TRUE(g_ReplayList.mv_replays.empty()) << t.what;
+        EXPECT_EQ(g_recordingPlayerOn, 0) << t.what << ": nothing to play";
+        EXPECT_EQ(g_recordingIndex, 0) << t.what;
+        EXPECT_FALSE(g_currentReplay.IsSet()) << t.what << ": the old list's replay is not shown";
         const Frame log = Draw();
         EXPECT_EQ(TextAt(log, 512, 65), "0 of 0") << t.what;
         EXPECT_EQ(TextAt(log, 512, 80), "<none>") << t.what;
