@@ -89,6 +89,8 @@ double Median(std::vector<double> values);
 // A command line the series and league commands refuse: the message on
 // stderr after "careertool: ", and the bad-input exit code 2.
 int RefuseToolInput(const std::string& message);
+// The words of a comma-separated list, empty words kept ("a,,b" gives three).
+std::vector<std::string> SplitAtCommas(const std::string& text);
 // The career's problem lines: "problems: N", then each; a result of 0
 // becomes 1 when there are any.
 int PrintCareerProblems(int result);

@@ -41,16 +41,11 @@ int Bad(const std::string& message) { return RefuseToolInput(message); }
 
 bool ParseClubs(const std::string& text, std::vector<int32_t>& clubs)
 {
-    size_t from = 0;
-    while (from <= text.size()) {
-        const size_t comma = text.find(',', from);
+    for (const std::string& word : SplitAtCommas(text)) {
         int id = 0;
-        if (!ParseInt(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from), id))
+        if (!ParseInt(word, id))
             return false;
         clubs.push_back(id);
-        if (comma == std::string::npos)
-            break;
-        from = comma + 1;
     }
     return true;
 }

@@ -529,6 +529,19 @@ int RefuseToolInput(const std::string& message)
     return 2;
 }
 
+std::vector<std::string> SplitAtCommas(const std::string& text)
+{
+    std::vector<std::string> words;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        words.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos)
+            return words;
+        from = comma + 1;
+    }
+}
+
 int PrintCareerProblems(int result)
 {
     std::printf("problems: %zu\n", CareerProblems().size());

@@ -72,10 +72,7 @@ int Bad(const std::string& message) { return RefuseToolInput(message); }
 
 bool ParseKinds(const std::string& text, std::vector<int32_t>& kinds)
 {
-    size_t from = 0;
-    while (from <= text.size()) {
-        const size_t comma = text.find(',', from);
-        const std::string word = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    for (const std::string& word : SplitAtCommas(text)) {
         if (word == "T")
             kinds.push_back(SERIESMATCH_TEST);
         else if (word == "O")
@@ -84,9 +81,6 @@ bool ParseKinds(const std::string& text, std::vector<int32_t>& kinds)
             kinds.push_back(SERIESMATCH_T20);
         else
             return false;
-        if (comma == std::string::npos)
-            break;
-        from = comma + 1;
     }
     return !kinds.empty();
 }
