@@ -16,6 +16,7 @@
 #include "world/Player.h"
 #include "world/RecordBooks.h"
 #include "world/SeriesState.h"
+#include "world/SmallRoutines.h"
 #include "world/Team.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -87,18 +89,6 @@ void DropUserCoaches()
     g_UserCoaches.clear();
     if (g_pCalendar)
         g_pCalendar->mi_userCoachIndex = 0;
-}
-
-void MakeSeriesCoach(int32_t countryId)
-{
-    DropUserCoaches();
-    CStaff coach = MakeHumanCoach(0, SERIES_COACH_FIRST_NAME, SERIES_COACH_SURNAME);
-    coach.mi_countryId = countryId;
-    g_Staff.push_back(coach);
-    CUserCoach user;
-    user.m_coach = coach;
-    user.mb_dayStarted = 1;
-    g_UserCoaches.push_back(user);
 }
 
 // ------------------------------------------------------------ the calendar
@@ -239,6 +229,20 @@ void ClearSeasonInternationalFigures(int32_t homeId, int32_t awayId)
 
 } // namespace
 
+// ------------------------------------------------------------ the coach
+
+void MakeSeriesCoach(int32_t countryId)
+{
+    DropUserCoaches();
+    CStaff coach = MakeHumanCoach(0, SERIES_COACH_FIRST_NAME, SERIES_COACH_SURNAME);
+    coach.mi_countryId = countryId;
+    g_Staff.push_back(coach);
+    CUserCoach user;
+    user.m_coach = coach;
+    user.mb_dayStarted = 1;
+    g_UserCoaches.push_back(user);
+}
+
 // ------------------------------------------------------------ whole matches
 
 bool PlayMatchToEnd(CMatch& m, bool nextDayAtCloseOfPlay)
@@ -278,6 +282,34 @@ int32_t SeriesCompetitionId(int32_t kind)
     case SERIESMATCH_T20: return COMPID_SERIES_T20;
     default: return 0;
     }
+}
+
+const char* SeriesKindText(int32_t kind)
+{
+    switch (kind) {
+    case SERIESMATCH_TEST: return "Test";
+    case SERIESMATCH_ODI: return "ODI";
+    case SERIESMATCH_T20: return "T20";
+    default: return "?";
+    }
+}
+
+int SeriesKindNumber(size_t index)
+{
+    if (index >= g_seriesSchedule.size())
+        return 0;
+    const int32_t kind = g_seriesSchedule[index].mi_kind;
+    int number = 0;
+    for (size_t i = 0; i <= index; ++i)
+        number += g_seriesSchedule[i].mi_kind == kind ? 1 : 0;
+    return number;
+}
+
+std::string SeriesEntryTitle(size_t index)
+{
+    if (index >= g_seriesSchedule.size())
+        return {};
+    return std::string(OrdinalText(SeriesKindNumber(index))) + " " + SeriesKindText(g_seriesSchedule[index].mi_kind);
 }
 
 void RebuildSeriesVenues(int32_t homeId)

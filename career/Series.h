@@ -14,7 +14,9 @@
 //
 // Screen switches (TOSS_SCREEN, MATCH_SCREEN, COUNTRY_SCREEN) go through the
 // career's shell hooks (career/ShellHooks.h).
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 class CMatch;
 
@@ -139,3 +141,16 @@ CSeriesPlay PlayNextSeriesMatch();
 // The competition id of a schedule entry's kind (601, 505, 509); 0 for
 // another kind.
 int32_t SeriesCompetitionId(int32_t kind);
+
+// "Test", "ODI" or "T20"; "?" for another kind.
+const char* SeriesKindText(int32_t kind);
+// Entry i's running number among the entries of its kind so far (a Test,
+// an ODI and a Test are Tests 1 and 2 and ODI 1); 0 outside the schedule.
+int SeriesKindNumber(size_t index);
+// "1st Test", "1st ODI", "2nd Test" ...: entry i's ordinal and kind; empty
+// outside the schedule.
+std::string SeriesEntryTitle(size_t index);
+
+// The series' one user coach ("Pellam Wrenshaw", of this nation, his day
+// started) in place of every other, the calendar serving him.
+void MakeSeriesCoach(int32_t countryId);

@@ -6,6 +6,7 @@
 #include "screens/competitions/CustomGameScreens.h"
 #include "screens/competitions/MatchPlayerScreen.h"
 #include "screens/competitions/RecordsScreen.h"
+#include "screens/competitions/SeriesScreen.h"
 #include "shell/Game.h"
 
 void RegisterCompetitionScreens()
@@ -49,6 +50,8 @@ void RegisterCompetitionScreens()
          CustomLeagueSetupScreen_HandleInput, CustomLeagueSetupScreen_Leave, &g_leagueSetupPanel},
         {CUSTOM_LEAGUE_SCREEN, SCREEN_FULL, CustomLeagueScreen_Enter, CustomLeagueScreen_Draw,
          CustomLeagueScreen_HandleInput, CustomLeagueScreen_Leave, &g_customLeaguePanel},
+        {INTERNATIONAL_SERIES_SCREEN, SCREEN_FULL, SeriesScreen_Enter, SeriesScreen_Draw, SeriesScreen_HandleInput,
+         SeriesScreen_Leave, &g_seriesPanel},
         {VIDEO_SCREEN, SCREEN_FULL, MatchPlayerScreen_Enter, MatchPlayerScreen_Draw, MatchPlayerScreen_HandleInput,
          MatchPlayerScreen_Leave, &g_matchPlayerPanel},
     };

@@ -72,7 +72,8 @@ void DrawStatTable(const CStatLayout& layout, int32_t view, const std::vector<CS
     for (size_t c = 0; c < columns->count; ++c) {
         const CStatColumn& column = columns->columns[c];
         if (const char* title = StatColumnHeading(column, limitedOvers))
-            DrawWidgetText(column.x, layout.headingY, column.headingAlign, YELLOW, heading, title);
+            DrawWidgetText(column.headingX >= 0 ? column.headingX : column.x, layout.headingY, column.headingAlign,
+                           YELLOW, heading, title);
     }
     if (rows.empty()) {
         DimWidgetRect(layout.emptyX1, layout.emptyY1, layout.emptyX2, layout.emptyY2);

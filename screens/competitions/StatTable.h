@@ -53,6 +53,9 @@ struct CStatColumn {
     StatCellText text;
     uint32_t colour;
     StatHaulHeading haul;
+    // Where the heading stands when it is not over the values (the series'
+    // names sit a little right of their heading); -1: at x.
+    int headingX = -1;
 };
 
 // One view's columns (after the role icon), and the title some layouts

@@ -34,7 +34,6 @@
 #include "world/GameRand.h"
 #include "world/Ground.h"
 #include "world/SeriesState.h"
-#include "world/SmallRoutines.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
@@ -152,26 +151,9 @@ std::string GroundText(int32_t id)
                   : "no ground " + std::to_string(id);
 }
 
-const char* KindText(int32_t kind)
-{
-    switch (kind) {
-    case SERIESMATCH_TEST: return "Test";
-    case SERIESMATCH_ODI: return "ODI";
-    case SERIESMATCH_T20: return "T20";
-    default: return "?";
-    }
-}
+const char* KindText(int32_t kind) { return SeriesKindText(kind); }
 
-// "1st Test": the entry's kind and its running number among the entries so
-// far.
-std::string EntryTitle(size_t index)
-{
-    const int32_t kind = g_seriesSchedule[index].mi_kind;
-    int number = 0;
-    for (size_t i = 0; i <= index; ++i)
-        number += g_seriesSchedule[i].mi_kind == kind ? 1 : 0;
-    return std::string(OrdinalText(number)) + " " + KindText(kind);
-}
+std::string EntryTitle(size_t index) { return SeriesEntryTitle(index); }
 
 void PrintSchedule()
 {
