@@ -344,7 +344,8 @@ int main(int argc, char** argv)
     const bool office = argc > 1 && std::string(argv[1]) == "office";
     const bool squad = argc > 1 && std::string(argv[1]) == "squad";
     const bool competitions = argc > 1 && std::string(argv[1]) == "competitions";
-    if (match || frontEnd || office || squad || competitions) {
+    const bool series = argc > 1 && std::string(argv[1]) == "series";
+    if (match || frontEnd || office || squad || competitions || series) {
         --argc;
         ++argv;
     }
@@ -355,6 +356,8 @@ int main(int argc, char** argv)
         return SquadBench(frames);
     if (competitions)
         return CompetitionsBench(frames);
+    if (series)
+        return SeriesBench(frames);
     // The shell's pictures and sounds come from the generated game folder.
     SetGameFolder(KB_GAME_DIR_PATH);
     CHeadlessGame headless;

@@ -54,3 +54,8 @@ int SquadBench(int frames);
 // "frame_bench competitions": the competition centre over a played season
 // (FrameBenchCompetitions.cpp).
 int CompetitionsBench(int frames);
+
+// "frame_bench series": the international-series screen's three views, the
+// Play tick of a computer-only Test and Output to HTML
+// (FrameBenchSeries.cpp). Makes its own headless game.
+int SeriesBench(int frames);
