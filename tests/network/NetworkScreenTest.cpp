@@ -160,9 +160,11 @@ TEST_F(NetworkScreenTest, TheServerCountsItsClientsAndLeaveClosesEverything)
     EXPECT_TRUE(TickUntil([] {}, [&] { return bob.Ended(); }, 10)) << "bob sees the server go";
 
     const std::string log = Log();
-    EXPECT_TRUE(InOrder(log, {"Log file begun", "Login approved: ann", "Login approved: bob", "Closed connection",
+    EXPECT_TRUE(InOrder(log, {"Log file begun", "Login approved: ", "Login approved: ", "Closed connection",
                               "Server stopped", "Log file ended"}))
         << log;
+    EXPECT_EQ(CountOf(log, "Login approved: ann ("), 1) << log;
+    EXPECT_EQ(CountOf(log, "Login approved: bob ("), 1) << log;
 }
 
 // A start Host refuses: an OK box with the reason, the same line in the

@@ -8,6 +8,7 @@
 #include "career/News.h"
 #include "screens/competitions/CompetitionScreens.h"
 #include "screens/matchday/MatchDayScreens.h"
+#include "screens/network/NetworkScreens.h"
 #include "screens/office/HomePage.h"
 #include "screens/office/OfficeScreens.h"
 #include "screens/squad/SquadScreens.h"
@@ -49,6 +50,7 @@ protected:
         AddScreenRegistrar(RegisterOfficeScreens);
         AddScreenRegistrar(RegisterSquadScreens);
         AddScreenRegistrar(RegisterCompetitionScreens);
+        AddScreenRegistrar(RegisterNetworkScreens);
         // The documents folder is found from HOME, as for a user.
         if (const char* home = std::getenv("HOME"))
             ms_savedHome = home;
