@@ -54,3 +54,7 @@ int SquadBench(int frames);
 // "frame_bench competitions": the competition centre over a played season
 // (FrameBenchCompetitions.cpp).
 int CompetitionsBench(int frames);
+
+// "frame_bench network": the network game's set-up page with the server
+// holding eight clients (FrameBenchNetwork.cpp). Makes its own headless game.
+int NetworkBench(int frames);
