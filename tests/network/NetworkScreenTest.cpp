@@ -136,16 +136,16 @@ TEST_F(NetworkScreenTest, TheServerCountsItsClientsAndLeaveClosesEverything)
     EXPECT_EQ(g_networkConnect->mb_disabled, 1);
     EXPECT_EQ(g_commServer.Port(), port) << "the settings' port";
 
-    CChildTool ann, bob;
-    ASSERT_TRUE(StartNetToolClient(ann, port, "ann", 30, m_dir / "ann.txt"));
-    ASSERT_TRUE(StartNetToolClient(bob, port, "bob", 30, m_dir / "bob.txt"));
+    const auto ann = StartNetToolClient(port, "ann", 30, m_dir / "ann.txt");
+    const auto bob = StartNetToolClient(port, "bob", 30, m_dir / "bob.txt");
+    ASSERT_TRUE(ann->Started() && bob->Started());
     ASSERT_TRUE(Until([&] { return g_commServer.LoggedInCount() == 2; })) << Log();
     EXPECT_EQ(Title(), "Server running.... 2 clients 127.0.0.1 ip");
     Screenshot("network_server_running");
 
-    ann.Signal(SIGTERM);
-    ASSERT_TRUE(Until([&] { return ann.Ended() && g_commServer.ConnectionCount() == 1; })) << Log();
-    EXPECT_TRUE(ann.ExitedWith(0)) << ann.Output();
+    ann->Signal(SIGTERM);
+    ASSERT_TRUE(Until([&] { return !ann->Running() && g_commServer.ConnectionCount() == 1; })) << Log();
+    EXPECT_EQ(ann->WaitExit(0), 0) << "ann had logged in: " << ann->Stderr();
     EXPECT_EQ(Title(), "Server running.... 1 clients 127.0.0.1 ip");
     EXPECT_FALSE(MessageBoxVisible() || !g_messageQueue.empty()) << "a peer's doings raise no box";
 
@@ -157,7 +157,7 @@ TEST_F(NetworkScreenTest, TheServerCountsItsClientsAndLeaveClosesEverything)
     CHeldPort again(port);
     EXPECT_TRUE(again.Ok()) << "the port is free again";
     again.Close();
-    EXPECT_TRUE(TickUntil([] {}, [&] { return bob.Ended(); }, 10)) << "bob sees the server go";
+    EXPECT_EQ(bob->WaitExit(10), 0) << "bob sees the server go: " << bob->Stderr();
 
     const std::string log = Log();
     EXPECT_TRUE(InOrder(log, {"Log file begun", "Login approved: ", "Login approved: ", "Closed connection",
@@ -217,9 +217,9 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
 TEST_F(NetworkScreenTest, ConnectWritesTheLoginExchangeToTheLog)
 {
     WritePrivateLine(m_dir / "password.txt", PASSWORD);
-    CChildTool server;
+    std::unique_ptr<CProcess> server;
     const uint16_t port = StartNetToolServer(server, m_dir / "server.txt", m_dir / "password.txt");
-    ASSERT_NE(port, 0) << server.Output();
+    ASSERT_NE(port, 0) << server->Stderr();
     struct Case {
         const char* what;
         bool serverThere;
@@ -248,10 +248,9 @@ TEST_F(NetworkScreenTest, ConnectWritesTheLoginExchangeToTheLog)
         EXPECT_TRUE(Usable(g_networkHost) && Usable(g_networkConnect)) << c.what;
         if (c.visitor) {
             Screenshot("network_connecting");
-            CChildTool bob;
-            ASSERT_TRUE(StartNetToolClient(bob, port, "bob", 1, m_dir / "bob.txt", m_dir / "password.txt"));
+            const auto bob = StartNetToolClient(port, "bob", 1, m_dir / "bob.txt", m_dir / "password.txt");
             EXPECT_TRUE(Until([&] { return LogHas(") has left."); })) << Log();
-            EXPECT_TRUE(Until([&] { return bob.Ended(); })) << bob.Output();
+            EXPECT_TRUE(Until([&] { return !bob->Running(); })) << bob->Stderr();
         }
         std::string missing;
         EXPECT_TRUE(InOrder(Log(), c.lines, &missing)) << c.what << ": \"" << missing << "\" missing in\n" << Log();
@@ -261,7 +260,7 @@ TEST_F(NetworkScreenTest, ConnectWritesTheLoginExchangeToTheLog)
         Game().SwitchScreen(MENU_SCREEN);
         EXPECT_TRUE(LogHas("Log file ended")) << c.what;
     }
-    EXPECT_FALSE(server.Output().find(PASSWORD) != std::string::npos);
+    EXPECT_EQ(server->Stderr().find(PASSWORD), std::string::npos);
 }
 
 // Connect pressed again while logged in: the old socket is closed (the
@@ -270,9 +269,9 @@ TEST_F(NetworkScreenTest, ConnectWritesTheLoginExchangeToTheLog)
 // changes nothing.
 TEST_F(NetworkScreenTest, ConnectAgainClosesTheOldSocketAndBeginsTheLogAgain)
 {
-    CChildTool server;
+    std::unique_ptr<CProcess> server;
     const uint16_t port = StartNetToolServer(server, m_dir / "server.txt");
-    ASSERT_NE(port, 0) << server.Output();
+    ASSERT_NE(port, 0) << server->Stderr();
     g_netSettings.mi_port = port;
     const int sockets = SocketCount();
     Game().SwitchScreen(NETWORK_SCREEN);
@@ -287,10 +286,10 @@ TEST_F(NetworkScreenTest, ConnectAgainClosesTheOldSocketAndBeginsTheLogAgain)
     EXPECT_EQ(CountOf(log, "Log file begun"), 1) << log;
     EXPECT_EQ(CountOf(log, "Login Approved"), 1) << log;
     EXPECT_EQ(SocketCount(), sockets + 1) << "the first connection's socket is closed";
-    ASSERT_TRUE(TickUntil([] {}, [&] { return CountOf(server.Output(), "Login approved: Player") == 2; }, 5))
-        << server.Output();
-    EXPECT_TRUE(InOrder(server.Output(), {"Login approved: Player", "Closed connection", "Login approved: Player"}))
-        << server.Output();
+    ASSERT_TRUE(TickUntil([] {}, [&] { return CountOf(server->Stderr(), "Login approved: Player") == 2; }, 5))
+        << server->Stderr();
+    EXPECT_TRUE(InOrder(server->Stderr(), {"Login approved: Player", "Closed connection", "Login approved: Player"}))
+        << server->Stderr();
     EXPECT_EQ(g_commClient.PlayerCount(), 1);
     Game().SwitchScreen(MENU_SCREEN);
     EXPECT_EQ(SocketCount(), sockets);
@@ -334,9 +333,9 @@ TEST_F(NetworkScreenTest, NetcheckPassesAgainstTheGamesOwnServer)
     Game().SwitchScreen(NETWORK_SCREEN);
     Click(g_networkHost);
     ASSERT_TRUE(g_commServer.Running());
-    CChildTool check;
-    ASSERT_TRUE(check.Start({python, KB_NETCHECK_SCRIPT, "--port", std::to_string(g_commServer.Port())},
-                            m_dir / "netcheck.txt"));
+    const auto check =
+        StartTool({python, KB_NETCHECK_SCRIPT, "--port", std::to_string(g_commServer.Port())}, m_dir / "netcheck.txt");
+    ASSERT_TRUE(check->Started());
     int frames = 0;
     double longest = 0;
     const bool ended = TickUntil(
@@ -346,10 +345,10 @@ TEST_F(NetworkScreenTest, NetcheckPassesAgainstTheGamesOwnServer)
             ++frames;
             longest = std::max(longest, Seconds() - start);
         },
-        [&] { return check.Ended(); }, 120);
-    const std::string output = check.Output();
+        [&] { return !check->Running(); }, 120);
+    const std::string output = check->Stderr();
     ASSERT_TRUE(ended) << output;
-    EXPECT_TRUE(check.ExitedWith(0)) << output;
+    EXPECT_EQ(check->WaitExit(0), 0) << output;
     EXPECT_NE(output.find(" passed, 0 failed"), std::string::npos) << output;
     std::printf("netcheck: %s", output.substr(output.rfind('\n', output.size() - 2) + 1).c_str());
     std::printf("figure: %d ticks and frames while netcheck ran, the longest %.1f ms\n", frames, longest * 1000);

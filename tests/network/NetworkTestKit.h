@@ -9,12 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -167,79 +164,18 @@ inline void WritePrivateLine(const fs::path& path, const std::string& line)
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
 }
 
-// A helper program run as a child process with its output (both streams)
-// in a file. Stopped (SIGTERM, then SIGKILL) and reaped when it goes.
-class CChildTool {
-public:
-    CChildTool() = default;
-    ~CChildTool() { Stop(); }
-    CChildTool(const CChildTool&) = delete;
-    CChildTool& operator=(const CChildTool&) = delete;
+using childprocess::CProcess;
 
-    // args[0] is the program's path.
-    bool Start(const std::vector<std::string>& args, const fs::path& output)
-    {
-        Stop();
-        m_output = output;
-        m_done = false;
-        m_status = 0;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const std::vector<char*> argv = childprocess::ExecArray(args);
-        const std::vector<std::string> env = childprocess::MergedEnvironment({});
-        const std::vector<char*> envp = childprocess::ExecArray(env);
-        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        return m_pid > 0;
-    }
-    // Reaps the child once it has ended.
-    bool Running()
-    {
-        if (m_pid <= 0 || m_done)
-            return false;
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_done = true;
-            m_status = status;
-        }
-        return !m_done;
-    }
-    void Signal(int sig)
-    {
-        if (Running())
-            kill(m_pid, sig);
-    }
-    void Stop()
-    {
-        if (m_pid <= 0 || m_done)
-            return;
-        kill(m_pid, SIGTERM);
-        const double end = Seconds() + 5;
-        while (Running() && Seconds() < end)
-            SleepMs(5);
-        if (Running()) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, &m_status, 0);
-            m_done = true;
-        }
-    }
-    bool Ended() { return !Running(); }
-    bool ExitedWith(int code) const { return m_done && WIFEXITED(m_status) && WEXITSTATUS(m_status) == code; }
-    std::string Output() const { return ReadText(m_output); }
-
-private:
-    pid_t m_pid = -1;
-    bool m_done = false;
-    int m_status = 0;
-    fs::path m_output;
-};
+// A helper program run as a child process from the test's working folder,
+// both its streams in `output`; killed and reaped when it goes.
+inline std::unique_ptr<CProcess> StartTool(const std::vector<std::string>& args, const fs::path& output)
+{
+    return std::make_unique<CProcess>(args, std::vector<std::string>{}, "", output.string(), -1, true);
+}
 
 // "nettool connect" logging in as `name` for `seconds` (or until stopped).
-inline bool StartNetToolClient(CChildTool& child, uint16_t port, const std::string& name, int seconds,
-                               const fs::path& output, const fs::path& passwordFile = {})
+inline std::unique_ptr<CProcess> StartNetToolClient(uint16_t port, const std::string& name, int seconds,
+                                                    const fs::path& output, const fs::path& passwordFile = {})
 {
     std::vector<std::string> args = {KB_NETTOOL_PATH, "connect", "--port", std::to_string(port), "--name", name,
                                      "--seconds", std::to_string(seconds)};
@@ -247,24 +183,25 @@ inline bool StartNetToolClient(CChildTool& child, uint16_t port, const std::stri
         args.push_back("--password-file");
         args.push_back(passwordFile.string());
     }
-    return child.Start(args, output);
+    return StartTool(args, output);
 }
 
 // "nettool serve" on a free port of 127.0.0.1, with a password file or
-// none; the port it printed, 0 when it did not start within five seconds.
-inline uint16_t StartNetToolServer(CChildTool& child, const fs::path& output, const fs::path& passwordFile = {})
+// none, into `server`; the port it printed, 0 when it did not start within
+// five seconds.
+inline uint16_t StartNetToolServer(std::unique_ptr<CProcess>& server, const fs::path& output,
+                                   const fs::path& passwordFile = {})
 {
     std::vector<std::string> args = {KB_NETTOOL_PATH, "serve", "--port", "0", "--seconds", "120"};
     if (!passwordFile.empty()) {
         args.push_back("--password-file");
         args.push_back(passwordFile.string());
     }
-    if (!child.Start(args, output))
-        return 0;
+    server = StartTool(args, output);
     const std::string prefix = "Listening on 127.0.0.1 port ";
     const double end = Seconds() + 5;
-    while (Seconds() < end && child.Running()) {
-        const std::string text = child.Output();
+    while (Seconds() < end && server->Running()) {
+        const std::string text = server->Stderr();
         const size_t at = text.find(prefix);
         if (at != std::string::npos && text.find('\n', at) != std::string::npos)
             return static_cast<uint16_t>(std::atoi(text.c_str() + at + prefix.size()));

@@ -23,7 +23,7 @@ namespace networkruntest {
 namespace {
 
 using namespace runasuser;
-using networktest::CChildTool;
+using networktest::CProcess;
 using networktest::InOrder;
 using networktest::ReadText;
 using networktest::SocketCount;
@@ -105,18 +105,18 @@ TEST_F(NetworkRun, HostThenConnectFromTheStartWordNetwork)
     ASSERT_NO_FATAL_FAILURE(Click(g_networkHost, "Host a network game"));
     ASSERT_TRUE(Step("Host: \"" + Title() + "\"", Title() == "Server running.... 0 clients 127.0.0.1 ip"));
 
-    CChildTool ann, bob;
-    ASSERT_TRUE(networktest::StartNetToolClient(ann, port, "ann", 30, m_docs / "ann.txt"));
-    ASSERT_TRUE(networktest::StartNetToolClient(bob, port, "bob", 30, m_docs / "bob.txt"));
+    const auto ann = networktest::StartNetToolClient(port, "ann", 30, m_docs / "ann.txt");
+    const auto bob = networktest::StartNetToolClient(port, "bob", 30, m_docs / "bob.txt");
+    ASSERT_TRUE(ann->Started() && bob->Started());
     bool ok = Until([&] { return g_commServer.LoggedInCount() == 2; });
     ASSERT_TRUE(Step("two clients log in", ok, ok ? "" : Log()));
     Step("the title counts them", Title() == "Server running.... 2 clients 127.0.0.1 ip", Title());
-    ann.Signal(SIGTERM);
-    bob.Signal(SIGTERM);
-    ok = Until([&] { return ann.Ended() && bob.Ended() && g_commServer.ConnectionCount() == 0; });
+    ann->Signal(SIGTERM);
+    bob->Signal(SIGTERM);
+    ok = Until([&] { return !ann->Running() && !bob->Running() && g_commServer.ConnectionCount() == 0; });
     ASSERT_TRUE(Step("both log out", ok, ok ? "" : Log()));
-    ok = ann.ExitedWith(0) && bob.ExitedWith(0);
-    Step("both had logged in", ok, ok ? "" : ann.Output() + bob.Output());
+    ok = ann->WaitExit(0) == 0 && bob->WaitExit(0) == 0;
+    Step("both had logged in", ok, ok ? "" : ann->Stderr() + bob->Stderr());
     Step("the title: 0 clients", Title() == "Server running.... 0 clients 127.0.0.1 ip", Title());
     ASSERT_NO_FATAL_FAILURE(BackAndEnd());
     Step("the server stopped", !g_commServer.Running());
@@ -130,19 +130,19 @@ TEST_F(NetworkRun, HostThenConnectFromTheStartWordNetwork)
 
     // ---- A second start connects to a nettool server.
     networktest::WritePrivateLine(m_docs / "password.txt", PASSWORD);
-    CChildTool server;
+    std::unique_ptr<CProcess> server;
     const uint16_t serverPort = networktest::StartNetToolServer(server, m_docs / "server.txt", m_docs / "password.txt");
-    ASSERT_NE(serverPort, 0) << server.Output();
+    ASSERT_NE(serverPort, 0) << server->Stderr();
     ResetProcessState();
     WriteSettingsFile(serverPort, PASSWORD);
     ASSERT_NO_FATAL_FAILURE(StartWithNetworkWord());
     ASSERT_NO_FATAL_FAILURE(Click(g_networkConnect, "Connect to a network game"));
     ok = Until([&] { return Log().find("Player id = ") != std::string::npos; });
     ASSERT_TRUE(Step("Connect logs in", ok, ok ? "" : Log()));
-    CChildTool visitor;
-    ASSERT_TRUE(networktest::StartNetToolClient(visitor, serverPort, "bob", 1, m_docs / "visitor.txt",
-                                                m_docs / "password.txt"));
-    ok = Until([&] { return Log().find(") has left.") != std::string::npos && visitor.Ended(); });
+    const auto visitor =
+        networktest::StartNetToolClient(serverPort, "bob", 1, m_docs / "visitor.txt", m_docs / "password.txt");
+    ASSERT_TRUE(visitor->Started());
+    ok = Until([&] { return Log().find(") has left.") != std::string::npos && !visitor->Running(); });
     ASSERT_TRUE(Step("bob comes and goes", ok, ok ? "" : Log()));
     std::string missing;
     ok = InOrder(Log(), {"Log file begun", "FD_CONNECT", "Sending login request", "Login Approved", "Player id = ",
