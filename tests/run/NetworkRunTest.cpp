@@ -51,15 +51,7 @@ protected:
     {
         fs::current_path(KB_GAME_DIR_PATH);
         ASSERT_NO_FATAL_FAILURE(Start());
-        std::string program = "kestrelbay";
-        std::string word = "network";
-        char* argv[] = {program.data(), word.data()};
-        g_loadingTargetScreen = StartScreenFromWords(2, argv);
-        int ticks = 0;
-        while (Game().mi_currentScreen == LOADING_SCREEN && ticks < 100) {
-            Tick();
-            ++ticks;
-        }
+        const int ticks = LoadToStartWord("network");
         ASSERT_TRUE(Step("\"network\" opens the network page after " + std::to_string(ticks) + " ticks",
                          Game().mi_currentScreen == NETWORK_SCREEN));
         fs::current_path(m_docs);
