@@ -130,6 +130,7 @@ bool WriteSettingsFile(const char* skinName, bool australianScores)
 // memory until the file is read.
 void WriteDefaultSettings()
 {
+    g_netSettings = CNetSettings();
     WriteSettingsFile(DEFAULT_SKIN_NAME, false);
     std::snprintf(g_skinNameSetting, sizeof g_skinNameSetting, "%s", DEFAULT_SKIN_NAME);
 }
