@@ -83,6 +83,7 @@ int cComm::OnHostResolved(int lookupHandle, int error)
     if (!m_lookupPending || lookupHandle != m_lookupHandle)
         return 1;
     m_lookupPending = false;
+    m_setupError = 0;
     if (error != 0) {
         Disconnect();
         return 2;
@@ -91,11 +92,13 @@ int cComm::OnHostResolved(int lookupHandle, int error)
         int createError = 0;
         m_socket = netsock::CreateTcp(&createError);
         if (m_socket < 0) {
+            m_setupError = createError;
             Disconnect();
             return 3;
         }
     }
-    if (netsock::SetNonBlocking(m_socket) != 0) {
+    if (const int blockError = netsock::SetNonBlocking(m_socket); blockError != 0) {
+        m_setupError = blockError;
         Disconnect();
         return 4;
     }
@@ -104,7 +107,8 @@ int cComm::OnHostResolved(int lookupHandle, int error)
     std::string dotted = netsock::DottedText(m_address);
     CopyCut(m_dottedAddress, dotted.c_str());
     if (m_server) {
-        if (netsock::BindListen(m_socket, m_address, m_port) != 0) {
+        if (const int bindError = netsock::BindListen(m_socket, m_address, m_port); bindError != 0) {
+            m_setupError = bindError;
             Disconnect();
             return 5;
         }

@@ -120,6 +120,9 @@ public:
     // The sockets to poll and what to poll them for.
     virtual void ListSockets(std::vector<PollSocket>& out) const = 0;
     bool LookupPending() const { return m_lookupPending; }
+    // The errno of the socket call that failed in the last OnHostResolved
+    // (3: the socket, 4: non-blocking, 5: bind or listen); 0 after a success.
+    int SetupError() const { return m_setupError; }
     int LookupHandle() const { return m_lookupHandle; }
     int LookupError() const { return m_lookupError; }
     // Between these two, the sockets closed are remembered, so that the pump
@@ -152,6 +155,7 @@ protected:
     int m_lookupHandle = 0;
     bool m_lookupPending = false;
     int m_lookupError = 0;
+    int m_setupError = 0;
     char m_sessionName[64] = {};
     char m_hostName[64] = {};
     char m_dottedAddress[64] = {};

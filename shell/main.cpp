@@ -2,6 +2,7 @@
 // audio/ beside it); "window" as the first argument asks for a window.
 #include "screens/competitions/CompetitionScreens.h"
 #include "screens/matchday/MatchDayScreens.h"
+#include "screens/network/NetworkScreens.h"
 #include "screens/office/OfficeScreens.h"
 #include "screens/squad/SquadScreens.h"
 #include "shell/Program.h"
@@ -14,5 +15,10 @@ int main(int argc, char** argv)
     AddScreenRegistrar(RegisterOfficeScreens);
     AddScreenRegistrar(RegisterSquadScreens);
     AddScreenRegistrar(RegisterCompetitionScreens);
-    return RunProgram(argc, argv);
+    AddScreenRegistrar(RegisterNetworkScreens);
+    const int exitCode = RunProgram(argc, argv);
+    // Whatever screen the run ended on, the network game's sockets and log
+    // are closed before the program goes.
+    CloseNetworkGame();
+    return exitCode;
 }

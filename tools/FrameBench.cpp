@@ -12,6 +12,10 @@
 // "frame_bench squad [frames]" times the player page: its Enter and each
 // page's frame (FrameBenchSquad.cpp).
 //
+// "frame_bench network [frames]" times the network game's set-up page: its
+// frame and its Update with the server holding eight clients
+// (FrameBenchNetwork.cpp).
+//
 // "frame_bench match [frames]" times the match screen instead, on a match
 // day of the generated world (the user's club at home, two other cup
 // matches) after 300 balls of the user's match: a frame with an event popup
@@ -345,7 +349,8 @@ int main(int argc, char** argv)
     const bool squad = argc > 1 && std::string(argv[1]) == "squad";
     const bool competitions = argc > 1 && std::string(argv[1]) == "competitions";
     const bool series = argc > 1 && std::string(argv[1]) == "series";
-    if (match || frontEnd || office || squad || competitions || series) {
+    const bool network = argc > 1 && std::string(argv[1]) == "network";
+    if (match || frontEnd || office || squad || competitions || series || network) {
         --argc;
         ++argv;
     }
@@ -358,6 +363,8 @@ int main(int argc, char** argv)
         return CompetitionsBench(frames);
     if (series)
         return SeriesBench(frames);
+    if (network)
+        return NetworkBench(frames);
     // The shell's pictures and sounds come from the generated game folder.
     SetGameFolder(KB_GAME_DIR_PATH);
     CHeadlessGame headless;

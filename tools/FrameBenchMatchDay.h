@@ -59,3 +59,6 @@ int CompetitionsBench(int frames);
 // Play tick of a computer-only Test and Output to HTML
 // (FrameBenchSeries.cpp). Makes its own headless game.
 int SeriesBench(int frames);
+// "frame_bench network": the network game's set-up page with the server
+// holding eight clients (FrameBenchNetwork.cpp). Makes its own headless game.
+int NetworkBench(int frames);

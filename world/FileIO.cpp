@@ -116,11 +116,19 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t 
     return ReadFileBytes(path, out, maxBytes, error);
 }
 
-bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error)
+bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error, FileAccess access)
 {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool ownerOnly = access == FileAccess::OwnerOnly;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
     if (fd < 0) {
         error = Reason("cannot create", path, errno);
+        return false;
+    }
+    // A file that was there already keeps its mode through the open: narrow
+    // it before anything is written.
+    if (ownerOnly && fchmod(fd, 0600) != 0) {
+        error = Reason("cannot make private", path, errno);
+        close(fd);
         return false;
     }
     size_t done = 0;
@@ -159,10 +167,10 @@ void SyncFolder(const std::string& folder)
     }
 }
 
-bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error)
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error, FileAccess access)
 {
     const std::string temp = path + ".tmp";
-    if (!WriteNewFile(temp, bytes, error))
+    if (!WriteNewFile(temp, bytes, error, access))
         return false;
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         error = Reason("cannot rename the finished file to", path, errno);
@@ -173,10 +181,10 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std
     return true;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes)
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, FileAccess access)
 {
     std::string error;
-    return ReplaceFile(path, bytes, error);
+    return ReplaceFile(path, bytes, error, access);
 }
 
 } // namespace fileio

@@ -30,18 +30,26 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t 
 // system's reason, or the file's size against the limit.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t maxBytes, std::string& error);
 
+// Who may read a written file: everyone (as the umask allows), or its owner
+// alone (a file that may hold a password), whatever a file left at the path
+// allowed before.
+enum class FileAccess { Shared, OwnerOnly };
+
 // Writes `bytes` to a new file at `path` (created or truncated) and flushes
 // them to the disk. A file the call created is removed again when anything
 // fails; `error` names the step, the path and the system's reason.
-bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
+                  FileAccess access = FileAccess::Shared);
 
 // Writes `bytes` to a temporary file beside `path` (the path with ".tmp"
 // added), flushes it, renames it over `path` and flushes the folder, so
 // the rename survives a crash. The old file stays as it was when anything
 // fails; `error` then names the step, the path and the system's reason.
-bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error,
+                 FileAccess access = FileAccess::Shared);
 // The same without the reason.
-bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
+                     FileAccess access = FileAccess::Shared);
 
 // Flushes a folder's entries (a finished rename in it) to the disk. A folder
 // that cannot be opened is no failure; "" is the current folder.

@@ -158,6 +158,7 @@ int32_t StartScreenFromWords(int argc, char** argv)
         {"league", CUSTOM_LEAGUE_SETUP_SCREEN},
         {"player", VIDEO_SCREEN},
         {"editor", DATA_EDITOR_SCREEN},
+        {"network", NETWORK_SCREEN},
     };
     int next = 1;
     char word[255] = {};

@@ -39,8 +39,9 @@ void RegisterLoadingScreen();
 
 // The screen a program's start words name: after the optional "window", the
 // word "custom" names CUSTOM_GAME_SCREEN, "league"
-// CUSTOM_LEAGUE_SETUP_SCREEN, "player" VIDEO_SCREEN and "editor" the
-// player-name editor (DATA_EDITOR_SCREEN, which nothing else opens). No
+// CUSTOM_LEAGUE_SETUP_SCREEN, "player" VIDEO_SCREEN, "editor" the
+// player-name editor (DATA_EDITOR_SCREEN) and "network" the network game's
+// set-up (NETWORK_SCREEN); nothing else opens the last two. No
 // word, or any other one, names MENU_SCREEN. Each argument counts by its
 // first word, as "window" does.
 int32_t StartScreenFromWords(int argc, char** argv);

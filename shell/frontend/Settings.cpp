@@ -4,6 +4,7 @@
 
 #include "shell/Game.h"
 #include "shell/gui/Skin.h"
+#include "shell/platform/Log.h"
 #include "world/FileIO.h"
 
 #include <algorithm>
@@ -12,17 +13,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <arpa/inet.h>
 #include <sys/stat.h>
 
 char g_savesFolder[FOLDER_TEXT_SIZE] = "";
 char g_outputFolder[FOLDER_TEXT_SIZE] = "";
 char g_optionsFolder[FOLDER_TEXT_SIZE] = "";
 char g_skinNameSetting[SKIN_NAME_SIZE] = "";
+CNetSettings g_netSettings;
 
 namespace {
 
 constexpr const char* SETTINGS_FILE_NAME = "talv.ini";
-constexpr int SETTINGS_LINE_COUNT = 13;
+// The thirteen lines of the game's options, then the five of the network game.
+constexpr int OPTION_LINE_COUNT = 13;
+constexpr int SETTINGS_LINE_COUNT = OPTION_LINE_COUNT + 5;
 // A line of the file is kept up to this many characters; the rest of a
 // longer line is skipped, never read as the next line.
 constexpr size_t LINE_KEEP = 520;
@@ -111,15 +116,92 @@ bool WriteSettingsFile(const char* skinName, bool australianScores)
     text += std::to_string(g_bowlMode) + "\n";
     text += australianScores ? "1\n" : "0\n";
     text += std::to_string(g_replaySpeed) + "\n";
-    return fileio::WriteFileAtomic(SettingsPath(), std::vector<uint8_t>(text.begin(), text.end()));
+    text += std::string(g_netSettings.ms_serverAddress) + "\n";
+    text += std::string(g_netSettings.ms_bindAddress) + "\n";
+    text += std::to_string(g_netSettings.mi_port) + "\n";
+    text += std::string(g_netSettings.ms_userName) + "\n";
+    text += std::string(g_netSettings.ms_password) + "\n";
+    // The password may be in it: the owner's eyes only.
+    return fileio::WriteFileAtomic(SettingsPath(), std::vector<uint8_t>(text.begin(), text.end()),
+                                   fileio::FileAccess::OwnerOnly);
 }
 
 // The default file holds the start values; they are also the values in
 // memory until the file is read.
 void WriteDefaultSettings()
 {
+    g_netSettings = CNetSettings();
     WriteSettingsFile(DEFAULT_SKIN_NAME, false);
     std::snprintf(g_skinNameSetting, sizeof g_skinNameSetting, "%s", DEFAULT_SKIN_NAME);
+}
+
+// Printable ASCII only, from 1 to maxLength characters (0 too when empty is allowed).
+bool IsPlainText(const char* text, size_t maxLength, bool emptyAllowed)
+{
+    const size_t length = std::strlen(text);
+    if (length > maxLength || (length == 0 && !emptyAllowed))
+        return false;
+    for (const char* c = text; *c; ++c)
+        if (*c < 0x20 || *c > 0x7E)
+            return false;
+    return true;
+}
+
+// Four numbers 0 to 255 with dots between, nothing else.
+bool IsDottedAddress(const char* text)
+{
+    in_addr address{};
+    return std::strlen(text) < NET_ADDRESS_SIZE && inet_pton(AF_INET, text, &address) == 1;
+}
+
+// A whole number 1 to 65535 and nothing else; 0 otherwise.
+int32_t PortNumber(const char* text)
+{
+    const size_t length = std::strlen(text);
+    if (length == 0 || length > 5 || std::strspn(text, "0123456789") != length)
+        return 0;
+    const int32_t port = std::atoi(text);
+    return port >= 1 && port <= 65535 ? port : 0;
+}
+
+// The network game's lines (the file's 14th on); `present` of them were in
+// the file. A missing line keeps its default quietly; a bad one keeps it
+// with a line in the network log.
+void ReadNetworkLines(const char (*lines)[LINE_KEEP], int present)
+{
+    g_netSettings = CNetSettings();
+    const auto bad = [](int line, const char* what) {
+        g_netLog.Error("talv.ini line %d: %s; the default is used.\n", OPTION_LINE_COUNT + 1 + line, what);
+    };
+    const auto address = [&](int line, char (&out)[NET_ADDRESS_SIZE], const char* what) {
+        if (line >= present)
+            return;
+        if (IsDottedAddress(lines[line]))
+            std::snprintf(out, sizeof out, "%s", lines[line]);
+        else
+            bad(line, what);
+    };
+    address(0, g_netSettings.ms_serverAddress, "the server address is not a dotted IPv4 address");
+    address(1, g_netSettings.ms_bindAddress, "the address to serve on is not a dotted IPv4 address");
+    if (present > 2) {
+        if (const int32_t port = PortNumber(lines[2]))
+            g_netSettings.mi_port = port;
+        else
+            bad(2, "the port is not a number from 1 to 65535");
+    }
+    if (present > 3) {
+        if (IsPlainText(lines[3], NET_NAME_SIZE - 1, false))
+            std::snprintf(g_netSettings.ms_userName, sizeof g_netSettings.ms_userName, "%s", lines[3]);
+        else
+            bad(3, "the user name is not 1 to 31 printable characters");
+    }
+    // What a bad password line held is never told.
+    if (present > 4) {
+        if (IsPlainText(lines[4], NET_PASSWORD_SIZE - 1, true))
+            std::snprintf(g_netSettings.ms_password, sizeof g_netSettings.ms_password, "%s", lines[4]);
+        else
+            bad(4, "the password is not up to 32 printable characters");
+    }
 }
 
 // False when the file cannot be opened.
@@ -129,9 +211,12 @@ bool ReadSettingsFile()
     if (!file)
         return false;
     char lines[SETTINGS_LINE_COUNT][LINE_KEEP] = {};
-    for (auto& line : lines)
+    int linesRead = 0;
+    for (auto& line : lines) {
         if (!ReadLine(file, line, sizeof line))
             break;
+        ++linesRead;
+    }
     std::fclose(file);
 
     // The skin name is its line's first 49 characters, and only a plain
@@ -147,6 +232,7 @@ bool ReadSettingsFile()
         g_pGame->mb_australianScores = LeadingNumber(lines[11]) == 1 ? 1 : 0;
     int32_t speed = LeadingNumber(lines[12]);
     g_replaySpeed = speed >= 1 && speed <= 4 ? speed : REPLAY_SPEED_DEFAULT;
+    ReadNetworkLines(lines + OPTION_LINE_COUNT, linesRead - OPTION_LINE_COUNT);
     return true;
 }
 
@@ -161,6 +247,7 @@ void ResetSettings()
     g_bowlMode = BOWL_MODE_DEFAULT;
     g_replaySpeed = REPLAY_SPEED_DEFAULT;
     g_infoView = INFO_VIEW_UNSET;
+    g_netSettings = CNetSettings();
 }
 
 std::string FindDocumentsFolder()

@@ -274,9 +274,20 @@ TEST(NetServerSettings, APortInUseIsReportedAndNothingIsLeftOpen)
     cPump pump;
     pump.Run(server);
     EXPECT_EQ(log.All(), "OnGetHost() error 5.\n");
+    EXPECT_EQ(server.SetupError(), EADDRINUSE) << "the reason, for whoever shows the failure";
     EXPECT_FALSE(server.Running());
     EXPECT_EQ(server.Socket(), -1);
     EXPECT_EQ(server.State(), COMM_IDLE);
+    EXPECT_EQ(OpenDescriptors(), before);
+
+    // A start that listens clears it.
+    settings.port = 0;
+    ASSERT_EQ(server.Start(settings, log.Sink()), 0);
+    server.ResolveHost(nullptr, 0);
+    pump.Run(server);
+    EXPECT_TRUE(server.Running());
+    EXPECT_EQ(server.SetupError(), 0);
+    server.Disconnect();
     EXPECT_EQ(OpenDescriptors(), before);
 }
 

@@ -200,7 +200,7 @@ TEST_F(CareerRun, NewCareerPlaysFiveDaysSavesAndLoadsInTheNextStart)
         int lines = 0;
         for (std::string line; std::getline(ini, line);)
             ++lines;
-        Step("talv.ini holds " + std::to_string(lines) + " lines", lines == 13);
+        Step("talv.ini holds " + std::to_string(lines) + " lines", lines == 18);
     }
 
     // ---- A second start in the same documents folder loads the career.

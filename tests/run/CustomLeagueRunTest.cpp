@@ -37,15 +37,7 @@ protected:
 TEST_F(CustomLeagueRun, TheStartWordLeagueLeadsToAPlayedLeague)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
-    std::string program = "kestrelbay";
-    std::string word = "league";
-    char* argv[] = {program.data(), word.data()};
-    g_loadingTargetScreen = StartScreenFromWords(2, argv);
-    int ticks = 0;
-    while (Game().mi_currentScreen == LOADING_SCREEN && ticks < 100) {
-        Tick();
-        ++ticks;
-    }
+    const int ticks = LoadToStartWord("league");
     ASSERT_TRUE(Step("\"league\" opens the set-up after " + std::to_string(ticks) + " ticks",
                      Game().mi_currentScreen == CUSTOM_LEAGUE_SETUP_SCREEN
                          && g_pCalendar->mi_mode == GAMEMODE_CUSTOM_LEAGUE));

@@ -8,9 +8,11 @@
 #include "career/News.h"
 #include "screens/competitions/CompetitionScreens.h"
 #include "screens/matchday/MatchDayScreens.h"
+#include "screens/network/NetworkScreens.h"
 #include "screens/office/HomePage.h"
 #include "screens/office/OfficeScreens.h"
 #include "screens/squad/SquadScreens.h"
+#include "shell/frontend/LoadingScreen.h"
 #include "shell/frontend/Settings.h"
 
 #include "tests/common/FrontEndRunKit.h"
@@ -49,6 +51,7 @@ protected:
         AddScreenRegistrar(RegisterOfficeScreens);
         AddScreenRegistrar(RegisterSquadScreens);
         AddScreenRegistrar(RegisterCompetitionScreens);
+        AddScreenRegistrar(RegisterNetworkScreens);
         // The documents folder is found from HOME, as for a user.
         if (const char* home = std::getenv("HOME"))
             ms_savedHome = home;
@@ -100,6 +103,23 @@ protected:
         ReadSettings();
         ASSERT_TRUE(Step("settings read, saves folder " + std::string(g_savesFolder), g_savesFolder[0] != '\0'));
         ASSERT_NO_FATAL_FAILURE(StartRun());
+    }
+
+    // The program's start words after its name (StartScreenFromWords), the
+    // loading screen ticked through: the ticks it took, -1 when it never
+    // left the loading screen.
+    int LoadToStartWord(const char* startWord)
+    {
+        std::string program = "kestrelbay";
+        std::string word = startWord;
+        char* argv[] = {program.data(), word.data()};
+        g_loadingTargetScreen = StartScreenFromWords(2, argv);
+        int ticks = 0;
+        while (Game().mi_currentScreen == LOADING_SCREEN && ticks < 100) {
+            Tick();
+            ++ticks;
+        }
+        return Game().mi_currentScreen == LOADING_SCREEN ? -1 : ticks;
     }
 
     std::string Today() const { return FormatDate(g_pCalendar->m_date); }

@@ -1,10 +1,18 @@
 #pragma once
 // What the tests that start the game (or a helper program) as a child
-// process need to hand to posix_spawn: the environment and the NUL-ended
-// argument and environment arrays.
+// process need: the environment and the NUL-ended argument and environment
+// arrays posix_spawn takes, and a child process with its output in a file.
+#include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h> // environ
 
 namespace childprocess {
@@ -38,5 +46,90 @@ inline std::vector<char*> ExecArray(const std::vector<std::string>& strings)
     array.push_back(nullptr);
     return array;
 }
+
+// A child process with its stderr (and its stdout too when `bothStreams`)
+// in a file, its stdin and any stdout left out empty; killed and reaped if
+// still running at the end. `extraFd`, when given, becomes the child's
+// descriptor 3. The program is looked up on PATH unless it is a path.
+class CProcess {
+public:
+    CProcess(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& folder,
+             const std::string& errFile, int extraFd = -1, bool bothStreams = false)
+        : ms_errFile(errFile)
+    {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (bothStreams)
+            posix_spawn_file_actions_adddup2(&actions, 2, 1);
+        else
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        if (extraFd >= 0)
+            posix_spawn_file_actions_adddup2(&actions, extraFd, 3);
+        if (!folder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        std::vector<char*> argv = ExecArray(args);
+        // The test's environment with the given names replaced; "NAME="
+        // removes NAME.
+        const std::vector<std::string> envStrings = MergedEnvironment(env);
+        std::vector<char*> envp = ExecArray(envStrings);
+        if (posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~CProcess()
+    {
+        if (m_pid > 0 && !m_done) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    CProcess(const CProcess&) = delete;
+    CProcess& operator=(const CProcess&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+    bool Running()
+    {
+        if (m_pid <= 0 || m_done)
+            return false;
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_done = true;
+            m_status = status;
+        }
+        return !m_done;
+    }
+    void Signal(int sig)
+    {
+        if (Running())
+            kill(m_pid, sig);
+    }
+    // The exit code, or -1 when it did not end within the time or was
+    // killed by a signal.
+    int WaitExit(double seconds)
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Running() && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!m_done || !WIFEXITED(m_status))
+            return -1;
+        return WEXITSTATUS(m_status);
+    }
+    std::string Stderr() const
+    {
+        std::ifstream in(ms_errFile);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+private:
+    std::string ms_errFile;
+    pid_t m_pid = -1;
+    bool m_done = false;
+    int m_status = 0;
+};
 
 } // namespace childprocess

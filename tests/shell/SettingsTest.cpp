@@ -2,6 +2,7 @@
 // a first run writes, how every line reads back, and what bad lines become.
 #include "shell/Game.h"
 #include "shell/frontend/Settings.h"
+#include "shell/platform/Log.h"
 
 #include "career/SaveSeam.h"
 
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <cstdlib>
@@ -25,7 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const DEFAULT_FILE = "std\n0\n1\n1\n0\n1\n0\n1\n0\n1\n2056\n0\n3\n";
+// The game's thirteen lines, then the network game's five: the server
+// address, the address served on, the port, the user name and no password.
+const char* const OPTION_LINES = "std\n0\n1\n1\n0\n1\n0\n1\n0\n1\n2056\n0\n3\n";
+const std::string DEFAULT_FILE = std::string(OPTION_LINES) + "127.0.0.1\n127.0.0.1\n7000\nPlayer\n\n";
 
 // A temporary home folder with HOME pointing at it, the working folder moved
 // into it and a game object for the score format. Everything is put back
@@ -44,6 +49,7 @@ protected:
         m_oldCwd = fs::current_path();
         fs::current_path(m_home);
         ResetSettings();
+        g_netLog.Flush(-1); // what earlier tests logged
         g_pGame = &m_game;
     }
     void TearDown() override
@@ -301,9 +307,15 @@ TEST_F(SettingsTest, WrittenFileReadsBackToTheSameValues)
     g_bowlMode = 2053;
     g_replaySpeed = 1;
     m_game.mb_australianScores = 1;
+    std::snprintf(g_netSettings.ms_serverAddress, sizeof g_netSettings.ms_serverAddress, "10.0.0.2");
+    std::snprintf(g_netSettings.ms_bindAddress, sizeof g_netSettings.ms_bindAddress, "0.0.0.0");
+    g_netSettings.mi_port = 65535;
+    std::snprintf(g_netSettings.ms_userName, sizeof g_netSettings.ms_userName, "Mary O'Brien");
+    std::snprintf(g_netSettings.ms_password, sizeof g_netSettings.ms_password, "%s", std::string(32, 'p').c_str());
     ASSERT_TRUE(WriteSettings());
     std::string written = Read(Options() + "/talv.ini");
-    EXPECT_EQ(written, "night\n1\n1\n0\n0\n0\n1\n1\n1\n0\n2053\n1\n1\n");
+    EXPECT_EQ(written, "night\n1\n1\n0\n0\n0\n1\n1\n1\n0\n2053\n1\n1\n10.0.0.2\n0.0.0.0\n65535\nMary O'Brien\n" +
+                           std::string(32, 'p') + "\n");
 
     ResetSettings();
     m_game.mb_australianScores = 0;
@@ -313,8 +325,101 @@ TEST_F(SettingsTest, WrittenFileReadsBackToTheSameValues)
     EXPECT_EQ(g_bowlMode, 2053);
     EXPECT_EQ(g_replaySpeed, 1);
     EXPECT_EQ(m_game.mb_australianScores, 1);
+    EXPECT_STREQ(g_netSettings.ms_serverAddress, "10.0.0.2");
+    EXPECT_STREQ(g_netSettings.ms_bindAddress, "0.0.0.0");
+    EXPECT_EQ(g_netSettings.mi_port, 65535);
+    EXPECT_STREQ(g_netSettings.ms_userName, "Mary O'Brien");
+    EXPECT_EQ(std::string(g_netSettings.ms_password), std::string(32, 'p'));
+    EXPECT_STREQ(g_netLog.Text(), "") << "a good file is read without a word";
     ASSERT_TRUE(WriteSettings());
     EXPECT_EQ(Read(Options() + "/talv.ini"), written);
+}
+
+// The network lines: a file of the game's thirteen lines keeps the network
+// defaults (loopback both ways, port 7000 for both, "Player", no password)
+// without a word; a bad value on any of the five lines gives that line's
+// default and one line in the network log naming the line.
+TEST_F(SettingsTest, NetworkLinesTakeTheirDefaultsWhenMissingOrBad)
+{
+    fs::create_directories(Options());
+    ReadFile(OPTION_LINES);
+    EXPECT_STREQ(g_netSettings.ms_serverAddress, "127.0.0.1");
+    EXPECT_STREQ(g_netSettings.ms_bindAddress, "127.0.0.1");
+    EXPECT_EQ(g_netSettings.mi_port, 7000);
+    EXPECT_STREQ(g_netSettings.ms_userName, "Player");
+    EXPECT_STREQ(g_netSettings.ms_password, "");
+    EXPECT_STREQ(g_netLog.Text(), "") << "missing lines are no fault";
+
+    const std::string good[5] = {"10.1.1.1", "192.168.0.9", "4321", "Ann", "s3cret pass"};
+    struct Case {
+        int line; // 14 to 18
+        std::string text;
+    };
+    const Case cases[] = {
+        {14, "localhost"}, {14, "1.2.3"}, {14, "1.2.3.256"}, {14, "01.2.3.4"}, {14, " 1.2.3.4"}, {14, ""},
+        {15, "0.0.0.0.0"}, {15, "::1"},
+        {16, "0"}, {16, "65536"}, {16, "-7000"}, {16, "7000x"}, {16, ""}, {16, "99999999999"},
+        {17, std::string(32, 'n')}, {17, ""}, {17, "tab\tname"}, {17, "caf\xc3\xa9"},
+        {18, std::string(33, 'q')}, {18, "bell\apass"},
+    };
+    for (const Case& c : cases) {
+        std::string text = OPTION_LINES;
+        for (int line = 14; line <= 18; ++line)
+            text += (line == c.line ? c.text : good[line - 14]) + "\n";
+        g_netLog.Flush(-1);
+        ReadFile(text);
+        const std::string what = "line " + std::to_string(c.line) + " \"" + c.text + "\"";
+        const CNetSettings defaults;
+        EXPECT_STREQ(g_netSettings.ms_serverAddress, c.line == 14 ? defaults.ms_serverAddress : "10.1.1.1") << what;
+        EXPECT_STREQ(g_netSettings.ms_bindAddress, c.line == 15 ? defaults.ms_bindAddress : "192.168.0.9") << what;
+        EXPECT_EQ(g_netSettings.mi_port, c.line == 16 ? 7000 : 4321) << what;
+        EXPECT_STREQ(g_netSettings.ms_userName, c.line == 17 ? "Player" : "Ann") << what;
+        EXPECT_STREQ(g_netSettings.ms_password, c.line == 18 ? "" : "s3cret pass") << what;
+        const std::string log = g_netLog.Text();
+        EXPECT_NE(log.find("talv.ini line " + std::to_string(c.line) + ": "), std::string::npos) << what << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << what << log;
+        if (c.line == 18) {
+            EXPECT_EQ(log.find(c.text), std::string::npos) << "a bad password is never shown";
+        }
+    }
+    // The edges that are good: port 1 and 65535, a 31-character name, a
+    // 32-character password.
+    g_netLog.Flush(-1);
+    ReadFile(std::string(OPTION_LINES) + "1.1.1.1\n127.0.0.1\n1\n" + std::string(31, 'n') + "\n" +
+             std::string(32, 'q') + "\n");
+    EXPECT_EQ(g_netSettings.mi_port, 1);
+    EXPECT_EQ(std::string(g_netSettings.ms_userName), std::string(31, 'n'));
+    EXPECT_EQ(std::string(g_netSettings.ms_password), std::string(32, 'q'));
+    ReadFile(std::string(OPTION_LINES) + "1.1.1.1\n127.0.0.1\n65535\nA\n\n");
+    EXPECT_EQ(g_netSettings.mi_port, 65535);
+    EXPECT_STREQ(g_netLog.Text(), "");
+}
+
+// The file may hold a password: it is written for its owner alone, also
+// over an older file (or a half-written one) that anyone could read.
+TEST_F(SettingsTest, TheWrittenFileIsReadableByItsOwnerOnly)
+{
+    fs::create_directories(Options());
+    const std::string path = Options() + "/talv.ini";
+    Write(path, OPTION_LINES);
+    Write(path + ".tmp", "left over");
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    ASSERT_EQ(chmod((path + ".tmp").c_str(), 0666), 0);
+    ReadSettings();
+    std::snprintf(g_netSettings.ms_password, sizeof g_netSettings.ms_password, "hunter2");
+    ASSERT_TRUE(WriteSettings());
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_NE(Read(path).find("\nhunter2\n"), std::string::npos);
+
+    // A first run's default file too.
+    fs::remove_all(m_home + "/Documents");
+    ResetSettings();
+    ReadSettings();
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 } // namespace
