@@ -34,9 +34,8 @@ namespace {
 
 using namespace matchdayrun;
 
-// Bounds on the ticks of one match on AUTO: Fast and of the loading screen.
+// A bound on the ticks of one match on AUTO: Fast.
 constexpr int MAX_MATCH_STEPS = 60000;
-constexpr int MAX_LOADING_TICKS = 100;
 
 class SeriesRun : public CMatchDayRunKit {
 protected:
@@ -57,15 +56,7 @@ protected:
         ResetSeries();
         g_seriesView = SERIESVIEW_SETUP;
         ASSERT_NO_FATAL_FAILURE(Start());
-        std::string program = "kestrelbay";
-        std::string word = "custom";
-        char* argv[] = {program.data(), word.data()};
-        g_loadingTargetScreen = StartScreenFromWords(2, argv);
-        int ticks = 0;
-        while (Game().mi_currentScreen == LOADING_SCREEN && ticks < MAX_LOADING_TICKS) {
-            Tick();
-            ++ticks;
-        }
+        const int ticks = LoadToStartWord("custom");
         ASSERT_TRUE(Step("\"custom\" opens the custom game menu after " + std::to_string(ticks) + " ticks",
                          Game().mi_currentScreen == CUSTOM_GAME_SCREEN));
         Tick();
