@@ -849,6 +849,43 @@ TEST_F(CSeriesScreenTest, SaveListAndLoadThroughTheWindows)
     EXPECT_EQ(g_seriesLoadWindow->mb_visible, 0);
 }
 
+TEST_F(CSeriesScreenTest, ASaveThatFailsGivesItsReasonAndNoNotice)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputerSeries({&g_seriesT20Box}));
+    const std::string name = SeriesFileName();
+    ASSERT_FALSE(name.empty());
+    const fs::path plain = m_folder / "plain";
+    std::ofstream(plain) << "a file where the folder should be";
+    fs::create_directories(Saves() / name);
+    struct Case {
+        const char* what;
+        fs::path folder;
+    };
+    const Case cases[] = {
+        {"the saves folder is a plain file", plain},
+        {"the saves folder lies under a plain file", plain / "saves"},
+        {"a folder holds the file's name", Saves()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetFolder(g_savesFolder, c.folder);
+        ClickWidget(g_seriesSaveButton);
+        EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0) << "no \"Series Saved\"";
+        frametest::Tick(*m_headless);
+        ASSERT_TRUE(MessageBoxVisible());
+        EXPECT_EQ(g_messageBoxKind, MESSAGE_OK);
+        const std::string text = g_messageBoxText;
+        EXPECT_EQ(text.rfind("cannot save " + (c.folder / name).string() + ": ", 0), 0u) << text;
+        ASSERT_NO_FATAL_FAILURE(AnswerBox());
+        EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0);
+        EXPECT_EQ(g_seriesLoadButton->mb_disabled, 1) << "nothing saved to load";
+    }
+    // Nothing was written beside the folder in the way.
+    EXPECT_TRUE(fs::is_directory(Saves() / name));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Saves()), fs::directory_iterator()), 1);
+    EXPECT_EQ(ListSavedSeries(Saves().string()), 0u);
+}
+
 TEST_F(CSeriesScreenTest, TheHtmlNoticeShowsOnlyWhenThePageWasWritten)
 {
     ASSERT_NO_FATAL_FAILURE(ComputerSeries({&g_seriesT20Box}));
