@@ -388,6 +388,16 @@ TEST_F(CSeriesScreenTest, ScheduleAndStatsAfterAComputerOnlyTestOdiAndTest)
     EXPECT_EQ(TextAt(stats, 240, 222), g_seriesStatRows[0].PlayerNameText());
     Screenshot("series_stats");
 
+    // Every build starts its filter afresh: the Stats view chosen again and
+    // the screen entered again still filter on the two sides alone.
+    ClickWidget(g_seriesScheduleTab);
+    ClickWidget(g_seriesStatsTab);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ClickWidget(g_seriesStatsTab);
+    ASSERT_EQ(g_seriesView, SERIESVIEW_STATS);
+    EXPECT_EQ(g_seriesStatsFilter.mv_teams, (std::vector<int32_t>{AUSTRALIA, ENGLAND}));
+    EXPECT_TRUE(g_seriesStatsFilter.mv_competitions.empty());
+
     // Bowling averages: the Test's haul headings.
     comptest::ChooseRowById(*m_headless, g_seriesStatChoiceList, PLAYERSTAT_BOWLING_AVERAGES);
     EXPECT_STREQ(g_seriesStatChoiceList->ms_caption, "Bowling Averages");
