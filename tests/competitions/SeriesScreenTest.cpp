@@ -418,7 +418,15 @@ TEST_F(CSeriesScreenTest, ScheduleAndStatsAfterAComputerOnlyTestOdiAndTest)
     EXPECT_EQ(TextAt(stats, 230, 170), "Highest Individual Scores");
     EXPECT_EQ(TextAt(stats, 230, 195), "Player");
     EXPECT_EQ(TextAt(stats, 240, 222), g_seriesStatRows[0].PlayerNameText());
-    EXPECT_EQ(TextAt(stats, 410, 222), SeriesStatMatchText(g_seriesStatRows[0]));
+    // The label: the title of the finished match the row comes from, and
+    // that match's ground.
+    const CStatRow& best = g_seriesStatRows[0];
+    const auto from = std::find_if(g_FinishedMatches.begin(), g_FinishedMatches.end(),
+                                   [&](const auto& m) { return m && m->mi_matchId == best.mi_matchId; });
+    ASSERT_NE(from, g_FinishedMatches.end());
+    const size_t f = static_cast<size_t>(from - g_FinishedMatches.begin());
+    EXPECT_EQ(TextAt(stats, 410, 222),
+              titles[f] + std::string(", ") + Field(FindGround(g_seriesSchedule[f].mi_venue)->ms_name, 60));
     EXPECT_EQ(TextAt(stats, 930, 222), g_seriesStatRows[0].RunsText());
 }
 
