@@ -366,7 +366,10 @@ TEST_F(CSeriesScreenTest, ScheduleAndStatsAfterAComputerOnlyTestOdiAndTest)
     ClickWidget(g_seriesMatchAreas[1]);
     EXPECT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
     EXPECT_EQ(g_scorecardMatch, g_FinishedMatches[1].get());
-    ASSERT_NO_FATAL_FAILURE(Enter());
+    // With no match under way the shell's Continue goes back to the series.
+    ASSERT_TRUE(Usable(g_shellControls.m_continue.get()));
+    ClickWidget(g_shellControls.m_continue.get());
+    ASSERT_EQ(Game().mi_currentScreen, INTERNATIONAL_SERIES_SCREEN);
     EXPECT_EQ(g_seriesView, SERIESVIEW_SCHEDULE) << "back on the schedule";
 
     // The Stats view: its nine choices, the batting averages first.
