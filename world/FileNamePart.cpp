@@ -15,3 +15,12 @@ std::string FileNamePart(const char* text, size_t size)
     }
     return out;
 }
+
+std::string FileTimeStamp(std::time_t when)
+{
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32] = "";
+    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M", &local);
+    return stamp;
+}

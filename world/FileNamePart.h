@@ -4,6 +4,7 @@
 // game and may hold anything; one routine makes each part safe to stand in
 // a file name inside its folder.
 #include <cstddef>
+#include <ctime>
 #include <string>
 
 // The text with every character that could steer a path left out: '/',
@@ -12,3 +13,7 @@
 // most `size` bytes are read: fixed-width record fields need not end in a
 // zero. A null text gives "".
 std::string FileNamePart(const char* text, size_t size = static_cast<size_t>(-1));
+
+// The stamp written pages carry in their file names: the local time `when`
+// as "%Y%m%d%H%M" (year, month, day, hour, minute; twelve digits).
+std::string FileTimeStamp(std::time_t when);

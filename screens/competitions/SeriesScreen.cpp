@@ -13,6 +13,7 @@
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/frontend/SaveName.h"
 #include "shell/frontend/Settings.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/DropDown.h"
@@ -24,6 +25,7 @@
 #include "shell/gui/TitleBar.h"
 #include "shell/gui/Window.h"
 #include "shell/platform/System.h"
+#include "world/FileNamePart.h"
 #include "world/Ground.h"
 #include "world/SeriesState.h"
 #include "world/Team.h"
@@ -116,7 +118,6 @@ struct CKindBox {
     int32_t kind;
 };
 
-std::string SavesFolder() { return std::string(g_savesFolder, strnlen(g_savesFolder, sizeof g_savesFolder)); }
 std::string OutputFolder() { return std::string(g_outputFolder, strnlen(g_outputFolder, sizeof g_outputFolder)); }
 
 // A widget shown but out of reach.
@@ -365,7 +366,7 @@ void DeleteWidgets()
 // The load list from the saves folder; "Load Series" only with a file.
 size_t ListFiles()
 {
-    const size_t found = ListSavedSeries(SavesFolder());
+    const size_t found = ListSavedSeries(ChosenSavesFolder());
     g_seriesLoadList->ClearRows();
     g_seriesLoadList->SetCaption("");
     for (size_t i = 0; i < g_seriesSaveFiles.size(); ++i)
@@ -394,8 +395,9 @@ void LoadChosenSeries()
 {
     if (g_seriesLoadChoice < 0 || static_cast<size_t>(g_seriesLoadChoice) >= g_seriesSaveFiles.size())
         return;
+    const std::string& fileName = g_seriesSaveFiles[static_cast<size_t>(g_seriesLoadChoice)].ms_fileName;
     std::string error;
-    if (!LoadSeries(SavesFolder(), g_seriesSaveFiles[static_cast<size_t>(g_seriesLoadChoice)].ms_fileName, error)) {
+    if (!LoadSeries(ChosenSavesFolder(), fileName, error)) {
         QueueMessageBox(error.empty() ? "The series could not be loaded." : error.c_str(), MESSAGE_OK);
         return;
     }
@@ -439,7 +441,7 @@ void SaveCurrentSeries()
 {
     std::string name;
     std::string error;
-    if (!SaveSeries(SavesFolder(), name, error)) {
+    if (!SaveSeries(ChosenSavesFolder(), name, error)) {
         QueueMessageBox(error.c_str(), MESSAGE_OK);
         return;
     }
@@ -449,14 +451,10 @@ void SaveCurrentSeries()
 
 void WriteHtmlSummary()
 {
-    char stamp[32] = {};
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M", &local);
+    const std::string stamp = FileTimeStamp(std::time(nullptr));
     std::string path;
     std::string error;
-    if (!WriteSeriesHtmlFile(OutputFolder(), stamp, path, error)) {
+    if (!WriteSeriesHtmlFile(OutputFolder(), stamp.c_str(), path, error)) {
         QueueMessageBox(error.c_str(), MESSAGE_OK);
         return;
     }

@@ -122,14 +122,14 @@ std::string OversLineText(int balls)
 const CBattingLine* TopScorer(const CInnings& in)
 {
     const int32_t line = in.mi_topScorers[0];
-    return line >= 0 && line < SIDE_PLAYERS ? &in.m_batting[line] : nullptr;
+    return IsSideIndex(line) ? &in.m_batting[line] : nullptr;
 }
 
 // The best bowler when he took a wicket.
 const CBowlingLine* WicketTaker(const CInnings& in)
 {
     const int32_t line = in.mi_bestBowlers[0];
-    if (line < 0 || line >= SIDE_PLAYERS || in.m_bowling[line].mi_wickets < 1)
+    if (!IsSideIndex(line) || in.m_bowling[line].mi_wickets < 1)
         return nullptr;
     return &in.m_bowling[line];
 }

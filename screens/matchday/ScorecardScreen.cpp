@@ -28,6 +28,7 @@
 #include "shell/platform/Sprite.h"
 #include "world/Calendar.h"
 #include "world/Date.h"
+#include "world/FileNamePart.h"
 #include "world/Ground.h"
 #include "world/Player.h"
 #include "world/SeriesState.h"
@@ -1011,13 +1012,9 @@ void ScorecardScreen_SaveHtml()
     CMatch* m = Shown();
     bool written = false;
     if (m) {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        char stamp[32] = "";
-        std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M", &local);
+        const std::string stamp = FileTimeStamp(std::time(nullptr));
         // The engine writes the page; the box tells what became of it.
-        written = m->WriteHtmlReport(0, ScorecardScreen_HtmlPath(stamp).c_str()) == 1;
+        written = m->WriteHtmlReport(0, ScorecardScreen_HtmlPath(stamp.c_str()).c_str()) == 1;
     }
     QueueMessageBox(written ? "Scorecard has been saved" : "Scorecard could not be saved", MESSAGE_OK);
 }

@@ -7,6 +7,7 @@
 #include "shell/frontend/ExitScreen.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/frontend/SaveName.h"
 #include "shell/frontend/Settings.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/DropDown.h"
@@ -59,11 +60,6 @@ constexpr CMenuLine RIGHT_LINES[] = {
 bool Clicked(const CButton* b)
 {
     return b && b->mi_state == WIDGET_CLICKED;
-}
-
-std::string SavesFolder()
-{
-    return std::string(g_savesFolder, strnlen(g_savesFolder, sizeof g_savesFolder));
 }
 
 bool IsAutosaveName(const std::string& name)
@@ -120,7 +116,7 @@ void ScanSavedGames()
     g_savedGameFiles.clear();
     if (list)
         list->ClearRows();
-    const std::string folder = SavesFolder();
+    const std::string folder = ChosenSavesFolder();
     std::vector<std::string> names = ListSavedGameFiles(folder, CAREER_FILE_SUFFIX);
     if (names.empty()) {
         // Nothing to choose: the closed list shows no stale file.
@@ -226,7 +222,7 @@ void LoadSelectedSave()
     if (!SaveIndexValid(g_selectedSave))
         return;
     std::string error;
-    if (LoadGame(SavesFolder(), g_savedGameFiles[static_cast<size_t>(g_selectedSave)], false, error)) {
+    if (LoadGame(ChosenSavesFolder(), g_savedGameFiles[static_cast<size_t>(g_selectedSave)], false, error)) {
         // A screen left earlier may have hidden the navigation controls.
         ShowShellControls();
         // The loaded career's home page lays out its own item afresh.
@@ -259,7 +255,7 @@ bool HandleLoadWindow()
         if (SaveIndexValid(id)) {
             g_selectedSave = id;
             const std::string& name = g_savedGameFiles[static_cast<size_t>(id)];
-            const std::string text = SavedGameText(name, ReadCareerSaveHeader(SavesFolder(), name), false);
+            const std::string text = SavedGameText(name, ReadCareerSaveHeader(ChosenSavesFolder(), name), false);
             list->SetCaption(text.c_str());
         }
         list->Close();

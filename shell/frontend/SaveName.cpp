@@ -1,5 +1,6 @@
 #include "shell/frontend/SaveName.h"
 
+#include "shell/frontend/Settings.h"
 #include "world/Calendar.h"
 #include "world/FileNamePart.h"
 #include "world/Team.h"
@@ -24,4 +25,9 @@ std::string CareerSaveName(const CCalendar& calendar)
     std::snprintf(numbers, sizeof numbers, " %d%d%d.scc", calendar.mi_tagDay, calendar.mi_tagMonth,
                   calendar.mi_tagNumber);
     return team + numbers;
+}
+
+std::string ChosenSavesFolder()
+{
+    return std::string(g_savesFolder, strnlen(g_savesFolder, sizeof g_savesFolder));
 }

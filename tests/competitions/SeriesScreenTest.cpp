@@ -366,7 +366,10 @@ TEST_F(CSeriesScreenTest, ScheduleAndStatsAfterAComputerOnlyTestOdiAndTest)
     ClickWidget(g_seriesMatchAreas[1]);
     EXPECT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
     EXPECT_EQ(g_scorecardMatch, g_FinishedMatches[1].get());
-    ASSERT_NO_FATAL_FAILURE(Enter());
+    // With no match under way the shell's Continue goes back to the series.
+    ASSERT_TRUE(Usable(g_shellControls.m_continue.get()));
+    ClickWidget(g_shellControls.m_continue.get());
+    ASSERT_EQ(Game().mi_currentScreen, INTERNATIONAL_SERIES_SCREEN);
     EXPECT_EQ(g_seriesView, SERIESVIEW_SCHEDULE) << "back on the schedule";
 
     // The Stats view: its nine choices, the batting averages first.
@@ -388,6 +391,16 @@ TEST_F(CSeriesScreenTest, ScheduleAndStatsAfterAComputerOnlyTestOdiAndTest)
     EXPECT_EQ(TextAt(stats, 240, 222), g_seriesStatRows[0].PlayerNameText());
     Screenshot("series_stats");
 
+    // Every build starts its filter afresh: the Stats view chosen again and
+    // the screen entered again still filter on the two sides alone.
+    ClickWidget(g_seriesScheduleTab);
+    ClickWidget(g_seriesStatsTab);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ClickWidget(g_seriesStatsTab);
+    ASSERT_EQ(g_seriesView, SERIESVIEW_STATS);
+    EXPECT_EQ(g_seriesStatsFilter.mv_teams, (std::vector<int32_t>{AUSTRALIA, ENGLAND}));
+    EXPECT_TRUE(g_seriesStatsFilter.mv_competitions.empty());
+
     // Bowling averages: the Test's haul headings.
     comptest::ChooseRowById(*m_headless, g_seriesStatChoiceList, PLAYERSTAT_BOWLING_AVERAGES);
     EXPECT_STREQ(g_seriesStatChoiceList->ms_caption, "Bowling Averages");
@@ -408,7 +421,15 @@ TEST_F(CSeriesScreenTest, ScheduleAndStatsAfterAComputerOnlyTestOdiAndTest)
     EXPECT_EQ(TextAt(stats, 230, 170), "Highest Individual Scores");
     EXPECT_EQ(TextAt(stats, 230, 195), "Player");
     EXPECT_EQ(TextAt(stats, 240, 222), g_seriesStatRows[0].PlayerNameText());
-    EXPECT_EQ(TextAt(stats, 410, 222), SeriesStatMatchText(g_seriesStatRows[0]));
+    // The label: the title of the finished match the row comes from, and
+    // that match's ground.
+    const CStatRow& best = g_seriesStatRows[0];
+    const auto from = std::find_if(g_FinishedMatches.begin(), g_FinishedMatches.end(),
+                                   [&](const auto& m) { return m && m->mi_matchId == best.mi_matchId; });
+    ASSERT_NE(from, g_FinishedMatches.end());
+    const size_t f = static_cast<size_t>(from - g_FinishedMatches.begin());
+    EXPECT_EQ(TextAt(stats, 410, 222),
+              titles[f] + std::string(", ") + Field(FindGround(g_seriesSchedule[f].mi_venue)->ms_name, 60));
     EXPECT_EQ(TextAt(stats, 930, 222), g_seriesStatRows[0].RunsText());
 }
 
@@ -847,6 +868,43 @@ TEST_F(CSeriesScreenTest, SaveListAndLoadThroughTheWindows)
     EXPECT_EQ(g_FinishedMatches.size(), 1u);
     frametest::ClickInWindow(*m_headless, *g_seriesLoadWindow, *g_seriesLoadWindowCancel);
     EXPECT_EQ(g_seriesLoadWindow->mb_visible, 0);
+}
+
+TEST_F(CSeriesScreenTest, ASaveThatFailsGivesItsReasonAndNoNotice)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputerSeries({&g_seriesT20Box}));
+    const std::string name = SeriesFileName();
+    ASSERT_FALSE(name.empty());
+    const fs::path plain = m_folder / "plain";
+    std::ofstream(plain) << "a file where the folder should be";
+    fs::create_directories(Saves() / name);
+    struct Case {
+        const char* what;
+        fs::path folder;
+    };
+    const Case cases[] = {
+        {"the saves folder is a plain file", plain},
+        {"the saves folder lies under a plain file", plain / "saves"},
+        {"a folder holds the file's name", Saves()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetFolder(g_savesFolder, c.folder);
+        ClickWidget(g_seriesSaveButton);
+        EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0) << "no \"Series Saved\"";
+        frametest::Tick(*m_headless);
+        ASSERT_TRUE(MessageBoxVisible());
+        EXPECT_EQ(g_messageBoxKind, MESSAGE_OK);
+        const std::string text = g_messageBoxText;
+        EXPECT_EQ(text.rfind("cannot save " + (c.folder / name).string() + ": ", 0), 0u) << text;
+        ASSERT_NO_FATAL_FAILURE(AnswerBox());
+        EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0);
+        EXPECT_EQ(g_seriesLoadButton->mb_disabled, 1) << "nothing saved to load";
+    }
+    // Nothing was written beside the folder in the way.
+    EXPECT_TRUE(fs::is_directory(Saves() / name));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Saves()), fs::directory_iterator()), 1);
+    EXPECT_EQ(ListSavedSeries(Saves().string()), 0u);
 }
 
 TEST_F(CSeriesScreenTest, TheHtmlNoticeShowsOnlyWhenThePageWasWritten)

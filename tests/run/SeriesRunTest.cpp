@@ -14,8 +14,11 @@
 #include "screens/competitions/SeriesScreen.h"
 #include "screens/squad/CountryScreen.h"
 #include "shell/frontend/LoadingScreen.h"
+#include "shell/gui/DropDown.h"
+#include "shell/gui/ListRow.h"
 #include "shell/gui/TickBox.h"
 #include "shell/gui/TitleBar.h"
+#include "shell/gui/Window.h"
 #include "tests/common/DrawLogQueries.h"
 #include "world/SeriesState.h"
 
@@ -65,6 +68,27 @@ protected:
                          Game().mi_currentScreen == INTERNATIONAL_SERIES_SCREEN
                              && g_pCalendar->mi_mode == GAMEMODE_SERIES && g_seriesView == SERIESVIEW_SETUP));
         Figure("the start to the series screen", start);
+    }
+
+    // A row of the load window's list chosen as a user chooses it: a click
+    // on the list opens it, a press on the row picks it and the release
+    // chooses it. The listing chose the first row already, so each click is
+    // checked by what it does to the list.
+    void ChooseLoadRow(int row)
+    {
+        const CWindow* window = g_seriesLoadWindow;
+        CDropDown* list = g_seriesLoadList;
+        ASSERT_NO_FATAL_FAILURE(ClickChild(window, list, "the saved series list"));
+        ASSERT_TRUE(Step("the list opens", list->mi_ddState == DROPDOWN_OPEN));
+        const int x = window->mi_x + list->mi_x + list->mi_width / 2;
+        const int y = window->mi_y + window->mi_titleHeight + list->mi_y + list->mi_closedHeight + ROW_HEIGHT * row
+                      + ROW_HEIGHT / 2;
+        Mouse(x, y, true);
+        ASSERT_TRUE(Step("the press picks row " + std::to_string(row),
+                         list->mi_ddState == DROPDOWN_PICKED && list->mi_selected == row));
+        Mouse(x, y, false);
+        ASSERT_TRUE(Step("the release chooses it and the list closes",
+                         list->mi_ddState == DROPDOWN_CLOSED && g_seriesLoadChoice == list->mv_rows[row].mi_id));
     }
 
     // Play from the schedule: the human side's selection page, its
@@ -181,7 +205,7 @@ TEST_F(SeriesRun, ASeriesSetUpPlayedSavedLoadedAndWrittenAsAUserWould)
                      g_seriesLoadWindow->mb_visible == 1 && g_seriesLoadList->RowCount() == 1
                          && std::string(g_seriesLoadList->mv_rows[0].ms_text)
                                 == "Australia vs England (" + name + ")"));
-    ASSERT_TRUE(frametest::ChooseRow(*m_headless, *g_seriesLoadList, 0) || g_seriesLoadChoice == 0);
+    ASSERT_NO_FATAL_FAILURE(ChooseLoadRow(0));
     ASSERT_NO_FATAL_FAILURE(ClickChild(g_seriesLoadWindow, g_seriesLoadWindowLoad, "the window's Load Series"));
     ASSERT_TRUE(Step("the series as saved, on its schedule",
                      !MessageBoxVisible() && g_seriesLoadWindow->mb_visible == 0 && g_seriesView == SERIESVIEW_SCHEDULE

@@ -151,10 +151,6 @@ std::string GroundText(int32_t id)
                   : "no ground " + std::to_string(id);
 }
 
-const char* KindText(int32_t kind) { return SeriesKindText(kind); }
-
-std::string EntryTitle(size_t index) { return SeriesEntryTitle(index); }
-
 void PrintSchedule()
 {
     std::printf("venues of %s: %zu:", NationText(g_seriesHomeTeam + 1).c_str(), g_seriesVenues.size());
@@ -165,7 +161,7 @@ void PrintSchedule()
                 NationText(g_seriesAwayTeam + 1).c_str(), g_seriesSchedule.size());
     for (size_t i = 0; i < g_seriesSchedule.size(); ++i) {
         const CSeriesMatch& e = g_seriesSchedule[i];
-        std::printf("  %zu. %s at %s (ground %d), state %d\n", i + 1, EntryTitle(i).c_str(),
+        std::printf("  %zu. %s at %s (ground %d), state %d\n", i + 1, SeriesEntryTitle(i).c_str(),
                     GroundText(e.mi_venue).c_str(), e.mi_venue, e.mi_state);
     }
 }
@@ -187,8 +183,8 @@ int FromList(const CMatchSide& side, int32_t nationId, bool test)
 void PrintBookedMatch(size_t index)
 {
     const CSeriesMatch& e = g_seriesSchedule[index];
-    std::printf("match %zu: %s, %s v %s at %s\n", index + 1, EntryTitle(index).c_str(), NationText(e.mi_homeTeam).c_str(),
-                NationText(e.mi_awayTeam).c_str(), GroundText(e.mi_venue).c_str());
+    std::printf("match %zu: %s, %s v %s at %s\n", index + 1, SeriesEntryTitle(index).c_str(),
+                NationText(e.mi_homeTeam).c_str(), NationText(e.mi_awayTeam).c_str(), GroundText(e.mi_venue).c_str());
     if (index >= g_FinishedMatches.size() || !g_FinishedMatches[index]) {
         std::printf("  not booked: entry state %d, %zu live, %zu finished\n", e.mi_state, g_LiveMatches.size(),
                     g_FinishedMatches.size());
@@ -228,7 +224,7 @@ bool SetUpSchedule(const CSeriesOptions& o)
     g_seriesHomeHuman = g_seriesAwayHuman = 0;
     for (int32_t kind : o.kinds) {
         if (AddSeriesMatch(kind, SERIES_SPARE) != SERIESADD_OK) {
-            std::fprintf(stderr, "careertool: the schedule refused a %s\n", KindText(kind));
+            std::fprintf(stderr, "careertool: the schedule refused a %s\n", SeriesKindText(kind));
             return false;
         }
     }
