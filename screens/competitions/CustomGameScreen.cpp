@@ -4,6 +4,7 @@
 #include "career/ScreenIds.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
+#include "shell/frontend/FrameDrawing.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/ListRow.h"
 #include "shell/gui/Panel.h"
@@ -29,12 +30,7 @@ void DrawCustomGameBackdrop(const char* title, CPanel& panel)
 {
     if (!g_pGame)
         return;
-    CGame& game = *g_pGame;
-    DrawWidgetSprite(&game.m_background, 0, 0);
-    DimWidgetRect(4, 103, 1019, 695);
-    DrawWidgetSprite(&game.m_header, 0, 0);
-    DrawWidgetSprite(&game.m_footer, 0, 723);
-    DrawWidgetText(512, 15, ALIGN_CENTRE, 0xFFFFFFFFu, screenkit::TitleFont(), title);
+    DrawFullScreenBackdrop(title, 723);
     panel.Draw();
 }
 

@@ -171,12 +171,7 @@ void NetworkScreen_Draw()
     ++g_netFrameCounter;
     if (!g_pGame)
         return;
-    CGame& game = *g_pGame;
-    DrawWidgetSprite(&game.m_background, 0, 0);
-    DimWidgetRect(4, 103, 1019, 695);
-    DrawWidgetSprite(&game.m_header, 0, 0);
-    DrawWidgetSprite(&game.m_footer, 0, 704);
-    DrawWidgetText(512, 15, ALIGN_CENTRE, 0xFFFFFFFFu, screenkit::TitleFont(), NetworkScreen_Title());
+    DrawFullScreenBackdrop(NetworkScreen_Title(), 704);
     g_networkPanel.Draw();
 }
 

@@ -75,6 +75,18 @@ void DrawFrontEndBackdrop(const char* title)
     DrawWidgetText(512, 15, ALIGN_CENTRE, 0xFFFFFFFFu, &game.m_headlineFont, title);
 }
 
+void DrawFullScreenBackdrop(const char* title, int footerY)
+{
+    if (!g_pGame)
+        return;
+    CGame& game = *g_pGame;
+    DrawWidgetSprite(&game.m_background, 0, 0);
+    DimWidgetRect(4, 103, 1019, 695);
+    DrawWidgetSprite(&game.m_header, 0, 0);
+    DrawWidgetSprite(&game.m_footer, 0, footerY);
+    DrawWidgetText(512, 15, ALIGN_CENTRE, 0xFFFFFFFFu, &game.m_headlineFont, title);
+}
+
 void DrawPageFrameImages()
 {
     if (!g_pGame)

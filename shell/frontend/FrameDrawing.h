@@ -19,6 +19,10 @@ constexpr uint32_t BUSY_DIM_COLOUR = 0xFF232323u;
 // picture, the dimmed content area, header, footer, side bar, navigation
 // bar and the page's title centred in the header. Nothing without a game.
 void DrawFrontEndBackdrop(const char* title);
+// A full-screen page's backdrop: the background picture, the dimmed body,
+// the header with the title centred in it and the footer at footerY.
+// Nothing without a game.
+void DrawFullScreenBackdrop(const char* title, int footerY);
 
 // The skin's frame pictures: header, side bar, navigation bar and footer.
 void DrawPageFrameImages();
