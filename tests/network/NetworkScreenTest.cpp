@@ -154,7 +154,7 @@ TEST_F(NetworkScreenTest, TheServerCountsItsClientsAndLeaveClosesEverything)
     EXPECT_FALSE(g_commServer.Running());
     EXPECT_EQ(g_commServer.ConnectionCount(), 0);
     EXPECT_EQ(OpenDescriptors(), before) << "what the process held before Enter";
-    CHeldPort again(port);
+    RawListener again(port);
     EXPECT_TRUE(again.Ok()) << "the port is free again";
     again.Close();
     EXPECT_EQ(bob->WaitExit(10), 0) << "bob sees the server go: " << bob->Stderr();
@@ -171,7 +171,7 @@ TEST_F(NetworkScreenTest, TheServerCountsItsClientsAndLeaveClosesEverything)
 // log, the page idle with both buttons usable and no socket left open.
 TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
 {
-    CHeldPort held;
+    RawListener held;
     ASSERT_TRUE(held.Ok());
     struct Case {
         const char* bindAddress;
@@ -189,7 +189,7 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
     for (const Case& c : cases) {
         std::snprintf(g_netSettings.ms_bindAddress, sizeof g_netSettings.ms_bindAddress, "%s", c.bindAddress);
         std::snprintf(g_netSettings.ms_password, sizeof g_netSettings.ms_password, "%s", c.password);
-        g_netSettings.mi_port = c.heldPort ? held.Port() : FreePort();
+        g_netSettings.mi_port = c.heldPort ? held.port : FreePort();
         const int sockets = SocketCount();
         Click(g_networkHost);
         const std::string what = std::string(c.bindAddress) + (c.heldPort ? " on a held port" : "");
