@@ -38,6 +38,10 @@ namespace networkscreen {
 cPump g_pump;
 // The server's newest log text: the reason of a start it refused.
 std::string g_serverLastText;
+// While the server checks its settings its texts are held back: a refusal
+// reaches the log once, in the page's own line.
+bool g_holdServerText = false;
+std::string g_heldServerText;
 
 void ClientLog(const std::string& text)
 {
@@ -47,7 +51,10 @@ void ClientLog(const std::string& text)
 void ServerLog(const std::string& text)
 {
     g_serverLastText = text;
-    g_netLog.Printf("%s", text.c_str());
+    if (g_holdServerText)
+        g_heldServerText += text;
+    else
+        g_netLog.Printf("%s", text.c_str());
 }
 
 // The log closed, and what it kept in memory of that file dropped, so the
@@ -100,8 +107,14 @@ std::string StartServer()
     settings.port = g_netSettings.mi_port;
     settings.password = g_netSettings.ms_password;
     g_serverLastText.clear();
-    if (g_commServer.Start(settings, ServerLog) != 0)
+    g_heldServerText.clear();
+    g_holdServerText = true;
+    const int refused = g_commServer.Start(settings, ServerLog);
+    g_holdServerText = false;
+    if (refused != 0)
         return WithoutLineEnd(g_serverLastText);
+    if (!g_heldServerText.empty())
+        g_netLog.Printf("%s", g_heldServerText.c_str());
     // The address is dotted: its answer, the bind and the listen come with
     // the first pump.
     g_commServer.ResolveHost(nullptr, 0);

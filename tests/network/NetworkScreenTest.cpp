@@ -167,8 +167,16 @@ TEST_F(NetworkScreenTest, TheServerCountsItsClientsAndLeaveClosesEverything)
     EXPECT_EQ(CountOf(log, "Login approved: bob ("), 1) << log;
 }
 
+// Whether this machine lets a socket bind an address it does not have.
+bool BindsAddressesItLacks()
+{
+    return ReadText("/proc/sys/net/ipv4/ip_nonlocal_bind").rfind("1", 0) == 0;
+}
+
 // A start Host refuses: an OK box with the reason, the same line in the
-// log, the page idle with both buttons usable and no socket left open.
+// log (the reason written once), the page idle with both buttons usable
+// and no socket left open. A start refused for its settings never makes a
+// socket: no bind is tried, so the log holds no line of one.
 TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
 {
     RawListener held;
@@ -178,15 +186,22 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
         const char* password;
         bool heldPort;
         const char* reason;
+        bool bindTried;
     };
     const Case cases[] = {
-        {"0.0.0.0", "", false, "without a password"},
-        {"127.0.0.1", "", true, "Address already in use"},
-        // TEST-NET-1: an address this machine does not have.
-        {"192.0.2.1", PASSWORD, false, "Cannot assign requested address"},
+        {"0.0.0.0", "", false, "without a password", false},
+        {"127.0.0.1", "", true, "Address already in use", true},
+        // TEST-NET-1: an address this machine does not have, so the bind is
+        // meant to fail and nothing listens on it.
+        {"192.0.2.1", PASSWORD, false, "Cannot assign requested address", true},
     };
     Game().SwitchScreen(NETWORK_SCREEN);
     for (const Case& c : cases) {
+        if (std::string(c.bindAddress) == "192.0.2.1" && BindsAddressesItLacks()) {
+            std::printf("note: ip_nonlocal_bind is 1 here, so binding %s would succeed: that row is skipped\n",
+                        c.bindAddress);
+            continue;
+        }
         std::snprintf(g_netSettings.ms_bindAddress, sizeof g_netSettings.ms_bindAddress, "%s", c.bindAddress);
         std::snprintf(g_netSettings.ms_password, sizeof g_netSettings.ms_password, "%s", c.password);
         g_netSettings.mi_port = c.heldPort ? held.port : FreePort();
@@ -199,6 +214,9 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
         EXPECT_EQ(box.rfind("Cannot host a network game: ", 0), 0u) << box;
         EXPECT_NE(box.find(c.reason), std::string::npos) << what << ": " << box;
         EXPECT_TRUE(LogHas(box)) << what << ": " << Log();
+        EXPECT_EQ(CountOf(Log(), c.reason), 1) << what << ": the reason once\n" << Log();
+        const bool bindLine = LogHas("OnGetHost()") || LogHas("Listening on");
+        EXPECT_EQ(bindLine, c.bindTried) << what << ":\n" << Log();
         EXPECT_EQ(Title(), "Setup Network Game") << what;
         EXPECT_TRUE(Usable(g_networkHost) && Usable(g_networkConnect)) << what;
         EXPECT_EQ(g_commServer.Socket(), -1) << what;
