@@ -313,8 +313,10 @@ TEST_F(NetworkScreenTest, ConnectAgainClosesTheOldSocketAndBeginsTheLogAgain)
     EXPECT_EQ(SocketCount(), sockets);
 }
 
-// Each Update hands the server the milliseconds since the one before, 1
-// when the clock has not moved; the first counts from Host.
+// Each Update hands the endpoint it runs (the server after Host, the client
+// after Connect) the milliseconds since the one before, 1 when the clock
+// has not moved; the first counts from Host or Connect, however long the
+// page was open before.
 TEST_F(NetworkScreenTest, UpdateHandsOnTheMillisecondsSinceThePreviousOne)
 {
     CManualClock clock(0);
@@ -322,20 +324,34 @@ TEST_F(NetworkScreenTest, UpdateHandsOnTheMillisecondsSinceThePreviousOne)
     struct CRealClockAfter {
         ~CRealClockAfter() { SetLoopClock(nullptr); }
     } restore;
-    g_netSettings.mi_port = FreePort();
-    Game().SwitchScreen(NETWORK_SCREEN);
-    clock.mi_counter = 5000;
-    NetworkScreen_Host();
-    ASSERT_EQ(g_netScreenState, NETSTATE_SERVING);
+    struct Road {
+        const char* what;
+        void (*start)();
+        int32_t state;
+        int64_t (*endpointClock)();
+    };
+    const Road roads[] = {
+        {"Host", NetworkScreen_Host, NETSTATE_SERVING, [] { return g_commServer.Clock(); }},
+        // Nothing listens on the port: the client goes on being pumped all the same.
+        {"Connect", NetworkScreen_Connect, NETSTATE_CONNECTING, [] { return g_commClient.Clock(); }},
+    };
     const struct {
         uint64_t advance;
         int64_t handed;
     } steps[] = {{250, 250}, {0, 1}, {40, 40}, {0, 1}, {1, 1}};
-    for (const auto& s : steps) {
-        clock.mi_counter += s.advance;
-        const int64_t before = g_commServer.Clock();
-        NetworkScreen_Update();
-        EXPECT_EQ(g_commServer.Clock() - before, s.handed) << "after " << s.advance << " ms";
+    for (const Road& road : roads) {
+        g_netSettings.mi_port = FreePort();
+        Game().SwitchScreen(NETWORK_SCREEN);
+        clock.mi_counter += 5000;
+        road.start();
+        ASSERT_EQ(g_netScreenState, road.state) << road.what;
+        for (const auto& s : steps) {
+            clock.mi_counter += s.advance;
+            const int64_t before = road.endpointClock();
+            NetworkScreen_Update();
+            EXPECT_EQ(road.endpointClock() - before, s.handed) << road.what << ", after " << s.advance << " ms";
+        }
+        Game().SwitchScreen(MENU_SCREEN);
     }
 }
 
