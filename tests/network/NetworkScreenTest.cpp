@@ -229,6 +229,49 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
     }
 }
 
+// Peers that connect and go for ever fill the log only to its limit: its
+// last line says it is full, and the server goes on serving.
+TEST_F(NetworkScreenTest, PeersComingAndGoingFillTheLogOnlyToItsLimit)
+{
+    g_netSettings.mi_port = FreePort();
+    Game().SwitchScreen(NETWORK_SCREEN);
+    Click(g_networkHost);
+    ASSERT_TRUE(g_commServer.Running());
+    const auto updateUntil = [](auto done) {
+        for (int i = 0; i < 200 && !done(); ++i)
+            NetworkScreen_Update();
+        return done();
+    };
+    // Each round of eight writes sixteen lines: their accepts and closes.
+    const int rounds = NET_LOG_LINE_LIMIT / 16 + 10;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<nettestkit::RawPeer> peers(cCommServer::MAX_PLAYERS);
+        for (nettestkit::RawPeer& peer : peers)
+            ASSERT_TRUE(peer.Connect(g_commServer.Port()));
+        ASSERT_TRUE(updateUntil([] { return g_commServer.ConnectionCount() == cCommServer::MAX_PLAYERS; }));
+        for (nettestkit::RawPeer& peer : peers)
+            peer.Close();
+        ASSERT_TRUE(updateUntil([] { return g_commServer.ConnectionCount() == 0; }));
+    }
+    nettestkit::RawPeer player;
+    ASSERT_TRUE(player.Connect(g_commServer.Port()));
+    ASSERT_TRUE(player.Send(nettestkit::LoginBytes("Ann", "")));
+    EXPECT_TRUE(updateUntil([] { return g_commServer.LoggedInCount() == 1; })) << "the server still serves";
+    Game().SwitchScreen(MENU_SCREEN);
+
+    const std::string log = Log();
+    const std::string dashes = "------------------------------\n";
+    const size_t bodyStart = log.find(dashes, log.find("Log file begun")) + dashes.size();
+    const size_t bodyEnd = log.rfind(dashes, log.find("Log file ended"));
+    ASSERT_LT(bodyStart, bodyEnd) << log.substr(0, 400);
+    const std::string body = log.substr(bodyStart, bodyEnd - bodyStart);
+    EXPECT_EQ(CountOf(body, "\n"), NET_LOG_LINE_LIMIT);
+    EXPECT_EQ(CountOf(body, NET_LOG_LIMIT_LINE), 1);
+    EXPECT_TRUE(body.ends_with(NET_LOG_LIMIT_LINE)) << body.substr(body.size() - 300);
+    EXPECT_EQ(CountOf(body, "Listening on"), 1) << "the log begins as always";
+    EXPECT_FALSE(MessageBoxVisible() || !g_messageQueue.empty()) << g_messageBoxText;
+}
+
 // Connect against nettool serve: the client's log in test.txt for a login
 // approved (then a player entering and leaving), a wrong password and no
 // server at all; the title stays on "Connecting to remote PC...".
