@@ -45,6 +45,8 @@ public:
     int NextPacket() const { return m_nextPacket; }
     const std::deque<cNetPlayer>& Players() const { return m_players; }
     const char* UserName() const { return m_userName; }
+    // The sum of the milliseconds handed to Poll.
+    int64_t Clock() const { return m_clock; }
     // Milliseconds since the login (the total the keep-alives count from).
     int64_t TimeSinceLogin() const { return m_totalTime; }
     const std::array<int, 100>& TimingHistory() const { return m_timingHistory; }

@@ -446,8 +446,8 @@ void cCommServer::Poll(int elapsedMs)
 
 void cCommServer::ListSockets(std::vector<PollSocket>& out) const
 {
-    if (m_socket >= 0 && m_running && m_clock >= m_acceptResumeAt)
-        out.push_back(PollSocket{m_socket, POLLIN, PollSocket::Listening});
+    // The listener comes last: the closes a round brings are settled before
+    // its accepts count the places, so a place freed in that round is free.
     for (const HeldPtr& h : m_connections)
         out.push_back(PollSocket{h->socket,
                                  static_cast<short>((h->inBytes < COMM_IN_QUEUE_LIMIT ? POLLIN : 0) |
@@ -456,6 +456,8 @@ void cCommServer::ListSockets(std::vector<PollSocket>& out) const
     for (const HeldPtr& h : m_refused)
         out.push_back(
             PollSocket{h->socket, static_cast<short>(POLLIN | (h->outBytes > 0 ? POLLOUT : 0)), PollSocket::Stream});
+    if (m_socket >= 0 && m_running && m_clock >= m_acceptResumeAt)
+        out.push_back(PollSocket{m_socket, POLLIN, PollSocket::Listening});
 }
 
 int cCommServer::Disconnect()

@@ -10,7 +10,7 @@ KB_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth x11-utils
   xdotool x11-apps netpbm # the window run: mouse by xdotool, screen by xwd, PNG by netpbm
-  python3 # the HTML page test parses our pages with Python's html.parser
+  python3 # the HTML page test parses our pages with Python's html.parser; netcheck.py checks the game's server
 )
 
 kb_jobs() { nproc 2>/dev/null || echo 2; }

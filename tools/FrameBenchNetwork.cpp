@@ -65,7 +65,17 @@ int NetworkBench(int frames)
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("kb_frame_bench_network_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const std::filesystem::path savedCwd = std::filesystem::current_path();
+    // However the bench ends, the working folder is given back and the
+    // bench's own folder goes.
+    struct CFolderBack {
+        std::filesystem::path saved, dir;
+        ~CFolderBack()
+        {
+            std::error_code ec;
+            std::filesystem::current_path(saved, ec);
+            std::filesystem::remove_all(dir, ec);
+        }
+    } folderBack{std::filesystem::current_path(), dir};
     std::filesystem::current_path(dir);
     int result = 0;
     {
@@ -120,7 +130,5 @@ int NetworkBench(int frames)
                 result = 1;
         }
     }
-    std::filesystem::current_path(savedCwd);
-    std::filesystem::remove_all(dir);
     return result;
 }

@@ -15,6 +15,7 @@
 #include "shell/platform/Clock.h"
 #include "shell/platform/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,16 +39,42 @@ namespace networkscreen {
 cPump g_pump;
 // The server's newest log text: the reason of a start it refused.
 std::string g_serverLastText;
+// While the server checks its settings its texts are held back: a refusal
+// reaches the log once, in the page's own line.
+bool g_holdServerText = false;
+std::string g_heldServerText;
+
+// The lines the endpoints have written since the log was opened.
+int g_netLogLines = 0;
+
+// Writes an endpoint's text unless the log is full; the text that would
+// fill it is replaced by the line that says so.
+void WriteNetLog(const std::string& text)
+{
+    if (g_netLogLines >= NET_LOG_LINE_LIMIT)
+        return;
+    const int lines = std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')));
+    if (g_netLogLines + lines >= NET_LOG_LINE_LIMIT) {
+        g_netLog.Printf("%s", NET_LOG_LIMIT_LINE);
+        g_netLogLines = NET_LOG_LINE_LIMIT;
+        return;
+    }
+    g_netLogLines += lines;
+    g_netLog.Printf("%s", text.c_str());
+}
 
 void ClientLog(const std::string& text)
 {
-    g_netLog.Printf("%s", text.c_str());
+    WriteNetLog(text);
 }
 
 void ServerLog(const std::string& text)
 {
     g_serverLastText = text;
-    g_netLog.Printf("%s", text.c_str());
+    if (g_holdServerText)
+        g_heldServerText += text;
+    else
+        WriteNetLog(text);
 }
 
 // The log closed, and what it kept in memory of that file dropped, so the
@@ -65,6 +92,7 @@ void OpenNetLog()
 {
     CloseNetLog();
     g_netLog.Open(NET_LOG_FILE);
+    g_netLogLines = 0;
 }
 
 // Disconnect shuts the sending side of a connected client and closes the
@@ -100,8 +128,14 @@ std::string StartServer()
     settings.port = g_netSettings.mi_port;
     settings.password = g_netSettings.ms_password;
     g_serverLastText.clear();
-    if (g_commServer.Start(settings, ServerLog) != 0)
+    g_heldServerText.clear();
+    g_holdServerText = true;
+    const int refused = g_commServer.Start(settings, ServerLog);
+    g_holdServerText = false;
+    if (refused != 0)
         return WithoutLineEnd(g_serverLastText);
+    if (!g_heldServerText.empty())
+        WriteNetLog(g_heldServerText);
     // The address is dotted: its answer, the bind and the listen come with
     // the first pump.
     g_commServer.ResolveHost(nullptr, 0);

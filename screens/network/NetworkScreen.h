@@ -36,6 +36,11 @@ extern uint32_t g_netLastTick;
 extern int32_t g_netFrameCounter;
 
 constexpr const char* NET_LOG_FILE = "test.txt";
+// The most lines the server and the client write to one log file (from Host
+// or Connect to Leave), the last of them NET_LOG_LIMIT_LINE: peers that come
+// and go for ever cannot fill the disk.
+constexpr int NET_LOG_LINE_LIMIT = 2000;
+constexpr const char* NET_LOG_LIMIT_LINE = "The log is full: nothing more of this session is written to it.\n";
 
 extern CPanel g_networkPanel;
 extern CButton* g_networkBack;

@@ -90,7 +90,8 @@ void CLog::Open(const char* path)
 {
     if (!path || m_dumpFile || std::strlen(path) >= sizeof ms_path)
         return;
-    m_dumpFile = std::fopen(path, "w");
+    // Closed on exec: a program the game starts does not inherit the file.
+    m_dumpFile = std::fopen(path, "we");
     // Without a file the text logged so far stays in memory for a later
     // attempt instead of being thrown away.
     if (!m_dumpFile)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <poll.h>
 #include <string>
 
 namespace logindecisiontest {
@@ -172,6 +173,48 @@ TEST_F(ServerDecisions, ANinthConnectionIsAnsweredFullAndClosed)
     ASSERT_TRUE(driver.Until([&] { return server.ConnectionCount() == 7; }));
     auto newcomer = Connect();
     EXPECT_EQ(Login(*newcomer, LoginBytes("Late", "")).d_success, LOGIN_OK);
+}
+
+// A place freed in the same pump round as a newcomer's connect is his: the
+// closes a round brings are settled before its accepts.
+TEST_F(ServerDecisions, APlaceFreedInTheNewcomersRoundIsHis)
+{
+    ASSERT_TRUE(Start());
+    std::vector<std::unique_ptr<RawPeer>> held;
+    for (int i = 0; i < cCommServer::MAX_PLAYERS; ++i) {
+        held.push_back(Connect());
+        ASSERT_EQ(Login(*held.back(), LoginBytes(("P" + std::to_string(i)).c_str(), "")).d_success, LOGIN_OK);
+    }
+    ASSERT_EQ(server.ConnectionCount(), cCommServer::MAX_PLAYERS);
+    driver.Settle(); // the notices of the logins are all sent
+
+    held[3]->Close();
+    RawPeer newcomer;
+    ASSERT_TRUE(newcomer.Connect(server.Port()));
+    // Both the close and the connect wait for the server's next pump.
+    std::vector<PollSocket> sockets;
+    server.ListSockets(sockets);
+    std::vector<pollfd> fds;
+    for (const PollSocket& s : sockets)
+        fds.push_back(pollfd{s.fd, POLLIN, 0});
+    const auto ready = [&] {
+        int listening = 0, streams = 0;
+        for (size_t i = 0; i < fds.size(); ++i) {
+            if ((fds[i].revents & POLLIN) == 0)
+                continue;
+            (sockets[i].kind == PollSocket::Listening ? listening : streams) += 1;
+        }
+        return listening == 1 && streams == 1;
+    };
+    for (int tries = 0; tries < 200 && !ready(); ++tries)
+        ::poll(fds.data(), fds.size(), 10);
+    ASSERT_TRUE(ready());
+
+    driver.Step(1); // one pump
+    EXPECT_FALSE(log.Has("the server is full")) << log.All();
+    EXPECT_EQ(server.ClosingCount(), 0);
+    EXPECT_EQ(server.ConnectionCount(), cCommServer::MAX_PLAYERS);
+    EXPECT_EQ(Login(newcomer, LoginBytes("Late", "")).d_success, LOGIN_OK);
 }
 
 // A refused peer that has sent more than the server reads at once still

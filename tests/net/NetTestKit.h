@@ -249,20 +249,28 @@ public:
     bool reset = false;
 };
 
-// A listening socket on 127.0.0.1, any free port, that accepts one peer.
+// A listening socket on 127.0.0.1 (`wanted` 0: any free port) that accepts
+// peers; one that could not listen holds no socket and port 0.
 class RawListener {
 public:
-    RawListener()
+    explicit RawListener(uint16_t wanted = 0)
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
+        a.sin_port = htons(wanted);
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(m_fd, 8) == 0) {
-            socklen_t length = sizeof a;
-            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &length);
-            port = ntohs(a.sin_port);
+        // A port just let go (its connections in TIME_WAIT) can be taken again.
+        const int on = 1;
+        if (m_fd >= 0)
+            ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(m_fd, 8) != 0) {
+            Close();
+            return;
         }
+        socklen_t length = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &length);
+        port = ntohs(a.sin_port);
     }
     ~RawListener()
     {
@@ -287,6 +295,7 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
+    bool Ok() const { return m_fd >= 0; }
 
     uint16_t port = 0;
 

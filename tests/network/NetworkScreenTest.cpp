@@ -154,7 +154,7 @@ TEST_F(NetworkScreenTest, TheServerCountsItsClientsAndLeaveClosesEverything)
     EXPECT_FALSE(g_commServer.Running());
     EXPECT_EQ(g_commServer.ConnectionCount(), 0);
     EXPECT_EQ(OpenDescriptors(), before) << "what the process held before Enter";
-    CHeldPort again(port);
+    RawListener again(port);
     EXPECT_TRUE(again.Ok()) << "the port is free again";
     again.Close();
     EXPECT_EQ(bob->WaitExit(10), 0) << "bob sees the server go: " << bob->Stderr();
@@ -167,29 +167,44 @@ TEST_F(NetworkScreenTest, TheServerCountsItsClientsAndLeaveClosesEverything)
     EXPECT_EQ(CountOf(log, "Login approved: bob ("), 1) << log;
 }
 
+// Whether this machine lets a socket bind an address it does not have.
+bool BindsAddressesItLacks()
+{
+    return ReadText("/proc/sys/net/ipv4/ip_nonlocal_bind").rfind("1", 0) == 0;
+}
+
 // A start Host refuses: an OK box with the reason, the same line in the
-// log, the page idle with both buttons usable and no socket left open.
+// log (the reason written once), the page idle with both buttons usable
+// and no socket left open. A start refused for its settings never makes a
+// socket: no bind is tried, so the log holds no line of one.
 TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
 {
-    CHeldPort held;
+    RawListener held;
     ASSERT_TRUE(held.Ok());
     struct Case {
         const char* bindAddress;
         const char* password;
         bool heldPort;
         const char* reason;
+        bool bindTried;
     };
     const Case cases[] = {
-        {"0.0.0.0", "", false, "without a password"},
-        {"127.0.0.1", "", true, "Address already in use"},
-        // TEST-NET-1: an address this machine does not have.
-        {"192.0.2.1", PASSWORD, false, "Cannot assign requested address"},
+        {"0.0.0.0", "", false, "without a password", false},
+        {"127.0.0.1", "", true, "Address already in use", true},
+        // TEST-NET-1: an address this machine does not have, so the bind is
+        // meant to fail and nothing listens on it.
+        {"192.0.2.1", PASSWORD, false, "Cannot assign requested address", true},
     };
     Game().SwitchScreen(NETWORK_SCREEN);
     for (const Case& c : cases) {
+        if (std::string(c.bindAddress) == "192.0.2.1" && BindsAddressesItLacks()) {
+            std::printf("note: ip_nonlocal_bind is 1 here, so binding %s would succeed: that row is skipped\n",
+                        c.bindAddress);
+            continue;
+        }
         std::snprintf(g_netSettings.ms_bindAddress, sizeof g_netSettings.ms_bindAddress, "%s", c.bindAddress);
         std::snprintf(g_netSettings.ms_password, sizeof g_netSettings.ms_password, "%s", c.password);
-        g_netSettings.mi_port = c.heldPort ? held.Port() : FreePort();
+        g_netSettings.mi_port = c.heldPort ? held.port : FreePort();
         const int sockets = SocketCount();
         Click(g_networkHost);
         const std::string what = std::string(c.bindAddress) + (c.heldPort ? " on a held port" : "");
@@ -199,6 +214,9 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
         EXPECT_EQ(box.rfind("Cannot host a network game: ", 0), 0u) << box;
         EXPECT_NE(box.find(c.reason), std::string::npos) << what << ": " << box;
         EXPECT_TRUE(LogHas(box)) << what << ": " << Log();
+        EXPECT_EQ(CountOf(Log(), c.reason), 1) << what << ": the reason once\n" << Log();
+        const bool bindLine = LogHas("OnGetHost()") || LogHas("Listening on");
+        EXPECT_EQ(bindLine, c.bindTried) << what << ":\n" << Log();
         EXPECT_EQ(Title(), "Setup Network Game") << what;
         EXPECT_TRUE(Usable(g_networkHost) && Usable(g_networkConnect)) << what;
         EXPECT_EQ(g_commServer.Socket(), -1) << what;
@@ -209,6 +227,49 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
         CloseMessageBox(ANSWER_OK);
         Tick();
     }
+}
+
+// Peers that connect and go for ever fill the log only to its limit: its
+// last line says it is full, and the server goes on serving.
+TEST_F(NetworkScreenTest, PeersComingAndGoingFillTheLogOnlyToItsLimit)
+{
+    g_netSettings.mi_port = FreePort();
+    Game().SwitchScreen(NETWORK_SCREEN);
+    Click(g_networkHost);
+    ASSERT_TRUE(g_commServer.Running());
+    const auto updateUntil = [](auto done) {
+        for (int i = 0; i < 200 && !done(); ++i)
+            NetworkScreen_Update();
+        return done();
+    };
+    // Each round of eight writes sixteen lines: their accepts and closes.
+    const int rounds = NET_LOG_LINE_LIMIT / 16 + 10;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<nettestkit::RawPeer> peers(cCommServer::MAX_PLAYERS);
+        for (nettestkit::RawPeer& peer : peers)
+            ASSERT_TRUE(peer.Connect(g_commServer.Port()));
+        ASSERT_TRUE(updateUntil([] { return g_commServer.ConnectionCount() == cCommServer::MAX_PLAYERS; }));
+        for (nettestkit::RawPeer& peer : peers)
+            peer.Close();
+        ASSERT_TRUE(updateUntil([] { return g_commServer.ConnectionCount() == 0; }));
+    }
+    nettestkit::RawPeer player;
+    ASSERT_TRUE(player.Connect(g_commServer.Port()));
+    ASSERT_TRUE(player.Send(nettestkit::LoginBytes("Ann", "")));
+    EXPECT_TRUE(updateUntil([] { return g_commServer.LoggedInCount() == 1; })) << "the server still serves";
+    Game().SwitchScreen(MENU_SCREEN);
+
+    const std::string log = Log();
+    const std::string dashes = "------------------------------\n";
+    const size_t bodyStart = log.find(dashes, log.find("Log file begun")) + dashes.size();
+    const size_t bodyEnd = log.rfind(dashes, log.find("Log file ended"));
+    ASSERT_LT(bodyStart, bodyEnd) << log.substr(0, 400);
+    const std::string body = log.substr(bodyStart, bodyEnd - bodyStart);
+    EXPECT_EQ(CountOf(body, "\n"), NET_LOG_LINE_LIMIT);
+    EXPECT_EQ(CountOf(body, NET_LOG_LIMIT_LINE), 1);
+    EXPECT_TRUE(body.ends_with(NET_LOG_LIMIT_LINE)) << body.substr(body.size() - 300);
+    EXPECT_EQ(CountOf(body, "Listening on"), 1) << "the log begins as always";
+    EXPECT_FALSE(MessageBoxVisible() || !g_messageQueue.empty()) << g_messageBoxText;
 }
 
 // Connect against nettool serve: the client's log in test.txt for a login
@@ -295,8 +356,10 @@ TEST_F(NetworkScreenTest, ConnectAgainClosesTheOldSocketAndBeginsTheLogAgain)
     EXPECT_EQ(SocketCount(), sockets);
 }
 
-// Each Update hands the server the milliseconds since the one before, 1
-// when the clock has not moved; the first counts from Host.
+// Each Update hands the endpoint it runs (the server after Host, the client
+// after Connect) the milliseconds since the one before, 1 when the clock
+// has not moved; the first counts from Host or Connect, however long the
+// page was open before.
 TEST_F(NetworkScreenTest, UpdateHandsOnTheMillisecondsSinceThePreviousOne)
 {
     CManualClock clock(0);
@@ -304,20 +367,34 @@ TEST_F(NetworkScreenTest, UpdateHandsOnTheMillisecondsSinceThePreviousOne)
     struct CRealClockAfter {
         ~CRealClockAfter() { SetLoopClock(nullptr); }
     } restore;
-    g_netSettings.mi_port = FreePort();
-    Game().SwitchScreen(NETWORK_SCREEN);
-    clock.mi_counter = 5000;
-    NetworkScreen_Host();
-    ASSERT_EQ(g_netScreenState, NETSTATE_SERVING);
+    struct Road {
+        const char* what;
+        void (*start)();
+        int32_t state;
+        int64_t (*endpointClock)();
+    };
+    const Road roads[] = {
+        {"Host", NetworkScreen_Host, NETSTATE_SERVING, [] { return g_commServer.Clock(); }},
+        // Nothing listens on the port: the client goes on being pumped all the same.
+        {"Connect", NetworkScreen_Connect, NETSTATE_CONNECTING, [] { return g_commClient.Clock(); }},
+    };
     const struct {
         uint64_t advance;
         int64_t handed;
     } steps[] = {{250, 250}, {0, 1}, {40, 40}, {0, 1}, {1, 1}};
-    for (const auto& s : steps) {
-        clock.mi_counter += s.advance;
-        const int64_t before = g_commServer.Clock();
-        NetworkScreen_Update();
-        EXPECT_EQ(g_commServer.Clock() - before, s.handed) << "after " << s.advance << " ms";
+    for (const Road& road : roads) {
+        g_netSettings.mi_port = FreePort();
+        Game().SwitchScreen(NETWORK_SCREEN);
+        clock.mi_counter += 5000;
+        road.start();
+        ASSERT_EQ(g_netScreenState, road.state) << road.what;
+        for (const auto& s : steps) {
+            clock.mi_counter += s.advance;
+            const int64_t before = road.endpointClock();
+            NetworkScreen_Update();
+            EXPECT_EQ(road.endpointClock() - before, s.handed) << road.what << ", after " << s.advance << " ms";
+        }
+        Game().SwitchScreen(MENU_SCREEN);
     }
 }
 

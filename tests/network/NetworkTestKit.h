@@ -4,6 +4,7 @@
 // programs (nettool, netcheck.py) run as child processes that are always
 // reaped, and waits that tick the game until something holds or the time
 // is up.
+#include "tests/net/NetTestKit.h"
 #include "tests/shell/ChildProcessKit.h"
 
 #include <gtest/gtest.h>
@@ -52,49 +53,13 @@ bool TickUntil(Tick tick, Done done, double seconds)
 }
 
 // A listening TCP socket on 127.0.0.1 held by the test (port 0: any free one).
-class CHeldPort {
-public:
-    explicit CHeldPort(uint16_t port = 0)
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(port);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const int on = 1;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 ||
-            ::listen(m_fd, 4) != 0) {
-            Close();
-            return;
-        }
-        socklen_t length = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &length);
-        m_port = ntohs(a.sin_port);
-    }
-    ~CHeldPort() { Close(); }
-    CHeldPort(const CHeldPort&) = delete;
-    CHeldPort& operator=(const CHeldPort&) = delete;
-
-    bool Ok() const { return m_fd >= 0; }
-    uint16_t Port() const { return m_port; }
-    void Close()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd = -1;
-    uint16_t m_port = 0;
-};
+using nettestkit::RawListener;
 
 // A port nothing listens on now: one the system hands out, let go again.
 inline uint16_t FreePort()
 {
-    CHeldPort held;
-    return held.Port();
+    const RawListener held;
+    return held.port;
 }
 
 // The descriptors this process holds and what each names ("socket:[...]",

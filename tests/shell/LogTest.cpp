@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -149,6 +152,27 @@ TEST(Log, AFileThatCannotOpenKeepsTheTextInMemory)
     log.Close();
     EXPECT_EQ(ReadAll(path).rfind("early\n", 0), 0u);
     EXPECT_EQ(access(other.c_str(), F_OK), -1);
+    std::remove(path.c_str());
+}
+
+// The open log file is not handed on to programs the game starts.
+TEST(Log, TheFileIsClosedOnExec)
+{
+    const std::string path = TempPath("cloexec.txt");
+    CLog log;
+    log.Open(path.c_str());
+    ASSERT_TRUE(log.IsOpen());
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (std::filesystem::read_symlink(entry.path(), ec) != std::filesystem::path(path))
+            continue;
+        const int fd = std::atoi(entry.path().filename().c_str());
+        ++found;
+        EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << "descriptor " << fd;
+    }
+    EXPECT_EQ(found, 1);
+    log.Close();
     std::remove(path.c_str());
 }
 
