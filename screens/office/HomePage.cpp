@@ -12,10 +12,12 @@
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/frontend/FrameDrawing.h"
+#include "shell/frontend/QuickLinks.h"
 #include "shell/frontend/Resources.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/HotSpot.h"
 #include "shell/gui/Panel.h"
+#include "shell/gui/PopupMenu.h"
 #include "shell/gui/ScrollBar.h"
 #include "shell/gui/TitleBar.h"
 #include "shell/platform/Input.h"
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 CPanel g_homePagePanel;
@@ -45,6 +48,7 @@ CButton* g_homePositiveButton = nullptr;
 CButton* g_homeNegativeButton = nullptr;
 CHotSpot* g_homeProfileLink = nullptr;
 CHotSpot* g_homeOppositionLink = nullptr;
+CButton* g_homeQuickLinkButtons[HOME_QUICK_LINK_BUTTONS] = {};
 uint8_t g_jumpToUnread = 1;
 
 namespace homepage_impl {
@@ -400,6 +404,62 @@ void CreateWidgets()
     g_homePagePanel.AddWidget(g_homeOppositionLink);
 }
 
+// The quick-link buttons in the band above the page, each with the menu
+// it opens.
+struct CQuickLinkButtonDesc {
+    const char* ms_caption;
+    const char* ms_hint;
+    std::unique_ptr<CPopupMenu> CShellControls::*m_menu;
+};
+constexpr CQuickLinkButtonDesc QUICK_LINK_BUTTONS[HOME_QUICK_LINK_BUTTONS] = {
+    {"International", "View international cricket", &CShellControls::m_internationalMenu},
+    {"Domestic", "View domestic cricket", &CShellControls::m_nationsMenu},
+    {"My Competitions", "View your team's competitions", &CShellControls::m_competitionsMenu},
+};
+constexpr int QUICK_LINK_X = 220;
+constexpr int QUICK_LINK_Y = 90;
+constexpr int QUICK_LINK_WIDTH = 150;
+constexpr int QUICK_LINK_STEP = 160;
+
+CPopupMenu* QuickLinkMenu(int button)
+{
+    return (g_shellControls.*QUICK_LINK_BUTTONS[button].m_menu).get();
+}
+
+// Made after the menus are filled: a button whose menu has no rows is
+// disabled; none shows in a series game, which has no career world.
+void CreateQuickLinkButtons()
+{
+    const bool series = g_pCalendar && g_pCalendar->mi_mode == GAMEMODE_SERIES;
+    for (int i = 0; i < HOME_QUICK_LINK_BUTTONS; ++i) {
+        const CQuickLinkButtonDesc& desc = QUICK_LINK_BUTTONS[i];
+        CButton* button = NewButton(QUICK_LINK_X + QUICK_LINK_STEP * i, QUICK_LINK_Y, QUICK_LINK_WIDTH, 20,
+                                    desc.ms_caption, desc.ms_hint);
+        const CPopupMenu* menu = QuickLinkMenu(i);
+        if (!menu || menu->mv_rows.empty())
+            button->Disable();
+        if (series) {
+            button->Disable();
+            button->mb_visible = 0;
+        }
+        g_homeQuickLinkButtons[i] = button;
+        g_homePagePanel.AddWidget(button);
+    }
+}
+
+// A quick-link button clicked: its menu opens below it. True when one did.
+bool OpenClickedQuickLinkMenu()
+{
+    for (int i = 0; i < HOME_QUICK_LINK_BUTTONS; ++i) {
+        CButton* button = g_homeQuickLinkButtons[i];
+        if (!Clicked(button))
+            continue;
+        OpenQuickLinkMenu(QuickLinkMenu(i), button->mi_x, button->mi_y + HOME_QUICK_MENU_DROP);
+        return true;
+    }
+    return false;
+}
+
 void DrawHeadlines()
 {
     const std::vector<CNewsItem>* inbox = Inbox();
@@ -511,7 +571,9 @@ void MainScreen_Enter()
     g_newsTextPanel.m_textSource = MainScreen_ExpandWord;
     g_newsTextPanel.m_linkHandler = MainScreen_OpenLink;
     EnableShellButtons();
+    // The menus first: the buttons that open them look at their rows.
     MainScreen_BuildCompetitionLinks();
+    CreateQuickLinkButtons();
     if (g_pGame)
         g_pGame->mb_showDate = 1;
 
@@ -572,6 +634,9 @@ void MainScreen_HandleInput()
     // A link clicked in the body while the panel routed the input: followed
     // now, and nothing more of this page is handled once it switched.
     if (MainScreen_FollowLink())
+        return;
+    // An open menu holds the input until it is closed.
+    if (OpenClickedQuickLinkMenu())
         return;
     const int count = InboxSize();
     RefreshHeadlineRows(count);
@@ -695,4 +760,12 @@ void MainScreen_Leave()
     g_homeProfileLink = nullptr;
     delete g_homeOppositionLink;
     g_homeOppositionLink = nullptr;
+    for (CButton*& button : g_homeQuickLinkButtons) {
+        delete button;
+        button = nullptr;
+    }
+    // A quick-link menu opened from here goes with the page.
+    for (CPopupMenu* menu : g_shellControls.QuickLinkMenus())
+        if (menu->mi_menuState == MENU_OPEN)
+            menu->Close();
 }

@@ -28,6 +28,19 @@ class CTitleBar;
 // How many headlines the page lists at a time.
 constexpr int HOME_HEADLINE_ROWS = 5;
 
+// The buttons above the page that open the shell's quick-link menus below
+// themselves: "International" the international menu, "Domestic" the
+// nations menu, "My Competitions" the user's-competitions menu. A button
+// whose menu has no rows is disabled.
+enum HomeQuickLinkButton : int {
+    HOMELINK_INTERNATIONAL = 0,
+    HOMELINK_DOMESTIC,
+    HOMELINK_MY_COMPETITIONS,
+    HOME_QUICK_LINK_BUTTONS,
+};
+// How far below its button's top a menu opens.
+constexpr int HOME_QUICK_MENU_DROP = 30;
+
 extern CPanel g_homePagePanel;
 // The widgets while the page shows; null otherwise.
 extern CHotSpot* g_homePanelRows[HOME_PANEL_ROWS];
@@ -42,6 +55,7 @@ extern CButton* g_homePositiveButton;
 extern CButton* g_homeNegativeButton;
 extern CHotSpot* g_homeProfileLink;
 extern CHotSpot* g_homeOppositionLink;
+extern CButton* g_homeQuickLinkButtons[HOME_QUICK_LINK_BUTTONS];
 // The headline list and its bar: the bar shows from six items on, with the
 // range 0 to items - 5.
 CScrolledList& HomeHeadlineList();

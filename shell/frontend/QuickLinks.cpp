@@ -5,8 +5,11 @@
 #include "shell/frontend/Resources.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/PopupMenu.h"
+#include "shell/platform/Canvas.h"
 #include "world/International.h"
 #include "world/WorldTables.h"
+
+#include <algorithm>
 
 // The helpers have a namespace of their own: the library is compiled in
 // batches, where every file's unnamed namespace is one.
@@ -63,10 +66,40 @@ bool OpenGroupTournament(int32_t tournamentId)
     return SwitchTo(COMPETITION_SCREEN);
 }
 
-void OpenMenu(CPopupMenu* menu, int x, int y)
+// Where a row's menu opens: the fixed places, or the place of the menu the
+// row was chosen in.
+struct CMenuPlace {
+    int mi_x = QUICK_MENU_X;
+    int mi_y = QUICK_MENU_Y;
+    int mi_width = NATIONS_MENU_WIDTH;
+};
+
+bool OpenMenuRow(int32_t rowId, const CMenuPlace& place)
 {
-    if (menu)
-        menu->Open(x, y);
+    CShellControls& c = g_shellControls;
+    if (rowId == QUICK_LINK_NATIONS) {
+        OpenQuickLinkMenu(c.m_nationsMenu.get(), place.mi_x, place.mi_y);
+    } else if (rowId == QUICK_LINK_RECORDS) {
+        // Where the Records button opens it.
+        if (c.m_records)
+            OpenQuickLinkMenu(c.m_recordMenu.get(), c.m_records->mi_x, c.m_records->mi_y + 30);
+    } else if (const int32_t country = NationRowCountry(rowId)) {
+        OpenQuickLinkMenu(c.DomesticMenu(country), place.mi_x + place.mi_width + QUICK_MENU_GAP, place.mi_y);
+    }
+    return false;
+}
+
+bool Follow(int32_t rowId, const CMenuPlace& place)
+{
+    if (!g_pGame)
+        return false;
+    if (rowId >= 1 && rowId < QUICK_LINK_FIRST_TOUR)
+        return OpenCompetition(rowId);
+    if (rowId >= QUICK_LINK_FIRST_TOUR && rowId <= QUICK_LINK_LAST_TOUR)
+        return OpenTourSummary(rowId - QUICK_LINK_FIRST_TOUR);
+    if (rowId >= QUICK_LINK_FIRST_GROUP_TOURNAMENT && rowId <= QUICK_LINK_LAST_GROUP_TOURNAMENT)
+        return OpenGroupTournament(rowId - QUICK_LINK_FIRST_GROUP_TOURNAMENT);
+    return OpenMenuRow(rowId, place);
 }
 
 } // namespace
@@ -95,28 +128,7 @@ int32_t NationRowId(int32_t countryId)
     return 0;
 }
 
-bool FollowQuickLink(int32_t rowId)
-{
-    if (!g_pGame)
-        return false;
-    CShellControls& c = g_shellControls;
-    if (rowId >= 1 && rowId < QUICK_LINK_FIRST_TOUR)
-        return quicklinks::OpenCompetition(rowId);
-    if (rowId >= QUICK_LINK_FIRST_TOUR && rowId <= QUICK_LINK_LAST_TOUR)
-        return quicklinks::OpenTourSummary(rowId - QUICK_LINK_FIRST_TOUR);
-    if (rowId >= QUICK_LINK_FIRST_GROUP_TOURNAMENT && rowId <= QUICK_LINK_LAST_GROUP_TOURNAMENT)
-        return quicklinks::OpenGroupTournament(rowId - QUICK_LINK_FIRST_GROUP_TOURNAMENT);
-    if (rowId == QUICK_LINK_NATIONS) {
-        quicklinks::OpenMenu(c.m_nationsMenu.get(), QUICK_MENU_X, QUICK_MENU_Y);
-    } else if (rowId == QUICK_LINK_RECORDS) {
-        // Where the Records button opens it.
-        if (c.m_records)
-            quicklinks::OpenMenu(c.m_recordMenu.get(), c.m_records->mi_x, c.m_records->mi_y + 30);
-    } else if (const int32_t country = NationRowCountry(rowId)) {
-        quicklinks::OpenMenu(c.DomesticMenu(country), DOMESTIC_MENU_X, QUICK_MENU_Y);
-    }
-    return false;
-}
+bool FollowQuickLink(int32_t rowId) { return quicklinks::Follow(rowId, quicklinks::CMenuPlace{}); }
 
 bool FollowChosenQuickLink()
 {
@@ -126,7 +138,20 @@ bool FollowChosenQuickLink()
         const int32_t rowId = menu->GetChosenId();
         menu->Close();
         menu->mi_state = WIDGET_NORMAL;
-        return FollowQuickLink(rowId);
+        // Closed, the menu is back at the place it was opened at.
+        return quicklinks::Follow(rowId, quicklinks::CMenuPlace{menu->mi_x, menu->mi_y, menu->mi_width});
     }
     return false;
+}
+
+void OpenQuickLinkMenu(CPopupMenu* menu, int x, int y)
+{
+    if (!menu)
+        return;
+    menu->Open(std::clamp(x, 0, std::max(0, CANVAS_WIDTH - menu->mi_width - 4)), y);
+    // A menu closed by its own choice never saw the button come up: its
+    // latch would swallow the first press of this opening. A press still
+    // held from a row of another menu needs no latch, since the panels pass
+    // no input on until it is released.
+    menu->mb_clickLatch = 0;
 }

@@ -5,13 +5,18 @@
 // record menu's.
 #include <cstdint>
 
+class CPopupMenu;
+
 constexpr int32_t QUICK_MENU_WIDTH = 320;
 constexpr int32_t NATIONS_MENU_WIDTH = 200;
-// Where a menu opened from another one appears: the nations menu just right
-// of the side bar, a domestic menu beside the nations menu.
+// Where a menu opened by a row id alone appears: the nations menu just right
+// of the side bar, a domestic menu beside the nations menu. A row chosen in
+// an open menu opens its menu in that menu's place instead: the nations
+// menu where the chosen menu was, a domestic menu beside the nations menu.
 constexpr int32_t QUICK_MENU_X = 185;
 constexpr int32_t QUICK_MENU_Y = 90;
-constexpr int32_t DOMESTIC_MENU_X = QUICK_MENU_X + NATIONS_MENU_WIDTH + 10;
+constexpr int32_t QUICK_MENU_GAP = 10;
+constexpr int32_t DOMESTIC_MENU_X = QUICK_MENU_X + NATIONS_MENU_WIDTH + QUICK_MENU_GAP;
 
 // Row ids of the quick-link menus. Competition ids stand for themselves
 // (1 to 599); a started series or triangular tour is 600 + its index in
@@ -42,5 +47,11 @@ int32_t NationRowId(int32_t countryId);
 bool FollowQuickLink(int32_t rowId);
 
 // The shell step's part: the first quick-link menu with a chosen row is
-// closed and its row followed. True when that switched the screen.
+// closed and its row followed, a menu it leads to opened in its place.
+// True when that switched the screen.
 bool FollowChosenQuickLink();
+
+// Opens a quick-link menu with its top-left corner at (x, y), kept wholly
+// on the page. The first press made on it chooses, even when the menu
+// chose a row before in the same visit.
+void OpenQuickLinkMenu(CPopupMenu* menu, int x, int y);
