@@ -17,6 +17,7 @@
 #include "shell/gui/Button.h"
 #include "shell/gui/PopupMenu.h"
 #include "shell/gui/TextPanel.h"
+#include "shell/platform/Canvas.h"
 #include "world/Calendar.h"
 #include "world/International.h"
 #include "world/News.h"
@@ -578,6 +579,203 @@ TEST_F(HomeLinksTest, ARebuildClosesAnOpenMenu)
     EXPECT_EQ(nations.mv_rows.size(), 10u);
 }
 
+// ------------------------------------------------- the quick-link buttons
+
+// The small world's coach at Harbour Gulls, which plays in the running
+// Kestrelbay Cup: his competitions menu has a row, Ostland's domestic menu
+// the cup, and a Test tour under way made series 600.
+class HomeQuickLinksTest : public HomeLinksTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(HomeLinksTest::SetUp());
+        AddNation(1, "Ostland");
+        for (CCompetition& c : g_Competitions)
+            if (c.mi_id == 10) {
+                ListTeams(c, {1102});
+                c.mi_state = 2;
+            }
+        CTour& tour = AddTour(TOURKIND_TESTS, TOURSTATE_UNDER_WAY, 2, 1);
+        tour.mb_created = 1;
+        tour.mi_seriesId = 600;
+        g_UserCoaches.front().m_coach.mi_teamId = 1102;
+    }
+    void TearDown() override
+    {
+        for (CPopupMenu* menu : g_shellControls.QuickLinkMenus())
+            menu->Close();
+        HomeLinksTest::TearDown();
+    }
+
+    // Every quick-link menu that is not closed.
+    static std::vector<const CPopupMenu*> OpenMenus()
+    {
+        std::vector<const CPopupMenu*> open;
+        for (const CPopupMenu* menu : g_shellControls.QuickLinkMenus())
+            if (menu->mi_menuState != MENU_CLOSED)
+                open.push_back(menu);
+        return open;
+    }
+    // A row of an open menu clicked at once, the pointer not resting on it
+    // first.
+    void ClickRow(const CPopupMenu& menu, int32_t id)
+    {
+        const int32_t row = menu.FindRowIndexById(id);
+        ASSERT_GE(row, 0) << "no row " << id;
+        frametest::Click(*m_headless, menu.mi_x + 40, frametest::MenuRowMiddleY(menu, row));
+    }
+    // A press where nothing is: an open menu closes.
+    void ClickAside() { frametest::Click(*m_headless, 1000, 60); }
+};
+
+// Each button opens its menu just below itself, wholly on the page, over
+// a page that takes no input meanwhile; a press beside it closes it.
+TEST_F(HomeQuickLinksTest, EachButtonOpensItsMenuBelowItself)
+{
+    CShellControls& c = g_shellControls;
+    struct Case {
+        int button;
+        const char* caption;
+        const char* hint;
+        const CPopupMenu* menu;
+    };
+    const Case cases[] = {
+        {HOMELINK_INTERNATIONAL, "International", "View international cricket", c.m_internationalMenu.get()},
+        {HOMELINK_DOMESTIC, "Domestic", "View domestic cricket", c.m_nationsMenu.get()},
+        {HOMELINK_MY_COMPETITIONS, "My Competitions", "View your team's competitions", c.m_competitionsMenu.get()},
+    };
+    EnterHome();
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.caption);
+        const CButton* button = g_homeQuickLinkButtons[t.button];
+        ASSERT_TRUE(officetest::Shown(button));
+        EXPECT_STREQ(button->ms_caption, t.caption);
+        EXPECT_STREQ(button->ms_hint, t.hint);
+        ASSERT_NO_FATAL_FAILURE(ClickWidget(button));
+        ASSERT_EQ(OpenMenus(), std::vector<const CPopupMenu*>{t.menu});
+        EXPECT_FALSE(t.menu->mv_rows.empty());
+        EXPECT_EQ(t.menu->mi_x, button->mi_x);
+        EXPECT_GE(t.menu->mi_y, button->mi_y + button->mi_height);
+        EXPECT_LE(t.menu->mi_y, button->mi_y + 40);
+        EXPECT_LE(t.menu->mi_x + t.menu->mi_width, CANVAS_WIDTH);
+        EXPECT_EQ(t.menu->mb_scrolling, 0) << "every row shows";
+        // The page under the menu takes no clicks: "Mark all read" stays.
+        ClickWidget(g_homeMarkAllReadButton);
+        EXPECT_EQ(OpenMenus(), std::vector<const CPopupMenu*>{});
+        ClickAside();
+        EXPECT_TRUE(OpenMenus().empty());
+        EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    }
+}
+
+// A chosen row opens what it names: a tour's row the summary of its
+// series, the coach's competition its page; each menu chooses with a plain
+// click, a second time in one visit too.
+TEST_F(HomeQuickLinksTest, AChosenRowOpensItsPage)
+{
+    struct Case {
+        int button;
+        int32_t row;
+        int32_t screen;
+        int32_t* target;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {HOMELINK_INTERNATIONAL, QUICK_LINK_FIRST_TOUR, COMPETITION_SUMMARY_SCREEN, &g_targetTournamentId, 600},
+        {HOMELINK_MY_COMPETITIONS, 10, COMPETITION_SCREEN, &g_targetCompetitionId, 10},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.row);
+        EnterHome();
+        // The menu has chosen a row before: "Domestic Cricket" in this
+        // visit, or the same row before Back came home. Its next press
+        // still chooses.
+        CPopupMenu& menu = *(t.button == HOMELINK_INTERNATIONAL ? g_shellControls.m_internationalMenu
+                                                                : g_shellControls.m_competitionsMenu);
+        const int32_t first = t.button == HOMELINK_INTERNATIONAL ? QUICK_LINK_NATIONS : t.row;
+        ASSERT_NO_FATAL_FAILURE(ClickWidget(g_homeQuickLinkButtons[t.button]));
+        ASSERT_NO_FATAL_FAILURE(ClickRow(menu, first));
+        if (Game().mi_currentScreen != MAIN_SCREEN)
+            ClickWidget(g_shellControls.m_back.get());
+        ClickAside();
+        ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+        ASSERT_TRUE(OpenMenus().empty());
+
+        *t.target = UNSET;
+        ASSERT_NO_FATAL_FAILURE(ClickWidget(g_homeQuickLinkButtons[t.button]));
+        ASSERT_NO_FATAL_FAILURE(ClickRow(menu, t.row));
+        EXPECT_EQ(Game().mi_currentScreen, t.screen);
+        EXPECT_EQ(*t.target, t.value);
+        EXPECT_TRUE(OpenMenus().empty());
+    }
+}
+
+// "Domestic Cricket" opens the nations menu in the international menu's
+// place, a nation its domestic menu beside it, both wholly on the page; the
+// press that chose a row, held on, chooses nothing in the menu it opened.
+TEST_F(HomeQuickLinksTest, TheDomesticMenusOpenBesideTheMenuTheyCameFrom)
+{
+    CShellControls& c = g_shellControls;
+    EnterHome();
+    ASSERT_NO_FATAL_FAILURE(ClickWidget(g_homeQuickLinkButtons[HOMELINK_INTERNATIONAL]));
+    const CPopupMenu& international = *c.m_internationalMenu;
+    const int x = international.mi_x + 40;
+    const int y = frametest::MenuRowMiddleY(international, international.FindRowIndexById(QUICK_LINK_NATIONS));
+    for (int tick = 0; tick < 6; ++tick)
+        frametest::MouseTick(*m_headless, x, y, true);
+    frametest::MouseTick(*m_headless, x, y, false);
+    const CPopupMenu& nations = *c.m_nationsMenu;
+    ASSERT_EQ(OpenMenus(), std::vector<const CPopupMenu*>{&nations});
+    EXPECT_EQ(nations.mi_menuState, MENU_OPEN);
+    EXPECT_EQ(nations.mi_x, international.mi_savedX);
+    EXPECT_EQ(nations.mi_y, international.mi_savedY);
+
+    ASSERT_NO_FATAL_FAILURE(ClickRow(nations, NationRowId(1)));
+    const CPopupMenu& ostland = *c.DomesticMenu(1);
+    ASSERT_EQ(OpenMenus(), std::vector<const CPopupMenu*>{&ostland});
+    EXPECT_GE(ostland.mi_x, nations.mi_savedX + nations.mi_width);
+    EXPECT_EQ(ostland.mi_y, nations.mi_savedY);
+    EXPECT_LE(ostland.mi_x + ostland.mi_width, CANVAS_WIDTH);
+    EXPECT_EQ(ostland.mb_scrolling, 0);
+
+    g_targetCompetitionId = UNSET;
+    ASSERT_NO_FATAL_FAILURE(ClickRow(ostland, 10));
+    EXPECT_EQ(Game().mi_currentScreen, COMPETITION_SCREEN);
+    EXPECT_EQ(g_targetCompetitionId, 10);
+}
+
+// "My Competitions" is disabled while the coach's side is in no
+// competition (or he has no side), and its menu never opens then.
+TEST_F(HomeQuickLinksTest, MyCompetitionsIsDisabledWithoutARow)
+{
+    struct Case {
+        const char* what;
+        int32_t club;
+        int32_t cupState;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"in the running cup", 1102, 2, true},
+        {"the cup not started", 1102, 0, false},
+        {"without a job", 0, 2, false},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        g_UserCoaches.front().m_coach.mi_teamId = t.club;
+        for (CCompetition& competition : g_Competitions)
+            if (competition.mi_id == 10)
+                competition.mi_state = t.cupState;
+        EnterHome();
+        CButton* button = g_homeQuickLinkButtons[HOMELINK_MY_COMPETITIONS];
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->mb_disabled == 0, t.enabled);
+        EXPECT_EQ(officetest::Shown(g_homeQuickLinkButtons[HOMELINK_INTERNATIONAL]), true);
+        ClickWidget(button);
+        EXPECT_EQ(g_shellControls.m_competitionsMenu->mi_menuState == MENU_OPEN, t.enabled);
+        ClickAside();
+    }
+}
+
 // The same menus over the generated world and a new career of club 1101.
 class HomeLinksWorldTest : public officecareer::COfficeCareerTest {};
 
@@ -635,14 +833,18 @@ TEST_F(HomeLinksWorldTest, Screenshots)
     const std::filesystem::path folder = KB_SCREENSHOT_DIR;
     std::filesystem::create_directories(folder);
 
-    g_shellControls.m_internationalMenu->Open(QUICK_MENU_X, QUICK_MENU_Y);
+    // Opened by its button, as a player opens it.
+    frametest::ClickWidget(Headless(), *g_homeQuickLinkButtons[HOMELINK_INTERNATIONAL]);
+    ASSERT_EQ(g_shellControls.m_internationalMenu->mi_menuState, MENU_OPEN);
     Game().Render();
     EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_quick_links.png").string()));
     g_shellControls.m_internationalMenu->Close();
 
-    EXPECT_FALSE(FollowQuickLink(QUICK_LINK_NATIONS));
-    Game().Render();
-    EXPECT_FALSE(FollowQuickLink(NationRowId(1)));
+    frametest::ClickWidget(Headless(), *g_homeQuickLinkButtons[HOMELINK_DOMESTIC]);
+    const CPopupMenu& nations = *g_shellControls.m_nationsMenu;
+    ASSERT_EQ(nations.mi_menuState, MENU_OPEN);
+    frametest::Click(Headless(), nations.mi_x + 40, frametest::MenuRowMiddleY(nations, 0));
+    ASSERT_EQ(g_shellControls.DomesticMenu(1)->mi_menuState, MENU_OPEN);
     Game().Render();
     EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_domestic_menu.png").string()));
 }

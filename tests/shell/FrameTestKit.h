@@ -6,6 +6,7 @@
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/ListRow.h"
+#include "shell/gui/PopupMenu.h"
 #include "shell/gui/Widget.h"
 #include "shell/gui/Window.h"
 #include "shell/platform/DrawLog.h"
@@ -111,6 +112,14 @@ inline bool ChooseRow(CHeadlessGame& headless, const CDropDown& choice, int row)
     MouseTick(headless, x, y, false);
     Click(headless, x, y);
     return true;
+}
+
+// The middle of a row shown in an open popup menu: below the up arrow of a
+// scrolling menu, each separator above it leaving only a thin gap.
+inline int MenuRowMiddleY(const CPopupMenu& menu, int row)
+{
+    const int arrow = menu.mb_scrolling ? LIST_ARROW_HEIGHT : 0;
+    return menu.mi_y + arrow + menu.ShownHeight(menu.mi_first, row - menu.mi_first) + ROW_HEIGHT / 2;
 }
 
 // A child of a window clicked where it shows: placed from the window's
