@@ -1,7 +1,8 @@
 // Every screen of the game reached as a player reaches it, on the generated
 // world: the program's starts (plain and with each start word), a new
 // career at the first club, and the shell's buttons, the pages' links and
-// rows, the day advance and a match day of the club, all by mouse clicks.
+// rows, the home page's quick-link menus, the day advance and a match day
+// of the club, all by mouse clicks.
 // Each screen the first time it shows is drawn once (its picture saved as
 // screen_<id>_<name>.png, all of them on build/screenshots/index.html) and
 // then left the way a player leaves it. The run prints a table of the
@@ -16,6 +17,7 @@
 #include "screens/squad/ContractScreen.h"
 #include "screens/squad/PlayerScreen.h"
 #include "shell/frontend/DataEditorScreen.h"
+#include "shell/frontend/QuickLinks.h"
 #include "shell/gui/TextPanel.h"
 #include "world/News.h"
 
@@ -134,9 +136,30 @@ protected:
     void ChooseMenuRow(const CPopupMenu& menu, int32_t row)
     {
         const int x = menu.mi_x + 40;
-        const int y = menu.mi_y + ROW_HEIGHT * row + ROW_HEIGHT / 2;
+        const int y = frametest::MenuRowMiddleY(menu, row);
         Mouse(x, y, false);
         ClickAt(x, y);
+    }
+
+    // The home page's "International": its menu's first tour row opens the
+    // summary of the series or triangular tournament the tour made.
+    void VisitATourSummary()
+    {
+        const CPopupMenu& menu = *g_shellControls.m_internationalMenu;
+        ASSERT_NO_FATAL_FAILURE(Click(g_homeQuickLinkButtons[HOMELINK_INTERNATIONAL], "International"));
+        ASSERT_TRUE(Step("the international menu opens", menu.mi_menuState == MENU_OPEN));
+        int32_t tourRow = -1;
+        for (int32_t row = 0; row < menu.RowCount() && tourRow < 0; ++row)
+            if (menu.IdOf(row) >= QUICK_LINK_FIRST_TOUR && menu.IdOf(row) <= QUICK_LINK_LAST_TOUR)
+                tourRow = row;
+        ASSERT_TRUE(Step("the international menu lists a tour under way on " + Today(), tourRow >= 0));
+        const std::string tour = menu.mv_rows[static_cast<size_t>(tourRow)].ms_text;
+        ChooseMenuRow(menu, tourRow);
+        ASSERT_TRUE(Step("\"" + tour + "\" opens COMPETITION_SUMMARY_SCREEN",
+                         Game().mi_currentScreen == COMPETITION_SUMMARY_SCREEN,
+                         "on " + ScreenText(Game().mi_currentScreen)));
+        Seen("the home page's International, a tour's row");
+        ASSERT_NO_FATAL_FAILURE(ClickTo(g_shellControls.m_news.get(), "the shell's News", MAIN_SCREEN));
     }
 
     // The career's screens: the home page and what its buttons, links and
@@ -310,6 +333,8 @@ TEST_F(ScreenCensus, EveryScreenIsReachedDrawnAndLeft)
         HolidayToTheMatchDay();
     if (!HasFatalFailure())
         PlayTheMatchDay();
+    if (!HasFatalFailure())
+        VisitATourSummary();
     if (!HasFatalFailure() && Game().mi_currentScreen == MAIN_SCREEN) {
         ClickTo(g_shellControls.m_exit.get(), "the shell's Exit", EXIT_SCREEN);
     }
@@ -319,16 +344,9 @@ TEST_F(ScreenCensus, EveryScreenIsReachedDrawnAndLeft)
     WriteIndex();
     PrintTable();
     std::string missing;
-    for (const CScreenInfo& info : SCREEN_INFO) {
-        if (m_rows.count(info.mi_id))
-            EXPECT_NE(info.mi_id, int32_t(COMPETITION_SUMMARY_SCREEN)) << "reached now: take it off the known gaps";
-        else if (info.mi_id == COMPETITION_SUMMARY_SCREEN)
-            std::printf("NOT REACHED (known gap): %d %s: its ways in are the home page's quick-link menus, which "
-                        "nothing opens yet, and the ranking tables' past tours, which no page links to\n",
-                        info.mi_id, info.ms_name);
-        else
+    for (const CScreenInfo& info : SCREEN_INFO)
+        if (!m_rows.count(info.mi_id))
             missing += " " + std::to_string(info.mi_id) + " " + info.ms_name;
-    }
     EXPECT_TRUE(missing.empty()) << "screens never reached:" << missing;
 }
 
