@@ -8,6 +8,7 @@
 // then left the way a player leaves it. The run prints a table of the
 // screens with how each was reached, the CPU time of its Enter and of one
 // frame, and fails naming every screen id it never reached.
+#include "career/ShellHooks.h"
 #include "screens/competitions/CustomGameScreens.h"
 #include "screens/matchday/ScorecardScreen.h"
 #include "screens/network/NetworkScreen.h"
@@ -18,6 +19,7 @@
 #include "screens/squad/PlayerScreen.h"
 #include "shell/frontend/DataEditorScreen.h"
 #include "shell/frontend/QuickLinks.h"
+#include "shell/frontend/ShellSeams.h"
 #include "shell/gui/TextPanel.h"
 #include "world/News.h"
 
@@ -29,6 +31,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace screencensustest {
 
@@ -42,14 +45,48 @@ namespace fs = std::filesystem;
 constexpr int32_t CLUB_ID = 1101;
 constexpr int MAX_HOLIDAY_TICKS = 4000;
 
+// What a screen shows, by the program-wide id its page reads; 0 for a
+// screen that reads none.
+int32_t TargetOf(int32_t screen)
+{
+    switch (screen) {
+    case TEAM_SCREEN: return g_teamPageId;
+    case PLAYER_SCREEN: return g_targetPlayerId;
+    case COUNTRY_SCREEN: return g_countryPageId;
+    case STAFF_SCREEN: return g_targetStaffId;
+    case COMPETITION_SCREEN: return g_targetCompetitionId;
+    case COMPETITION_SUMMARY_SCREEN: return g_targetTournamentId;
+    case RECORDS_SCREEN: return g_recordsClass * 1000 + g_recordsCategory;
+    default: return 0;
+    }
+}
+
+// A screen entered, with what it was entered to show.
+struct CEntry {
+    int32_t mi_screen = 0;
+    int32_t mi_target = 0;
+    bool operator==(const CEntry&) const = default;
+};
+
+std::string EntryText(const CEntry& e)
+{
+    const char* name = ScreenName(e.mi_screen);
+    return std::string(name ? name : "?") + " (" + std::to_string(e.mi_target) + ")";
+}
+
 // The CPU time of the latest Enter of each screen: every entry of the
-// table has its Enter wrapped in a timer while the census runs.
+// table has its Enter wrapped in a timer while the census runs. Each
+// Enter is logged too, a re-entry of the screen up replacing its line.
 std::map<int32_t, ScreenCallback> g_realEnter;
 std::map<int32_t, double> g_enterMs;
+std::vector<CEntry> g_entries;
 
 void TimedEnter()
 {
     const int32_t id = g_pGame->mi_currentScreen;
+    if (!g_entries.empty() && g_entries.back().mi_screen == id)
+        g_entries.pop_back();
+    g_entries.push_back({id, TargetOf(id)});
     const auto real = g_realEnter.find(id);
     const double start = CpuMs();
     if (real != g_realEnter.end())
@@ -77,6 +114,7 @@ protected:
         m_headless = std::make_unique<CHeadlessGame>();
         ASSERT_TRUE(m_headless->Ok());
         g_realEnter.clear();
+        g_entries.clear();
         for (CScreenDesc& entry : Game().mv_screens) {
             g_realEnter[entry.mi_id] = entry.m_enter;
             entry.m_enter = TimedEnter;
@@ -141,6 +179,47 @@ protected:
         ClickAt(x, y);
     }
 
+    // The screen up after a tick, drawn: the entry it stands for.
+    CEntry Landing()
+    {
+        Tick();
+        return {Game().mi_currentScreen, TargetOf(Game().mi_currentScreen)};
+    }
+
+    // The shell's "<" pressed to the start of the history, then ">" to its
+    // end: each lands on the screen the history names and shows what that
+    // screen showed when it was left (its target id unchanged), and stays.
+    // The history is the screens entered since it was last emptied, each
+    // entered one after another.
+    void WalkTheHistory(const char* where)
+    {
+        CShellControls& c = g_shellControls;
+        const std::vector<int32_t> back = Game().mv_backStack;
+        ASSERT_TRUE(Step(std::string("the history ") + where + " holds " + std::to_string(back.size()) +
+                             " screens, entered in order",
+                         g_entries.size() > back.size()));
+        // The entries the history names, oldest first, and the screen up.
+        std::vector<CEntry> path(g_entries.end() - static_cast<std::ptrdiff_t>(back.size() + 1), g_entries.end());
+        for (size_t i = 0; i < back.size(); ++i)
+            ASSERT_TRUE(Step("history place " + std::to_string(i) + " is " + EntryText(path[i]),
+                             back[i] == path[i].mi_screen, "holds " + ScreenText(back[i])));
+        for (size_t i = back.size(); i-- > 0;) {
+            ASSERT_NO_FATAL_FAILURE(Click(c.m_back.get(), "the shell's <"));
+            const CEntry landed = Landing();
+            ASSERT_TRUE(Step(std::string("< ") + where + " lands on " + EntryText(path[i]), landed == path[i],
+                             "on " + EntryText(landed)));
+            Seen("the shell's <");
+        }
+        ASSERT_TRUE(Step("< is disabled at the history's start", c.m_back->mb_disabled != 0));
+        for (size_t i = 1; i < path.size(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(Click(c.m_forward.get(), "the shell's >"));
+            const CEntry landed = Landing();
+            ASSERT_TRUE(Step(std::string("> ") + where + " lands on " + EntryText(path[i]), landed == path[i],
+                             "on " + EntryText(landed)));
+        }
+        ASSERT_TRUE(Step("> is disabled at the history's end", c.m_forward->mb_disabled != 0));
+    }
+
     // The home page's "International": its menu's first tour row opens the
     // summary of the series or triangular tournament the tour made.
     void VisitATourSummary()
@@ -181,6 +260,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClickTo(c.m_squad.get(), "the shell's Squad", TEAM_SCREEN));
         ClickTo(g_teamProfileSpot, "the club page's \"Visit profile page\"", STAFF_SCREEN);
         ClickTo(c.m_playerSearch.get(), "the shell's Player Search", PLAYER_SEARCH_SCREEN);
+        // The history holds five screens: the first ones are walked now.
+        ASSERT_NO_FATAL_FAILURE(WalkTheHistory("after Player Search"));
         ClickTo(c.m_cup.get(), "the shell's Kestrelbay Cup", COMPETITION_SCREEN);
         ClickTo(c.m_jobs.get(), "the shell's Jobs", JOB_MARKET_SCREEN);
         // The Records menu's third row, "Highest Innings Total".
@@ -330,11 +411,15 @@ TEST_F(ScreenCensus, EveryScreenIsReachedDrawnAndLeft)
 
     VisitCareerPages();
     if (!HasFatalFailure())
+        WalkTheHistory("after the career's pages");
+    if (!HasFatalFailure())
         HolidayToTheMatchDay();
     if (!HasFatalFailure())
         PlayTheMatchDay();
     if (!HasFatalFailure())
         VisitATourSummary();
+    if (!HasFatalFailure())
+        WalkTheHistory("after the tour's summary");
     if (!HasFatalFailure() && Game().mi_currentScreen == MAIN_SCREEN) {
         ClickTo(g_shellControls.m_exit.get(), "the shell's Exit", EXIT_SCREEN);
     }
