@@ -78,8 +78,8 @@ constexpr CStatColumn BATTING[] = {
     statcolumns::RUNS,
     statcolumns::HIGH_SCORE,
     statcolumns::BATTING_AVERAGE,
-    {900, "100", ALIGN_CENTRE, ALIGN_CENTRE, Hundreds, WHITE, HAUL_NONE},
-    {950, "50", ALIGN_CENTRE, ALIGN_CENTRE, Fifties, WHITE, HAUL_NONE},
+    statcolumns::HUNDREDS,
+    statcolumns::FIFTIES,
 };
 constexpr CStatColumn BOWLING[] = {
     SCORE[0], SCORE[1],
@@ -87,7 +87,7 @@ constexpr CStatColumn BOWLING[] = {
     statcolumns::MAIDENS,
     statcolumns::RUNS_CONCEDED,
     statcolumns::WICKETS,
-    {800, "BB", ALIGN_CENTRE, ALIGN_CENTRE, BestSlash, WHITE, HAUL_NONE},
+    statcolumns::BEST_BOWLING_SLASHED,
     statcolumns::BOWLING_AVERAGE,
     statcolumns::LOWER_HAULS,
     statcolumns::HIGHER_HAULS,

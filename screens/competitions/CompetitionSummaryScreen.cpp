@@ -109,8 +109,9 @@ constexpr CStatColumn BATTING[] = {
     statcolumns::RUNS,
     statcolumns::HIGH_SCORE,
     statcolumns::BATTING_AVERAGE,
-    {900, "50", ALIGN_CENTRE, ALIGN_CENTRE, Fifties, WHITE, HAUL_NONE},
-    {950, "100", ALIGN_CENTRE, ALIGN_CENTRE, Hundreds, WHITE, HAUL_NONE},
+    // Here the fifties come before the hundreds.
+    statcolumns::MovedTo(statcolumns::FIFTIES, statcolumns::HUNDREDS.x),
+    statcolumns::MovedTo(statcolumns::HUNDREDS, statcolumns::FIFTIES.x),
 };
 constexpr CStatColumn BOWLING[] = {
     BATTING[0], BATTING[1],
@@ -118,7 +119,7 @@ constexpr CStatColumn BOWLING[] = {
     statcolumns::MAIDENS,
     statcolumns::RUNS_CONCEDED,
     statcolumns::WICKETS,
-    {800, "BB", ALIGN_CENTRE, ALIGN_CENTRE, BestDash, WHITE, HAUL_NONE},
+    statcolumns::BEST_BOWLING,
     statcolumns::BOWLING_AVERAGE,
     statcolumns::LOWER_HAULS,
     statcolumns::HIGHER_HAULS,

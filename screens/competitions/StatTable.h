@@ -145,11 +145,25 @@ inline constexpr CStatColumn HIGH_SCORE = {800, "HS", ALIGN_CENTRE, ALIGN_CENTRE
                                            HAUL_NONE};
 inline constexpr CStatColumn BATTING_AVERAGE = {850, "Ave", ALIGN_CENTRE, ALIGN_CENTRE, statcells::BattingAverage,
                                                 YELLOW, HAUL_NONE};
+inline constexpr CStatColumn HUNDREDS = {900, "100", ALIGN_CENTRE, ALIGN_CENTRE, statcells::Hundreds, WHITE,
+                                         HAUL_NONE};
+inline constexpr CStatColumn FIFTIES = {950, "50", ALIGN_CENTRE, ALIGN_CENTRE, statcells::Fifties, WHITE, HAUL_NONE};
 inline constexpr CStatColumn OVERS = {570, "O", ALIGN_CENTRE, ALIGN_CENTRE, statcells::Overs, WHITE, HAUL_NONE};
 inline constexpr CStatColumn MAIDENS = {650, "M", ALIGN_CENTRE, ALIGN_CENTRE, statcells::Maidens, WHITE, HAUL_NONE};
 inline constexpr CStatColumn RUNS_CONCEDED = {700, "R", ALIGN_CENTRE, ALIGN_CENTRE, statcells::RunsConceded, WHITE,
                                               HAUL_NONE};
 inline constexpr CStatColumn WICKETS = {750, "W", ALIGN_CENTRE, ALIGN_CENTRE, statcells::Wickets, WHITE, HAUL_NONE};
+// The same column at another place on the page.
+constexpr CStatColumn MovedTo(CStatColumn column, int x)
+{
+    column.x = x;
+    return column;
+}
+// Best bowling as wickets-runs; the competition centre writes it wickets/runs.
+inline constexpr CStatColumn BEST_BOWLING = {800, "BB", ALIGN_CENTRE, ALIGN_CENTRE, statcells::BestDash, WHITE,
+                                             HAUL_NONE};
+inline constexpr CStatColumn BEST_BOWLING_SLASHED = {800, "BB", ALIGN_CENTRE, ALIGN_CENTRE, statcells::BestSlash,
+                                                     WHITE, HAUL_NONE};
 inline constexpr CStatColumn BOWLING_AVERAGE = {850, "Ave", ALIGN_CENTRE, ALIGN_CENTRE, statcells::BowlingAverage,
                                                 YELLOW, HAUL_NONE};
 inline constexpr CStatColumn LOWER_HAULS = {900, nullptr, ALIGN_CENTRE, ALIGN_CENTRE, statcells::LowerHauls, WHITE,
