@@ -89,6 +89,7 @@ public:
     CProcess& operator=(const CProcess&) = delete;
 
     bool Started() const { return m_pid > 0; }
+    pid_t Pid() const { return m_pid; }
     bool Running()
     {
         if (m_pid <= 0 || m_done)
