@@ -487,6 +487,8 @@ protected:
     // when its process cannot be read.
     double GameCpuMs() const
     {
+        if (!m_game)
+            return -1;
         std::ifstream in("/proc/" + std::to_string(m_game->Pid()) + "/stat");
         std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         // The fields after the command's name in brackets, which may hold spaces.
@@ -508,6 +510,8 @@ protected:
     // The game's peak resident memory so far (VmHWM), in kB; -1 when unread.
     long PeakMemoryKb() const
     {
+        if (!m_game)
+            return -1;
         std::ifstream in("/proc/" + std::to_string(m_game->Pid()) + "/status");
         for (std::string line; std::getline(in, line);)
             if (line.rfind("VmHWM:", 0) == 0)
