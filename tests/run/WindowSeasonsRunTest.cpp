@@ -63,10 +63,13 @@ protected:
     bool Step(const std::string& what, const std::function<void()>& body)
     {
         ++mi_step;
-        // A step that starts the game counts its CPU time from nothing.
-        const double cpu = std::max(0.0, GameCpuMs());
+        const CProcess* game = m_game.get();
+        double cpu = std::max(0.0, GameCpuMs());
         const auto wall = Clock::now();
         body();
+        // A step that starts the game counts its CPU time from nothing.
+        if (m_game.get() != game)
+            cpu = 0;
         const double seconds = std::chrono::duration<double>(Clock::now() - wall).count();
         if (HasFailure()) {
             std::printf("step %d: %s: NOT REACHED after %.1f s; the run stops here\n", mi_step, what.c_str(),
@@ -200,9 +203,11 @@ protected:
         FAIL() << day << ": the day passed " << MAX_DAY_SCREENS << " pages without reaching the home page";
     }
 
-    // The game's share of one core while it stands idle for `seconds`.
+    // The game's share of one core while it stands idle for `seconds`, once
+    // the frames that follow the pointer's last move are over.
     double IdleCpuShare(double seconds)
     {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
         const double cpu = GameCpuMs();
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         return (GameCpuMs() - cpu) / (1000.0 * seconds);
@@ -272,7 +277,7 @@ TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
     double idle = 0;
     ASSERT_TRUE(Step("idle on the home page", [&] {
         ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
-        idle = IdleCpuShare(5);
+        idle = IdleCpuShare(10);
     }));
     std::printf("figure: CPU while idle on the home page: %.1f %% of a core (target under 5 %%)\n", 100 * idle);
     const long peak = PeakMemoryKb();

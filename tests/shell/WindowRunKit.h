@@ -483,12 +483,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WaitForWindow());
     }
 
-    // The game's CPU time so far (user and system), in milliseconds; -1
-    // when its process cannot be read.
+    // The game's CPU time so far (user and system), in milliseconds, its
+    // whole CPU time once it has ended; -1 when its process cannot be read.
     double GameCpuMs() const
     {
         if (!m_game)
             return -1;
+        if (m_game->EndedCpuMs() >= 0)
+            return m_game->EndedCpuMs();
         std::ifstream in("/proc/" + std::to_string(m_game->Pid()) + "/stat");
         std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         // The fields after the command's name in brackets, which may hold spaces.
