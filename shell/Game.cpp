@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -77,11 +78,21 @@ CGame::~CGame()
 void CGame::RegisterScreens()
 {
     mv_screens.clear();
-    for (const CScreenInfo& info : SCREEN_INFO)
-        mv_screens.push_back(PlaceholderScreen(info));
-    AttachRootPanels();
     RegisterFrontEndScreens();
     RunScreenRegistrars();
+    ReportMissingScreens();
+}
+
+int CGame::ReportMissingScreens() const
+{
+    const std::vector<int32_t> missing = ScreensMissing(mv_screens);
+    for (const int32_t id : missing) {
+        std::fprintf(stderr, "Screen %d (%s) has no screen: no library registered one\n", id, ScreenName(id));
+#ifndef NDEBUG
+        std::abort();
+#endif
+    }
+    return static_cast<int>(missing.size());
 }
 
 void CGame::AttachRootPanels()

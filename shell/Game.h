@@ -54,11 +54,15 @@ public:
     void NavigateHistory(int32_t direction);
 
     // Puts a screen's entry into the table in place of the one with the same
-    // id (screens built later replace their placeholders this way).
+    // id, or adds it.
     void SetScreen(const CScreenDesc& desc);
     const CScreenDesc* FindScreen(int32_t id) const;
-    // The 29 screens, each with its placeholder entry.
+    // The screen table made anew: the front end's screens, then every
+    // registrar's (Screens.h); then ReportMissingScreens.
     void RegisterScreens();
+    // Each id of SCREEN_INFO without an entry is named on stderr; a debug
+    // build stops there. The count of such ids.
+    int ReportMissingScreens() const;
     // Points every root panel of the table at the shell frame panel and the
     // skin.
     void AttachRootPanels();

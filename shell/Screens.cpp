@@ -1,7 +1,5 @@
 #include "shell/Screens.h"
 
-#include "shell/Game.h"
-
 #include <vector>
 
 int32_t g_targetCompetitionId = 0;
@@ -50,27 +48,6 @@ const char* ScreenName(int32_t id)
 }
 
 namespace {
-
-void PlaceholderDraw()
-{
-    if (!g_pSystem || !g_pGame)
-        return;
-    const char* name = ScreenName(g_pGame->mi_currentScreen);
-    g_pSystem->Canvas().Clear(0xFF1E3C5A);
-    g_pSystem->DrawTextf(512, 330, ALIGN_CENTRE, 0xFFFFFFFF, &g_pGame->m_headlineFont, "%s", name ? name : "?");
-    g_pSystem->DrawTextf(512, 380, ALIGN_CENTRE, 0xFFFFFF00, &g_pGame->m_titleFont, "not built yet");
-}
-
-// These screens are never returned to with Back.
-void PlaceholderEnterOutOfHistory()
-{
-    if (g_pGame)
-        g_pGame->mb_keepInHistory = 0;
-}
-
-} // namespace
-
-namespace {
 std::vector<ScreenRegistrar>& Registrars()
 {
     static std::vector<ScreenRegistrar> registrars;
@@ -94,24 +71,15 @@ void RunScreenRegistrars()
         registrar();
 }
 
-CScreenDesc PlaceholderScreen(const CScreenInfo& info)
+std::vector<int32_t> ScreensMissing(const std::vector<CScreenDesc>& table)
 {
-    CScreenDesc desc;
-    desc.mi_id = info.mi_id;
-    desc.mi_kind = info.mi_kind;
-    desc.m_draw = PlaceholderDraw;
-    switch (info.mi_id) {
-    case LOADING_SCREEN:
-    case MATCH_SCREEN:
-    case SETUP_GAME_SCREEN:
-    case SCORECARD_SCREEN:
-    case TOSS_SCREEN:
-    case CONTRACT_SCREEN:
-    case EXIT_SCREEN:
-        desc.m_enter = PlaceholderEnterOutOfHistory;
-        break;
-    default:
-        break;
+    std::vector<int32_t> missing;
+    for (const CScreenInfo& info : SCREEN_INFO) {
+        bool found = false;
+        for (const CScreenDesc& entry : table)
+            found = found || entry.mi_id == info.mi_id;
+        if (!found)
+            missing.push_back(info.mi_id);
     }
-    return desc;
+    return missing;
 }

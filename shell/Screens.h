@@ -5,6 +5,7 @@
 #include "shell/platform/System.h"
 
 #include <cstdint>
+#include <vector>
 
 // Kinds of screen: drawn over the whole surface, or inside the shell frame
 // (header, sidebar, navigation bar, footer and the navigation controls).
@@ -41,18 +42,19 @@ extern const CScreenInfo SCREEN_INFO[SCREEN_COUNT];
 // The screen's name ("MENU_SCREEN"), or null for an id that is no screen.
 const char* ScreenName(int32_t id);
 
-// The table entry of a screen that is not built yet: it shows its name and
-// "not built yet" and does nothing else. Screens that must never be returned
-// to with Back still keep out of the history.
-CScreenDesc PlaceholderScreen(const CScreenInfo& info);
-
-// Libraries of built screens put them into the table through a registrar:
-// the program entry adds one before the game starts, and the game object's
-// RegisterScreens runs every registrar after making the placeholders. The
-// shell itself knows no screen library.
+// Libraries of screens put them into the table through a registrar: the
+// program entry adds one per library before the game starts, and the game
+// object's RegisterScreens runs every registrar. The shell itself knows no
+// screen library. An id of SCREEN_INFO that no registrar filled is a fault
+// of the program's make-up: RegisterScreens stops a debug build there,
+// naming the id, and logs it in a release build (switching to such an id
+// then leaves the current screen as it is).
 using ScreenRegistrar = void (*)();
 void AddScreenRegistrar(ScreenRegistrar registrar);
 void RunScreenRegistrars();
+
+// The ids of SCREEN_INFO that have no entry in the table, in id order.
+std::vector<int32_t> ScreensMissing(const std::vector<CScreenDesc>& table);
 
 // Shared target ids: what the next screen is to show.
 extern int32_t g_targetCompetitionId;

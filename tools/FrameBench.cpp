@@ -29,6 +29,7 @@
 #include "engine/Match.h"
 #include "engine/ReplayStore.h"
 #include "engine/ScreenHooks.h"
+#include "screens/GameScreens.h"
 #include "screens/matchday/EventPopup.h"
 #include "screens/matchday/HighlightsWindow.h"
 #include "screens/matchday/MatchControls.h"
@@ -350,6 +351,8 @@ int main(int argc, char** argv)
     const bool competitions = argc > 1 && std::string(argv[1]) == "competitions";
     const bool series = argc > 1 && std::string(argv[1]) == "series";
     const bool network = argc > 1 && std::string(argv[1]) == "network";
+    // Every screen of the game in the table, as in the program.
+    AddGameScreenRegistrars();
     if (match || frontEnd || office || squad || competitions || series || network) {
         --argc;
         ++argv;

@@ -6,6 +6,7 @@
 // home page.
 #include "career/CareerProblems.h"
 #include "career/News.h"
+#include "screens/GameScreens.h"
 #include "screens/competitions/CompetitionScreens.h"
 #include "screens/matchday/MatchDayScreens.h"
 #include "screens/network/NetworkScreens.h"
@@ -47,11 +48,7 @@ protected:
     {
         CFrontEndRunKit::SetUp();
         // The program's own screen libraries, as its entry adds them.
-        AddScreenRegistrar(RegisterMatchDayScreens);
-        AddScreenRegistrar(RegisterOfficeScreens);
-        AddScreenRegistrar(RegisterSquadScreens);
-        AddScreenRegistrar(RegisterCompetitionScreens);
-        AddScreenRegistrar(RegisterNetworkScreens);
+        AddGameScreenRegistrars();
         // The documents folder is found from HOME, as for a user.
         if (const char* home = std::getenv("HOME"))
             ms_savedHome = home;

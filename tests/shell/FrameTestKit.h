@@ -14,6 +14,8 @@
 #include "world/Calendar.h"
 #include "world/Date.h"
 
+#include "tests/common/StandInScreens.h"
+
 #include <SDL.h>
 
 #include <vector>
@@ -120,14 +122,12 @@ inline void ClickInWindow(CHeadlessGame& headless, const CWindow& window, const 
           window.mi_y + window.mi_titleHeight + w.mi_y + w.mi_height / 2);
 }
 
-// Puts the menu's id back to its placeholder entry: a plain framed page
-// that leaves the shell frame and its controls alone, for the tests that
-// switch to the menu's id only to have some framed screen current.
+// Puts a stand-in page in the menu's place: a plain framed page that
+// leaves the shell frame and its controls alone, for the tests that switch
+// to the menu's id only to have some framed screen current.
 inline void UsePlainMenuPage(CGame& game)
 {
-    for (const CScreenInfo& info : SCREEN_INFO)
-        if (info.mi_id == MENU_SCREEN)
-            game.SetScreen(PlaceholderScreen(info));
+    game.SetScreen(standinscreens::StandInScreen(MENU_SCREEN));
 }
 
 // The progress box off and empty again.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ namespace gametest {
 
 namespace {
 
-// The screen step that does nothing (the placeholder screens' enter and
-// draw before they show their name), picked from DebugLog's overloads.
+// The screen step that does nothing (a table entry's callbacks until the
+// screen sets its own), picked from DebugLog's overloads.
 void (*const DoesNothing)() = DebugLog;
 
 std::vector<std::string> g_calls;
@@ -30,7 +31,7 @@ protected:
     {
         ASSERT_TRUE(m_headless.Ok());
         m_game = &m_headless.Game();
-        // The menu's id serves here as a plain placeholder page.
+        // The menu's id serves here as a plain stand-in page.
         frametest::UsePlainMenuPage(*m_game);
         g_calls.clear();
     }
@@ -66,21 +67,29 @@ TEST_F(GameTest, TableHoldsTheTwentyNineScreensOnce)
     EXPECT_EQ(m_game->FindScreen(107), nullptr);
 }
 
-TEST_F(GameTest, PlaceholderShowsItsNameAndNotBuiltYet)
+// An id of the table that no library filled is named when the table is
+// made: on stderr in a release build, a stop in a debug build. Switching to
+// it afterwards keeps the screen that is up.
+TEST_F(GameTest, AnIdWithoutAScreenIsNamedWhenTheTableIsMade)
 {
-    m_game->SwitchScreen(MENU_SCREEN);
-    m_game->Render();
-    const CCanvas& c = m_headless.System().Canvas();
-    // Text drawn around the middle of the surface, in white and yellow.
-    int white = 0, yellow = 0;
-    for (int y = 320; y < 420; ++y)
-        for (int x = 200; x < 824; ++x) {
-            white += c.At(x, y) == 0xFFFFFFFFu;
-            yellow += c.At(x, y) == 0xFFFFFF00u;
-        }
-    EXPECT_GT(white, 50);
-    EXPECT_GT(yellow, 20);
-    EXPECT_EQ(m_game->mi_frames, 1u);
+    EXPECT_EQ(m_game->ReportMissingScreens(), 0);
+    std::erase_if(m_game->mv_screens, [](const CScreenDesc& d) {
+        return d.mi_id == TOP_RATED_SCREEN || d.mi_id == NETWORK_SCREEN;
+    });
+    EXPECT_EQ(ScreensMissing(m_game->mv_screens), (std::vector<int32_t>{TOP_RATED_SCREEN, NETWORK_SCREEN}));
+#ifdef NDEBUG
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(m_game->ReportMissingScreens(), 2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Screen 109 (TOP_RATED_SCREEN) has no screen"), std::string::npos) << said;
+    EXPECT_NE(said.find("Screen 140 (NETWORK_SCREEN) has no screen"), std::string::npos) << said;
+#else
+    EXPECT_DEATH(m_game->ReportMissingScreens(), "Screen 109 \\(TOP_RATED_SCREEN\\) has no screen");
+#endif
+    m_game->SwitchScreen(MAIN_SCREEN);
+    m_game->SwitchScreen(TOP_RATED_SCREEN);
+    EXPECT_EQ(m_game->mi_currentScreen, MAIN_SCREEN);
+    EXPECT_EQ(m_game->mi_currentKind, SCREEN_FRAMED);
 }
 
 TEST_F(GameTest, SwitchRunsLeaveThenEnterAndInstallsTheScreen)

@@ -33,8 +33,8 @@ namespace {
 constexpr int32_t USER_CLUB = 1101;
 constexpr int32_t USER_STAFF_ID = 9001;
 
-// The home page is not built yet: its place in the shell frame, with the
-// date the day advance reached.
+// A stand-in for the home page (no screen library here): its place in
+// the shell frame, with the date the day advance reached.
 void DrawHomePlaceholder()
 {
     frametest::DrawPlaceholderPage("Home", "The home page's place in the shell frame after Continue");
