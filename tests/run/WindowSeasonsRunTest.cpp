@@ -237,8 +237,9 @@ protected:
 
     // One thing that covers play dealt with: a replay counted (it runs to
     // its end by itself), a popup's OK, a bowler chosen in the Select
-    // Bowler window (the rows tried from the last up, the window closing
-    // once one can bowl). Clicks may be swallowed when something else
+    // Bowler window (the rows tried from the first down, the window closing
+    // once one can bowl: the order's top men are fresh, the tired bowlers
+    // sit at its foot and would be asked to change again at once). Clicks may be swallowed when something else
     // arrives meanwhile: the caller looks again and goes on.
     void DealWith(ECover cover)
     {
@@ -257,7 +258,7 @@ protected:
         } else if (cover == ECover::SELECT) {
             if (++mi_selects == 1)
                 Keep("x11_match_select_bowler.png");
-            for (int row = SELECT_ROWS - 1; row >= 0; --row) {
+            for (int row = 0; row < SELECT_ROWS; ++row) {
                 ASSERT_NO_FATAL_FAILURE(SlowClick(SELECT_ROW_X, SELECT_FIRST_ROW_Y + SELECT_ROW_STEP * row));
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 if (Cover(Capture()) != ECover::SELECT)
