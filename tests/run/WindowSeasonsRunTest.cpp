@@ -69,6 +69,8 @@ constexpr CRect REPLAY_FIELD{560, 330, 80, 60};
 // below its rows; its rows.
 constexpr CRect SELECT_WINDOW_BODY{240, 522, 50, 20};
 constexpr int SELECT_ROW_X = 400, SELECT_FIRST_ROW_Y = 255, SELECT_ROW_STEP = 25, SELECT_ROWS = 11;
+// A row's fitness bar: green as far as the man is fit.
+constexpr int SELECT_FITNESS_X = 886, SELECT_FITNESS_W = 40;
 // The whole canvas, still once play waits.
 constexpr CRect CANVAS{0, 0, 1024, 768};
 // The watched match: at least this many overs bowled an over a press, and
@@ -238,8 +240,8 @@ protected:
     // One thing that covers play dealt with: a replay counted (it runs to
     // its end by itself), a popup's OK, a bowler chosen in the Select
     // Bowler window (the rows tried from the first down, the window closing
-    // once one can bowl: the order's top men are fresh, the tired bowlers
-    // sit at its foot and would be asked to change again at once). Clicks may be swallowed when something else
+    // once one can bowl: first the men whose fitness bar is all green, as a
+    // tired man would be asked to change again at once, then any). Clicks may be swallowed when something else
     // arrives meanwhile: the caller looks again and goes on.
     void DealWith(ECover cover)
     {
@@ -258,12 +260,18 @@ protected:
         } else if (cover == ECover::SELECT) {
             if (++mi_selects == 1)
                 Keep("x11_match_select_bowler.png");
-            for (int row = 0; row < SELECT_ROWS; ++row) {
-                ASSERT_NO_FATAL_FAILURE(SlowClick(SELECT_ROW_X, SELECT_FIRST_ROW_Y + SELECT_ROW_STEP * row));
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                if (Cover(Capture()) != ECover::SELECT)
-                    return;
-            }
+            const CPicture window = Capture();
+            for (const bool freshOnly : {true, false})
+                for (int row = 0; row < SELECT_ROWS; ++row) {
+                    const int y = SELECT_FIRST_ROW_Y + SELECT_ROW_STEP * row;
+                    const CRect fitness{SELECT_FITNESS_X, y - 5, SELECT_FITNESS_W, 10};
+                    if (freshOnly && Share(window, mi_left, mi_top, fitness, Green) < 0.8)
+                        continue;
+                    ASSERT_NO_FATAL_FAILURE(SlowClick(SELECT_ROW_X, y));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    if (Cover(Capture()) != ECover::SELECT)
+                        return;
+                }
         }
     }
 
