@@ -78,6 +78,9 @@ constexpr CRect CANVAS{0, 0, 1024, 768};
 constexpr int WATCH_OVERS = 3;
 constexpr double WATCH_MOST_SECONDS = 300;
 constexpr double FAST_SECONDS = 15;
+// The longest the match screen may take to come to rest: popups one after
+// another, a bowler to choose, a replay to its end.
+constexpr double REST_SECONDS = 90;
 // The shell's Player Search; the search screen's Edit and Find, the filter
 // window's "Only available players" box and Apply, the list's first row.
 constexpr CRect SHELL_PLAYER_SEARCH{10, 195, 165, 20};
@@ -276,10 +279,13 @@ protected:
     }
 
     // The match screen brought to rest: whatever covers play dealt with,
-    // until two captures in a row show the same screen. The still screen.
-    CPicture Rest(const std::string& what)
+    // until two captures in a row show the same screen. With `waiting`
+    // (the main button's look while play waits, at an AUTO pace) play that
+    // runs on, as it may once a bowler is chosen, is paused first. The
+    // still screen.
+    CPicture Rest(const std::string& what, const std::vector<uint8_t>* waiting = nullptr)
     {
-        const auto end = Clock::now() + std::chrono::duration<double>(STEP_SECONDS);
+        const auto end = Clock::now() + std::chrono::duration<double>(REST_SECONDS);
         std::vector<uint8_t> last;
         while (Clock::now() < end && !HasFailure()) {
             const CPicture p = Capture();
@@ -292,6 +298,12 @@ protected:
                 continue;
             }
             mb_inReplay = false;
+            if (waiting && Pixels(p, Lower(MATCH_MAIN)) != *waiting) {
+                SlowClick(MATCH_MAIN.CentreX(), MATCH_MAIN.CentreY());
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                last.clear();
+                continue;
+            }
             std::vector<uint8_t> now = Pixels(p, CANVAS);
             if (now == last)
                 return p;
@@ -329,10 +341,10 @@ protected:
 
     // The main button pressed on a screen at rest; done once the screen
     // changes (play moved on, or something covers it).
-    void PressMainAtRest(const std::string& what)
+    void PressMainAtRest(const std::string& what, const std::vector<uint8_t>* waiting = nullptr)
     {
         for (int attempt = 0; attempt < 5; ++attempt) {
-            const CPicture still = Rest(what);
+            const CPicture still = Rest(what, waiting);
             ASSERT_FALSE(still.Empty());
             const std::vector<uint8_t> before = Pixels(still, CANVAS);
             ASSERT_NO_FATAL_FAILURE(SlowClick(MATCH_MAIN.CentreX(), MATCH_MAIN.CentreY()));
@@ -389,26 +401,14 @@ protected:
                 DealWith(cover);
             } else if (Pixels(p, Lower(MATCH_MAIN)) == waiting) {
                 ++stops;
-                PressMainAtRest("Continue at AUTO: Fast");
+                PressMainAtRest("Continue at AUTO: Fast", &waiting);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         ASSERT_FALSE(HasFailure());
-        // Paused: the button reads as it does while play waits (a click a
-        // popup took is made again).
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            const CPicture p = Capture();
-            const ECover cover = Cover(p);
-            if (cover != ECover::NONE) {
-                DealWith(cover);
-                continue;
-            }
-            if (Pixels(p, Lower(MATCH_MAIN)) == waiting)
-                break;
-            ASSERT_NO_FATAL_FAILURE(SlowClick(MATCH_MAIN.CentreX(), MATCH_MAIN.CentreY()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
-        ASSERT_FALSE(Rest("paused at AUTO: Fast").Empty());
+        // Paused, and the screen at rest (a click a popup took is made
+        // again).
+        ASSERT_FALSE(Rest("paused at AUTO: Fast", &waiting).Empty());
         ASSERT_EQ(Pixels(Capture(), Lower(MATCH_MAIN)), waiting) << "play would not pause";
         std::printf("  followed %.1f s at AUTO: Fast (%d stops), %d replays and %d bowler choices in all\n",
                     std::chrono::duration<double>(Clock::now() - fast).count(), stops, mi_replays, mi_selects);
