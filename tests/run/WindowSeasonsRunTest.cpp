@@ -783,11 +783,13 @@ TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
     }));
     std::printf("figure: CPU while idle on the home page: %.1f %% of a core (target under 5 %%)\n", 100 * idle);
 
-    // Season 2 up to the eve of its last match days: two fewer than the
-    // first season's (a season's match days differ by the final at most).
-    ASSERT_GE(first.mi_days, 3) << "the first season had too few match days";
+    // Season 2 up to the eve of its last match days: three fewer than the
+    // first season's (seasons of the same league differ by a final and a
+    // day or so), so that the load has match days to play.
+    ASSERT_GE(first.mi_days, 4) << "the first season had too few match days";
     CSeasonFigures second;
-    ASSERT_TRUE(PlaySeason(2, second, first.mi_days - 2));
+    ASSERT_TRUE(PlaySeason(2, second, first.mi_days - 3));
+    const int beforeSave = second.mi_days;
     long peak = PeakMemoryKb();
     Keep("x11_seasons_before_save.png");
 
@@ -831,6 +833,7 @@ TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
     // The rest of season 2 after the load: its last match days, and the
     // holiday on into the next season.
     ASSERT_TRUE(PlaySeason(2, second));
+    EXPECT_GT(second.mi_days, beforeSave) << "no match day was left to play after the load";
     std::printf("figure: season 2 (%d match days): %.1f s wall, %.0f ms CPU (CPU of both starts)\n",
                 second.mi_days, second.md_wall, second.md_cpu);
     peak = std::max(peak, PeakMemoryKb());
