@@ -588,14 +588,27 @@ protected:
                     return !Home(q) || Blue(q, HOME_POSITIVE) || Blue(q, TODAYS_STARTING);
                 },
                 STEP_SECONDS, "the holiday after Goto Next Match");
-            const CPicture p = WaitUntil(
-                [&](const CPicture& q) {
-                    follow(q);
-                    return (Framed(q) && Blue(q, TODAYS_STARTING)) || Home(q);
-                },
-                SEASON_HOLIDAY_SECONDS, "the club's next match day or the next season (or a question on the way)");
-            if (HasFailure())
-                return ENext::MATCH_DAY;
+            // A page of a day's end on the way (after a load the day's
+            // scoreboard may show when the club's match was played by the
+            // assistant) is left with Continue.
+            CPicture p;
+            for (int page = 0; page < MAX_DAY_SCREENS; ++page) {
+                p = WaitUntil(
+                    [&](const CPicture& q) {
+                        follow(q);
+                        return (Framed(q) && Blue(q, TODAYS_STARTING)) || Home(q) || ShellContinue(q);
+                    },
+                    SEASON_HOLIDAY_SECONDS,
+                    "the club's next match day or the next season (or a question on the way)");
+                if (HasFailure())
+                    return ENext::MATCH_DAY;
+                if (Blue(p, TODAYS_STARTING) || Home(p))
+                    break;
+                ++mi_dayEndPages;
+                Press(SHELL_CONTINUE, "Continue on a day's page");
+                if (HasFailure())
+                    return ENext::MATCH_DAY;
+            }
             if (Blue(p, TODAYS_STARTING)) {
                 EXPECT_FALSE(turned) << "the holiday through the change of season ran into a match day";
                 return ENext::MATCH_DAY;
@@ -716,6 +729,8 @@ protected:
     std::vector<uint8_t> m_continueLook;
     std::string ms_stepName;
     int mi_replays = 0, mi_selects = 0;
+    // Pages of a day's end that "Goto Next Match" stopped on.
+    int mi_dayEndPages = 0;
     bool mb_inReplay = false;
     double md_stepCpu = 0, md_stepWall = 0;
     double md_holidayCpu = 0, md_holidayWall = 0;
@@ -839,6 +854,8 @@ TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
     peak = std::max(peak, PeakMemoryKb());
     std::printf("figure: peak memory: %.1f MB (target under 300 MB)\n", peak / 1024.0);
     Keep("x11_seasons_end.png");
+    if (mi_dayEndPages > 0)
+        std::printf("  Goto Next Match stopped %d times on a page of a day's end\n", mi_dayEndPages);
     std::printf("figure: the whole run: %.1f s wall\n", SinceStart());
 }
 } // namespace
