@@ -845,9 +845,10 @@ TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
         WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the loaded career's home page");
     }));
     Keep("x11_seasons_loaded.png");
-    // The rest of season 2 after the load: its last match days, and the
-    // holiday on into the next season.
-    ASSERT_TRUE(PlaySeason(2, second));
+    // After the load: "Goto Next Match" and the match day it brings. (The
+    // run ends there: the holiday on into the next April season would meet
+    // job offers, which the run's first replies would accept.)
+    ASSERT_TRUE(PlaySeason(2, second, beforeSave + 1));
     EXPECT_GT(second.mi_days, beforeSave) << "no match day was left to play after the load";
     std::printf("figure: season 2 (%d match days): %.1f s wall, %.0f ms CPU (CPU of both starts)\n",
                 second.mi_days, second.md_wall, second.md_cpu);
