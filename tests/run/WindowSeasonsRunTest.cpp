@@ -8,7 +8,7 @@
 // April season to the next October season's home page; the home page left
 // idle for a while; the second season the same way to the eve of its last
 // match days, "Exit and save your current game", the game started again,
-// Load Game, and the season's last match days and the holiday on.
+// Load Game, "Goto Next Match" and one more match day.
 // The run sees only the screen (xwd captures) and the documents folder.
 //
 // Each step prints the game's CPU time and the wall time it took; the run
