@@ -508,7 +508,15 @@ void PlayerListSettingsRules(const Scope& s)
     s.F("view", Range(-1, 1000, "view"));
     s.F("secondChoice", Range(-1, 1000, "choice"));
     s.F("nationalityChoice", Range(-1, 1000, "choice"));
-    s.F("furtherChoice", Range(-1, 1000, "choice"));
+    // A choice of the list's own, or (in the player search, whose every
+    // Find writes it) the coach's club, whose possible signings "Only
+    // available players" asks about.
+    s.F("furtherChoice", Custom([](const RuleContext& c, int64_t v, std::string& reason) {
+        if ((v >= -1 && v <= 1000) || c.Holds(IdTable::CLUB, v))
+            return true;
+        reason = "choice " + std::to_string(v) + " outside -1..1000 and no club with that id";
+        return false;
+    }));
     for (const char* n : {"filterFlags", "filterFlag1", "filterFlag2", "filterFlag19"})
         s.F(n, Flag());
     s.Count("searchTextLength", Range(0, 1000, "text length"));

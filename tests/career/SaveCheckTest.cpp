@@ -173,6 +173,8 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
              s.screen.bowlMode = -1;
              s.screen.replaySpeed = 40;
          }},
+        {"the player search's choice after a Find by a coach with a club",
+         [&] { s.userCoaches.front().m_searchListSettings.mi_furtherChoice = s.teams[3].mi_id; }},
         {"a history line of the last player",
          [&] {
              CPlayerHistoryEntry line;
@@ -336,6 +338,9 @@ TEST_F(SaveCheckTest, EachIndexOutsideItsTableIsRefusedNamingBlockAndField)
          "extension section BALL: ballInPlay.fielder: " + past},
         {[&]() -> int32_t& { return s.ballInPlay.mi_fielder; }, -2,
          "extension section BALL: ballInPlay.fielder: player index -2" + players},
+        {[&]() -> int32_t& { return s.userCoaches.front().m_searchListSettings.mi_furtherChoice; }, 99999,
+         "extension section USER: userCoaches[0].searchListSettings.furtherChoice: choice 99999 outside -1..1000 "
+         "and no club with that id"},
     };
     ASSERT_EQ(staged.Check(), "");
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h> // environ
 
@@ -89,14 +90,18 @@ public:
     CProcess& operator=(const CProcess&) = delete;
 
     bool Started() const { return m_pid > 0; }
+    pid_t Pid() const { return m_pid; }
     bool Running()
     {
         if (m_pid <= 0 || m_done)
             return false;
         int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        rusage usage{};
+        if (wait4(m_pid, &status, WNOHANG, &usage) == m_pid) {
             m_done = true;
             m_status = status;
+            m_cpuMs = 1000.0 * (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                      + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
         }
         return !m_done;
     }
@@ -117,6 +122,9 @@ public:
             return -1;
         return WEXITSTATUS(m_status);
     }
+    // The CPU time (user and system) of an ended process, in milliseconds;
+    // -1 while it runs.
+    double EndedCpuMs() const { return m_done ? m_cpuMs : -1; }
     std::string Stderr() const
     {
         std::ifstream in(ms_errFile);
@@ -130,6 +138,7 @@ private:
     pid_t m_pid = -1;
     bool m_done = false;
     int m_status = 0;
+    double m_cpuMs = -1;
 };
 
 } // namespace childprocess

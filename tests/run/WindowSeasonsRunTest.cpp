@@ -1,0 +1,864 @@
+// A new career played in the game's own window with the mouse alone
+// through two seasons: Continue through its first days, a contract offered
+// to a player found with the search screen, then every match day of the
+// club by "Goto Next Match": the day's selection, the toss and the match on
+// the match screen (the first one watched an over a press until a replay
+// has been shown, then a while at AUTO: Fast; the others played out with
+// Autoplay), until the holiday runs through the change of season and the
+// April season to the next October season's home page; the home page left
+// idle for a while; the second season the same way to the eve of its last
+// match days, "Exit and save your current game", the game started again,
+// Load Game, "Goto Next Match" and one more match day.
+// The run sees only the screen (xwd captures) and the documents folder.
+//
+// Each step prints the game's CPU time and the wall time it took; the run
+// stops at the first step that does not reach its screen, naming it (the
+// screen it met kept in build/screenshots/x11_timeout.png). It prints each
+// season's and the holiday's wall and CPU time, the save file's size, the
+// game's peak memory and its CPU use while idle on the home page.
+#include "tests/shell/WindowRunKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace windowseasonsruntest {
+
+namespace {
+
+using namespace windowrun;
+
+// Places on the game's 1024 x 768 canvas, from the screens' own layouts (a
+// window's buttons sit below its 25-pixel title).
+constexpr CRect MENU_LOAD_GAME{387, 339, 250, 23};
+constexpr CRect LOAD_WINDOW_LOAD{287, 424, 150, 23};
+constexpr CRect HOME_NEXT_UNREAD{220, 655, 250, 20};
+constexpr CRect TEAM_AUTO_SELECTION{782, 173, 150, 20};
+constexpr CRect BOX_OK{442, 429, 110, 20};
+constexpr CRect TOSS_COIN{250, 640, 220, 20};
+constexpr CRect TOSS_BOWL{372, 640, 100, 20};
+constexpr CRect TOSS_CONTINUE{895, 735, 110, 20};
+constexpr CRect MATCH_AUTOPLAY{10, 737, 118, 20};
+constexpr CRect AUTOPLAY_YES{402, 405, 100, 20};
+constexpr CRect POPUP_OK{310, 600, 80, 20};
+// The event popup's body right of its OK.
+constexpr CRect POPUP_AREA{400, 520, 430, 110};
+// The holiday screen's bar (grey, yellow from its left end as far as the
+// season has come: some 4 pixels a day); a shorter bar than before by more
+// than the slack means a new season.
+constexpr int HOLIDAY_BAR_LEFT = 213, HOLIDAY_BAR_RIGHT = 1009, HOLIDAY_BAR_Y = 687, HOLIDAY_BAR_SLACK = 8;
+// The match screen's main button (Start Sim, Continue, Pause, Bowl Over),
+// its bowl-mode slider (MANUAL: Each Ball .. AUTO: Manic) with the mode's
+// name above it (yellow for the manual modes, green for the others) and
+// the slider's arrows.
+constexpr CRect MATCH_MAIN{10, 670, 170, 20};
+constexpr CRect BOWL_MODE_SLIDER{10, 640, 170, 20};
+constexpr CRect BOWL_MODE_NAME{10, 618, 170, 20};
+constexpr int SLOWER_X = 18, FASTER_X = 172, SLIDER_Y = 650;
+// From MANUAL: Each Over to AUTO: Fast.
+constexpr int STEPS_EACH_OVER_TO_FAST = 6;
+// The middle of the field, green while a replay is shown.
+constexpr CRect REPLAY_FIELD{560, 330, 80, 60};
+// The Select Bowler window's grey body left of the event popup's place,
+// below its rows; its rows.
+constexpr CRect SELECT_WINDOW_BODY{240, 522, 50, 20};
+constexpr int SELECT_ROW_X = 400, SELECT_FIRST_ROW_Y = 255, SELECT_ROW_STEP = 25, SELECT_ROWS = 11;
+// A row's fitness bar: green as far as the man is fit.
+constexpr int SELECT_FITNESS_X = 886, SELECT_FITNESS_W = 40;
+// The whole canvas, still once play waits.
+constexpr CRect CANVAS{0, 0, 1024, 768};
+// The watched match: at least this many overs bowled an over a press, and
+// until a replay has been shown; then this long at AUTO: Fast.
+constexpr int WATCH_OVERS = 3;
+constexpr double WATCH_MOST_SECONDS = 300;
+constexpr double FAST_SECONDS = 15;
+// The longest the match screen may take to come to rest: popups one after
+// another, a bowler to choose, a replay to its end.
+constexpr double REST_SECONDS = 90;
+// The shell's Player Search; the search screen's Edit and Find, the filter
+// window's "Only available players" box and Apply, the list's first row.
+constexpr CRect SHELL_PLAYER_SEARCH{10, 195, 165, 20};
+constexpr CRect SEARCH_EDIT{490, 153, 70, 20};
+constexpr CRect SEARCH_FIND{940, 153, 70, 20};
+constexpr CRect FILTER_ONLY_AVAILABLE{641, 329, 20, 20};
+constexpr CRect FILTER_APPLY{461, 479, 100, 20};
+constexpr CRect SEARCH_FIRST_ROW{236, 238, 744, 18};
+// The player page's Actions tab and its menu's rows: "Approach to sign"
+// first for another club's player, "Release from contract" then "Offer new
+// contract" for one of the club's own (told apart by the first row's
+// length: "Approach to sign" ends some 110 pixels right of the text's
+// start, "Release from contract" some 145).
+constexpr CRect PLAYER_ACTIONS{826, 81, 100, 33};
+constexpr CRect ACTIONS_FIRST_ROW{756, 117, 236, 16};
+constexpr int ACTIONS_TEXT_X = 759, ACTIONS_ROW_STEP = 20, RELEASE_ROW_LENGTH = 128;
+// The contract offer screen: the wage's "-", the wage, "Offer Contract".
+constexpr CRect CONTRACT_WAGE_MINUS{700, 190, 50, 20};
+constexpr CRect CONTRACT_WAGE{790, 188, 85, 24};
+constexpr CRect CONTRACT_OFFER{710, 400, 210, 20};
+constexpr CRect CONTRACT_CANCEL{710, 500, 210, 20};
+// Wage steps the run may take down to what the board allows.
+constexpr int MAX_WAGE_STEPS = 400;
+// Where the pointer rests between clicks: the page's title, no button.
+constexpr int REST_X = 600, REST_Y = 20;
+
+// The most screens one match day may pass through before the next home page.
+constexpr int MAX_DAY_SCREENS = 60;
+// An Autoplay to the close of play, drawn as it runs (slow under the
+// sanitizers).
+constexpr double AUTOPLAY_SECONDS = 300;
+// A holiday through the end of a season, the April season and into the
+// next October season, each day drawn as it runs.
+constexpr double SEASON_HOLIDAY_SECONDS = 900;
+// The most stops (questions) one "Goto Next Match" may meet on its way.
+constexpr int MAX_HOLIDAY_STOPS = 12;
+// The most match days a season may hold.
+constexpr int MAX_SEASON_DAYS = 30;
+
+// What "Goto Next Match" led to.
+enum class ENext { MATCH_DAY, NEW_SEASON };
+
+// A season's timings.
+struct CSeasonFigures {
+    double md_wall = 0, md_cpu = 0;
+    int mi_days = 0;
+};
+
+class WindowSeasonsRun : public CWindowRunKit {
+protected:
+    void SetUp() override
+    {
+        CWindowRunKit::SetUp();
+        m_wallStart = Clock::now();
+    }
+
+    // One step of the run, timed: the game's CPU time and the wall time it
+    // took are printed; false (with the step named) when it failed.
+    bool Step(const std::string& what, const std::function<void()>& body)
+    {
+        ++mi_step;
+        ms_stepName = what;
+        const CProcess* game = m_game.get();
+        double cpu = std::max(0.0, GameCpuMs());
+        const auto wall = Clock::now();
+        body();
+        // A step that starts the game counts its CPU time from nothing.
+        if (m_game.get() != game)
+            cpu = 0;
+        const double seconds = std::chrono::duration<double>(Clock::now() - wall).count();
+        if (HasFailure()) {
+            std::printf("step %d: %s: NOT REACHED after %.1f s; the run stops here\n", mi_step, ms_stepName.c_str(),
+                        seconds);
+            std::fflush(stdout);
+            return false;
+        }
+        md_stepCpu = GameCpuMs() - cpu;
+        md_stepWall = seconds;
+        std::printf("step %d: %s: %.0f ms CPU, %.1f s\n", mi_step, ms_stepName.c_str(), md_stepCpu, seconds);
+        std::fflush(stdout);
+        return true;
+    }
+
+    bool Blue(const CPicture& p, const CRect& r, double share = 0.5) const
+    {
+        return Share(p, mi_left, mi_top, r, ButtonBlue) > share;
+    }
+
+    // The lower rows of a button, below where its hint would show.
+    CRect Lower(const CRect& r) const { return {r.x, r.y + HINT_ROWS, r.w, r.h - HINT_ROWS}; }
+
+    bool Framed(const CPicture& p) const { return Blue(p, SHELL_NEWS) && Blue(p, SHELL_EXIT); }
+    bool Home(const CPicture& p) const { return Framed(p) && Blue(p, HOME_NEXT_UNREAD); }
+    bool ShellContinue(const CPicture& p) const
+    {
+        return !m_continueLook.empty() && Pixels(p, Lower(SHELL_CONTINUE)) == m_continueLook;
+    }
+
+    // A click, then the pointer back where it rests, so that the next
+    // screen's buttons show unlit.
+    void Press(const CRect& button, const std::string& what)
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickButton(button, what));
+        ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
+    }
+
+    // The home page settled with the pointer at rest: the shell's Continue
+    // as it looks unlit is learnt there (the same button closes the other
+    // pages of a day; the match screen's "Main Screen" in its place must
+    // not be taken for it).
+    void LearnContinue()
+    {
+        ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
+        m_continueLook = Settled(Lower(SHELL_CONTINUE), "the shell's Continue at rest");
+        ASSERT_FALSE(m_continueLook.empty());
+    }
+
+    // A button's caption in white: the button can be used (a disabled one
+    // has a grey caption).
+    bool Usable(const CPicture& p, const CRect& r) const
+    {
+        return Share(p, mi_left, mi_top, r, [](int red, int g, int b) { return red > 240 && g > 240 && b > 240; })
+               > 0.01;
+    }
+
+    // A click held long enough for the game's next tick to see the button
+    // down, at a place that shows no lit look of its own (a row, a box);
+    // the pointer then back at rest, before any hint shows.
+    void SlowClick(int x, int y)
+    {
+        ASSERT_NO_FATAL_FAILURE(MoveTo(x, y));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_NO_FATAL_FAILURE(Xdo("mousedown 1"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        ASSERT_NO_FATAL_FAILURE(Xdo("mouseup 1"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
+    }
+
+    static bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
+    static bool Green(int r, int g, int b) { return g > r + 40 && g > b + 40 && g > 100; }
+    static bool Grey(int r, int g, int b)
+    {
+        return r > 90 && r < 200 && std::abs(r - g) < 14 && std::abs(g - b) < 14;
+    }
+
+    // What covers the match screen's play.
+    enum class ECover { NONE, REPLAY, POPUP, SELECT };
+    ECover Cover(const CPicture& p) const
+    {
+        if (Share(p, mi_left, mi_top, REPLAY_FIELD, Green) > 0.5)
+            return ECover::REPLAY;
+        if (Blue(p, POPUP_OK))
+            return ECover::POPUP;
+        if (Share(p, mi_left, mi_top, SELECT_WINDOW_BODY, Grey) > 0.8)
+            return ECover::SELECT;
+        return ECover::NONE;
+    }
+
+    // One thing that covers play dealt with: a replay counted (it runs to
+    // its end by itself), a popup's OK, a bowler chosen in the Select
+    // Bowler window (the rows tried from the first down, the window closing
+    // once one can bowl: first the men whose fitness bar is all green, as a
+    // tired man would be asked to change again at once, then any). Clicks may be swallowed when something else
+    // arrives meanwhile: the caller looks again and goes on.
+    void DealWith(ECover cover)
+    {
+        if (cover != ECover::REPLAY)
+            mb_inReplay = false;
+        if (cover == ECover::REPLAY) {
+            if (!mb_inReplay && ++mi_replays == 1)
+                Keep("x11_match_replay.png");
+            mb_inReplay = true;
+        } else if (cover == ECover::POPUP) {
+            const std::vector<uint8_t> before = Pixels(Capture(), POPUP_AREA);
+            ASSERT_NO_FATAL_FAILURE(SlowClick(POPUP_OK.CentreX(), POPUP_OK.CentreY()));
+            const auto end = Clock::now() + std::chrono::seconds(3);
+            while (Clock::now() < end && Pixels(Capture(), POPUP_AREA) == before) {
+            }
+        } else if (cover == ECover::SELECT) {
+            if (++mi_selects == 1)
+                Keep("x11_match_select_bowler.png");
+            const CPicture window = Capture();
+            for (const bool freshOnly : {true, false})
+                for (int row = 0; row < SELECT_ROWS; ++row) {
+                    const int y = SELECT_FIRST_ROW_Y + SELECT_ROW_STEP * row;
+                    const CRect fitness{SELECT_FITNESS_X, y - 5, SELECT_FITNESS_W, 10};
+                    if (freshOnly && Share(window, mi_left, mi_top, fitness, Green) < 0.8)
+                        continue;
+                    ASSERT_NO_FATAL_FAILURE(SlowClick(SELECT_ROW_X, y));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    if (Cover(Capture()) != ECover::SELECT)
+                        return;
+                }
+        }
+    }
+
+    // The match screen brought to rest: whatever covers play dealt with,
+    // until two captures in a row show the same screen. With `waiting`
+    // (the main button's look while play waits, at an AUTO pace) play that
+    // runs on, as it may once a bowler is chosen, is paused first. The
+    // still screen.
+    CPicture Rest(const std::string& what, const std::vector<uint8_t>* waiting = nullptr)
+    {
+        const auto end = Clock::now() + std::chrono::duration<double>(REST_SECONDS);
+        std::vector<uint8_t> last;
+        while (Clock::now() < end && !HasFailure()) {
+            const CPicture p = Capture();
+            if (p.Empty())
+                continue;
+            const ECover cover = Cover(p);
+            if (cover != ECover::NONE) {
+                DealWith(cover);
+                last.clear();
+                continue;
+            }
+            mb_inReplay = false;
+            if (waiting && Pixels(p, Lower(MATCH_MAIN)) != *waiting) {
+                SlowClick(MATCH_MAIN.CentreX(), MATCH_MAIN.CentreY());
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                last.clear();
+                continue;
+            }
+            std::vector<uint8_t> now = Pixels(p, CANVAS);
+            if (now == last)
+                return p;
+            last = std::move(now);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!HasFailure()) {
+            Keep("x11_timeout.png");
+            ADD_FAILURE() << "the match screen never came to rest: " << what << " (screen kept in x11_timeout.png)";
+        }
+        return {};
+    }
+
+    // One step of the bowl-mode slider by its arrow at `x`, on a screen at
+    // rest (a popup arriving takes the click: then again).
+    void StepSlider(int x)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            ASSERT_FALSE(Rest("before the slider").Empty());
+            const std::vector<uint8_t> before = Pixels(Capture(), BOWL_MODE_SLIDER);
+            ASSERT_NO_FATAL_FAILURE(MoveTo(x, SLIDER_Y));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ASSERT_NO_FATAL_FAILURE(Xdo("mousedown 1"));
+            bool moved = false;
+            const auto end = Clock::now() + std::chrono::seconds(3);
+            while (!moved && Clock::now() < end)
+                moved = Pixels(Capture(), BOWL_MODE_SLIDER) != before;
+            ASSERT_NO_FATAL_FAILURE(Xdo("mouseup 1"));
+            ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
+            if (moved)
+                return;
+        }
+        FAIL() << "the bowl-mode slider did not move";
+    }
+
+    // The main button pressed on a screen at rest; done once the screen
+    // changes (play moved on, or something covers it).
+    void PressMainAtRest(const std::string& what, const std::vector<uint8_t>* waiting = nullptr)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const CPicture still = Rest(what, waiting);
+            ASSERT_FALSE(still.Empty());
+            const std::vector<uint8_t> before = Pixels(still, CANVAS);
+            ASSERT_NO_FATAL_FAILURE(SlowClick(MATCH_MAIN.CentreX(), MATCH_MAIN.CentreY()));
+            bool changed = false;
+            const auto end = Clock::now() + std::chrono::seconds(3);
+            while (!changed && Clock::now() < end) {
+                const CPicture p = Capture();
+                changed = !p.Empty() && Pixels(p, CANVAS) != before;
+            }
+            if (changed)
+                return;
+        }
+        FAIL() << what << ": the main button did nothing";
+    }
+
+    // The first match watched: the bowl mode set to MANUAL: Each Over (play
+    // stops at every over's end, so no click races it), overs bowled one
+    // press at a time until a few have gone and a replay has been shown,
+    // then the slider to AUTO: Fast and play followed at that pace for a
+    // while, popups answered and bowlers chosen as they come; play then
+    // brought to rest for Autoplay.
+    void WatchThenFast()
+    {
+        Keep("x11_match.png");
+        const auto start = Clock::now();
+        for (int k = 0; k < 8 && Share(Capture(), mi_left, mi_top, BOWL_MODE_NAME, Yellow) < 0.01; ++k) {
+            ASSERT_NO_FATAL_FAILURE(StepSlider(SLOWER_X));
+        }
+        ASSERT_GT(Share(Capture(), mi_left, mi_top, BOWL_MODE_NAME, Yellow), 0.01) << "no manual bowl mode";
+        Keep("x11_match_each_over.png");
+        int overs = 0;
+        for (; overs < WATCH_OVERS || mi_replays == 0; ++overs) {
+            ASSERT_LT(std::chrono::duration<double>(Clock::now() - start).count(), WATCH_MOST_SECONDS)
+                << "no replay shown in " << overs << " overs";
+            ASSERT_NO_FATAL_FAILURE(PressMainAtRest("an over bowled"));
+        }
+        std::printf("  watched %d overs at MANUAL: Each Over, %d replays shown, %.1f s\n", overs, mi_replays,
+                    std::chrono::duration<double>(Clock::now() - start).count());
+        for (int k = 0; k < STEPS_EACH_OVER_TO_FAST; ++k) {
+            ASSERT_NO_FATAL_FAILURE(StepSlider(FASTER_X));
+        }
+        ASSERT_FALSE(Rest("AUTO: Fast set").Empty());
+        Keep("x11_match_auto_fast.png");
+        // Play at AUTO: Fast: the main button reads "Pause" while it runs;
+        // whatever stops it is dealt with and play goes on.
+        const std::vector<uint8_t> waiting = Pixels(Capture(), Lower(MATCH_MAIN));
+        ASSERT_NO_FATAL_FAILURE(PressMainAtRest("Continue at AUTO: Fast"));
+        const auto fast = Clock::now();
+        int stops = 0;
+        while (std::chrono::duration<double>(Clock::now() - fast).count() < FAST_SECONDS && !HasFailure()) {
+            const CPicture p = Capture();
+            const ECover cover = Cover(p);
+            if (cover != ECover::NONE) {
+                DealWith(cover);
+            } else if (Pixels(p, Lower(MATCH_MAIN)) == waiting) {
+                ++stops;
+                PressMainAtRest("Continue at AUTO: Fast", &waiting);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_FALSE(HasFailure());
+        // Paused, and the screen at rest (a click a popup took is made
+        // again).
+        ASSERT_FALSE(Rest("paused at AUTO: Fast", &waiting).Empty());
+        ASSERT_EQ(Pixels(Capture(), Lower(MATCH_MAIN)), waiting) << "play would not pause";
+        std::printf("  followed %.1f s at AUTO: Fast (%d stops), %d replays and %d bowler choices in all\n",
+                    std::chrono::duration<double>(Clock::now() - fast).count(), stops, mi_replays, mi_selects);
+    }
+
+    // A contract offered to a player the club may sign, found with the
+    // search screen: "Player Search", the filter's "Only available
+    // players", Find, the first row's page, its Actions menu's contract
+    // row, the contract offer screen (the wage taken down with "-" until
+    // the board allows it), "Offer Contract", and back on his page; then
+    // the home page again by the shell's news button.
+    void OfferContractFromSearch()
+    {
+        ASSERT_NO_FATAL_FAILURE(Press(SHELL_PLAYER_SEARCH, "Player Search"));
+        WaitUntil([&](const CPicture& p) { return Blue(p, SEARCH_FIND) && Blue(p, SEARCH_EDIT); }, STEP_SECONDS,
+                  "the search screen");
+        ASSERT_FALSE(HasFailure());
+        ASSERT_NO_FATAL_FAILURE(Press(SEARCH_EDIT, "the search's Edit"));
+        WaitUntil([&](const CPicture& p) { return Blue(p, FILTER_APPLY); }, STEP_SECONDS, "the filter window");
+        ASSERT_FALSE(HasFailure());
+        // The box ticked: its look changes.
+        const std::vector<uint8_t> box = Settled(FILTER_ONLY_AVAILABLE, "the Only available players box");
+        ASSERT_NO_FATAL_FAILURE(SlowClick(FILTER_ONLY_AVAILABLE.CentreX(), FILTER_ONLY_AVAILABLE.CentreY()));
+        WaitChange(FILTER_ONLY_AVAILABLE, box, "the Only available players box ticked");
+        ASSERT_FALSE(HasFailure());
+        ASSERT_NO_FATAL_FAILURE(Press(FILTER_APPLY, "the filter's Apply"));
+        WaitUntil([&](const CPicture& p) { return !Blue(p, FILTER_APPLY, 0.2) && Blue(p, SEARCH_FIND); },
+                  STEP_SECONDS, "the filter window closed");
+        ASSERT_FALSE(HasFailure());
+        ASSERT_NO_FATAL_FAILURE(Press(SEARCH_FIND, "Find"));
+        WaitUntil([&](const CPicture& p) { return Usable(p, SEARCH_FIRST_ROW); }, STEP_SECONDS,
+                  "a player in the search list");
+        ASSERT_FALSE(HasFailure());
+        Keep("x11_search.png");
+        ASSERT_NO_FATAL_FAILURE(SlowClick(SEARCH_FIRST_ROW.x + 40, SEARCH_FIRST_ROW.CentreY()));
+        WaitUntil([&](const CPicture& p) { return Usable(p, PLAYER_ACTIONS) && !Blue(p, SEARCH_FIND); },
+                  STEP_SECONDS, "the player's page with its Actions tab");
+        ASSERT_FALSE(HasFailure());
+        // The menu opens under the tab.
+        const std::vector<uint8_t> closed = Settled(ACTIONS_FIRST_ROW, "the page under the Actions menu");
+        ASSERT_NO_FATAL_FAILURE(ClickButton(PLAYER_ACTIONS, "the Actions tab"));
+        ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
+        WaitChange(ACTIONS_FIRST_ROW, closed, "the Actions menu");
+        ASSERT_FALSE(HasFailure());
+        Settled(ACTIONS_FIRST_ROW, "the Actions menu");
+        ASSERT_FALSE(HasFailure());
+        int length = 0;
+        {
+            const CPicture menu = Capture();
+            for (int x = ACTIONS_TEXT_X; x < ACTIONS_FIRST_ROW.x + ACTIONS_FIRST_ROW.w; ++x)
+                if (Share(menu, mi_left, mi_top, {x, ACTIONS_FIRST_ROW.y, 1, ACTIONS_FIRST_ROW.h}, White) > 0)
+                    length = x - ACTIONS_TEXT_X;
+        }
+        const int row = length > RELEASE_ROW_LENGTH ? 1 : 0;
+        std::printf("  the Actions menu's first row is %d pixels long: %s\n", length,
+                    row ? "the club's own player, \"Offer new contract\"" : "\"Approach to sign\"");
+        // The row is chosen once the pointer has rested on it (it shows lit).
+        const CRect chosen{ACTIONS_FIRST_ROW.x, ACTIONS_FIRST_ROW.y + ACTIONS_ROW_STEP * row, ACTIONS_FIRST_ROW.w,
+                           ACTIONS_FIRST_ROW.h};
+        const std::vector<uint8_t> unlit = Settled(chosen, "the menu's contract row");
+        ASSERT_NO_FATAL_FAILURE(MoveTo(chosen.x + 40, chosen.CentreY()));
+        WaitChange(chosen, unlit, "the menu's contract row lit");
+        ASSERT_FALSE(HasFailure());
+        Keep("x11_player_actions.png");
+        ASSERT_NO_FATAL_FAILURE(SlowClick(chosen.x + 40, chosen.CentreY()));
+        const CPicture offer = WaitUntil(
+            [&](const CPicture& p) {
+                return (Blue(p, CONTRACT_OFFER) && Blue(p, CONTRACT_CANCEL) && Blue(p, CONTRACT_WAGE_MINUS))
+                       || Blue(p, BOX_OK);
+            },
+            STEP_SECONDS, "the contract offer screen");
+        ASSERT_FALSE(HasFailure());
+        if (Blue(offer, BOX_OK))
+            Keep("x11_refused.png");
+        ASSERT_FALSE(Blue(offer, BOX_OK)) << "the approach was refused (screen kept in x11_refused.png)";
+        Keep("x11_contract.png");
+        // "-" until "Offer Contract" can be used: the wage within what the
+        // board allows.
+        int steps = 0;
+        for (; steps < MAX_WAGE_STEPS && !Usable(Capture(), CONTRACT_OFFER); ++steps) {
+            const std::vector<uint8_t> wage = Settled(CONTRACT_WAGE, "the offered wage");
+            ASSERT_NO_FATAL_FAILURE(SlowClick(CONTRACT_WAGE_MINUS.CentreX(), CONTRACT_WAGE_MINUS.CentreY()));
+            WaitChange(CONTRACT_WAGE, wage, "the offered wage lowered");
+            ASSERT_FALSE(HasFailure()) << "after " << steps << " presses of -";
+        }
+        ASSERT_LT(steps, MAX_WAGE_STEPS) << "Offer Contract never became usable";
+        std::printf("  the wage lowered %d times until Offer Contract could be used\n", steps);
+        ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
+        ASSERT_NO_FATAL_FAILURE(ClickButton(CONTRACT_OFFER, "Offer Contract"));
+        ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
+        const CPicture back = WaitUntil(
+            [&](const CPicture& p) {
+                return (Usable(p, PLAYER_ACTIONS) && !Blue(p, CONTRACT_OFFER)) || Blue(p, BOX_OK);
+            },
+            STEP_SECONDS, "the player's page after the offer");
+        ASSERT_FALSE(HasFailure());
+        Keep("x11_contract_offered.png");
+        if (Blue(back, BOX_OK)) {
+            ASSERT_NO_FATAL_FAILURE(Press(BOX_OK, "the box's OK"));
+        }
+        ASSERT_NO_FATAL_FAILURE(Press(SHELL_NEWS, "the shell's news"));
+        WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the home page after the offer");
+    }
+
+    // The item awaiting a reply on the home page answered with its first
+    // reply; nothing when none waits.
+    void AnswerWhatWaits()
+    {
+        const CPicture p = WaitUntil([&](const CPicture& q) { return Home(q); }, STEP_SECONDS, "the home page");
+        ASSERT_FALSE(HasFailure());
+        if (!Blue(p, HOME_POSITIVE))
+            return;
+        ASSERT_NO_FATAL_FAILURE(Press(HOME_POSITIVE, "the home page's first reply"));
+        WaitUntil([&](const CPicture& q) { return Home(q) && !Blue(q, HOME_POSITIVE, 0.1); }, STEP_SECONDS,
+                  "the reply buttons gone");
+    }
+
+    // The holiday screen's bar: how far the season has come, in pixels of
+    // yellow from its left end; -1 when the screen shows no such bar.
+    int HolidayBar(const CPicture& p) const
+    {
+        int length = 0;
+        const int y = mi_top + HOLIDAY_BAR_Y;
+        if (y < 0 || y >= p.mi_height)
+            return -1;
+        for (int x = HOLIDAY_BAR_LEFT; x < HOLIDAY_BAR_RIGHT; ++x) {
+            const int px = mi_left + x;
+            if (px < 0 || px >= p.mi_width)
+                return -1;
+            const uint8_t* c = &p.mv_rgb[(static_cast<size_t>(y) * p.mi_width + px) * 3];
+            if (Yellow(c[0], c[1], c[2])) {
+                if (length != x - HOLIDAY_BAR_LEFT)
+                    return -1;
+                ++length;
+            } else if (c[0] != 120 || c[1] != 120 || c[2] != 120) {
+                return -1;
+            }
+        }
+        return length;
+    }
+
+    // From the home page, "Goto Next Match": the holiday runs the days to
+    // the club's next match day, whose fixtures open. Once the club has no
+    // match left in the season the same holiday runs on through the change
+    // of season, where the April season's own holiday takes over, to the
+    // first day of the next October season, on the home page. The season's
+    // turn shows on the holiday screen: its bar, how far the season has
+    // come, starts again from its left end. A question on the way stops
+    // the holiday on the home page: it is answered and "Goto Next Match"
+    // pressed again (not once the season has turned).
+    ENext GotoNextMatch()
+    {
+        bool turned = false;
+        for (int stop = 0; stop < MAX_HOLIDAY_STOPS; ++stop) {
+            AnswerWhatWaits();
+            if (HasFailure())
+                return ENext::MATCH_DAY;
+            if (turned)
+                return ENext::NEW_SEASON;
+            Press(SHELL_GOTO_NEXT_MATCH, "Goto Next Match");
+            if (HasFailure())
+                return ENext::MATCH_DAY;
+            // The home page gives way to the holiday, unless its first day
+            // already brought a question or the match day.
+            int bar = -1;
+            auto follow = [&](const CPicture& q) {
+                const int now = HolidayBar(q);
+                if (now >= 0) {
+                    if (bar >= 0 && now + HOLIDAY_BAR_SLACK < bar)
+                        turned = true;
+                    bar = now;
+                }
+            };
+            WaitUntil(
+                [&](const CPicture& q) {
+                    follow(q);
+                    return !Home(q) || Blue(q, HOME_POSITIVE) || Blue(q, TODAYS_STARTING);
+                },
+                STEP_SECONDS, "the holiday after Goto Next Match");
+            // A page of a day's end on the way (after a load the day's
+            // scoreboard may show when the club's match was played by the
+            // assistant) is left with Continue.
+            CPicture p;
+            for (int page = 0; page < MAX_DAY_SCREENS; ++page) {
+                p = WaitUntil(
+                    [&](const CPicture& q) {
+                        follow(q);
+                        return (Framed(q) && Blue(q, TODAYS_STARTING)) || Home(q) || ShellContinue(q);
+                    },
+                    SEASON_HOLIDAY_SECONDS,
+                    "the club's next match day or the next season (or a question on the way)");
+                if (HasFailure())
+                    return ENext::MATCH_DAY;
+                if (Blue(p, TODAYS_STARTING) || Home(p))
+                    break;
+                ++mi_dayEndPages;
+                Press(SHELL_CONTINUE, "Continue on a day's page");
+                if (HasFailure())
+                    return ENext::MATCH_DAY;
+            }
+            if (Blue(p, TODAYS_STARTING)) {
+                EXPECT_FALSE(turned) << "the holiday through the change of season ran into a match day";
+                return ENext::MATCH_DAY;
+            }
+        }
+        ADD_FAILURE() << "the holiday kept stopping for questions";
+        return ENext::MATCH_DAY;
+    }
+
+    // The club's match days of a season, each reached by "Goto Next Match"
+    // and played to the next home page, until "Goto Next Match" finds none
+    // left and the holiday brings the next season's home page. With
+    // `stopAfter` the season stops on the home page after that many match
+    // days. False when a step failed.
+    bool PlaySeason(int season, CSeasonFigures& figures, int stopAfter = -1)
+    {
+        const std::string name = "season " + std::to_string(season) + ": ";
+        while (figures.mi_days < MAX_SEASON_DAYS) {
+            if (figures.mi_days == stopAfter)
+                return true;
+            const int day = figures.mi_days + 1;
+            ENext next = ENext::MATCH_DAY;
+            if (!Step(name + "Goto Next Match: match day " + std::to_string(day) + "'s fixtures", [&] {
+                    next = GotoNextMatch();
+                    if (next == ENext::NEW_SEASON)
+                        ms_stepName = name + "no match left: the holiday through the change of season to the "
+                                             "next season's home page";
+                }))
+                return false;
+            if (next == ENext::NEW_SEASON) {
+                md_holidayWall = md_stepWall;
+                md_holidayCpu = md_stepCpu;
+                return true;
+            }
+            figures.md_wall += md_stepWall;
+            figures.md_cpu += md_stepCpu;
+            const std::string what = "match day " + std::to_string(day);
+            // The first match of the run is watched for a few overs.
+            const bool watch = season == 1 && figures.mi_days == 0;
+            if (!Step(name + what + (watch ? " watched, then AUTO: Fast," : "") + " played to the next home page",
+                      [&] { PlayMatchDay(what, watch); }))
+                return false;
+            figures.md_wall += md_stepWall;
+            figures.md_cpu += md_stepCpu;
+            ++figures.mi_days;
+        }
+        ADD_FAILURE() << name << "more than " << MAX_SEASON_DAYS << " match days";
+        return false;
+    }
+
+    // A match day from its fixtures to the next home page: Continue through
+    // the day's pages, the eleven completed with "Auto Selection" when the
+    // day refuses it, the toss (bowl when the club wins it), the match on
+    // Autoplay to its close of play, any popup's OK, and Continue on.
+    void PlayMatchDay(const std::string& day, bool watch = false)
+    {
+        bool autoplayed = false;
+        for (int screens = 0; screens < MAX_DAY_SCREENS; ++screens) {
+            const CPicture p = WaitUntil(
+                [&](const CPicture& q) {
+                    return Blue(q, BOX_OK) || Blue(q, TOSS_COIN) || Blue(q, TOSS_BOWL)
+                           || (!autoplayed && Blue(q, MATCH_AUTOPLAY) && !Framed(q)) || Blue(q, POPUP_OK)
+                           || Home(q) || ShellContinue(q);
+                },
+                autoplayed ? AUTOPLAY_SECONDS : STEP_SECONDS, day + ": the next page of the match day");
+            ASSERT_FALSE(HasFailure());
+            if (Home(p) && screens > 0)
+                return;
+            if (Blue(p, BOX_OK)) {
+                ASSERT_NO_FATAL_FAILURE(Press(BOX_OK, "the box's OK"));
+                const CPicture q = Capture();
+                if (Blue(q, TEAM_AUTO_SELECTION)) {
+                    ASSERT_NO_FATAL_FAILURE(Press(TEAM_AUTO_SELECTION, "Auto Selection"));
+                }
+            } else if (Blue(p, TOSS_COIN)) {
+                ASSERT_NO_FATAL_FAILURE(Press(TOSS_COIN, "Do Coin Toss"));
+                const CPicture q = WaitUntil(
+                    [&](const CPicture& r) { return Blue(r, TOSS_BOWL) || Blue(r, TOSS_CONTINUE); }, STEP_SECONDS,
+                    "the toss's outcome");
+                ASSERT_FALSE(HasFailure());
+                if (Blue(q, TOSS_BOWL)) {
+                    ASSERT_NO_FATAL_FAILURE(Press(TOSS_BOWL, "Bowl"));
+                }
+                ASSERT_NO_FATAL_FAILURE(Press(TOSS_CONTINUE, "the toss's Continue"));
+            } else if (Blue(p, POPUP_OK)) {
+                ASSERT_NO_FATAL_FAILURE(DealWith(ECover::POPUP));
+            } else if (!autoplayed && Blue(p, MATCH_AUTOPLAY) && !Framed(p)) {
+                if (watch) {
+                    ASSERT_NO_FATAL_FAILURE(WatchThenFast());
+                    watch = false;
+                }
+                ASSERT_NO_FATAL_FAILURE(Press(MATCH_AUTOPLAY, "Autoplay"));
+                WaitUntil([&](const CPicture& q) { return Blue(q, AUTOPLAY_YES); }, STEP_SECONDS,
+                          "the Autoplay question");
+                ASSERT_FALSE(HasFailure());
+                ASSERT_NO_FATAL_FAILURE(Press(AUTOPLAY_YES, "Autoplay: Yes"));
+                autoplayed = true;
+                ++mi_matches;
+            } else if (ShellContinue(p)) {
+                ASSERT_NO_FATAL_FAILURE(Press(SHELL_CONTINUE, "Continue"));
+            }
+        }
+        FAIL() << day << ": the day passed " << MAX_DAY_SCREENS << " pages without reaching the home page";
+    }
+
+    // The game's share of one core while it stands idle for `seconds`, once
+    // the frames that follow the pointer's last move are over.
+    double IdleCpuShare(double seconds)
+    {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const double cpu = GameCpuMs();
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        return (GameCpuMs() - cpu) / (1000.0 * seconds);
+    }
+
+    double SinceStart() const { return std::chrono::duration<double>(Clock::now() - m_wallStart).count(); }
+
+    std::vector<uint8_t> m_continueLook;
+    std::string ms_stepName;
+    int mi_replays = 0, mi_selects = 0;
+    // Pages of a day's end that "Goto Next Match" stopped on.
+    int mi_dayEndPages = 0;
+    bool mb_inReplay = false;
+    double md_stepCpu = 0, md_stepWall = 0;
+    double md_holidayCpu = 0, md_holidayWall = 0;
+    Clock::time_point m_wallStart;
+    int mi_step = 0;
+    int mi_matches = 0;
+};
+
+TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
+{
+    std::string skip;
+    ASSERT_NO_FATAL_FAILURE(PrepareX(skip));
+    if (!skip.empty())
+        GTEST_SKIP() << skip;
+    const fs::path home = MakeHome();
+    const fs::path saves = home / "Papers" / "TALV" / "Saves";
+
+    ASSERT_TRUE(Step("the game's window", [&] { StartGame(home); }));
+    ASSERT_TRUE(Step("the main menu", [&] {
+        WaitUntil([&](const CPicture& p) { return Blue(p, MENU_NEW_GAME) && Blue(p, MENU_EXIT); }, MENU_SECONDS,
+                  "the main menu");
+    }));
+    ASSERT_TRUE(Step("New Game: the new-career page", [&] {
+        ASSERT_NO_FATAL_FAILURE(ClickButton(MENU_NEW_GAME, "New Game"));
+        WaitUntil([&](const CPicture& p) { return Share(p, mi_left, mi_top, SETUP_FIRST_NAME_BOX, Dark) > 0.9; },
+                  STEP_SECONDS, "the new-career page");
+    }));
+    ASSERT_TRUE(Step("the first club chosen", [&] {
+        ASSERT_NO_FATAL_FAILURE(MoveTo(SETUP_FIRST_ROW.CentreX(), SETUP_FIRST_ROW.CentreY()));
+        ASSERT_NO_FATAL_FAILURE(Xdo("mousedown 1"));
+        ASSERT_NO_FATAL_FAILURE(Xdo("mouseup 1"));
+        WaitUntil([&](const CPicture& p) { return Share(p, mi_left, mi_top, SETUP_FIRST_ROW_NAME, Yellow) > 0.01; },
+                  STEP_SECONDS, "the first club chosen");
+    }));
+    ASSERT_TRUE(Step("Continue: the career's home page", [&] {
+        ASSERT_NO_FATAL_FAILURE(Press(SETUP_CONTINUE, "the new-career page's Continue"));
+        WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the career's home page");
+        ASSERT_FALSE(HasFailure());
+        LearnContinue();
+    }));
+    // Ordinary days: Continue, the contract reminder answered on the way.
+    for (int day = 1; day <= 2; ++day)
+        ASSERT_TRUE(Step("Continue through an ordinary day", [&] {
+            ASSERT_NO_FATAL_FAILURE(AnswerWhatWaits());
+            ASSERT_NO_FATAL_FAILURE(Press(SHELL_CONTINUE, "the shell's Continue"));
+            WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the home page after Continue");
+        }));
+    Keep("x11_seasons_home.png");
+    ASSERT_TRUE(Step("a contract offered to a player found with the search screen", [&] { OfferContractFromSearch(); }));
+
+    // Season 1: every match day of the club, then the holiday.
+    CSeasonFigures first;
+    ASSERT_TRUE(PlaySeason(1, first));
+    std::printf("figure: season 1 (%d match days): %.1f s wall, %.0f ms CPU\n", first.mi_days, first.md_wall,
+                first.md_cpu);
+    std::printf("figure: the holiday into the next season: %.1f s wall, %.0f ms CPU\n", md_holidayWall,
+                md_holidayCpu);
+    Keep("x11_seasons_next_season.png");
+
+    // Idle on the home page.
+    double idle = 0;
+    ASSERT_TRUE(Step("idle on the home page", [&] {
+        ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
+        idle = IdleCpuShare(10);
+    }));
+    std::printf("figure: CPU while idle on the home page: %.1f %% of a core (target under 5 %%)\n", 100 * idle);
+
+    // Season 2 up to the eve of its last match days: three fewer than the
+    // first season's (seasons of the same league differ by a final and a
+    // day or so), so that the load has match days to play.
+    ASSERT_GE(first.mi_days, 4) << "the first season had too few match days";
+    CSeasonFigures second;
+    ASSERT_TRUE(PlaySeason(2, second, first.mi_days - 3));
+    const int beforeSave = second.mi_days;
+    long peak = PeakMemoryKb();
+    Keep("x11_seasons_before_save.png");
+
+    ASSERT_TRUE(Step("Save & Exit", [&] {
+        ASSERT_NO_FATAL_FAILURE(Press(SHELL_EXIT, "the shell's Exit"));
+        for (const char* page : {"first", "second"}) {
+            WaitUntil([&](const CPicture& p) { return Blue(p, EXIT_BUTTON_GAP) && !Framed(p); }, STEP_SECONDS,
+                      std::string("the ") + page + " exit page");
+            ASSERT_FALSE(HasFailure());
+            ASSERT_NO_FATAL_FAILURE(ClickButton(EXIT_CONTINUE, std::string("Continue... on the ") + page + " page"));
+        }
+        WaitUntil([&](const CPicture& p) { return Blue(p, EXIT_SAVE) && !Blue(p, EXIT_BUTTON_GAP, 0.1); },
+                  STEP_SECONDS, "the last exit page");
+        ASSERT_FALSE(HasFailure());
+        ASSERT_NO_FATAL_FAILURE(ClickButton(EXIT_SAVE, "Exit and save your current game", true));
+        EXPECT_EQ(m_game->WaitExit(90), 0) << m_game->Stderr();
+    }));
+    std::vector<fs::path> files;
+    if (fs::is_directory(saves))
+        for (const auto& entry : fs::directory_iterator(saves))
+            if (entry.path().extension() == ".scc")
+                files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u) << "saves in " << saves;
+    std::printf("figure: save file %s: %ju bytes\n", files[0].filename().c_str(),
+                static_cast<uintmax_t>(fs::file_size(files[0])));
+
+    ASSERT_TRUE(Step("the game started again: the main menu", [&] {
+        StartGame(home, "game2.log");
+        ASSERT_FALSE(HasFailure());
+        WaitUntil([&](const CPicture& p) { return Blue(p, MENU_LOAD_GAME) && Blue(p, MENU_EXIT); }, MENU_SECONDS,
+                  "the main menu of the second start");
+    }));
+    ASSERT_TRUE(Step("Load Game: the loaded career's home page", [&] {
+        ASSERT_NO_FATAL_FAILURE(ClickButton(MENU_LOAD_GAME, "Load Game"));
+        WaitUntil([&](const CPicture& p) { return Blue(p, LOAD_WINDOW_LOAD); }, STEP_SECONDS, "the Load Game window");
+        ASSERT_FALSE(HasFailure());
+        ASSERT_NO_FATAL_FAILURE(Press(LOAD_WINDOW_LOAD, "the window's Load Game"));
+        WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the loaded career's home page");
+    }));
+    Keep("x11_seasons_loaded.png");
+    // After the load: "Goto Next Match" and the match day it brings. (The
+    // run ends there: the holiday on into the next April season would meet
+    // job offers, which the run's first replies would accept.)
+    ASSERT_TRUE(PlaySeason(2, second, beforeSave + 1));
+    EXPECT_GT(second.mi_days, beforeSave) << "no match day was left to play after the load";
+    std::printf("figure: season 2 (%d match days): %.1f s wall, %.0f ms CPU (CPU of both starts)\n",
+                second.mi_days, second.md_wall, second.md_cpu);
+    peak = std::max(peak, PeakMemoryKb());
+    std::printf("figure: peak memory: %.1f MB (target under 300 MB)\n", peak / 1024.0);
+    Keep("x11_seasons_end.png");
+    if (mi_dayEndPages > 0)
+        std::printf("  Goto Next Match stopped %d times on a page of a day's end\n", mi_dayEndPages);
+    std::printf("figure: the whole run: %.1f s wall\n", SinceStart());
+}
+} // namespace
+
+} // namespace windowseasonsruntest
