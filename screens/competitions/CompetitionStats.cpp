@@ -70,28 +70,8 @@ constexpr CStatColumn BOUNDARIES[] = {
     statcolumns::BOUNDARY_SIXES,
     statcolumns::BOUNDARY_TOTAL,
 };
-constexpr CStatColumn BATTING[] = {
-    SCORE[0], SCORE[1],
-    statcolumns::MATCHES,
-    statcolumns::INNINGS,
-    statcolumns::NOT_OUTS,
-    statcolumns::RUNS,
-    statcolumns::HIGH_SCORE,
-    statcolumns::BATTING_AVERAGE,
-    statcolumns::HUNDREDS,
-    statcolumns::FIFTIES,
-};
-constexpr CStatColumn BOWLING[] = {
-    SCORE[0], SCORE[1],
-    statcolumns::OVERS,
-    statcolumns::MAIDENS,
-    statcolumns::RUNS_CONCEDED,
-    statcolumns::WICKETS,
-    statcolumns::BEST_BOWLING_SLASHED,
-    statcolumns::BOWLING_AVERAGE,
-    statcolumns::LOWER_HAULS,
-    statcolumns::HIGHER_HAULS,
-};
+constexpr auto BATTING = statcolumns::BattingColumns(SCORE[0], SCORE[1]);
+constexpr auto BOWLING = statcolumns::BowlingColumns(SCORE[0], SCORE[1], statcolumns::BEST_BOWLING_SLASHED);
 
 constexpr CStatViewColumns VIEWS[] = {
     StatView(PLAYERSTAT_HIGHEST_SCORE, nullptr, SCORE),

@@ -100,30 +100,11 @@ constexpr CStatColumn BOUNDARIES[] = {
     statcolumns::BOUNDARY_SIXES,
     statcolumns::BOUNDARY_TOTAL,
 };
-constexpr CStatColumn BATTING[] = {
-    {230, "Name", ALIGN_LEFT, ALIGN_LEFT, PlayerName, WHITE, HAUL_NONE},
-    {440, "Team", ALIGN_LEFT, ALIGN_LEFT, TeamShortName, WHITE, HAUL_NONE},
-    statcolumns::MATCHES,
-    statcolumns::INNINGS,
-    statcolumns::NOT_OUTS,
-    statcolumns::RUNS,
-    statcolumns::HIGH_SCORE,
-    statcolumns::BATTING_AVERAGE,
-    // Here the fifties come before the hundreds.
-    statcolumns::MovedTo(statcolumns::FIFTIES, statcolumns::HUNDREDS.x),
-    statcolumns::MovedTo(statcolumns::HUNDREDS, statcolumns::FIFTIES.x),
-};
-constexpr CStatColumn BOWLING[] = {
-    BATTING[0], BATTING[1],
-    statcolumns::OVERS,
-    statcolumns::MAIDENS,
-    statcolumns::RUNS_CONCEDED,
-    statcolumns::WICKETS,
-    statcolumns::BEST_BOWLING,
-    statcolumns::BOWLING_AVERAGE,
-    statcolumns::LOWER_HAULS,
-    statcolumns::HIGHER_HAULS,
-};
+constexpr CStatColumn NAME = {230, "Name", ALIGN_LEFT, ALIGN_LEFT, PlayerName, WHITE, HAUL_NONE};
+constexpr CStatColumn TEAM = {440, "Team", ALIGN_LEFT, ALIGN_LEFT, TeamShortName, WHITE, HAUL_NONE};
+// Here the fifties come before the hundreds.
+constexpr auto BATTING = statcolumns::BattingColumns(NAME, TEAM, statcolumns::MilestoneOrder::FIFTIES_FIRST);
+constexpr auto BOWLING = statcolumns::BowlingColumns(NAME, TEAM, statcolumns::BEST_BOWLING);
 
 constexpr CStatViewColumns VIEWS[] = {
     StatView(PLAYERSTAT_HIGHEST_SCORE, "Highest Individual Scores", SCORE),

@@ -47,30 +47,8 @@ constexpr CStatColumn BOUNDARIES[] = {
 };
 constexpr CStatColumn NAME = {240, "Name", ALIGN_LEFT, ALIGN_LEFT, PlayerName, WHITE, HAUL_NONE, 230};
 constexpr CStatColumn TEAM = {440, "Team", ALIGN_LEFT, ALIGN_LEFT, TeamName, WHITE, HAUL_NONE};
-constexpr CStatColumn BATTING[] = {
-    NAME,
-    TEAM,
-    statcolumns::MATCHES,
-    statcolumns::INNINGS,
-    statcolumns::NOT_OUTS,
-    statcolumns::RUNS,
-    statcolumns::HIGH_SCORE,
-    statcolumns::BATTING_AVERAGE,
-    statcolumns::HUNDREDS,
-    statcolumns::FIFTIES,
-};
-constexpr CStatColumn BOWLING[] = {
-    NAME,
-    TEAM,
-    statcolumns::OVERS,
-    statcolumns::MAIDENS,
-    statcolumns::RUNS_CONCEDED,
-    statcolumns::WICKETS,
-    statcolumns::BEST_BOWLING,
-    statcolumns::BOWLING_AVERAGE,
-    statcolumns::LOWER_HAULS,
-    statcolumns::HIGHER_HAULS,
-};
+constexpr auto BATTING = statcolumns::BattingColumns(NAME, TEAM);
+constexpr auto BOWLING = statcolumns::BowlingColumns(NAME, TEAM, statcolumns::BEST_BOWLING);
 
 constexpr CStatViewColumns VIEWS[] = {
     StatView(PLAYERSTAT_HIGHEST_SCORE, "Highest Individual Scores", SCORE),

@@ -11,6 +11,7 @@
 #include "shell/platform/Canvas.h"
 #include "shell/platform/System.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -72,6 +73,11 @@ template <size_t N>
 constexpr CStatViewColumns StatView(int32_t view, const char* title, const CStatColumn (&columns)[N])
 {
     return {view, title, columns, N};
+}
+template <size_t N>
+constexpr CStatViewColumns StatView(int32_t view, const char* title, const std::array<CStatColumn, N>& columns)
+{
+    return {view, title, columns.data(), N};
 }
 
 struct CStatLayout {
@@ -178,5 +184,35 @@ inline constexpr CStatColumn BOUNDARY_SIXES = {900, "6's", ALIGN_CENTRE, ALIGN_L
                                                HAUL_NONE};
 inline constexpr CStatColumn BOUNDARY_TOTAL = {950, "Total", ALIGN_CENTRE, ALIGN_LEFT, statcells::Runs, WHITE,
                                                HAUL_NONE};
+
+// Which of the hundreds and fifties comes first, left to right.
+enum class MilestoneOrder { HUNDREDS_FIRST, FIFTIES_FIRST };
+
+// A batting averages table: the player's and the side's columns, then the
+// matches to the average, then the hundreds and the fifties.
+constexpr std::array<CStatColumn, 10> BattingColumns(const CStatColumn& name, const CStatColumn& team,
+                                                     MilestoneOrder order = MilestoneOrder::HUNDREDS_FIRST)
+{
+    const bool hundredsFirst = order == MilestoneOrder::HUNDREDS_FIRST;
+    return {name,
+            team,
+            MATCHES,
+            INNINGS,
+            NOT_OUTS,
+            RUNS,
+            HIGH_SCORE,
+            BATTING_AVERAGE,
+            hundredsFirst ? HUNDREDS : MovedTo(FIFTIES, HUNDREDS.x),
+            hundredsFirst ? FIFTIES : MovedTo(HUNDREDS, FIFTIES.x)};
+}
+
+// A bowling averages table: the player's and the side's columns, then the
+// overs to the wickets, the best bowling as the page writes it, the
+// average and the two haul counts.
+constexpr std::array<CStatColumn, 10> BowlingColumns(const CStatColumn& name, const CStatColumn& team,
+                                                     const CStatColumn& best)
+{
+    return {name, team, OVERS, MAIDENS, RUNS_CONCEDED, WICKETS, best, BOWLING_AVERAGE, LOWER_HAULS, HIGHER_HAULS};
+}
 } // namespace statcolumns
 
