@@ -677,3 +677,16 @@ std::vector<save::FieldSite> ListSaveImageFields(const std::vector<uint8_t>& byt
     }
     return save::ListFieldSites(*stage, nullptr);
 }
+
+bool GatherSaveImageRuleFigures(const std::vector<uint8_t>& bytes, save::RuleFigures& figures, std::string& error)
+{
+    error.clear();
+    const bool series = HasMarker(bytes, true);
+    std::unique_ptr<save::CareerState> stage = save::NewStage(series);
+    DecodeReport report;
+    if (!DecodeImage(bytes, series, *stage, report)) {
+        error = report.error;
+        return false;
+    }
+    return save::GatherRuleFigures(*stage, figures, error);
+}

@@ -13,6 +13,7 @@
 // File names are plain names inside the saves folder: a name with a folder
 // part, "." or "..", or an empty name is refused.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,12 +92,20 @@ bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::stri
 
 namespace save {
 struct FieldSite;
+struct RuleFigure;
 }
 
 // Every field of a saved game's image with its place in the bytes (see
 // save::ListFieldSites, SaveRules.h), for tools that spoil one field of a
 // real file. Empty with `error` when the image does not read whole.
 std::vector<save::FieldSite> ListSaveImageFields(const std::vector<uint8_t>& bytes, std::string& error);
+
+// Folds the bounded values of a saved game's image into `figures` (see
+// save::GatherRuleFigures, SaveRules.h). False with `error` when the image
+// does not read whole, or when a field fails its rule (the figures are
+// gathered all the same).
+bool GatherSaveImageRuleFigures(const std::vector<uint8_t>& bytes,
+                                std::map<std::string, save::RuleFigure>& figures, std::string& error);
 
 // What the inspector (careertool saveinfo) shows of a file.
 struct CSaveInspection {

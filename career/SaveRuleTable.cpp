@@ -178,6 +178,11 @@ FieldRule Range(int64_t low, int64_t high, const char* what = "value")
 }
 
 FieldRule Flag() { return Range(0, 1, "flag"); }
+
+// A fixture's or match's stage: a code of the competition's round (-90 a
+// final, -70 and on the numbered Tests), or for a tour match against a club
+// the id of the tour's series, which grows with the seasons.
+FieldRule StageRule() { return Range(-1000, ID_LIMIT, "stage"); }
 FieldRule Tally(int64_t high, const char* what = "count") { return Range(0, high, what); }
 
 FieldRule Codes(std::vector<int64_t> codes, const char* what) { return Rule(RuleKind::CODES, what, std::move(codes)); }
@@ -804,7 +809,7 @@ void MatchRules(const Scope& s)
     s.F("log.values", Any("shown as numbers; names found through checked lookups"));
 
     // The extension's entry.
-    s.F("stage", Range(-1000, 1000, "stage"));
+    s.F("stage", StageRule());
     for (const char* n : {"askFollowOn", "offerNewBall", "newBallTaken", "planBreaksRestrictions", "wicketNotice",
                           "declaredNotice", "followOnAgainstUser", "lunchNotice", "teaNotice", "closeNotice",
                           "resumedNotice", "continuousPlay", "mustHaveWinner", "overStart", "workingByte",
@@ -1022,7 +1027,7 @@ RuleNode BuildTree()
         f.F("homeId", Id(IdTable::SIDE));
         f.F("awayId", Id(IdTable::SIDE));
         f.F("competitionId", Id(IdTable::COMPETITION));
-        f.F("stage", Range(-1000, 1000, "stage"));
+        f.F("stage", StageRule());
         f.F("fixtureNumber", Range(1, ID_LIMIT, "fixture number"));
         f.F("status", Codes({FIXTURE_SCHEDULED, FIXTURE_MATCH_CREATED, FIXTURE_PLAYED, FIXTURE_HUMAN_TODAY},
                             "fixture status"));

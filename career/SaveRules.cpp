@@ -108,6 +108,7 @@ public:
     const std::vector<std::string>& Faults() const { return m_faults; }
     void KeepUnruled() { m_keepUnruled = true; }
     void KeepGoing() { m_keepGoing = true; }
+    void KeepFigures(RuleFigures* figures) { m_figures = figures; }
 
     void BeginBlock(int number, const char* name) override
     {
@@ -161,7 +162,7 @@ public:
             NoteUnruled(name, "#count");
             return;
         }
-        Apply(node->count, name, -1, count);
+        Apply(node->count, name, -1, count, true);
     }
 
     void Integer(const char* name, int64_t index, int64_t value, size_t, size_t) override
@@ -193,7 +194,7 @@ public:
 
     void Text(const char*, size_t, size_t) override {}
 
-    bool Wants() const override { return m_keepUnruled || m_keepGoing || m_error.empty(); }
+    bool Wants() const override { return m_keepUnruled || m_keepGoing || m_figures || m_error.empty(); }
 
     bool WantsBlock(int number, const char* name) const override
     {
@@ -275,8 +276,10 @@ private:
             m_unruled.insert(PlainPath(m_steps, name) + suffix);
     }
 
-    void Apply(const FieldRule& r, const char* name, int64_t index, int64_t value)
+    void Apply(const FieldRule& r, const char* name, int64_t index, int64_t value, bool count = false)
     {
+        if (m_figures)
+            Fold(r, name, value, count);
         std::string reason;
         if (!ValueFits(m_context, r, value, reason))
             Fail(name, index, reason);
@@ -295,8 +298,31 @@ private:
     }
 
 
+    // The least and most value met under a rule with bounds.
+    void Fold(const FieldRule& r, const char* name, int64_t value, bool count)
+    {
+        if (r.kind != RuleKind::RANGE)
+            return;
+        auto [it, fresh] = m_figureAt.emplace(&r, nullptr);
+        if (fresh) {
+            RuleFigure& f = (*m_figures)[PlainPath(m_steps, name) + (count ? "#count" : "")];
+            if (f.values == 0) {
+                f.low = r.low;
+                f.high = r.high;
+                f.least = f.most = value;
+            }
+            it->second = &f;
+        }
+        RuleFigure& f = *it->second;
+        f.least = std::min(f.least, value);
+        f.most = std::max(f.most, value);
+        ++f.values;
+    }
+
     const RuleContext& m_context;
     const RuleNode& m_root;
+    RuleFigures* m_figures = nullptr;
+    std::unordered_map<const FieldRule*, RuleFigure*> m_figureAt;
     std::vector<Frame> m_frames;
     std::vector<Step> m_steps;
     std::unordered_map<const RuleNode*, Memos> m_sequences;
@@ -381,6 +407,18 @@ std::vector<std::string> ListFieldFaults(const CareerState& state)
     RuleSink sink(context, RuleTree());
     WalkRules(state, sink, [](RuleSink& s) { s.KeepGoing(); });
     return sink.Faults();
+}
+
+bool GatherRuleFigures(const CareerState& state, RuleFigures& figures, std::string& error)
+{
+    const RuleContext context(state);
+    RuleSink sink(context, RuleTree());
+    WalkRules(state, sink, [&figures](RuleSink& s) {
+        s.KeepFigures(&figures);
+        s.KeepGoing();
+    });
+    error = sink.Error();
+    return error.empty();
 }
 
 std::vector<std::string> FieldsWithoutRules(const CareerState& state)

@@ -11,6 +11,7 @@
 // game a value that overflows its sums or leaves a table.
 #include "career/SaveFile.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,25 @@ bool CheckFieldRules(const CareerState& state, std::string& error,
 // Every field that fails its rule, in file order, each as CheckFieldRules
 // would report it.
 std::vector<std::string> ListFieldFaults(const CareerState& state);
+
+// The least and most value a career holds under each rule with bounds,
+// by the rule's place ("fixtures.stage"; a list's count as
+// "teams.squad#count"), beside the rule's own bounds: how much room the
+// rules leave over what the game writes.
+struct RuleFigure {
+    int64_t low = 0;
+    int64_t high = 0;
+    int64_t least = 0;
+    int64_t most = 0;
+    int64_t values = 0;
+};
+using RuleFigures = std::map<std::string, RuleFigure>;
+
+// Folds every bounded value of the career into `figures` (values met
+// before are kept: call it for several careers to gather their spread).
+// False with `error` as CheckFieldRules gives it when a field fails its
+// rule; the figures gather all the same.
+bool GatherRuleFigures(const CareerState& state, RuleFigures& figures, std::string& error);
 
 // The places of the fields that have no rule (the paths without indices),
 // once each; empty when every field of the career has one.

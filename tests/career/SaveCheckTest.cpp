@@ -175,6 +175,12 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
          }},
         {"the player search's choice after a Find by a coach with a club",
          [&] { s.userCoaches.front().m_searchListSettings.mi_furtherChoice = s.teams[3].mi_id; }},
+        {"a tour match's stage: its series' id, past 1000 from the sixth season on",
+         [&] {
+             s.fixtures.front().mi_competitionId = COMPID_TOUR_3DAY;
+             s.fixtures.front().mi_stage = 2863;
+             m.mi_stage = 2863;
+         }},
         {"a history line of the last player",
          [&] {
              CPlayerHistoryEntry line;

@@ -4,7 +4,8 @@
 //            [--user-nation ID] --seed S
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
-//            [--scenario NAME [--check-tour]] [--autosave] [steps]
+//            [--scenario NAME [--check-tour]] [--autosave]
+//            [--season-saves K [--rule-figures]] [steps]
 // careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]
 //            [--check-seasons] [--dump LIST] [steps]
 //
@@ -78,6 +79,14 @@
 // career, through the saved game; a plain name goes into the saves folder),
 // --save-series FILE (the world as a series file), --reseed S, --more-days
 // K (the run goes on for K days), --figures and --damage (SaveCommands.cpp).
+// --season-saves K saves the career after every K-th change of season as
+// "Season N.scc" (N the new season's id) in the saves folder; once the run
+// and its steps are done, each of those files is loaded as the load command
+// loads it, must walk to the very bytes it was saved as, and is played on
+// for five days with the user away and the checks after every day
+// (SeasonSaves.cpp). --rule-figures prints, from all those saves, the least
+// and most value under every bounded rule of the saved game beside the
+// rule's bounds; a value outside fails the run.
 // load FILE [--away] loads a saved career over the world as the main menu
 // does (the home page opens) and takes the same steps; with --away the
 // user's side is played by the computer, as --club does for a run. Without
@@ -140,6 +149,8 @@ namespace {
 // stuck; a season longer than this many days never ends.
 constexpr int DAY_CALL_LIMIT = 50;
 constexpr int SEASON_DAY_LIMIT = 366;
+// The days played on from each season's save (--season-saves).
+constexpr int SEASON_SAVE_DAYS = 5;
 
 // Exit codes.
 constexpr int EXIT_DONE = 0;
@@ -193,6 +204,12 @@ struct CRunOptions {
     // while he is away, as --club does for a run).
     std::string loadFile;
     bool away = false;
+    // run: --season-saves K saves the career after every K-th change of
+    // season, and at the end loads each file again and plays on
+    // SEASON_SAVE_DAYS days from it; --rule-figures gathers the bounded
+    // values of those saves (SeasonSaves.cpp).
+    int seasonSaves = 0;
+    bool ruleFigures = false;
 
     // The user's sides are played by the computer: a club of his own, a
     // national side, or a second coach, none of whom the tool can stand in
@@ -287,6 +304,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
             o.autosave = true;
             continue;
         }
+        if (runCommand && !loadCommand && name == "--rule-figures") {
+            o.ruleFigures = true;
+            continue;
+        }
         if (loadCommand && name == "--away") {
             o.away = true;
             continue;
@@ -303,7 +324,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
                                              name == "--user-nation")) ||
                            (runCommand && (stepOption || name == "--dump")) ||
                            (runCommand && !loadCommand &&
-                            (name == "--days" || name == "--seasons" || name == "--event" || name == "--scenario"));
+                            (name == "--days" || name == "--seasons" || name == "--event" || name == "--scenario" ||
+                             name == "--season-saves"));
         if (!known)
             return Fail("unknown option \"" + name + "\"");
         if (i + 1 >= args.size())
@@ -353,6 +375,8 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
             seedGiven = true;
         } else if (name == "--days")
             o.days = number;
+        else if (name == "--season-saves")
+            o.seasonSaves = number;
         else
             o.seasons = number;
     }
@@ -362,6 +386,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
         return Fail("run takes one of --days N and --seasons N");
     if (runCommand && (o.days == 0 || o.seasons == 0))
         return Fail("--days and --seasons must be at least 1");
+    if (o.seasonSaves < 0)
+        return Fail("--season-saves must be at least 1");
+    if (o.ruleFigures && o.seasonSaves == 0)
+        return Fail("--rule-figures needs --season-saves");
     if (o.checkTour && o.scenario.empty())
         return Fail("--check-tour needs --scenario");
     if (o.club != 0) {
@@ -726,7 +754,8 @@ std::string AnswerItem(size_t coachIndex, CNewsItem& asked, std::vector<std::str
 class CCareerRun {
 public:
     explicit CCareerRun(const CRunOptions& o)
-        : m_options(o), m_seasonWatch(o.checkSeasons), mi_targetDays(o.days), mi_targetSeasons(o.seasons)
+        : m_options(o), m_seasonWatch(o.checkSeasons), mi_targetDays(o.days), mi_targetSeasons(o.seasons),
+          m_seasonSaves(o.ruleFigures)
     {
         if (WatchesNews())
             m_newsWatch.Start();
@@ -769,6 +798,9 @@ private:
     bool RunDays();
     // One step after the days; false when the run must stop.
     bool RunStep(const CAfterStep& step);
+    // --season-saves: each file loaded, walked, and played on; false when
+    // one fails.
+    bool PlaySeasonSaves();
 
     const CRunOptions& m_options;
     CCareerChecker m_checker;
@@ -809,6 +841,7 @@ private:
     int mi_targetDays = -1;
     int mi_targetSeasons = -1;
     std::string ms_ending = "done";
+    CSeasonSaves m_seasonSaves;
 };
 
 void CCareerRun::BeginDay()
@@ -987,6 +1020,7 @@ void CCareerRun::FirstCall()
 bool CCareerRun::RunDays()
 {
     int seasonAtStart = g_pCalendar->m_date.mi_seasonId;
+    auto seasonStarted = std::chrono::steady_clock::now();
     for (;;) {
         const bool dayEnded = !SameDay(m_dayStart, g_pCalendar->m_date);
         if (dayEnded) {
@@ -998,6 +1032,15 @@ bool CCareerRun::RunDays()
             if (seasonNow != seasonAtStart) {
                 ++mi_seasonsDone;
                 mi_daysThisSeason = 0;
+                if (m_options.seasonSaves > 0) {
+                    m_seasonSaves.Time("season " + std::to_string(seasonAtStart), seasonStarted);
+                    if (mi_seasonsDone % m_options.seasonSaves == 0 && !m_seasonSaves.Save()) {
+                        mi_exit = EXIT_CHECK_FAILED;
+                        ms_ending = "check failed";
+                        return false;
+                    }
+                    seasonStarted = std::chrono::steady_clock::now();
+                }
                 seasonAtStart = seasonNow;
             }
             if ((mi_targetDays > 0 && mi_days >= mi_targetDays) ||
@@ -1083,7 +1126,54 @@ int CCareerRun::Run(bool playDays)
     for (size_t i = 0; going && i < m_options.after.size(); ++i)
         going = RunStep(m_options.after[i]);
     PrintSummary(ms_ending.c_str());
+    if (m_options.seasonSaves > 0) {
+        if (mi_exit == EXIT_DONE && !PlaySeasonSaves())
+            mi_exit = EXIT_CHECK_FAILED;
+        m_seasonSaves.PrintRuleFigures();
+        m_seasonSaves.PrintTimes();
+    }
     return mi_exit;
+}
+
+bool CCareerRun::PlaySeasonSaves()
+{
+    // Each file as the main menu loads it, then the days played as the run
+    // played them: the user away, his items answered.
+    CRunOptions again = m_options;
+    again.after.clear();
+    again.dumps.clear();
+    again.seasonSaves = 0;
+    again.scenario.clear();
+    again.seasons = -1;
+    again.days = SEASON_SAVE_DAYS;
+    bool clean = m_seasonSaves.Faults() == 0;
+    for (const std::string& file : m_seasonSaves.Files()) {
+        auto started = std::chrono::steady_clock::now();
+        if (!LoadCareerFile(file))
+            return false;
+        m_seasonSaves.Time("load " + file, started);
+        ShellSwitchScreen(MAIN_SCREEN);
+        ShellStandIn().mv_back.clear();
+        ShellStandIn().mv_forward.clear();
+        started = std::chrono::steady_clock::now();
+        if (!m_seasonSaves.SameWalk(file))
+            return false;
+        m_seasonSaves.Time("walk " + file, started);
+        started = std::chrono::steady_clock::now();
+        // The live career may have ended; the loaded one has not.
+        g_careerOver = false;
+        CCareerRun days(again);
+        days.BeginDay();
+        const bool played = days.RunDays();
+        m_seasonSaves.Time("days " + file, started);
+        std::printf("  %d days on from %s: %s, now %s\n", days.mi_days, file.c_str(),
+                    played ? "clean" : days.ms_ending.c_str(), FormatDate(g_pCalendar->m_date));
+        if (!played)
+            clean = false;
+    }
+    std::printf("season saves: %zu loaded and played on, %s\n", m_seasonSaves.Files().size(),
+                clean ? "clean" : "with faults");
+    return clean;
 }
 
 // Champions: every history entry a competition gained during the run.

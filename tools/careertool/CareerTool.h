@@ -1,6 +1,7 @@
 #pragma once
 // careertool's commands and the small helpers they share.
 #include "ToolArgs.h"
+#include "career/SaveRules.h"
 #include "world/Date.h"
 #include "world/News.h"
 #include "world/TransferOffer.h"
@@ -104,6 +105,41 @@ bool PrintSaveFigures();
 // The damaged saves built from the career as it stands: each must be
 // refused with a message, the world and the history files unchanged.
 bool RunSaveDamage();
+// run --season-saves K (SeasonSaves.cpp): the career saved after its
+// changes of season as "Season N.scc" (N the new season's id), each file
+// later loaded again and checked to walk to the bytes it was saved as; with
+// --rule-figures the least and most value under every bounded rule of the
+// saved game, gathered from all the saves. Every step's wall time is kept
+// for the closing figures (stderr), with the slowest named.
+class CSeasonSaves {
+public:
+    explicit CSeasonSaves(bool ruleFigures) : mb_figures(ruleFigures) {}
+    // Saves the career as it stands; false, with the line printed, when it
+    // cannot be saved. A value of the file its rule refuses is printed and
+    // counted in Faults().
+    bool Save();
+    const std::vector<std::string>& Files() const { return mv_files; }
+    // After `file` has been loaded: the world walks to the bytes of the
+    // file. False with the first difference printed.
+    bool SameWalk(const std::string& file);
+    int Faults() const { return mi_faults; }
+    void Time(const std::string& what, std::chrono::steady_clock::time_point started);
+    void PrintRuleFigures() const;
+    void PrintTimes() const;
+
+private:
+    std::string NextFileName() const;
+
+    struct CStepTime {
+        std::string what;
+        double ms = 0.0;
+    };
+    bool mb_figures = false;
+    int mi_faults = 0;
+    std::vector<std::string> mv_files;
+    std::map<std::string, save::RuleFigure> m_figures;
+    std::vector<CStepTime> mv_times;
+};
 // saveinfo FILE: the inspector.
 int RunSaveInfo(const std::vector<std::string>& args);
 

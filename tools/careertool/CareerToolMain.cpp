@@ -9,7 +9,7 @@
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
 //            [--scenario tour-tests|tour-odis|triangular|group|tour-late
 //             [--check-tour]]
-//            [--autosave] [then, in order: --save FILE | --save-series FILE |
+//            [--autosave] [--season-saves K [--rule-figures]] [then, in order: --save FILE | --save-series FILE |
 //             --reseed S | --more-days K | --figures | --damage ...]
 // careertool [--game DIR] [--saves DIR] save FILE <run options>
 // careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]
@@ -99,7 +99,7 @@ int Usage()
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
                          "                  [--scenario tour-tests|tour-odis|triangular|group|tour-late\n"
                          "                   [--check-tour]]\n"
-                         "                  [--autosave]\n"
+                         "                  [--autosave] [--season-saves K [--rule-figures]]\n"
                          "                  [--save FILE | --save-series FILE | --reseed S | --more-days K |\n"
                          "                   --figures | --damage ...]\n"
                          "       careertool [--game DIR] [--saves DIR] save FILE <run options>\n"
