@@ -152,6 +152,7 @@ constexpr int64_t SMALL_TALLY = 10'000;       // balls of a spell, wickets of a 
 constexpr int64_t ID_LIMIT = 100'000'000;     // an id or counter that only grows
 constexpr double FIELD_REAL = 1e6;            // a float of the ball or the match: pixels, ticks, degrees
 constexpr double MONEY = 1e12;                // a club's money
+constexpr double COACH_RATING_HIGH = 1e9;     // a coach's reputation and rating: far above a career of wins
 constexpr int64_t SEASON_LOW = 50;            // season ids: 50 is 1850
 constexpr int64_t SEASON_HIGH = 1000;
 constexpr int64_t CAREER_SEASON_LOW = 362;    // a new calendar's season
@@ -473,8 +474,11 @@ void StaffRules(const Scope& s)
     s.F("countryId", Id(IdTable::NATION, {0}));
     s.F("nationality", Id(IdTable::NATION, {0}));
     s.F("otherNationality", Id(IdTable::NATION, {0}));
-    s.F("reputation", Real(-1000, 1000, "reputation"));
-    s.F("secondRating", Real(-1000, 1000, "rating"));
+    // Each win multiplies them by 1.01 and 1.005, each loss by 0.99 and
+    // 0.995: a coach who wins more than he loses climbs past 1000 within a
+    // long career (a hundred wins more than losses double the reputation).
+    s.F("reputation", Real(-1000, COACH_RATING_HIGH, "reputation"));
+    s.F("secondRating", Real(-1000, COACH_RATING_HIGH, "rating"));
     s.F("coachValue", Unread());
     s.F("careerCounters", Range(0, ID_LIMIT, "counter"));
     s.F("humanControlled", Flag());

@@ -179,6 +179,8 @@ public:
         const FieldRule& r = *rule;
         if (r.kind == RuleKind::ANY)
             return;
+        if (m_figures && r.kind == RuleKind::REAL && std::isfinite(value))
+            Fold(r, name, static_cast<int64_t>(std::clamp(std::round(value), -9e18, 9e18)), false);
         if (r.kind != RuleKind::REAL) {
             Fail(name, index, "a number where the rule is not one for numbers");
             return;
@@ -301,14 +303,15 @@ private:
     // The least and most value met under a rule with bounds.
     void Fold(const FieldRule& r, const char* name, int64_t value, bool count)
     {
-        if (r.kind != RuleKind::RANGE)
+        if (r.kind != RuleKind::RANGE && r.kind != RuleKind::REAL)
             return;
         auto [it, fresh] = m_figureAt.emplace(&r, nullptr);
         if (fresh) {
             RuleFigure& f = (*m_figures)[PlainPath(m_steps, name) + (count ? "#count" : "")];
             if (f.values == 0) {
-                f.low = r.low;
-                f.high = r.high;
+                const bool real = r.kind == RuleKind::REAL;
+                f.low = real ? static_cast<int64_t>(std::clamp(r.realLow, -9e18, 9e18)) : r.low;
+                f.high = real ? static_cast<int64_t>(std::clamp(r.realHigh, -9e18, 9e18)) : r.high;
                 f.least = f.most = value;
             }
             it->second = &f;

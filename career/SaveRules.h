@@ -46,7 +46,8 @@ bool CheckFieldRules(const CareerState& state, std::string& error,
 // would report it.
 std::vector<std::string> ListFieldFaults(const CareerState& state);
 
-// The least and most value a career holds under each rule with bounds,
+// The least and most value a career holds under each rule with bounds
+// (a number's rounded to the whole number),
 // by the rule's place ("fixtures.stage"; a list's count as
 // "teams.squad#count"), beside the rule's own bounds: how much room the
 // rules leave over what the game writes.

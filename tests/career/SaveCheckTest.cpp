@@ -181,6 +181,11 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
              s.fixtures.front().mi_stage = 2863;
              m.mi_stage = 2863;
          }},
+        {"a coach four hundred wins up: his reputation and rating past 1000",
+         [&] {
+             for (int i = 0; i < 400; ++i)
+                 s.staff.front().RecordResult(1);
+         }},
         {"a history line of the last player",
          [&] {
              CPlayerHistoryEntry line;
