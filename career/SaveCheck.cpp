@@ -152,6 +152,7 @@ private:
     void BallInPlay();
 
     void SeriesSchedule();
+    void SeriesTally();
     template <class T, class F>
     void IdsOnce(int number, const char* blockName, const char* listName, const std::vector<T>& records,
                  const char* field, F id);
@@ -470,6 +471,8 @@ bool Checker::Consistency()
 {
     if (m_s.seriesFile)
         SeriesSchedule();
+    if (Ok() && m_s.seriesFile)
+        SeriesTally();
     if (Ok())
         UniqueIds();
     if (Ok())
@@ -546,6 +549,59 @@ void Checker::SeriesSchedule()
         Fail("schedule", -1,
              std::to_string(finished) + " entries finished, but the file holds " +
                  std::to_string(m_s.finishedMatches.size()) + " finished matches");
+}
+
+// The tally and the index beside a schedule that fits together (above).
+// An entry takes its result when its match is booked, so an entry not
+// finished holds none, and each count is the number of finished entries
+// with its result (a match without a result leaves its entry's code 0 and
+// counts nowhere). With no match started, the index names the last match
+// finished or the next one, made ready for its human side's eleven (-1
+// before the first): the Continue of the human side's page starts the
+// entry it names.
+void Checker::SeriesTally()
+{
+    Block(2, "series header");
+    const save::SeriesHeader& h = m_s.series;
+    int32_t given[SERIESRESULT_TIE + 1] = {};
+    int32_t finished = 0;
+    bool started = false;
+    for (size_t i = 0; i < h.schedule.size() && Ok(); ++i) {
+        const CSeriesMatch& e = h.schedule[i];
+        started = started || e.mi_state == SERIESMATCHSTATE_STARTED;
+        if (e.mi_state == SERIESMATCHSTATE_FINISHED) {
+            ++finished;
+            if (e.mi_result > SERIESRESULT_NONE && e.mi_result <= SERIESRESULT_TIE)
+                ++given[e.mi_result];
+        } else if (e.mi_result != SERIESRESULT_NONE) {
+            Scope entry(*this, "schedule", static_cast<int64_t>(i));
+            Fail("result", -1,
+                 "result " + std::to_string(e.mi_result) + " for an entry in state " + std::to_string(e.mi_state) +
+                     ", not finished");
+        }
+    }
+    const struct {
+        const char* field;
+        int32_t count;
+        int32_t result;
+    } tally[] = {{"homeWins", h.homeWins, SERIESRESULT_HOMEWIN},
+                 {"awayWins", h.awayWins, SERIESRESULT_AWAYWIN},
+                 {"draws", h.draws, SERIESRESULT_DRAW},
+                 {"ties", h.ties, SERIESRESULT_TIE}};
+    for (const auto& t : tally) {
+        if (Ok() && t.count != given[t.result])
+            Fail(t.field, -1,
+                 std::to_string(t.count) + " where the schedule's results give " + std::to_string(given[t.result]));
+    }
+    if (!Ok() || started)
+        return;
+    const int32_t last = finished - 1;
+    const int32_t next = finished < static_cast<int32_t>(h.schedule.size()) ? finished : last;
+    if (h.matchIndex != last && h.matchIndex != next)
+        Fail("matchIndex", -1,
+             "schedule index " + std::to_string(h.matchIndex) + " with " + std::to_string(finished) +
+                 " entries finished and none started: " + std::to_string(last) +
+                 (next != last ? " or " + std::to_string(next) : std::string()));
 }
 
 // Each record's id once in its table: every find by id takes the first.

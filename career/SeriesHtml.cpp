@@ -222,10 +222,10 @@ void WriteSeriesHtmlMatchTable(CMatch& m, int number, std::ostream& out)
     }
     WriteHtmlGroundPlace(out, GroundOrFirst(m.mi_groundId));
     out << "</TH></TR>";
-    for (int slot = 0; slot < INNINGS_SLOTS; ++slot) {
+    // In the order they were played: after an enforced follow-on the side
+    // following on bats third, from its own second slot.
+    for (int slot : m.PlayedInningsSlots()) {
         CInnings& in = m.m_innings[slot];
-        if (!in.mb_started)
-            continue;
         in.FindTopScorers();
         WriteInningsHeading(out, m, slot);
         WriteTopScorers(out, in);

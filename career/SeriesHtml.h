@@ -18,8 +18,9 @@ std::string SeriesHtmlFileName(const char* stamp);
 
 // The whole page into the stream. Nothing for an empty schedule.
 void WriteSeriesHtmlSummary(std::ostream& out);
-// One match's table; number is its entry's index + 1. Its innings' top
-// scorers and best bowlers are found afresh.
+// One match's table; number is its entry's index + 1. Its innings come in
+// the order they were played (CMatch::PlayedInningsSlots), their top
+// scorers and best bowlers found afresh.
 void WriteSeriesHtmlMatchTable(CMatch& match, int number, std::ostream& out);
 // The four averages tables (batting and bowling of the home side, then of
 // the touring side), from statistics rows of their own.

@@ -138,6 +138,18 @@ int CMatch::CurrentInningsSlot() const
     return mi_currentInnings;
 }
 
+std::vector<int> CMatch::PlayedInningsSlots() const
+{
+    static constexpr int NORMAL[INNINGS_SLOTS] = {0, 1, 2, 3};
+    static constexpr int FOLLOW_ON[INNINGS_SLOTS] = {0, 1, 3, 2};
+    const int* order = mi_followOnState == FOLLOW_ON_ENFORCED ? FOLLOW_ON : NORMAL;
+    std::vector<int> slots;
+    for (int i = 0; i < INNINGS_SLOTS; ++i)
+        if (m_innings[order[i]].mb_started)
+            slots.push_back(order[i]);
+    return slots;
+}
+
 CInnings& CMatch::CurrentInnings()
 {
     return m_innings[CurrentInningsSlot()];

@@ -580,6 +580,10 @@ public:
     CInnings& CurrentInnings();
     const CInnings& CurrentInnings() const;
     int CurrentInningsSlot() const;
+    // The innings slots started, in the order they were played: 0, 1, 3, 2
+    // after an enforced follow-on (the side following on bats in its own
+    // second slot, before the other side's second innings), else 0 to 3.
+    std::vector<int> PlayedInningsSlots() const;
     // The current innings' batting and fielding sides.
     CMatchSide& BattingSide();
     CMatchSide& FieldingSide();

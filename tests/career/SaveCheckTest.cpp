@@ -394,7 +394,8 @@ TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstTheFilesNations)
     s.calendar.mi_awaitingReplyItem = 7;
     s.series.schedule.assign(5, entry);
     s.series.matchCount = 5;
-    s.series.matchIndex = 4;
+    // None played: the first made ready for its human side, or none yet.
+    s.series.matchIndex = 0;
     EXPECT_EQ(staged.Check(), "");
     s.series.matchIndex = -1;
     EXPECT_EQ(staged.Check(), "");
@@ -425,7 +426,7 @@ TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstTheFilesNations)
     for (const Case& c : cases) {
         s.series.schedule.assign(5, entry);
         s.series.matchCount = 5;
-        s.series.matchIndex = 1;
+        s.series.matchIndex = 0;
         s.calendar.mi_awaitingReplyItem = -1;
         c.damage();
         EXPECT_EQ(staged.Check(), c.message);

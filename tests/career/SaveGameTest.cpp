@@ -38,6 +38,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -243,9 +244,14 @@ protected:
         g_seriesDraws = 1;
         g_seriesMatchCount = 3;
         g_seriesMatchIndex = 2;
-        for (int32_t state : {SERIESMATCHSTATE_FINISHED, SERIESMATCHSTATE_FINISHED, SERIESMATCHSTATE_NOTPLAYED}) {
+        // A home win and a draw, as the tally has them, and a match to come.
+        const std::pair<int32_t, int32_t> entries[] = {{SERIESMATCHSTATE_FINISHED, SERIESRESULT_HOMEWIN},
+                                                       {SERIESMATCHSTATE_FINISHED, SERIESRESULT_DRAW},
+                                                       {SERIESMATCHSTATE_NOTPLAYED, SERIESRESULT_NONE}};
+        for (const auto& [state, result] : entries) {
             CSeriesMatch m;
             m.mi_state = state;
+            m.mi_result = result;
             m.mi_venue = 7;
             m.mi_homeTeam = 1;
             m.mi_awayTeam = 2;
@@ -735,6 +741,7 @@ TEST_F(SaveGameTest, SeriesHeaderGivesTheFirstEntrysSidesOrZeroForAnEmptySchedul
     g_seriesSchedule.clear();
     g_seriesMatchCount = 0;
     g_seriesMatchIndex = -1;
+    g_seriesHomeWins = g_seriesDraws = 0;
     ASSERT_TRUE(SaveGame(m_folder.string(), "empty.series", true, m_error)) << m_error;
     h = ReadSeriesSaveHeader(m_folder.string(), "empty.series");
     EXPECT_EQ(h.mi_status, 0);

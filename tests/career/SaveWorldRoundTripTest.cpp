@@ -1535,13 +1535,15 @@ protected:
         std::memset(g_seriesTitle, 'T', sizeof g_seriesTitle - 1);
         std::snprintf(g_seriesStatusText, sizeof g_seriesStatusText, "%s lead the series 2-1",
                       g_Countries[0].ms_name);
-        g_seriesHomeWins = 2;
-        g_seriesAwayWins = 1;
-        g_seriesDraws = 1;
+        // The tally holds what the finished entries' results give: entry
+        // 0's tie.
+        g_seriesHomeWins = 0;
+        g_seriesAwayWins = 0;
+        g_seriesDraws = 0;
         g_seriesTies = 1;
         g_seriesMatchCount = 5;
         // The world's one finished match is entry 0's, its live match entry
-        // 1's; the others are still to be played.
+        // 1's; the others are still to be played, without a result.
         ASSERT_EQ(g_FinishedMatches.size(), 1u);
         ASSERT_EQ(g_LiveMatches.size(), 1u);
         g_seriesMatchIndex = 1;
@@ -1554,7 +1556,7 @@ protected:
             m.mi_venue = g_Grounds[static_cast<size_t>(i)].mi_id;
             m.mi_state = i == 0 ? SERIESMATCHSTATE_FINISHED
                                 : i == 1 ? SERIESMATCHSTATE_STARTED : SERIESMATCHSTATE_NOTPLAYED;
-            m.mi_result = i % 4 + 1;
+            m.mi_result = i == 0 ? SERIESRESULT_TIE : SERIESRESULT_NONE;
             m.mb_homeHuman = i % 2 == 0 ? 1 : 0;
             m.mb_awayHuman = i % 2 == 1 ? 1 : 0;
             g_seriesSchedule.push_back(m);

@@ -71,6 +71,20 @@ protected:
 
     static std::string Surname(int32_t player) { return g_Players[static_cast<size_t>(player)].ms_surname; }
 
+    // The checker's line for a Test innings' heading: the side, which of
+    // its innings, the total and the wickets when not all out.
+    static std::string HeadingLine(const CMatch& m, int slot, bool followingOn = false)
+    {
+        const CInnings& in = m.m_innings[slot];
+        std::string line = std::string("line: ") + m.GetSideName(in.mi_battingSide) +
+                           (slot < 2 ? " 1st Innings " : followingOn ? " 2nd Innings (Following On) " : " 2nd Innings ") +
+                           std::to_string(in.GetTotal());
+        const int wickets = in.CountWickets();
+        if (wickets < 10)
+            line += "/" + std::to_string(wickets) + (in.mi_state == INNINGS_DECLARED ? " dec" : "");
+        return line;
+    }
+
     std::string m_page;
 };
 
@@ -135,14 +149,9 @@ TEST_F(SeriesHtmlTest, FinishedAndLiveMatchesWithTheFollowOnAndEscapedNames)
     EXPECT_TRUE(Has(lines, std::string("line: ") + test.GetSituationText()));
     // The Test's other innings: a first and a second of each side.
     for (int slot = 0; slot < 3; ++slot) {
-        const CInnings& in = test.m_innings[slot];
-        if (!in.mb_started)
+        if (!test.m_innings[slot].mb_started)
             continue;
-        const int wickets = in.CountWickets();
-        std::string heading = std::string("line: ") + test.GetSideName(in.mi_battingSide) +
-                              (slot < 2 ? " 1st Innings " : " 2nd Innings ") + std::to_string(in.GetTotal());
-        if (wickets < 10)
-            heading += "/" + std::to_string(wickets) + (in.mi_state == INNINGS_DECLARED ? " dec" : "");
+        const std::string heading = HeadingLine(test, slot);
         EXPECT_TRUE(Has(lines, heading)) << heading;
     }
     // The live ODI: its first innings with the two openers, its situation.
@@ -177,6 +186,43 @@ TEST_F(SeriesHtmlTest, FinishedAndLiveMatchesWithTheFollowOnAndEscapedNames)
     EXPECT_NE(m_page.find("Eng&lt;&amp;&gt;land"), std::string::npos);
     EXPECT_NE(m_page.find("O&lt;&amp;&gt;Neil"), std::string::npos);
     EXPECT_EQ(m_page.find("<&>"), std::string::npos);
+}
+
+// A Test's innings in the order they were played. After an enforced
+// follow-on the side following on bats third, from its own second slot
+// (slot 3), and the other side's second innings (slot 2) comes last; without
+// it the slots are played in turn.
+TEST_F(SeriesHtmlTest, ATestsInningsInTheOrderTheyWerePlayed)
+{
+    Schedule(SERIES_AUSTRALIA, SERIES_ENGLAND, {SERIESMATCH_TEST});
+    Play(1);
+    ASSERT_EQ(g_FinishedMatches.size(), 1u);
+    CMatch& test = *g_FinishedMatches[0];
+    // All four innings in: one the match never reached opens at 0/0.
+    for (CInnings& in : test.m_innings)
+        in.mb_started = 1;
+    ASSERT_NE(test.m_innings[0].mi_battingSide, test.m_innings[1].mi_battingSide);
+    ASSERT_EQ(test.m_innings[1].mi_battingSide, test.m_innings[3].mi_battingSide);
+
+    const struct Case {
+        bool followOn;
+        int order[INNINGS_SLOTS];
+    } cases[] = {{true, {0, 1, 3, 2}}, {false, {0, 1, 2, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.followOn);
+        test.mi_followOnState = c.followOn ? FOLLOW_ON_ENFORCED : 0;
+        test.mb_followOnOrder = c.followOn ? 1 : 0;
+        const std::vector<std::string> lines = WriteAndParse();
+        std::vector<std::string> headings;
+        for (const std::string& line : lines)
+            if (line.find(" Innings ") != std::string::npos)
+                headings.push_back(line);
+        std::vector<std::string> expected;
+        for (int slot : c.order)
+            expected.push_back(HeadingLine(test, slot, c.followOn && slot == 3));
+        EXPECT_EQ(headings, expected);
+        EXPECT_TRUE(Has(lines, "problems: 0"));
+    }
 }
 
 // The haul columns follow the first entry's kind; a series whose first

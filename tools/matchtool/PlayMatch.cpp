@@ -93,20 +93,6 @@ bool PlayToTheEnd(CMatch& match, std::string& failure, const std::function<void(
     return true;
 }
 
-// Innings slots in the order they were played (0, 1, 3, 2 after an
-// enforced follow-on), started ones only.
-std::vector<int> PlayedSlots(const CMatch& match)
-{
-    static constexpr int NORMAL[INNINGS_SLOTS] = {0, 1, 2, 3};
-    static constexpr int FOLLOW_ON[INNINGS_SLOTS] = {0, 1, 3, 2};
-    const int* order = match.mi_followOnState == FOLLOW_ON_ENFORCED ? FOLLOW_ON : NORMAL;
-    std::vector<int> slots;
-    for (int i = 0; i < INNINGS_SLOTS; ++i)
-        if (match.m_innings[order[i]].mb_started)
-            slots.push_back(order[i]);
-    return slots;
-}
-
 int LineRuns(const CInnings& innings)
 {
     int runs = 0;
@@ -140,7 +126,7 @@ std::string CheckFinishedMatch(const CMatch& match)
         return "played on " + std::to_string(days) + " days";
     if (!match.m_innings[0].mb_started)
         return "the first innings never started";
-    for (int slot : PlayedSlots(match)) {
+    for (int slot : match.PlayedInningsSlots()) {
         const CInnings& innings = match.m_innings[slot];
         const std::string where = "innings slot " + std::to_string(slot) + ": ";
         const int wickets = innings.CountWickets();
@@ -282,7 +268,7 @@ void PrintScorecard(CMatch& match)
         std::printf("Toss: %s won and chose to %s\n", match.GetSideName(match.mi_tossWinner),
                     match.mi_tossChoice == TOSS_BAT ? "bat" : "bowl");
     int number = 0;
-    for (int slot : PlayedSlots(match))
+    for (int slot : match.PlayedInningsSlots())
         PrintInnings(match, slot, ++number);
     std::printf("\nResult: %s\n", match.GetSituationText());
     std::printf("Days: %d\n", match.mi_dayIndex + 1);
@@ -345,7 +331,7 @@ std::string MatchJson(const CMatch& match, double wallMs, BatchTotals& totals)
                        ", \"days\": " + std::to_string(match.mi_dayIndex + 1) + ", \"wall_ms\": " + Number(wallMs) +
                        ", \"innings\": [";
     bool first = true;
-    for (int slot : PlayedSlots(match)) {
+    for (int slot : match.PlayedInningsSlots()) {
         const CInnings& innings = match.m_innings[slot];
         int dismissals[DISMISSAL_COLUMNS] = {};
         for (const CBattingLine& line : innings.m_batting)
