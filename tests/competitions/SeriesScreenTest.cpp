@@ -147,6 +147,18 @@ protected:
         ASSERT_EQ(g_seriesStarted, 1);
     }
 
+    // Save clicked where the save fails: no notice, an OK box, whose text
+    // is given ("" when none is shown).
+    std::string RefusedSaveText()
+    {
+        ClickWidget(g_seriesSaveButton);
+        EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0) << "no \"Series Saved\"";
+        frametest::Tick(*m_headless);
+        EXPECT_TRUE(MessageBoxVisible());
+        EXPECT_EQ(g_messageBoxKind, MESSAGE_OK);
+        return MessageBoxVisible() ? g_messageBoxText : "";
+    }
+
     // The in-game box answered with its OK, as the user would.
     void AnswerBox()
     {
@@ -891,12 +903,7 @@ TEST_F(CSeriesScreenTest, ASaveThatFailsGivesItsReasonAndNoNotice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetFolder(g_savesFolder, c.folder);
-        ClickWidget(g_seriesSaveButton);
-        EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0) << "no \"Series Saved\"";
-        frametest::Tick(*m_headless);
-        ASSERT_TRUE(MessageBoxVisible());
-        EXPECT_EQ(g_messageBoxKind, MESSAGE_OK);
-        const std::string text = g_messageBoxText;
+        const std::string text = RefusedSaveText();
         EXPECT_EQ(text.rfind("cannot save " + (c.folder / name).string() + ": ", 0), 0u) << text;
         ASSERT_NO_FATAL_FAILURE(AnswerBox());
         EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0);
@@ -918,12 +925,7 @@ TEST_F(CSeriesScreenTest, ASeriesTheGameCouldNotLoadIsNotSavedAndSaysWhy)
     ASSERT_FALSE(g_Teams.empty());
     const int32_t nation = g_Teams[0].mi_countryId;
     g_Teams[0].mi_countryId = 999;
-    ClickWidget(g_seriesSaveButton);
-    EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0) << "no \"Series Saved\"";
-    frametest::Tick(*m_headless);
-    ASSERT_TRUE(MessageBoxVisible());
-    EXPECT_EQ(g_messageBoxKind, MESSAGE_OK);
-    const std::string text = g_messageBoxText;
+    const std::string text = RefusedSaveText();
     EXPECT_EQ(text.rfind("cannot save " + (Saves() / name).string() +
                              ": the saved file would not load: block 9 teams: teams[0].countryId: ",
                          0),

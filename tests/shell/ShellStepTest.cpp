@@ -145,6 +145,19 @@ protected:
     void AnswerYes() { Click(292 + 60 + 55, 324 + 25 + 90); }
     void AnswerNo() { Click(292 + 240 + 55, 324 + 25 + 90); }
 
+    // A career the load takes: the user's club 1101 "Kestrel Bay", saved
+    // as "Kestrel Bay 11042.scc".
+    void StartSavableCareer()
+    {
+        AddClub(1101, "Kestrel Bay");
+        AddCoach({});
+        m_calendar.mi_userTeamId = 1101;
+        m_calendar.mi_tagDay = 1;
+        m_calendar.mi_tagMonth = 10;
+        m_calendar.mi_tagNumber = 42;
+        savablecareer::MakeSavable(m_calendar);
+    }
+
     CUserCoach& AddCoach(std::vector<CNewsItem> inbox)
     {
         CUserCoach coach;
@@ -565,13 +578,7 @@ TEST_F(ShellStepTest, ExitSavesTheCareerAsksAndYesEndsTheLoopAfterANo)
 {
     CTempFolder saves("exit");
     std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", saves.Path().c_str());
-    AddClub(1101, "Kestrel Bay");
-    AddCoach({});
-    m_calendar.mi_userTeamId = 1101;
-    m_calendar.mi_tagDay = 1;
-    m_calendar.mi_tagMonth = 10;
-    m_calendar.mi_tagNumber = 42;
-    savablecareer::MakeSavable(m_calendar);
+    StartSavableCareer();
     Game().mb_running = 1;
 
     EXPECT_TRUE(Game().SaveAndAskExit());
@@ -626,13 +633,7 @@ TEST_F(ShellStepTest, AFailedSaveShowsTheWritersMessageAndAsksNothing)
 TEST_F(ShellStepTest, ASaveTheGameCouldNotLoadShowsWhyAndKeepsTheOldFile)
 {
     CTempFolder saves("refused");
-    AddClub(1101, "Kestrel Bay");
-    AddCoach({});
-    m_calendar.mi_userTeamId = 1101;
-    m_calendar.mi_tagDay = 1;
-    m_calendar.mi_tagMonth = 10;
-    m_calendar.mi_tagNumber = 42;
-    savablecareer::MakeSavable(m_calendar);
+    StartSavableCareer();
     const std::string name = "Kestrel Bay 11042.scc";
     const std::string reason = "the saved file would not load: block 9 teams: teams[0].countryId: ";
     struct Case {
