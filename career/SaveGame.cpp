@@ -1,6 +1,7 @@
 // The saved game's frame: the marker, the extension and its trailer, the
 // header readers, saving through a temporary file and loading through a
-// staged, checked copy of the career.
+// staged, checked copy of the career. A save is read back and checked the
+// same way before it replaces the old file.
 #include "career/SaveGame.h"
 
 #include "career/SaveFrame.h"
@@ -279,6 +280,27 @@ bool CheckStage(const save::CareerState& s, std::string& error)
     return true;
 }
 
+// The load's checks: the image read whole into a fresh stage and the staged
+// career checked. Null with `error` when the load would refuse the image;
+// nothing outside the stage is touched.
+std::unique_ptr<save::CareerState> StageImage(std::span<const uint8_t> bytes, bool seriesFile, DecodeReport& report,
+                                              std::string& error)
+{
+    error.clear();
+    if (bytes.size() > MAX_SAVE_FILE_BYTES) {
+        error = "the file holds " + std::to_string(bytes.size()) + " bytes, more than any saved game";
+        return nullptr;
+    }
+    std::unique_ptr<save::CareerState> stage = save::NewStage(seriesFile);
+    if (!DecodeImage(bytes, seriesFile, *stage, report)) {
+        error = report.error;
+        return nullptr;
+    }
+    if (!CheckStage(*stage, error))
+        return nullptr;
+    return stage;
+}
+
 // ------------------------------------------------- the history file pair
 
 // The two player-history files written beside their final names first, and
@@ -431,6 +453,22 @@ std::vector<uint8_t> BuildSaveImage(bool seriesFile)
     return image;
 }
 
+bool WriteCheckedSaveFile(const std::string& path, const std::vector<uint8_t>& image, bool seriesFile,
+                          std::string& error)
+{
+    // The file as the disk gives it back must pass the load, or it never
+    // takes the old one's place.
+    return fileio::ReplaceFileChecked(
+        path, image,
+        [seriesFile](const std::string& tempPath, std::string& reason) {
+            if (CheckSaveFile(tempPath, seriesFile, reason))
+                return true;
+            reason = "the saved file would not load: " + reason;
+            return false;
+        },
+        error);
+}
+
 bool SaveGame(const std::string& savesFolder, const std::string& fileName, bool seriesFile, std::string& error)
 {
     error.clear();
@@ -447,7 +485,7 @@ bool SaveGame(const std::string& savesFolder, const std::string& fileName, bool 
     }
     // The temporary name never ends like a saved game, so a list of the
     // saves folder never shows a half-written file.
-    if (!fileio::ReplaceFile(path, image, reason)) {
+    if (!WriteCheckedSaveFile(path, image, seriesFile, reason)) {
         error = "cannot save " + path + ": " + reason;
         return false;
     }
@@ -456,21 +494,24 @@ bool SaveGame(const std::string& savesFolder, const std::string& fileName, bool 
 
 // ------------------------------------------------------------ loading
 
+bool CheckSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::string& error)
+{
+    DecodeReport report;
+    return StageImage(bytes, seriesFile, report, error) != nullptr;
+}
+
+bool CheckSaveFile(const std::string& path, bool seriesFile, std::string& error)
+{
+    std::vector<uint8_t> bytes;
+    return ReadSaveFile(path, bytes, error) && CheckSaveImage(bytes, seriesFile, error);
+}
+
 bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::string& error,
                    const std::string& savesFolder)
 {
-    error.clear();
-    if (bytes.size() > MAX_SAVE_FILE_BYTES) {
-        error = "the file holds " + std::to_string(bytes.size()) + " bytes, more than any saved game";
-        return false;
-    }
-    std::unique_ptr<save::CareerState> stage = save::NewStage(seriesFile);
     DecodeReport report;
-    if (!DecodeImage(bytes, seriesFile, *stage, report)) {
-        error = report.error;
-        return false;
-    }
-    if (!CheckStage(*stage, error))
+    std::unique_ptr<save::CareerState> stage = StageImage(bytes, seriesFile, report, error);
+    if (!stage)
         return false;
 
     HistoryFilePair histories(savesFolder);

@@ -3,12 +3,13 @@
 // (".series") in one file in the saves folder.
 //
 // The file is built in memory, written to a temporary name beside it,
-// flushed to disk and renamed over the old one, so a failed save never
-// spoils the last good file. A load reads and checks the whole file into
-// fresh tables and replaces the world only when every block, every index and
-// the file's trailer are good; a refused load changes nothing. A file that
-// ends after block 38 has no trailer: its blocks are taken as they are (and
-// checked alike).
+// flushed to disk, read back and checked as a load checks it, and only then
+// renamed over the old one, so a failed save, or one the game could not
+// load again, never spoils the last good file. A load reads and checks the
+// whole file into fresh tables and replaces the world only when every
+// block, every index and the file's trailer are good; a refused load
+// changes nothing. A file that ends after block 38 has no trailer: its
+// blocks are taken as they are (and checked alike).
 //
 // File names are plain names inside the saves folder: a name with a folder
 // part, "." or "..", or an empty name is refused.
@@ -51,9 +52,29 @@ struct CSeriesSaveHeader {
 };
 
 // Writes the career (seriesFile false) or the series (true) to `fileName`
-// in `savesFolder`. False with `error` naming the path and the reason; the
-// old file, if any, is left as it was.
+// in `savesFolder` (WriteCheckedSaveFile): a save counts only once the
+// written file passes the load's checks. False with `error` naming the path
+// and the reason ("cannot save P: the saved file would not load: block 11
+// fixtures: ..." for one the load would refuse); the old file, if any, is
+// left as it was.
 bool SaveGame(const std::string& savesFolder, const std::string& fileName, bool seriesFile, std::string& error);
+
+// Writes a saved game's image to `path` as SaveGame does: into a temporary
+// file beside it, flushed, read back and checked as the load checks it
+// (CheckSaveFile), and only then renamed over the old file. A file the load
+// would refuse is removed, the old file stays byte for byte and `error`
+// says "the saved file would not load: " and the load's reason (the block
+// and field); any other failure is named as fileio::ReplaceFile names it.
+bool WriteCheckedSaveFile(const std::string& path, const std::vector<uint8_t>& image, bool seriesFile,
+                          std::string& error);
+
+// The load's own checks on a saved game (every block, the extension, the
+// trailer, then the staged career's checks), without touching the world or
+// the player-history files. False with `error` as LoadGame's reason gives
+// it (the block and field for a damaged file).
+bool CheckSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::string& error);
+// The same on the file at `path`, read whole by ReadSaveFile.
+bool CheckSaveFile(const std::string& path, bool seriesFile, std::string& error);
 
 // Reads a saved game's bytes from `path`: a regular file no larger than any
 // saved game, read whole; its size is looked at before anything is read.

@@ -16,7 +16,8 @@ void SetSavedGameWriter(SavedGameWriter writer);
 bool HasSavedGameWriter();
 
 // Sets the saved game's own writer: SaveGame with the path's folder and
-// file name, as a career file.
+// file name, as a career file (a file the load would refuse is not kept:
+// the old one stays and the writer fails with the load's reason).
 void InstallSavedGameWriter();
 
 // The folder the saved games and the player-history files live in. The

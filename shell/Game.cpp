@@ -671,7 +671,13 @@ bool CGame::SaveAndAskExit()
         std::string error;
         if (!SaveGame(g_savesFolder, CareerSaveName(*g_pCalendar), false, error)) {
             // The user must not be told the game was saved: the writer's
-            // reason instead, and the game goes on.
+            // reason instead, and the game goes on. The reason (for a file
+            // the game could not load again, its block and field) comes
+            // last: when a deep saves folder would push it out of the box,
+            // the file is named without its folder.
+            const std::string folderPart = std::string("cannot save ") + g_savesFolder + "/";
+            if (error.size() >= MESSAGE_TEXT_SIZE && error.starts_with(folderPart))
+                error = "cannot save " + error.substr(folderPart.size());
             QueueMessageBox(error.c_str(), MESSAGE_OK);
             return false;
         }

@@ -167,11 +167,18 @@ void SyncFolder(const std::string& folder)
     }
 }
 
-bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error, FileAccess access)
+bool ReplaceFileChecked(const std::string& path, const std::vector<uint8_t>& bytes, const WrittenFileCheck& check,
+                        std::string& error, FileAccess access)
 {
     const std::string temp = path + ".tmp";
     if (!WriteNewFile(temp, bytes, error, access))
         return false;
+    if (check && !check(temp, error)) {
+        if (error.empty())
+            error = "the finished file for " + path + " did not pass its check";
+        unlink(temp.c_str());
+        return false;
+    }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         error = Reason("cannot rename the finished file to", path, errno);
         unlink(temp.c_str());
@@ -179,6 +186,11 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std
     }
     SyncFolder(FolderOf(path));
     return true;
+}
+
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error, FileAccess access)
+{
+    return ReplaceFileChecked(path, bytes, {}, error, access);
 }
 
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, FileAccess access)

@@ -2,6 +2,7 @@
 // Whole-file reads and safe whole-file writes.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std
 // The same without the reason.
 bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
                      FileAccess access = FileAccess::Shared);
+
+// A look at the finished temporary file before it may replace the old one:
+// false, with `error` saying why, keeps the old file.
+using WrittenFileCheck = std::function<bool(const std::string& tempPath, std::string& error)>;
+// ReplaceFile with `check` run on the written and flushed temporary file
+// before the rename. When the check fails the temporary file is removed,
+// the old file stays as it was and `error` is the check's.
+bool ReplaceFileChecked(const std::string& path, const std::vector<uint8_t>& bytes, const WrittenFileCheck& check,
+                        std::string& error, FileAccess access = FileAccess::Shared);
 
 // Flushes a folder's entries (a finished rename in it) to the disk. A folder
 // that cannot be opened is no failure; "" is the current folder.

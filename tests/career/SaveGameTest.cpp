@@ -730,12 +730,17 @@ TEST_F(SaveGameTest, CareerHeaderReadsWhatTheFileHoldsOrANewCalendarsValues)
 TEST_F(SaveGameTest, SeriesHeaderGivesTheFirstEntrysSidesOrZeroForAnEmptySchedule)
 {
     StartSeries();
-    g_seriesSchedule.front().mi_homeTeam = 2;
+    // The sides the other way round from the series state's (a save is
+    // kept only when it loads: every entry between the same two nations).
+    for (CSeriesMatch& entry : g_seriesSchedule) {
+        entry.mi_homeTeam = 2;
+        entry.mi_awayTeam = 1;
+    }
     ASSERT_TRUE(SaveGame(m_folder.string(), "three.series", true, m_error)) << m_error;
     CSeriesSaveHeader h = ReadSeriesSaveHeader(m_folder.string(), "three.series");
     EXPECT_EQ(h.mi_status, 0);
     EXPECT_EQ(h.mi_homeTeamId, 2);
-    EXPECT_EQ(h.mi_awayTeamId, 2);
+    EXPECT_EQ(h.mi_awayTeamId, 1);
     EXPECT_EQ(h.ms_title, "Nation1 vs Nation2");
 
     g_seriesSchedule.clear();
@@ -933,6 +938,82 @@ TEST_F(SaveGameTest, AFailedSaveReportsThePathAndKeepsTheOldFile)
     }
 }
 
+// A career the load would refuse is not saved: the written file is read
+// back and checked as the load checks it, and a refused one never replaces
+// the old file. The message names the block and the field; the world and the
+// history files are as they were; nothing is left beside the old file.
+TEST_F(SaveGameTest, ASaveTheLoadWouldRefuseKeepsTheOldFileAndNamesTheField)
+{
+    struct Spoil {
+        const char* what;
+        std::function<void(int32_t)> set; // the value to write over the field
+        int32_t bad;
+        int32_t good;
+        const char* where;
+    };
+    const Spoil spoils[] = {
+        {"a fixture's status outside its codes", [](int32_t v) { g_Fixtures[1].mi_status = v; }, 9,
+         FIXTURE_SCHEDULED, "block 11 fixtures: fixtures[1].status: "},
+        {"a club of no nation", [](int32_t v) { g_Teams[2].mi_countryId = v; }, 77, 1,
+         "block 9 teams: teams[2].countryId: "},
+    };
+    const std::string folder = m_folder.string();
+    for (const bool series : {false, true}) {
+        SCOPED_TRACE(series ? "series file" : "career file");
+        if (series)
+            StartSeries();
+        const std::string name = series ? "Series.series" : "Career.scc";
+        const std::string path = (m_folder / name).string();
+        ASSERT_TRUE(SaveGame(folder, name, series, m_error)) << m_error;
+        const std::vector<uint8_t> old = ReadBytes(path);
+        const std::vector<uint8_t> historyData = ReadBytes(m_folder / PLAYER_HISTORY_DATA_FILE);
+        for (const Spoil& spoil : spoils) {
+            SCOPED_TRACE(spoil.what);
+            spoil.set(spoil.bad);
+            const std::vector<uint8_t> world = BuildSaveImage(series);
+            EXPECT_FALSE(SaveGame(folder, name, series, m_error));
+            const std::string expected = "cannot save " + path + ": the saved file would not load: " + spoil.where;
+            EXPECT_EQ(m_error.substr(0, expected.size()), expected) << m_error;
+            EXPECT_EQ(ReadBytes(path), old);
+            EXPECT_FALSE(fs::exists(path + ".tmp"));
+            // A first save of that kind leaves no file at all.
+            EXPECT_FALSE(SaveGame(folder, "New" + name, series, m_error));
+            EXPECT_FALSE(fs::exists(m_folder / ("New" + name)));
+            EXPECT_FALSE(fs::exists(m_folder / ("New" + name + ".tmp")));
+            EXPECT_EQ(BuildSaveImage(series), world);
+            EXPECT_EQ(ReadBytes(m_folder / PLAYER_HISTORY_DATA_FILE), historyData);
+            spoil.set(spoil.good);
+        }
+        // Mended, the career saves again.
+        EXPECT_TRUE(SaveGame(folder, name, series, m_error)) << m_error;
+        EXPECT_EQ(ReadBytes(path), BuildSaveImage(series));
+    }
+}
+
+// The same check for a file written outside the saves folder (careertool's
+// --save with a path): the image given is kept only when the load takes it.
+TEST_F(SaveGameTest, ACheckedSaveFileOutsideTheSavesFolderIsKeptOnlyWhenItLoads)
+{
+    const fs::path elsewhere = m_folder / "elsewhere";
+    fs::create_directories(elsewhere);
+    const std::string path = (elsewhere / "Career.scc").string();
+    const std::vector<uint8_t> good = BuildSaveImage(false);
+    ASSERT_TRUE(WriteCheckedSaveFile(path, good, false, m_error)) << m_error;
+    EXPECT_EQ(ReadBytes(path), good);
+
+    g_Fixtures[1].mi_status = 9;
+    const std::vector<uint8_t> bad = BuildSaveImage(false);
+    EXPECT_FALSE(WriteCheckedSaveFile(path, bad, false, m_error));
+    EXPECT_EQ(m_error.rfind("the saved file would not load: block 11 fixtures: fixtures[1].status: ", 0), 0u)
+        << m_error;
+    // A career image is no series file: the check reads it as the load of
+    // the kind asked for would.
+    EXPECT_FALSE(WriteCheckedSaveFile(path, good, true, m_error));
+    EXPECT_EQ(m_error.rfind("the saved file would not load: block 1 marker: not a series file", 0), 0u) << m_error;
+    EXPECT_EQ(ReadBytes(path), good);
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+}
+
 TEST_F(SaveGameTest, OnlyPlainFileNamesAreSavedOrLoaded)
 {
     ASSERT_TRUE(SaveGame(m_folder.string(), "Career.scc", false, m_error)) << m_error;
@@ -954,6 +1035,26 @@ TEST_F(SaveGameTest, TheInstalledWriterSavesTheAutosaveInTheSavesFolder)
     ASSERT_TRUE(SaveCareerTo(AutosavePath()));
     EXPECT_EQ(ReadBytes(m_folder / AUTOSAVE_FILE_NAME), BuildSaveImage(false));
     EXPECT_EQ(ReadCareerSaveHeader(m_folder.string(), AUTOSAVE_FILE_NAME).ms_caption, "Tom Kestrel");
+
+    // The end of the 14th autosaves a career the load would refuse: the
+    // previous autosave stays, the day still ends, and the career problem
+    // line names the block and the field.
+    const std::vector<uint8_t> previous = ReadBytes(m_folder / AUTOSAVE_FILE_NAME);
+    ClearCareerProblems();
+    g_Teams[2].mi_countryId = 77;
+    m_calendar.m_date.mi_day = 14;
+    m_calendar.m_date.mi_dayNumber = 43;
+    m_calendar.mi_dayStep = DAYSTEP_END;
+    m_calendar.BookEndOfDay();
+    EXPECT_EQ(m_calendar.m_date.mi_day, 15);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_START);
+    ASSERT_EQ(CareerProblems().size(), 1u);
+    EXPECT_NE(CareerProblems()[0].find(AUTOSAVE_FILE_NAME), std::string::npos) << CareerProblems()[0];
+    EXPECT_NE(CareerProblems()[0].find("would not load: block 9 teams: teams[2].countryId: "), std::string::npos)
+        << CareerProblems()[0];
+    EXPECT_EQ(ReadBytes(m_folder / AUTOSAVE_FILE_NAME), previous);
+    EXPECT_FALSE(fs::exists(m_folder / (std::string(AUTOSAVE_FILE_NAME) + ".tmp")));
+    g_Teams[2].mi_countryId = 1;
 
     // A failed autosave is reported as a career problem naming the file.
     ClearCareerProblems();

@@ -232,9 +232,10 @@ TEST_F(SeriesFilesTest, LoadListAndAFileOfTheOtherKind)
     ASSERT_NO_FATAL_FAILURE(PlaySeries(2));
     const std::string name = Save();
     std::string error;
-    // A career file in the same world, renamed, and what is no series file.
-    ASSERT_TRUE(SaveGame(m_folder.string(), "career.scc", false, error)) << error;
-    fs::rename(m_folder / "career.scc", m_folder / "Career.SERIES");
+    // A career file's bytes of the same world under a series name (a series
+    // is no career the load would take, so SaveGame keeps no such file),
+    // and what is no series file.
+    WriteBytes(m_folder / "Career.SERIES", BuildSaveImage(false));
     fs::create_directories(m_folder / "folder.series");
     WriteBytes(m_folder / "notes.txt", {1, 2, 3});
 

@@ -27,6 +27,7 @@
 #include "shell/gui/TickBox.h"
 #include "shell/gui/TitleBar.h"
 #include "shell/gui/Window.h"
+#include "world/FileIO.h"
 #include "world/GameRand.h"
 #include "world/Ground.h"
 #include "world/Player.h"
@@ -144,6 +145,18 @@ protected:
             Add(*kind);
         ClickWidget(g_seriesPlayButton);
         ASSERT_EQ(g_seriesStarted, 1);
+    }
+
+    // Save clicked where the save fails: no notice, an OK box, whose text
+    // is given ("" when none is shown).
+    std::string RefusedSaveText()
+    {
+        ClickWidget(g_seriesSaveButton);
+        EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0) << "no \"Series Saved\"";
+        frametest::Tick(*m_headless);
+        EXPECT_TRUE(MessageBoxVisible());
+        EXPECT_EQ(g_messageBoxKind, MESSAGE_OK);
+        return MessageBoxVisible() ? g_messageBoxText : "";
     }
 
     // The in-game box answered with its OK, as the user would.
@@ -802,10 +815,10 @@ TEST_F(CSeriesScreenTest, SaveListAndLoadThroughTheWindows)
     EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0);
     EXPECT_TRUE(Usable(g_seriesLoadButton)) << "a file to load now";
 
-    // A career save named as a series, and a series file cut short.
-    std::string error;
-    ASSERT_TRUE(SaveGame(Saves().string(), "career.scc", false, error)) << error;
-    fs::rename(Saves() / "career.scc", Saves() / "career.series");
+    // A career file's bytes named as a series (the series' world is no
+    // career the load would take, so SaveGame keeps no such file), and a
+    // series file cut short.
+    ASSERT_TRUE(fileio::WriteFileAtomic((Saves() / "career.series").string(), BuildSaveImage(false)));
     fs::copy_file(Saves() / name, Saves() / "ZZZ_AUS_0_1.series");
     fs::resize_file(Saves() / "ZZZ_AUS_0_1.series", fs::file_size(Saves() / name) / 2);
 
@@ -890,12 +903,7 @@ TEST_F(CSeriesScreenTest, ASaveThatFailsGivesItsReasonAndNoNotice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetFolder(g_savesFolder, c.folder);
-        ClickWidget(g_seriesSaveButton);
-        EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0) << "no \"Series Saved\"";
-        frametest::Tick(*m_headless);
-        ASSERT_TRUE(MessageBoxVisible());
-        EXPECT_EQ(g_messageBoxKind, MESSAGE_OK);
-        const std::string text = g_messageBoxText;
+        const std::string text = RefusedSaveText();
         EXPECT_EQ(text.rfind("cannot save " + (c.folder / name).string() + ": ", 0), 0u) << text;
         ASSERT_NO_FATAL_FAILURE(AnswerBox());
         EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 0);
@@ -905,6 +913,32 @@ TEST_F(CSeriesScreenTest, ASaveThatFailsGivesItsReasonAndNoNotice)
     EXPECT_TRUE(fs::is_directory(Saves() / name));
     EXPECT_EQ(std::distance(fs::directory_iterator(Saves()), fs::directory_iterator()), 1);
     EXPECT_EQ(ListSavedSeries(Saves().string()), 0u);
+}
+
+// A series the game could not load again is not saved: the box gives the
+// load's reason with its block and field, no notice, no file; mended, it
+// saves.
+TEST_F(CSeriesScreenTest, ASeriesTheGameCouldNotLoadIsNotSavedAndSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputerSeries({&g_seriesT20Box}));
+    const std::string name = SeriesFileName();
+    ASSERT_FALSE(g_Teams.empty());
+    const int32_t nation = g_Teams[0].mi_countryId;
+    g_Teams[0].mi_countryId = 999;
+    const std::string text = RefusedSaveText();
+    EXPECT_EQ(text.rfind("cannot save " + (Saves() / name).string() +
+                             ": the saved file would not load: block 9 teams: teams[0].countryId: ",
+                         0),
+              0u)
+        << text;
+    ASSERT_NO_FATAL_FAILURE(AnswerBox());
+    EXPECT_EQ(g_seriesLoadButton->mb_disabled, 1) << "nothing saved to load";
+    EXPECT_TRUE(fs::is_empty(Saves()));
+
+    g_Teams[0].mi_countryId = nation;
+    ClickWidget(g_seriesSaveButton);
+    EXPECT_EQ(g_seriesNoticeWindow->mb_visible, 1);
+    EXPECT_TRUE(fs::is_regular_file(Saves() / name));
 }
 
 TEST_F(CSeriesScreenTest, TheHtmlNoticeShowsOnlyWhenThePageWasWritten)

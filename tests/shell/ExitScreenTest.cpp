@@ -12,6 +12,7 @@
 #include "shell/platform/System.h"
 
 #include "FrameTestKit.h"
+#include "SavableCareerKit.h"
 #include "tests/common/ScreenshotPng.h"
 
 #include "world/Calendar.h"
@@ -247,6 +248,7 @@ TEST_F(ExitScreenTest, SaveButtonWritesTheCareerBeforeTheLoopEnds)
     std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", saves.string().c_str());
     CCalendar calendar;
     g_pCalendar = &calendar;
+    ClearWorldTables();
     CTeam club;
     club.mi_id = 1101;
     std::snprintf(club.ms_name, sizeof club.ms_name, "%s", "Kestrel Bay");
@@ -256,6 +258,7 @@ TEST_F(ExitScreenTest, SaveButtonWritesTheCareerBeforeTheLoopEnds)
     calendar.mi_tagDay = 6;
     calendar.mi_tagMonth = 10;
     calendar.mi_tagNumber = 77;
+    savablecareer::MakeSavable(calendar);
 
     g_exitSaveCareer = m_gameSave;
     g_pendingQuestion = 0;
@@ -268,8 +271,7 @@ TEST_F(ExitScreenTest, SaveButtonWritesTheCareerBeforeTheLoopEnds)
 
     g_pendingQuestion = 0;
     g_messageQueue.clear();
-    g_UserCoaches.clear();
-    g_Teams.clear();
+    ClearWorldTables();
     g_pCalendar = nullptr;
     std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", keptFolder);
     fs::remove_all(saves);

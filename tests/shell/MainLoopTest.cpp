@@ -1,6 +1,7 @@
 // The main loop on a clock moved by hand: tick and frame rates, catching up
 // late ticks, sleeping, and the ways the loop ends.
 #include "FrameTestKit.h"
+#include "SavableCareerKit.h"
 
 #include "shell/Game.h"
 #include "shell/frontend/LoadingScreen.h"
@@ -359,7 +360,9 @@ TEST_F(MainLoopTest, CloseButtonGoesToSaveAndExit)
     char savedFolder[FOLDER_TEXT_SIZE];
     std::snprintf(savedFolder, sizeof savedFolder, "%s", g_savesFolder);
     std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", saves.string().c_str());
+    ClearWorldTables();
     g_UserCoaches.emplace_back();
+    savablecareer::MakeSavable(m_calendar);
 
     ASSERT_TRUE(m_game->BeginLoop());
     InjectWindowEvent(SDL_WINDOWEVENT_CLOSE);
@@ -370,7 +373,7 @@ TEST_F(MainLoopTest, CloseButtonGoesToSaveAndExit)
     EXPECT_TRUE(MessageBoxVisible());
     EXPECT_STREQ(g_messageBoxText, EXIT_QUESTION_TEXT);
 
-    g_UserCoaches.clear();
+    ClearWorldTables();
     std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", savedFolder);
     std::filesystem::remove_all(saves);
 }

@@ -21,6 +21,7 @@
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
+#include "world/FileIO.h"
 #include "world/Ground.h"
 #include "world/Player.h"
 #include "world/ScreenState.h"
@@ -29,6 +30,7 @@
 #include "world/WorldTables.h"
 
 #include "FrameTestKit.h"
+#include "SavableCareerKit.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,19 @@ protected:
     void AnswerOk() { Click(292 + 150 + 55, 324 + 25 + 90); }
     void AnswerYes() { Click(292 + 60 + 55, 324 + 25 + 90); }
     void AnswerNo() { Click(292 + 240 + 55, 324 + 25 + 90); }
+
+    // A career the load takes: the user's club 1101 "Kestrel Bay", saved
+    // as "Kestrel Bay 11042.scc".
+    void StartSavableCareer()
+    {
+        AddClub(1101, "Kestrel Bay");
+        AddCoach({});
+        m_calendar.mi_userTeamId = 1101;
+        m_calendar.mi_tagDay = 1;
+        m_calendar.mi_tagMonth = 10;
+        m_calendar.mi_tagNumber = 42;
+        savablecareer::MakeSavable(m_calendar);
+    }
 
     CUserCoach& AddCoach(std::vector<CNewsItem> inbox)
     {
@@ -563,12 +578,7 @@ TEST_F(ShellStepTest, ExitSavesTheCareerAsksAndYesEndsTheLoopAfterANo)
 {
     CTempFolder saves("exit");
     std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", saves.Path().c_str());
-    AddClub(1101, "Kestrel Bay");
-    AddCoach({});
-    m_calendar.mi_userTeamId = 1101;
-    m_calendar.mi_tagDay = 1;
-    m_calendar.mi_tagMonth = 10;
-    m_calendar.mi_tagNumber = 42;
+    StartSavableCareer();
     Game().mb_running = 1;
 
     EXPECT_TRUE(Game().SaveAndAskExit());
@@ -616,6 +626,58 @@ TEST_F(ShellStepTest, AFailedSaveShowsTheWritersMessageAndAsksNothing)
     EXPECT_EQ(Game().mb_running, 1);
 }
 
+// A career the game could not load again is not saved: the box gives the
+// load's reason, naming the block and the field, nothing is asked and the
+// old save stays. Where a deep saves folder would push that reason out of
+// the box, the file is named without its folder.
+TEST_F(ShellStepTest, ASaveTheGameCouldNotLoadShowsWhyAndKeepsTheOldFile)
+{
+    CTempFolder saves("refused");
+    StartSavableCareer();
+    const std::string name = "Kestrel Bay 11042.scc";
+    const std::string reason = "the saved file would not load: block 9 teams: teams[0].countryId: ";
+    struct Case {
+        const char* what;
+        std::string folder;
+        std::string named; // how the box names the file
+    };
+    const std::string deep = saves.Path() + "/" + std::string(90, 'd') + "/" + std::string(90, 'e');
+    const Case cases[] = {
+        {"a saves folder", saves.Path(), saves.Path() + "/" + name},
+        {"a deep saves folder", deep, name},
+    };
+    Game().mb_running = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(c.folder);
+        std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", c.folder.c_str());
+        g_Teams[0].mi_countryId = savablecareer::NATION_ID;
+        std::string error;
+        ASSERT_TRUE(SaveGame(c.folder, name, false, error)) << error;
+        std::vector<uint8_t> old;
+        ASSERT_TRUE(fileio::ReadFileBytes(c.folder + "/" + name, old));
+
+        g_Teams[0].mi_countryId = 77;
+        EXPECT_FALSE(Game().SaveAndAskExit());
+        EXPECT_EQ(g_pendingQuestion, 0);
+        Idle();
+        ASSERT_TRUE(MessageBoxVisible());
+        EXPECT_EQ(g_messageBoxKind, MESSAGE_OK);
+        const std::string text = g_messageBoxText;
+        EXPECT_EQ(text.rfind("cannot save " + c.named + ": " + reason, 0), 0u) << text;
+        EXPECT_NE(text.find("no nation with id 77"), std::string::npos) << text;
+        EXPECT_FALSE(MessageQueued(EXIT_QUESTION_TEXT, MESSAGE_YES_NO));
+        AnswerOk();
+        Idle();
+        EXPECT_FALSE(MessageBoxVisible());
+        EXPECT_EQ(Game().mb_running, 1);
+        std::vector<uint8_t> now;
+        ASSERT_TRUE(fileio::ReadFileBytes(c.folder + "/" + name, now));
+        EXPECT_EQ(now, old);
+        EXPECT_FALSE(fs::exists(c.folder + "/" + name + ".tmp"));
+    }
+}
+
 TEST_F(ShellStepTest, ClosingTheWindowWithoutACareerEndsTheLoopAndWritesNothing)
 {
     CTempFolder saves("close");
@@ -633,6 +695,7 @@ TEST_F(ShellStepTest, ClosingTheWindowWithoutACareerEndsTheLoopAndWritesNothing)
 
     // With a career the close saves first and asks.
     AddCoach({});
+    savablecareer::MakeSavable(m_calendar);
     ASSERT_TRUE(Game().BeginLoop());
     InjectWindowEvent(SDL_WINDOWEVENT_CLOSE);
     for (int turn = 0; turn < 5; ++turn)

@@ -259,4 +259,54 @@ TEST(FileIO, FailuresNameThePathAndTheReason)
     fs::remove_all(dir);
 }
 
+// The check sees the finished temporary file, flushed, before the rename:
+// a refusal keeps the old file byte for byte and leaves no temporary file;
+// a check that says nothing still fails with the path named.
+TEST(FileIO, ACheckedReplaceKeepsTheOldFileWhenTheCheckRefusesTheNewOne)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kb_fileio_checked_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "table.dbj").string();
+    ASSERT_TRUE(fileio::WriteFileAtomic(path, {1, 2, 3}));
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::string refusal; // "" for a check that passes
+        std::vector<uint8_t> after;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"refused with a reason", {7, 8}, "no 9 in it", {1, 2, 3}, "no 9 in it"},
+        {"refused without a reason", {7, 8}, "-", {1, 2, 3}, "the finished file for " + path + " did not pass its check"},
+        {"passed", {9, 9}, "", {9, 9}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> seen;
+        std::string error;
+        const bool replaced = fileio::ReplaceFileChecked(
+            path, c.bytes,
+            [&](const std::string& temp, std::string& e) {
+                EXPECT_EQ(temp, path + ".tmp");
+                EXPECT_TRUE(fileio::ReadFileBytes(temp, seen));
+                if (c.refusal.empty())
+                    return true;
+                if (c.refusal != "-")
+                    e = c.refusal;
+                return false;
+            },
+            error);
+        EXPECT_EQ(replaced, c.refusal.empty());
+        EXPECT_EQ(seen, c.bytes);
+        EXPECT_EQ(error, c.error);
+        std::vector<uint8_t> got;
+        ASSERT_TRUE(fileio::ReadFileBytes(path, got));
+        EXPECT_EQ(got, c.after);
+        EXPECT_FALSE(fs::exists(path + ".tmp"));
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace recordtest

@@ -72,8 +72,9 @@
 // --check-seasons checks the season as well, every tour of it by the rules
 // --check-tour applies to a scenario's tour. --seasons N stops after N
 // changes of season; a career that reaches the season after the last one
-// prints "career over (season 423)" and ends. The same seed gives the same
-// bytes; the wall times (the run's and each season's) go to stderr.
+// prints "career over (season 423)" and plays no more days. The same seed
+// gives the same bytes; the wall times (the run's and each season's) go to
+// stderr.
 //
 // After the days, the steps given run in their order: --save FILE (the
 // career, through the saved game; a plain name goes into the saves folder),
@@ -87,6 +88,11 @@
 // (SeasonSaves.cpp). --rule-figures prints, from all those saves, the least
 // and most value under every bounded rule of the saved game beside the
 // rule's bounds; a value outside fails the run.
+// A save is kept only when the game can load it; otherwise the reason is
+// printed and the run fails (exit 1). The steps run after the career is
+// over as well (the ended career is saved, measured, damaged), except
+// --more-days, which fails (exit 1) saying that no day can be played; a
+// career that ends during --more-days goes on with the next step.
 // load FILE [--away] loads a saved career over the world as the main menu
 // does (the home page opens) and takes the same steps; with --away the
 // user's side is played by the computer, as --club does for a run. Without
@@ -108,9 +114,9 @@
 // (SeasonSummary.cpp), and so does an injury item that reads otherwise than
 // it did when it arrived, or a negative count of days (NewsWatch.cpp; the
 // summary gives the injury items watched).
-// Exit codes: 0 the run is done (or the career is over), 1 a check failed,
-// 2 a bad option, club, event or game folder, 3 an item awaits a reply or
-// the user's match waits for him.
+// Exit codes: 0 the run is done (or the career is over), 1 a check or a
+// step after the days failed, 2 a bad option, club, event or game folder,
+// 3 an item awaits a reply or the user's match waits for him.
 #include "CareerTool.h"
 
 #include "career/CareerProblems.h"
@@ -796,6 +802,10 @@ private:
     // Days until the target is reached (true) or the run must stop (false,
     // with the ending set).
     bool RunDays();
+    // The career is over and every check held: the steps after the days
+    // still run (the ended career can be saved, reseeded, measured), except
+    // more days, which cannot be played.
+    bool EndedCleanly() const { return mb_careerOver && mi_exit == EXIT_DONE; }
     // One step after the days; false when the run must stop.
     bool RunStep(const CAfterStep& step);
     // --season-saves: each file loaded, walked, and played on; false when
@@ -1094,11 +1104,17 @@ bool CCareerRun::RunStep(const CAfterStep& step)
         std::printf("reseeded: %d\n", step.number);
         return true;
     case CAfterStep::MORE_DAYS:
+        if (mb_careerOver) {
+            std::printf("more days failed: the career is over (season %d); no day can be played\n",
+                        g_pCalendar->m_date.mi_seasonId);
+            mi_exit = EXIT_CHECK_FAILED;
+            return false;
+        }
         // The run stopped with the day ended: the next one starts here.
         mi_targetDays = mi_days + step.number;
         mi_targetSeasons = -1;
         BeginDay();
-        return RunDays();
+        return RunDays() || EndedCleanly();
     case CAfterStep::FIGURES:
         if (PrintSaveFigures())
             return true;
@@ -1116,13 +1132,14 @@ bool CCareerRun::RunStep(const CAfterStep& step)
 int CCareerRun::Run(bool playDays)
 {
     bool going = true;
-    // The first call was the new-career screen's.
-    if (mb_careerOver) {
-        going = false;
+    // The first call was the new-career screen's; a loaded career may have
+    // ended before it was saved.
+    if (g_pCalendar->m_date.mi_seasonId > LAST_CAREER_SEASON)
+        mb_careerOver = true;
+    if (mb_careerOver)
         ms_ending = "career over";
-    } else if (playDays) {
-        going = RunDays();
-    }
+    else if (playDays)
+        going = RunDays() || EndedCleanly();
     for (size_t i = 0; going && i < m_options.after.size(); ++i)
         going = RunStep(m_options.after[i]);
     PrintSummary(ms_ending.c_str());

@@ -100,7 +100,10 @@ int PrintCareerProblems(int result);
 bool SaveCareerFile(const std::string& file, bool seriesFile = false);
 bool LoadCareerFile(const std::string& file);
 // The saved game's figures for the career as it stands: file size, the
-// largest blocks, and the median save and load times.
+// largest blocks, and the median times of building the image, writing it,
+// checking the written file as the load checks it, the whole save and the
+// load. A save the load would refuse fails with the reason (and the times
+// up to its check).
 bool PrintSaveFigures();
 // The damaged saves built from the career as it stands: each must be
 // refused with a message, the world and the history files unchanged.

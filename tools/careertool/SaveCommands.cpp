@@ -581,10 +581,10 @@ bool SaveCareerFile(const std::string& file, bool seriesFile)
         path = (fs::path(SavesFolder()) / file).string();
     } else {
         // The game's own way of writing a saved game: a temporary file,
-        // flushed, renamed over the old one.
+        // flushed, checked as the load checks it, renamed over the old one.
         path = FromStartFolder(file);
         std::vector<uint8_t> image;
-        saved = BuildSaveImage(seriesFile, image, error) && fileio::ReplaceFile(path, image, error);
+        saved = BuildSaveImage(seriesFile, image, error) && WriteCheckedSaveFile(path, image, seriesFile, error);
     }
     if (!saved) {
         std::printf("save failed: %s: %s\n", file.c_str(), error.c_str());
@@ -621,7 +621,8 @@ bool PrintSaveFigures()
     using Clock = std::chrono::steady_clock;
     constexpr int REPEAT = 5;
     constexpr const char* FILE_NAME = "Figures.scc";
-    std::vector<double> build, save, load, decode;
+    const std::string path = (fs::path(SavesFolder()) / FILE_NAME).string();
+    std::vector<double> build, write, check, save, load, decode;
     std::vector<uint8_t> image;
     for (int i = 0; i < REPEAT; ++i) {
         const auto t0 = Clock::now();
@@ -631,6 +632,32 @@ bool PrintSaveFigures()
     const size_t live = g_LiveMatches.size();
     const size_t finished = g_FinishedMatches.size();
     std::string error;
+    // The parts of a save: the image written and flushed, then read back
+    // and checked as the load checks it (timed even when it is refused:
+    // the whole file is read before a late check fails).
+    for (int i = 0; i < REPEAT; ++i) {
+        const auto t0 = Clock::now();
+        if (!fileio::ReplaceFile(path, image, error)) {
+            std::printf("figures: write failed: %s\n", error.c_str());
+            return false;
+        }
+        write.push_back(Milliseconds(Clock::now() - t0));
+    }
+    bool loads = true;
+    for (int i = 0; i < REPEAT && loads; ++i) {
+        const auto t0 = Clock::now();
+        loads = CheckSaveFile(path, false, error);
+        check.push_back(Milliseconds(Clock::now() - t0));
+    }
+    std::error_code ec;
+    if (!loads) {
+        fs::remove(path, ec);
+        std::printf("figures: the saved file would not load: %s\n", error.c_str());
+        std::fflush(stdout);
+        std::fprintf(stderr, "figures: build image %.2f ms, write %.2f ms, check (refused) %.2f ms\n", Median(build),
+                     Median(write), Median(check));
+        return false;
+    }
     for (int i = 0; i < REPEAT; ++i) {
         const auto t0 = Clock::now();
         if (!SaveGame(SavesFolder(), FILE_NAME, false, error)) {
@@ -655,8 +682,7 @@ bool PrintSaveFigures()
         }
         decode.push_back(Milliseconds(Clock::now() - t0));
     }
-    std::error_code ec;
-    fs::remove(fs::path(SavesFolder()) / FILE_NAME, ec);
+    fs::remove(path, ec);
     const CSaveInspection info = InspectSaveImage(image);
     // Times go to stderr: they differ from run to run.
     std::printf("figures: file %zu bytes, live matches %zu, finished matches %zu\n", image.size(), live, finished);
@@ -668,9 +694,9 @@ bool PrintSaveFigures()
                     blocks[i].name.c_str(), blocks[i].bytes, blocks[i].entries);
     std::fflush(stdout);
     std::fprintf(stderr,
-                 "figures: median of %d: build image %.2f ms, SaveGame %.2f ms, LoadGame %.2f ms, "
-                 "load image %.2f ms\n",
-                 REPEAT, Median(build), Median(save), Median(load), Median(decode));
+                 "figures: median of %d: build image %.2f ms, write %.2f ms, check %.2f ms, "
+                 "SaveGame (all three) %.2f ms, LoadGame %.2f ms, load image %.2f ms\n",
+                 REPEAT, Median(build), Median(write), Median(check), Median(save), Median(load), Median(decode));
     return true;
 }
 
