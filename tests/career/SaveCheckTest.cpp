@@ -450,6 +450,8 @@ TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstItsMatches)
         g_LiveMatches.pop_back();
     }
     const int32_t liveId = held[0]->mi_matchId;
+    // The two finished ones have ended.
+    held[1]->mi_status = held[2]->mi_status = MATCHSTATUS_FINISHED;
 
     // The world's tables are the stage's from here on.
     StagedWorld staged(true);
