@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,6 +109,39 @@ TEST_F(SaveCheckTest, AMatchFollowedBallByBallPassesBetweenAnyTwoBalls)
     for (const CInnings& in : m.m_innings)
         summaries += in.mv_overSummaries.size();
     EXPECT_GT(summaries, 0u);
+}
+
+// The user present: the day advance stops on today's fixtures, his team
+// page (where he picks his eleven), the toss and the scoreboard, and a save
+// can be made at any of these stops (the window closed there saves the
+// career). The world passes at every stop; at the toss he goes away and the
+// computer plays his match.
+TEST_F(SaveCheckTest, EveryStopOfAUserPresentAtHisMatchDayPasses)
+{
+    std::set<int32_t> stops;
+    bool tossed = false;
+    const int32_t lastDay = m_calendar.m_date.mi_dayNumber + 30;
+    for (int call = 0; call < 30 * 20 && m_calendar.m_date.mi_dayNumber < lastDay; ++call) {
+        m_calendar.AdvanceDay();
+        stops.insert(m_calendar.mi_dayStep);
+        ExpectWorldPasses("at a stop of the day advance");
+        for (CNewsItem& item : g_UserCoaches.front().mv_inbox)
+            item.mb_handled = 1;
+        if (m_calendar.mi_dayStep == DAYSTEP_CHECK_SELECTION) {
+            // His team page's Auto Selection.
+            CTeam& club = *FindTeam(USER_CLUB);
+            StoreTeamSelection(club, PickTeamSelection(USER_CLUB, 0, 0, club.mi_homeGroundId));
+        } else if (m_calendar.mi_dayStep == DAYSTEP_MATCH_SCREEN) {
+            tossed = true;
+            m_calendar.mb_holiday = 1;
+        } else if (m_calendar.mi_dayStep == DAYSTEP_START) {
+            m_calendar.mb_holiday = 0;
+        }
+    }
+    EXPECT_TRUE(tossed);
+    for (int32_t step : {DAYSTEP_START, DAYSTEP_MORNING, DAYSTEP_CHECK_SELECTION, DAYSTEP_MATCH_SCREEN,
+                         DAYSTEP_SCOREBOARD})
+        EXPECT_EQ(stops.count(step), 1u) << "never stopped at step " << step;
 }
 
 // What the game writes as "none", lagging counts and stale values are kept.
