@@ -265,7 +265,8 @@ void Checker::Calendar()
 }
 
 // Block 6's plan counts may lag their lists (they are set only when the
-// plans are read), never exceed them.
+// plans are read: a plan made in the plan editor joins its list alone, and
+// nothing but the saved game reads the counts), never exceed them.
 void Checker::PlanCounts()
 {
     Block(6, "plan counts");
@@ -962,8 +963,10 @@ void Checker::ClubCountries()
     }
 }
 
-// The calendar's user side is the club or the nation of a user coach, or 0
-// while the coach it serves has no post.
+// The calendar's user side is the club or the nation of a user coach (as
+// his own record or the side's human-managed mark has it: the first may
+// leave a side before the side lets him go, on a day it plays), or 0 while
+// the coach it serves has no post.
 void Checker::UserSide()
 {
     if (m_s.seriesFile)
@@ -973,6 +976,12 @@ void Checker::UserSide()
         return;
     for (const CUserCoach& u : m_s.userCoaches)
         if (side == u.m_coach.mi_teamId || side == u.m_coach.mi_countryId)
+            return;
+    for (const CTeam& t : m_s.teams)
+        if (t.mi_id == side && t.mb_humanManaged)
+            return;
+    for (const CCountry& c : m_s.countries)
+        if (c.mi_id == side && c.mb_humanManaged)
             return;
     Block(3, "calendar");
     Scope calendar(*this, "calendar");

@@ -215,6 +215,36 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
              line.mi_furtherId = static_cast<int32_t>(s.players.size()) - 1;
              s.histories.push_back(line);
          }},
+        {"a role the database leaves to player 0 until the first pick", [&] { s.teams[4].mi_openingBowler1 = 0; }},
+        {"a player sold this season, still in his old club's eleven and roles until its next pick",
+         [&] {
+             CTeam& from = s.teams[4];
+             CTeam& to = s.teams[5];
+             const int32_t sold = from.mi_eleven[0];
+             int32_t* room = std::find(std::begin(to.mi_squad), std::end(to.mi_squad), 0);
+             ASSERT_GT(sold, 0);
+             ASSERT_NE(room, std::end(to.mi_squad));
+             from.mi_captain = sold;
+             std::replace(std::begin(from.mi_squad), std::end(from.mi_squad), sold, 0);
+             *room = sold;
+             s.players[static_cast<size_t>(sold)].mi_octoberTeam = to.mi_id;
+             CPlayerMovement line;
+             line.m_date = s.calendar.m_date;
+             line.mi_from = from.mi_id;
+             line.mi_to = to.mi_id;
+             line.mi_player = sold;
+             s.playerMovements.push_back(line);
+         }},
+        {"the user's side a club he left on a day it plays (the club still marked as his)",
+         [&] {
+             CStaff& coach = s.userCoaches.front().m_coach;
+             ASSERT_EQ(s.calendar.mi_userTeamId, coach.mi_teamId);
+             EXPECT_TRUE(std::any_of(s.teams.begin(), s.teams.end(), [&coach](const CTeam& t) {
+                 return t.mi_id == coach.mi_teamId && t.mb_humanManaged;
+             }));
+             coach.mi_teamId = 0;
+             coach.mi_clubJob = 0;
+         }},
     };
     for (const auto& [name, apply] : cases) {
         apply();
