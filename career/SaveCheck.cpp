@@ -17,7 +17,13 @@
 // The last pass: a series schedule that fits together and with the match
 // lists, each id once in its table, a player in one club squad of each half
 // of the year, a fixture's match id and status in step, a live match named
-// by its fixture, a match's sides of the kinds it says.
+// by its fixture, a match's sides of the kinds it says; then what the game
+// never writes and a loaded career would not get over: a live match not
+// under way or a finished one not ended, a fixture naming a match that is
+// gone, a fixture left behind by the calendar or a day step past a day not
+// started, a club's eleven of players not its own, a club out of its home
+// ground's country, a user side no user coach has, a field setting, plan or
+// table row twice.
 #include "career/DayAdvance.h"
 #include "career/SaveFile.h"
 #include "career/SaveRules.h"
@@ -28,6 +34,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace save {
@@ -159,6 +166,14 @@ private:
     void UniqueIds();
     void SquadMembership();
     void LiveMatchFixtures();
+    void MatchStatuses();
+    void FixtureMatches();
+    void DayOfTheFixtures();
+    void ClubSelections();
+    void ClubCountries();
+    void UserSide();
+    void TacticIds();
+    void TableRows();
     void MatchSides(int number, const char* blockName, const char* listName,
                     const std::vector<std::unique_ptr<CMatch>>& matches);
 
@@ -251,7 +266,8 @@ void Checker::Calendar()
 }
 
 // Block 6's plan counts may lag their lists (they are set only when the
-// plans are read), never exceed them.
+// plans are read: a plan made in the plan editor joins its list alone, and
+// nothing but the saved game reads the counts), never exceed them.
 void Checker::PlanCounts()
 {
     Block(6, "plan counts");
@@ -478,11 +494,27 @@ bool Checker::Consistency()
     if (Ok())
         SquadMembership();
     if (Ok())
+        FixtureMatches();
+    if (Ok())
         LiveMatchFixtures();
     if (Ok())
         MatchSides(33, "live matches", "liveMatches", m_s.liveMatches);
     if (Ok())
         MatchSides(34, "finished matches", "finishedMatches", m_s.finishedMatches);
+    if (Ok())
+        MatchStatuses();
+    if (Ok())
+        DayOfTheFixtures();
+    if (Ok())
+        ClubSelections();
+    if (Ok())
+        ClubCountries();
+    if (Ok())
+        UserSide();
+    if (Ok())
+        TacticIds();
+    if (Ok())
+        TableRows();
     return Ok();
 }
 
@@ -805,6 +837,240 @@ void Checker::MatchSides(int number, const char* blockName, const char* listName
             Fail("winnerId", -1, "side " + std::to_string(m.mi_winnerId) + " does not play in this match");
         if (Ok() && !side(m.mi_loserId, {0, -1}))
             Fail("loserId", -1, "side " + std::to_string(m.mi_loserId) + " does not play in this match");
+    }
+}
+
+// ------------------------------------------------ what the game never writes
+
+// A live match is under way from its set-up on: status 0 belongs to a match
+// being set up, which no save holds (the day advance would never play it
+// on). A finished match was booked at its end, whatever its result: an
+// abandoned or no-result match ends as any other.
+void Checker::MatchStatuses()
+{
+    Block(33, "live matches");
+    for (size_t i = 0; i < m_s.liveMatches.size() && Ok(); ++i) {
+        if (m_s.liveMatches[i]->mi_status != MATCHSTATUS_NONE)
+            continue;
+        Scope match(*this, "liveMatches", static_cast<int64_t>(i));
+        Fail("status", -1, "status 0 (a match being set up) for a live match");
+    }
+    Block(34, "finished matches");
+    for (size_t i = 0; i < m_s.finishedMatches.size() && Ok(); ++i) {
+        const int32_t status = m_s.finishedMatches[i]->mi_status;
+        if (status == MATCHSTATUS_FINISHED)
+            continue;
+        Scope match(*this, "finishedMatches", static_cast<int64_t>(i));
+        Fail("status", -1,
+             "status " + std::to_string(status) + " for a finished match (a match is booked at its end, " +
+                 std::to_string(MATCHSTATUS_FINISHED) + ")");
+    }
+}
+
+// A fixture whose match was made names that match, live or finished, until
+// its result is folded in: a match id no match holds would leave the
+// fixture neither played nor to be played. A fixture that made no match
+// names 0. (What a fixture still to be played or played names is
+// LiveMatchFixtures' rule.)
+void Checker::FixtureMatches()
+{
+    if (m_s.seriesFile)
+        return;
+    std::unordered_set<int32_t> held;
+    for (const auto* list : {&m_s.liveMatches, &m_s.finishedMatches})
+        for (const auto& m : *list)
+            held.insert(m->mi_matchId);
+    Block(11, "fixtures");
+    for (size_t i = 0; i < m_s.fixtures.size() && Ok(); ++i) {
+        const CFixture& f = m_s.fixtures[i];
+        if (f.mi_status == FIXTURE_PLAYED || f.mi_status == FIXTURE_SCHEDULED || f.mi_matchId <= 0 ||
+            held.count(f.mi_matchId))
+            continue;
+        Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
+        Fail("matchId", -1,
+             "match id " + std::to_string(f.mi_matchId) + " with status " + std::to_string(f.mi_status) +
+                 ", but no live or finished match has that id");
+    }
+}
+
+int64_t DayKey(const CDate& d)
+{
+    return (static_cast<int64_t>(d.mi_year) * 100 + d.mi_month) * 100 + d.mi_day;
+}
+
+// The steps a call of the day advance returns at, and the match screen
+// leaves the day at: the only ones a save can stand at. The others are
+// passed within one call.
+bool IsResumableDayStep(int32_t step)
+{
+    switch (step) {
+    case DAYSTEP_START:
+    case DAYSTEP_MORNING:
+    case DAYSTEP_USER_SIDES:
+    case DAYSTEP_CHECK_SELECTION:
+    case DAYSTEP_MATCH_SCREEN:
+    case DAYSTEP_SCORECARD:
+    case DAYSTEP_SCOREBOARD:
+    case DAYSTEP_END:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The career's day advance plays each fixture on its date: the day's first
+// call marks every fixture dated today (its match made, or waiting for a
+// user side's selection) and takes it into today's list before it moves off
+// the start of the day, or goes straight to the end of a day without
+// fixtures or live matches; the end of the day moves the calendar on. So a
+// fixture still to be played is never dated before today, and dated today
+// only while the day stands at its start; a fixture of today already marked
+// means the day has started. A day step past the start with the day's
+// fixtures unmarked would skip them and the day's processing.
+void Checker::DayOfTheFixtures()
+{
+    const CCalendar& c = m_s.calendar;
+    if (m_s.seriesFile || c.mi_mode != GAMEMODE_CAREER)
+        return;
+    const int64_t today = DayKey(c.m_date);
+    const bool started = c.mi_dayStep != DAYSTEP_START;
+    Block(11, "fixtures");
+    int64_t todays = -1;
+    for (size_t i = 0; i < m_s.fixtures.size() && Ok(); ++i) {
+        const CFixture& f = m_s.fixtures[i];
+        const int64_t day = DayKey(f.m_date);
+        if (f.mi_status == FIXTURE_SCHEDULED && day < today) {
+            Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
+            const std::string date = FormatDate(f.m_date);
+            Fail("date", -1, "still to be played on " + date + ", before today (" + FormatDate(c.m_date) + ")");
+        } else if (day == today && todays < 0 && started == (f.mi_status == FIXTURE_SCHEDULED)) {
+            todays = static_cast<int64_t>(i);
+        }
+    }
+    if (!Ok())
+        return;
+    Block(3, "calendar");
+    Scope calendar(*this, "calendar");
+    const std::string step = "step " + std::to_string(c.mi_dayStep);
+    if (!IsResumableDayStep(c.mi_dayStep))
+        Fail("dayStep", -1, step + " is passed within one call of the day advance; no save stands at it");
+    else if (todays >= 0 && started)
+        Fail("dayStep", -1,
+             step + ", but fixtures[" + std::to_string(todays) +
+                 "] of today is still to be played (the day's start marks every fixture of the day)");
+    else if (todays >= 0)
+        Fail("dayStep", -1,
+             step + " (the start of the day), but fixtures[" + std::to_string(todays) +
+                 "] of today has been taken up already");
+    else if (started && c.mi_dayStep != DAYSTEP_END && m_s.todaysFixtures.empty() && m_s.liveMatches.empty())
+        Fail("dayStep", -1, step + " on a day without fixtures or live matches, which goes from its start to its end");
+}
+
+// A club's eleven and roles name players of its own squad, or nobody: -1,
+// or the placeholder player 0 (a role the database leaves until the first
+// pick). A player who has left the club this season may still stand there until
+// its next pick (a transfer takes him out of the squad only): the movement
+// log's line of his leaving names him until the change of season.
+void Checker::ClubSelections()
+{
+    auto key = [](int32_t club, int32_t player) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(club)) << 32) | static_cast<uint32_t>(player);
+    };
+    std::unordered_set<uint64_t> left;
+    for (const CPlayerMovement& line : m_s.playerMovements)
+        if (line.mi_player > 0)
+            left.insert(key(line.mi_from, line.mi_player));
+    Block(9, "teams");
+    for (size_t i = 0; i < m_s.teams.size() && Ok(); ++i) {
+        const CTeam& t = m_s.teams[i];
+        Scope team(*this, "teams", static_cast<int64_t>(i));
+        auto check = [&](const char* field, int32_t index, int64_t at) {
+            if (!Ok() || index == NONE || index == 0 ||
+                (std::find(std::begin(t.mi_squad), std::end(t.mi_squad), index) != std::end(t.mi_squad)) ||
+                left.count(key(t.mi_id, index)))
+                return;
+            Fail(field, at, "player " + std::to_string(index) + " is not of the club's squad, nor has he left it");
+        };
+        for (int k = 0; k < CTeam::ELEVEN; ++k)
+            check("eleven", t.mi_eleven[k], k);
+        check("wicketKeeper", t.mi_wicketKeeper, -1);
+        check("captain", t.mi_captain, -1);
+        check("openingBowler1", t.mi_openingBowler1, -1);
+        check("openingBowler2", t.mi_openingBowler2, -1);
+    }
+}
+
+// The world gives every club its country and a home ground in it, and
+// neither changes in a career: the country sets the club's half of the
+// year and its overseas rule.
+void Checker::ClubCountries()
+{
+    Block(9, "teams");
+    for (size_t i = 0; i < m_s.teams.size() && Ok(); ++i) {
+        const CTeam& t = m_s.teams[i];
+        const auto ground = std::find_if(m_s.grounds.begin(), m_s.grounds.end(),
+                                         [&t](const CGround& g) { return g.mi_id == t.mi_homeGroundId; });
+        if (ground == m_s.grounds.end() || ground->mi_countryId == 0 || ground->mi_countryId == t.mi_countryId)
+            continue;
+        Scope team(*this, "teams", static_cast<int64_t>(i));
+        Fail("countryId", -1,
+             "country " + std::to_string(t.mi_countryId) + ", but its home ground " +
+                 std::to_string(t.mi_homeGroundId) + " is in country " + std::to_string(ground->mi_countryId));
+    }
+}
+
+// The calendar's user side is the club or the nation of a user coach (as
+// his own record or the side's human-managed mark has it: the first may
+// leave a side before the side lets him go, on a day it plays), or 0 while
+// the coach it serves has no post.
+void Checker::UserSide()
+{
+    if (m_s.seriesFile)
+        return;
+    const int32_t side = m_s.calendar.mi_userTeamId;
+    if (side == 0)
+        return;
+    for (const CUserCoach& u : m_s.userCoaches)
+        if (side == u.m_coach.mi_teamId || side == u.m_coach.mi_countryId)
+            return;
+    for (const CTeam& t : m_s.teams)
+        if (t.mi_id == side && t.mb_humanManaged)
+            return;
+    for (const CCountry& c : m_s.countries)
+        if (c.mi_id == side && c.mb_humanManaged)
+            return;
+    Block(3, "calendar");
+    Scope calendar(*this, "calendar");
+    Fail("userTeamId", -1, "side " + std::to_string(side) + " is coached by no user coach");
+}
+
+// A field setting or a bowling plan is found by its id.
+void Checker::TacticIds()
+{
+    IdsOnce(25, "field settings", "fieldSettings", m_s.fieldSettings, "id",
+            [](const CFieldSetting& f) { return f.mi_id; });
+    IdsOnce(30, "pace bowling plans", "plans", m_s.pacePlans, "id", [](const CBowlingPlan& p) { return p.mi_id; });
+    IdsOnce(31, "spin bowling plans", "plans", m_s.spinPlans, "id", [](const CBowlingPlan& p) { return p.mi_id; });
+}
+
+// A competition's table holds a side once: a result is booked in the first
+// row of its side.
+void Checker::TableRows()
+{
+    Block(20, "competitions");
+    for (size_t i = 0; i < m_s.competitions.size() && Ok(); ++i) {
+        const std::vector<CTableRow>& table = m_s.competitions[i].mv_table;
+        std::unordered_map<int32_t, size_t> first;
+        for (size_t k = 0; k < table.size(); ++k) {
+            auto [held, fresh] = first.emplace(table[k].mi_teamId, k);
+            if (fresh)
+                continue;
+            Scope competition(*this, "competitions", static_cast<int64_t>(i));
+            Scope row(*this, "table", static_cast<int64_t>(k));
+            Fail("teamId", -1,
+                 "side " + std::to_string(held->first) + " is also table[" + std::to_string(held->second) + "]'s");
+            break;
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +111,39 @@ TEST_F(SaveCheckTest, AMatchFollowedBallByBallPassesBetweenAnyTwoBalls)
     EXPECT_GT(summaries, 0u);
 }
 
+// The user present: the day advance stops on today's fixtures, his team
+// page (where he picks his eleven), the toss and the scoreboard, and a save
+// can be made at any of these stops (the window closed there saves the
+// career). The world passes at every stop; at the toss he goes away and the
+// computer plays his match.
+TEST_F(SaveCheckTest, EveryStopOfAUserPresentAtHisMatchDayPasses)
+{
+    std::set<int32_t> stops;
+    bool tossed = false;
+    const int32_t lastDay = m_calendar.m_date.mi_dayNumber + 30;
+    for (int call = 0; call < 30 * 20 && m_calendar.m_date.mi_dayNumber < lastDay; ++call) {
+        m_calendar.AdvanceDay();
+        stops.insert(m_calendar.mi_dayStep);
+        ExpectWorldPasses("at a stop of the day advance");
+        for (CNewsItem& item : g_UserCoaches.front().mv_inbox)
+            item.mb_handled = 1;
+        if (m_calendar.mi_dayStep == DAYSTEP_CHECK_SELECTION) {
+            // His team page's Auto Selection.
+            CTeam& club = *FindTeam(USER_CLUB);
+            StoreTeamSelection(club, PickTeamSelection(USER_CLUB, 0, 0, club.mi_homeGroundId));
+        } else if (m_calendar.mi_dayStep == DAYSTEP_MATCH_SCREEN) {
+            tossed = true;
+            m_calendar.mb_holiday = 1;
+        } else if (m_calendar.mi_dayStep == DAYSTEP_START) {
+            m_calendar.mb_holiday = 0;
+        }
+    }
+    EXPECT_TRUE(tossed);
+    for (int32_t step : {DAYSTEP_START, DAYSTEP_MORNING, DAYSTEP_CHECK_SELECTION, DAYSTEP_MATCH_SCREEN,
+                         DAYSTEP_SCOREBOARD})
+        EXPECT_EQ(stops.count(step), 1u) << "never stopped at step " << step;
+}
+
 // What the game writes as "none", lagging counts and stale values are kept.
 TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
 {
@@ -191,6 +225,36 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
              CPlayerHistoryEntry line;
              line.mi_furtherId = static_cast<int32_t>(s.players.size()) - 1;
              s.histories.push_back(line);
+         }},
+        {"a role the database leaves to player 0 until the first pick", [&] { s.teams[4].mi_openingBowler1 = 0; }},
+        {"a player sold this season, still in his old club's eleven and roles until its next pick",
+         [&] {
+             CTeam& from = s.teams[4];
+             CTeam& to = s.teams[5];
+             const int32_t sold = from.mi_eleven[0];
+             int32_t* room = std::find(std::begin(to.mi_squad), std::end(to.mi_squad), 0);
+             ASSERT_GT(sold, 0);
+             ASSERT_NE(room, std::end(to.mi_squad));
+             from.mi_captain = sold;
+             std::replace(std::begin(from.mi_squad), std::end(from.mi_squad), sold, 0);
+             *room = sold;
+             s.players[static_cast<size_t>(sold)].mi_octoberTeam = to.mi_id;
+             CPlayerMovement line;
+             line.m_date = s.calendar.m_date;
+             line.mi_from = from.mi_id;
+             line.mi_to = to.mi_id;
+             line.mi_player = sold;
+             s.playerMovements.push_back(line);
+         }},
+        {"the user's side a club he left on a day it plays (the club still marked as his)",
+         [&] {
+             CStaff& coach = s.userCoaches.front().m_coach;
+             ASSERT_EQ(s.calendar.mi_userTeamId, coach.mi_teamId);
+             EXPECT_TRUE(std::any_of(s.teams.begin(), s.teams.end(), [&coach](const CTeam& t) {
+                 return t.mi_id == coach.mi_teamId && t.mb_humanManaged;
+             }));
+             coach.mi_teamId = 0;
+             coach.mi_clubJob = 0;
          }},
     };
     for (const auto& [name, apply] : cases) {
@@ -462,6 +526,8 @@ TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstItsMatches)
         g_LiveMatches.pop_back();
     }
     const int32_t liveId = held[0]->mi_matchId;
+    // The two finished ones have ended.
+    held[1]->mi_status = held[2]->mi_status = MATCHSTATUS_FINISHED;
 
     // The world's tables are the stage's from here on.
     StagedWorld staged(true);

@@ -7,7 +7,9 @@
 // loader's checks and then played: the damages that load at one value go
 // into one file together, which is loaded and played for five days with the
 // career clean (no problem line, and the world still a world the loader
-// takes). The sanitizer build runs the same table.
+// takes). The sanitizer build runs the same table. A second table holds the
+// mutations of a real save (made at the start of a day) that loaded into a
+// broken career before the loader knew them, each refused or played alike.
 #include "NewCareerFixture.h"
 #include "SaveTestHelpers.h"
 
@@ -20,12 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -390,6 +394,134 @@ TEST_F(SaveDamageTest, EachDamageIsRefusedNamingBlockAndFieldOrPlaysFiveDaysClea
     }
     EXPECT_EQ(m_played, 4);
     EXPECT_TRUE(BuildSaveImage(false) == m_good) << "the career is not the good save's";
+}
+
+// What mutating real saves found loading into a broken career (a match
+// that never ends, a fixture never played, a side of another club), each a
+// field or two of a real save set to what the game never writes: each is
+// refused with the field named and the career left as it was; the ones the
+// game does write (a plan count behind its list, any served coach's index)
+// load and play five days clean.
+TEST_F(SaveDamageTest, EachMutationThatBrokeALoadedCareerIsRefusedNamingItsFieldOrPlaysOn)
+{
+    // A day as the autosave finds it, at its start, with fixtures of the day
+    // still to be taken up, a match live and matches finished.
+    const auto day = [](const CDate& d) { return std::make_tuple(d.mi_year, d.mi_month, d.mi_day); };
+    const auto roundMorning = [&] {
+        const bool fixtureToday = std::any_of(g_Fixtures.begin(), g_Fixtures.end(), [&](const CFixture& f) {
+            return f.mi_status == FIXTURE_SCHEDULED && day(f.m_date) == day(m_calendar.m_date);
+        });
+        return m_calendar.mi_dayStep == DAYSTEP_START && fixtureToday && !g_LiveMatches.empty() &&
+               !g_FinishedMatches.empty();
+    };
+    RunDays(60, roundMorning);
+    ASSERT_TRUE(roundMorning());
+    ASSERT_TRUE(CareerProblems().empty()) << CareerProblems().front();
+    m_good = BuildSaveImage(false);
+    std::string error;
+    m_sites = ListSaveImageFields(m_good, error);
+    ASSERT_EQ(error, "");
+    Restore();
+
+    // The records the mutations are made of, from the career as saved.
+    auto fixtureNaming = [](const std::vector<std::unique_ptr<CMatch>>& matches) {
+        for (size_t i = 0; i < g_Fixtures.size(); ++i)
+            for (const auto& m : matches)
+                if (g_Fixtures[i].mi_matchId == m->mi_matchId && g_Fixtures[i].mi_status == FIXTURE_MATCH_CREATED)
+                    return static_cast<int>(i);
+        return -1;
+    };
+    const int ofLive = fixtureNaming(g_LiveMatches);
+    const int ofFinished = fixtureNaming(g_FinishedMatches);
+    int later = -1; // a fixture still to be played, after today
+    for (size_t i = 0; i < g_Fixtures.size() && later < 0; ++i)
+        if (g_Fixtures[i].mi_status == FIXTURE_SCHEDULED && day(g_Fixtures[i].m_date) > day(m_calendar.m_date))
+            later = static_cast<int>(i);
+    ASSERT_GE(ofLive, 0);
+    ASSERT_GE(ofFinished, 0);
+    ASSERT_GE(later, 0);
+    ASSERT_GE(g_Teams.size(), 2u);
+    const int32_t otherClubsPlayer = g_Teams[1].mi_squad[0];
+    ASSERT_GT(otherClubsPlayer, 0);
+    ASSERT_EQ(std::count(std::begin(g_Teams[0].mi_squad), std::end(g_Teams[0].mi_squad), otherClubsPlayer), 0);
+    int cup = -1;
+    for (size_t i = 0; i < g_Competitions.size(); ++i)
+        if (g_Competitions[i].mi_id == CUP)
+            cup = static_cast<int>(i);
+    ASSERT_GE(cup, 0);
+    ASSERT_GE(g_Competitions[static_cast<size_t>(cup)].mv_table.size(), 2u);
+    ASSERT_GE(g_PaceBowlingPlans.size(), 2u);
+    ASSERT_GE(g_SpinBowlingPlans.size(), 2u);
+    ASSERT_GE(g_FieldSettings.size(), 3u);
+    ASSERT_EQ(g_Teams[0].mi_countryId, 1);
+    const std::string cupTable = "competitions[" + std::to_string(cup) + "].table[";
+    const std::string fixture = "fixtures[";
+    auto at = [](int index) { return std::to_string(index) + "]"; };
+
+    struct Mutation {
+        const char* name;
+        std::vector<std::pair<std::string, int64_t>> fields; // path, value
+        Outcome outcome;
+        std::string refusedAt;
+    };
+    const std::vector<Mutation> mutations = {
+        {"a live match set up and never started", {{"liveMatches[0].status", MATCHSTATUS_NONE}}, R,
+         "block 33 live matches: liveMatches[0].status"},
+        {"a fixture made into a match that is gone", {{fixture + at(ofFinished) + ".matchId", 1000}}, R,
+         "block 11 fixtures: " + fixture + at(ofFinished) + ".matchId"},
+        {"a fixture of a live match naming a club's id", {{fixture + at(ofLive) + ".matchId", 1101}}, R,
+         "block 11 fixtures: " + fixture + at(ofLive) + ".matchId"},
+        {"a finished match at lunch", {{"finishedMatches[0].status", MATCHSTATUS_LUNCH}}, R,
+         "block 34 finished matches: finishedMatches[0].status"},
+        {"a finished match still in play", {{"finishedMatches[0].status", MATCHSTATUS_PLAY}}, R,
+         "block 34 finished matches: finishedMatches[0].status"},
+        {"a club's eleven naming another club's player", {{"teams[0].eleven[3]", otherClubsPlayer}}, R,
+         "block 9 teams: teams[0].eleven[3]"},
+        {"a club's captain of another club", {{"teams[0].captain", otherClubsPlayer}}, R,
+         "block 9 teams: teams[0].captain"},
+        {"a fixture still to be played in 1991", {{fixture + at(later) + ".date.year", 1991}}, R,
+         "block 11 fixtures: " + fixture + at(later) + ".date"},
+        {"the morning of a day whose fixtures were never taken up", {{"calendar.dayStep", DAYSTEP_MORNING}}, R,
+         "block 3 calendar: calendar.dayStep"},
+        {"a user side's selection on a day not started", {{"calendar.dayStep", DAYSTEP_CHECK_SELECTION}}, R,
+         "block 3 calendar: calendar.dayStep"},
+        {"the evening, a step no save stands at", {{"calendar.dayStep", DAYSTEP_EVENING}}, R,
+         "block 3 calendar: calendar.dayStep"},
+        {"a pace plan's id twice", {{"plans[1].id", g_PaceBowlingPlans[0].mi_id}}, R,
+         "block 30 pace bowling plans: plans[1].id"},
+        {"a field setting's id twice", {{"fieldSettings[2].id", g_FieldSettings[1].mi_id}}, R,
+         "block 25 field settings: fieldSettings[2].id"},
+        {"a side twice in the cup's table",
+         {{cupTable + "1].teamId", g_Competitions[static_cast<size_t>(cup)].mv_table[0].mi_teamId}}, R,
+         "block 20 competitions: " + cupTable + "1].teamId"},
+        {"a club moved to another country", {{"teams[0].countryId", 2}}, R, "block 9 teams: teams[0].countryId"},
+        {"the user's side a nation he does not coach", {{"calendar.userTeamId", 16}}, R,
+         "block 3 calendar: calendar.userTeamId"},
+        {"the user's side a club he does not coach", {{"calendar.userTeamId", 1102}}, R,
+         "block 3 calendar: calendar.userTeamId"},
+        {"plan counts behind their lists (a plan made in the editor)",
+         {{"pacePlanCount", static_cast<int64_t>(g_PaceBowlingPlans.size()) - 1}, {"spinPlanCount", 0}}, P, ""},
+        {"a served coach past the user coaches", {{"calendar.userCoachIndex", 1000}}, P, ""},
+    };
+    for (const Mutation& m : mutations) {
+        SCOPED_TRACE(m.name);
+        std::vector<uint8_t> bytes = m_good;
+        for (const auto& [path, value] : m.fields) {
+            const auto site = std::find_if(m_sites.begin(), m_sites.end(),
+                                           [&path](const save::FieldSite& s) { return s.path == path && !s.count; });
+            ASSERT_NE(site, m_sites.end()) << path;
+            Put(bytes, *site, value);
+        }
+        save::ResealSaveImage(bytes);
+        if (m.outcome == P) {
+            // The calendar serves the first user coach once loaded.
+            ASSERT_TRUE(LoadSaveImage(bytes, false, error, m_folder.string())) << error;
+            EXPECT_EQ(m_calendar.mi_userCoachIndex, 0);
+            Restore();
+        }
+        Expect(m.name, bytes, m.outcome, m.refusedAt);
+        EXPECT_TRUE(BuildSaveImage(false) == m_good) << "the career is not the good save's";
+    }
 }
 
 } // namespace

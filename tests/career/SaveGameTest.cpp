@@ -98,8 +98,9 @@ void ClearCareer()
 
 int g_hookCalls = 0;
 
-// A small career: the record-image tables filled, one user coach without a
-// job, two nations, a few history lines in the saves folder.
+// A small career: the record-image tables filled, one user coach at club
+// 1102 (the calendar's user side), two nations, a few history lines in the
+// saves folder.
 class SaveGameTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -213,6 +214,8 @@ protected:
         CUserCoach user;
         user.m_coach.mi_id = COACH_ID;
         user.m_coach.mb_humanControlled = 1;
+        user.m_coach.mi_teamId = 1102;
+        user.m_coach.mi_clubJob = 1;
         std::snprintf(user.m_coach.ms_firstName, sizeof user.m_coach.ms_firstName, "Tom");
         std::snprintf(user.m_coach.ms_surname, sizeof user.m_coach.ms_surname, "Kestrel");
         g_Staff.push_back(user.m_coach);
@@ -264,6 +267,7 @@ protected:
             const CDate& d = m_calendar.m_date;
             match->Init(id, COMPID_SERIES_T20, 7, 1, 2, d.mi_day, d.mi_month, d.mi_year, d.mi_seasonId);
             match->mi_sideKinds = SIDEKINDS_NATIONS;
+            match->mi_status = MATCHSTATUS_FINISHED;
             g_FinishedMatches.push_back(std::move(match));
         }
         g_nextMatchId = 53;
@@ -498,7 +502,7 @@ TEST_F(SaveGameTest, CountersComeBackAndNeverRunBelowTheLoadedRecords)
 {
     struct Case {
         const char* what;
-        int32_t heldMatchId;    // on fixture 2
+        int32_t heldMatchId;    // on today's copy of fixture 1 (a fixture of the list names a held match)
         int32_t savedNext;
         int32_t savedNews;
         int32_t savedChanges;
@@ -513,8 +517,7 @@ TEST_F(SaveGameTest, CountersComeBackAndNeverRunBelowTheLoadedRecords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_Fixtures[1].mi_matchId = c.heldMatchId;
-        g_Fixtures[1].mi_status = c.heldMatchId > 0 ? FIXTURE_MATCH_CREATED : FIXTURE_SCHEDULED;
+        g_TodaysFixtures.front().mi_matchId = c.heldMatchId;
         g_nextMatchId = c.savedNext;
         g_lastNewsItemId = c.savedNews;
         g_transferSquadChanges = c.savedChanges;

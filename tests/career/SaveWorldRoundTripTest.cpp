@@ -1130,7 +1130,7 @@ protected:
         m_calendar.mi_userCoachIndex = 1;
         m_calendar.mi_monthIndex = 9;
         m_calendar.mi_awaitingReplyItem = 3;
-        m_calendar.mi_dayStep = DAYSTEP_USER_MATCH;
+        m_calendar.mi_dayStep = DAYSTEP_MATCH_SCREEN;
         m_calendar.mb_holiday = 1;
         m_calendar.mb_autosave = 1;
         m_calendar.mb_spareOption = 1;
@@ -1396,8 +1396,15 @@ protected:
             big.mi_teamIds[i] = Pick(ClubIds(), i);
         for (int i = 0; i < CCompetition::KNOCKOUT_SLOTS; ++i)
             big.mi_knockout[i] = Pick(ClubIds(), i + 1);
-        for (size_t i = 0; i < big.mv_table.size(); ++i)
+        // A side has one row of a table: as many rows as the world has sides.
+        std::vector<int32_t> sides = ClubIds();
+        for (int32_t id : nations)
+            sides.push_back(id);
+        big.mv_table.resize(std::min(big.mv_table.size(), sides.size()));
+        for (size_t i = 0; i < big.mv_table.size(); ++i) {
             SettleRow(big.mv_table[i], BIG_COMPETITION, static_cast<int>(i));
+            big.mv_table[i].mi_teamId = sides[i];
+        }
         for (size_t i = 0; i < big.mv_rounds.size(); ++i)
             SettleRound(big.mv_rounds[i], BIG_COMPETITION, static_cast<int>(i));
         for (CCompetitionHistoryEntry& h : big.mv_history) {
@@ -1450,6 +1457,9 @@ protected:
         g_FieldingPositions.back().mi_attack = 5;
         SettleFixture(g_Fixtures.back(), 11);
         SettleFixture(g_TodaysFixtures.back(), 12);
+        // Its match is made: it names one the career holds.
+        ASSERT_FALSE(g_FinishedMatches.empty());
+        g_Fixtures.back().mi_matchId = g_FinishedMatches.front()->mi_matchId;
 
         CTour& tour = g_Tours.back();
         CTriangularTournament& triangular = g_TriangularTournaments.back();
