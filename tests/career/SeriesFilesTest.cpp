@@ -212,7 +212,9 @@ TEST_F(SeriesFilesTest, SaveAndLoadASeriesPartPlayed)
     EXPECT_EQ(Save(), name);
     EXPECT_EQ(ReadBytes(m_folder / name), first);
 
-    // The started match booked: a second file, the first one kept.
+    // The started match ends (the match screen books it only then): a
+    // second file, the first one kept.
+    g_LiveMatches.front()->mi_status = MATCHSTATUS_FINISHED;
     FinishSeriesMatch();
     EXPECT_EQ(Save(), "ENG_AUS_20_3.series");
     EXPECT_EQ(ReadBytes(m_folder / name), first);

@@ -10,6 +10,7 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace savablecareer {
@@ -20,7 +21,8 @@ constexpr int32_t CLIMATE_ID = 1;
 constexpr int32_t FIRST_COACH_ID = 9001;
 
 // The calendar in career mode, its date on the day its season and day
-// number name; one player (index 0, whom an empty eleven names); a nation and a ground with its climate, given to every club that
+// number name; its user side the first user coach's when no user coach has
+// it; one player (index 0, whom an empty eleven names); a nation and a ground with its climate, given to every club that
 // has none; a staff record for every user coach (an id given when he has
 // none). The world tables' own clear (ClearWorldTables) takes it all away.
 inline void MakeSavable(CCalendar& calendar)
@@ -54,6 +56,17 @@ inline void MakeSavable(CCalendar& calendar)
             club.mi_countryId = NATION_ID;
         if (club.mi_homeGroundId == 0)
             club.mi_homeGroundId = GROUND_ID;
+    }
+    // The calendar's user side is a user coach's club or nation.
+    const int32_t side = calendar.mi_userTeamId;
+    if (side > 0 && !g_UserCoaches.empty() &&
+        std::none_of(g_UserCoaches.begin(), g_UserCoaches.end(), [side](const CUserCoach& u) {
+            return u.m_coach.mi_teamId == side || u.m_coach.mi_countryId == side;
+        })) {
+        if (side < 1000)
+            g_UserCoaches.front().m_coach.mi_countryId = side;
+        else
+            g_UserCoaches.front().m_coach.mi_teamId = side;
     }
     int32_t nextId = FIRST_COACH_ID;
     for (CUserCoach& user : g_UserCoaches) {
