@@ -184,7 +184,12 @@ TEST_F(SeriesFilesTest, SaveAndLoadASeriesPartPlayed)
     EXPECT_EQ(Save(), name);
     EXPECT_EQ(ReadBytes(m_folder / name), first);
 
-    // The started match booked: a second file, the first one kept.
+    // The started match played to its end (the computer captaining) and
+    // booked: a second file, the first one kept.
+    CMatch& started = *g_LiveMatches.front();
+    started.mb_homeHuman = started.mb_awayHuman = 0;
+    started.mi_decision = DECISION_NONE;
+    ASSERT_TRUE(PlayMatchToEnd(started, false));
     FinishSeriesMatch();
     EXPECT_EQ(Save(), "ENG_AUS_20_3.series");
     EXPECT_EQ(ReadBytes(m_folder / name), first);
