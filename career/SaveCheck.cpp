@@ -22,8 +22,7 @@
 // under way or a finished one not ended, a fixture naming a match that is
 // gone, a fixture left behind by the calendar or a day step past a day not
 // started, a club's eleven of players not its own, a club out of its home
-// ground's country, a user side no user coach has, a field setting, plan or
-// table row twice.
+// ground's country, a field setting, plan or table row twice.
 #include "career/DayAdvance.h"
 #include "career/SaveFile.h"
 #include "career/SaveRules.h"
@@ -171,7 +170,6 @@ private:
     void DayOfTheFixtures();
     void ClubSelections();
     void ClubCountries();
-    void UserSide();
     void TacticIds();
     void TableRows();
     void MatchSides(int number, const char* blockName, const char* listName,
@@ -509,8 +507,6 @@ bool Checker::Consistency()
         ClubSelections();
     if (Ok())
         ClubCountries();
-    if (Ok())
-        UserSide();
     if (Ok())
         TacticIds();
     if (Ok())
@@ -1017,31 +1013,6 @@ void Checker::ClubCountries()
              "country " + std::to_string(t.mi_countryId) + ", but its home ground " +
                  std::to_string(t.mi_homeGroundId) + " is in country " + std::to_string(ground->mi_countryId));
     }
-}
-
-// The calendar's user side is the club or the nation of a user coach (as
-// his own record or the side's human-managed mark has it: the first may
-// leave a side before the side lets him go, on a day it plays), or 0 while
-// the coach it serves has no post.
-void Checker::UserSide()
-{
-    if (m_s.seriesFile)
-        return;
-    const int32_t side = m_s.calendar.mi_userTeamId;
-    if (side == 0)
-        return;
-    for (const CUserCoach& u : m_s.userCoaches)
-        if (side == u.m_coach.mi_teamId || side == u.m_coach.mi_countryId)
-            return;
-    for (const CTeam& t : m_s.teams)
-        if (t.mi_id == side && t.mb_humanManaged)
-            return;
-    for (const CCountry& c : m_s.countries)
-        if (c.mi_id == side && c.mb_humanManaged)
-            return;
-    Block(3, "calendar");
-    Scope calendar(*this, "calendar");
-    Fail("userTeamId", -1, "side " + std::to_string(side) + " is coached by no user coach");
 }
 
 // A field setting or a bowling plan is found by its id.

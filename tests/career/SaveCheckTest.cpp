@@ -246,16 +246,6 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
              line.mi_player = sold;
              s.playerMovements.push_back(line);
          }},
-        {"the user's side a club he left on a day it plays (the club still marked as his)",
-         [&] {
-             CStaff& coach = s.userCoaches.front().m_coach;
-             ASSERT_EQ(s.calendar.mi_userTeamId, coach.mi_teamId);
-             EXPECT_TRUE(std::any_of(s.teams.begin(), s.teams.end(), [&coach](const CTeam& t) {
-                 return t.mi_id == coach.mi_teamId && t.mb_humanManaged;
-             }));
-             coach.mi_teamId = 0;
-             coach.mi_clubJob = 0;
-         }},
     };
     for (const auto& [name, apply] : cases) {
         apply();

@@ -399,9 +399,10 @@ TEST_F(SaveDamageTest, EachDamageIsRefusedNamingBlockAndFieldOrPlaysFiveDaysClea
 // What mutating real saves found loading into a broken career (a match
 // that never ends, a fixture never played, a side of another club), each a
 // field or two of a real save set to what the game never writes: each is
-// refused with the field named and the career left as it was; the ones the
-// game does write (a plan count behind its list, any served coach's index)
-// load and play five days clean.
+// refused with the field named and the career left as it was. The ones the
+// game writes (a plan count behind its list) or puts right itself (the
+// served coach's index on loading, the user's side each morning and on the
+// home page) load and play five days clean.
 TEST_F(SaveDamageTest, EachMutationThatBrokeALoadedCareerIsRefusedNamingItsFieldOrPlaysOn)
 {
     // A day as the autosave finds it, at its start, with fixtures of the day
@@ -495,13 +496,11 @@ TEST_F(SaveDamageTest, EachMutationThatBrokeALoadedCareerIsRefusedNamingItsField
          {{cupTable + "1].teamId", g_Competitions[static_cast<size_t>(cup)].mv_table[0].mi_teamId}}, R,
          "block 20 competitions: " + cupTable + "1].teamId"},
         {"a club moved to another country", {{"teams[0].countryId", 2}}, R, "block 9 teams: teams[0].countryId"},
-        {"the user's side a nation he does not coach", {{"calendar.userTeamId", 16}}, R,
-         "block 3 calendar: calendar.userTeamId"},
-        {"the user's side a club he does not coach", {{"calendar.userTeamId", 1102}}, R,
-         "block 3 calendar: calendar.userTeamId"},
         {"plan counts behind their lists (a plan made in the editor)",
          {{"pacePlanCount", static_cast<int64_t>(g_PaceBowlingPlans.size()) - 1}, {"spinPlanCount", 0}}, P, ""},
         {"a served coach past the user coaches", {{"calendar.userCoachIndex", 1000}}, P, ""},
+        {"the user's side a nation he does not coach", {{"calendar.userTeamId", 16}}, P, ""},
+        {"the user's side a club he does not coach", {{"calendar.userTeamId", 1102}}, P, ""},
     };
     for (const Mutation& m : mutations) {
         SCOPED_TRACE(m.name);
@@ -514,9 +513,13 @@ TEST_F(SaveDamageTest, EachMutationThatBrokeALoadedCareerIsRefusedNamingItsField
         }
         save::ResealSaveImage(bytes);
         if (m.outcome == P) {
-            // The calendar serves the first user coach once loaded.
+            // The calendar serves the first user coach once loaded, and the
+            // day's processing gives it his side (as the home page does
+            // when a loaded career opens on it).
             ASSERT_TRUE(LoadSaveImage(bytes, false, error, m_folder.string())) << error;
             EXPECT_EQ(m_calendar.mi_userCoachIndex, 0);
+            RunDays(1, [] { return false; });
+            EXPECT_EQ(m_calendar.mi_userTeamId, USER_CLUB);
             Restore();
         }
         Expect(m.name, bytes, m.outcome, m.refusedAt);

@@ -98,9 +98,8 @@ void ClearCareer()
 
 int g_hookCalls = 0;
 
-// A small career: the record-image tables filled, one user coach at club
-// 1102 (the calendar's user side), two nations, a few history lines in the
-// saves folder.
+// A small career: the record-image tables filled, one user coach without a
+// job, two nations, a few history lines in the saves folder.
 class SaveGameTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -214,8 +213,6 @@ protected:
         CUserCoach user;
         user.m_coach.mi_id = COACH_ID;
         user.m_coach.mb_humanControlled = 1;
-        user.m_coach.mi_teamId = 1102;
-        user.m_coach.mi_clubJob = 1;
         std::snprintf(user.m_coach.ms_firstName, sizeof user.m_coach.ms_firstName, "Tom");
         std::snprintf(user.m_coach.ms_surname, sizeof user.m_coach.ms_surname, "Kestrel");
         g_Staff.push_back(user.m_coach);

@@ -368,12 +368,9 @@ TEST_F(MenuScreenTest, ASuccessfulLoadOpensTheHomePageInTheFrame)
     m_calendar.m_date.mi_dayNumber = 80;
     // The clubs' empty role slots name player 0.
     g_Players.push_back(CPlayer{});
-    // The user's side is the club he coaches.
     CUserCoach user;
     user.m_coach.mi_id = 9001;
     user.m_coach.mb_humanControlled = 1;
-    user.m_coach.mi_teamId = 1101;
-    user.m_coach.mi_clubJob = 1;
     rec::SetText(user.m_coach.ms_firstName, "Tom");
     rec::SetText(user.m_coach.ms_surname, "Kestrel");
     g_Staff.push_back(user.m_coach);
