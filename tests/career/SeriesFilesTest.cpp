@@ -1,6 +1,6 @@
 // The series files: their names, the load list, saving and loading a
-// series part-played, and the damaged files the loader refuses with the
-// world and the series as they were.
+// series part-played and at every stage, and the damaged files the loader
+// refuses with the world and the series as they were.
 #include "SeriesFixture.h"
 
 #include "career/SaveFrame.h"
@@ -104,6 +104,42 @@ protected:
         return name;
     }
 
+    // Saves the series and loads the file back over it: the loader takes
+    // it, and the schedule, the tally and the index are as they were.
+    void SaveAndLoad()
+    {
+        const std::vector<CSeriesMatch> schedule = g_seriesSchedule;
+        const std::vector<int32_t> tally = Tally();
+        const int32_t index = g_seriesMatchIndex;
+        const size_t live = g_LiveMatches.size();
+        const size_t finished = g_FinishedMatches.size();
+        const std::string name = Save();
+        std::string error;
+        ASSERT_TRUE(LoadSeries(m_folder.string(), name, error)) << error;
+        ASSERT_NO_FATAL_FAILURE(ExpectSchedule(schedule));
+        EXPECT_EQ(Tally(), tally);
+        EXPECT_EQ(g_seriesMatchIndex, index);
+        EXPECT_EQ(g_LiveMatches.size(), live);
+        EXPECT_EQ(g_FinishedMatches.size(), finished);
+    }
+
+    // The schedule entry by entry as it was saved.
+    static void ExpectSchedule(const std::vector<CSeriesMatch>& schedule)
+    {
+        ASSERT_EQ(g_seriesSchedule.size(), schedule.size());
+        for (size_t i = 0; i < schedule.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CSeriesMatch& e = g_seriesSchedule[i];
+            EXPECT_EQ(e.mi_kind, schedule[i].mi_kind);
+            EXPECT_EQ(e.mi_venue, schedule[i].mi_venue);
+            EXPECT_EQ(e.mi_state, schedule[i].mi_state);
+            EXPECT_EQ(e.mi_result, schedule[i].mi_result);
+            EXPECT_EQ(e.mb_homeHuman, schedule[i].mb_homeHuman);
+        }
+    }
+
+    static std::vector<int32_t> Tally() { return {g_seriesHomeWins, g_seriesAwayWins, g_seriesDraws, g_seriesTies}; }
+
     Snapshot Take() const
     {
         Snapshot s;
@@ -152,15 +188,7 @@ TEST_F(SeriesFilesTest, SaveAndLoadASeriesPartPlayed)
     std::string error;
     ASSERT_TRUE(LoadSeries(m_folder.string(), name, error)) << error;
 
-    ASSERT_EQ(g_seriesSchedule.size(), schedule.size());
-    for (size_t i = 0; i < schedule.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(g_seriesSchedule[i].mi_kind, schedule[i].mi_kind);
-        EXPECT_EQ(g_seriesSchedule[i].mi_venue, schedule[i].mi_venue);
-        EXPECT_EQ(g_seriesSchedule[i].mi_state, schedule[i].mi_state);
-        EXPECT_EQ(g_seriesSchedule[i].mi_result, schedule[i].mi_result);
-        EXPECT_EQ(g_seriesSchedule[i].mb_homeHuman, schedule[i].mb_homeHuman);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSchedule(schedule));
     EXPECT_EQ(g_seriesMatchCount, 3);
     EXPECT_EQ(g_seriesMatchIndex, 1);
     EXPECT_EQ(std::string(g_seriesStatusText), status);
@@ -184,11 +212,13 @@ TEST_F(SeriesFilesTest, SaveAndLoadASeriesPartPlayed)
     EXPECT_EQ(Save(), name);
     EXPECT_EQ(ReadBytes(m_folder / name), first);
 
-    // The started match played to its end (the computer captaining) and
-    // booked: a second file, the first one kept.
+    // The started match played to its end (the computer tossing and
+    // captaining, as for a match without a user side) and booked: a second
+    // file, the first one kept.
     CMatch& started = *g_LiveMatches.front();
     started.mb_homeHuman = started.mb_awayHuman = 0;
     started.mi_decision = DECISION_NONE;
+    started.ComputerTossAndSetUp();
     ASSERT_TRUE(PlayMatchToEnd(started, false));
     FinishSeriesMatch();
     EXPECT_EQ(Save(), "ENG_AUS_20_3.series");
@@ -209,9 +239,10 @@ TEST_F(SeriesFilesTest, LoadListAndAFileOfTheOtherKind)
     ASSERT_NO_FATAL_FAILURE(PlaySeries(2));
     const std::string name = Save();
     std::string error;
-    // A career file in the same world, renamed, and what is no series file.
-    ASSERT_TRUE(SaveGame(m_folder.string(), "career.scc", false, error)) << error;
-    fs::rename(m_folder / "career.scc", m_folder / "Career.SERIES");
+    // A career file's bytes of the same world under a series name (a series
+    // is no career the load would take, so SaveGame keeps no such file),
+    // and what is no series file.
+    WriteBytes(m_folder / "Career.SERIES", BuildSaveImage(false));
     fs::create_directories(m_folder / "folder.series");
     WriteBytes(m_folder / "notes.txt", {1, 2, 3});
 
@@ -256,6 +287,64 @@ TEST_F(SeriesFilesTest, NamesStayInTheSavesFolderAndFailuresAreReported)
     EXPECT_EQ(name, "");
 }
 
+// What the series mode writes at every stage loads again: a series set up
+// and not started, each match made ready for the human side (the index on
+// it, its state still 0), started and booked, through a home win, an away
+// win, a draw, a tie and a match without a result (finished, its result
+// and the tally untouched) to the series finished. Each load is played on
+// from: Play makes the next match ready again after a load.
+TEST_F(SeriesFilesTest, EveryStageOfASeriesLoads)
+{
+    Schedule(SERIES_AUSTRALIA, SERIES_ENGLAND,
+             {SERIESMATCH_ODI, SERIESMATCH_T20, SERIESMATCH_TEST, SERIESMATCH_ODI, SERIESMATCH_T20}, 1, 0);
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    EXPECT_EQ(g_seriesMatchIndex, -1);
+
+    enum Winner { HOME, AWAY, NOBODY };
+    const struct Step {
+        const char* what;
+        Winner winner;
+        int32_t kind;
+        int32_t code;
+    } steps[] = {
+        {"a home win", HOME, RESULT_WON_RUNS, SERIESRESULT_HOMEWIN},
+        {"an away win", AWAY, RESULT_WON_WICKETS, SERIESRESULT_AWAYWIN},
+        {"a draw", NOBODY, RESULT_DRAWN, SERIESRESULT_DRAW},
+        {"a tie", NOBODY, RESULT_TIED, SERIESRESULT_TIE},
+        {"no result", NOBODY, RESULT_NO_RESULT, SERIESRESULT_NONE},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE(step.what);
+        const CSeriesPlay ready = PlayNextSeriesMatch();
+        ASSERT_EQ(ready.mi_action, SERIESPLAY_HUMAN);
+        ASSERT_EQ(ready.mi_index, static_cast<int32_t>(i));
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+
+        ASSERT_EQ(PlayNextSeriesMatch().mi_action, SERIESPLAY_HUMAN);
+        SelectEleven(SERIES_AUSTRALIA, g_seriesSchedule[i].mi_kind != SERIESMATCH_TEST);
+        ASSERT_TRUE(IsSeriesSquadReady());
+        StartSeriesMatch(g_seriesMatchIndex);
+        ASSERT_EQ(g_LiveMatches.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+
+        // The match ends as the engine ends it, and the match screen books it.
+        CMatch& m = *g_LiveMatches.front();
+        m.mi_status = MATCHSTATUS_FINISHED;
+        m.mi_winnerId = step.winner == HOME ? m.mi_homeId : step.winner == AWAY ? m.mi_awayId : -1;
+        m.mi_loserId = step.winner == HOME ? m.mi_awayId : step.winner == AWAY ? m.mi_homeId : -1;
+        m.mi_resultKind = step.kind;
+        FinishSeriesMatch();
+        EXPECT_EQ(g_seriesSchedule[i].mi_state, SERIESMATCHSTATE_FINISHED);
+        EXPECT_EQ(g_seriesSchedule[i].mi_result, step.code);
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+        ASSERT_TRUE(CareerProblems().empty()) << CareerProblems().front();
+    }
+    EXPECT_EQ(Tally(), (std::vector<int32_t>{1, 1, 1, 1}));
+    EXPECT_EQ(g_seriesMatchIndex, 4);
+    EXPECT_EQ(PlayNextSeriesMatch().mi_action, SERIESPLAY_NOTHING);
+}
+
 // Damaged series files: each refused with the loader's message, the world,
 // the series and the history files as they were.
 TEST_F(SeriesFilesTest, DamagedFilesAreRefusedAndChangeNothing)
@@ -280,6 +369,13 @@ TEST_F(SeriesFilesTest, DamagedFilesAreRefusedAndChangeNothing)
         std::string names;
     };
     const std::string header = "block 2 series header: ";
+    // The tally as the first match's result gave it.
+    const char* const countNames[4] = {"homeWins", "awayWins", "draws", "ties"};
+    int32_t tally[4] = {};
+    for (size_t k = 0; k < 4; ++k)
+        tally[k] = LoadI32(good, COUNTS_AT + 4 * k);
+    const int32_t firstResult = LoadI32(good, EntryAt(0) + RESULT);
+    ASSERT_EQ(tally[0] + tally[1] + tally[2] + tally[3], firstResult == SERIESRESULT_NONE ? 0 : 1);
     std::vector<Case> cases = {
         {"six entries", &good, put(ENTRIES_AT, 6), true, header + "schedule: 6 matches, at most 5"},
         {"1000 entries", &good, put(ENTRIES_AT, 1000), true, header + "schedule: 1000 matches, at most 5"},
@@ -308,7 +404,28 @@ TEST_F(SeriesFilesTest, DamagedFilesAreRefusedAndChangeNothing)
          },
          true, header + "schedule[1].state: "},
         {"a byte changed, the trailer left", &good, put(COUNTS_AT, 2), false, "trailer: CRC "},
+        // The tally is what the finished entries' results give; an entry
+        // not finished has no result yet; with no match started the index
+        // names the last match finished or the next one.
+        {"five home wins", &good, put(COUNTS_AT, 5), true,
+         header + "homeWins: 5 where the schedule's results give " + std::to_string(tally[0])},
+        {"a result for the entry started", &good, put(EntryAt(1) + RESULT, SERIESRESULT_HOMEWIN), true,
+         header + "schedule[1].result: result 1 for an entry in state 1, not finished"},
+        {"a result for an entry not played", &good, put(EntryAt(2) + RESULT, SERIESRESULT_TIE), true,
+         header + "schedule[2].result: result 4 for an entry in state 0, not finished"},
+        {"the first result changed, the tally left", &good,
+         put(EntryAt(0) + RESULT, firstResult == SERIESRESULT_HOMEWIN ? SERIESRESULT_AWAYWIN : SERIESRESULT_HOMEWIN),
+         true, header + "homeWins: "},
+        {"an index past the next match", &notStarted, put(IndexAt(3), 2), true,
+         header + "matchIndex: schedule index 2 with 1 entries finished and none started: 0 or 1"},
+        {"an index before the last match finished", &notStarted, put(IndexAt(3), -1), true,
+         header + "matchIndex: schedule index -1 with 1 entries finished and none started: 0 or 1"},
     };
+    // Each count one more than the results give.
+    for (size_t k = 0; k < 4; ++k)
+        cases.push_back({std::string("one more ") + countNames[k], &good, put(COUNTS_AT + 4 * k, tally[k] + 1), true,
+                         header + countNames[k] + ": " + std::to_string(tally[k] + 1) +
+                             " where the schedule's results give " + std::to_string(tally[k])});
     // Cut at every field of the series block, and inside the two texts.
     std::vector<size_t> cuts = {TITLE_AT, TITLE_AT + 100, STATUS_AT, STATUS_AT + 100};
     for (size_t at = COUNTS_AT; at <= ENTRIES_AT; at += 4)
