@@ -706,7 +706,11 @@ CSaveInspection InspectSaveImage(const std::vector<uint8_t>& bytes)
     return info;
 }
 
-std::vector<save::FieldSite> ListSaveImageFields(const std::vector<uint8_t>& bytes, std::string& error)
+namespace {
+
+// The image decoded into a fresh stage, of the kind its marker says; null
+// with `error` when it does not read whole.
+std::unique_ptr<save::CareerState> DecodeForTools(const std::vector<uint8_t>& bytes, std::string& error)
 {
     error.clear();
     const bool series = HasMarker(bytes, true);
@@ -714,20 +718,21 @@ std::vector<save::FieldSite> ListSaveImageFields(const std::vector<uint8_t>& byt
     DecodeReport report;
     if (!DecodeImage(bytes, series, *stage, report)) {
         error = report.error;
-        return {};
+        return nullptr;
     }
-    return save::ListFieldSites(*stage, nullptr);
+    return stage;
+}
+
+} // namespace
+
+std::vector<save::FieldSite> ListSaveImageFields(const std::vector<uint8_t>& bytes, std::string& error)
+{
+    const std::unique_ptr<save::CareerState> stage = DecodeForTools(bytes, error);
+    return stage ? save::ListFieldSites(*stage, nullptr) : std::vector<save::FieldSite>();
 }
 
 bool GatherSaveImageRuleFigures(const std::vector<uint8_t>& bytes, save::RuleFigures& figures, std::string& error)
 {
-    error.clear();
-    const bool series = HasMarker(bytes, true);
-    std::unique_ptr<save::CareerState> stage = save::NewStage(series);
-    DecodeReport report;
-    if (!DecodeImage(bytes, series, *stage, report)) {
-        error = report.error;
-        return false;
-    }
-    return save::GatherRuleFigures(*stage, figures, error);
+    const std::unique_ptr<save::CareerState> stage = DecodeForTools(bytes, error);
+    return stage && save::GatherRuleFigures(*stage, figures, error);
 }
