@@ -587,6 +587,9 @@ protected:
         ASSERT_FALSE(HasFailure());
         if (!Blue(p, HOME_POSITIVE))
             return;
+        // The last question answered stays in the screenshots.
+        Keep("x11_question.png");
+        ++mi_answers;
         ASSERT_NO_FATAL_FAILURE(Press(HOME_POSITIVE, "the home page's first reply"));
         WaitUntil([&](const CPicture& q) { return Home(q) && !Blue(q, HOME_POSITIVE, 0.1); }, STEP_SECONDS,
                   "the reply buttons gone");
@@ -624,14 +627,33 @@ protected:
     // turn shows on the holiday screen: its bar, how far the season has
     // come, starts again from its left end. A question on the way stops
     // the holiday on the home page: it is answered and "Goto Next Match"
-    // pressed again (not once the season has turned).
+    // pressed again (not once the season has turned). The bar is followed
+    // across those stops: a question on the new season's first day may
+    // stop the holiday before a capture has shown the shorter bar, which
+    // the next holiday then shows.
     ENext GotoNextMatch()
     {
         bool turned = false;
+        int bar = -1;
+        auto follow = [&](const CPicture& q) {
+            const int now = HolidayBar(q);
+            if (now >= 0) {
+                if (bar >= 0 && now + HOLIDAY_BAR_SLACK < bar)
+                    turned = true;
+                bar = now;
+            }
+        };
         for (int stop = 0; stop < MAX_HOLIDAY_STOPS; ++stop) {
+            const int answered = mi_answers;
             AnswerWhatWaits();
             if (HasFailure())
                 return ENext::MATCH_DAY;
+            if (stop > 0)
+                std::printf("  the holiday stopped on the home page%s, its bar last at %d of %d pixels%s\n",
+                            mi_answers > answered ? " for a question" : "", bar,
+                            HOLIDAY_BAR_RIGHT - HOLIDAY_BAR_LEFT, turned ? " in the new season" : "");
+            else if (mi_answers > answered)
+                std::printf("  a question answered before Goto Next Match\n");
             if (turned)
                 return ENext::NEW_SEASON;
             Press(SHELL_GOTO_NEXT_MATCH, "Goto Next Match");
@@ -639,15 +661,6 @@ protected:
                 return ENext::MATCH_DAY;
             // The home page gives way to the holiday, unless its first day
             // already brought a question or the match day.
-            int bar = -1;
-            auto follow = [&](const CPicture& q) {
-                const int now = HolidayBar(q);
-                if (now >= 0) {
-                    if (bar >= 0 && now + HOLIDAY_BAR_SLACK < bar)
-                        turned = true;
-                    bar = now;
-                }
-            };
             WaitUntil(
                 [&](const CPicture& q) {
                     follow(q);
@@ -815,8 +828,10 @@ protected:
     std::vector<uint8_t> m_continueLook;
     std::string ms_stepName;
     int mi_replays = 0, mi_selects = 0;
-    // Pages of a day's end that "Goto Next Match" stopped on.
+    // Pages of a day's end that "Goto Next Match" stopped on; questions
+    // answered on the home page.
     int mi_dayEndPages = 0;
+    int mi_answers = 0;
     bool mb_inReplay = false;
     double md_stepCpu = 0, md_stepWall = 0;
     double md_holidayCpu = 0, md_holidayWall = 0;
