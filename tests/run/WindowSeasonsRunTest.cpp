@@ -941,7 +941,9 @@ TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
         WaitUntil([&](const CPicture& p) { return Blue(p, LOAD_WINDOW_LOAD); }, STEP_SECONDS, "the Load Game window");
         ASSERT_FALSE(HasFailure());
         ASSERT_NO_FATAL_FAILURE(Press(LOAD_WINDOW_LOAD, "the window's Load Game"));
-        WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the loaded career's home page");
+        // The career is read from the file in one go, the screen still
+        // meanwhile: the limit of a world loaded.
+        WaitUntil([&](const CPicture& p) { return Home(p); }, MENU_SECONDS, "the loaded career's home page");
     }));
     Keep("x11_seasons_loaded.png");
     // After the load: "Goto Next Match" and the match day it brings. (The

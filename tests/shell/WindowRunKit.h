@@ -89,8 +89,8 @@ constexpr double STEP_SECONDS = 30;
 // A sanitizer build on a machine busy with other builds loads its world
 // slowly; the wait ends as soon as the menu is there.
 constexpr double MENU_SECONDS = 120;
-// A holiday's day drawn before it is worked out (the sanitizer build is slow
-// at it).
+// The longest one day of a holiday may take: each is drawn before it is
+// worked out (the sanitizer build is slow at it).
 constexpr double HOLIDAY_SECONDS = 120;
 
 // An RGB picture, rows top to bottom.
