@@ -630,14 +630,21 @@ protected:
     // pressed again (not once the season has turned). The bar is followed
     // across those stops: a question on the new season's first day may
     // stop the holiday before a capture has shown the shorter bar, which
-    // the next holiday then shows.
+    // the next holiday then shows. On a busy machine the captures may miss
+    // the shorter bar altogether; but a holiday ends by itself only on the
+    // club's match day or once the season has changed, so the holiday
+    // handing the home page back with no question to answer also tells
+    // that the season has turned.
     ENext GotoNextMatch()
     {
-        bool turned = false;
+        bool turned = false, handedBack = false;
         int bar = -1;
+        // Whether the holiday screen has shown since the last press.
+        bool onHoliday = false;
         auto follow = [&](const CPicture& q) {
             const int now = HolidayBar(q);
             if (now >= 0) {
+                onHoliday = true;
                 if (bar >= 0 && now + HOLIDAY_BAR_SLACK < bar)
                     turned = true;
                 bar = now;
@@ -650,15 +657,18 @@ protected:
                 return ENext::MATCH_DAY;
             if (stop > 0)
                 std::printf("  the holiday stopped on the home page%s, its bar last at %d of %d pixels%s\n",
-                            mi_answers > answered ? " for a question" : "", bar,
-                            HOLIDAY_BAR_RIGHT - HOLIDAY_BAR_LEFT, turned ? " in the new season" : "");
+                            mi_answers > answered ? " for a question" : "", bar, HOLIDAY_BAR_RIGHT - HOLIDAY_BAR_LEFT,
+                            turned       ? ", the bar seen starting again: a new season"
+                            : handedBack ? ", handed back by the holiday itself: a new season"
+                                         : "");
             else if (mi_answers > answered)
                 std::printf("  a question answered before Goto Next Match\n");
-            if (turned)
+            if (turned || handedBack)
                 return ENext::NEW_SEASON;
             Press(SHELL_GOTO_NEXT_MATCH, "Goto Next Match");
             if (HasFailure())
                 return ENext::MATCH_DAY;
+            onHoliday = false;
             // The home page gives way to the holiday, unless its first day
             // already brought a question or the match day.
             WaitUntil(
@@ -687,10 +697,20 @@ protected:
                 Press(SHELL_CONTINUE, "Continue on a day's page");
                 if (HasFailure())
                     return ENext::MATCH_DAY;
+                onHoliday = false;
             }
             if (Blue(p, TODAYS_STARTING)) {
                 EXPECT_FALSE(turned) << "the holiday through the change of season ran into a match day";
                 return ENext::MATCH_DAY;
+            }
+            // The home page straight from the holiday, settled: its reply
+            // buttons tell a question from the season's change.
+            if (onHoliday) {
+                Settled(Lower(HOME_POSITIVE), "the home page the holiday stopped on");
+                if (HasFailure())
+                    return ENext::MATCH_DAY;
+                const CPicture home = Capture();
+                handedBack = Home(home) && !Blue(home, HOME_POSITIVE, 0.1);
             }
         }
         ADD_FAILURE() << "the holiday kept stopping for questions";
