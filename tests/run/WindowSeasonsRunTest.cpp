@@ -44,6 +44,9 @@ using namespace windowrun;
 constexpr CRect MENU_LOAD_GAME{387, 339, 250, 23};
 constexpr CRect LOAD_WINDOW_LOAD{287, 424, 150, 23};
 constexpr CRect HOME_NEXT_UNREAD{220, 655, 250, 20};
+// Today's fixtures' "In Progress" right of "Starting Today": the day's
+// scoreboard has its filter where "Starting Today" stands, and nothing here.
+constexpr CRect TODAYS_IN_PROGRESS{850, 118, 140, 20};
 constexpr CRect TEAM_AUTO_SELECTION{782, 173, 150, 20};
 constexpr CRect BOX_OK{442, 429, 110, 20};
 constexpr CRect TOSS_COIN{250, 640, 220, 20};
@@ -203,6 +206,10 @@ protected:
     CRect Lower(const CRect& r) const { return {r.x, r.y + HINT_ROWS, r.w, r.h - HINT_ROWS}; }
 
     bool Framed(const CPicture& p) const { return Blue(p, SHELL_NEWS) && Blue(p, SHELL_EXIT); }
+    bool TodaysFixtures(const CPicture& p) const
+    {
+        return Framed(p) && Blue(p, TODAYS_STARTING) && Blue(p, TODAYS_IN_PROGRESS);
+    }
     bool Home(const CPicture& p) const { return Framed(p) && Blue(p, HOME_NEXT_UNREAD); }
     bool ShellContinue(const CPicture& p) const
     {
@@ -547,25 +554,29 @@ protected:
     }
 
     // The club's fixtures to come, as its Fixtures page shows them: from
-    // the home page by the shell's club button and the page's Fixtures tab,
-    // and back by the shell's news button. (A new season's page lists
-    // nothing until its fixtures are made.)
+    // the home page by the shell's club button and the page's Fixtures tab
+    // (the club's page opens on the page it last showed, which may be its
+    // Fixtures), and back by the shell's news button. (A new season's page
+    // lists nothing until its fixtures are made.)
     void CountFixturesToCome(int& toCome)
     {
+        auto fixtures = [&](const CPicture& p) { return Share(p, mi_left, mi_top, FIXTURES_RULE, White) > 0.9; };
         ASSERT_NO_FATAL_FAILURE(Press(SHELL_CLUB, "the shell's club button"));
-        WaitUntil([&](const CPicture& p) { return Framed(p) && !Home(p) && Usable(p, TEAM_FIXTURES_TAB); },
-                  STEP_SECONDS, "the club's page");
+        const CPicture club = WaitUntil(
+            [&](const CPicture& p) { return Framed(p) && !Home(p) && Usable(p, TEAM_FIXTURES_TAB); }, STEP_SECONDS,
+            "the club's page");
         ASSERT_FALSE(HasFailure());
-        const std::vector<uint8_t> before = Settled(FIXTURES_LIST, "the club's page before its Fixtures tab");
-        ASSERT_NO_FATAL_FAILURE(Press(TEAM_FIXTURES_TAB, "the Fixtures tab"));
-        WaitChange(FIXTURES_LIST, before, "the club's Fixtures page");
-        ASSERT_FALSE(HasFailure());
+        if (!fixtures(club)) {
+            ASSERT_NO_FATAL_FAILURE(Press(TEAM_FIXTURES_TAB, "the Fixtures tab"));
+            WaitUntil(fixtures, STEP_SECONDS, "the club's Fixtures page");
+            ASSERT_FALSE(HasFailure());
+        }
         Settled(FIXTURES_LIST, "the club's Fixtures page");
         ASSERT_FALSE(HasFailure());
         const CPicture page = Capture();
         // The last page read stays in the screenshots.
         Keep("x11_club_fixtures.png");
-        ASSERT_GT(Share(page, mi_left, mi_top, FIXTURES_RULE, White), 0.9) << "no fixtures list on the page";
+        ASSERT_TRUE(fixtures(page)) << "no fixtures list on the page";
         // Grey text is at most 200 bright; white and yellow are full.
         auto bright = [](int r, int g, int) { return r > 230 && g > 230; };
         toCome = 0;
@@ -674,7 +685,7 @@ protected:
             WaitUntil(
                 [&](const CPicture& q) {
                     follow(q);
-                    return !Home(q) || Blue(q, HOME_POSITIVE) || Blue(q, TODAYS_STARTING);
+                    return !Home(q) || Blue(q, HOME_POSITIVE) || TodaysFixtures(q);
                 },
                 STEP_SECONDS, "the holiday after Goto Next Match");
             // A page of a day's end on the way (after a load the day's
@@ -685,13 +696,13 @@ protected:
                 p = WaitUntil(
                     [&](const CPicture& q) {
                         follow(q);
-                        return (Framed(q) && Blue(q, TODAYS_STARTING)) || Home(q) || ShellContinue(q);
+                        return TodaysFixtures(q) || Home(q) || ShellContinue(q);
                     },
                     SEASON_HOLIDAY_SECONDS,
                     "the club's next match day or the next season (or a question on the way)");
                 if (HasFailure())
                     return ENext::MATCH_DAY;
-                if (Blue(p, TODAYS_STARTING) || Home(p))
+                if (TodaysFixtures(p) || Home(p))
                     break;
                 ++mi_dayEndPages;
                 Press(SHELL_CONTINUE, "Continue on a day's page");
@@ -699,7 +710,7 @@ protected:
                     return ENext::MATCH_DAY;
                 onHoliday = false;
             }
-            if (Blue(p, TODAYS_STARTING)) {
+            if (TodaysFixtures(p)) {
                 EXPECT_FALSE(turned) << "the holiday through the change of season ran into a match day";
                 return ENext::MATCH_DAY;
             }
