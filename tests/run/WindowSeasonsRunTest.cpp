@@ -4,18 +4,23 @@
 // club by "Goto Next Match": the day's selection, the toss and the match on
 // the match screen (the first one watched an over a press until a replay
 // has been shown, then a while at AUTO: Fast; the others played out with
-// Autoplay), until the holiday runs through the change of season and the
-// April season to the next October season's home page; the home page left
-// idle for a while; the second season the same way to the eve of its last
-// match days, "Exit and save your current game", the game started again,
-// Load Game, "Goto Next Match" and one more match day.
+// Autoplay), until no match is left: the holiday then runs through the
+// change of season and the April season to the next October season's home
+// page; the home page left idle for a while; the second season the same
+// way to the eve of the club's last fixture (its Fixtures page shows one
+// left to come), "Exit and save your current game", the game started
+// again, Load Game, "Goto Next Match" and one more match day.
 // The run sees only the screen (xwd captures) and the documents folder.
+// Its waits end on what the screen shows; one fails only once the game has
+// shown no progress for its limit (the date, time of day, title and busy
+// box along the canvas's top all still), however long the machine makes it.
 //
-// Each step prints the game's CPU time and the wall time it took; the run
-// stops at the first step that does not reach its screen, naming it (the
-// screen it met kept in build/screenshots/x11_timeout.png). It prints each
-// season's and the holiday's wall and CPU time, the save file's size, the
-// game's peak memory and its CPU use while idle on the home page.
+// Each step prints the game's CPU time, the wall time it took and the
+// longest its waits saw no progress; the run stops at the first step that
+// does not reach its screen, naming it (the screen it met kept in
+// build/screenshots/x11_timeout.png). It prints each season's and the
+// holiday's wall and CPU time, the save file's size, the game's peak memory
+// and its CPU use while idle on the home page.
 #include "tests/shell/WindowRunKit.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +44,9 @@ using namespace windowrun;
 constexpr CRect MENU_LOAD_GAME{387, 339, 250, 23};
 constexpr CRect LOAD_WINDOW_LOAD{287, 424, 150, 23};
 constexpr CRect HOME_NEXT_UNREAD{220, 655, 250, 20};
+// Today's fixtures' "In Progress" right of "Starting Today": the day's
+// scoreboard has its filter where "Starting Today" stands, and nothing here.
+constexpr CRect TODAYS_IN_PROGRESS{850, 118, 140, 20};
 constexpr CRect TEAM_AUTO_SELECTION{782, 173, 150, 20};
 constexpr CRect BOX_OK{442, 429, 110, 20};
 constexpr CRect TOSS_COIN{250, 640, 220, 20};
@@ -74,13 +82,19 @@ constexpr int SELECT_FITNESS_X = 886, SELECT_FITNESS_W = 40;
 // The whole canvas, still once play waits.
 constexpr CRect CANVAS{0, 0, 1024, 768};
 // The watched match: at least this many overs bowled an over a press, and
-// until a replay has been shown; then this long at AUTO: Fast.
+// until a replay has been shown (within the most overs); then this long at
+// AUTO: Fast.
 constexpr int WATCH_OVERS = 3;
-constexpr double WATCH_MOST_SECONDS = 300;
+constexpr int WATCH_MOST_OVERS = 40;
 constexpr double FAST_SECONDS = 15;
-// The longest the match screen may take to come to rest: popups one after
-// another, a bowler to choose, a replay to its end.
+// The longest the match screen may take to come to rest after the last
+// popup answered or bowler chosen: a replay to its end, play paused.
 constexpr double REST_SECONDS = 90;
+// The longest the game may take to show that it took a click on the match
+// screen (a popup's OK, the slider, the main button); a click that shows
+// nothing by then was swallowed by something arriving meanwhile and is
+// made again.
+constexpr double REPLY_SECONDS = 10;
 // The shell's Player Search; the search screen's Edit and Find, the filter
 // window's "Only available players" box and Apply, the list's first row.
 constexpr CRect SHELL_PLAYER_SEARCH{10, 195, 165, 20};
@@ -104,17 +118,30 @@ constexpr CRect CONTRACT_OFFER{710, 400, 210, 20};
 constexpr CRect CONTRACT_CANCEL{710, 500, 210, 20};
 // Wage steps the run may take down to what the board allows.
 constexpr int MAX_WAGE_STEPS = 400;
+// The shell's button of the club's pages (captioned with its name); the
+// club page's Fixtures tab. The Fixtures page lists the club's matches of
+// the season from the white rule under its headings down, a line each:
+// a match played or running in grey, one to come yellow at home and white
+// away (its date cell tells them apart).
+constexpr CRect SHELL_CLUB{10, 125, 165, 20};
+constexpr CRect TEAM_FIXTURES_TAB{340, 81, 120, 33};
+constexpr CRect FIXTURES_RULE{210, 168, 770, 2};
+constexpr CRect FIXTURES_LIST{210, 170, 770, 500};
+constexpr int FIXTURE_DATE_X = 232, FIXTURE_DATE_W = 150, FIXTURE_FIRST_Y = 170, FIXTURE_LINE_STEP = 20;
+constexpr int FIXTURE_TEXT_H = 16, FIXTURE_LINES = 25;
 // Where the pointer rests between clicks: the page's title, no button.
 constexpr int REST_X = 600, REST_Y = 20;
 
 // The most screens one match day may pass through before the next home page.
 constexpr int MAX_DAY_SCREENS = 60;
-// An Autoplay to the close of play, drawn as it runs (slow under the
-// sanitizers).
+// The longest an Autoplay to the close of play may show no progress: its
+// time of play moves as it is drawn, but the day's other matches are then
+// played to their close unseen (slow under the sanitizers).
 constexpr double AUTOPLAY_SECONDS = 300;
-// A holiday through the end of a season, the April season and into the
-// next October season, each day drawn as it runs.
-constexpr double SEASON_HOLIDAY_SECONDS = 900;
+// The longest one day of a holiday may show no progress: each day is drawn
+// before it is worked out, and the change of season's day does the most
+// work (slow under the sanitizers on a busy machine).
+constexpr double SEASON_HOLIDAY_SECONDS = 300;
 // The most stops (questions) one "Goto Next Match" may meet on its way.
 constexpr int MAX_HOLIDAY_STOPS = 12;
 // The most match days a season may hold.
@@ -122,6 +149,9 @@ constexpr int MAX_SEASON_DAYS = 30;
 
 // What "Goto Next Match" led to.
 enum class ENext { MATCH_DAY, NEW_SEASON };
+// Where a season's play stops: once no match is left (on the next season's
+// home page), on the eve of the club's last fixture, or after one match day.
+enum class EUntil { NO_MATCH_LEFT, LAST_FIXTURE_NEXT, ONE_MATCH_DAY };
 
 // A season's timings.
 struct CSeasonFigures {
@@ -137,8 +167,9 @@ protected:
         m_wallStart = Clock::now();
     }
 
-    // One step of the run, timed: the game's CPU time and the wall time it
-    // took are printed; false (with the step named) when it failed.
+    // One step of the run, timed: the game's CPU time, the wall time it
+    // took and the longest its waits saw the screen without progress are
+    // printed; false (with the step named) when it failed.
     bool Step(const std::string& what, const std::function<void()>& body)
     {
         ++mi_step;
@@ -146,6 +177,7 @@ protected:
         const CProcess* game = m_game.get();
         double cpu = std::max(0.0, GameCpuMs());
         const auto wall = Clock::now();
+        md_longestStill = 0;
         body();
         // A step that starts the game counts its CPU time from nothing.
         if (m_game.get() != game)
@@ -159,7 +191,8 @@ protected:
         }
         md_stepCpu = GameCpuMs() - cpu;
         md_stepWall = seconds;
-        std::printf("step %d: %s: %.0f ms CPU, %.1f s\n", mi_step, ms_stepName.c_str(), md_stepCpu, seconds);
+        std::printf("step %d: %s: %.0f ms CPU, %.1f s (at most %.1f s without progress)\n", mi_step,
+                    ms_stepName.c_str(), md_stepCpu, seconds, md_longestStill);
         std::fflush(stdout);
         return true;
     }
@@ -173,6 +206,10 @@ protected:
     CRect Lower(const CRect& r) const { return {r.x, r.y + HINT_ROWS, r.w, r.h - HINT_ROWS}; }
 
     bool Framed(const CPicture& p) const { return Blue(p, SHELL_NEWS) && Blue(p, SHELL_EXIT); }
+    bool TodaysFixtures(const CPicture& p) const
+    {
+        return Framed(p) && Blue(p, TODAYS_STARTING) && Blue(p, TODAYS_IN_PROGRESS);
+    }
     bool Home(const CPicture& p) const { return Framed(p) && Blue(p, HOME_NEXT_UNREAD); }
     bool ShellContinue(const CPicture& p) const
     {
@@ -257,7 +294,7 @@ protected:
         } else if (cover == ECover::POPUP) {
             const std::vector<uint8_t> before = Pixels(Capture(), POPUP_AREA);
             ASSERT_NO_FATAL_FAILURE(SlowClick(POPUP_OK.CentreX(), POPUP_OK.CentreY()));
-            const auto end = Clock::now() + std::chrono::seconds(3);
+            const auto end = Clock::now() + std::chrono::duration<double>(REPLY_SECONDS);
             while (Clock::now() < end && Pixels(Capture(), POPUP_AREA) == before) {
             }
         } else if (cover == ECover::SELECT) {
@@ -281,11 +318,13 @@ protected:
     // The match screen brought to rest: whatever covers play dealt with,
     // until two captures in a row show the same screen. With `waiting`
     // (the main button's look while play waits, at an AUTO pace) play that
-    // runs on, as it may once a bowler is chosen, is paused first. The
-    // still screen.
+    // runs on, as it may once a bowler is chosen, is paused first. Each
+    // popup answered and bowler chosen is progress: the limit starts again.
+    // The still screen.
     CPicture Rest(const std::string& what, const std::vector<uint8_t>* waiting = nullptr)
     {
-        const auto end = Clock::now() + std::chrono::duration<double>(REST_SECONDS);
+        const auto limit = std::chrono::duration<double>(REST_SECONDS);
+        auto end = Clock::now() + limit;
         std::vector<uint8_t> last;
         while (Clock::now() < end && !HasFailure()) {
             const CPicture p = Capture();
@@ -294,6 +333,8 @@ protected:
             const ECover cover = Cover(p);
             if (cover != ECover::NONE) {
                 DealWith(cover);
+                if (cover != ECover::REPLAY)
+                    end = Clock::now() + limit;
                 last.clear();
                 continue;
             }
@@ -328,7 +369,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             ASSERT_NO_FATAL_FAILURE(Xdo("mousedown 1"));
             bool moved = false;
-            const auto end = Clock::now() + std::chrono::seconds(3);
+            const auto end = Clock::now() + std::chrono::duration<double>(REPLY_SECONDS);
             while (!moved && Clock::now() < end)
                 moved = Pixels(Capture(), BOWL_MODE_SLIDER) != before;
             ASSERT_NO_FATAL_FAILURE(Xdo("mouseup 1"));
@@ -349,7 +390,7 @@ protected:
             const std::vector<uint8_t> before = Pixels(still, CANVAS);
             ASSERT_NO_FATAL_FAILURE(SlowClick(MATCH_MAIN.CentreX(), MATCH_MAIN.CentreY()));
             bool changed = false;
-            const auto end = Clock::now() + std::chrono::seconds(3);
+            const auto end = Clock::now() + std::chrono::duration<double>(REPLY_SECONDS);
             while (!changed && Clock::now() < end) {
                 const CPicture p = Capture();
                 changed = !p.Empty() && Pixels(p, CANVAS) != before;
@@ -377,8 +418,7 @@ protected:
         Keep("x11_match_each_over.png");
         int overs = 0;
         for (; overs < WATCH_OVERS || mi_replays == 0; ++overs) {
-            ASSERT_LT(std::chrono::duration<double>(Clock::now() - start).count(), WATCH_MOST_SECONDS)
-                << "no replay shown in " << overs << " overs";
+            ASSERT_LT(overs, WATCH_MOST_OVERS) << "no replay shown in " << overs << " overs";
             ASSERT_NO_FATAL_FAILURE(PressMainAtRest("an over bowled"));
         }
         std::printf("  watched %d overs at MANUAL: Each Over, %d replays shown, %.1f s\n", overs, mi_replays,
@@ -513,6 +553,43 @@ protected:
         WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the home page after the offer");
     }
 
+    // The club's fixtures to come, as its Fixtures page shows them: from
+    // the home page by the shell's club button and the page's Fixtures tab
+    // (the club's page opens on the page it last showed, which may be its
+    // Fixtures), and back by the shell's news button. (A new season's page
+    // lists nothing until its fixtures are made.)
+    void CountFixturesToCome(int& toCome)
+    {
+        auto fixtures = [&](const CPicture& p) { return Share(p, mi_left, mi_top, FIXTURES_RULE, White) > 0.9; };
+        ASSERT_NO_FATAL_FAILURE(Press(SHELL_CLUB, "the shell's club button"));
+        const CPicture club = WaitUntil(
+            [&](const CPicture& p) { return Framed(p) && !Home(p) && Usable(p, TEAM_FIXTURES_TAB); }, STEP_SECONDS,
+            "the club's page");
+        ASSERT_FALSE(HasFailure());
+        if (!fixtures(club)) {
+            ASSERT_NO_FATAL_FAILURE(Press(TEAM_FIXTURES_TAB, "the Fixtures tab"));
+            WaitUntil(fixtures, STEP_SECONDS, "the club's Fixtures page");
+            ASSERT_FALSE(HasFailure());
+        }
+        Settled(FIXTURES_LIST, "the club's Fixtures page");
+        ASSERT_FALSE(HasFailure());
+        const CPicture page = Capture();
+        // The last page read stays in the screenshots.
+        Keep("x11_club_fixtures.png");
+        ASSERT_TRUE(fixtures(page)) << "no fixtures list on the page";
+        // Grey text is at most 200 bright; white and yellow are full.
+        auto bright = [](int r, int g, int) { return r > 230 && g > 230; };
+        toCome = 0;
+        for (int line = 0; line < FIXTURE_LINES; ++line) {
+            const CRect date{FIXTURE_DATE_X, FIXTURE_FIRST_Y + FIXTURE_LINE_STEP * line, FIXTURE_DATE_W,
+                             FIXTURE_TEXT_H};
+            if (Share(page, mi_left, mi_top, date, bright) > 0)
+                ++toCome;
+        }
+        ASSERT_NO_FATAL_FAILURE(Press(SHELL_NEWS, "the shell's news"));
+        WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the home page after the fixtures");
+    }
+
     // The item awaiting a reply on the home page answered with its first
     // reply; nothing when none waits.
     void AnswerWhatWaits()
@@ -521,6 +598,9 @@ protected:
         ASSERT_FALSE(HasFailure());
         if (!Blue(p, HOME_POSITIVE))
             return;
+        // The last question answered stays in the screenshots.
+        Keep("x11_question.png");
+        ++mi_answers;
         ASSERT_NO_FATAL_FAILURE(Press(HOME_POSITIVE, "the home page's first reply"));
         WaitUntil([&](const CPicture& q) { return Home(q) && !Blue(q, HOME_POSITIVE, 0.1); }, STEP_SECONDS,
                   "the reply buttons gone");
@@ -558,34 +638,54 @@ protected:
     // turn shows on the holiday screen: its bar, how far the season has
     // come, starts again from its left end. A question on the way stops
     // the holiday on the home page: it is answered and "Goto Next Match"
-    // pressed again (not once the season has turned).
+    // pressed again (not once the season has turned). The bar is followed
+    // across those stops: a question on the new season's first day may
+    // stop the holiday before a capture has shown the shorter bar, which
+    // the next holiday then shows. On a busy machine the captures may miss
+    // the shorter bar altogether; but a holiday ends by itself only on the
+    // club's match day or once the season has changed, so the holiday
+    // handing the home page back with no question to answer also tells
+    // that the season has turned.
     ENext GotoNextMatch()
     {
-        bool turned = false;
+        bool turned = false, handedBack = false;
+        int bar = -1;
+        // Whether the holiday screen has shown since the last press.
+        bool onHoliday = false;
+        auto follow = [&](const CPicture& q) {
+            const int now = HolidayBar(q);
+            if (now >= 0) {
+                onHoliday = true;
+                if (bar >= 0 && now + HOLIDAY_BAR_SLACK < bar)
+                    turned = true;
+                bar = now;
+            }
+        };
         for (int stop = 0; stop < MAX_HOLIDAY_STOPS; ++stop) {
+            const int answered = mi_answers;
             AnswerWhatWaits();
             if (HasFailure())
                 return ENext::MATCH_DAY;
-            if (turned)
+            if (stop > 0)
+                std::printf("  the holiday stopped on the home page%s, its bar last at %d of %d pixels%s\n",
+                            mi_answers > answered ? " for a question" : "", bar, HOLIDAY_BAR_RIGHT - HOLIDAY_BAR_LEFT,
+                            turned       ? ", the bar seen starting again: a new season"
+                            : handedBack ? ", handed back by the holiday itself: a new season"
+                                         : "");
+            else if (mi_answers > answered)
+                std::printf("  a question answered before Goto Next Match\n");
+            if (turned || handedBack)
                 return ENext::NEW_SEASON;
             Press(SHELL_GOTO_NEXT_MATCH, "Goto Next Match");
             if (HasFailure())
                 return ENext::MATCH_DAY;
+            onHoliday = false;
             // The home page gives way to the holiday, unless its first day
             // already brought a question or the match day.
-            int bar = -1;
-            auto follow = [&](const CPicture& q) {
-                const int now = HolidayBar(q);
-                if (now >= 0) {
-                    if (bar >= 0 && now + HOLIDAY_BAR_SLACK < bar)
-                        turned = true;
-                    bar = now;
-                }
-            };
             WaitUntil(
                 [&](const CPicture& q) {
                     follow(q);
-                    return !Home(q) || Blue(q, HOME_POSITIVE) || Blue(q, TODAYS_STARTING);
+                    return !Home(q) || Blue(q, HOME_POSITIVE) || TodaysFixtures(q);
                 },
                 STEP_SECONDS, "the holiday after Goto Next Match");
             // A page of a day's end on the way (after a load the day's
@@ -596,22 +696,32 @@ protected:
                 p = WaitUntil(
                     [&](const CPicture& q) {
                         follow(q);
-                        return (Framed(q) && Blue(q, TODAYS_STARTING)) || Home(q) || ShellContinue(q);
+                        return TodaysFixtures(q) || Home(q) || ShellContinue(q);
                     },
                     SEASON_HOLIDAY_SECONDS,
                     "the club's next match day or the next season (or a question on the way)");
                 if (HasFailure())
                     return ENext::MATCH_DAY;
-                if (Blue(p, TODAYS_STARTING) || Home(p))
+                if (TodaysFixtures(p) || Home(p))
                     break;
                 ++mi_dayEndPages;
                 Press(SHELL_CONTINUE, "Continue on a day's page");
                 if (HasFailure())
                     return ENext::MATCH_DAY;
+                onHoliday = false;
             }
-            if (Blue(p, TODAYS_STARTING)) {
+            if (TodaysFixtures(p)) {
                 EXPECT_FALSE(turned) << "the holiday through the change of season ran into a match day";
                 return ENext::MATCH_DAY;
+            }
+            // The home page straight from the holiday, settled: its reply
+            // buttons tell a question from the season's change.
+            if (onHoliday) {
+                Settled(Lower(HOME_POSITIVE), "the home page the holiday stopped on");
+                if (HasFailure())
+                    return ENext::MATCH_DAY;
+                const CPicture home = Capture();
+                handedBack = Home(home) && !Blue(home, HOME_POSITIVE, 0.1);
             }
         }
         ADD_FAILURE() << "the holiday kept stopping for questions";
@@ -619,25 +729,45 @@ protected:
     }
 
     // The club's match days of a season, each reached by "Goto Next Match"
-    // and played to the next home page, until "Goto Next Match" finds none
-    // left and the holiday brings the next season's home page. With
-    // `stopAfter` the season stops on the home page after that many match
-    // days. False when a step failed.
-    bool PlaySeason(int season, CSeasonFigures& figures, int stopAfter = -1)
+    // and played to the next home page, until the season ends as `until`
+    // says: when "Goto Next Match" finds no match left (what the screen
+    // shows on the way: the holiday running into the next season, whose
+    // home page it brings), on the home page once the club's Fixtures page
+    // shows its last fixture next, or after one match day. False when a
+    // step failed.
+    bool PlaySeason(int season, CSeasonFigures& figures, EUntil until = EUntil::NO_MATCH_LEFT)
     {
         const std::string name = "season " + std::to_string(season) + ": ";
+        const int first = figures.mi_days;
         while (figures.mi_days < MAX_SEASON_DAYS) {
-            if (figures.mi_days == stopAfter)
+            if (until == EUntil::ONE_MATCH_DAY && figures.mi_days > first)
                 return true;
+            if (until == EUntil::LAST_FIXTURE_NEXT && figures.mi_days > first) {
+                int toCome = -1;
+                if (!Step(name + "the club's Fixtures page", [&] { CountFixturesToCome(toCome); }))
+                    return false;
+                std::printf("  %d fixtures of the club to come\n", toCome);
+                if (toCome <= 1)
+                    return true;
+            }
             const int day = figures.mi_days + 1;
             ENext next = ENext::MATCH_DAY;
-            if (!Step(name + "Goto Next Match: match day " + std::to_string(day) + "'s fixtures", [&] {
+            // What "Goto Next Match" leads to is known once the screen has
+            // shown it.
+            if (!Step(name + "Goto Next Match: the club's next match day or the next season", [&] {
                     next = GotoNextMatch();
-                    if (next == ENext::NEW_SEASON)
-                        ms_stepName = name + "no match left: the holiday through the change of season to the "
-                                             "next season's home page";
+                    ms_stepName = name
+                                  + (next == ENext::NEW_SEASON
+                                         ? "no match left: the holiday through the change of season to the next "
+                                           "season's home page"
+                                         : "Goto Next Match: match day " + std::to_string(day) + "'s fixtures");
                 }))
                 return false;
+            if (next == ENext::NEW_SEASON && until != EUntil::NO_MATCH_LEFT) {
+                ADD_FAILURE() << name << "no match was left after " << figures.mi_days
+                              << " match days: the holiday ran into the next season";
+                return false;
+            }
             if (next == ENext::NEW_SEASON) {
                 md_holidayWall = md_stepWall;
                 md_holidayCpu = md_stepCpu;
@@ -729,8 +859,10 @@ protected:
     std::vector<uint8_t> m_continueLook;
     std::string ms_stepName;
     int mi_replays = 0, mi_selects = 0;
-    // Pages of a day's end that "Goto Next Match" stopped on.
+    // Pages of a day's end that "Goto Next Match" stopped on; questions
+    // answered on the home page.
     int mi_dayEndPages = 0;
+    int mi_answers = 0;
     bool mb_inReplay = false;
     double md_stepCpu = 0, md_stepWall = 0;
     double md_holidayCpu = 0, md_holidayWall = 0;
@@ -798,12 +930,10 @@ TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
     }));
     std::printf("figure: CPU while idle on the home page: %.1f %% of a core (target under 5 %%)\n", 100 * idle);
 
-    // Season 2 up to the eve of its last match days: three fewer than the
-    // first season's (seasons of the same league differ by a final and a
-    // day or so), so that the load has match days to play.
-    ASSERT_GE(first.mi_days, 4) << "the first season had too few match days";
+    // Season 2 up to the eve of the club's last fixture, so that the load
+    // has match days to play.
     CSeasonFigures second;
-    ASSERT_TRUE(PlaySeason(2, second, first.mi_days - 3));
+    ASSERT_TRUE(PlaySeason(2, second, EUntil::LAST_FIXTURE_NEXT));
     const int beforeSave = second.mi_days;
     long peak = PeakMemoryKb();
     Keep("x11_seasons_before_save.png");
@@ -842,13 +972,15 @@ TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
         WaitUntil([&](const CPicture& p) { return Blue(p, LOAD_WINDOW_LOAD); }, STEP_SECONDS, "the Load Game window");
         ASSERT_FALSE(HasFailure());
         ASSERT_NO_FATAL_FAILURE(Press(LOAD_WINDOW_LOAD, "the window's Load Game"));
-        WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the loaded career's home page");
+        // The career is read from the file in one go, the screen still
+        // meanwhile: the limit of a world loaded.
+        WaitUntil([&](const CPicture& p) { return Home(p); }, MENU_SECONDS, "the loaded career's home page");
     }));
     Keep("x11_seasons_loaded.png");
     // After the load: "Goto Next Match" and the match day it brings. (The
     // run ends there: the holiday on into the next April season would meet
     // job offers, which the run's first replies would accept.)
-    ASSERT_TRUE(PlaySeason(2, second, beforeSave + 1));
+    ASSERT_TRUE(PlaySeason(2, second, EUntil::ONE_MATCH_DAY));
     EXPECT_GT(second.mi_days, beforeSave) << "no match day was left to play after the load";
     std::printf("figure: season 2 (%d match days): %.1f s wall, %.0f ms CPU (CPU of both starts)\n",
                 second.mi_days, second.md_wall, second.md_cpu);

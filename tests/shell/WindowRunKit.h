@@ -77,12 +77,20 @@ constexpr CRect EXIT_BUTTON_GAP{675, 651, 40, 8};
 // on it; the rows below show only the button itself.
 constexpr int HINT_ROWS = 12;
 
+// The band along the canvas's top where the game shows how far it has come:
+// the date and time of day at its left (on the match screen the time of
+// play), the screen's title, and the busy box with its bar while the day's
+// matches are simulated. A wait's limit runs while the band stands still.
+constexpr CRect PROGRESS_BAND{0, 0, 1024, 103};
+
+// The limits of the waits: the longest the progress band may stand still
+// before the wait gives up.
 constexpr double STEP_SECONDS = 30;
 // A sanitizer build on a machine busy with other builds loads its world
 // slowly; the wait ends as soon as the menu is there.
 constexpr double MENU_SECONDS = 120;
-// A holiday of some ten days, each drawn as it runs (the sanitizer build is
-// slow at it).
+// The longest one day of a holiday may take: each is drawn before it is
+// worked out (the sanitizer build is slow at it).
 constexpr double HOLIDAY_SECONDS = 120;
 
 // An RGB picture, rows top to bottom.
@@ -349,24 +357,41 @@ protected:
         return out;
     }
 
-    // Captures until `done` holds, the game ends or the time runs out; the
-    // last capture. A failure keeps what the screen showed.
+    // Captures until `done` holds, the game ends or the game shows no
+    // progress for `seconds`: the limit starts again whenever the progress
+    // band changes (a new day or time of day, another screen, the busy
+    // box's bar), so a busy machine slows the wait down without failing
+    // it. The last capture. A failure keeps what the screen showed.
     CPicture WaitUntil(const std::function<bool(const CPicture&)>& done, double seconds, const std::string& what,
                        bool gameMayEnd = false)
     {
-        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        const auto limit = std::chrono::duration<double>(seconds);
+        const auto start = Clock::now();
+        auto still = start;
+        std::vector<uint8_t> band;
         CPicture pic;
         for (;;) {
             pic = Capture();
+            const auto now = Clock::now();
+            if (!pic.Empty()) {
+                std::vector<uint8_t> seen = Pixels(pic, PROGRESS_BAND);
+                if (seen != band) {
+                    band = std::move(seen);
+                    still = now;
+                }
+            }
+            md_longestStill = std::max(md_longestStill, std::chrono::duration<double>(now - still).count());
             if (!pic.Empty() && done(pic))
                 return pic;
             if (!gameMayEnd && !m_game->Running()) {
                 ADD_FAILURE() << "the game ended waiting for " << what << "\n" << m_game->Stderr();
                 return {};
             }
-            if (Clock::now() >= end) {
+            if (now - still >= limit) {
                 Keep("x11_timeout.png");
-                ADD_FAILURE() << "timed out waiting for " << what << " (screen kept in x11_timeout.png)\n"
+                ADD_FAILURE() << "timed out waiting for " << what << ": no progress on the screen for " << seconds
+                              << " s (" << std::chrono::duration<double>(now - start).count()
+                              << " s in all; screen kept in x11_timeout.png)\n"
                               << m_game->Stderr();
                 return {};
             }
@@ -528,6 +553,9 @@ protected:
     fs::path m_shots;
     int mi_left = 0, mi_top = 0;
     int mi_mouseX = -1, mi_mouseY = -1;
+    // The longest a wait has seen the progress band stand still, in seconds
+    // (the runs read and reset it).
+    double md_longestStill = 0;
 };
 
 } // namespace windowrun
