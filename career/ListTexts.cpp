@@ -53,6 +53,12 @@ std::string Printf(const char* format, auto... values)
     return buffer;
 }
 
+// A winning margin with its unit: "1 wicket", "3 wickets", "1 run".
+std::string Margin(int32_t margin, const char* unit)
+{
+    return Printf(margin == 1 ? "%d %s" : "%d %ss", margin, unit);
+}
+
 std::string MatchTitle(int32_t matchId)
 {
     if (matchId < 0)
@@ -325,9 +331,9 @@ std::string CMatchListRow::ResultText() const
     }
     switch (r.kind) {
     case RESULT_WON_WICKETS:
-        return winner + " beat " + loser + Printf(" by %d wickets", r.margin);
+        return winner + " beat " + loser + " by " + Margin(r.margin, "wicket");
     case RESULT_WON_RUNS:
-        return winner + " beat " + loser + Printf(" by %d runs", r.margin);
+        return winner + " beat " + loser + " by " + Margin(r.margin, "run");
     case RESULT_NO_RESULT:
         return "Match Abandoned";
     default:
@@ -336,7 +342,7 @@ std::string CMatchListRow::ResultText() const
     if (r.multiDay) {
         switch (r.kind) {
         case RESULT_WON_INNINGS:
-            return winner + " beat " + loser + Printf(" by an innings and %d runs", r.margin);
+            return winner + " beat " + loser + " by an innings and " + Margin(r.margin, "run");
         case RESULT_DRAWN:
             return "Match Drawn";
         case RESULT_TIED:
@@ -380,12 +386,12 @@ std::string CMatchListRow::OutcomeForTeam(int32_t teamId) const
     const bool fixtureOrMultiDay = r.fixture || r.multiDay;
     switch (r.kind) {
     case RESULT_WON_WICKETS:
-        return Printf(won ? "Won by %d wickets" : "Lost by %d wickets", r.margin);
+        return (won ? "Won by " : "Lost by ") + Margin(r.margin, "wicket");
     case RESULT_WON_RUNS:
-        return Printf(won ? "Won by %d runs" : "Lost by %d runs", r.margin);
+        return (won ? "Won by " : "Lost by ") + Margin(r.margin, "run");
     case RESULT_WON_INNINGS:
         if (fixtureOrMultiDay)
-            return Printf(won ? "Won by an inns and %d runs" : "Lost by an inns and %d runs", r.margin);
+            return (won ? "Won by an inns and " : "Lost by an inns and ") + Margin(r.margin, "run");
         return MISSING;
     case RESULT_DRAWN:
         return fixtureOrMultiDay ? "Match Drawn" : MISSING;
@@ -426,13 +432,13 @@ std::string CMatchListRow::WinnerText() const
     }
     switch (r.kind) {
     case RESULT_WON_WICKETS:
-        return winner + Printf(" won by %d wkts", r.margin);
+        return winner + " won by " + Margin(r.margin, "wkt");
     case RESULT_WON_RUNS:
-        return winner + Printf(" won by %d runs", r.margin);
+        return winner + " won by " + Margin(r.margin, "run");
     case RESULT_WON_INNINGS:
         if (r.fixture)
-            return winner + Printf(" won by an innings and %d runs", r.margin);
-        return r.multiDay ? winner + Printf(" won by an inns and %d runs", r.margin) : MISSING;
+            return winner + " won by an innings and " + Margin(r.margin, "run");
+        return r.multiDay ? winner + " won by an inns and " + Margin(r.margin, "run") : MISSING;
     case RESULT_DRAWN:
         return r.fixture || r.multiDay ? "Match Drawn" : MISSING;
     case RESULT_TIED:

@@ -199,7 +199,8 @@ TEST_F(ListTextsTest, ResultsOfAnOdiATestAndAOneDayTie)
 }
 
 // Every result kind of a multi-day and a one-day finished match and of a
-// played fixture, in the three result texts (A won, B lost).
+// played fixture, in the three result texts (A won, B lost); a margin of
+// one names its wicket or run in the singular.
 TEST_F(ListTextsTest, ResultKindsInTheThreeTexts)
 {
     struct Case {
@@ -219,6 +220,24 @@ TEST_F(ListTextsTest, ResultKindsInTheThreeTexts)
           "Won by an inns and 5 runs", "Lost by an inns and 5 runs"},
          {"-", "-", "-", "-"},
          {"Australia won by an innings and 5 runs", "Won by an inns and 5 runs", "Lost by an inns and 5 runs"}},
+        // A margin of one: one wicket, one run.
+        {RESULT_WON_WICKETS, 1,
+         {"Australia beat England by 1 wicket", "Australia won by 1 wkt", "Won by 1 wicket", "Lost by 1 wicket"},
+         {"Australia beat England by 1 wicket", "Australia won by 1 wkt", "Won by 1 wicket", "Lost by 1 wicket"},
+         {"Australia won by 1 wkt", "Won by 1 wicket", "Lost by 1 wicket"}},
+        {RESULT_WON_WICKETS, 2,
+         {"Australia beat England by 2 wickets", "Australia won by 2 wkts", "Won by 2 wickets", "Lost by 2 wickets"},
+         {"Australia beat England by 2 wickets", "Australia won by 2 wkts", "Won by 2 wickets", "Lost by 2 wickets"},
+         {"Australia won by 2 wkts", "Won by 2 wickets", "Lost by 2 wickets"}},
+        {RESULT_WON_RUNS, 1,
+         {"Australia beat England by 1 run", "Australia won by 1 run", "Won by 1 run", "Lost by 1 run"},
+         {"Australia beat England by 1 run", "Australia won by 1 run", "Won by 1 run", "Lost by 1 run"},
+         {"Australia won by 1 run", "Won by 1 run", "Lost by 1 run"}},
+        {RESULT_WON_INNINGS, 1,
+         {"Australia beat England by an innings and 1 run", "Australia won by an inns and 1 run",
+          "Won by an inns and 1 run", "Lost by an inns and 1 run"},
+         {"-", "-", "-", "-"},
+         {"Australia won by an innings and 1 run", "Won by an inns and 1 run", "Lost by an inns and 1 run"}},
         {RESULT_DRAWN, 0,
          {"Match Drawn", "Match Drawn", "Match Drawn", "Match Drawn"},
          {"-", "-", "-", "-"},
@@ -247,6 +266,7 @@ TEST_F(ListTextsTest, ResultKindsInTheThreeTexts)
 
         const CMatchListRow multiRow = FinishedRow(multi);
         const CMatchListRow oneRow = FinishedRow(one);
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", margin " << c.margin);
         EXPECT_EQ(multiRow.ResultText(), c.multiDay[0]) << "kind " << c.kind;
         EXPECT_EQ(multiRow.WinnerText(), c.multiDay[1]) << "kind " << c.kind;
         EXPECT_EQ(multiRow.OutcomeForTeam(AUS), c.multiDay[2]) << "kind " << c.kind;
