@@ -11,6 +11,7 @@
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -201,6 +202,22 @@ std::string CStatRow::FiguresText() const
     if (mi_second < 0 || mi_value < 0)
         return "";
     return Printf("%d/%d", mi_second, mi_value);
+}
+
+// An average needs a dismissal, or a wicket: without one there is none to
+// show, as everywhere else in the game.
+std::string CStatRow::BattingAverageText() const
+{
+    if (int64_t{mi_innings} - mi_notOuts < 1)
+        return MISSING;
+    return Printf("%1.2f", static_cast<double>(BattingAverage()));
+}
+
+std::string CStatRow::BowlingAverageText() const
+{
+    if (mi_second < 1)
+        return MISSING;
+    return Printf("%1.2f", static_cast<double>(BowlingAverage()));
 }
 
 std::string CStatRow::VenueText() const

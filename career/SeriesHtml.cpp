@@ -135,9 +135,7 @@ void WriteBattingAverages(std::ostream& out, int32_t sideId)
         for (int32_t value : {r.mi_matches, r.mi_innings, r.mi_notOuts, r.mi_value})
             out << "<TD>" << value << "</TD> ";
         out << "<TD>" << r.mi_highScore << (r.mb_highScoreNotOut ? "*" : "") << "</TD> ";
-        out << "<TD><b>";
-        Formatted(out, "%2.2f", static_cast<double>(r.BattingAverage()));
-        out << "</b></TD> ";
+        out << "<TD><b>" << r.BattingAverageText() << "</b></TD> ";
         out << "<TD>";
         Formatted(out, "%2.2f", r.mi_balls != 0 ? static_cast<double>(r.mi_value) / r.mi_balls * 100.0 : 0.0);
         out << "</TD> ";
@@ -169,11 +167,12 @@ void WriteBowlingAverages(std::ostream& out, int32_t sideId, bool testHauls)
         out << "<TD>" << r.mi_balls / 6 << "." << r.mi_balls % 6 << "</TD> ";
         out << "<TD>" << wickets << "</TD> ";
         out << "<TD>" << r.mi_bestWickets << "/" << r.mi_bestRuns << "</TD> ";
-        out << "<TD><b>";
-        Formatted(out, "%2.2f", static_cast<double>(r.BowlingAverage()));
-        out << "</b></TD> ";
+        out << "<TD><b>" << r.BowlingAverageText() << "</b></TD> ";
         out << "<TD>";
-        Formatted(out, "%2.2f", wickets != 0 ? static_cast<double>(r.mi_balls) / wickets : 0.0);
+        if (wickets > 0)
+            Formatted(out, "%2.2f", static_cast<double>(r.mi_balls) / wickets);
+        else
+            out << "-";
         out << "</TD> ";
         out << "<TD>";
         Formatted(out, "%2.1f", static_cast<double>(r.mi_runsConceded) / r.mi_balls * 6.0);

@@ -78,6 +78,8 @@ struct CStatRow {
     std::string TeamNameText() const;
     std::string RunsText() const;           // "77*" not out, "245"
     std::string FiguresText() const;        // "5/42"; empty without figures
+    std::string BattingAverageText() const; // "29.00"; "-" without a dismissal
+    std::string BowlingAverageText() const; // "21.50"; "-" without a wicket
     std::string VenueText() const;
     std::string MatchText() const;          // "Home v Away"
     std::string DateText() const;

@@ -122,10 +122,7 @@ std::string HighScore(const CStatRow& r)
 {
     return std::to_string(r.mi_highScore) + (r.mb_highScoreNotOut ? "*" : "");
 }
-std::string BattingAverage(const CStatRow& r)
-{
-    return screenkit::Printed("%1.2f", static_cast<double>(r.BattingAverage()));
-}
+std::string BattingAverage(const CStatRow& r) { return r.BattingAverageText(); }
 std::string Hundreds(const CStatRow& r) { return std::to_string(r.mi_hundreds); }
 std::string Fifties(const CStatRow& r) { return std::to_string(r.mi_fifties); }
 std::string Overs(const CStatRow& r) { return screenkit::Printed("%d.%d", r.mi_balls / 6, r.mi_balls % 6); }
@@ -134,10 +131,7 @@ std::string RunsConceded(const CStatRow& r) { return std::to_string(r.mi_runsCon
 std::string Wickets(const CStatRow& r) { return std::to_string(r.mi_second); }
 std::string BestSlash(const CStatRow& r) { return screenkit::Printed("%d/%d", r.mi_bestWickets, r.mi_bestRuns); }
 std::string BestDash(const CStatRow& r) { return screenkit::Printed("%d-%d", r.mi_bestWickets, r.mi_bestRuns); }
-std::string BowlingAverage(const CStatRow& r)
-{
-    return screenkit::Printed("%1.2f", static_cast<double>(r.BowlingAverage()));
-}
+std::string BowlingAverage(const CStatRow& r) { return r.BowlingAverageText(); }
 std::string LowerHauls(const CStatRow& r) { return std::to_string(r.mi_lowerHauls); }
 std::string HigherHauls(const CStatRow& r) { return std::to_string(r.mi_higherHauls); }
 

@@ -372,6 +372,42 @@ TEST_F(ListTextsTest, StatisticsRowTexts)
     EXPECT_EQ(row.DateText(), "-");
 }
 
+// The averages of the statistics tables: "%1.2f", or "-" for a batsman
+// never out (58 runs in 2 innings, 2 not out) and for a bowler without a
+// wicket, as every other page of the game shows a missing average.
+TEST_F(ListTextsTest, StatisticsAveragesWithoutADismissalOrAWicket)
+{
+    struct BattingCase {
+        int runs, innings, notOuts;
+        const char* text;
+    };
+    const BattingCase batting[] = {
+        {58, 2, 2, "-"},    {0, 0, 0, "-"},      {58, 3, 2, "58.00"}, {7, 2, 0, "3.50"},
+        {0, 2, 1, "0.00"},  {100, 3, 0, "33.33"}, {12, 1, 3, "-"},     // more not outs than innings
+    };
+    for (const BattingCase& c : batting) {
+        CStatRow row;
+        row.mi_value = c.runs;
+        row.mi_innings = c.innings;
+        row.mi_notOuts = c.notOuts;
+        EXPECT_EQ(row.BattingAverageText(), c.text) << c.runs << " in " << c.innings << ", " << c.notOuts << " n.o.";
+    }
+    struct BowlingCase {
+        int runsConceded, wickets;
+        const char* text;
+    };
+    const BowlingCase bowling[] = {
+        {30, 0, "-"}, {0, 0, "-"}, {43, 2, "21.50"}, {0, 1, "0.00"}, {10, -1, "-"},
+    };
+    for (const BowlingCase& c : bowling) {
+        CStatRow row;
+        row.mi_balls = 24;
+        row.mi_runsConceded = c.runsConceded;
+        row.mi_second = c.wickets;
+        EXPECT_EQ(row.BowlingAverageText(), c.text) << c.runsConceded << " for " << c.wickets;
+    }
+}
+
 TEST_F(ListTextsTest, TeamTotalTexts)
 {
     AddFinished(1, CUP, NSW, QLD, Day(5, 1, 2008), MATCHTYPE_MULTI_DAY, 4);

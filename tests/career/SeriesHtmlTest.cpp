@@ -14,6 +14,7 @@
 
 #include "tests/common/ReportCheck.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -256,6 +257,94 @@ TEST_F(SeriesHtmlTest, HaulColumnsByTheFirstEntryAndALiveFirstMatch)
                   2);
         EXPECT_TRUE(Has(lines, "problems: 0"));
     }
+}
+
+// The averages tables give "-" where there is no average, as the game's
+// pages do: a batsman never out (two innings, two not outs, 58 runs) and a
+// player who did not bat; a bowler without a wicket (average and strike
+// rate). Every other row has its figure.
+TEST_F(SeriesHtmlTest, AveragesWithoutADismissalOrAWicketAreDashes)
+{
+    Schedule(SERIES_AUSTRALIA, SERIES_ENGLAND, {SERIESMATCH_TEST});
+    Play(1);
+    ASSERT_EQ(g_FinishedMatches.size(), 1u);
+    CMatch& test = *g_FinishedMatches[0];
+    const int32_t batsman = test.m_home.m_players[0].mi_player;
+    const int32_t bowler = test.m_away.m_players[10].mi_player;
+    int batted = 0, bowled = 0;
+    for (CInnings& in : test.m_innings) {
+        if (!in.mb_started)
+            continue;
+        for (CBattingLine& line : in.m_batting) {
+            if (line.mi_player != batsman || in.mi_battingSide != test.mi_homeId || batted == 2)
+                continue;
+            line = CBattingLine{};
+            line.mi_player = batsman;
+            line.mi_howOut = DISMISSAL_NOT_OUT;
+            line.mi_ones = 29;
+            ++batted;
+        }
+        for (CBowlingLine& line : in.m_bowling) {
+            if (line.mi_player != bowler || in.mi_fieldingSide != test.mi_awayId)
+                continue;
+            line.mi_balls = std::max(line.mi_balls, 12);
+            line.mi_wickets = 0;
+            ++bowled;
+        }
+    }
+    ASSERT_GE(batted, 1);
+    ASSERT_GE(bowled, 1);
+
+    const std::vector<std::string> lines = WriteAndParse();
+    const auto cells = [](const std::string& line) {
+        std::vector<std::string> out;
+        std::string rest = line.substr(std::strlen("cells: "));
+        for (size_t bar; (bar = rest.find('|')) != std::string::npos; rest.erase(0, bar + 1))
+            out.push_back(rest.substr(0, bar));
+        out.push_back(rest);
+        return out;
+    };
+    const std::string batsmanName =
+        std::string(g_Players[static_cast<size_t>(batsman)].ms_initials) + " " + Surname(batsman);
+    const std::string bowlerName =
+        std::string(g_Players[static_cast<size_t>(bowler)].ms_initials) + " " + Surname(bowler);
+    bool batting = false;
+    int battingDashes = 0, bowlingDashes = 0;
+    bool batsmanSeen = false, bowlerSeen = false;
+    for (const std::string& line : lines) {
+        if (line.rfind("table: ", 0) == 0)
+            batting = line.find(" Batting Averages") != std::string::npos;
+        if (line.rfind("cells: ", 0) != 0)
+            continue;
+        const std::vector<std::string> c = cells(line);
+        ASSERT_GE(c.size(), 7u) << line;
+        if (batting) {
+            // Player|Mat|Inn|NO|Runs|HS|Ave|...
+            const bool none = std::stoi(c[2]) - std::stoi(c[3]) < 1;
+            EXPECT_EQ(c[6] == "-", none) << line;
+            battingDashes += none ? 1 : 0;
+            if (c[0] == batsmanName) {
+                batsmanSeen = true;
+                EXPECT_EQ(c[4], std::to_string(29 * batted)) << line;
+                EXPECT_EQ(c[6], "-") << line;
+            }
+        } else {
+            // Player|Overs|Wickets|Best|Ave|SR|...
+            const bool none = std::stoi(c[2]) < 1;
+            EXPECT_EQ(c[4] == "-", none) << line;
+            EXPECT_EQ(c[5] == "-", none) << line;
+            bowlingDashes += none ? 1 : 0;
+            if (c[0] == bowlerName) {
+                bowlerSeen = true;
+                EXPECT_EQ(c[4], "-") << line;
+            }
+        }
+    }
+    EXPECT_TRUE(batsmanSeen);
+    EXPECT_TRUE(bowlerSeen);
+    EXPECT_GE(battingDashes, 1);
+    EXPECT_GE(bowlingDashes, 1);
+    EXPECT_TRUE(Has(lines, "problems: 0"));
 }
 
 // A page that cannot be written is reported and leaves no file; a series

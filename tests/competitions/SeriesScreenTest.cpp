@@ -665,6 +665,70 @@ TEST_F(CSeriesMatchesTest, EachStatisticsRowNamesItsOwnMatchByKindAndNumber)
     }
 }
 
+// The batting averages of the Stats view: a batsman never out (58 runs, 2
+// innings, 2 not outs) has no average, "-" as elsewhere in the game, and
+// stands below every batsman with one (3.00 here); a batsman out for
+// nothing has his 0.00. A bowler without a wicket has "-" too.
+TEST_F(CSeriesMatchesTest, StatsAveragesShowADashWithoutADismissalOrAWicket)
+{
+    const int32_t ground = AustralianGround(0);
+    AddEntry(SERIESMATCH_TEST, SERIESMATCHSTATE_FINISHED, ground);
+    CMatch& m = AddMatch(720, MATCHTYPE_TEST, ground);
+    for (int k = 0; k < SIDE_PLAYERS; ++k) {
+        m.m_home.m_players[k].mi_player = 1 + k;
+        m.m_away.m_players[k].mi_player = 20 + k;
+    }
+    // Australia twice 29 not out from line 0 (player 1), two out (players 2
+    // and 3); England all out twice around a hundred from its line 0.
+    SetInnings(m, 0, {AUSTRALIA, 120, 2, false, 300, 29, true, 4, 60});
+    SetInnings(m, 1, {ENGLAND, 200, 10, false, 400, 100, false, 1, 50});
+    SetInnings(m, 2, {AUSTRALIA, 90, 2, false, 200, 29, true, 5, 40});
+    SetInnings(m, 3, {ENGLAND, 150, 10, false, 300, 100, false, 0, 30});
+    for (int slot : {0, 2})
+        m.m_innings[slot].m_batting[1].mi_ones = 3; // player 2: 6 runs, out twice
+    for (int slot : {0, 2})
+        m.m_innings[slot].m_bowling[0].mi_balls = 60; // England's bowlers: player 20 took 9
+    for (int slot : {1, 3}) {
+        m.m_innings[slot].m_bowling[0].mi_balls = 60; // player 1: one wicket
+        m.m_innings[slot].m_bowling[1].mi_balls = 30; // player 2: none
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ClickWidget(g_seriesStatsTab);
+    ASSERT_EQ(g_seriesView, SERIESVIEW_STATS);
+    ASSERT_EQ(g_seriesStatChoice, PLAYERSTAT_BATTING_AVERAGES);
+    const auto lineOf = [](int32_t player) {
+        for (size_t i = 0; i < g_seriesStatRows.size(); ++i)
+            if (g_seriesStatRows[i].mi_playerId == player)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const int neverOut = lineOf(1), threes = lineOf(2), noughts = lineOf(3);
+    ASSERT_GE(neverOut, 0);
+    ASSERT_GE(threes, 0);
+    ASSERT_GE(noughts, 0);
+    EXPECT_LT(threes, neverOut) << "an average before none";
+    Frame log = DrawScreen();
+    const auto shown = [&log](int line) {
+        return line < SERIES_STAT_LINES ? TextAt(log, 850, 222 + 20 * line) : std::string("beyond the page");
+    };
+    EXPECT_EQ(TextAt(log, 750, 222 + 20 * neverOut), "58");
+    EXPECT_EQ(shown(neverOut), "-");
+    EXPECT_EQ(shown(threes), "3.00");
+    EXPECT_EQ(shown(lineOf(20)), "100.00");
+    if (noughts < SERIES_STAT_LINES) {
+        EXPECT_EQ(shown(noughts), "0.00");
+    }
+
+    comptest::ChooseRowById(*m_headless, g_seriesStatChoiceList, PLAYERSTAT_BOWLING_AVERAGES);
+    log = DrawScreen();
+    const int taker = lineOf(1), wicketless = lineOf(2);
+    ASSERT_GE(taker, 0);
+    ASSERT_GE(wicketless, 0);
+    EXPECT_EQ(shown(taker), "80.00") << "80 runs for 1";
+    EXPECT_EQ(shown(wicketless), "-");
+}
+
 TEST_F(CSeriesMatchesTest, AnEntryWhoseMatchIsMissingShowsOnlyItsTitleAndVenue)
 {
     const int32_t ground = AustralianGround(0);
