@@ -11,6 +11,11 @@ const char* const kMonthName[12] = {"January", "February", "March",     "April",
                                     "July",    "August",   "September", "October", "November", "December"};
 } // namespace
 
+int64_t CalendarDayKey(int32_t day, int32_t month, int32_t year)
+{
+    return (int64_t{year} * 100 + month) * 100 + day;
+}
+
 int DaysInMonth(int month)
 {
     switch (month) {

@@ -48,6 +48,14 @@ struct CDate {
 // 31 for an out-of-range month.
 int DaysInMonth(int month);
 
+// Orders days: a later day gives a larger key (the time of day plays no
+// part). Any values give a key; only real dates order as the calendar does.
+int64_t CalendarDayKey(int32_t day, int32_t month, int32_t year);
+inline int64_t CalendarDayKey(const CDate& date)
+{
+    return CalendarDayKey(date.mi_day, date.mi_month, date.mi_year);
+}
+
 // The year in which a season starts: (id - 50) / 2 + 1850, truncating.
 int SeasonStartYear(int seasonId);
 

@@ -16,6 +16,7 @@
 #include "shell/platform/Input.h"
 #include "shell/platform/System.h"
 #include "world/Calendar.h"
+#include "world/Date.h"
 #include "world/HtmlPage.h"
 #include "world/Record.h"
 #include "world/Team.h"
@@ -25,6 +26,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 CMenuWidgets g_menuWidgets;
 CPanel g_menuScreenPanel;
@@ -81,6 +83,27 @@ void DeleteWidget(CButton*& b)
     b = nullptr;
 }
 
+// A saved game found by the scan, with what its header says.
+struct CListedSave {
+    std::string ms_file;
+    CCareerSaveHeader m_header;
+};
+
+// The list's order: the latest game's date first, so the save preselected
+// is the furthest on; files that are no career save last.
+bool ListedBefore(const CListedSave& a, const CListedSave& b)
+{
+    const bool aLoads = a.m_header.mi_userTeamId != -2;
+    const bool bLoads = b.m_header.mi_userTeamId != -2;
+    if (aLoads != bLoads)
+        return aLoads;
+    if (!aLoads)
+        return false;
+    const CCareerSaveHeader& x = a.m_header;
+    const CCareerSaveHeader& y = b.m_header;
+    return CalendarDayKey(x.mi_day, x.mi_month, x.mi_year) > CalendarDayKey(y.mi_day, y.mi_month, y.mi_year);
+}
+
 } // namespace
 
 std::string SavedGameText(const std::string& fileName, const CCareerSaveHeader& header, bool autosaveMark)
@@ -117,23 +140,28 @@ void ScanSavedGames()
     if (list)
         list->ClearRows();
     const std::string folder = ChosenSavesFolder();
-    std::vector<std::string> names = ListSavedGameFiles(folder, CAREER_FILE_SUFFIX);
-    if (names.empty()) {
+    std::vector<CListedSave> saves;
+    for (std::string& name : ListSavedGameFiles(folder, CAREER_FILE_SUFFIX)) {
+        CCareerSaveHeader header = ReadCareerSaveHeader(folder, name);
+        saves.push_back({std::move(name), std::move(header)});
+    }
+    if (saves.empty()) {
         // Nothing to choose: the closed list shows no stale file.
         if (list)
             list->SetCaption("");
         return;
     }
+    // Saves of the same day keep the folder's name order.
+    std::stable_sort(saves.begin(), saves.end(), ListedBefore);
     g_selectedSave = 0;
-    for (size_t i = 0; i < names.size(); ++i) {
-        const CCareerSaveHeader header = ReadCareerSaveHeader(folder, names[i]);
-        const std::string text = SavedGameText(names[i], header, true);
+    for (size_t i = 0; i < saves.size(); ++i) {
+        const std::string text = SavedGameText(saves[i].ms_file, saves[i].m_header, true);
         if (list) {
             if (i == 0)
                 list->SetCaption(text.c_str());
             list->AddRow(text.c_str(), static_cast<int32_t>(i));
         }
-        g_savedGameFiles.push_back(names[i]);
+        g_savedGameFiles.push_back(saves[i].ms_file);
     }
 }
 

@@ -27,8 +27,9 @@ void MenuScreen_Leave();
 // The load window's drawing callback: its two lines and the note on where
 // saved games are kept.
 void LoadWindow_Draw();
-// Reads the saves folder afresh into the file list and the save list's rows;
-// the first file found becomes the selected save.
+// Reads the saves folder afresh into the file list and the save list's rows,
+// the latest game's date first (files of one date by name, files that are
+// no career save last); the first row becomes the selected save.
 void ScanSavedGames();
 
 // The row text of a saved game: "<caption> - <team> <d>.<m>.<y>", the
@@ -59,8 +60,8 @@ struct CMenuWidgets {
 extern CMenuWidgets g_menuWidgets;
 extern CPanel g_menuScreenPanel;
 
-// The files found by the last scan, sorted by name (the saves folder lists
-// them in no fixed order); a row's id is its file's position here.
+// The files found by the last scan, in the list's order; a row's id is its
+// file's position here.
 extern std::vector<std::string> g_savedGameFiles;
 // The position of the chosen file; -1 until a scan first finds one.
 extern int32_t g_selectedSave;

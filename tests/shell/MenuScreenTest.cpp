@@ -166,7 +166,7 @@ protected:
     fs::path m_folder;
 };
 
-TEST_F(MenuScreenTest, SaveListDescribesEveryCareerFileSortedByName)
+TEST_F(MenuScreenTest, SaveListDescribesEveryCareerFileLatestFirst)
 {
     WriteHeader({"nation.Scc", 5, "Joe Bloggs", 2, 11, 2007});
     WriteHeader({"club.scc", 1101, "Tom Kestrel", 15, 5, 2008});
@@ -181,16 +181,17 @@ TEST_F(MenuScreenTest, SaveListDescribesEveryCareerFileSortedByName)
     EXPECT_EQ(Game().mi_currentKind, SCREEN_FULL);
     EXPECT_EQ(Game().mb_showDate, 0);
     EXPECT_EQ(g_menuWidgets.m_loadGame->mb_disabled, 0);
-    const std::vector<std::string> files = {"autosave.SCC", "club.scc", "nation.Scc",
-                                            "old.scc",      "unknown.scc", "wide.scc"};
+    // The latest game's date first; the file that is no career save last.
+    const std::vector<std::string> files = {"wide.scc",     "unknown.scc", "club.scc",
+                                            "nation.Scc",   "autosave.SCC", "old.scc"};
     EXPECT_EQ(g_savedGameFiles, files);
     const std::vector<std::string> rows = {
-        "(Autosave) Ann Vale - Unemployed 1.4.2007",
+        "%s%n%d - " + std::string(50, 'W') + " 4.4.2010",
+        "Lost Club -  3.3.2009", // a team that does not exist prints no name
         "Tom Kestrel - Harbour Hawks 15.5.2008",
         "Joe Bloggs - Westland 2.11.2007",
+        "(Autosave) Ann Vale - Unemployed 1.4.2007",
         "Incompatible with this version",
-        "Lost Club -  3.3.2009", // a team that does not exist prints no name
-        "%s%n%d - " + std::string(50, 'W') + " 4.4.2010",
     };
     EXPECT_EQ(Rows(), rows);
     for (int i = 0; i < 6; ++i)
@@ -211,11 +212,54 @@ TEST_F(MenuScreenTest, SaveListDescribesEveryCareerFileSortedByName)
     EXPECT_EQ(g_menuWidgets.m_saveList->mi_ddState, DROPDOWN_CLOSED);
     EXPECT_STREQ(g_menuWidgets.m_saveList->ms_caption, rows[2].c_str());
 
-    // The autosave picked: its caption loses the prefix.
+    // The autosave picked, four rows down: its caption loses the prefix.
     Click(LIST_X, LIST_HEADER_Y);
+    for (int step = 0; step < 4; ++step)
+        Click(LIST_X, DOWN_ARROW_Y);
     Click(LIST_X, SCROLLED_ROW_Y);
-    EXPECT_EQ(g_selectedSave, 0);
+    EXPECT_EQ(g_selectedSave, 4);
     EXPECT_STREQ(g_menuWidgets.m_saveList->ms_caption, "Ann Vale - Unemployed 1.4.2007");
+}
+
+// The save offered first is the one furthest on in its game: a manual save
+// of 2.10.2008 comes before the autosave of 15.9.2008, whatever their names.
+// Saves of one date keep the names' order; a later year beats a later month
+// and a later month a later day.
+TEST_F(MenuScreenTest, TheLatestGamesDateComesFirstAndIsPreselected)
+{
+    struct Case {
+        const char* what;
+        std::vector<CSaveSpec> saves;
+        std::vector<std::string> order;
+    };
+    const char* manual = "Harbour Hawks 17412.scc";
+    const std::vector<Case> cases = {
+        {"manual save after the autosave",
+         {{"Autosave.scc", 1101, "Tom Kestrel", 15, 9, 2008}, {manual, 1101, "Tom Kestrel", 2, 10, 2008}},
+         {manual, "Autosave.scc"}},
+        {"autosave after the manual save",
+         {{"Autosave.scc", 1101, "Tom Kestrel", 15, 11, 2008}, {manual, 1101, "Tom Kestrel", 2, 10, 2008}},
+         {"Autosave.scc", manual}},
+        {"year, then month, then day",
+         {{"a.scc", 0, "A", 31, 12, 2007}, {"b.scc", 0, "B", 1, 1, 2008}, {"c.scc", 0, "C", 30, 1, 2008},
+          {"d.scc", 0, "D", 1, 2, 2008}},
+         {"d.scc", "c.scc", "b.scc", "a.scc"}},
+        {"one date: by name",
+         {{"b.scc", 0, "B", 15, 9, 2008}, {"Autosave.scc", 0, "A", 15, 9, 2008}, {"a.scc", 0, "C", 15, 9, 2008}},
+         {"Autosave.scc", "a.scc", "b.scc"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        for (const CSaveSpec& save : c.saves)
+            WriteHeader(save);
+        Enter();
+        EXPECT_EQ(g_savedGameFiles, c.order);
+        EXPECT_EQ(g_selectedSave, 0);
+        ASSERT_FALSE(Rows().empty());
+        EXPECT_STREQ(g_menuWidgets.m_saveList->ms_caption, Rows()[0].c_str());
+    }
 }
 
 TEST_F(MenuScreenTest, OpenListShowsWhatFitsInTheWindow)
@@ -272,7 +316,7 @@ TEST_F(MenuScreenTest, CancelAndReopenRescansAndAStaleSelectionLoadsNothing)
     EXPECT_FALSE(WindowShown());
     Click(LOAD_GAME_X, LOAD_GAME_Y);
     ASSERT_TRUE(WindowShown());
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"First - Unemployed 1.4.2007", "Second - Harbour Hawks 2.4.2007"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Second - Harbour Hawks 2.4.2007", "First - Unemployed 1.4.2007"}));
 
     // Pick the second, then the files go: the rescan finds none and the
     // selection points beyond the empty list.
