@@ -215,6 +215,10 @@ bool EndDay(CMatch& m)
     ClearPopups();
     g_simulatedMatch = g_watchedMatch;
     if (g_pCalendar) {
+        // The calendar's clock stood at the toss or the start of play all
+        // day; from here it reads when the user's play ended.
+        g_pCalendar->m_date.mi_hours = m.m_clock.mi_hours;
+        g_pCalendar->m_date.mi_minutes = m.m_clock.mi_minutes;
         TodaysScoreboardScreen_SetDate(g_pCalendar->m_date);
         g_pCalendar->mi_dayStep = DAYSTEP_SCORECARD;
     }

@@ -572,6 +572,19 @@ void DrawRunsChart(const CBattingLine& line)
     }
 }
 
+// The summary's title of a match of more than one day: from its start to
+// the last day played so far, the match clock's day (never past the last
+// day of its length), so a match under way is not dated to days still to
+// come, nor one won early to days never played. One day so far: that day.
+std::string MatchPlayedTitle(const CMatch& m)
+{
+    const std::string start = FormatDate(m.m_startDate);
+    const CDate& end = CalendarDayKey(m.m_clock) < CalendarDayKey(m.m_lastDay) ? m.m_clock : m.m_lastDay;
+    if (CalendarDayKey(end) <= CalendarDayKey(m.m_startDate))
+        return "Match Played: " + start;
+    return "Match Played: " + start + " - " + FormatDate(end);
+}
+
 } // namespace
 
 // ------------------------------------------------------------ opening
@@ -665,9 +678,7 @@ void ScorecardScreen_SetupPage()
         } else if (m && IsLimitedOversType(m->mi_matchType)) {
             std::snprintf(title, sizeof title, "Match Played: %s", FormatDate(m->m_startDate));
         } else if (m) {
-            // FormatDate answers in one buffer: the start date is copied first.
-            const std::string start = FormatDate(m->m_startDate);
-            std::snprintf(title, sizeof title, "Match Played: %s - %s", start.c_str(), FormatDate(m->m_lastDay));
+            std::snprintf(title, sizeof title, "%s", MatchPlayedTitle(*m).c_str());
         }
         SetTitle(title);
         return;

@@ -9,6 +9,7 @@
 
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
+#include "screens/matchday/MatchEnd.h"
 #include "screens/matchday/ScorecardScreen.h"
 #include "shell/Screens.h"
 #include "shell/frontend/MessageBox.h"
@@ -40,6 +41,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const CPlayer& P(int index) { return PlayerOrBlank(index); }
+
+CDate OnDay(int day, int month, int year)
+{
+    CDate d;
+    d.mi_day = day;
+    d.mi_month = month;
+    d.mi_year = year;
+    return d;
+}
 
 std::string Name(int playerIndex) { return std::string(P(playerIndex).ms_initials) + " " + P(playerIndex).ms_surname; }
 
@@ -325,7 +335,8 @@ TEST_F(ScorecardScreenTest, PageTitles)
     const CInnings& in = Innings(0, 30);
     Open();
     const std::string start = FormatDate(m.m_startDate);
-    EXPECT_EQ(Title(), "Match Played: " + start + " - " + FormatDate(m.m_lastDay));
+    // A four-day match on its first day: that day alone (below, by days).
+    EXPECT_EQ(Title(), "Match Played: " + start);
     ClickWidget(g_scorecardTabs[1]);
     EXPECT_TRUE(g_scorecardCardList->mb_visible);
     EXPECT_EQ(Title(), m.GetSideName(in.mi_battingSide));
@@ -349,6 +360,86 @@ TEST_F(ScorecardScreenTest, PageTitles)
     m_calendar.mi_mode = GAMEMODE_SERIES;
     Open();
     EXPECT_EQ(Title(), "International Series");
+}
+
+// A match of more than one day is dated from its start to the last day
+// played so far (the match clock's day), never to days still to come: the
+// first day of a Test alone, a Test won on its third day to that day, and
+// no further than the match's last day.
+TEST_F(ScorecardScreenTest, MatchPlayedTitleEndsOnTheLastDayPlayed)
+{
+    CMatch& m = Watched();
+    m.mi_matchType = MATCHTYPE_TEST;
+    m.mi_length = 5;
+    const CDate start = OnDay(4, 10, 2007);
+    m.m_startDate = start;
+    m.m_lastDay = OnDay(8, 10, 2007);
+    struct Case {
+        const char* what;
+        CDate clock;
+        int32_t status;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"first day, in progress", OnDay(4, 10, 2007), MATCHSTATUS_PLAY, "Match Played: 04 Oct 2007"},
+        {"third day, at close of play", OnDay(6, 10, 2007), MATCHSTATUS_CLOSE_OF_PLAY,
+         "Match Played: 04 Oct 2007 - 06 Oct 2007"},
+        {"won on the third day", OnDay(6, 10, 2007), MATCHSTATUS_FINISHED, "Match Played: 04 Oct 2007 - 06 Oct 2007"},
+        {"played to its last day", OnDay(8, 10, 2007), MATCHSTATUS_FINISHED,
+         "Match Played: 04 Oct 2007 - 08 Oct 2007"},
+        {"a clock past the last day", OnDay(12, 10, 2007), MATCHSTATUS_FINISHED,
+         "Match Played: 04 Oct 2007 - 08 Oct 2007"},
+        {"a clock before the start", OnDay(1, 10, 2007), MATCHSTATUS_PLAY, "Match Played: 04 Oct 2007"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m.m_clock = c.clock;
+        m.m_clock.mi_hours = 17;
+        m.m_clock.mi_minutes = 30;
+        m.mi_status = c.status;
+        Open();
+        EXPECT_EQ(Title(), c.title);
+        Game().SwitchScreen(MAIN_SCREEN);
+    }
+}
+
+// The calendar's clock stands at the toss or the start of play while the
+// user's match is on; once his play ends for the day, the scorecard (and
+// every page after it) reads the time it ended.
+TEST_F(ScorecardScreenTest, AfterTheUsersDayTheClockReadsWhenHisPlayEnded)
+{
+    g_LiveMatches.resize(1); // no other match to finish for the day
+    CareerMatchDay(DAYSTEP_MATCH_SCREEN);
+    struct Case {
+        const char* what;
+        int calendarHours, calendarMinutes; // the toss, or the start of play
+        int32_t status;
+        int endHours, endMinutes;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"close of play after the toss", 10, 15, MATCHSTATUS_CLOSE_OF_PLAY, 17, 30, "17:30"},
+        {"close of play on a later day", 10, 30, MATCHSTATUS_CLOSE_OF_PLAY, 18, 5, "18:05"},
+        {"the match won during the day", 10, 15, MATCHSTATUS_FINISHED, 15, 42, "15:42"},
+    };
+    CMatch& m = Watched();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_calendar.mi_dayStep = DAYSTEP_MATCH_SCREEN;
+        m_calendar.m_date.mi_hours = c.calendarHours;
+        m_calendar.m_date.mi_minutes = c.calendarMinutes;
+        Game().SwitchScreen(MATCH_SCREEN);
+        m.mi_status = c.status;
+        m.m_clock.mi_hours = c.endHours;
+        m.m_clock.mi_minutes = c.endMinutes;
+        ASSERT_TRUE(MatchScreen_Continue());
+        ASSERT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
+        EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCORECARD);
+        DrawPage();
+        EXPECT_EQ(TextAt(10, 30), c.shown);
+        EXPECT_EQ(TextAt(10, 10), FormatDate(m_calendar.m_date)) << "the same day";
+        Game().SwitchScreen(MAIN_SCREEN);
+    }
 }
 
 // ------------------------------------------------------------ batting card
