@@ -42,15 +42,6 @@ namespace fs = std::filesystem;
 
 const CPlayer& P(int index) { return PlayerOrBlank(index); }
 
-CDate OnDay(int day, int month, int year)
-{
-    CDate d;
-    d.mi_day = day;
-    d.mi_month = month;
-    d.mi_year = year;
-    return d;
-}
-
 std::string Name(int playerIndex) { return std::string(P(playerIndex).ms_initials) + " " + P(playerIndex).ms_surname; }
 
 // A folder of its own under the system's temporary folder, removed at the end.
@@ -371,29 +362,28 @@ TEST_F(ScorecardScreenTest, MatchPlayedTitleEndsOnTheLastDayPlayed)
     CMatch& m = Watched();
     m.mi_matchType = MATCHTYPE_TEST;
     m.mi_length = 5;
-    const CDate start = OnDay(4, 10, 2007);
-    m.m_startDate = start;
-    m.m_lastDay = OnDay(8, 10, 2007);
+    // 4 to 8 October 2007.
+    m.m_startDate = CDate{.mi_day = 4, .mi_month = 10, .mi_year = 2007};
+    m.m_lastDay = m.m_startDate;
+    m.m_lastDay.mi_day = 8;
     struct Case {
         const char* what;
-        CDate clock;
+        int clockDay; // of October
         int32_t status;
         const char* title;
     };
     const Case cases[] = {
-        {"first day, in progress", OnDay(4, 10, 2007), MATCHSTATUS_PLAY, "Match Played: 04 Oct 2007"},
-        {"third day, at close of play", OnDay(6, 10, 2007), MATCHSTATUS_CLOSE_OF_PLAY,
-         "Match Played: 04 Oct 2007 - 06 Oct 2007"},
-        {"won on the third day", OnDay(6, 10, 2007), MATCHSTATUS_FINISHED, "Match Played: 04 Oct 2007 - 06 Oct 2007"},
-        {"played to its last day", OnDay(8, 10, 2007), MATCHSTATUS_FINISHED,
-         "Match Played: 04 Oct 2007 - 08 Oct 2007"},
-        {"a clock past the last day", OnDay(12, 10, 2007), MATCHSTATUS_FINISHED,
-         "Match Played: 04 Oct 2007 - 08 Oct 2007"},
-        {"a clock before the start", OnDay(1, 10, 2007), MATCHSTATUS_PLAY, "Match Played: 04 Oct 2007"},
+        {"first day, in progress", 4, MATCHSTATUS_PLAY, "Match Played: 04 Oct 2007"},
+        {"third day, at close of play", 6, MATCHSTATUS_CLOSE_OF_PLAY, "Match Played: 04 Oct 2007 - 06 Oct 2007"},
+        {"won on the third day", 6, MATCHSTATUS_FINISHED, "Match Played: 04 Oct 2007 - 06 Oct 2007"},
+        {"played to its last day", 8, MATCHSTATUS_FINISHED, "Match Played: 04 Oct 2007 - 08 Oct 2007"},
+        {"a clock past the last day", 12, MATCHSTATUS_FINISHED, "Match Played: 04 Oct 2007 - 08 Oct 2007"},
+        {"a clock before the start", 1, MATCHSTATUS_PLAY, "Match Played: 04 Oct 2007"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m.m_clock = c.clock;
+        m.m_clock = m.m_startDate;
+        m.m_clock.mi_day = c.clockDay;
         m.m_clock.mi_hours = 17;
         m.m_clock.mi_minutes = 30;
         m.mi_status = c.status;
