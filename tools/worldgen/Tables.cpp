@@ -6,6 +6,7 @@
 #include "world/Date.h"
 #include "world/Record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -150,13 +151,17 @@ void BuildClimates(const std::string& dir, CWorldSet& w)
     }
 }
 
-// Every season a career can reach: "2007" for an April season, "2007/08"
-// for an October one.
+// Every season a career can reach, and every earlier one the competitions'
+// history names (its page shows each by name): "2007" for an April season,
+// "2007/08" for an October one.
 void BuildSeasons(CWorldSet& w)
 {
-    constexpr int FIRST_SEASON = 362;
+    constexpr int FIRST_CAREER_SEASON = 362;
     constexpr int LAST_SEASON = 423;
-    for (int id = FIRST_SEASON; id <= LAST_SEASON; ++id) {
+    int first = FIRST_CAREER_SEASON;
+    for (const CCompetitionHistoryEntry& h : w.mv_history)
+        first = std::min(first, h.mi_seasonId);
+    for (int id = first; id <= LAST_SEASON; ++id) {
         CSeason s;
         s.mi_id = id;
         int year = SeasonStartYear(id);
@@ -362,8 +367,8 @@ void BuildTables(const std::string& dataDir, CWorldSet& w)
     BuildStaff(dataDir, w);
     BuildGrounds(dataDir, w);
     BuildClimates(dataDir, w);
-    BuildSeasons(w);
     BuildCompetitions(dataDir, w);
+    BuildSeasons(w);
     BuildInjuries(dataDir, w);
     BuildFieldingPositions(dataDir, w);
     BuildFieldSettings(dataDir, w);
