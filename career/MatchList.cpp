@@ -182,6 +182,12 @@ bool CIdListPair::AcceptsTeam(int32_t id) const
     return ListAccepts(mv_teams, id);
 }
 
+void OrderEarliestFirst(std::vector<CMatchListRow>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const CMatchListRow& a, const CMatchListRow& b) { return StartsLater(b, a); });
+}
+
 CDate MatchEndDate(const CMatch& match)
 {
     const CDate start = DayOnly(match.m_startDate.mi_day, match.m_startDate.mi_month, match.m_startDate.mi_year);

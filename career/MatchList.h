@@ -103,6 +103,10 @@ void CollectMatchListRows(CMatchFilter filter, std::vector<CMatchListRow>& rows)
 // The same with the current day given.
 void CollectMatchListRows(const CMatchFilter& filter, std::vector<CMatchListRow>& rows, const CDate& today);
 
+// The same rows in the order they are played: earliest start day first,
+// rows of one day keeping their order (a series' schedule reads so).
+void OrderEarliestFirst(std::vector<CMatchListRow>& rows);
+
 // A match's last day: a multi-day match (types 1, 3, 5) of more than one
 // day ends length - 1 days after its start (never more than the longest
 // format's days); any other match ends on its start day.

@@ -320,6 +320,15 @@ bool ComputerDeclares(const CMatch& m, const CScores& s, int k)
     return !(m.IsBonusCompetition() && m.IsJustShortOfBattingBonus());
 }
 
+// A domestic competition whose matches earn batting and bowling points as
+// their first innings go: one of types 1 and 2, or a first-class one
+// (multi-day, types 3 and 5), whose table keeps the two bonus columns.
+bool EarnsInningsBonus(const CCompetition& competition)
+{
+    const int type = competition.mi_matchType;
+    return type == MATCHTYPE_TEST || type == MATCHTYPE_ODI || IsMultiDayType(type);
+}
+
 // Slot 0 or 1, no ball of its 131st over bowled yet.
 bool InBonusOvers(const CMatch& m)
 {
@@ -585,7 +594,7 @@ void CMatch::AwardBonusPoints()
     const int c = mi_competitionId;
     if (c < 500) {
         const CCompetition* competition = InBonusOvers(*this) ? FindCompetition(c) : nullptr;
-        if (competition && (competition->mi_matchType == 1 || competition->mi_matchType == 2)) {
+        if (competition && EarnsInningsBonus(*competition)) {
             const CInnings& innings = CurrentInnings();
             mi_battingBonus[BonusIndex(*this, innings.mi_battingSide)] = BattingPointsFor(innings.GetTotal());
             mi_bowlingBonus[BonusIndex(*this, innings.mi_fieldingSide)] = BowlingPointsFor(innings.CountWickets());
@@ -601,7 +610,9 @@ void CMatch::AwardBonusPoints()
         const int second = BonusIndex(*this, BattingIn(*this, 1));
         mi_battingBonus[first] = t0 > t1 ? 2 : t0 == t1 ? 1 : 0;
         mi_battingBonus[second] = t1 > t0 ? 2 : t0 == t1 ? 1 : 0;
-    } else if ((c == 10 || c == 15) && WinnerAndLoserRates(*this, false, winnerRate, loserRate)) {
+    } else if ((c == 10 || c == 15) && IsLimitedOvers() && WinnerAndLoserRates(*this, false, winnerRate, loserRate)) {
+        // The run-rate point of a limited-overs competition; a multi-day
+        // match keeps the points its first innings earned.
         int& points = mi_battingBonus[BonusIndex(*this, mi_winnerId)];
         if (RateRatioAbove(winnerRate, loserRate, 5, 4))
             points = 1;

@@ -857,6 +857,17 @@ void CheckSeasons(CReport& r)
     if (!missing.empty())
         r.Fail("%d season ids of %d..%d missing or unnamed (first %d)", static_cast<int>(missing.size()), FIRST_SEASON,
                LAST_SEASON, missing.front());
+    // The History page names every season a competition's history holds.
+    for (const CCompetition& c : g_Competitions) {
+        for (const CCompetitionHistoryEntry& h : c.mv_history) {
+            const CSeason* s = FindSeason(h.mi_seasonId);
+            if (!s || !s->ms_name[0]) {
+                r.Fail("competition %d: history of season %d, which the season table does not name", c.mi_id,
+                       h.mi_seasonId);
+                break;
+            }
+        }
+    }
 }
 
 // ------------------------------------------------------------ competition

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The lists' own parts, in a namespace of their own: the competition
 // screens are compiled together in batches.
@@ -197,9 +198,31 @@ void DrawFutureTour(const CTour& tour, int y)
     DrawCell(SERIES_DETAILS_X, y, WHITE, SERIES_BAND_RIGHT, details);
 }
 
+// A series is dated by its first match; one that never had a match by the
+// day it was made (its tour makes it at the start of the season).
+std::string SeriesMonth(const CInternationalSeries& series)
+{
+    if (series.mi_firstMonth >= 1 && series.mi_firstYear > 0)
+        return MonthAndYear(series.mi_firstMonth, series.mi_firstYear);
+    return MonthAndYear(series.mi_startMonth, series.mi_startYear);
+}
+
+// A triangular tournament likewise by its first match day in its tour's
+// season, or by the day it was made.
+std::string TriangularMonth(const CTriangularTournament& triangular)
+{
+    const CTour* tour = FindTour(triangular.mi_tourId);
+    if (!tour || triangular.mv_roundDates.empty())
+        return MonthAndYear(triangular.m_created);
+    const auto first = std::min_element(
+        triangular.mv_roundDates.begin(), triangular.mv_roundDates.end(),
+        [](const CCompetitionRound& a, const CCompetitionRound& b) { return a.mi_dayNumber < b.mi_dayNumber; });
+    return MonthAndYear(DayNumberToDate(first->mi_dayNumber, tour->mi_seasonId));
+}
+
 void DrawSeries(const CInternationalSeries& series, int y)
 {
-    DrawCell(SERIES_DATE_X, y, WHITE, SERIES_DETAILS_X, MonthAndYear(series.mi_startMonth, series.mi_startYear));
+    DrawCell(SERIES_DATE_X, y, WHITE, SERIES_DETAILS_X, SeriesMonth(series));
     DrawCell(SERIES_DETAILS_X, y, WHITE, SERIES_RESULT_X,
              screenkit::Printed("%s hosted %s", screenkit::NationName(series.mi_side1), screenkit::NationName(series.mi_side2)));
     DrawCell(SERIES_RESULT_X, y, ShownId() == COMPID_TEST_RANKINGS ? YELLOW : WHITE, SERIES_BAND_RIGHT,
@@ -208,7 +231,7 @@ void DrawSeries(const CInternationalSeries& series, int y)
 
 void DrawTriangular(const CTriangularTournament& triangular, int y)
 {
-    DrawCell(SERIES_DATE_X, y, WHITE, SERIES_DETAILS_X, MonthAndYear(triangular.m_created));
+    DrawCell(SERIES_DATE_X, y, WHITE, SERIES_DETAILS_X, TriangularMonth(triangular));
     std::string teams[3];
     for (size_t k = 0; k < 3; ++k) {
         const int32_t id = k < triangular.mv_teams.size() ? triangular.mv_teams[k] : 0;
@@ -234,19 +257,42 @@ void DrawEmptySeriesList(const char* note)
     DrawWidgetText(SERIES_DETAILS_X, LIST_TOP, ALIGN_LEFT, WHITE, screenkit::TextFont(), note);
 }
 
+// The series and triangular tournaments of the tours still to come: the
+// Future Series page lists those tours (scheduled, of this season or a
+// later one), so theirs are neither current nor past yet, though a tour
+// makes them at the start of its season.
+std::vector<int32_t> IdsOfToursToCome()
+{
+    std::vector<int32_t> ids;
+    const int32_t current = CompetitionScreen_CurrentSeason();
+    for (const CTour& tour : g_Tours) {
+        if (tour.mi_state != TOURSTATE_SCHEDULED || tour.mi_seasonId < current)
+            continue;
+        for (const int32_t made : {tour.mi_seriesId, tour.mi_secondId})
+            if (made > 0)
+                ids.push_back(made);
+    }
+    return ids;
+}
+
 // The ranking tables' ids: Test series and Test tours for the Test table;
 // one-day series that belong to no triangular tournament (its three pair
 // series carry its id), one-day and triangular tours and the triangular
-// tournaments for the one-day table.
+// tournaments for the one-day table. Series and tournaments of tours still
+// to come wait on the Future Series page.
 void BuildRankingLists(int32_t id)
 {
+    const std::vector<int32_t> toCome = IdsOfToursToCome();
+    auto started = [&toCome](int32_t seriesId) {
+        return std::find(toCome.begin(), toCome.end(), seriesId) == toCome.end();
+    };
     if (id == COMPID_TEST_RANKINGS) {
         for (const CInternationalSeries& s : g_InternationalSeries)
-            if (s.mi_id % 2 != 0)
+            if (s.mi_id % 2 != 0 && started(s.mi_id))
                 g_rankingSeriesIds.push_back(s.mi_id);
     } else if (id == COMPID_ODI_RANKINGS) {
         for (const CInternationalSeries& s : g_InternationalSeries) {
-            if (s.mi_id % 2 != 0)
+            if (s.mi_id % 2 != 0 || !started(s.mi_id))
                 continue;
             const auto sharing = std::count_if(g_InternationalSeries.begin(), g_InternationalSeries.end(),
                                                [&s](const CInternationalSeries& o) { return o.mi_id == s.mi_id; });
@@ -254,7 +300,8 @@ void BuildRankingLists(int32_t id)
                 g_rankingSeriesIds.push_back(s.mi_id);
         }
         for (const CTriangularTournament& t : g_TriangularTournaments)
-            g_rankingTriangularIds.push_back(t.mi_id);
+            if (started(t.mi_id))
+                g_rankingTriangularIds.push_back(t.mi_id);
     } else {
         return;
     }

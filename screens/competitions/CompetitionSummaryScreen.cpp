@@ -408,6 +408,8 @@ void CompetitionSummaryScreen_Enter()
     g_summaryMatchFilter = CMatchFilter();
     g_summaryMatchFilter.AddCompetition(ShownId());
     CollectMatchListRows(g_summaryMatchFilter, g_summaryMatchRows);
+    // A schedule reads from the first match to the last.
+    OrderEarliestFirst(g_summaryMatchRows);
     DeleteWidgets();
     CreateWidgets();
     if (g_pGame)

@@ -593,6 +593,117 @@ TEST_F(CCompetitionListsTest, PastSeriesRowsNameTheSidesAndTheResult)
     EXPECT_EQ(TextAt(DrawPage(), 380, 190), "No results to show");
 }
 
+// A tour makes its series and its triangular tournament at the start of
+// its season. While the tour is still to come (the Future Series page
+// lists it) they wait; once it is under way or over they are listed, dated
+// by their first match, not by the day the tour made them. A tour of an
+// earlier season that never started does not hide its series.
+TEST_F(CCompetitionListsTest, PastSeriesWaitForTheirTourAndGoByTheirFirstMatch)
+{
+    MakeWorld(26);
+    constexpr int32_t TEST_TO_COME = 607;
+    constexpr int32_t ODI_TO_COME = 606;
+    constexpr int32_t TRIANGULAR_TO_COME = 608;
+    // Made on the season's first day (1 April 2007), first played later.
+    auto madeToday = [](CInternationalSeries& s, int firstDay) {
+        const CDate made = Day(0);
+        const CDate first = Day(firstDay);
+        s.mi_startDay = made.mi_day;
+        s.mi_startMonth = made.mi_month;
+        s.mi_startYear = made.mi_year;
+        s.mi_firstDay = first.mi_day;
+        s.mi_firstMonth = first.mi_month;
+        s.mi_firstYear = first.mi_year;
+    };
+    madeToday(AddSeries(TEST_TO_COME, ESTERBY, FALLOWMERE, SERIESSTATE_RUNNING, 0, 0, 4, 2007), 120);
+    madeToday(AddSeries(ODI_TO_COME, FALLOWMERE, ESTERBY, SERIESSTATE_RUNNING, 0, 0, 4, 2007), 95);
+    const int32_t pairs[3][2] = {{DUNMARSH, BRAKMOOR}, {BRAKMOOR, ESTERBY}, {DUNMARSH, ESTERBY}};
+    for (const auto& pair : pairs)
+        AddSeries(TRIANGULAR_TO_COME, pair[0], pair[1], SERIESSTATE_RUNNING, 0, 0, 4, 2007, TRIANGULAR_TO_COME);
+    CTriangularTournament t;
+    t.mi_id = TRIANGULAR_TO_COME;
+    t.mi_tourId = 14;
+    t.mv_teams = {DUNMARSH, BRAKMOOR, ESTERBY};
+    t.m_created = Day(0);
+    for (const int day : {150, 140, 160}) {
+        CCompetitionRound round;
+        round.mi_dayNumber = day;
+        t.mv_roundDates.push_back(round);
+    }
+    g_TriangularTournaments.push_back(t);
+    CTour& tests = AddTour(12, TOURKIND_TESTS, CURRENT_SEASON, 100, ESTERBY, FALLOWMERE);
+    tests.mi_seriesId = TEST_TO_COME;
+    CTour& odis = AddTour(13, TOURKIND_ODIS, CURRENT_SEASON, 80, FALLOWMERE, ESTERBY);
+    odis.mi_seriesId = odis.mi_secondId = ODI_TO_COME;
+    CTour& triangular = AddTour(14, TOURKIND_TRIANGULAR, CURRENT_SEASON, 130, DUNMARSH, BRAKMOOR, ESTERBY);
+    triangular.mi_seriesId = triangular.mi_secondId = TRIANGULAR_TO_COME;
+    const size_t ourTours = g_Tours.size() - 3;
+
+    struct Case {
+        const char* what;
+        int32_t state;
+        int32_t season;
+        Ids tests, odis, triangulars;
+    };
+    const Ids waitingTests = {601, 603, 605};
+    const Ids listedTests = {601, 603, 605, TEST_TO_COME};
+    const Ids waitingOdis = {600, 604};
+    const Ids listedOdis = {600, 604, ODI_TO_COME};
+    const Ids waitingTriangulars = {TRIANGULAR};
+    const Ids listedTriangulars = {TRIANGULAR, TRIANGULAR_TO_COME};
+    const Case cases[] = {
+        {"still to come", TOURSTATE_SCHEDULED, CURRENT_SEASON, waitingTests, waitingOdis, waitingTriangulars},
+        {"under way", TOURSTATE_UNDER_WAY, CURRENT_SEASON, listedTests, listedOdis, listedTriangulars},
+        {"over", TOURSTATE_FINISHED, CURRENT_SEASON, listedTests, listedOdis, listedTriangulars},
+        {"of an earlier season, never started", TOURSTATE_SCHEDULED, PAST_SEASON, listedTests, listedOdis,
+         listedTriangulars},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (size_t k = ourTours; k < g_Tours.size(); ++k) {
+            g_Tours[k].mi_state = c.state;
+            g_Tours[k].mi_seasonId = c.season;
+        }
+        Enter(COMPID_TEST_RANKINGS);
+        EXPECT_EQ(g_rankingSeriesIds, c.tests);
+        Leave();
+        Enter(COMPID_ODI_RANKINGS);
+        EXPECT_EQ(g_rankingSeriesIds, c.odis);
+        EXPECT_EQ(g_rankingTriangularIds, c.triangulars);
+        Leave();
+    }
+
+    // Under way: each is dated by its first match (29 July, 5 July and the
+    // triangular's first round on 19 August 2007), the others as before.
+    for (size_t k = ourTours; k < g_Tours.size(); ++k) {
+        g_Tours[k].mi_state = TOURSTATE_UNDER_WAY;
+        g_Tours[k].mi_seasonId = CURRENT_SEASON;
+    }
+    struct Row {
+        int32_t competition;
+        int32_t kind;
+        int line;
+        const char* date;
+        const char* details;
+    };
+    const Row rows[] = {
+        {COMPID_TEST_RANKINGS, SERIESLIST_STANDARD, 3, "July 2007", "Esterby hosted Fallowmere"},
+        {COMPID_TEST_RANKINGS, SERIESLIST_STANDARD, 0, "October 2006", "Brakmoor hosted Calderon"},
+        {COMPID_ODI_RANKINGS, SERIESLIST_STANDARD, 2, "July 2007", "Fallowmere hosted Esterby"},
+        {COMPID_ODI_RANKINGS, SERIESLIST_TRIANGULAR, 1, "August 2007", "DUN v BRK v EST"},
+        {COMPID_ODI_RANKINGS, SERIESLIST_TRIANGULAR, 0, "November 2006", "BRK v CAL v DUN"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.details);
+        g_seriesListKind = r.kind;
+        OpenPage(r.competition, COMPBUTTON_RESULTS);
+        const Frame frame = DrawPage();
+        EXPECT_EQ(TextAt(frame, 230, LineY(r.line)), r.date);
+        EXPECT_EQ(TextAt(frame, 380, LineY(r.line)), r.details);
+        Leave();
+    }
+}
+
 // A series or the triangular tournament opens its summary; a series too
 // old for the rankings opens nothing.
 TEST_F(CCompetitionListsTest, PastSeriesClicksOpenTheSummary)

@@ -22,6 +22,7 @@
 #include "world/SmallRoutines.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace competitionsummarytest {
@@ -212,7 +213,7 @@ TEST_F(CSummaryTest, TriangularOverview)
 
 // Fifteen matches scroll 0 to 3, the wheel one line at a time within those
 // bounds; a played row opens its match's scorecard (found by id), a
-// fixture nothing.
+// fixture nothing. The rows run from the first match to the last.
 TEST_F(CSummaryTest, ScheduleScrollsAndOpensPlayedMatches)
 {
     AddSeriesSchedule();
@@ -235,26 +236,53 @@ TEST_F(CSummaryTest, ScheduleScrollsAndOpensPlayedMatches)
     EXPECT_EQ(TextAt(frame, 512, 50), "Fixtures & Results");
     EXPECT_EQ(TextAt(frame, 230, 190 + 40 * 11 + 20).rfind("at ", 0), 0u);
 
-    // A fixture (row 3 + 0) opens nothing.
-    ClickWidget(g_summaryRows[0]);
-    EXPECT_EQ(Game().mi_currentScreen, COMPETITION_SUMMARY_SCREEN);
-    // Line 11 shows row 14: the earliest finished match.
+    // Line 11 shows row 14: the last fixture, which opens nothing.
     ClickWidget(g_summaryRows[11]);
-    EXPECT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
-    ASSERT_NE(g_scorecardMatch, nullptr);
-    EXPECT_EQ(g_scorecardMatch->mi_matchId, FIRST_SERIES_MATCH);
-
-    // The view is kept: back on the schedule, line 8 (row 11) is the live match.
-    EnterSummary(TEST_FINISHED);
-    EXPECT_EQ(g_summaryView, SUMMARYVIEW_SCHEDULE);
-    EXPECT_EQ(g_summaryScrollBar->mi_value, 0);
-    Wheel(-1);
-    Wheel(-1);
-    Wheel(-1);
-    ClickWidget(g_summaryRows[8]);
+    EXPECT_EQ(Game().mi_currentScreen, COMPETITION_SUMMARY_SCREEN);
+    // Line 0 shows row 3: the live match, after the three played.
+    ClickWidget(g_summaryRows[0]);
     EXPECT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
     ASSERT_NE(g_scorecardMatch, nullptr);
     EXPECT_EQ(g_scorecardMatch->mi_matchId, LIVE_SERIES_MATCH);
+
+    // The view is kept: back on the schedule, line 0 is the first match.
+    EnterSummary(TEST_FINISHED);
+    EXPECT_EQ(g_summaryView, SUMMARYVIEW_SCHEDULE);
+    EXPECT_EQ(g_summaryScrollBar->mi_value, 0);
+    ClickWidget(g_summaryRows[0]);
+    EXPECT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
+    ASSERT_NE(g_scorecardMatch, nullptr);
+    EXPECT_EQ(g_scorecardMatch->mi_matchId, FIRST_SERIES_MATCH);
+}
+
+// The schedule reads as the series is played: the matches played, the one
+// in progress, then the fixtures to come, each line dated no earlier than
+// the one above it, whatever order the lists hold them in.
+TEST_F(CSummaryTest, ScheduleRunsFromTheFirstMatchToTheLast)
+{
+    // Fixtures first, the finished matches last and out of their order.
+    for (int k = 0; k < 3; ++k)
+        AddFixture(TEST_FINISHED, BRAKMOOR, CALDERON, TODAY + 9 - 2 * k);
+    AddLiveMatch(LIVE_SERIES_MATCH, TEST_FINISHED, BRAKMOOR, CALDERON, TODAY);
+    for (int k = 0; k < 3; ++k)
+        AddFinishedMatch(FIRST_SERIES_MATCH + k, TEST_FINISHED, BRAKMOOR, CALDERON, 14 - 2 * k);
+    EnterSummary(TEST_FINISHED);
+    ShowView(SUMMARYBUTTON_SCHEDULE);
+    ASSERT_EQ(g_summaryMatchRows.size(), 7u);
+    const std::vector<int32_t> kinds = {MATCHROW_FINISHED, MATCHROW_FINISHED, MATCHROW_FINISHED, MATCHROW_LIVE,
+                                        MATCHROW_FIXTURE,  MATCHROW_FIXTURE,  MATCHROW_FIXTURE};
+    const Frame frame = DrawSummary();
+    for (size_t r = 0; r < g_summaryMatchRows.size(); ++r) {
+        const CMatchListRow& row = g_summaryMatchRows[r];
+        EXPECT_EQ(row.mi_kind, kinds[r]) << r;
+        EXPECT_EQ(TextAt(frame, 230, 190 + 40 * static_cast<int>(r)), row.DateRangeText()) << r;
+        if (r == 0)
+            continue;
+        const CDate& a = g_summaryMatchRows[r - 1].m_start;
+        const CDate& b = row.m_start;
+        EXPECT_LE(std::tie(a.mi_year, a.mi_month, a.mi_day), std::tie(b.mi_year, b.mi_month, b.mi_day)) << r;
+    }
+    EXPECT_EQ(g_summaryMatchRows.front().mi_matchId, FIRST_SERIES_MATCH + 2);
 }
 
 // ------------------------------------------------------------ player stats

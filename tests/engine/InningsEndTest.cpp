@@ -700,10 +700,15 @@ TEST_F(InningsEndTest, InningsOrderAndNoFifthInnings)
     }
 }
 
+// Domestic competitions of types 1 and 2 and the first-class ones (3 and 5,
+// whose tables keep batting and bowling columns) earn the points; a
+// domestic one-day competition, a missing one and the third innings do not.
 TEST_F(InningsEndTest, BattingAndBowlingBonusInTheFirst130Overs)
 {
     AddCompetition(1, 1);
     AddCompetition(3, 3);
+    AddCompetition(4, 4);
+    AddCompetition(5, 5);
     struct Case {
         int competition, slot, runs, wickets, balls;
         int batting, bowling;
@@ -711,7 +716,8 @@ TEST_F(InningsEndTest, BattingAndBowlingBonusInTheFirst130Overs)
         {1, 0, 199, 2, 300, 0, 0},  {1, 0, 200, 3, 300, 1, 1}, {1, 0, 249, 5, 300, 1, 1},
         {1, 0, 250, 6, 300, 2, 2},  {1, 0, 349, 8, 300, 3, 2}, {1, 1, 399, 9, 300, 4, 3},
         {1, 1, 400, 10, 780, 5, 3}, {1, 0, 400, 9, 781, 0, 0}, {1, 2, 400, 9, 300, 0, 0},
-        {3, 0, 400, 9, 300, 0, 0},  {77, 0, 400, 9, 300, 0, 0},
+        {3, 0, 400, 9, 300, 5, 3},  {3, 1, 320, 7, 600, 3, 2}, {3, 0, 400, 9, 781, 0, 0},
+        {5, 1, 250, 2, 450, 2, 0},  {4, 0, 400, 9, 300, 0, 0}, {77, 0, 400, 9, 300, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "competition " << c.competition << " slot " << c.slot << " " << c.runs
@@ -747,6 +753,40 @@ TEST_F(InningsEndTest, JustShortOfABattingBonusPoint)
         Current(c.slot);
         EXPECT_EQ(m->IsJustShortOfBattingBonus(), c.shortOfPoint);
     }
+}
+
+// A first-class cup under id 10 earns its points innings by innings, as the
+// match goes, for both sides; the run-rate point of id 10's limited-overs
+// form never replaces them when the match is won.
+TEST_F(InningsEndTest, AFirstClassCupKeepsItsInningsPointsToTheEnd)
+{
+    AddCompetition(10, MATCHTYPE_MULTI_DAY);
+    Format(MATCHTYPE_MULTI_DAY, 4);
+    m->mi_competitionId = 10;
+    Score(0, 320, 7, 600);
+    Current(0);
+    m->AwardBonusPoints();
+    EXPECT_EQ(m->mi_battingBonus[0], 3);
+    EXPECT_EQ(m->mi_bowlingBonus[1], 2);
+
+    Score(1, 120, 10, 300);
+    Current(1);
+    m->AwardBonusPoints();
+    EXPECT_EQ(m->mi_battingBonus[1], 0);
+    EXPECT_EQ(m->mi_bowlingBonus[0], 3);
+
+    // Home won by an innings at half as fast again as the away side.
+    Score(3, 100, 10, 300);
+    Current(3);
+    m->mi_status = MATCHSTATUS_FINISHED;
+    m->mi_resultKind = RESULT_WON_INNINGS;
+    m->mi_winnerId = HOME_ID;
+    m->mi_loserId = AWAY_ID;
+    m->AwardBonusPoints();
+    EXPECT_EQ(m->mi_battingBonus[0], 3);
+    EXPECT_EQ(m->mi_battingBonus[1], 0);
+    EXPECT_EQ(m->mi_bowlingBonus[0], 3);
+    EXPECT_EQ(m->mi_bowlingBonus[1], 2);
 }
 
 TEST_F(InningsEndTest, BonusPointsOfAFinishedMatch)

@@ -390,6 +390,31 @@ TEST_F(MatchEndTest, AutoplayPlaysTheDayWithProgress)
     EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCORECARD);
 }
 
+// The user's four-day cup match played by the assistant earns its bonus
+// points as the computer's matches of the day do: a first innings of three
+// wickets down or more gives the fielding side bowling points, one of 200
+// runs or more the batting side batting points (in its first 130 overs).
+TEST_F(MatchEndTest, AutoplayedCupDayEarnsBonusPointsAsTheOtherMatchesDo)
+{
+    EnterMatchScreen();
+    CMatch& watched = Watched();
+    ASSERT_EQ(watched.mi_competitionId, matchday_fixture::CUP);
+    Autoplay();
+    ASSERT_TRUE(StoppedForDay(watched)) << watched.mi_status;
+    const CInnings& userFirst = watched.m_innings[0];
+    ASSERT_GE(userFirst.CountWickets(), 3) << "the day's first innings is too short to tell";
+    for (const auto& live : g_LiveMatches) {
+        const CMatch& m = *live;
+        SCOPED_TRACE(m.mi_matchId);
+        const CInnings& first = m.m_innings[0];
+        const int batting = first.mi_battingSide == m.mi_homeId ? 0 : 1;
+        if (first.mi_balls > 130 * 6)
+            continue;
+        EXPECT_EQ(m.mi_bowlingBonus[1 - batting] > 0, first.CountWickets() >= 3) << first.CountWickets();
+        EXPECT_EQ(m.mi_battingBonus[batting] > 0, first.GetTotal() >= 200) << first.GetTotal();
+    }
+}
+
 // With the user's match the only one live there is nothing to count: no
 // progress box.
 TEST_F(MatchEndTest, AutoplayAloneDrawsNoProgressBox)

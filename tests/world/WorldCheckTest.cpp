@@ -256,7 +256,8 @@ void BuildGroundsAndSeasons()
         c.mv_months.assign(12, CClimateMonth{1, 60.0f});
         g_Climates.push_back(c);
     }
-    for (int id = 362; id <= 423; ++id) {
+    // The career's seasons and the one before them that the cup's history names.
+    for (int id = 361; id <= 423; ++id) {
         CSeason s;
         s.mi_id = id;
         SetName(s.ms_name, "Season");
@@ -663,8 +664,10 @@ const BrokenRuleCase BROKEN_RULES[] = {
     {"bounce out of range", [] { g_Grounds[1].mf_bounce = 11.0f; }, "ground 2 \"Oval 2\": bounce 11.0"},
     {"unknown climate", [] { g_Grounds[1].mi_climateId = 7; }, "ground 2 \"Oval 2\": climate 7 does not exist"},
     {"thresholds fall", [] { g_Climates[0].mi_weatherThresholds[3] = 5; }, "weather thresholds do not rise"},
-    {"season missing", [] { g_Seasons.erase(g_Seasons.begin() + 10); },
+    {"season missing", [] { g_Seasons.erase(g_Seasons.begin() + 11); },
      "seasons: 1 season ids of 362..423 missing or unnamed (first 372)"},
+    {"history of a season the table lacks", [] { g_Seasons.erase(g_Seasons.begin()); },
+     "seasons: competition 10: history of season 361, which the season table does not name"},
     {"cup renamed", [] { SetName(Cup().ms_name, "Cup"); }, "competition 10 is named \"Cup\""},
     {"cup of one-day matches", [] { Cup().mi_matchType = 4; }, "competition 10: match type 4 of length 4"},
     {"three days of conditions", [] { Cup().mv_conditions.pop_back(); },

@@ -6,6 +6,7 @@
 #include "world/Date.h"
 #include "world/Record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +14,13 @@
 namespace worldgen {
 
 namespace {
+
+// The seasons the game names: a new calendar's (April 2006) to the one whose
+// start ends a career, and earlier ones back to 1850 (id 50) that the
+// competitions' history names.
+constexpr int EARLIEST_SEASON = 50;
+constexpr int NEW_CALENDAR_SEASON = 362;
+constexpr int LAST_NAMED_SEASON = LAST_CAREER_SEASON + 1;
 
 // Copies a text into a fixed-width field; a text that does not fit is an
 // error in the sources, not something to cut silently.
@@ -150,13 +158,15 @@ void BuildClimates(const std::string& dir, CWorldSet& w)
     }
 }
 
-// Every season a career can reach: "2007" for an April season, "2007/08"
-// for an October one.
+// Every season a career can reach, and every earlier one the competitions'
+// history names (its page shows each by name): "2007" for an April season,
+// "2007/08" for an October one.
 void BuildSeasons(CWorldSet& w)
 {
-    constexpr int FIRST_SEASON = 362;
-    constexpr int LAST_SEASON = 423;
-    for (int id = FIRST_SEASON; id <= LAST_SEASON; ++id) {
+    int first = NEW_CALENDAR_SEASON;
+    for (const CCompetitionHistoryEntry& h : w.mv_history)
+        first = std::min(first, h.mi_seasonId);
+    for (int id = first; id <= LAST_NAMED_SEASON; ++id) {
         CSeason s;
         s.mi_id = id;
         int year = SeasonStartYear(id);
@@ -234,6 +244,10 @@ void BuildCompetitions(const std::string& dir, CWorldSet& w)
     for (size_t i = 0; i < history.Rows(); ++i) {
         CCompetitionHistoryEntry h;
         h.mi_seasonId = history.Int(i, "season");
+        // The season table is built back to it.
+        Require(h.mi_seasonId >= EARLIEST_SEASON && h.mi_seasonId <= LAST_NAMED_SEASON, history.Where(i),
+                "history season outside " + std::to_string(EARLIEST_SEASON) + ".." +
+                    std::to_string(LAST_NAMED_SEASON));
         h.mi_competitionId = history.Int(i, "competition");
         h.mi_winner = history.Int(i, "winner");
         h.mi_runnerUp = history.Int(i, "runner_up");
@@ -362,8 +376,8 @@ void BuildTables(const std::string& dataDir, CWorldSet& w)
     BuildStaff(dataDir, w);
     BuildGrounds(dataDir, w);
     BuildClimates(dataDir, w);
-    BuildSeasons(w);
     BuildCompetitions(dataDir, w);
+    BuildSeasons(w);
     BuildInjuries(dataDir, w);
     BuildFieldingPositions(dataDir, w);
     BuildFieldSettings(dataDir, w);

@@ -114,6 +114,9 @@ TEST(WorldGenTest, BrokenSourceIsReportedWithItsLine)
          "bowling_plans.csv:"},
         {"teams.csv", "1101,New South Wales Sentinels,nsw,1,1,1,14", "1101,New South Wales Sentinels,nsw,1,1,14",
          "teams.csv:"},
+        // The season table is built back to the earliest season the history
+        // names: none before 1850.
+        {"history.csv", "355,10,1105,1101", "-355,10,1105,1101", "history season outside 50..423"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
