@@ -278,6 +278,10 @@ void StepStart(CCalendar& calendar)
         if (match->mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
             match->mi_status = MATCHSTATUS_PLAY;
             match->mi_decision = DECISION_NONE;
+            // The user comes back for the next day of his side's match, as
+            // for its first day below.
+            if (match->HasHumanSide())
+                calendar.mb_holiday = 0;
         }
     }
 
@@ -531,6 +535,10 @@ bool StepScorecard(CCalendar& calendar)
     }
     calendar.mi_dayStep = DAYSTEP_SCOREBOARD;
     TodaysScoreboardScreen_SetDate(calendar.m_date);
+    // A holiday begun on the scorecard goes on to the end of the day: the
+    // holiday screen stays up, as it does over the day's other pages.
+    if (calendar.mb_holiday)
+        return false;
     ShellSwitchScreen(TODAYS_SCOREBOARD_SCREEN);
     return true;
 }

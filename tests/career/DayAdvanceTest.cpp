@@ -413,8 +413,41 @@ TEST_F(DayWorldTest, HolidaySkipsTheScorecardInsteadOfWaitingForIt)
     AutoSimScreen_Start(AUTOSIM_HOLIDAY);
     m_calendar.mi_dayStep = DAYSTEP_SCORECARD;
 
-    EXPECT_LE(AdvanceUntilTomorrow(true, 5), 2);
+    // The holiday screen stays up over the day's scoreboard.
+    m_calendar.mb_holiday = 1;
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_END);
+    EXPECT_EQ(CurrentScreen(), AUTOSIM_SCREEN);
+    EXPECT_EQ(AdvanceUntilTomorrow(true, 5), 1);
+    EXPECT_EQ(CurrentScreen(), AUTOSIM_SCREEN);
     g_scorecardMatch = nullptr;
+}
+
+TEST_F(DayWorldTest, UserMatchGoingOnIntoANewDayEndsAHolidayAsItsFirstDayDoes)
+{
+    AddUser(HOME_CLUB, 0);
+    SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
+    AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+    m_calendar.AdvanceDay(); // today's fixtures
+    m_calendar.AdvanceDay(); // the team page
+    m_calendar.AdvanceDay(); // the toss
+    ASSERT_EQ(m_calendar.mi_dayStep, DAYSTEP_MATCH_SCREEN);
+    // The day's play over as the match screen leaves it: the match at its
+    // close of play, the day at its scorecard.
+    CMatch& user = OnlyLiveMatch();
+    user.mi_status = MATCHSTATUS_CLOSE_OF_PLAY;
+    m_calendar.mi_dayStep = DAYSTEP_SCORECARD;
+    ASSERT_LE(AdvanceUntilTomorrow(), 3);
+
+    // Away from the next morning's home page: the user is back for his
+    // match's second day, which nobody has played for him.
+    AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mb_holiday, 0);
+    EXPECT_TRUE(user.HasHumanSide());
+    EXPECT_EQ(BallsBowled(user), 0);
+    EXPECT_EQ(CurrentScreen(), TOSS_SCREEN) << "nothing else starts today";
+    EXPECT_TRUE(CareerProblems().empty());
 }
 
 TEST_F(DayWorldTest, UserMatchStepWithoutAUserMatchSimulatesTheDayInstead)
