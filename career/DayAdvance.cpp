@@ -20,7 +20,9 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -98,6 +100,13 @@ bool IsFitClubPlayer(int32_t index)
     return p && !p->mb_injured && !p->mb_onNationalDuty && !p->mb_rested;
 }
 
+// He can play for the club today: fit and available, and in its squad.
+bool CanPlayForClub(const CTeam& club, int32_t index)
+{
+    return IsFitClubPlayer(index) &&
+           std::find(std::begin(club.mi_squad), std::end(club.mi_squad), index) != std::end(club.mi_squad);
+}
+
 // The user's eleven for a club: eleven available players, the four roles
 // named, two different opening bowlers.
 bool IsClubSelectionComplete(const CTeam& club)
@@ -111,6 +120,48 @@ bool IsClubSelectionComplete(const CTeam& club)
 }
 
 } // namespace
+
+void StandInForUnavailable(CTeam& club, int32_t groundId)
+{
+    std::vector<int> outSlots;
+    for (int slot = 0; slot < CTeam::ELEVEN; ++slot)
+        if (club.mi_eleven[slot] > 0 && !CanPlayForClub(club, club.mi_eleven[slot]))
+            outSlots.push_back(slot);
+    if (outSlots.empty())
+        return;
+    const TeamSelection pick = PickTeamSelection(club.mi_id, 0, 0, groundId);
+    const bool picked = !IsFailedSelection(pick);
+    // The assistant's holder of a role: the player at the position the pick
+    // gives it.
+    auto holder = [&pick](int value) {
+        const int32_t position = pick[static_cast<size_t>(value)];
+        return position >= 0 && position < CTeam::ELEVEN ? pick[static_cast<size_t>(position)] : -1;
+    };
+    auto inEleven = [&club](int32_t index) {
+        return std::find(std::begin(club.mi_eleven), std::end(club.mi_eleven), index) != std::end(club.mi_eleven);
+    };
+    for (const int slot : outSlots) {
+        const int32_t gone = club.mi_eleven[slot];
+        club.mi_eleven[slot] = -1;
+        std::vector<int32_t> wanted;
+        if (picked) {
+            if (gone == club.mi_wicketKeeper)
+                wanted.push_back(holder(SELECTION_KEEPER));
+            if (gone == club.mi_openingBowler1 || gone == club.mi_openingBowler2) {
+                wanted.push_back(holder(SELECTION_OPENING_BOWLER1));
+                wanted.push_back(holder(SELECTION_OPENING_BOWLER2));
+            }
+            wanted.insert(wanted.end(), pick.begin() + SELECTION_ELEVEN, pick.begin() + SELECTION_ELEVEN + CTeam::ELEVEN);
+        }
+        const auto in = std::find_if(wanted.begin(), wanted.end(),
+                                     [&inEleven](int32_t index) { return index > 0 && !inEleven(index); });
+        const int32_t standIn = in != wanted.end() ? *in : -1;
+        club.mi_eleven[slot] = standIn;
+        for (int32_t* role : {&club.mi_captain, &club.mi_wicketKeeper, &club.mi_openingBowler1, &club.mi_openingBowler2})
+            if (*role == gone)
+                *role = standIn;
+    }
+}
 
 bool IsNationalSelectionComplete(const CCountry& nation)
 {
@@ -175,8 +226,13 @@ void PickForSide(int32_t sideId)
     }
 }
 
-void CheckAndPick(int32_t sideId)
+// A club's players who cannot play are stood in for first, so that the
+// user's eleven stays when the rest of it can play.
+void CheckAndPick(int32_t sideId, int32_t groundId)
 {
+    if (!IsNationalId(sideId))
+        if (CTeam* club = FindTeam(sideId))
+            StandInForUnavailable(*club, groundId);
     if (!IsSelectionComplete(sideId))
         PickForSide(sideId);
 }
@@ -278,6 +334,10 @@ void StepStart(CCalendar& calendar)
         if (match->mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
             match->mi_status = MATCHSTATUS_PLAY;
             match->mi_decision = DECISION_NONE;
+            // The user comes back for the next day of his side's match, as
+            // for its first day below.
+            if (match->HasHumanSide())
+                calendar.mb_holiday = 0;
         }
     }
 
@@ -343,9 +403,9 @@ void StepSimulate(CCalendar& calendar)
             const bool homeNational = HomeIsNation(entry.mi_competitionId);
             const bool awayNational = AwayIsNation(entry.mi_competitionId);
             if (IsSideHumanManaged(entry.mi_homeId, homeNational))
-                CheckAndPick(entry.mi_homeId);
+                CheckAndPick(entry.mi_homeId, FixtureVenue(entry));
             if (IsSideHumanManaged(entry.mi_awayId, awayNational))
-                CheckAndPick(entry.mi_awayId);
+                CheckAndPick(entry.mi_awayId, FixtureVenue(entry));
         }
     }
     CreateRemainingMatches(calendar);
@@ -380,11 +440,17 @@ void StepSimulate(CCalendar& calendar)
     calendar.mi_dayStep = DAYSTEP_EVENING;
 }
 
-// The user's side appended to today's list when it is human-managed.
-void AddIfHuman(int32_t sideId, bool national)
+// The user's side appended to today's list when it is human-managed; a
+// club's players who cannot play today are stood in for before its
+// selection is shown.
+void AddIfHuman(const CFixture& entry, int32_t sideId, bool national)
 {
-    if (IsSideHumanManaged(sideId, national))
-        g_userSidesToday.push_back(sideId);
+    if (!IsSideHumanManaged(sideId, national))
+        return;
+    g_userSidesToday.push_back(sideId);
+    if (!national)
+        if (CTeam* club = FindTeam(sideId))
+            StandInForUnavailable(*club, FixtureVenue(entry));
 }
 
 void OpenTeamPage(int32_t clubId, const CCalendar& calendar)
@@ -420,14 +486,14 @@ bool StepUserSides(CCalendar& calendar)
         entry.mi_status = FIXTURE_HUMAN_TODAY;
         const int32_t c = entry.mi_competitionId;
         if (c < COMPID_TEST_RANKING) {
-            AddIfHuman(entry.mi_homeId, false);
-            AddIfHuman(entry.mi_awayId, false);
+            AddIfHuman(entry, entry.mi_homeId, false);
+            AddIfHuman(entry, entry.mi_awayId, false);
         } else if (IsTourCompetition(c)) {
-            AddIfHuman(entry.mi_homeId, false);
-            AddIfHuman(entry.mi_awayId, true);
+            AddIfHuman(entry, entry.mi_homeId, false);
+            AddIfHuman(entry, entry.mi_awayId, true);
         } else if ((c >= 505 && c <= 550) || c >= 600) {
-            AddIfHuman(entry.mi_homeId, true);
-            AddIfHuman(entry.mi_awayId, true);
+            AddIfHuman(entry, entry.mi_homeId, true);
+            AddIfHuman(entry, entry.mi_awayId, true);
         }
     }
 
@@ -531,6 +597,10 @@ bool StepScorecard(CCalendar& calendar)
     }
     calendar.mi_dayStep = DAYSTEP_SCOREBOARD;
     TodaysScoreboardScreen_SetDate(calendar.m_date);
+    // A holiday begun on the scorecard goes on to the end of the day: the
+    // holiday screen stays up, as it does over the day's other pages.
+    if (calendar.mb_holiday)
+        return false;
     ShellSwitchScreen(TODAYS_SCOREBOARD_SCREEN);
     return true;
 }

@@ -26,6 +26,25 @@ void SetupNewCareerWorld();
 // creation sets it (career/MatchCreation.cpp).
 uint8_t FixtureNeedsWinner(const CFixture& fixture);
 
+// A fixture's venue: its own ground, or the home club's (the first club's
+// when the home side is not a club); the match made from it is played
+// there (career/MatchCreation.cpp).
+int32_t FixtureVenue(const CFixture& fixture);
+
+// The eleven of a user's club on its match day, the day advance's before it
+// shows the club's selection (and a holiday's before the match is made):
+// each player of it who cannot play today (injured, away with a national
+// squad, rested by his nation, or gone from the squad) is taken out, as
+// the computer never picks such a player for its own sides, and the
+// assistant's choice for the ground stands in for him: for a keeper the
+// assistant's keeper, for an opening bowler one of the assistant's opening
+// bowlers, else the first of the assistant's eleven not yet in it. The
+// stand-in takes his place in the batting order and his roles; the rest of
+// the user's eleven and its roles stay. Without an eleven of the assistant
+// (too few players who can play) the place and his roles are left empty.
+// Empty places are left as they are.
+void StandInForUnavailable(CTeam& club, int32_t groundId);
+
 // True for every step the day advance knows (the DAYSTEP_ values); any other
 // value is a damaged calendar. The day advance starts a day again from an
 // unknown step, and a saved game holding one is refused.

@@ -83,17 +83,6 @@ bool SideExists(int32_t sideId, int national)
     return national ? FindCountry(sideId) != nullptr : FindTeam(sideId) != nullptr;
 }
 
-// A fixture's venue: its own ground, or the home club's (the first club's
-// when the home side is not a club).
-int32_t VenueOf(const CFixture& f)
-{
-    if (f.mi_groundId >= 1)
-        return f.mi_groundId;
-    if (const CTeam* home = FindTeam(f.mi_homeId))
-        return home->mi_homeGroundId;
-    return g_Teams.empty() ? 0 : g_Teams.front().mi_homeGroundId;
-}
-
 // The next match id. A counter that is not positive (a damaged or older
 // saved game) starts again above every id still held by a match.
 int32_t TakeMatchId()
@@ -119,6 +108,15 @@ void LoadOrPick(CMatch& match, int32_t sideId, int national, bool oneDay)
 }
 
 } // namespace
+
+int32_t FixtureVenue(const CFixture& f)
+{
+    if (f.mi_groundId >= 1)
+        return f.mi_groundId;
+    if (const CTeam* home = FindTeam(f.mi_homeId))
+        return home->mi_homeGroundId;
+    return g_Teams.empty() ? 0 : g_Teams.front().mi_homeGroundId;
+}
 
 uint8_t FixtureNeedsWinner(const CFixture& fixture)
 {
@@ -155,7 +153,7 @@ void CCalendar::CreateMatch(int fixtureNumber)
     // Value-initialised: every field at its default and every list empty.
     auto match = std::make_unique<CMatch>();
     const int32_t matchId = TakeMatchId();
-    match->Init(matchId, f->mi_competitionId, VenueOf(*f), f->mi_homeId, f->mi_awayId, f->m_date.mi_day,
+    match->Init(matchId, f->mi_competitionId, FixtureVenue(*f), f->mi_homeId, f->mi_awayId, f->m_date.mi_day,
                 f->m_date.mi_month, f->m_date.mi_year, m_date.mi_seasonId);
     f->mi_matchId = matchId;
     match->mi_stage = f->mi_stage;

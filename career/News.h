@@ -163,6 +163,13 @@ std::string ExpandNewsTemplate(const CNewsItem& item, const std::string& word, i
 // A whole text (a headline or a body) expanded word by word, links dropped.
 std::string ExpandNewsText(const CNewsItem& item, const std::string& text);
 
+// A player's record is about to become someone else's (a retired player's
+// is made a new young player): every inbox item whose body names him by
+// his index gets those tags written out as they read now (his name, his
+// injury), so that the body goes on naming the player of its headline, in
+// the inbox and in a saved game. The other tags stay as they are.
+void WriteOutPlayerInNews(int32_t playerIndex);
+
 // "<series_result>" asks this for a series' result text; until the
 // international series are in place it gives "".
 using SeriesResultLookup = std::function<std::string(int32_t seriesId)>;

@@ -10,6 +10,7 @@
 #include "world/GameRand.h"
 #include "world/Player.h"
 #include "world/Record.h"
+#include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
 #include <algorithm>
@@ -245,6 +246,56 @@ int TagAt(std::string_view text, size_t at)
     return -1;
 }
 
+// The tags that read a player by his index: the first player's (value
+// field 5) and the second's (value field 14).
+struct PlayerTag {
+    std::string_view tag;
+    int32_t CNewsItem::*player;
+};
+
+const PlayerTag PLAYER_TAGS[] = {
+    {"<p1>", &CNewsItem::mi_subject1},     {"<p2>", &CNewsItem::mi_subject3},
+    {"<p1full>", &CNewsItem::mi_subject1}, {"<p2full>", &CNewsItem::mi_subject3},
+    {"<pm1>", &CNewsItem::mi_subject1},    {"<injurylength>", &CNewsItem::mi_subject1},
+    {"<injurydesc>", &CNewsItem::mi_subject1},
+};
+
+bool ReadsPlayer(const CNewsItem& item, std::string_view tag, int32_t playerIndex)
+{
+    for (const PlayerTag& t : PLAYER_TAGS)
+        if (t.tag == tag)
+            return item.*t.player == playerIndex;
+    return false;
+}
+
+// The item's body with every tag that reads the player written out as it
+// reads now, in one pass as the expander makes it (what is written out is
+// never read as a tag again); the other tags and the words between stay.
+void WriteOutPlayer(CNewsItem& item, int32_t playerIndex)
+{
+    const std::string& body = item.ms_body;
+    std::string out;
+    bool changed = false;
+    size_t pos = 0;
+    while (pos < body.size()) {
+        const size_t open = body.find('<', pos);
+        out.append(body, pos, open == std::string::npos ? std::string::npos : open - pos);
+        if (open == std::string::npos)
+            break;
+        const int row = TagAt(body, open);
+        const std::string_view tag = row >= 0 ? TAGS[row].tag : std::string_view("<");
+        pos = open + tag.size();
+        if (row >= 0 && ReadsPlayer(item, tag, playerIndex)) {
+            out += TAGS[row].expand(item).value_or(Missing()).text;
+            changed = true;
+        } else {
+            out += tag;
+        }
+    }
+    if (changed)
+        item.ms_body = std::move(out);
+}
+
 // Writes the item's bindings into its value fields. Each kind fills a first
 // and a second slot from its first and second binding; later bindings of the
 // kind are passed over. Clubs and nations are counted apart but share the
@@ -378,6 +429,13 @@ std::string ExpandNewsText(const CNewsItem& item, const std::string& text)
         start = end + 1;
     }
     return out;
+}
+
+void WriteOutPlayerInNews(int32_t playerIndex)
+{
+    for (CUserCoach& coach : g_UserCoaches)
+        for (CNewsItem& item : coach.mv_inbox)
+            WriteOutPlayer(item, playerIndex);
 }
 
 std::string CNews::FillPlaceholders(CNewsItem& item, const std::string& text)

@@ -14,6 +14,7 @@
 #include "shell/gui/Widget.h"
 #include "shell/platform/Input.h"
 #include "shell/platform/System.h"
+#include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/Fixture.h"
 #include "world/News.h"
@@ -187,6 +188,12 @@ bool HolidayUserPlaysToday()
     const int32_t team = g_pCalendar->mi_userTeamId;
     for (const CFixture& f : g_TodaysFixtures)
         if (f.mi_homeId > 0 && f.mi_awayId > 0 && (f.mi_homeId == team || f.mi_awayId == team))
+            return true;
+    // The user left his match's screen part way through a later day of it:
+    // the holiday would hand it to the computer.
+    for (const auto& match : g_LiveMatches)
+        if (match && (match->mi_homeId == team || match->mi_awayId == team) &&
+            match->mi_status != MATCHSTATUS_FINISHED && match->mi_status != MATCHSTATUS_CLOSE_OF_PLAY)
             return true;
     return false;
 }

@@ -40,7 +40,9 @@ float HolidayPercent(int32_t dayNumber);
 int HolidayBarLength(float percent);
 
 // The user's side plays today: one of today's fixtures, both its sides
-// named, has the calendar's user team as its home or away side.
+// named, has the calendar's user team as its home or away side; or a match
+// of that side is under way (begun on an earlier day, it has no fixture
+// today). A match at its close of play or over is not under way.
 bool HolidayUserPlaysToday();
 
 void AutoSimScreen_Enter();

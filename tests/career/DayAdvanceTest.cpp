@@ -4,7 +4,9 @@
 // play today, and the holiday, in which nothing waits for the user.
 #include "DayAdvanceFixture.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace dayadvancetest {
 
@@ -380,6 +382,138 @@ TEST_F(DayWorldTest, CustomLeagueOnlySwitchesToTheMatchScreen)
     }
 }
 
+// The user's own eleven for the day: the computer's pick with its first two
+// batsmen swapped and its last place given to a squad player the computer
+// left out; what `away` does to one of its players (his slot is returned)
+// makes him unable to play. The club plays today, so that no one else is
+// hurt in the morning.
+enum class EAway { INJURED, NATIONAL_DUTY, RESTED, LEFT_THE_SQUAD };
+
+int HandPickedEleven(CTeam& club, int32_t player)
+{
+    StoreComputerEleven(club, club.mi_id, 0, 1);
+    std::swap(club.mi_eleven[0], club.mi_eleven[1]);
+    for (int32_t index : club.mi_squad) {
+        const CPlayer* p = index > 0 ? PlayerByIndex(index) : nullptr;
+        if (p && !p->mb_injured && !p->mb_onNationalDuty && !p->mb_rested
+            && std::find(std::begin(club.mi_eleven), std::end(club.mi_eleven), index) == std::end(club.mi_eleven)) {
+            club.mi_eleven[10] = index;
+            break;
+        }
+    }
+    club.mb_playsToday = 1;
+    const auto at = std::find(std::begin(club.mi_eleven), std::end(club.mi_eleven), player);
+    return at == std::end(club.mi_eleven) ? -1 : static_cast<int>(at - std::begin(club.mi_eleven));
+}
+
+void SendAway(CTeam& club, int32_t index, EAway away)
+{
+    CPlayer& p = g_Players[static_cast<size_t>(index)];
+    switch (away) {
+    case EAway::INJURED:
+        p.mb_injured = 1;
+        p.mi_injuryDays = 10;
+        break;
+    case EAway::NATIONAL_DUTY: p.mb_onNationalDuty = 1; break;
+    case EAway::RESTED: p.mb_rested = 1; break;
+    case EAway::LEFT_THE_SQUAD:
+        std::replace(std::begin(club.mi_squad), std::end(club.mi_squad), index, 0);
+        break;
+    }
+}
+
+TEST_F(DayWorldTest, UserElevenStaysWithTheAssistantStandingInForAPlayerWhoCannotPlay)
+{
+    enum Role { NO_ROLE, KEEPER, OPENING_BOWLER, CAPTAIN };
+    struct Case {
+        const char* name;
+        EAway away;
+        Role role;
+    };
+    const Case cases[] = {
+        {"an injured batsman", EAway::INJURED, NO_ROLE},
+        {"the keeper away with his national squad", EAway::NATIONAL_DUTY, KEEPER},
+        {"an opening bowler rested by his nation", EAway::RESTED, OPENING_BOWLER},
+        {"the captain gone from the squad", EAway::LEFT_THE_SQUAD, CAPTAIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        AddUser(HOME_CLUB, 0);
+        CTeam& club = *FindTeam(HOME_CLUB);
+        StoreComputerEleven(club, HOME_CLUB, 0, 1);
+        int32_t player = club.mi_eleven[4];
+        if (c.role == KEEPER)
+            player = club.mi_wicketKeeper;
+        else if (c.role == OPENING_BOWLER)
+            player = club.mi_openingBowler1;
+        else if (c.role == CAPTAIN)
+            player = club.mi_captain;
+        const int slot = HandPickedEleven(club, player);
+        ASSERT_GE(slot, 0);
+        if (c.role == NO_ROLE) {
+            ASSERT_TRUE(player != club.mi_captain && player != club.mi_wicketKeeper &&
+                        player != club.mi_openingBowler1 && player != club.mi_openingBowler2);
+        }
+        const CTeam before = club;
+        SendAway(club, player, c.away);
+        const CFixture& fixture = AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+        // The assistant's eleven without him, for the ground of the day.
+        const TeamSelection pick = PickTeamSelection(HOME_CLUB, 0, 0, FixtureVenue(fixture));
+        ASSERT_FALSE(IsFailedSelection(pick));
+
+        m_calendar.AdvanceDay(); // today's fixtures
+        m_calendar.AdvanceDay(); // the team page
+        ASSERT_EQ(CurrentScreen(), TEAM_SCREEN);
+        const int32_t standIn = club.mi_eleven[slot];
+        for (int i = 0; i < CTeam::ELEVEN; ++i) {
+            if (i == slot)
+                continue;
+            EXPECT_EQ(club.mi_eleven[i], before.mi_eleven[i]) << "slot " << i;
+        }
+        EXPECT_NE(std::find(pick.begin(), pick.begin() + CTeam::ELEVEN, standIn), pick.begin() + CTeam::ELEVEN);
+        EXPECT_EQ(std::count(std::begin(club.mi_eleven), std::end(club.mi_eleven), standIn), 1);
+        if (c.role == KEEPER) {
+            EXPECT_EQ(standIn, pick[static_cast<size_t>(pick[SELECTION_KEEPER])]);
+        }
+        // His roles go with his place; the others stay.
+        for (auto role : {&CTeam::mi_captain, &CTeam::mi_wicketKeeper, &CTeam::mi_openingBowler1,
+                          &CTeam::mi_openingBowler2})
+            EXPECT_EQ(club.*role, before.*role == player ? standIn : before.*role);
+
+        // The eleven is complete: on to the toss with no box.
+        m_calendar.AdvanceDay();
+        EXPECT_EQ(CurrentScreen(), TOSS_SCREEN);
+        EXPECT_TRUE(ShellStandIn().mv_messages.empty());
+        EXPECT_TRUE(CareerProblems().empty());
+    }
+}
+
+TEST_F(DayWorldTest, HolidayKeepsTheUserElevenWithAStandInForAnInjuredPlayer)
+{
+    AddUser(HOME_CLUB, 0);
+    CTeam& club = *FindTeam(HOME_CLUB);
+    StoreComputerEleven(club, HOME_CLUB, 0, 1);
+    const int32_t injured = club.mi_eleven[4];
+    const int slot = HandPickedEleven(club, injured);
+    const CTeam before = club;
+    SendAway(club, injured, EAway::INJURED);
+    AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+
+    EXPECT_LE(AdvanceUntilTomorrow(true), 4);
+    int kept = 0;
+    for (int i = 0; i < CTeam::ELEVEN; ++i)
+        kept += club.mi_eleven[i] == before.mi_eleven[i] ? 1 : 0;
+    EXPECT_EQ(kept, 10);
+    EXPECT_NE(club.mi_eleven[slot], injured);
+    EXPECT_GT(club.mi_eleven[slot], 0);
+    const CMatch& match = OnlyLiveMatch();
+    for (int i = 0; i < CTeam::ELEVEN; ++i)
+        EXPECT_EQ(match.m_home.m_players[i].mi_player, club.mi_eleven[i]);
+    EXPECT_TRUE(CareerProblems().empty());
+}
+
 // ------------------------------------------- the evening and the scorecard
 
 TEST_F(DayWorldTest, ScorecardThenScoreboardThenTheEndOfTheDay)
@@ -413,8 +547,41 @@ TEST_F(DayWorldTest, HolidaySkipsTheScorecardInsteadOfWaitingForIt)
     AutoSimScreen_Start(AUTOSIM_HOLIDAY);
     m_calendar.mi_dayStep = DAYSTEP_SCORECARD;
 
-    EXPECT_LE(AdvanceUntilTomorrow(true, 5), 2);
+    // The holiday screen stays up over the day's scoreboard.
+    m_calendar.mb_holiday = 1;
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_END);
+    EXPECT_EQ(CurrentScreen(), AUTOSIM_SCREEN);
+    EXPECT_EQ(AdvanceUntilTomorrow(true, 5), 1);
+    EXPECT_EQ(CurrentScreen(), AUTOSIM_SCREEN);
     g_scorecardMatch = nullptr;
+}
+
+TEST_F(DayWorldTest, UserMatchGoingOnIntoANewDayEndsAHolidayAsItsFirstDayDoes)
+{
+    AddUser(HOME_CLUB, 0);
+    SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
+    AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+    m_calendar.AdvanceDay(); // today's fixtures
+    m_calendar.AdvanceDay(); // the team page
+    m_calendar.AdvanceDay(); // the toss
+    ASSERT_EQ(m_calendar.mi_dayStep, DAYSTEP_MATCH_SCREEN);
+    // The day's play over as the match screen leaves it: the match at its
+    // close of play, the day at its scorecard.
+    CMatch& user = OnlyLiveMatch();
+    user.mi_status = MATCHSTATUS_CLOSE_OF_PLAY;
+    m_calendar.mi_dayStep = DAYSTEP_SCORECARD;
+    ASSERT_LE(AdvanceUntilTomorrow(), 3);
+
+    // Away from the next morning's home page: the user is back for his
+    // match's second day, which nobody has played for him.
+    AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(m_calendar.mb_holiday, 0);
+    EXPECT_TRUE(user.HasHumanSide());
+    EXPECT_EQ(BallsBowled(user), 0);
+    EXPECT_EQ(CurrentScreen(), TOSS_SCREEN) << "nothing else starts today";
+    EXPECT_TRUE(CareerProblems().empty());
 }
 
 TEST_F(DayWorldTest, UserMatchStepWithoutAUserMatchSimulatesTheDayInstead)

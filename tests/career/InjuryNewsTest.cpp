@@ -7,6 +7,7 @@
 
 #include "career/CareerSeams.h"
 #include "career/DailyUpdates.h"
+#include "career/PlayerDevelopment.h"
 #include "career/SaveFile.h"
 
 #include <cstdio>
@@ -248,6 +249,68 @@ TEST_F(InjuryNewsTest, AnItemMadeWithoutItsInjuryReadsThePlayersOwn)
         Player().mb_injured = c.injured;
         EXPECT_EQ(InjuryWords(item), c.words) << c.days;
     }
+}
+
+TEST_F(InjuryNewsTest, ItemsAboutARetiredPlayerGoOnNamingHimOnceHisRecordIsANewPlayers)
+{
+    AddUserOf(OCTOBER_CLUB);
+    CInjuryType type;
+    type.mi_id = 0;
+    std::snprintf(type.ms_name, sizeof type.ms_name, "%s", "torn hamstring");
+    type.mi_daysOut = 20;
+    g_InjuryTypes.push_back(type);
+    std::snprintf(Player().ms_firstName, sizeof Player().ms_firstName, "%s", "Ross");
+    std::snprintf(Player().ms_surname, sizeof Player().ms_surname, "%s", "Garnett");
+    Player().mi_injuryDays = 20;
+    Player().mi_injuryTypeId = 0;
+    const int32_t partner = AddPlayer(30);
+    std::snprintf(g_Players[static_cast<size_t>(partner)].ms_surname, sizeof Player().ms_surname, "%s", "Hale");
+    m_calendar.m_date.mi_month = 9;
+
+    // Items that name him by his index: his injury and his recovery, a
+    // record partnership with him as its second batsman, a one-day win he
+    // made with the bat.
+    CPlayer::PostInjuryNews(m_player);
+    CPlayer::PostRecoveryNews(m_player);
+    CUserCoach& user = g_UserCoaches[0];
+    CNewsEvent record = MakeNewsEvent(NEWS_RECORD_PARTNERSHIP, TomorrowsDate());
+    record.mv_bindings = {{LINK_PLAYER, partner}, {LINK_PLAYER, m_player}};
+    record.mi_number1 = 1;
+    record.mi_number2 = 212;
+    record.mi_recordClass = 1;
+    user.mv_pendingNews.push_back(record);
+    CNewsEvent report = MakeNewsEvent(NEWS_MATCH_TOP_SCORER, TomorrowsDate());
+    report.mv_bindings = {{LINK_PLAYER, m_player}};
+    report.mi_number1 = 88;
+    report.mi_team1 = OCTOBER_CLUB;
+    report.mi_team2 = APRIL_CLUB;
+    user.mv_pendingNews.push_back(report);
+    const CDate tomorrow = TomorrowsDate();
+    user.DeliverNews(tomorrow.mi_day, tomorrow.mi_month, tomorrow.mi_year);
+    ASSERT_EQ(user.mv_inbox.size(), 4u);
+    std::vector<std::string> bodies;
+    for (const CNewsItem& item : user.mv_inbox) {
+        bodies.push_back(ExpandNewsText(item, item.ms_body));
+        EXPECT_NE(item.ms_headline.find("Garnett"), std::string::npos) << item.ms_headline;
+        EXPECT_NE(bodies.back().find("Garnett"), std::string::npos) << bodies.back();
+    }
+
+    // At the change of season he retires: his record becomes a new young
+    // player's, with another name.
+    RetirePlayer(m_player);
+    ASSERT_STRNE(Player().ms_surname, "Garnett");
+    for (size_t i = 0; i < bodies.size(); ++i)
+        EXPECT_EQ(ExpandNewsText(user.mv_inbox[i], user.mv_inbox[i].ms_body), bodies[i]) << i;
+    // His partner is still himself: his name is still read from his record.
+    EXPECT_NE(user.mv_inbox[2].ms_body.find("<p1>"), std::string::npos) << user.mv_inbox[2].ms_body;
+
+    // The same after a save and a load.
+    const std::vector<CUserCoach> loaded = SavedAndLoaded(g_UserCoaches);
+    ASSERT_EQ(loaded.size(), 1u);
+    ASSERT_EQ(loaded[0].mv_inbox.size(), bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i)
+        EXPECT_EQ(ExpandNewsText(loaded[0].mv_inbox[i], loaded[0].mv_inbox[i].ms_body), bodies[i]) << i;
+    EXPECT_TRUE(CareerProblems().empty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "career/CareerProblems.h"
 #include "career/ShellHooks.h"
+#include "engine/Match.h"
 #include "screens/office/HomePage.h"
 #include "screens/shared/ShellButtons.h"
 #include "shell/Game.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,37 @@ TEST_F(AutoSimPageTest, SpacePausesToTheHomePageAndContinueComesBack)
     EXPECT_EQ(Game().mi_currentScreen, AUTOSIM_SCREEN);
     EXPECT_EQ(m_calendar.m_date.mi_day, before.mi_day + 1);
     EXPECT_EQ(DisabledCount(), 12);
+}
+
+TEST_F(AutoSimPageTest, TheUserPlaysTodayWhileAMatchOfHisSideIsUnderWay)
+{
+    // A match begun on an earlier day has no fixture today: the holiday
+    // would hand the rest of its day to the computer.
+    constexpr int32_t CLUB = 1101;
+    m_calendar.mi_userTeamId = CLUB;
+    g_TodaysFixtures.clear();
+    struct Case {
+        const char* name;
+        int32_t home, away, status;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"his side at home, in play", CLUB, 1102, MATCHSTATUS_PLAY, true},
+        {"his side away, at the innings break", 1102, CLUB, MATCHSTATUS_INNINGS_BREAK, true},
+        {"his side's match at its close of play", CLUB, 1102, MATCHSTATUS_CLOSE_OF_PLAY, false},
+        {"his side's match over", 1102, CLUB, MATCHSTATUS_FINISHED, false},
+        {"two other sides in play", 1103, 1104, MATCHSTATUS_PLAY, false},
+    };
+    for (const Case& c : cases) {
+        g_LiveMatches.clear();
+        auto match = std::make_unique<CMatch>();
+        match->mi_homeId = c.home;
+        match->mi_awayId = c.away;
+        match->mi_status = c.status;
+        g_LiveMatches.push_back(std::move(match));
+        EXPECT_EQ(HolidayUserPlaysToday(), c.plays) << c.name;
+    }
+    g_LiveMatches.clear();
 }
 
 TEST_F(AutoSimPageTest, RetirementPageShowsItsTextsAndQEndsTheLoop)

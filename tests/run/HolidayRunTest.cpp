@@ -202,6 +202,204 @@ TEST_F(HolidayRun, GotoNextMatchAndTheAprilHolidayIntoTheNextSeason)
     Figure("the whole run", runStart);
 }
 
+// ------------------------------------------------------------ day ends
+
+// "Goto Next Match" from every page a day's end shows while the club plays
+// its cup matches (four days each): the scorecard of the day's play, the
+// day's scoreboard, the next morning's home page, the club's page with
+// the match left part way through a day, and the end of a day on which the
+// club did not play; on the first, middle and last days of a match. Each
+// holiday must end on a day the club plays, with its match still in the
+// user's hands: at once while the match is on that day, on the match's
+// next morning while it goes on, or on the next match's first morning.
+class HolidayDayEndsRun : public HolidayRun {
+protected:
+    HolidayDayEndsRun() { ms_docsPrefix = "kb_holiday_day_ends_run_"; }
+
+    enum class EPage { SCORECARD, SCOREBOARD, HOME, DAY_WITHOUT_CLUB };
+    enum class EEnd { AT_ONCE, MATCH_GOES_ON, NEXT_MATCH };
+
+    // The club's live match, finished or not.
+    CMatch* ClubMatch() const { return UserMatch(); }
+
+    // One step of the user's day: a box answered (an incomplete eleven
+    // completed by "Auto Selection"), the question answered, the toss, the
+    // club's match on Autoplay to its stop for the day and its Continue, or
+    // the shell's Continue.
+    void Act()
+    {
+        const int32_t screen = Game().mi_currentScreen;
+        if (MessageBoxVisible()) {
+            const std::string text = g_messageBoxText;
+            ASSERT_TRUE(Step("the box \"" + text + "\" on " + Where(), text == TEAM_INCOMPLETE_TEXT));
+            ASSERT_NO_FATAL_FAILURE(AnswerBoxOk());
+            ASSERT_NO_FATAL_FAILURE(Click(g_teamAutoSelectButton, "Auto Selection"));
+            return;
+        }
+        if (ItemAwaitingReply()) {
+            ASSERT_TRUE(AnswerWhatWaits());
+            return;
+        }
+        if (screen == TOSS_SCREEN) {
+            CMatch* m = ClubMatch();
+            ASSERT_NE(m, nullptr);
+            ASSERT_NO_FATAL_FAILURE(TossAndPlay(*m));
+            return;
+        }
+        if (screen == MATCH_SCREEN) {
+            CMatch* m = ClubMatch();
+            ASSERT_NE(m, nullptr);
+            if (AnswerMatchScreen(*m))
+                return;
+            if (Usable(g_continueButton)) {
+                ASSERT_NO_FATAL_FAILURE(Click(g_continueButton, "the match screen's Continue"));
+                return;
+            }
+            ASSERT_NO_FATAL_FAILURE(Click(g_autoplayButton, "Autoplay"));
+            ASSERT_NO_FATAL_FAILURE(ClickIn(g_autoplayWindow, g_autoplayYesButton, "Autoplay: Yes"));
+            return;
+        }
+        ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_continue.get(), "the shell's Continue"));
+    }
+
+    // On through the user's days to the page of a day's end: once the
+    // club's match has stopped for the day (already, with `stopped`; once
+    // it is over, with `matchOver`), the page of the same evening or the
+    // next morning's home page; for DAY_WITHOUT_CLUB, the page that ends
+    // the first day on which the club has no match.
+    void ToDayEnd(EPage page, bool stopped = false, bool matchOver = false)
+    {
+        for (int actions = 0; actions < MAX_DAY_ACTIONS; ++actions) {
+            const int32_t screen = Game().mi_currentScreen;
+            const int32_t step = g_pCalendar->mi_dayStep;
+            const CMatch* m = ClubMatch();
+            const bool awaits = ItemAwaitingReply() != nullptr || MessageBoxVisible();
+            if (screen == MATCH_SCREEN && m && Usable(g_continueButton)
+                && (m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY || m->mi_status == MATCHSTATUS_FINISHED))
+                stopped = !matchOver || m->mi_status == MATCHSTATUS_FINISHED;
+            const bool clubFree = !m && !ClubListedToday(CLUB_ID);
+            const bool evening = step == DAYSTEP_SCOREBOARD || step == DAYSTEP_END;
+            if (!awaits && ((page == EPage::SCORECARD && stopped && screen == SCORECARD_SCREEN
+                             && step == DAYSTEP_SCORECARD)
+                            || (page == EPage::SCOREBOARD && stopped && screen == TODAYS_SCOREBOARD_SCREEN
+                                && step == DAYSTEP_SCOREBOARD)
+                            || (page == EPage::HOME && stopped && screen == MAIN_SCREEN && step == DAYSTEP_START)
+                            || (page == EPage::DAY_WITHOUT_CLUB && clubFree && evening
+                                && (screen == TODAYS_SCOREBOARD_SCREEN || screen == MAIN_SCREEN))))
+                return;
+            ASSERT_NO_FATAL_FAILURE(Act());
+        }
+        FAIL() << "no such page of a day's end within " << MAX_DAY_ACTIONS << " steps, on " << Where();
+    }
+
+    // "Goto Next Match" on the page shown, the holiday ticked to its end,
+    // and where it ended checked against `end`.
+    void HolidayFrom(const std::string& page, EEnd end)
+    {
+        const CDate from = g_pCalendar->m_date;
+        const int32_t step = g_pCalendar->mi_dayStep;
+        const CMatch* before = ClubMatch();
+        const bool goesOn = before && before->mi_status != MATCHSTATUS_FINISHED;
+        const int32_t matchId = goesOn ? before->mi_matchId : -1;
+        const int balls = goesOn ? before->mi_ballsInMatch : 0;
+        const std::string start = Where();
+        ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_gotoNextMatch.get(), "Goto Next Match"));
+        int ticks = 0;
+        while (Game().mi_currentScreen == AUTOSIM_SCREEN && ticks < MAX_HOLIDAY_TICKS && !HasFatalFailure()) {
+            Tick();
+            ++ticks;
+        }
+        const std::string what = "Goto Next Match on " + page + " (" + start + ") ends on " + Where();
+        ASSERT_TRUE(Step(what, g_pCalendar->mb_holiday == 0 && Game().mi_currentScreen != AUTOSIM_SCREEN,
+                         "holiday byte " + std::to_string(g_pCalendar->mb_holiday)));
+        // No match of the club was played by the computer.
+        for (const auto* list : {&g_LiveMatches, &g_FinishedMatches})
+            for (const auto& m : *list)
+                if (m->mi_homeId == CLUB_ID || m->mi_awayId == CLUB_ID)
+                    Step("  the club's match " + std::to_string(m->mi_matchId) + " stays in the user's hands",
+                         m->HasHumanSide());
+        const CDate& now = g_pCalendar->m_date;
+        const bool sameDay = IsSameDay(now, from);
+        const CMatch* m = ClubMatch();
+        switch (end) {
+        case EEnd::AT_ONCE:
+            Step("  at once, on the home page: nothing of the day moved",
+                 sameDay && g_pCalendar->mi_dayStep == step && Game().mi_currentScreen == MAIN_SCREEN
+                     && (!goesOn || (m && m->mi_matchId == matchId && m->mi_ballsInMatch == balls)));
+            break;
+        case EEnd::MATCH_GOES_ON:
+            Step("  on the match's next day, before its play",
+                 m && m->mi_matchId == matchId && m->mi_ballsInMatch == balls
+                     && (sameDay ? step == DAYSTEP_START : IsNextDay(from, now))
+                     && (Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN
+                         || Game().mi_currentScreen == MATCH_SCREEN));
+            break;
+        case EEnd::NEXT_MATCH:
+            Step("  on the next match's first morning",
+                 !sameDay && Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN && ClubListedToday(CLUB_ID)
+                     && !m);
+            break;
+        }
+        std::printf("figure: %d holiday ticks\n", ticks);
+    }
+
+    static bool IsSameDay(const CDate& a, const CDate& b)
+    {
+        return a.mi_day == b.mi_day && a.mi_month == b.mi_month && a.mi_year == b.mi_year;
+    }
+    static bool IsNextDay(CDate day, const CDate& next)
+    {
+        day.NextDay();
+        return IsSameDay(day, next);
+    }
+
+    // The user's steps from one page to the next a test may take.
+    static constexpr int MAX_DAY_ACTIONS = 400;
+};
+
+TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMatchDay)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(LoadToMenu());
+    ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee"));
+    ASSERT_EQ(g_pCalendar->mi_userTeamId, CLUB_ID);
+
+    // The first match, day by day.
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scorecard", EEnd::AT_ONCE));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD, true));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scoreboard", EEnd::AT_ONCE));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::HOME, true));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the second morning's home page", EEnd::MATCH_GOES_ON));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the second day's scorecard", EEnd::MATCH_GOES_ON));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the third day's scoreboard", EEnd::MATCH_GOES_ON));
+    // The last day: left part way through for the club's page.
+    for (int actions = 0; Game().mi_currentScreen != MATCH_SCREEN || !Usable(g_mainScreenButton); ++actions) {
+        ASSERT_LT(actions, MAX_DAY_ACTIONS) << Where();
+        ASSERT_NO_FATAL_FAILURE(Act());
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(g_mainScreenButton, "Main Screen"));
+    ASSERT_TRUE(Step("the club's page, the match under way, " + Where(),
+                     Game().mi_currentScreen == TEAM_SCREEN && ClubMatch()
+                         && ClubMatch()->mi_status != MATCHSTATUS_CLOSE_OF_PLAY));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the club's page in the middle of the last day", EEnd::AT_ONCE));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD, false, true));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the last day's scorecard", EEnd::NEXT_MATCH));
+
+    // The second match: its last day's scoreboard.
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD, false, true));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the last day's scoreboard", EEnd::NEXT_MATCH));
+    // The third: the morning after its last day.
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::HOME, false, true));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the home page after the last day", EEnd::NEXT_MATCH));
+    // The fourth: a day after it without a match of the club.
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::DAY_WITHOUT_CLUB, false, true));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the end of a day without the club's match", EEnd::NEXT_MATCH));
+    Step("no career problems", CareerProblems().empty(), ProblemLines());
+}
+
 } // namespace
 
 } // namespace holidayruntest

@@ -144,8 +144,8 @@ constexpr double AUTOPLAY_SECONDS = 300;
 constexpr double SEASON_HOLIDAY_SECONDS = 300;
 // The most stops (questions) one "Goto Next Match" may meet on its way.
 constexpr int MAX_HOLIDAY_STOPS = 12;
-// The most match days a season may hold.
-constexpr int MAX_SEASON_DAYS = 30;
+// The most match days a season may hold (each day of a match is one).
+constexpr int MAX_SEASON_DAYS = 80;
 
 // What "Goto Next Match" led to.
 enum class ENext { MATCH_DAY, NEW_SEASON };
@@ -211,6 +211,12 @@ protected:
         return Framed(p) && Blue(p, TODAYS_STARTING) && Blue(p, TODAYS_IN_PROGRESS);
     }
     bool Home(const CPicture& p) const { return Framed(p) && Blue(p, HOME_NEXT_UNREAD); }
+    // The club's match on its next day, on a morning when no fixture
+    // starts: its toss or its match screen straight away.
+    bool MatchGoesOn(const CPicture& p) const
+    {
+        return !Framed(p) && (Blue(p, TOSS_COIN) || Blue(p, MATCH_AUTOPLAY));
+    }
     bool ShellContinue(const CPicture& p) const
     {
         return !m_continueLook.empty() && Pixels(p, Lower(SHELL_CONTINUE)) == m_continueLook;
@@ -688,21 +694,23 @@ protected:
                     return !Home(q) || Blue(q, HOME_POSITIVE) || TodaysFixtures(q);
                 },
                 STEP_SECONDS, "the holiday after Goto Next Match");
-            // A page of a day's end on the way (after a load the day's
-            // scoreboard may show when the club's match was played by the
-            // assistant) is left with Continue.
+            // A page of a day's end on the way, should the holiday stop on
+            // one, is left with Continue. (The club's match goes on on the
+            // next day of a match: the holiday stops there too, on the
+            // day's fixtures or, when no fixture starts, the toss or the
+            // match screen.)
             CPicture p;
             for (int page = 0; page < MAX_DAY_SCREENS; ++page) {
                 p = WaitUntil(
                     [&](const CPicture& q) {
                         follow(q);
-                        return TodaysFixtures(q) || Home(q) || ShellContinue(q);
+                        return TodaysFixtures(q) || MatchGoesOn(q) || Home(q) || ShellContinue(q);
                     },
                     SEASON_HOLIDAY_SECONDS,
                     "the club's next match day or the next season (or a question on the way)");
                 if (HasFailure())
                     return ENext::MATCH_DAY;
-                if (TodaysFixtures(p) || Home(p))
+                if (TodaysFixtures(p) || MatchGoesOn(p) || Home(p))
                     break;
                 ++mi_dayEndPages;
                 Press(SHELL_CONTINUE, "Continue on a day's page");
@@ -710,7 +718,7 @@ protected:
                     return ENext::MATCH_DAY;
                 onHoliday = false;
             }
-            if (TodaysFixtures(p)) {
+            if (TodaysFixtures(p) || MatchGoesOn(p)) {
                 EXPECT_FALSE(turned) << "the holiday through the change of season ran into a match day";
                 return ENext::MATCH_DAY;
             }
