@@ -1354,6 +1354,20 @@ int RunNewCareer(const std::vector<std::string>& args, const std::string& savesF
     return EXIT_DONE;
 }
 
+int WithNewCareer(const std::vector<std::string>& args, const std::string& savesFolder,
+                  const std::function<void()>& onFirstDay)
+{
+    CCareerSetUp s;
+    const int code = SetUp(args, CRunMode::NEW, savesFolder, s);
+    if (code != EXIT_DONE)
+        return code;
+    CCareerRun run(s.options);
+    run.FirstCall();
+    onFirstDay();
+    g_pCalendar = nullptr;
+    return EXIT_DONE;
+}
+
 int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder,
               const std::function<void()>& afterRun)
 {

@@ -41,6 +41,14 @@ int RunCompetition(const std::vector<std::string>& args);
 // of its days (CareerRun.cpp). savesFolder is the --saves folder ("" for a
 // fresh temporary one).
 int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder);
+// The new career of `new` (its options) without its printout: onFirstDay
+// runs once the new-career screen's call of the day advance has ended the
+// first day, while the career's calendar stands. The exit code.
+int WithNewCareer(const std::vector<std::string>& args, const std::string& savesFolder,
+                  const std::function<void()>& onFirstDay);
+// renewals: a new career at each club, and what its coach can renew on the
+// first day (Renewals.cpp).
+int RunRenewals(const std::vector<std::string>& args, const std::string& savesFolder);
 // afterRun, when given, is called once the run is over, while the career's
 // calendar still stands.
 int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder,
