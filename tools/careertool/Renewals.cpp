@@ -146,7 +146,7 @@ int RunRenewals(const std::vector<std::string>& args, const std::string& savesFo
             LoadToolWorld();
         std::vector<std::string> newArgs = args;
         newArgs.insert(newArgs.end(), {"--club", std::to_string(clubs[i])});
-        const int code = WithNewCareer(newArgs, savesFolder, [&] { rows.push_back(PrintClubRenewals(clubs[i])); });
+        const int code = WithNewCareer(newArgs, savesFolder, [&](const std::string&) { rows.push_back(PrintClubRenewals(clubs[i])); });
         if (code != 0)
             return code;
     }
