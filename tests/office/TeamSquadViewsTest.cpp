@@ -711,6 +711,11 @@ TEST_F(CSquadViewsTest, TheRowStartMarksTheElevenAndWhoCannotPlay)
 {
     CTeam& club = Club();
     clubpage::CClubPageTest::ClearEleven(club);
+    // Every contract runs a season more: the icon of one that runs out has
+    // its own test below.
+    for (int32_t player : club.mi_squad)
+        if (player > 0)
+            PlayerByIndex(player)->ContractFor(club.mi_id).mi_years = 1;
     // Slot 9 holds a player who may not play for the club's country.
     CPlayer& overseas = Squad(9);
     overseas.mi_nationality = overseas.mi_secondNationality = 0;
@@ -777,6 +782,64 @@ TEST_F(CSquadViewsTest, TheRowStartMarksTheElevenAndWhoCannotPlay)
     TeamScreen_DrawRowStart(club, static_cast<int32_t>(g_Players.size()), 300, false);
     g_widgetDrawLog = nullptr;
     EXPECT_TRUE(log.empty());
+}
+
+// "Contract Running out" (155) marks a player whose contract with the club
+// has no season left: it ends at the club's coming transfer window ("Oct 18"
+// of this year on the contract view). Only his contract with this club
+// counts, the April one when the club is his April club; the icons of the
+// other states come first. Both pages of the row start show it.
+TEST_F(CSquadViewsTest, TheContractRunningOutIconMarksAContractWithNoSeasonLeft)
+{
+    CTeam& club = Club();
+    ASSERT_FALSE(PlaysAprilSeason(club.mi_countryId));
+    struct CCase {
+        const char* ms_what;
+        int mi_slot;
+        int32_t mi_octoberYears;
+        bool mb_aprilClub;       // the club is his April club (his October one else)
+        int32_t mi_aprilYears;
+        int mi_status;           // the icon at (210, y + 1), -1 none
+    };
+    const CCase cases[] = {
+        {"no season left", 1, 0, false, 2, 155},
+        {"one season left", 3, 1, false, 0, -1},
+        {"three seasons left", 5, 3, false, 0, -1},
+        {"his April contract runs out, not this one", 8, 2, false, 0, -1},
+        {"the club is his April club, that contract runs out", 10, 2, true, 0, 155},
+        {"the club is his April club, that contract runs on", 12, 0, true, 1, -1},
+        {"injured", clubpage::INJURED_SLOT, 0, false, 0, 157},
+        {"away on duty", clubpage::DUTY_SLOT, 0, false, 0, 154},
+        {"rested", clubpage::RESTED_SLOT, 0, false, 0, 153},
+    };
+    for (const CCase& c : cases) {
+        CPlayer& p = Squad(c.mi_slot);
+        p.mi_octoberTeam = c.mb_aprilClub ? 0 : club.mi_id;
+        p.mi_aprilTeam = c.mb_aprilClub ? club.mi_id : 0;
+        p.m_octoberContract.mi_years = c.mi_octoberYears;
+        p.m_aprilContract.mi_years = c.mi_aprilYears;
+        ASSERT_TRUE(p.CanRepresent(club.mi_countryId)) << c.ms_what;
+    }
+    for (const bool selectionPage : {false, true}) {
+        for (const CCase& c : cases) {
+            SCOPED_TRACE(std::string(c.ms_what) + (selectionPage ? " on the selection" : " on the squad"));
+            Log log;
+            g_widgetDrawLog = &log;
+            TeamScreen_DrawRowStart(club, SquadIndex(c.mi_slot), 300, selectionPage);
+            g_widgetDrawLog = nullptr;
+            EXPECT_EQ(PictureAt(log, 210, 301), c.mi_status);
+        }
+    }
+    // An overseas player shows his overseas icon, whatever his contract.
+    CPlayer& overseas = Squad(9);
+    overseas.mi_nationality = overseas.mi_secondNationality = 0;
+    overseas.mb_overseasRegistration = 0;
+    overseas.ContractFor(club.mi_id).mi_years = 0;
+    Log log;
+    g_widgetDrawLog = &log;
+    TeamScreen_DrawRowStart(club, SquadIndex(9), 300, false);
+    g_widgetDrawLog = nullptr;
+    EXPECT_EQ(PictureAt(log, 210, 301), 156);
 }
 
 // At most 22 rows from the list's first shown row; entries that name no

@@ -114,9 +114,11 @@ protected:
 
     // On the selection page the day opened, as a user picks by hand: a fit
     // squad player from outside the eleven dragged by his name in the list
-    // onto a slot of the eleven (one whose player holds no role and can
-    // play, so a player who cannot play stays in), then made captain with
-    // the roles menu on that slot. True when both took.
+    // onto a slot of the eleven (that of a player who cannot play when there
+    // is one, his roles passing to the new man, else that of a fit player
+    // without a role), again for every other player in it who cannot play;
+    // then the last one dragged in made captain with the roles menu on his
+    // slot. True when all took.
     bool PickByHand(int32_t club)
     {
         CTeam* team = FindTeam(club);
@@ -134,40 +136,47 @@ protected:
             return p == team->mi_captain || p == team->mi_wicketKeeper || p == team->mi_openingBowler1
                    || p == team->mi_openingBowler2;
         };
-        const int first = g_teamList.First();
-        const int shown = std::min<int>(TEAM_LIST_ROWS, static_cast<int>(g_teamSquadList.size()) - first);
-        int row = -1;
-        for (int i = 0; i < shown && row < 0; ++i) {
-            const int32_t p = g_teamSquadList[static_cast<size_t>(first + i)];
-            if (!inEleven(p) && fit(p))
-                row = i;
+        int32_t player = -1;
+        std::string name;
+        int dropped = -1;
+        for (int drag = 0; drag < CTeam::ELEVEN; ++drag) {
+            const int first = g_teamList.First();
+            const int shown = std::min<int>(TEAM_LIST_ROWS, static_cast<int>(g_teamSquadList.size()) - first);
+            int row = -1;
+            for (int i = 0; i < shown && row < 0; ++i) {
+                const int32_t p = g_teamSquadList[static_cast<size_t>(first + i)];
+                if (!inEleven(p) && fit(p))
+                    row = i;
+            }
+            int slot = -1;
+            for (int k = CTeam::ELEVEN - 1; k >= 0 && slot < 0; --k)
+                if (!fit(team->mi_eleven[k]))
+                    slot = k;
+            if (slot < 0 && drag > 0)
+                break;
+            for (int k = CTeam::ELEVEN - 1; k >= 0 && slot < 0; --k)
+                if (fit(team->mi_eleven[k]) && !hasRole(team->mi_eleven[k]))
+                    slot = k;
+            if (!Step("a fit player outside the eleven is listed, a slot to drop him on", row >= 0 && slot >= 0))
+                return false;
+            player = g_teamSquadList[static_cast<size_t>(first + row)];
+            const CPlayer& p = *PlayerByIndex(player);
+            name = std::string(p.ms_firstName) + " " + p.ms_surname;
+            const int nameY = TEAM_FIRST_ROW_Y + TEAM_ROW_HEIGHT * row + 8;
+            Mouse(330, nameY, false);
+            Mouse(330, nameY, true);
+            Mouse(SLOT_X, SlotY(slot) - 30, true);
+            Mouse(SLOT_X, SlotY(slot), true);
+            if (drag == 0)
+                Screenshot("matchday_selection_drag");
+            Mouse(SLOT_X, SlotY(slot), false);
+            if (!Step(name + " dragged from list row " + std::to_string(row + 1) + " into slot " +
+                          std::to_string(slot + 1),
+                      team->mi_eleven[slot] == player && Game().mi_currentScreen == TEAM_SCREEN))
+                return false;
+            dropped = slot;
         }
-        // He takes the place of one who cannot play when there is one
-        // without a role, else of the last fit player without a role.
-        int slot = -1;
-        for (int k = CTeam::ELEVEN - 1; k >= 0 && slot < 0; --k)
-            if (!fit(team->mi_eleven[k]) && !hasRole(team->mi_eleven[k]))
-                slot = k;
-        for (int k = CTeam::ELEVEN - 1; k >= 0 && slot < 0; --k)
-            if (fit(team->mi_eleven[k]) && !hasRole(team->mi_eleven[k]))
-                slot = k;
-        if (!Step("a fit player outside the eleven is listed, a slot without a role to drop him on",
-                  row >= 0 && slot >= 0))
-            return false;
-        const int32_t player = g_teamSquadList[static_cast<size_t>(first + row)];
-        const CPlayer& p = *PlayerByIndex(player);
-        const std::string name = std::string(p.ms_firstName) + " " + p.ms_surname;
-        const int nameY = TEAM_FIRST_ROW_Y + TEAM_ROW_HEIGHT * row + 8;
-        Mouse(330, nameY, false);
-        Mouse(330, nameY, true);
-        Mouse(SLOT_X, SlotY(slot) - 30, true);
-        Mouse(SLOT_X, SlotY(slot), true);
-        Screenshot("matchday_selection_drag");
-        Mouse(SLOT_X, SlotY(slot), false);
-        if (!Step(name + " dragged from list row " + std::to_string(row + 1) + " into slot " + std::to_string(slot + 1),
-                  team->mi_eleven[slot] == player && Game().mi_currentScreen == TEAM_SCREEN))
-            return false;
-        RightClickAt(SLOT_X, SlotY(slot));
+        RightClickAt(SLOT_X, SlotY(dropped));
         const CPopupMenu* menu = g_teamRolesMenu;
         if (!Step("the roles menu opens on his slot",
                   Usable(menu) && menu->mi_menuState == MENU_OPEN && menu->RowCount() == 4))

@@ -1337,7 +1337,8 @@ CSavesFolder::~CSavesFolder()
         std::filesystem::remove_all(ms_path, error);
 }
 
-int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder)
+int WithNewCareer(const std::vector<std::string>& args, const std::string& savesFolder,
+                  const std::function<void(const std::string& savesPath)>& onFirstDay)
 {
     CCareerSetUp s;
     const int code = SetUp(args, CRunMode::NEW, savesFolder, s);
@@ -1345,13 +1346,20 @@ int RunNewCareer(const std::vector<std::string>& args, const std::string& savesF
         return code;
     CCareerRun run(s.options);
     run.FirstCall();
-    PrintNewCareer();
-    PrintHistoryFiles(s.saves.Path());
-    std::printf("problems: %zu\n", CareerProblems().size());
-    for (const std::string& line : CareerProblems())
-        std::printf("  %s\n", line.c_str());
+    onFirstDay(s.saves.Path());
     g_pCalendar = nullptr;
     return EXIT_DONE;
+}
+
+int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder)
+{
+    return WithNewCareer(args, savesFolder, [](const std::string& savesPath) {
+        PrintNewCareer();
+        PrintHistoryFiles(savesPath);
+        std::printf("problems: %zu\n", CareerProblems().size());
+        for (const std::string& line : CareerProblems())
+            std::printf("  %s\n", line.c_str());
+    });
 }
 
 int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder,

@@ -41,6 +41,15 @@ int RunCompetition(const std::vector<std::string>& args);
 // of its days (CareerRun.cpp). savesFolder is the --saves folder ("" for a
 // fresh temporary one).
 int RunNewCareer(const std::vector<std::string>& args, const std::string& savesFolder);
+// The new career of `new` (its options): onFirstDay runs once the
+// new-career screen's call of the day advance has ended the first day,
+// while the career's calendar stands, and is given the saves folder in
+// use. The exit code.
+int WithNewCareer(const std::vector<std::string>& args, const std::string& savesFolder,
+                  const std::function<void(const std::string& savesPath)>& onFirstDay);
+// renewals: a new career at each club, and what its coach can renew on the
+// first day (Renewals.cpp).
+int RunRenewals(const std::vector<std::string>& args, const std::string& savesFolder);
 // afterRun, when given, is called once the run is over, while the career's
 // calendar still stands.
 int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder,

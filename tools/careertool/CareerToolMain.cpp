@@ -4,6 +4,7 @@
 // careertool [--game DIR] rankbench [--series N] [--repeat R] [--seed S]
 // careertool [--game DIR] competition ID --seed S [--seasons K]
 // careertool [--game DIR] [--saves DIR] new [--club ID] --seed S
+// careertool [--game DIR] [--saves DIR] renewals --seed S
 // careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
@@ -38,6 +39,8 @@
 //   new     a new career's first day; run  a new career's days, with the
 //           day advance, the match engine and checks after every day
 //           (CareerRun.cpp)
+//   renewals  a new career at each club, and what its coach can renew on
+//             the first day (Renewals.cpp)
 //   save    a run, then the career saved to FILE (a plain name in the saves
 //           folder, or a path); load  a saved career, then the steps after
 //           it; saveinfo  a saved game's header, blocks, extension and
@@ -93,6 +96,7 @@ int Usage()
                          "       careertool [--game DIR] rankbench [--series N] [--repeat R] [--seed S]\n"
                          "       careertool [--game DIR] competition ID --seed S [--seasons K]\n"
                          "       careertool [--game DIR] [--saves DIR] new [--club ID] --seed S\n"
+                         "       careertool [--game DIR] [--saves DIR] renewals --seed S\n"
                          "       careertool [--game DIR] [--saves DIR] run [--club ID] --seed S\n"
                          "                  (--days N | --seasons N) [--check-seasons] [--auto-reply]\n"
                          "                  [--dump news,table,fixtures,transfers,squads]\n"
@@ -145,7 +149,7 @@ int main(int argc, char** argv)
     if (!args.empty() && args[0] == "saveinfo")
         return savesFolder.empty() ? RunSaveInfo({args.begin() + 1, args.end()}) : Usage();
     const bool careerCommand =
-        !args.empty() && (args[0] == "new" || args[0] == "run" || args[0] == "save" || args[0] == "load" ||
+        !args.empty() && (args[0] == "new" || args[0] == "renewals" || args[0] == "run" || args[0] == "save" || args[0] == "load" ||
                           args[0] == "series");
     if (!savesFolder.empty() && !careerCommand)
         return Usage();
@@ -161,8 +165,8 @@ int main(int argc, char** argv)
             break;
         }
     }
-    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new", "run",
-                                           "list", "save", "load", "series", "league"};
+    static const char* const COMMANDS[] = {"clubs", "market", "newsbench", "rankbench", "competition", "new",
+                                           "renewals", "run", "list", "save", "load", "series", "league"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -181,6 +185,8 @@ int main(int argc, char** argv)
         result = RunCompetition(rest);
     else if (args[0] == "new")
         result = RunNewCareer(rest, savesFolder);
+    else if (args[0] == "renewals")
+        result = RunRenewals(rest, savesFolder);
     else if (args[0] == "run")
         result = RunCareer(rest, savesFolder);
     else if (args[0] == "save") {
