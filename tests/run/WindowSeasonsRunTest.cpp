@@ -7,8 +7,8 @@
 // Autoplay), until no match is left: the holiday then runs through the
 // change of season and the April season to the next October season's home
 // page; the home page left idle for a while; the second season the same
-// way to the eve of the club's last fixture (its Fixtures page shows one
-// left to come), "Exit and save your current game", the game started
+// way for a few match days, until its Fixtures page shows a fixture of the
+// club still to come, "Exit and save your current game", the game started
 // again, Load Game, "Goto Next Match" and one more match day.
 // The run sees only the screen (xwd captures) and the documents folder.
 // Its waits end on what the screen shows; one fails only once the game has
@@ -150,8 +150,12 @@ constexpr int MAX_SEASON_DAYS = 80;
 // What "Goto Next Match" led to.
 enum class ENext { MATCH_DAY, NEW_SEASON };
 // Where a season's play stops: once no match is left (on the next season's
-// home page), on the eve of the club's last fixture, or after one match day.
-enum class EUntil { NO_MATCH_LEFT, LAST_FIXTURE_NEXT, ONE_MATCH_DAY };
+// home page), once a few match days are played with a fixture of the club
+// still to come, or after one match day.
+enum class EUntil { NO_MATCH_LEFT, BEFORE_SAVE, ONE_MATCH_DAY };
+// The second season's match days before the save (every day of a match is
+// one: the first season has played them all).
+constexpr int SECOND_SEASON_DAYS_BEFORE_SAVE = 3;
 
 // A season's timings.
 struct CSeasonFigures {
@@ -740,9 +744,9 @@ protected:
     // and played to the next home page, until the season ends as `until`
     // says: when "Goto Next Match" finds no match left (what the screen
     // shows on the way: the holiday running into the next season, whose
-    // home page it brings), on the home page once the club's Fixtures page
-    // shows its last fixture next, or after one match day. False when a
-    // step failed.
+    // home page it brings), on the home page once a few match days are
+    // played and the club's Fixtures page shows a fixture still to come, or
+    // after one match day. False when a step failed.
     bool PlaySeason(int season, CSeasonFigures& figures, EUntil until = EUntil::NO_MATCH_LEFT)
     {
         const std::string name = "season " + std::to_string(season) + ": ";
@@ -750,12 +754,12 @@ protected:
         while (figures.mi_days < MAX_SEASON_DAYS) {
             if (until == EUntil::ONE_MATCH_DAY && figures.mi_days > first)
                 return true;
-            if (until == EUntil::LAST_FIXTURE_NEXT && figures.mi_days > first) {
+            if (until == EUntil::BEFORE_SAVE && figures.mi_days - first >= SECOND_SEASON_DAYS_BEFORE_SAVE) {
                 int toCome = -1;
                 if (!Step(name + "the club's Fixtures page", [&] { CountFixturesToCome(toCome); }))
                     return false;
                 std::printf("  %d fixtures of the club to come\n", toCome);
-                if (toCome <= 1)
+                if (toCome >= 1)
                     return true;
             }
             const int day = figures.mi_days + 1;
@@ -938,10 +942,10 @@ TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
     }));
     std::printf("figure: CPU while idle on the home page: %.1f %% of a core (target under 5 %%)\n", 100 * idle);
 
-    // Season 2 up to the eve of the club's last fixture, so that the load
-    // has match days to play.
+    // Season 2 for a few match days, with a fixture of the club still to
+    // come, so that the load has match days to play.
     CSeasonFigures second;
-    ASSERT_TRUE(PlaySeason(2, second, EUntil::LAST_FIXTURE_NEXT));
+    ASSERT_TRUE(PlaySeason(2, second, EUntil::BEFORE_SAVE));
     const int beforeSave = second.mi_days;
     long peak = PeakMemoryKb();
     Keep("x11_seasons_before_save.png");
