@@ -2,6 +2,7 @@
 #include "career/News.h"
 
 #include "world/Calendar.h"
+#include "world/Date.h"
 #include "world/Team.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
@@ -19,12 +20,6 @@ constexpr int MAX_ITEM_BINDINGS = 5;
 bool ValidCoachIndex(int coach)
 {
     return coach >= 0 && static_cast<size_t>(coach) < g_UserCoaches.size();
-}
-
-// Year, month and day as one comparable number.
-int64_t DateKey(int32_t day, int32_t month, int32_t year)
-{
-    return (static_cast<int64_t>(year) * 16 + month) * 64 + day;
 }
 
 void SetReplyFlags(CNewsItem& item)
@@ -187,11 +182,11 @@ void CUserCoach::DeliverNews(int day, int month, int year)
 {
     // Everything due by this date goes, in queue order: an event whose own
     // day passed without a delivery arrives late rather than never.
-    const int64_t upTo = DateKey(day, month, year);
+    const int64_t upTo = CalendarDayKey(day, month, year);
     std::vector<CNewsEvent> waiting;
     std::vector<CNewsEvent> due;
     for (CNewsEvent& event : mv_pendingNews) {
-        if (DateKey(event.mi_day, event.mi_month, event.mi_year) <= upTo)
+        if (CalendarDayKey(event.mi_day, event.mi_month, event.mi_year) <= upTo)
             due.push_back(std::move(event));
         else
             waiting.push_back(std::move(event));

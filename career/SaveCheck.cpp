@@ -29,6 +29,7 @@
 #include "career/Series.h"
 #include "career/SeasonChange.h"
 #include "world/Calendar.h"
+#include "world/Date.h"
 
 #include <algorithm>
 #include <string>
@@ -889,11 +890,6 @@ void Checker::FixtureMatches()
     }
 }
 
-int64_t DayKey(const CDate& d)
-{
-    return (static_cast<int64_t>(d.mi_year) * 100 + d.mi_month) * 100 + d.mi_day;
-}
-
 // The steps a call of the day advance returns at, and the match screen
 // leaves the day at: the only ones a save can stand at. The others are
 // passed within one call.
@@ -928,13 +924,13 @@ void Checker::DayOfTheFixtures()
     const CCalendar& c = m_s.calendar;
     if (m_s.seriesFile || c.mi_mode != GAMEMODE_CAREER)
         return;
-    const int64_t today = DayKey(c.m_date);
+    const int64_t today = CalendarDayKey(c.m_date);
     const bool started = c.mi_dayStep != DAYSTEP_START;
     Block(11, "fixtures");
     int64_t todays = -1;
     for (size_t i = 0; i < m_s.fixtures.size() && Ok(); ++i) {
         const CFixture& f = m_s.fixtures[i];
-        const int64_t day = DayKey(f.m_date);
+        const int64_t day = CalendarDayKey(f.m_date);
         if (f.mi_status == FIXTURE_SCHEDULED && day < today) {
             Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
             const std::string date = FormatDate(f.m_date);
