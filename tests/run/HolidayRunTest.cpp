@@ -321,6 +321,10 @@ protected:
         const CDate& now = g_pCalendar->m_date;
         const bool sameDay = IsSameDay(now, from);
         const CMatch* m = ClubMatch();
+        // A match may end before its last day (the world's players decide
+        // it): a match already over is followed by the next one.
+        if (end == EEnd::MATCH_GOES_ON && !goesOn)
+            end = EEnd::NEXT_MATCH;
         switch (end) {
         case EEnd::AT_ONCE:
             Step("  at once, on the home page: nothing of the day moved",
