@@ -289,7 +289,7 @@ void DrawTitleLine(const CMatch& m, int top, bool multiDay)
         std::snprintf(day, sizeof day, "Day %d of %d", m.mi_dayIndex + 1, m.mi_length);
         DrawLeft(DAY_X, top, VENUE_YELLOW, TextFont(), day);
     }
-    DrawFitted(CITY_X, top, VENUE_YELLOW, TextFont(), WEATHER_X, screenkit::GroundCity(m.mi_groundId));
+    DrawFitted(CITY_X, top, VENUE_YELLOW, TextFont(), WEATHER_X, screenkit::GroundCity(m.mi_groundId).c_str());
     TodaysDrawWeatherIcon(m.mi_groundId, WEATHER_X, top + 3);
 }
 

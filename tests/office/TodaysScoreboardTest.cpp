@@ -21,7 +21,9 @@
 #include "shell/platform/DrawLog.h"
 #include "world/Date.h"
 #include "world/FileIO.h"
+#include "world/Ground.h"
 #include "world/UserCoach.h"
+#include "world/WorldTables.h"
 
 #include "tests/common/ScreenshotPng.h"
 #include "tests/office/OfficeCareerKit.h"
@@ -360,6 +362,13 @@ TEST_F(TodaysScoreboardTest, AMultiDayBoxShowsBothInningsOfEachSideUnderItsName)
         EXPECT_EQ(TextAt(log, 530, l.y), l.score);
     }
     EXPECT_EQ(TextAt(log, 630, top), "Day 1 of 4");
+    // The venue column names the ground's city, the first line of its
+    // address, as the match lists do; not the ground's name.
+    const CGround* ground = FindGround(m.mi_groundId);
+    ASSERT_NE(ground, nullptr);
+    const std::string city(ground->ms_address1, strnlen(ground->ms_address1, sizeof ground->ms_address1));
+    ASSERT_NE(city, std::string(ground->ms_name));
+    EXPECT_EQ(TextAt(log, 800, top), city);
 }
 
 // --------------------------------------------------- boxes and clicks
