@@ -421,6 +421,7 @@ TEST_F(AutoSimCareerTest, GotoNextMatchRunsToTheClubsMatchDayAndItsFixtures)
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->ms_text, ">>>");
     EXPECT_EQ(g_shownNewsItemId, inbox.back().mi_id);
+    EXPECT_EQ(g_homeNextButton->mb_disabled, 1) << "no later item";
     Game().Render();
     EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), ScreenshotPath("home_after_holiday")));
 }

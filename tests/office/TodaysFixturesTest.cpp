@@ -382,6 +382,8 @@ TEST_F(TodaysFixturesPageTest, EntriesInProgressStopAboveTheBottomOfTheListAndEa
     for (const CWidgetDrawCall* call : Column(scrolled, 800))
         cities.push_back(call->ms_text);
     EXPECT_EQ(cities, (std::vector<std::string>{"Southby", "Eastmere"})) << "the third entry reached";
+    Game().Render();
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), ScreenshotPath("todays_in_progress_scrolled")));
 
     // With one innings the third entry fits: no bar.
     g_LiveMatches[2]->m_innings[1] = CInnings();
