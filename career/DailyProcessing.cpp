@@ -12,6 +12,7 @@
 #include "world/Calendar.h"
 #include "world/Competition.h"
 #include "world/Player.h"
+#include "world/ScreenState.h"
 #include "world/TeamOps.h"
 #include "world/TransferOffer.h"
 #include "world/UserCoach.h"
@@ -201,12 +202,23 @@ void RunTransferCalendar(const CDate& today)
 
 // During a holiday the news is read as it comes; the first question that
 // waits for an answer ends the holiday and brings the user to the home page.
+// The served coach's home page selects what he has read: the newest item
+// read here, or the first question waiting for him, so that after the
+// holiday it opens on the latest news, not on what it showed before.
 void ReadNewsOnHoliday(CCalendar& calendar)
 {
     if (!calendar.mb_holiday)
         return;
-    for (CUserCoach& coach : g_UserCoaches) {
-        for (CNewsItem& item : coach.mv_inbox) {
+    for (size_t c = 0; c < g_UserCoaches.size(); ++c) {
+        std::vector<CNewsItem>& inbox = g_UserCoaches[c].mv_inbox;
+        const bool served = static_cast<int32_t>(c) == calendar.mi_userCoachIndex;
+        bool questionSelected = false;
+        for (size_t i = 0; i < inbox.size(); ++i) {
+            CNewsItem& item = inbox[i];
+            if (served && !questionSelected && (!item.mb_read || item.AwaitsReply())) {
+                g_shownNewsItem = static_cast<int32_t>(i);
+                questionSelected = item.AwaitsReply();
+            }
             item.mb_read = 1;
             if (item.AwaitsReply() && calendar.mb_holiday) {
                 calendar.mb_holiday = 0;

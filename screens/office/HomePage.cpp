@@ -262,10 +262,16 @@ void Reply(bool positive)
         item->Accept(coachIndex);
     else
         item->Decline(coachIndex);
+    // A reply that took the user elsewhere still rewrote the body (a job
+    // taken or refused starts or resumes a holiday): the panel no longer
+    // holds the item as it reads, so the next visit lays it out again.
+    if (!g_pGame || g_pGame->mi_currentScreen != MAIN_SCREEN) {
+        if (g_shownNewsItemId == id)
+            g_shownNewsItemId = -1;
+        return;
+    }
     // The reply may have delivered news and so moved the item: it is looked
     // up again by its id.
-    if (!g_pGame || g_pGame->mi_currentScreen != MAIN_SCREEN)
-        return;
     std::vector<CNewsItem>* inbox = Inbox();
     if (!inbox)
         return;

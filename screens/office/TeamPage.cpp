@@ -26,6 +26,7 @@
 #include "world/WorldTables.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -405,15 +406,33 @@ void FollowListScroll()
     }
 }
 
-// A tab clicked turns the page.
+// The sort the squad page's choice names in its caption: its chosen row,
+// or "Name" when the caption no longer shows that row (a new view refills
+// the choice under "Name").
+int32_t CaptionedSort()
+{
+    const CDropDown* choice = g_teamSortChoice;
+    const int32_t id = choice ? choice->GetSelectedId() : NO_CHOICE;
+    if (id == NO_CHOICE
+        || std::strcmp(choice->mv_rows[static_cast<size_t>(choice->mi_selected)].ms_text, choice->ms_caption) != 0)
+        return SORT_BY_NAME;
+    return id;
+}
+
+// A tab clicked turns the page. The squad page and the selection page share
+// the list, each in its own order: turning from one to the other puts the
+// list in the order the new page's choice names.
 void HandleTabs()
 {
     for (const CTabInfo& info : TABS) {
         if (!Clicked(g_teamTabs[info.me_tab]))
             continue;
-        if (Page() != info.mi_page)
+        const bool turned = Page() != info.mi_page;
+        if (turned)
             TeamScreen_EndSelection();
         g_teamPageCode = info.mi_page;
+        if (turned && ListPage(info.mi_page))
+            TeamScreen_SortPlayers(g_teamView, CaptionedSort());
         TeamPage_ShowPage();
     }
 }

@@ -180,7 +180,7 @@ void DrawStartingRows()
         DrawFixtureSide(LIST_X, VS_X - LIST_X - COLUMN_GAP, *f, f->mi_homeId, true, line);
         DrawFixtureSide(AWAY_X, CITY_X - AWAY_X - COLUMN_GAP, *f, f->mi_awayId, false, line);
         DrawWidgetTextFitted(CITY_X, line, ALIGN_LEFT, VENUE_YELLOW, TextFont(), WEATHER_X - CITY_X - COLUMN_GAP,
-                             screenkit::GroundCity(ground));
+                             screenkit::GroundCity(ground).c_str());
         y = line;
         previous = f->mi_competitionId;
         first = false;
@@ -238,20 +238,19 @@ int LastLineOfEntry(const CMatch& m, int top)
     return y + SIDE_GAP;
 }
 
-// The matches in progress from earlier days, from the bar's first row on:
-// a finished match takes no room; an entry that would start or reach too
-// low is not drawn, nor any after it.
-void DrawInProgressRows()
+// Where the in-progress list puts its entries from list position `start`
+// on: a finished match takes no room; an entry that would start or reach
+// too low is not placed, nor any after it. `place` is called for each entry
+// placed with its match, the line its heading (when it has one) sits under
+// and its top; the result is the list position after the last entry placed.
+template <class Place>
+size_t PlaceInProgressEntries(size_t start, Place&& place)
 {
-    if (g_todaysRows.empty()) {
-        DrawWidgetText(LIST_X, IN_PROGRESS_EMPTY_LINE, ALIGN_LEFT, WHITE, TextFont(), "No games to show");
-        return;
-    }
     int y = IN_PROGRESS_TOP;
     bool first = true;
     int32_t previous = 0;
-    const size_t start = static_cast<size_t>(g_todaysList.First());
-    for (size_t pos = start; pos < g_todaysRows.size() && pos < start + TODAYS_IN_PROGRESS_POSITIONS; ++pos) {
+    size_t pos = start;
+    for (; pos < g_todaysRows.size() && pos < start + TODAYS_IN_PROGRESS_POSITIONS; ++pos) {
         const CMatch* m = LiveMatch(g_todaysRows[pos]);
         if (!m || m->mi_status == MATCHSTATUS_FINISHED)
             continue;
@@ -263,39 +262,68 @@ void DrawInProgressRows()
         const int last = lines ? LastLineOfEntry(*m, top) : y + IN_PROGRESS_HEADING_LINE;
         if (last > IN_PROGRESS_LAST_LINE)
             break;
-        if (heading)
-            DrawWidgetText(LIST_X, y + IN_PROGRESS_HEADING_LINE, ALIGN_LEFT, YELLOW, HeadingFont(),
-                           TodaysHeading(m->mi_competitionId, false).c_str());
+        place(*m, heading ? y : -1, top);
         previous = m->mi_competitionId;
         first = false;
-        if (!lines) {
-            y = top + LIMITED_OVERS_ENTRY;
-            continue;
-        }
-
-        const int title = top + TITLE_LINE;
-        // The sides by the checked lookups: a side that is not in its table
-        // reads "-" (the match's own names stand in the first record).
-        char text[160];
-        std::snprintf(text, sizeof text, "%s vs %s", screenkit::SideName(m->mi_homeId),
-                      screenkit::SideName(m->mi_awayId));
-        DrawWidgetTextFitted(LIST_X, title, ALIGN_LEFT, WHITE, TextFont(), DAY_X - LIST_X - COLUMN_GAP,
-                             text);
-        std::snprintf(text, sizeof text, "Day %d of %d", m->mi_dayIndex + 2, m->mi_length);
-        DrawWidgetText(DAY_X, title, ALIGN_LEFT, VENUE_YELLOW, TextFont(), text);
-        DrawWidgetTextFitted(MATCH_CITY_X, title, ALIGN_LEFT, VENUE_YELLOW, TextFont(),
-                             RULE_RIGHT - MATCH_CITY_X, screenkit::GroundCity(m->mi_groundId));
-        FillWidgetRect(LIST_X, top + RULE_TOP, RULE_RIGHT, top + RULE_BOTTOM, WHITE);
-
-        // Each side's innings by the slots it bats in: the side batting
-        // first has the first and third, the other the second and fourth.
-        int line = DrawSideLines(m->m_innings[0], m->m_innings[2], top + FIRST_SIDE_LINE);
-        line = DrawSideLines(m->m_innings[1], m->m_innings[3], line + SIDE_GAP);
-        line += SIDE_GAP;
-        DrawWidgetTextFitted(LIST_X, line, ALIGN_LEFT, YELLOW, TextFont(), RULE_RIGHT - LIST_X,
-                             m->GetSituationText());
-        y = line + ENTRY_GAP;
+        y = lines ? last + ENTRY_GAP : top + LIMITED_OVERS_ENTRY;
     }
+    return pos;
+}
+
+// The first list position from which every later entry is placed: the
+// bar's last first row, so that no entry is out of reach however tall the
+// entries before it are.
+int LastInProgressStart()
+{
+    const auto nothing = [](const CMatch&, int, int) {};
+    for (size_t start = 0; start < g_todaysRows.size(); ++start)
+        if (PlaceInProgressEntries(start, nothing) == g_todaysRows.size())
+            return static_cast<int>(start);
+    return static_cast<int>(g_todaysRows.size()) - 1;
+}
+
+// One multi-day entry from its top: title, rule, each side's innings and the
+// situation.
+void DrawInProgressEntry(const CMatch& match, int top)
+{
+    const CMatch* m = &match;
+    const int title = top + TITLE_LINE;
+    // The sides by the checked lookups: a side that is not in its table
+    // reads "-" (the match's own names stand in the first record).
+    char text[160];
+    std::snprintf(text, sizeof text, "%s vs %s", screenkit::SideName(m->mi_homeId),
+                  screenkit::SideName(m->mi_awayId));
+    DrawWidgetTextFitted(LIST_X, title, ALIGN_LEFT, WHITE, TextFont(), DAY_X - LIST_X - COLUMN_GAP, text);
+    std::snprintf(text, sizeof text, "Day %d of %d", m->mi_dayIndex + 2, m->mi_length);
+    DrawWidgetText(DAY_X, title, ALIGN_LEFT, VENUE_YELLOW, TextFont(), text);
+    DrawWidgetTextFitted(MATCH_CITY_X, title, ALIGN_LEFT, VENUE_YELLOW, TextFont(), RULE_RIGHT - MATCH_CITY_X,
+                         screenkit::GroundCity(m->mi_groundId).c_str());
+    FillWidgetRect(LIST_X, top + RULE_TOP, RULE_RIGHT, top + RULE_BOTTOM, WHITE);
+
+    // Each side's innings by the slots it bats in: the side batting
+    // first has the first and third, the other the second and fourth.
+    int line = DrawSideLines(m->m_innings[0], m->m_innings[2], top + FIRST_SIDE_LINE);
+    line = DrawSideLines(m->m_innings[1], m->m_innings[3], line + SIDE_GAP);
+    line += SIDE_GAP;
+    DrawWidgetTextFitted(LIST_X, line, ALIGN_LEFT, YELLOW, TextFont(), RULE_RIGHT - LIST_X, m->GetSituationText());
+}
+
+// The matches in progress from earlier days, from the bar's first row on,
+// under their competitions' headings; a limited-overs match shows its
+// heading alone.
+void DrawInProgressRows()
+{
+    if (g_todaysRows.empty()) {
+        DrawWidgetText(LIST_X, IN_PROGRESS_EMPTY_LINE, ALIGN_LEFT, WHITE, TextFont(), "No games to show");
+        return;
+    }
+    PlaceInProgressEntries(static_cast<size_t>(g_todaysList.First()), [](const CMatch& m, int headingY, int top) {
+        if (headingY >= 0)
+            DrawWidgetText(LIST_X, headingY + IN_PROGRESS_HEADING_LINE, ALIGN_LEFT, YELLOW, HeadingFont(),
+                           TodaysHeading(m.mi_competitionId, false).c_str());
+        if (!m.IsLimitedOvers())
+            DrawInProgressEntry(m, top);
+    });
 }
 
 void DeleteWidgets()
@@ -460,7 +488,11 @@ void TodaysFixturesScreen_BuildInProgressRows(int32_t code)
             g_todaysRows.push_back(static_cast<int32_t>(i));
     g_todaysFilter = code;
     g_todaysView = TODAYS_VIEW_IN_PROGRESS;
-    fixturespage::CountRows(TODAYS_IN_PROGRESS_POSITIONS, TODAYS_IN_PROGRESS_POSITIONS - 1);
+    // The entries differ in height: the bar reaches the first row from
+    // which the rest all fit, and shows only when there is one past the top.
+    const int rows = static_cast<int>(g_todaysRows.size());
+    const int last = fixturespage::LastInProgressStart();
+    fixturespage::CountRows(last > 0 ? rows : rows + 1, rows - last);
 }
 
 int32_t TodaysFixtures_Refresh()

@@ -61,6 +61,7 @@ constexpr int PAGE_END_LINE = 671; // a line here or lower lies off the list
 constexpr int LAST_LINE = 670;
 constexpr int LAST_BOX_START = 660; // a box needs 80 pixels above this
 constexpr int BOXES_SHOWN = 6;
+constexpr int BAR_FROM_BOXES = 5; // the bar shows from this many boxes, or when they do not fit
 
 // Columns.
 constexpr int LEFT_X = 230;
@@ -289,7 +290,7 @@ void DrawTitleLine(const CMatch& m, int top, bool multiDay)
         std::snprintf(day, sizeof day, "Day %d of %d", m.mi_dayIndex + 1, m.mi_length);
         DrawLeft(DAY_X, top, VENUE_YELLOW, TextFont(), day);
     }
-    DrawFitted(CITY_X, top, VENUE_YELLOW, TextFont(), WEATHER_X, screenkit::GroundCity(m.mi_groundId));
+    DrawFitted(CITY_X, top, VENUE_YELLOW, TextFont(), WEATHER_X, screenkit::GroundCity(m.mi_groundId).c_str());
     TodaysDrawWeatherIcon(m.mi_groundId, WEATHER_X, top + 3);
 }
 
@@ -410,6 +411,48 @@ void DrawBoxes()
     }
 }
 
+// The last line of a whole box from its title line `top`: the state of a
+// multi-day match, or the foot of a limited-overs box (as the two box
+// drawers step down).
+int BoxLastLine(const CMatch& m, int top)
+{
+    if (m.IsLimitedOvers())
+        return top + 35 + 20 + 20 + 20;
+    int line = top + 35 + (m.m_innings[SecondInningsSlot(m, 0)].mb_started ? 20 : 0);
+    line += 30 + (m.m_innings[SecondInningsSlot(m, 1)].mb_started ? 20 : 0);
+    return line + 30;
+}
+
+// Whether the boxes from the list's first row are all drawn whole, as
+// DrawBoxes lays them out. When some box would be cut or left off, the bar
+// shows, so that every box can be scrolled to the top.
+bool AllBoxesWhole()
+{
+    if (g_scoreboardRows.size() > static_cast<size_t>(BOXES_SHOWN))
+        return false;
+    int y = LIST_TOP;
+    bool headed = false;
+    int32_t competition = 0;
+    for (int32_t matchIndex : g_scoreboardRows) {
+        const CMatch* m = RowMatch(matchIndex);
+        if (!m)
+            continue;
+        if (y + 80 > LAST_BOX_START)
+            return false;
+        if (!headed || m->mi_competitionId != competition) {
+            y += 45;
+            headed = true;
+            competition = m->mi_competitionId;
+        }
+        y += 20;
+        const int last = BoxLastLine(*m, y);
+        if (last >= PAGE_END_LINE)
+            return false;
+        y = m->IsLimitedOvers() ? last : last + 15;
+    }
+    return true;
+}
+
 bool IsFilterCode(int32_t code)
 {
     if (code == TODAYS_FILTER_ALL || code == TODAYS_FILTER_INTERNATIONAL || code == TODAYS_FILTER_LOCAL)
@@ -431,8 +474,11 @@ void TodaysScoreboardScreen_BuildRows(int32_t code)
     for (size_t i = 0; i < g_LiveMatches.size(); ++i)
         if (g_LiveMatches[i] && TodaysMatchPassesFixtureRule(*g_LiveMatches[i], code))
             g_scoreboardRows.push_back(static_cast<int32_t>(i));
-    // The bar, while the page has one, follows the new list.
-    g_scoreboardList.SetRows(static_cast<int>(g_scoreboardRows.size()));
+    // The bar, while the page has one, follows the new list: from five
+    // boxes, or from fewer when they do not all fit, every box can be the
+    // first one shown.
+    const int rows = static_cast<int>(g_scoreboardRows.size());
+    g_scoreboardList.SetRows(rows, sbp::AllBoxesWhole() ? sbp::BAR_FROM_BOXES : 1, 1);
 }
 
 bool TodaysScoreboardScreen_EndPage(int line, int matchIndex, int boxTop)

@@ -201,10 +201,10 @@ const char* CompetitionName(int32_t competitionId)
     return c ? c->ms_name : MISSING_NAME;
 }
 
-const char* GroundCity(int32_t groundId)
+std::string GroundCity(int32_t groundId)
 {
     const CGround* g = FindGround(groundId);
-    return g ? g->ms_name : MISSING_NAME;
+    return g ? FieldText(g->ms_address1) : std::string(MISSING_NAME);
 }
 
 int CompareDays(const CDate& a, const CDate& b)

@@ -94,13 +94,15 @@ std::string OversText(int balls);
 constexpr const char* MISSING_NAME = "-";
 
 // Names by id, MISSING_NAME when no record has the id: a club, a national
-// side, a side by its id (clubs from 1000 up, nations below), a competition
-// and a ground (its name is its city).
+// side, a side by its id (clubs from 1000 up, nations below) and a
+// competition.
 const char* ClubName(int32_t clubId);
 const char* NationName(int32_t nationId);
 const char* SideName(int32_t sideId);
 const char* CompetitionName(int32_t competitionId);
-const char* GroundCity(int32_t groundId);
+// A ground's city, the first line of its address (as the match lists show
+// it); MISSING_NAME when no ground has the id.
+std::string GroundCity(int32_t groundId);
 // Short names (a club's or a national side's), MISSING_NAME when no record
 // has the id.
 std::string ClubShortName(int32_t clubId);

@@ -165,12 +165,21 @@ void DeleteWidgets()
     screenkit::DeleteWidget(g_contractReplacement);
 }
 
-// "Offer Contract" usable while the wage stays within the allowance.
-void FollowAllowance()
+// "Offer Contract" against the allowance: raising the wage past it takes the
+// offer away, lowering it to the allowance gives the offer back. Lowering
+// never takes it away: a wage below an asked wage the board would go past
+// may still be offered, as the asked wage itself may.
+void RaiseWage()
 {
+    g_contractOffer.mi_offeredWage += CONTRACT_WAGE_STEP;
     if (g_contractOfferButton && g_contractOffer.mi_offeredWage > g_contractAllowance)
         g_contractOfferButton->Disable();
-    else if (g_contractOfferButton)
+}
+
+void LowerWage()
+{
+    g_contractOffer.mi_offeredWage = std::max(0, g_contractOffer.mi_offeredWage - CONTRACT_WAGE_STEP);
+    if (g_contractOfferButton && g_contractOffer.mi_offeredWage <= g_contractAllowance)
         g_contractOfferButton->mb_disabled = 0;
 }
 
@@ -283,11 +292,9 @@ void ContractScreen_HandleInput()
         return;
     CTransferOffer& offer = g_contractOffer;
     if (Clicked(g_contractWagePlus)) {
-        offer.mi_offeredWage += CONTRACT_WAGE_STEP;
-        FollowAllowance();
+        RaiseWage();
     } else if (Clicked(g_contractWageMinus)) {
-        offer.mi_offeredWage = std::max(0, offer.mi_offeredWage - CONTRACT_WAGE_STEP);
-        FollowAllowance();
+        LowerWage();
     } else if (Clicked(g_contractLengthPlus)) {
         offer.mi_offeredSeasons = std::min(offer.mi_offeredSeasons + 1, MaxSeasons());
     } else if (Clicked(g_contractLengthMinus)) {

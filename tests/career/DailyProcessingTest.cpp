@@ -3,6 +3,7 @@
 #include "CompetitionFixture.h"
 
 #include "career/CareerSeams.h"
+#include "world/ScreenState.h"
 #include "world/TeamOps.h"
 #include "world/TransferOffer.h"
 
@@ -559,7 +560,10 @@ TEST_F(DailyProcessingTest, TheRankingTablesOnNewYearsDay)
 
 // While a holiday runs the news is read as it comes: every item is marked
 // seen, and the first question awaiting an answer (also one delivered this
-// morning) ends the holiday and brings up the home page, once.
+// morning) ends the holiday and brings up the home page, once. The served
+// coach's home page selects what he read: the first question waiting for
+// him, else the newest item read (not the item selected before the
+// holiday, here the oldest).
 TEST_F(DailyProcessingTest, AQuestionInTheInboxEndsAHoliday)
 {
     FillEveryPost();
@@ -577,15 +581,18 @@ TEST_F(DailyProcessingTest, AQuestionInTheInboxEndsAHoliday)
         uint8_t holidayAfter;
         size_t switches;
         bool read;
+        int32_t selected;
     };
     const Case cases[] = {
-        {"two questions waiting", 1, {{item(0, 0), item(1, 0)}, {item(1, 0), item(0, 0)}}, false, 0, 1, true},
-        {"questions answered", 1, {{item(1, 1)}, {item(0, 0)}}, false, 1, 0, true},
-        {"a question delivered this morning", 1, {{item(0, 0)}, {}}, true, 0, 1, true},
-        {"no holiday", 0, {{item(1, 0)}, {item(0, 0)}}, false, 0, 0, false},
+        {"two questions waiting", 1, {{item(0, 0), item(1, 0)}, {item(1, 0), item(0, 0)}}, false, 0, 1, true, 1},
+        {"questions answered", 1, {{item(1, 1)}, {item(0, 0)}}, false, 1, 0, true, 0},
+        {"a question delivered this morning", 1, {{item(0, 0)}, {}}, true, 0, 1, true, 0},
+        {"news read as it comes", 1, {{item(0, 0), item(0, 0), item(1, 1)}, {}}, false, 1, 0, true, 2},
+        {"no holiday", 0, {{item(1, 0)}, {item(0, 0)}}, false, 0, 0, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        g_shownNewsItem = 0;
         g_UserCoaches.clear();
         for (int32_t id : {901, 902}) {
             CUserCoach& user = AddUser(id, 0);
@@ -602,7 +609,9 @@ TEST_F(DailyProcessingTest, AQuestionInTheInboxEndsAHoliday)
             for (const CNewsItem& i : user.mv_inbox)
                 EXPECT_EQ(i.mb_read, c.read ? 1 : 0);
         }
+        EXPECT_EQ(g_shownNewsItem, c.selected);
     }
+    g_shownNewsItem = 0;
 }
 
 // A new day clears the four visited-today marks of every user coach (the

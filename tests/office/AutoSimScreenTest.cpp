@@ -22,6 +22,7 @@
 #include "shell/platform/Headless.h"
 #include "world/Calendar.h"
 #include "world/News.h"
+#include "world/ScreenState.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
@@ -393,6 +394,8 @@ protected:
 TEST_F(AutoSimCareerTest, GotoNextMatchRunsToTheClubsMatchDayAndItsFixtures)
 {
     Game().SwitchScreen(MAIN_SCREEN);
+    // The coach last looked at his oldest item.
+    g_shownNewsItem = 0;
     ASSERT_EQ(g_shellControls.m_gotoNextMatch->mb_disabled, 0);
     ClickButton(Headless(), g_shellControls.m_gotoNextMatch.get());
     ASSERT_EQ(Game().mi_currentScreen, AUTOSIM_SCREEN);
@@ -406,6 +409,21 @@ TEST_F(AutoSimCareerTest, GotoNextMatchRunsToTheClubsMatchDayAndItsFixtures)
     EXPECT_EQ(Calendar().mb_holiday, 0);
     ExpectButtonsRestored(true);
     EXPECT_TRUE(CareerProblems().empty());
+
+    // The holiday read the news as it came: the home page opens on the
+    // newest item, at the top of the list, not on the one it showed before.
+    Game().SwitchScreen(MAIN_SCREEN);
+    const std::vector<CNewsItem>& inbox = g_UserCoaches.front().mv_inbox;
+    ASSERT_GT(inbox.size(), 5u);
+    EXPECT_EQ(g_shownNewsItem, static_cast<int32_t>(inbox.size()) - 1);
+    const std::vector<CWidgetDrawCall> log = frametest::RecordFrame(Game());
+    const CWidgetDrawCall* marker = drawlog::TextAt(log, 310, 325);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->ms_text, ">>>");
+    EXPECT_EQ(g_shownNewsItemId, inbox.back().mi_id);
+    EXPECT_EQ(g_homeNextButton->mb_disabled, 1) << "no later item";
+    Game().Render();
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), ScreenshotPath("home_after_holiday")));
 }
 
 TEST_F(AutoSimCareerTest, HolidayOnAMatchDayStopsOnItsFirstTick)

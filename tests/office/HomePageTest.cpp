@@ -132,7 +132,7 @@ TEST_F(HomePageTest, TheContractReminderOffersBothRepliesAndEitherAnswersItOnce)
 
 // Declining a job offer rewrites its body: the page lays the new body out.
 // On a holiday the same reply leaves the page for the holiday screen, and
-// the page then touches nothing more.
+// the page then touches nothing more; its next visit shows the new body.
 TEST_F(HomePageTest, ANegativeReplyDeclinesAndShowsTheRewrittenBody)
 {
     for (const bool holiday : {false, true}) {
@@ -154,6 +154,13 @@ TEST_F(HomePageTest, ANegativeReplyDeclinesAndShowsTheRewrittenBody)
             EXPECT_EQ(Game().mi_currentScreen, AUTOSIM_SCREEN);
             EXPECT_EQ(g_homePositiveButton, nullptr);
             EXPECT_EQ(g_newsPanelText, "Body of Job offer");
+            // Back on the home page the answered offer reads its answer,
+            // with nothing left to answer.
+            Enter();
+            EXPECT_EQ(g_shownNewsItem, 0);
+            EXPECT_EQ(g_newsPanelText, "The job offer was declined.");
+            EXPECT_TRUE(Hidden(g_homePositiveButton));
+            EXPECT_TRUE(Hidden(g_homeNegativeButton));
         } else {
             EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
             EXPECT_EQ(g_newsPanelText, "The job offer was declined.");

@@ -11,6 +11,7 @@
 #include "career/ShellHooks.h"
 #include "screens/office/OfficeScreens.h"
 #include "screens/office/TeamPage.h"
+#include "screens/shared/TacticsOrders.h"
 #include "shell/Game.h"
 #include "shell/Program.h"
 #include "shell/frontend/MessageBox.h"
@@ -610,6 +611,47 @@ TEST_F(ClubFrameTest, TheDaysPromptOpensTheElevenAfterAMorningVisit)
         ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_SELECTION));
         EXPECT_EQ(g_teamPageCode, TEAMPAGE_FIXTURES);
     }
+}
+
+// The squad page and the selection page share one list, each in its own
+// order: the squad tab taken from the selection the day's prompt opened
+// lists the squad in the order its sort choice names ("Name"), not in the
+// selection's; back on the selection the list takes its order again.
+TEST_F(ClubFrameTest, EachTabOfTheSharedListShowsItInItsOwnOrder)
+{
+    // Fitter by squad slot: the selection's fitness order is not the
+    // order of the names.
+    for (int slot = 0; slot < clubpage::SQUAD_SIZE; ++slot)
+        Squad(slot).mf_fitness = 60.0f + static_cast<float>(slot);
+    g_teamTacticsOrder = TACTICS_FITNESS;
+    ClearEleven(Club());
+    g_userSidesToday = {USER_CLUB};
+    m_calendar.mi_dayStep = DAYSTEP_CHECK_SELECTION;
+    m_calendar.AdvanceDay();
+    ASSERT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
+    ASSERT_EQ(g_teamPageCode, TEAMPAGE_SELECTION);
+    std::vector<int32_t> byFitness = g_teamSquadList;
+    SortByTacticsCode(byFitness, TACTICS_FITNESS);
+    ASSERT_EQ(g_teamSquadList, byFitness);
+
+    ASSERT_NO_FATAL_FAILURE(ClickWidget(g_teamTabs[TEAMTAB_SQUAD]));
+    ASSERT_EQ(g_teamPageCode, TEAMPAGE_SQUAD);
+    EXPECT_STREQ(g_teamSortChoice->ms_caption, "Name");
+    const std::vector<int32_t> shown = g_teamSquadList;
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(g_teamSortChoice, 0)); // "Name", chosen
+    ASSERT_NE(g_teamSquadList, byFitness);
+    EXPECT_EQ(shown, g_teamSquadList) << "the squad tab lists the squad by name";
+
+    // A column chosen on the squad page comes back with the page.
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(g_teamSortChoice, 2));
+    const std::string column = g_teamSortChoice->ms_caption;
+    ASSERT_NO_FATAL_FAILURE(ClickWidget(g_teamTabs[TEAMTAB_SELECTION]));
+    EXPECT_EQ(g_teamSquadList, byFitness) << "the selection in its own order";
+    ASSERT_NO_FATAL_FAILURE(ClickWidget(g_teamTabs[TEAMTAB_SQUAD]));
+    EXPECT_EQ(g_teamSortChoice->ms_caption, column);
+    const std::vector<int32_t> back = g_teamSquadList;
+    ASSERT_NO_FATAL_FAILURE(ChooseRow(g_teamSortChoice, 2));
+    EXPECT_EQ(back, g_teamSquadList) << "by " << column;
 }
 
 // The day advance names the selection page while the club page shows: the

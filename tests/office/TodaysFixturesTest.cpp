@@ -353,25 +353,53 @@ TEST_F(TodaysFixturesPageTest, AMatchInProgressShowsItsInningsUnderItsHeading)
     EXPECT_EQ(Column(frame, 230).back()->mi_y, 505) << "nothing below the one-day match's heading";
 }
 
-TEST_F(TodaysFixturesPageTest, EntriesInProgressStopAboveTheBottomOfTheList)
+// Entries stop above the bottom of the list, and the bar reaches every one
+// of them: it shows whenever the entries from the top do not all fit, and
+// runs to the first entry from which the rest all do.
+TEST_F(TodaysFixturesPageTest, EntriesInProgressStopAboveTheBottomOfTheListAndEachIsReachable)
 {
     // Four innings each: two entries fit, the third would reach below 670.
-    for (int i = 0; i < 3; ++i) {
-        auto m = Match(10, 1101, 1102, 1);
+    const int32_t grounds[3] = {1, 2, 3};
+    for (int32_t ground : grounds) {
+        auto m = Match(10, 1101, 1102, ground);
         for (CInnings& in : m->m_innings)
             Bat(in, 2, 1);
         AddLive(std::move(m));
     }
     Enter();
+    ASSERT_EQ(g_todaysView, TODAYS_VIEW_IN_PROGRESS);
     const Frame frame = Record();
     EXPECT_EQ(Column(frame, 630).size(), 2u) << "\"Day\" of two entries";
     for (const CWidgetDrawCall* call : Column(frame, 230))
         EXPECT_LE(call->mi_y, 670) << call->ms_text;
-    // With one innings the third entry fits.
+    EXPECT_EQ(g_todaysScrollBar->mb_visible, 1) << "three entries, two shown";
+    EXPECT_EQ(g_todaysScrollBar->mi_maximum, 1);
+    Wheel(-1);
+    Wheel(-1);
+    EXPECT_EQ(g_todaysScrollBar->mi_value, 1) << "held at the last first row";
+    const Frame scrolled = Record();
+    std::vector<std::string> cities;
+    for (const CWidgetDrawCall* call : Column(scrolled, 800))
+        cities.push_back(call->ms_text);
+    EXPECT_EQ(cities, (std::vector<std::string>{"Southby", "Eastmere"})) << "the third entry reached";
+    Game().Render();
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), ScreenshotPath("todays_in_progress_scrolled")));
+
+    // With one innings the third entry fits: no bar.
     g_LiveMatches[2]->m_innings[1] = CInnings();
     g_LiveMatches[2]->m_innings[2] = CInnings();
     g_LiveMatches[2]->m_innings[3] = CInnings();
+    TodaysFixturesScreen_BuildInProgressRows(g_todaysFilter);
+    EXPECT_EQ(g_todaysScrollBar->mb_visible, 0);
     EXPECT_EQ(Column(Record(), 630).size(), 3u);
+
+    // Five one-day matches: four show at a time, each heading alone.
+    g_LiveMatches.clear();
+    for (int i = 0; i < 5; ++i)
+        AddLive(Match(i % 2 == 0 ? 10 : 20, 1101, 1102, 1, MATCHTYPE_ODI));
+    TodaysFixturesScreen_BuildInProgressRows(TODAYS_FILTER_ALL);
+    EXPECT_EQ(g_todaysScrollBar->mb_visible, 1);
+    EXPECT_EQ(g_todaysScrollBar->mi_maximum, 1);
 }
 
 TEST_F(TodaysFixturesPageTest, InProgressAfterALongerStartingListNeverStartsPastItsEnd)

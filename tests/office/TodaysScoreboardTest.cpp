@@ -21,7 +21,9 @@
 #include "shell/platform/DrawLog.h"
 #include "world/Date.h"
 #include "world/FileIO.h"
+#include "world/Ground.h"
 #include "world/UserCoach.h"
+#include "world/WorldTables.h"
 
 #include "tests/common/ScreenshotPng.h"
 #include "tests/office/OfficeCareerKit.h"
@@ -220,6 +222,9 @@ protected:
 
 // ------------------------------------------------------------ the list
 
+// The bar shows from five boxes, and from fewer when they do not all fit
+// whole (four boxes of four-day matches: the fourth would never show), with
+// every box able to be the first shown.
 TEST_F(TodaysScoreboardTest, TheBarShowsFromFiveBoxesAndScrollsOneMatchAtATime)
 {
     struct Case {
@@ -227,7 +232,7 @@ TEST_F(TodaysScoreboardTest, TheBarShowsFromFiveBoxesAndScrollsOneMatchAtATime)
         bool shown;
         int maximum;
     };
-    for (const Case c : {Case{0, false, 0}, Case{4, false, 0}, Case{5, true, 4}, Case{6, true, 5}}) {
+    for (const Case c : {Case{0, false, 0}, Case{3, false, 0}, Case{4, true, 3}, Case{5, true, 4}, Case{6, true, 5}}) {
         SCOPED_TRACE(c.matches);
         g_LiveMatches.clear();
         AddLiveMatches(c.matches);
@@ -305,7 +310,8 @@ TEST_F(TodaysScoreboardTest, ABoxCrossingTheBottomTakesTheRestOfTheListAndNoBoxF
     ASSERT_EQ(TitleLines(log).size(), 3u);
 
     // The first two boxes whole; the third cut, its spot down to the
-    // list's bottom at 695; the fourth not drawn and not clickable.
+    // list's bottom at 695; the fourth not drawn and not clickable from the
+    // top of the list.
     for (int i = 0; i < 2; ++i) {
         const CHotSpot* s = g_scoreboardBoxSpots[i];
         ASSERT_TRUE(Enabled(s));
@@ -325,7 +331,21 @@ TEST_F(TodaysScoreboardTest, ABoxCrossingTheBottomTakesTheRestOfTheListAndNoBoxF
             EXPECT_LE(c.mi_y, 670) << c.ms_text << " drawn below the list";
         }
 
+    // The bar reaches the fourth: scrolled to its end, the last two boxes
+    // show whole.
+    ASSERT_TRUE(Enabled(g_scoreboardBar));
+    EXPECT_EQ(g_scoreboardBar->mi_maximum, 3);
+    for (int step = 0; step < 2; ++step)
+        Wheel(-1);
+    const std::vector<CWidgetDrawCall> scrolled = Frame();
+    ASSERT_EQ(TitleLines(scrolled).size(), 2u);
+    EXPECT_TRUE(Enabled(g_scoreboardBoxSpots[3]));
+    EXPECT_EQ(g_scoreboardBoxSpots[3]->mi_x, 210) << "whole";
+    Wheel(1);
+    Wheel(1);
+
     // Its lowest part opens its scorecard.
+    Frame();
     ClickAt(600, 690);
     ASSERT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
     ASSERT_NE(g_scorecardMatch, nullptr);
@@ -360,6 +380,13 @@ TEST_F(TodaysScoreboardTest, AMultiDayBoxShowsBothInningsOfEachSideUnderItsName)
         EXPECT_EQ(TextAt(log, 530, l.y), l.score);
     }
     EXPECT_EQ(TextAt(log, 630, top), "Day 1 of 4");
+    // The venue column names the ground's city, the first line of its
+    // address, as the match lists do; not the ground's name.
+    const CGround* ground = FindGround(m.mi_groundId);
+    ASSERT_NE(ground, nullptr);
+    const std::string city(ground->ms_address1, strnlen(ground->ms_address1, sizeof ground->ms_address1));
+    ASSERT_NE(city, std::string(ground->ms_name));
+    EXPECT_EQ(TextAt(log, 800, top), city);
 }
 
 // --------------------------------------------------- boxes and clicks

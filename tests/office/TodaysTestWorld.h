@@ -53,11 +53,14 @@ inline void AddClub(int32_t id, const char* name, int32_t country, int32_t groun
     g_Teams.push_back(t);
 }
 
+// A ground named after its city, as most are, with the city as the first
+// line of its address; the pages show the city.
 inline void AddGround(int32_t id, const char* city, int32_t country, int32_t climate)
 {
     CGround g;
     g.mi_id = id;
-    Copy(g.ms_name, sizeof g.ms_name, city);
+    std::snprintf(g.ms_name, sizeof g.ms_name, "%s Harbourside Cricket Ground", city);
+    Copy(g.ms_address1, sizeof g.ms_address1, city);
     g.mi_countryId = country;
     g.mi_climateId = climate;
     g_Grounds.push_back(g);

@@ -123,9 +123,10 @@ TEST_F(CContractScreenTest, ANewOfferStartsFromTheDemand)
 }
 
 // The wage moves by 500 and not below 0; "Offer Contract" follows the
-// allowance: an asked wage above it can be offered at once, "+" past it
-// disables the offer and "-" back to it enables it. With no money left the
-// offer starts disabled and a wage of 0 enables it.
+// allowance: an asked wage above it can be offered at once and so can a
+// lower wage still above it, "+" past it disables the offer and "-" back to
+// it enables it. With no money left the offer starts disabled and a wage of
+// 0 enables it.
 TEST_F(CContractScreenTest, TheWageAgainstTheAllowance)
 {
     ASSERT_NO_FATAL_FAILURE(OpenOn(m_own, PLAYERACTION_RENEW));
@@ -135,9 +136,12 @@ TEST_F(CContractScreenTest, TheWageAgainstTheAllowance)
     ASSERT_NO_FATAL_FAILURE(OpenOn(m_own, PLAYERACTION_RENEW));
     ASSERT_EQ(g_contractOffer.mi_askedWage, asked);
     ASSERT_GE(g_contractAllowance, 1);
-    ASSERT_LT(g_contractAllowance, asked);
+    ASSERT_LT(g_contractAllowance, asked - 500);
     EXPECT_TRUE(Usable(g_contractOfferButton)) << "the demand may be offered as it stands";
-    Click(g_contractWagePlus);
+    Click(g_contractWageMinus);
+    EXPECT_EQ(g_contractOffer.mi_offeredWage, asked - 500);
+    EXPECT_TRUE(Usable(g_contractOfferButton)) << "less than the demand, though above the allowance";
+    Click(g_contractWagePlus, 2);
     EXPECT_EQ(g_contractOffer.mi_offeredWage, asked + 500);
     EXPECT_EQ(g_contractOfferButton->mb_disabled, 1);
     Click(g_contractWageMinus, 3);
