@@ -2,6 +2,7 @@
 
 #include "net/Socket.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -20,29 +21,34 @@ private:
 
 } // namespace
 
-int cPump::Run(cComm& endpoint)
+int cPump::Run(cComm& endpoint, int waitMs)
 {
     PumpScope scope(endpoint);
     int handed = 0;
     if (endpoint.LookupPending()) {
         endpoint.OnGetHost(endpoint.LookupHandle(), endpoint.LookupError());
         ++handed;
+        waitMs = 0;
     }
+    waitMs = std::max(waitMs, 0);
 
     m_sockets.clear();
     endpoint.ListSockets(m_sockets);
-    if (m_sockets.empty())
+    if (m_sockets.empty()) {
+        if (waitMs > 0)
+            ::poll(nullptr, 0, waitMs); // nothing to watch: only the wait
         return handed;
+    }
     m_fds.resize(m_sockets.size());
     for (size_t i = 0; i < m_sockets.size(); ++i) {
         m_fds[i].fd = m_sockets[i].fd;
         m_fds[i].events = m_sockets[i].events;
         m_fds[i].revents = 0;
     }
-    int ready = 0;
-    do {
+    int ready = ::poll(m_fds.data(), m_fds.size(), waitMs);
+    // A signal ends the wait; the sockets are looked at once more at once.
+    while (ready < 0 && errno == EINTR)
         ready = ::poll(m_fds.data(), m_fds.size(), 0);
-    } while (ready < 0 && errno == EINTR);
     if (ready < 0)
         return -1;
 

@@ -4,7 +4,16 @@
 #include "net/CommServer.h"
 #include "net/Pump.h"
 
+#include <algorithm>
 #include <cstdio>
+
+namespace nettoolserve {
+
+constexpr int64_t STOP_CHECK_MS = 200;
+
+} // namespace nettoolserve
+
+using namespace nettoolserve;
 
 int ServeCommand(const std::vector<std::string>& args)
 {
@@ -34,14 +43,21 @@ int ServeCommand(const std::vector<std::string>& args)
     TickClock clock;
     const int64_t end = NowMicros() + static_cast<int64_t>(seconds) * 1000000;
     while (!StopRequested() && (seconds == 0 || NowMicros() < end)) {
-        if (pump.Run(server) < 0) {
+        // Waits in poll() until a socket has work or the server's next time
+        // limit is due (its clock may run K times as fast as the wall's);
+        // a stop or the end of --seconds is looked for at least 5 times a second.
+        int64_t waitMs = STOP_CHECK_MS;
+        if (const int64_t due = server.NextDeadline(); due >= 0)
+            waitMs = std::min<int64_t>(waitMs, (due + scale - 1) / scale);
+        if (seconds != 0)
+            waitMs = std::min<int64_t>(waitMs, std::max<int64_t>(0, (end - NowMicros() + 999) / 1000));
+        if (pump.Run(server, static_cast<int>(waitMs)) < 0) {
             std::fputs("poll() failed\n", stdout);
             break;
         }
         // The server's clock may run faster than the wall's, to try its
         // time limits quickly.
         server.Poll(clock.ElapsedMs() * scale);
-        SleepMillis(1);
     }
     server.Disconnect();
     return 0;
