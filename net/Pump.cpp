@@ -21,34 +21,43 @@ private:
 
 } // namespace
 
-int cPump::Run(cComm& endpoint, int waitMs)
+int cPump::Wait(cComm& endpoint, int waitMs)
+{
+    if (endpoint.LookupPending())
+        return 1;
+    m_sockets.clear();
+    endpoint.ListSockets(m_sockets);
+    m_fds.resize(m_sockets.size());
+    for (size_t i = 0; i < m_sockets.size(); ++i)
+        m_fds[i] = pollfd{m_sockets[i].fd, m_sockets[i].events, 0};
+    // A signal ends the wait early: the caller looks at its stop flag.
+    const int ready = ::poll(m_fds.data(), m_fds.size(), std::max(waitMs, 0));
+    return ready < 0 && errno == EINTR ? 0 : ready;
+}
+
+int cPump::Run(cComm& endpoint)
 {
     PumpScope scope(endpoint);
     int handed = 0;
     if (endpoint.LookupPending()) {
         endpoint.OnGetHost(endpoint.LookupHandle(), endpoint.LookupError());
         ++handed;
-        waitMs = 0;
     }
-    waitMs = std::max(waitMs, 0);
 
     m_sockets.clear();
     endpoint.ListSockets(m_sockets);
-    if (m_sockets.empty()) {
-        if (waitMs > 0)
-            ::poll(nullptr, 0, waitMs); // nothing to watch: only the wait
+    if (m_sockets.empty())
         return handed;
-    }
     m_fds.resize(m_sockets.size());
     for (size_t i = 0; i < m_sockets.size(); ++i) {
         m_fds[i].fd = m_sockets[i].fd;
         m_fds[i].events = m_sockets[i].events;
         m_fds[i].revents = 0;
     }
-    int ready = ::poll(m_fds.data(), m_fds.size(), waitMs);
-    // A signal ends the wait; the sockets are looked at once more at once.
-    while (ready < 0 && errno == EINTR)
+    int ready = 0;
+    do {
         ready = ::poll(m_fds.data(), m_fds.size(), 0);
+    } while (ready < 0 && errno == EINTR);
     if (ready < 0)
         return -1;
 

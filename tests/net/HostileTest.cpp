@@ -531,7 +531,8 @@ TEST(NetHostile, TheServerNamesItsNextDeadline)
     RawPeer caller;
     ASSERT_TRUE(caller.Connect(server.Port()));
     cPump pump;
-    EXPECT_EQ(pump.Run(server, 5000), 1) << "the accept ended the wait";
+    EXPECT_EQ(pump.Wait(server, 5000), 1) << "the connection ended the wait";
+    EXPECT_EQ(pump.Run(server), 1);
     EXPECT_EQ(server.ConnectionCount(), 1);
 }
 
