@@ -89,6 +89,22 @@ protected:
     std::string Title() { return drawlog::TextStringAt(drawlog::Record(NetworkScreen_Draw), 512, 15); }
     std::string Log() const { return ReadText(m_dir / NET_LOG_FILE); }
     bool LogHas(const std::string& part) const { return Log().find(part) != std::string::npos; }
+    // Hosts on a free port from the page; true when the server listens.
+    bool HostOnFreePort()
+    {
+        g_netSettings.mi_port = FreePort();
+        Game().SwitchScreen(NETWORK_SCREEN);
+        Click(g_networkHost);
+        return g_commServer.Running();
+    }
+    // Updates the page until `done` holds, a bounded number of times.
+    template <class F>
+    static bool UpdateUntil(F done)
+    {
+        for (int i = 0; i < 200 && !done(); ++i)
+            NetworkScreen_Update();
+        return done();
+    }
     // The lines between the log's "Log file begun" and "Log file ended" blocks.
     std::string LogBody() const
     {
@@ -243,29 +259,21 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
 // last line says it is full, and the server goes on serving.
 TEST_F(NetworkScreenTest, PlayersComingAndGoingFillTheLogOnlyToItsLimit)
 {
-    g_netSettings.mi_port = FreePort();
-    Game().SwitchScreen(NETWORK_SCREEN);
-    Click(g_networkHost);
-    ASSERT_TRUE(g_commServer.Running());
-    const auto updateUntil = [](auto done) {
-        for (int i = 0; i < 200 && !done(); ++i)
-            NetworkScreen_Update();
-        return done();
-    };
+    ASSERT_TRUE(HostOnFreePort());
     // Each visit writes at least its approval and its close.
     const int rounds = NET_LOG_LINE_LIMIT / 2 + 10;
     for (int round = 0; round < rounds; ++round) {
         nettestkit::RawPeer visitor;
         ASSERT_TRUE(visitor.Connect(g_commServer.Port()));
         ASSERT_TRUE(visitor.Send(nettestkit::LoginBytes("Visitor", "")));
-        ASSERT_TRUE(updateUntil([] { return g_commServer.LoggedInCount() == 1; }));
+        ASSERT_TRUE(UpdateUntil([] { return g_commServer.LoggedInCount() == 1; }));
         visitor.Close();
-        ASSERT_TRUE(updateUntil([] { return g_commServer.ConnectionCount() == 0; }));
+        ASSERT_TRUE(UpdateUntil([] { return g_commServer.ConnectionCount() == 0; }));
     }
     nettestkit::RawPeer player;
     ASSERT_TRUE(player.Connect(g_commServer.Port()));
     ASSERT_TRUE(player.Send(nettestkit::LoginBytes("Ann", "")));
-    EXPECT_TRUE(updateUntil([] { return g_commServer.LoggedInCount() == 1; })) << "the server still serves";
+    EXPECT_TRUE(UpdateUntil([] { return g_commServer.LoggedInCount() == 1; })) << "the server still serves";
     Game().SwitchScreen(MENU_SCREEN);
 
     const std::string body = LogBody();
@@ -280,10 +288,7 @@ TEST_F(NetworkScreenTest, PlayersComingAndGoingFillTheLogOnlyToItsLimit)
 // a player out, and a player who logs in again stays in.
 TEST_F(NetworkScreenTest, SilentSocketsDoNotKeepAPlayerOut)
 {
-    g_netSettings.mi_port = FreePort();
-    Game().SwitchScreen(NETWORK_SCREEN);
-    Click(g_networkHost);
-    ASSERT_TRUE(g_commServer.Running());
+    ASSERT_TRUE(HostOnFreePort());
     std::vector<nettestkit::RawPeer> silent(50);
     for (nettestkit::RawPeer& peer : silent)
         ASSERT_TRUE(peer.Connect(g_commServer.Port()));
@@ -329,30 +334,22 @@ TEST_F(NetworkScreenTest, SilentSocketsDoNotKeepAPlayerOut)
 // a player's login after the flood is still written.
 TEST_F(NetworkScreenTest, AFloodOfConnectionsCannotFillTheLog)
 {
-    g_netSettings.mi_port = FreePort();
-    Game().SwitchScreen(NETWORK_SCREEN);
-    Click(g_networkHost);
-    ASSERT_TRUE(g_commServer.Running());
-    const auto updateUntil = [](auto done) {
-        for (int i = 0; i < 200 && !done(); ++i)
-            NetworkScreen_Update();
-        return done();
-    };
-    // Before the mend a hundred and thirty rounds of eight filled the log.
+    ASSERT_TRUE(HostOnFreePort());
+    // Enough rounds of eight to fill the file if each wrote all its lines.
     const int rounds = NET_LOG_LINE_LIMIT / 16 + 10;
     for (int round = 0; round < rounds; ++round) {
         std::vector<nettestkit::RawPeer> peers(cCommServer::PENDING_LIMIT);
         for (nettestkit::RawPeer& peer : peers)
             ASSERT_TRUE(peer.Connect(g_commServer.Port()));
-        ASSERT_TRUE(updateUntil([] { return g_commServer.PendingCount() == cCommServer::PENDING_LIMIT; }));
+        ASSERT_TRUE(UpdateUntil([] { return g_commServer.PendingCount() == cCommServer::PENDING_LIMIT; }));
         for (nettestkit::RawPeer& peer : peers)
             peer.Close();
-        ASSERT_TRUE(updateUntil([] { return g_commServer.ConnectionCount() == 0; }));
+        ASSERT_TRUE(UpdateUntil([] { return g_commServer.ConnectionCount() == 0; }));
     }
     nettestkit::RawPeer player;
     ASSERT_TRUE(player.Connect(g_commServer.Port()));
     ASSERT_TRUE(player.Send(nettestkit::LoginBytes("Ann", "")));
-    ASSERT_TRUE(updateUntil([] { return g_commServer.LoggedInCount() == 1; }));
+    ASSERT_TRUE(UpdateUntil([] { return g_commServer.LoggedInCount() == 1; }));
     // A minute on, the count of the lines not written is.
     g_commServer.Poll(cCommServer::ADDRESS_LOG_WINDOW_MS);
     Game().SwitchScreen(MENU_SCREEN);
