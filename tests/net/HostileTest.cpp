@@ -548,7 +548,8 @@ TEST(NetHostile, PeersCannotFillTheLog)
     ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
     const int room = DescriptorLimit() - OpenDescriptors() - 64;
     const int waves = std::min(50, room / 20);
-    ASSERT_GE(waves, 5) << "too few descriptors free (ulimit -n)";
+    if (waves < 5)
+        GTEST_SKIP() << "only " << room << " descriptors free (ulimit -n " << DescriptorLimit() << "): too few for the flood";
     for (int wave = 0; wave < waves; ++wave) {
         std::vector<RawPeer> peers(20);
         for (RawPeer& peer : peers)
