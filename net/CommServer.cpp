@@ -214,7 +214,9 @@ void cCommServer::ReadFrom(Held& held)
     // bytes is handled first, in order.
     ProcessConnection(held);
     if (r.status == ReceiveStatus::PeerClosed) {
-        held.MarkClosed("closed by the client");
+        // A refusal just answered still goes out the refused way.
+        if (held.fate != Held::Refuse)
+            held.MarkClosed("closed by the client");
     } else if (r.status == ReceiveStatus::Failed) {
         held.MarkClosed("receive failed (error " + Number(r.error) + ")");
     } else if (r.status == ReceiveStatus::BadType) {

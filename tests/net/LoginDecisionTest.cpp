@@ -254,6 +254,28 @@ TEST_F(ServerDecisions, APlaceFreedInTheNewcomersRoundIsHis)
     EXPECT_EQ(Login(newcomer, LoginBytes("Late", "")).d_success, LOGIN_OK);
 }
 
+// A peer that sends its login and shuts its sending side at once still
+// reads its answer, refused or approved, then the end (never a reset).
+TEST_F(ServerDecisions, APeerThatShutsItsSendingSideReadsItsAnswer)
+{
+    ASSERT_TRUE(Start("secret"));
+    const struct {
+        const char* password;
+        int expected;
+    } cases[] = {{"secret", LOGIN_OK}, {"nope", LOGIN_WRONG_PASSWORD}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password);
+        auto peer = Connect();
+        ASSERT_TRUE(peer->Send(LoginBytes("Ann", c.password)));
+        peer->ShutdownSend();
+        EXPECT_TRUE(SeesEnd(*peer));
+        EXPECT_FALSE(peer->reset);
+        const auto replies = peer->Replies();
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].d_success, c.expected);
+    }
+}
+
 // A refused peer that has sent more than the server reads at once still
 // reads its answer: the server reads and drops the rest of its input before
 // closing, so no reset overtakes the answer.
