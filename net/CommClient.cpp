@@ -76,6 +76,16 @@ int cCommClient::OnSocketEvent(int socketFd, int event, int error)
         if (socketFd != m_own.socket)
             break;
         const ReceiveResult r = ReceiveMessage(m_own);
+        if (State() != COMM_CONNECTED) {
+            // Disconnected: what still arrives is read only to meet the end.
+            m_own.ClearIn();
+            if (r.status == ReceiveStatus::Open)
+                break;
+        } else if (r.status != ReceiveStatus::Open) {
+            // Whole messages that came before the end or the bad bytes are
+            // handled first, in order.
+            ProcessMessages();
+        }
         if (r.status == ReceiveStatus::PeerClosed)
             OnSocketEvent(socketFd, COMM_EVENT_CLOSE, 0);
         else if (r.status == ReceiveStatus::Failed)
@@ -158,7 +168,11 @@ void cCommClient::ProcessMessages()
 {
     // The queue holds at most what one read budget brought in; a handler
     // may empty it (by closing), so each message is copied out first.
-    while (const cPacket* first = m_own.FirstComplete()) {
+    // Once the client has disconnected nothing queued is handled.
+    while (State() == COMM_CONNECTED) {
+        const cPacket* first = m_own.FirstComplete();
+        if (first == nullptr)
+            break;
         const cPacket packet = *first;
         m_own.PopIn();
         switch (packet.Type()) {
@@ -299,6 +313,8 @@ int cCommClient::SendKeepAlive()
 int cCommClient::Disconnect()
 {
     const int result = cComm::Disconnect();
+    // What has arrived and not been handled is dropped with the session.
+    m_own.ClearIn();
     if (m_socket < 0)
         ForgetConnection();
     m_loggedIn = false;

@@ -17,6 +17,12 @@ struct cCommServer::Held : cConnection {
     int64_t lingerUntil = 0; // refused: read and dropped until then
     bool sendingShut = false;
     bool refused = false; // answered and on its way out (in the refused list)
+    // Closed after what it was sent has gone out (its input read and
+    // dropped meanwhile), its reason already logged.
+    bool answerFirst = false;
+    uint32_t address = 0; // the peer's, network order
+    int logLines = 0;       // lines it caused that were written
+    int64_t logDropped = 0; // lines it caused past its share
 
     void MarkClosed(const std::string& reason)
     {
@@ -45,6 +51,9 @@ const char* ResultWord(int result)
     }
 }
 
+// The decision that stops a login before anything in it is looked at.
+constexpr int LOGIN_TOO_SOON = -1;
+
 std::string Number(int64_t n)
 {
     return std::to_string(n);
@@ -65,7 +74,9 @@ int cCommServer::Start(const cServerSettings& settings, NetLogSink log)
     m_running = false;
     m_packetCounter = 0;
     m_keepAlives = 0;
+    m_passwordsTried = 0;
     m_clock = 0;
+    m_peers.clear();
     m_acceptError = 0;
     m_acceptResumeAt = 0;
     SetNetText(m_password, "");
@@ -173,16 +184,9 @@ int cCommServer::OnSocketEvent(int socketFd, int event, int error)
         return 1;
     }
     switch (event) {
-    case COMM_EVENT_READ: {
-        const ReceiveResult r = ReceiveMessage(*held);
-        if (r.status == ReceiveStatus::PeerClosed)
-            held->MarkClosed("closed by the client");
-        else if (r.status == ReceiveStatus::Failed)
-            held->MarkClosed("receive failed (error " + Number(r.error) + ")");
-        else if (r.status == ReceiveStatus::BadType)
-            held->MarkClosed("a message of type " + std::to_string(r.badType) + " cannot be read");
+    case COMM_EVENT_READ:
+        ReadFrom(*held);
         break;
-    }
     case COMM_EVENT_WRITE: {
         const int sendError = SendQueued(*held);
         if (sendError != 0)
@@ -190,6 +194,8 @@ int cCommServer::OnSocketEvent(int socketFd, int event, int error)
         break;
     }
     case COMM_EVENT_CLOSE:
+        // Whole messages that arrived before the loss are still handled.
+        ProcessConnection(*held);
         held->MarkClosed(error != 0 ? "connection lost (error " + Number(error) + ")" : "connection lost");
         break;
     default:
@@ -199,10 +205,32 @@ int cCommServer::OnSocketEvent(int socketFd, int event, int error)
     return 1;
 }
 
+void cCommServer::ReadFrom(Held& held)
+{
+    const ReceiveResult r = ReceiveMessage(held);
+    if (r.status == ReceiveStatus::Open)
+        return;
+    // Every whole message that came before the end, the failure or the bad
+    // bytes is handled first, in order.
+    ProcessConnection(held);
+    if (r.status == ReceiveStatus::PeerClosed) {
+        // A refusal just answered still goes out the refused way.
+        if (held.fate != Held::Refuse)
+            held.MarkClosed("closed by the client");
+    } else if (r.status == ReceiveStatus::Failed) {
+        held.MarkClosed("receive failed (error " + Number(r.error) + ")");
+    } else if (r.status == ReceiveStatus::BadType) {
+        held.MarkClosed("a message of type " + std::to_string(r.badType) + " cannot be read");
+        // The answers to what came before go out before it closes.
+        held.answerFirst = true;
+    }
+}
+
 void cCommServer::AcceptWaiting()
 {
-    // A bounded number per event; more wait for the next pump.
-    for (int n = 0; n < 32; ++n) {
+    // At most a pool's worth per event: a connection accepted now is read
+    // at the next pump before a later accept can take its place.
+    for (int n = 0; n < PENDING_LIMIT; ++n) {
         int error = 0;
         sockaddr_in peer{};
         const int fd = netsock::Accept(m_socket, &error, &peer);
@@ -226,11 +254,13 @@ void cCommServer::AcceptWaiting()
         netsock::LimitSendBuffer(fd, SYSTEM_SEND_BUFFER);
         auto held = std::make_unique<Held>(fd);
         held->connectTime = m_clock;
-        Log("Accepted " + Who(*held) + " from " + netsock::DottedText(peer.sin_addr) + " port " +
-            Number(ntohs(peer.sin_port)) + "\n");
-        if (ConnectionCount() >= m_maxPlayers) {
-            // Answered at once and closed; never counted among the held.
-            Log("Refused " + Who(*held) + ": the server is full\n");
+        held->address = peer.sin_addr.s_addr;
+        LogFrom(*held, "Accepted " + Who(*held) + " from " + netsock::DottedText(peer.sin_addr) + " port " +
+                           Number(ntohs(peer.sin_port)) + "\n");
+        if (LoggedInCount() >= m_maxPlayers) {
+            // Every place is a player's: answered at once and closed, never
+            // counted among the held.
+            LogFrom(*held, "Refused " + Who(*held) + ": the server is full\n");
             cLoginReply reply;
             reply.d_success = LOGIN_SERVER_FULL;
             reply.d_maxPlayers = m_maxPlayers;
@@ -243,8 +273,30 @@ void cCommServer::AcceptWaiting()
             KeepRefused(std::move(held));
             continue;
         }
+        if (PendingCount() >= PENDING_LIMIT)
+            MakePendingRoom();
         m_connections.insert(m_connections.begin(), std::move(held));
     }
+}
+
+void cCommServer::MakePendingRoom()
+{
+    // What those still to log in have sent is read and handled first: a
+    // login that has arrived is never thrown out unread.
+    for (HeldPtr& h : m_connections)
+        if (!h->loggedIn && h->fate == Held::Keep)
+            ReadFrom(*h);
+    Settle();
+    if (PendingCount() < PENDING_LIMIT)
+        return;
+    // Newest first: the last one still to log in is the oldest.
+    for (auto it = m_connections.rbegin(); it != m_connections.rend(); ++it) {
+        if (!(*it)->loggedIn && (*it)->fate == Held::Keep) {
+            (*it)->MarkClosed("a newer connection took its place among those still to log in");
+            break;
+        }
+    }
+    Settle();
 }
 
 void cCommServer::ReadRefused(Held& held)
@@ -267,7 +319,8 @@ void cCommServer::CloseRefused(size_t index)
         return;
     HeldPtr held = std::move(m_refused[index]);
     m_refused.erase(m_refused.begin() + static_cast<std::ptrdiff_t>(index));
-    Log(std::string("Closed ") + Who(*held) + " (refused)\n");
+    if (!held->answerFirst)
+        LogFrom(*held, std::string("Closed ") + Who(*held) + " (refused)\n", true);
     CloseSocket(held->socket);
 }
 
@@ -282,7 +335,7 @@ void cCommServer::Send(Held& held, const uint8_t* data, size_t size)
         held.MarkClosed("send failed (error " + Number(error) + ")");
 }
 
-void cCommServer::SendNotice(Held& to, const char* name, int id, int status)
+void cCommServer::SendNotice(Held& to, Held& about, const char* name, int id, int status)
 {
     cConnectNotice notice;
     SetNetText(notice.d_name, name);
@@ -293,38 +346,80 @@ void cCommServer::SendNotice(Held& to, const char* name, int id, int status)
     Send(to, bytes.data(), bytes.size());
     const char* what = status == NOTICE_ENTERED ? " entered" : status == NOTICE_LEFT ? " left" : " is already playing";
     const std::string shown = name[0] == '\0' ? std::string() : PrintableText(name) + " ";
-    Log("Notice to " + Who(to) + ": " + shown + "(" + Number(id) + ")" + what + "\n");
+    // The line is the newcomer's or the leaver's: they caused it.
+    LogFrom(about, "Notice to " + Who(to) + ": " + shown + "(" + Number(id) + ")" + what + "\n",
+            status == NOTICE_LEFT);
 }
 
 void cCommServer::ProcessMessages()
 {
-    for (size_t i = 0; i < m_connections.size(); ++i) {
-        Held& held = *m_connections[i];
-        while (held.fate == Held::Keep) {
-            const cPacket* first = held.FirstComplete();
-            if (first == nullptr)
-                break;
-            const cPacket packet = *first;
-            held.PopIn();
-            switch (packet.Type()) {
-            case MSG_LOGIN_REQUEST:
-                OnLoginRequest(held, packet);
-                break;
-            case MSG_KEEPALIVE:
-                ++m_keepAlives; // taken in any state, never answered
-                break;
-            default: {
-                char text[128];
-                std::snprintf(text, sizeof text, "INVALID MESSAGE\ntype (?) = %d\nclient id = %d\nsize = %d\n",
-                              static_cast<int>(packet.Type()), held.id, static_cast<int>(packet.Size()));
-                Log(text);
-                held.MarkClosed("invalid message");
-                break;
-            }
-            }
+    for (size_t i = 0; i < m_connections.size(); ++i)
+        ProcessConnection(*m_connections[i]);
+    Settle();
+}
+
+void cCommServer::ProcessConnection(Held& held)
+{
+    while (held.fate == Held::Keep) {
+        const cPacket* first = held.FirstComplete();
+        if (first == nullptr)
+            break;
+        const cPacket packet = *first;
+        held.PopIn();
+        switch (packet.Type()) {
+        case MSG_LOGIN_REQUEST:
+            OnLoginRequest(held, packet);
+            break;
+        case MSG_KEEPALIVE:
+            ++m_keepAlives; // taken in any state, never answered
+            break;
+        default: {
+            char text[128];
+            std::snprintf(text, sizeof text, "INVALID MESSAGE\ntype (?) = %d\nclient id = %d\nsize = %d\n",
+                          static_cast<int>(packet.Type()), held.id, static_cast<int>(packet.Size()));
+            LogFrom(held, text);
+            held.MarkClosed("invalid message");
+            break;
+        }
         }
     }
-    Settle();
+}
+
+int cCommServer::Decide(Held& held, const cLoginRequest& request)
+{
+    const bool hasPassword = m_password[0] != '\0';
+    PeerRecord* peer = hasPassword ? &Peer(held.address) : nullptr;
+    if (peer != nullptr && m_clock < peer->notBefore)
+        return LOGIN_TOO_SOON;
+    // The places are the players': one already in does not take a second.
+    if (LoggedInCount() - (held.loggedIn ? 1 : 0) >= m_maxPlayers)
+        return LOGIN_SERVER_FULL;
+    if (request.d_version1 != NET_VERSION_1 || request.d_version2 != NET_VERSION_2)
+        return LOGIN_VERSION_MISMATCH;
+    if (peer != nullptr) {
+        ++m_passwordsTried;
+        if (!SameNetSecret(request.d_password, m_password)) {
+            if (m_clock - peer->lastRefusal >= PASSWORD_FORGET_MS)
+                peer->refusals = 0; // a quiet minute since the last
+            peer->refusals = std::min(peer->refusals + 1, 16);
+            const int64_t delay = std::min<int64_t>(static_cast<int64_t>(PASSWORD_DELAY_MS) << (peer->refusals - 1),
+                                                    PASSWORD_DELAY_MOST_MS);
+            peer->notBefore = m_clock + delay;
+            peer->lastRefusal = m_clock;
+            return LOGIN_WRONG_PASSWORD;
+        }
+    }
+    // A logged-in connection keeps the name it logged in with.
+    if (request.d_name[0] == '\0' || held.loggedIn ||
+        std::any_of(m_connections.begin(), m_connections.end(), [&](const HeldPtr& other) {
+            return other.get() != &held && other->loggedIn && SameNetText(other->name, request.d_name);
+        }))
+        return LOGIN_NAME_IN_USE;
+    if (peer != nullptr) {
+        peer->refusals = 0; // a success forgets the address's refusals
+        peer->notBefore = 0;
+    }
+    return LOGIN_OK;
 }
 
 void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
@@ -332,20 +427,10 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
     cLoginRequest request;
     if (!ReadLoginRequest(packet.Data(), packet.Size(), request))
         return;
-    int result = LOGIN_OK;
-    if (ConnectionCount() > m_maxPlayers) {
-        result = LOGIN_SERVER_FULL;
-    } else if (request.d_version1 != NET_VERSION_1 || request.d_version2 != NET_VERSION_2) {
-        result = LOGIN_VERSION_MISMATCH;
-    } else if (m_password[0] != '\0' && !SameNetText(request.d_password, m_password)) {
-        result = LOGIN_WRONG_PASSWORD;
-    } else if (request.d_name[0] == '\0' || held.loggedIn ||
-               std::any_of(m_connections.begin(), m_connections.end(), [&](const HeldPtr& other) {
-                   return other.get() != &held && other->loggedIn && SameNetText(other->name, request.d_name);
-               })) {
-        // A logged-in connection keeps the name it logged in with.
-        result = LOGIN_NAME_IN_USE;
-    }
+    const int decision = Decide(held, request);
+    // Too soon after a refused password: refused as a wrong password would
+    // be, the password never looked at.
+    const int result = decision == LOGIN_TOO_SOON ? LOGIN_WRONG_PASSWORD : decision;
 
     cLoginReply reply;
     reply.d_success = result;
@@ -357,20 +442,22 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
 
     const std::string who = PrintableText(request.d_name) + " (" + Number(held.id) + ")";
     if (result != LOGIN_OK) {
-        Log(std::string("Login refused (") + ResultWord(result) + "): " + who + "\n");
-        if (held.fate == Held::Keep)
+        const char* word = decision == LOGIN_TOO_SOON ? "too soon after a wrong password" : ResultWord(result);
+        LogFrom(held, std::string("Login refused (") + word + "): " + who + "\n");
+        // A player stays in: only his second login is refused.
+        if (held.fate == Held::Keep && !held.loggedIn)
             held.fate = Held::Refuse;
         return;
     }
     held.loginPacketNumber = m_packetCounter;
     SetNetText(held.name, request.d_name);
     held.loggedIn = true;
-    Log("Login approved: " + who + "\n");
+    LogFrom(held, "Login approved: " + who + "\n");
     for (HeldPtr& other : m_connections) {
         if (other.get() == &held || !other->loggedIn || other->fate != Held::Keep)
             continue;
-        SendNotice(held, other->name, other->id, NOTICE_ALREADY_PLAYING);
-        SendNotice(*other, held.name, held.id, NOTICE_ENTERED);
+        SendNotice(held, held, other->name, other->id, NOTICE_ALREADY_PLAYING);
+        SendNotice(*other, held, held.name, held.id, NOTICE_ENTERED);
     }
 }
 
@@ -388,21 +475,23 @@ void cCommServer::Settle()
         m_connections.erase(it);
         const bool wasLoggedIn = held->loggedIn;
         const int goneId = held->id;
+        if (held->fate == Held::Close)
+            LogFrom(*held, "Closed " + Who(*held) + ": " + held->closeReason + "\n", true);
+        if (wasLoggedIn)
+            for (HeldPtr& other : m_connections)
+                if (other->loggedIn && other->fate == Held::Keep)
+                    SendNotice(*other, *held, "", goneId, NOTICE_LEFT);
+        if (held->logDropped > 0)
+            LogFrom(*held, Number(held->logDropped) + " more lines from " + Who(*held) + " not logged\n", true);
         held->loggedIn = false;
-        if (held->fate == Held::Refuse) {
-            // Its answer goes out, then it is closed; what it sends meanwhile is dropped.
+        if (held->fate == Held::Refuse || held->answerFirst) {
+            // Its answers go out, then it is closed; what it sends meanwhile is dropped.
             held->ClearIn();
             held->lingerUntil = m_clock + REFUSAL_LINGER_MS;
             KeepRefused(std::move(held));
         } else {
-            Log("Closed " + Who(*held) + ": " + held->closeReason + "\n");
             CloseSocket(held->socket);
         }
-        if (!wasLoggedIn)
-            continue;
-        for (HeldPtr& other : m_connections)
-            if (other->loggedIn && other->fate == Held::Keep)
-                SendNotice(*other, "", goneId, NOTICE_LEFT);
     }
 }
 
@@ -431,6 +520,83 @@ void cCommServer::CloseExpiredRefused()
             CloseRefused(i);
 }
 
+cCommServer::PeerRecord& cCommServer::Peer(uint32_t address)
+{
+    for (PeerRecord& p : m_peers)
+        if (p.address == address)
+            return p;
+    if (static_cast<int>(m_peers.size()) >= PEER_RECORD_LIMIT)
+        ForgetQuietPeers();
+    if (static_cast<int>(m_peers.size()) >= PEER_RECORD_LIMIT) {
+        // The record heard from longest ago goes.
+        auto oldest = std::min_element(m_peers.begin(), m_peers.end(), [](const PeerRecord& a, const PeerRecord& b) {
+            return std::max(a.lastRefusal, a.logWindowStart) < std::max(b.lastRefusal, b.logWindowStart);
+        });
+        ReportAddressDropped(*oldest);
+        m_peers.erase(oldest);
+    }
+    PeerRecord record;
+    record.address = address;
+    record.logWindowStart = m_clock;
+    record.lastRefusal = m_clock - PASSWORD_FORGET_MS;
+    m_peers.push_back(record);
+    return m_peers.back();
+}
+
+void cCommServer::ForgetQuietPeers()
+{
+    for (PeerRecord& p : m_peers)
+        if (p.logDropped > 0 && m_clock - p.logWindowStart >= ADDRESS_LOG_WINDOW_MS) {
+            ReportAddressDropped(p);
+            p.logWindowStart = m_clock;
+            p.logLines = 0;
+        }
+    std::erase_if(m_peers, [&](const PeerRecord& p) {
+        return m_clock >= p.notBefore && m_clock - p.lastRefusal >= PASSWORD_FORGET_MS &&
+               m_clock - p.logWindowStart >= ADDRESS_LOG_WINDOW_MS && p.logDropped == 0;
+    });
+}
+
+bool cCommServer::TakeAddressLines(PeerRecord& peer, int lines)
+{
+    if (m_clock - peer.logWindowStart >= ADDRESS_LOG_WINDOW_MS) {
+        ReportAddressDropped(peer);
+        peer.logWindowStart = m_clock;
+        peer.logLines = 0;
+    }
+    if (peer.logLines + lines > ADDRESS_LOG_LINES) {
+        peer.logDropped += lines;
+        return false;
+    }
+    peer.logLines += lines;
+    return true;
+}
+
+void cCommServer::ReportAddressDropped(PeerRecord& peer)
+{
+    if (peer.logDropped == 0)
+        return;
+    in_addr address{};
+    address.s_addr = peer.address;
+    Log(Number(peer.logDropped) + " more lines from " + netsock::DottedText(address) + " not logged\n");
+    peer.logDropped = 0;
+}
+
+void cCommServer::LogFrom(Held& held, const std::string& text, bool closing)
+{
+    const int lines = std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')));
+    if (!closing && held.logLines + lines > CONNECTION_LOG_LINES) {
+        held.logDropped += lines;
+        return;
+    }
+    // Connections that have not logged in share their address's lines: a
+    // flood of them cannot fill the log.
+    if (!held.loggedIn && !TakeAddressLines(Peer(held.address), lines))
+        return;
+    held.logLines += lines;
+    Log(text);
+}
+
 void cCommServer::Poll(int elapsedMs)
 {
     if (!m_running)
@@ -442,6 +608,31 @@ void cCommServer::Poll(int elapsedMs)
             held->MarkClosed("no login within 10 s");
     Settle();
     CloseExpiredRefused();
+    ForgetQuietPeers();
+}
+
+int64_t cCommServer::NextDeadline() const
+{
+    int64_t soonest = -1;
+    const auto consider = [&](int64_t at) {
+        const int64_t wait = std::max<int64_t>(0, at - m_clock);
+        if (soonest < 0 || wait < soonest)
+            soonest = wait;
+    };
+    for (const HeldPtr& h : m_connections) {
+        if (h->fate != Held::Keep || h->FirstComplete() != nullptr)
+            consider(m_clock); // work waits already
+        else if (!h->loggedIn)
+            consider(h->connectTime + LOGIN_TIME_LIMIT_MS);
+    }
+    for (const HeldPtr& h : m_refused)
+        consider(h->lingerUntil);
+    if (m_acceptResumeAt > m_clock)
+        consider(m_acceptResumeAt);
+    for (const PeerRecord& p : m_peers)
+        if (p.logDropped > 0)
+            consider(p.logWindowStart + ADDRESS_LOG_WINDOW_MS);
+    return soonest;
 }
 
 void cCommServer::ListSockets(std::vector<PollSocket>& out) const
@@ -468,6 +659,7 @@ int cCommServer::Disconnect()
         CloseSocket(h->socket);
     m_connections.clear();
     m_refused.clear();
+    m_peers.clear();
     if (m_running)
         Log("Server stopped\n");
     m_running = false;

@@ -36,20 +36,41 @@ public:
     void Poll(int elapsedMs);
     // Stops serving: closes every connection and the listening socket.
     int Disconnect();
+    // Milliseconds of the server's clock until its next time limit falls
+    // due (a login limit, a refused connection's end, the listener's rest,
+    // a log summary); -1 when nothing waits on the clock. A caller with
+    // nothing else to do may wait in poll() that long.
+    int64_t NextDeadline() const;
 
     bool Running() const { return m_running; }
-    // Connections held (answered refusals on their way out are not counted).
+    // Connections held: the players and those still to log in (answered
+    // refusals on their way out are not counted).
     int ConnectionCount() const { return static_cast<int>(m_connections.size()); }
     int LoggedInCount() const;
+    // Connections accepted that have not logged in yet.
+    int PendingCount() const { return ConnectionCount() - LoggedInCount(); }
     // Refused connections still being closed.
     int ClosingCount() const { return static_cast<int>(m_refused.size()); }
-    int KeepAlivesReceived() const { return m_keepAlives; }
+    int64_t KeepAlivesReceived() const { return m_keepAlives; }
+    // Login requests whose password was compared.
+    int64_t PasswordsTried() const { return m_passwordsTried; }
+    // Addresses the server keeps a record of (password delays, log shares).
+    int PeerRecordCount() const { return static_cast<int>(m_peers.size()); }
     int MaxPlayers() const { return m_maxPlayers; }
     int64_t Clock() const { return m_clock; }
 
     static constexpr int MAX_PLAYERS = 8;
+    // Connections that have not logged in wait apart from the players; when
+    // this many wait, a new one takes the place of the oldest.
+    static constexpr int PENDING_LIMIT = 8;
     // A connection that has not logged in this long after its accept is closed.
     static constexpr int LOGIN_TIME_LIMIT_MS = 10 * 1000;
+    // After a refused password an address's logins wait this long, doubled
+    // with each further refusal up to the most; a success or a quiet minute
+    // forgets them.
+    static constexpr int PASSWORD_DELAY_MS = 1000;
+    static constexpr int PASSWORD_DELAY_MOST_MS = 30 * 1000;
+    static constexpr int PASSWORD_FORGET_MS = 60 * 1000;
     // How long a refused connection's input is read and dropped so that the
     // answer is not lost to a reset.
     static constexpr int REFUSAL_LINGER_MS = 1000;
@@ -60,21 +81,47 @@ public:
     // How long the listener rests after an accept failed for want of
     // descriptors or memory.
     static constexpr int ACCEPT_REST_MS = 250;
+    // The log lines one connection may cause (its closing line apart); the
+    // rest are counted and the count logged when it closes.
+    static constexpr int CONNECTION_LOG_LINES = 16;
+    // The log lines that connections not logged in from one address may
+    // cause in a minute; the rest are counted and the count logged.
+    static constexpr int ADDRESS_LOG_LINES = 40;
+    static constexpr int ADDRESS_LOG_WINDOW_MS = 60 * 1000;
+    // The most addresses kept on record (past it the longest quiet goes).
+    static constexpr int PEER_RECORD_LIMIT = 256;
 
 private:
     struct Held;
     using HeldPtr = std::unique_ptr<Held>;
+    // What the server remembers of one peer address.
+    struct PeerRecord {
+        uint32_t address = 0; // network order
+        int refusals = 0;      // passwords refused in a row
+        int64_t notBefore = 0; // logins before this are refused unread
+        int64_t lastRefusal = 0;
+        int64_t logWindowStart = 0;
+        int logLines = 0;
+        int64_t logDropped = 0;
+    };
 
     void AcceptWaiting();
+    // Makes room in the pool of connections still to log in: their input is
+    // read and handled first, then the oldest of them goes.
+    void MakePendingRoom();
+    void ProcessConnection(Held& held);
+    // A read event: what arrived is framed; whole messages before an end or
+    // bad bytes are handled, then the connection is marked to close.
+    void ReadFrom(Held& held);
     void OnLoginRequest(Held& held, const cPacket& packet);
+    int Decide(Held& held, const cLoginRequest& request);
     // Queues a message; a connection whose out-queue overflows or fails is
     // marked to be closed.
     void Send(Held& held, const uint8_t* data, size_t size);
-    void SendNotice(Held& to, const char* name, int id, int status);
+    void SendNotice(Held& to, Held& about, const char* name, int id, int status);
     // Closes (or moves to the refused) every connection marked so, telling the
     // logged-in others who left.
     void Settle();
-    void Drop(Held& held, const std::string& reason);
     void CloseRefused(size_t index);
     void CloseExpiredRefused();
     void KeepRefused(HeldPtr held);
@@ -83,15 +130,25 @@ private:
     Held* Find(int fd);
     std::string Who(const cConnection& c) const;
 
+    PeerRecord& Peer(uint32_t address);
+    void ForgetQuietPeers();
+    // Writes a text a connection caused, within its share and its address's.
+    void LogFrom(Held& held, const std::string& text, bool closing = false);
+    bool TakeAddressLines(PeerRecord& peer, int lines);
+    void ReportAddressDropped(PeerRecord& peer);
+
     NetText m_password = {};
     std::string m_servedAddress; // the address the settings passed with; empty until then
     bool m_running = false;
     int m_packetCounter = 0;
     int m_maxPlayers = MAX_PLAYERS;
-    int m_keepAlives = 0;
+    // Counters a peer drives are 64-bit: they cannot overflow in any run.
+    int64_t m_keepAlives = 0;
+    int64_t m_passwordsTried = 0;
     int64_t m_clock = 0;
     int m_acceptError = 0;          // the last accept failure logged; 0 after a success
     int64_t m_acceptResumeAt = 0;   // the clock at which the listener is polled again
     std::vector<HeldPtr> m_connections; // newest first
     std::vector<HeldPtr> m_refused;     // answered, being closed
+    std::vector<PeerRecord> m_peers;
 };

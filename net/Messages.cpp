@@ -166,6 +166,21 @@ bool SameNetText(const char* a, const char* b)
     return std::strncmp(a, b, NET_TEXT_BYTES) == 0;
 }
 
+bool SameNetSecret(const char* a, const char* b)
+{
+    unsigned difference = 0;
+    bool aEnded = false, bEnded = false;
+    for (size_t i = 0; i < NET_TEXT_BYTES; ++i) {
+        // Past its end a text reads as zeros, without a branch on the bytes.
+        aEnded = aEnded || a[i] == '\0';
+        bEnded = bEnded || b[i] == '\0';
+        const unsigned ca = aEnded ? 0u : static_cast<unsigned char>(a[i]);
+        const unsigned cb = bEnded ? 0u : static_cast<unsigned char>(b[i]);
+        difference |= ca ^ cb;
+    }
+    return difference == 0;
+}
+
 std::string PrintableText(const char* text)
 {
     std::string out;

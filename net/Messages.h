@@ -53,6 +53,9 @@ using NetText = char[NET_TEXT_BYTES + 1];
 void SetNetText(NetText& field, const char* text);
 // Equal in their first 32 characters.
 bool SameNetText(const char* a, const char* b);
+// The same test for a secret: it always looks at all 32 characters, so the
+// time it takes does not tell where the two texts differ.
+bool SameNetSecret(const char* a, const char* b);
 // A peer's text for a log line: every byte outside printable ASCII becomes '?'.
 std::string PrintableText(const char* text);
 

@@ -2,6 +2,7 @@
 
 #include "net/Socket.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -19,6 +20,20 @@ private:
 };
 
 } // namespace
+
+int cPump::Wait(cComm& endpoint, int waitMs)
+{
+    if (endpoint.LookupPending())
+        return 1;
+    m_sockets.clear();
+    endpoint.ListSockets(m_sockets);
+    m_fds.resize(m_sockets.size());
+    for (size_t i = 0; i < m_sockets.size(); ++i)
+        m_fds[i] = pollfd{m_sockets[i].fd, m_sockets[i].events, 0};
+    // A signal ends the wait early: the caller looks at its stop flag.
+    const int ready = ::poll(m_fds.data(), m_fds.size(), std::max(waitMs, 0));
+    return ready < 0 && errno == EINTR ? 0 : ready;
+}
 
 int cPump::Run(cComm& endpoint)
 {

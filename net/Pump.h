@@ -16,6 +16,12 @@ public:
     // Events handed to the endpoint (a lookup answer counts as one), or -1
     // when poll() itself failed.
     int Run(cComm& endpoint);
+    // Waits up to `waitMs` until one of the endpoint's sockets has work (or
+    // a lookup answer waits), handing nothing over: a loop with nothing else
+    // to do sleeps here instead of spinning, then brings its clock up to
+    // date and runs the pump. The number of sockets with work, -1 when
+    // poll() failed.
+    int Wait(cComm& endpoint, int waitMs);
 
 private:
     std::vector<PollSocket> m_sockets;

@@ -119,7 +119,8 @@ int NetworkBench(int frames)
                 updates.push_back(ThreadCpuMs() - start);
             }
             PrintTimes("network page Update, the server holding 8 clients (target under 0.2 ms)", updates, "updates");
-            std::printf("server: %d keep-alives taken, %d clients still held\n", g_commServer.KeepAlivesReceived(),
+            std::printf("server: %lld keep-alives taken, %d clients still held\n",
+                        static_cast<long long>(g_commServer.KeepAlivesReceived()),
                         g_commServer.LoggedInCount());
             game.SwitchScreen(MENU_SCREEN);
             clients.all.clear();

@@ -42,6 +42,7 @@ ENTERED, ALREADY_PLAYING, LEFT = 1, 2, 3
 
 MAX_PLAYERS = 8
 LOGIN_TIME_LIMIT_S = 10.0
+PASSWORD_DELAY_S = 1.0  # after a wrong password, the address waits (doubled with each)
 WAIT = 2.0  # the longest wait for an answer that should come at once
 
 
@@ -159,6 +160,8 @@ class Checker:
         self.password = password
         self.free_port = free_port  # a server without a password (or None)
         self.time_scale = time_scale
+        # The clock of the server at `port` (the one with the password).
+        self.main_scale = 1.0 if free_port else time_scale
         self.seed = seed
         self.peers = []
         self.serial = 0
@@ -233,8 +236,15 @@ class Checker:
             raise CheckFailed("needs a server with a password")
         peer, reply = self.login(self.name("Pw"), self.password + "x")
         self.expect_refusal(peer, reply, WRONG_PASSWORD, "a wrong password")
+        # Too soon after a refusal: refused again, the password not looked at.
+        peer, reply = self.login(self.name("Pw"))
+        self.expect_refusal(peer, reply, WRONG_PASSWORD, "the right password too soon after a wrong one")
+        time.sleep(PASSWORD_DELAY_S / self.main_scale + 0.2)
+        peer, reply = self.login(self.name("Pw"))
+        check(reply["success"] == LOGIN_OK, "the right password after the delay got %d" % reply["success"])
         peer, reply = self.login("", "")
         self.expect_refusal(peer, reply, WRONG_PASSWORD, "an empty name and no password")
+        time.sleep(PASSWORD_DELAY_S / self.main_scale + 0.2)  # the next cases log in from here
 
     def case_any_password_without_one(self):
         port = self.free_port if self.free_port else self.port
@@ -253,25 +263,26 @@ class Checker:
         self.expect_refusal(second, reply, NAME_IN_USE, "a name equal in its first 32 bytes")
 
     def case_second_login(self):
-        peer, reply = self.player("Twice")
+        peer, first = self.player("Twice")
         peer.send(login_request(self.name("Renamed"), self.password))
         again = peer.message()
         check(again is not None and again["type"] == LOGIN_REPLY, "no reply to the second login")
-        self.expect_refusal(peer, again, NAME_IN_USE, "a second login on one connection")
+        check(again["success"] == NAME_IN_USE, "a second login: answered %d, not %d" % (again["success"], NAME_IN_USE))
+        check(peer.quiet(), "the player was closed after his second login")
+        other, reply = self.player("Other")
+        notice = other.message()
+        check(notice is not None and notice["type"] == CONNECT_NOTICE and notice["id"] == first["id"],
+              "a newcomer did not hear that the player is still in")
 
     def case_full_house(self):
-        held = []
-        for i in range(MAX_PLAYERS):
-            if i % 2 == 0:
-                held.append(self.player("Held")[0])
-            else:
-                held.append(self.connect())  # never logs in
+        _silent = [self.connect() for _ in range(MAX_PLAYERS)]  # never log in: they take no place
         time.sleep(0.05)
+        held = [self.player("Held")[0] for _ in range(MAX_PLAYERS)]
         ninth = self.connect()
         reply = ninth.message()  # it sends nothing: the answer comes anyway
         check(reply is not None and reply["type"] == LOGIN_REPLY, "the ninth got no reply")
         self.expect_refusal(ninth, reply, SERVER_FULL, "a ninth connection")
-        held[1].close()  # one that never logged in leaves
+        held[1].close()  # a player leaves
         time.sleep(0.05)
         late, reply = self.login(self.name("Late"))
         check(reply["success"] == LOGIN_OK, "a place freed, yet the newcomer got %d" % reply["success"])
@@ -475,7 +486,7 @@ def main():
         ("the version is looked at before the password", checker.case_version_first),
         ("names in use", checker.case_names_in_use),
         ("a second login on one connection", checker.case_second_login),
-        ("a ninth connection while eight are held", checker.case_full_house),
+        ("a ninth player while eight are in (silent connections take no place)", checker.case_full_house),
         ("notices to a newcomer and of him", checker.case_notices),
         ("a client closing", checker.case_client_closing),
         ("types 4, 99 and 0 close their connection", checker.case_unreadable_types),

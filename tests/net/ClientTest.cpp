@@ -278,3 +278,46 @@ TEST(NetClient, StartingAgainReleasesTheOldLink)
 }
 
 } // namespace clienttest
+
+namespace clienttest {
+
+// Once the client has disconnected (here over a notice past the reply's
+// maximum) the notices queued behind it are not handled: its list stays
+// empty and its log says nothing more of them.
+TEST_F(ClientAgainstRawServer, NothingQueuedIsHandledAfterItsOwnDisconnect)
+{
+    std::vector<uint8_t> burst = ReplyBytes(LOGIN_OK, 40, 3);
+    for (int i = 0; i < 40; ++i)
+        Append(burst, NoticeBytes(("P" + std::to_string(i)).c_str(), NOTICE_ENTERED, 100 + i));
+    ASSERT_TRUE(server.Send(burst));
+    Run(50, 1);
+    EXPECT_EQ(log.Count("Not enough ram to create new player.\n"), 1) << log.All();
+    EXPECT_EQ(log.Count(" had entered.\n"), 2) << "only the two the reply's maximum allowed";
+    EXPECT_EQ(log.All().find(" had entered.\n", log.All().find("Not enough ram")), std::string::npos) << log.All();
+    EXPECT_TRUE(client.Players().empty());
+    EXPECT_EQ(client.PlayerCount(), 0);
+    EXPECT_NE(client.State(), COMM_CONNECTED);
+}
+
+// Bytes that cannot be read close the link, but the whole messages that
+// came before them in the same read are handled first, in order.
+TEST_F(ClientAgainstRawServer, WholeMessagesBeforeBadBytesAreHandled)
+{
+    std::vector<uint8_t> burst = ReplyBytes(LOGIN_OK, 40);
+    Append(burst, NoticeBytes("Ann", NOTICE_ALREADY_PLAYING, 41));
+    Append(burst, std::vector<uint8_t>{99, 0, 0, 0});
+    ASSERT_TRUE(server.Send(burst));
+    Run(20, 1);
+    const std::string& all = log.All();
+    const size_t approved = all.find("Login Approved");
+    const size_t ann = all.find("Player Ann (41) is already playing.");
+    const size_t closed = all.find("Message of type 99 cannot be read");
+    ASSERT_NE(approved, std::string::npos) << all;
+    ASSERT_NE(ann, std::string::npos) << all;
+    ASSERT_NE(closed, std::string::npos) << all;
+    EXPECT_LT(approved, ann);
+    EXPECT_LT(ann, closed);
+    EXPECT_EQ(client.State(), COMM_IDLE);
+}
+
+} // namespace clienttest

@@ -137,8 +137,11 @@ TEST_F(ServerLimits, ThePasswordNeverReachesTheLog)
     cCommClient good, bad;
     LogCapture goodLog, badLog;
     StartClient(good, goodLog, driver, server.Port(), "Ann", "kestrel-42");
+    ASSERT_TRUE(driver.Until([&] { return good.LoggedIn(); }));
+    // Ann first: after a wrong password her address would have to wait.
     StartClient(bad, badLog, driver, server.Port(), "Bad", "kestrel-4");
-    ASSERT_TRUE(driver.Until([&] { return good.LoggedIn() && badLog.Has("Wrong password"); }));
+    ASSERT_TRUE(driver.Until([&] { return badLog.Has("Wrong password"); }));
+    driver.Step(cCommServer::PASSWORD_DELAY_MS); // the address may try again
     RawPeer raw, stray;
     ASSERT_TRUE(raw.Connect(server.Port()));
     ASSERT_TRUE(raw.Send(LoginBytes("Bo", "kestrel-42", 0, 9)));

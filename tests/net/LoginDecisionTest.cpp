@@ -117,43 +117,49 @@ TEST_F(ServerDecisions, ANameTakenInItsFirst32CharactersIsInUse)
     EXPECT_EQ(Login(*third, LoginBytes(base.substr(0, 31).c_str(), "")).d_success, LOGIN_OK);
 }
 
-// A connection that has logged in cannot log in again (under another name
-// or its own): it is refused and closed, and the others hear it left.
-TEST_F(ServerDecisions, ASecondLoginOnOneConnectionIsRefusedAndClosed)
+// A player who logs in again (under another name or his own) is refused
+// with the reply and stays in: nobody hears he left, and he is still served.
+TEST_F(ServerDecisions, ASecondLoginIsRefusedAndThePlayerStaysIn)
 {
     ASSERT_TRUE(Start());
     auto watcher = Connect();
     ASSERT_EQ(Login(*watcher, LoginBytes("Watcher", "")).d_success, LOGIN_OK);
+    auto peer = Connect();
+    const cLoginReply first = Login(*peer, LoginBytes("Twice", ""));
+    ASSERT_EQ(first.d_success, LOGIN_OK);
     for (const char* second : {"Renamed", "Twice"}) {
         SCOPED_TRACE(second);
-        auto peer = Connect();
-        const cLoginReply first = Login(*peer, LoginBytes("Twice", ""));
-        ASSERT_EQ(first.d_success, LOGIN_OK);
         EXPECT_EQ(Login(*peer, LoginBytes(second, "")).d_success, LOGIN_NAME_IN_USE);
-        EXPECT_TRUE(SeesEnd(*peer));
-        EXPECT_EQ(server.LoggedInCount(), 1);
-        driver.Until([&] {
-            watcher->Read();
-            return !watcher->Notices().empty() && watcher->Notices().back().d_status == NOTICE_LEFT;
-        });
-        ASSERT_FALSE(watcher->Notices().empty());
-        EXPECT_EQ(watcher->Notices().back().d_status, NOTICE_LEFT);
-        EXPECT_EQ(watcher->Notices().back().d_playerId, first.d_playerId);
+        driver.Settle(10);
+        peer->Read();
+        EXPECT_FALSE(peer->eof) << "the player stays connected";
+        EXPECT_EQ(server.LoggedInCount(), 2);
     }
+    watcher->Read();
+    for (const cConnectNotice& n : watcher->Notices())
+        EXPECT_NE(n.d_status, NOTICE_LEFT) << "nobody left";
+    // Still a player: a newcomer hears of him under his first name.
+    auto newcomer = Connect();
+    ASSERT_EQ(Login(*newcomer, LoginBytes("Late", "")).d_success, LOGIN_OK);
+    ASSERT_TRUE(driver.Until([&] {
+        newcomer->Read();
+        return newcomer->Notices().size() == 2;
+    }));
+    bool heardOfTwice = false;
+    for (const cConnectNotice& n : newcomer->Notices())
+        heardOfTwice = heardOfTwice || (std::string(n.d_name) == "Twice" && n.d_playerId == first.d_playerId);
+    EXPECT_TRUE(heardOfTwice);
 }
 
-// With eight held (some never logged in) a ninth is answered "full" at
-// once, closed and never counted; when one of the eight goes, a newcomer
-// gets in.
+// With eight players in, a ninth connection is answered "full" at once,
+// closed and never counted; when one of the players goes, a newcomer gets in.
 TEST_F(ServerDecisions, ANinthConnectionIsAnsweredFullAndClosed)
 {
     ASSERT_TRUE(Start());
     std::vector<std::unique_ptr<RawPeer>> held;
     for (int i = 0; i < 8; ++i) {
         held.push_back(Connect());
-        if (i % 3 == 0) {
-            ASSERT_EQ(Login(*held.back(), LoginBytes(("P" + std::to_string(i)).c_str(), "")).d_success, LOGIN_OK);
-        }
+        ASSERT_EQ(Login(*held.back(), LoginBytes(("P" + std::to_string(i)).c_str(), "")).d_success, LOGIN_OK);
     }
     ASSERT_EQ(server.ConnectionCount(), 8);
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -169,10 +175,41 @@ TEST_F(ServerDecisions, ANinthConnectionIsAnsweredFullAndClosed)
         EXPECT_EQ(replies[0].d_maxPlayers, 8);
         EXPECT_EQ(server.ConnectionCount(), 8);
     }
-    held[1]->Close(); // one that never logged in
+    held[1]->Close();
     ASSERT_TRUE(driver.Until([&] { return server.ConnectionCount() == 7; }));
     auto newcomer = Connect();
     EXPECT_EQ(Login(*newcomer, LoginBytes("Late", "")).d_success, LOGIN_OK);
+}
+
+// Connections that have not logged in take none of the eight places: they
+// wait in a pool of their own, and when it is full the oldest gives way.
+// Whatever they do, a real client still logs in, while those places last.
+TEST_F(ServerDecisions, SilentConnectionsTakeNoPlaceAndTheOldestGivesWay)
+{
+    ASSERT_TRUE(Start("secret"));
+    std::vector<std::unique_ptr<RawPeer>> silent;
+    for (int i = 0; i < cCommServer::PENDING_LIMIT; ++i)
+        silent.push_back(Connect());
+    ASSERT_EQ(server.PendingCount(), cCommServer::PENDING_LIMIT);
+    // A ninth silent one takes the oldest one's place.
+    silent.push_back(Connect());
+    EXPECT_TRUE(SeesEnd(*silent.front()));
+    EXPECT_TRUE(silent.front()->Messages().empty()) << "given way, not refused";
+    EXPECT_EQ(server.PendingCount(), cCommServer::PENDING_LIMIT);
+    for (size_t i = 1; i < silent.size(); ++i) {
+        silent[i]->Read();
+        EXPECT_FALSE(silent[i]->eof) << i;
+    }
+    // Players get in past the silent ones, up to all eight places.
+    std::vector<std::unique_ptr<RawPeer>> players;
+    for (int i = 0; i < cCommServer::MAX_PLAYERS; ++i) {
+        players.push_back(Connect());
+        EXPECT_EQ(Login(*players.back(), LoginBytes(("P" + std::to_string(i)).c_str(), "secret")).d_success,
+                  LOGIN_OK)
+            << i;
+    }
+    EXPECT_EQ(server.LoggedInCount(), cCommServer::MAX_PLAYERS);
+    EXPECT_LE(server.PendingCount(), cCommServer::PENDING_LIMIT);
 }
 
 // A place freed in the same pump round as a newcomer's connect is his: the
@@ -215,6 +252,28 @@ TEST_F(ServerDecisions, APlaceFreedInTheNewcomersRoundIsHis)
     EXPECT_EQ(server.ClosingCount(), 0);
     EXPECT_EQ(server.ConnectionCount(), cCommServer::MAX_PLAYERS);
     EXPECT_EQ(Login(newcomer, LoginBytes("Late", "")).d_success, LOGIN_OK);
+}
+
+// A peer that sends its login and shuts its sending side at once still
+// reads its answer, refused or approved, then the end (never a reset).
+TEST_F(ServerDecisions, APeerThatShutsItsSendingSideReadsItsAnswer)
+{
+    ASSERT_TRUE(Start("secret"));
+    const struct {
+        const char* password;
+        int expected;
+    } cases[] = {{"secret", LOGIN_OK}, {"nope", LOGIN_WRONG_PASSWORD}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password);
+        auto peer = Connect();
+        ASSERT_TRUE(peer->Send(LoginBytes("Ann", c.password)));
+        peer->ShutdownSend();
+        EXPECT_TRUE(SeesEnd(*peer));
+        EXPECT_FALSE(peer->reset);
+        const auto replies = peer->Replies();
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].d_success, c.expected);
+    }
 }
 
 // A refused peer that has sent more than the server reads at once still

@@ -89,6 +89,32 @@ protected:
     std::string Title() { return drawlog::TextStringAt(drawlog::Record(NetworkScreen_Draw), 512, 15); }
     std::string Log() const { return ReadText(m_dir / NET_LOG_FILE); }
     bool LogHas(const std::string& part) const { return Log().find(part) != std::string::npos; }
+    // Hosts on a free port from the page; true when the server listens.
+    bool HostOnFreePort()
+    {
+        g_netSettings.mi_port = FreePort();
+        Game().SwitchScreen(NETWORK_SCREEN);
+        Click(g_networkHost);
+        return g_commServer.Running();
+    }
+    // Updates the page until `done` holds, a bounded number of times.
+    template <class F>
+    static bool UpdateUntil(F done)
+    {
+        for (int i = 0; i < 200 && !done(); ++i)
+            NetworkScreen_Update();
+        return done();
+    }
+    // The lines between the log's "Log file begun" and "Log file ended" blocks.
+    std::string LogBody() const
+    {
+        const std::string log = Log();
+        const std::string dashes = "------------------------------\n";
+        const size_t bodyStart = log.find(dashes, log.find("Log file begun")) + dashes.size();
+        const size_t bodyEnd = log.rfind(dashes, log.find("Log file ended"));
+        EXPECT_LT(bodyStart, bodyEnd) << log.substr(0, 400);
+        return bodyStart < bodyEnd ? log.substr(bodyStart, bodyEnd - bodyStart) : std::string();
+    }
     void Screenshot(const char* name)
     {
         Game().Render();
@@ -229,47 +255,110 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
     }
 }
 
-// Peers that connect and go for ever fill the log only to its limit: its
+// Players who log in and go for ever fill the log only to its limit: its
 // last line says it is full, and the server goes on serving.
-TEST_F(NetworkScreenTest, PeersComingAndGoingFillTheLogOnlyToItsLimit)
+TEST_F(NetworkScreenTest, PlayersComingAndGoingFillTheLogOnlyToItsLimit)
 {
-    g_netSettings.mi_port = FreePort();
-    Game().SwitchScreen(NETWORK_SCREEN);
-    Click(g_networkHost);
-    ASSERT_TRUE(g_commServer.Running());
-    const auto updateUntil = [](auto done) {
-        for (int i = 0; i < 200 && !done(); ++i)
-            NetworkScreen_Update();
-        return done();
-    };
-    // Each round of eight writes sixteen lines: their accepts and closes.
-    const int rounds = NET_LOG_LINE_LIMIT / 16 + 10;
+    ASSERT_TRUE(HostOnFreePort());
+    // Each visit writes at least its approval and its close.
+    const int rounds = NET_LOG_LINE_LIMIT / 2 + 10;
     for (int round = 0; round < rounds; ++round) {
-        std::vector<nettestkit::RawPeer> peers(cCommServer::MAX_PLAYERS);
-        for (nettestkit::RawPeer& peer : peers)
-            ASSERT_TRUE(peer.Connect(g_commServer.Port()));
-        ASSERT_TRUE(updateUntil([] { return g_commServer.ConnectionCount() == cCommServer::MAX_PLAYERS; }));
-        for (nettestkit::RawPeer& peer : peers)
-            peer.Close();
-        ASSERT_TRUE(updateUntil([] { return g_commServer.ConnectionCount() == 0; }));
+        nettestkit::RawPeer visitor;
+        ASSERT_TRUE(visitor.Connect(g_commServer.Port()));
+        ASSERT_TRUE(visitor.Send(nettestkit::LoginBytes("Visitor", "")));
+        ASSERT_TRUE(UpdateUntil([] { return g_commServer.LoggedInCount() == 1; }));
+        visitor.Close();
+        ASSERT_TRUE(UpdateUntil([] { return g_commServer.ConnectionCount() == 0; }));
     }
     nettestkit::RawPeer player;
     ASSERT_TRUE(player.Connect(g_commServer.Port()));
     ASSERT_TRUE(player.Send(nettestkit::LoginBytes("Ann", "")));
-    EXPECT_TRUE(updateUntil([] { return g_commServer.LoggedInCount() == 1; })) << "the server still serves";
+    EXPECT_TRUE(UpdateUntil([] { return g_commServer.LoggedInCount() == 1; })) << "the server still serves";
     Game().SwitchScreen(MENU_SCREEN);
 
-    const std::string log = Log();
-    const std::string dashes = "------------------------------\n";
-    const size_t bodyStart = log.find(dashes, log.find("Log file begun")) + dashes.size();
-    const size_t bodyEnd = log.rfind(dashes, log.find("Log file ended"));
-    ASSERT_LT(bodyStart, bodyEnd) << log.substr(0, 400);
-    const std::string body = log.substr(bodyStart, bodyEnd - bodyStart);
+    const std::string body = LogBody();
     EXPECT_EQ(CountOf(body, "\n"), NET_LOG_LINE_LIMIT);
     EXPECT_EQ(CountOf(body, NET_LOG_LIMIT_LINE), 1);
     EXPECT_TRUE(body.ends_with(NET_LOG_LIMIT_LINE)) << body.substr(body.size() - 300);
     EXPECT_EQ(CountOf(body, "Listening on"), 1) << "the log begins as always";
     EXPECT_FALSE(MessageBoxVisible() || !g_messageQueue.empty()) << g_messageBoxText;
+}
+
+// The page's own server: fifty silent sockets held and renewed do not keep
+// a player out, and a player who logs in again stays in.
+TEST_F(NetworkScreenTest, SilentSocketsDoNotKeepAPlayerOut)
+{
+    ASSERT_TRUE(HostOnFreePort());
+    std::vector<nettestkit::RawPeer> silent(50);
+    for (nettestkit::RawPeer& peer : silent)
+        ASSERT_TRUE(peer.Connect(g_commServer.Port()));
+    const auto renewAndUpdate = [&] {
+        for (nettestkit::RawPeer& peer : silent) {
+            peer.Read();
+            if (peer.eof) {
+                peer = nettestkit::RawPeer();
+                EXPECT_TRUE(peer.Connect(g_commServer.Port()));
+            }
+        }
+        NetworkScreen_Update();
+    };
+    for (int i = 0; i < 20; ++i)
+        renewAndUpdate();
+    std::vector<nettestkit::RawPeer> players(3);
+    for (size_t n = 0; n < players.size(); ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(players[n].Connect(g_commServer.Port()));
+        ASSERT_TRUE(players[n].Send(nettestkit::LoginBytes(("P" + std::to_string(n)).c_str(), "")));
+        for (int i = 0; i < 200 && players[n].Replies().empty(); ++i) {
+            renewAndUpdate();
+            players[n].Read();
+        }
+        ASSERT_EQ(players[n].Replies().size(), 1u);
+        EXPECT_EQ(players[n].Replies()[0].d_success, LOGIN_OK);
+        EXPECT_LE(g_commServer.PendingCount(), cCommServer::PENDING_LIMIT);
+    }
+    ASSERT_TRUE(players[0].Send(nettestkit::LoginBytes("Again", "")));
+    for (int i = 0; i < 200 && players[0].Replies().size() < 2; ++i) {
+        renewAndUpdate();
+        players[0].Read();
+    }
+    ASSERT_EQ(players[0].Replies().size(), 2u);
+    EXPECT_EQ(players[0].Replies()[1].d_success, LOGIN_NAME_IN_USE);
+    EXPECT_FALSE(players[0].eof);
+    EXPECT_EQ(g_commServer.LoggedInCount(), 3);
+    Game().SwitchScreen(MENU_SCREEN);
+}
+
+// A flood of connections that never log in writes only its address's
+// share of lines, then a count of the rest: the log is far from full, and
+// a player's login after the flood is still written.
+TEST_F(NetworkScreenTest, AFloodOfConnectionsCannotFillTheLog)
+{
+    ASSERT_TRUE(HostOnFreePort());
+    // Enough rounds of eight to fill the file if each wrote all its lines.
+    const int rounds = NET_LOG_LINE_LIMIT / 16 + 10;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<nettestkit::RawPeer> peers(cCommServer::PENDING_LIMIT);
+        for (nettestkit::RawPeer& peer : peers)
+            ASSERT_TRUE(peer.Connect(g_commServer.Port()));
+        ASSERT_TRUE(UpdateUntil([] { return g_commServer.PendingCount() == cCommServer::PENDING_LIMIT; }));
+        for (nettestkit::RawPeer& peer : peers)
+            peer.Close();
+        ASSERT_TRUE(UpdateUntil([] { return g_commServer.ConnectionCount() == 0; }));
+    }
+    nettestkit::RawPeer player;
+    ASSERT_TRUE(player.Connect(g_commServer.Port()));
+    ASSERT_TRUE(player.Send(nettestkit::LoginBytes("Ann", "")));
+    ASSERT_TRUE(UpdateUntil([] { return g_commServer.LoggedInCount() == 1; }));
+    // A minute on, the count of the lines not written is.
+    g_commServer.Poll(cCommServer::ADDRESS_LOG_WINDOW_MS);
+    Game().SwitchScreen(MENU_SCREEN);
+
+    const std::string body = LogBody();
+    EXPECT_LE(CountOf(body, "\n"), cCommServer::ADDRESS_LOG_LINES + 8) << body;
+    EXPECT_EQ(CountOf(body, NET_LOG_LIMIT_LINE), 0);
+    EXPECT_TRUE(body.find("Login approved: Ann") != std::string::npos) << body;
+    EXPECT_TRUE(body.find(" more lines from 127.0.0.1 not logged\n") != std::string::npos) << body;
 }
 
 // Connect against nettool serve: the client's log in test.txt for a login

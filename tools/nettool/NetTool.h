@@ -41,3 +41,4 @@ void SleepMillis(int ms);
 int ServeCommand(const std::vector<std::string>& args);
 int ConnectCommand(const std::vector<std::string>& args);
 int BenchCommand(const std::vector<std::string>& args);
+int SiegeCommand(const std::vector<std::string>& args);

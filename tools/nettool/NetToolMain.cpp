@@ -19,7 +19,8 @@ void Usage()
                  "usage: nettool serve [--bind 127.0.0.1] [--port P] [--password-file F] [--seconds N]"
                  " [--time-scale K]\n"
                  "       nettool connect --port P --name N [--password-file F] [--seconds N]\n"
-                 "       nettool bench [--clients 8] [--logins 1000]\n");
+                 "       nettool bench [--clients 8] [--logins 1000]\n"
+                 "       nettool siege [--logins 20] [--connections 1000] [--guess-minutes 5]\n");
 }
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -177,6 +178,8 @@ int main(int argc, char** argv)
         return ConnectCommand(args);
     if (command == "bench")
         return BenchCommand(args);
+    if (command == "siege")
+        return SiegeCommand(args);
     nettoolmain::Usage();
     return 2;
 }

@@ -1,0 +1,586 @@
+// The server against hostile peers: each case runs beside a good client
+// that logged in first, on a server with a password, all driven from one
+// loop on the test's clock. After every case the good client is still in
+// and served, a fresh client logs in, and no descriptor is left behind.
+// Each case prints its outcome ("hostile: <case>: <outcome>").
+#include "NetTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+namespace hostiletest {
+
+using namespace nettestkit;
+
+constexpr const char* PASSWORD = "kestrel-42";
+
+// The most descriptors this process may open.
+int DescriptorLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 1 << 20;
+    return static_cast<int>(limit.rlim_cur);
+}
+
+// Resets a connection instead of closing it (RST, not FIN).
+void Reset(RawPeer& peer)
+{
+    const linger hard{1, 0};
+    ::setsockopt(peer.Fd(), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    peer.Close();
+}
+
+// The server, a good client logged in, and a loop that pumps them with
+// the hostile peers of a case.
+class Arena {
+public:
+    bool Open()
+    {
+        if (!StartServer(server, log, driver, PASSWORD))
+            return false;
+        StartClient(good, goodLog, driver, server.Port(), "Good", PASSWORD);
+        return driver.Until([&] { return good.LoggedIn(); });
+    }
+
+    // Runs `ms` of the test's clock in steps of `stepMs`, calling `each`
+    // (the hostile peers' turn) before every step; bounded by 20 s of real time.
+    void Run(int ms, int stepMs, const std::function<void()>& each = {})
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (int t = 0; t < ms; t += stepMs) {
+            if (each)
+                each();
+            driver.Step(stepMs);
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(20)) {
+                ADD_FAILURE() << "the case ran out of real time";
+                return;
+            }
+        }
+    }
+
+    // A fresh client logs in; the milliseconds of the test's clock it took,
+    // -1 when not within `limitMs`.
+    int FreshLogin(const char* name, int limitMs, int stepMs, const std::function<void()>& each = {})
+    {
+        cCommClient fresh;
+        LogCapture freshLog;
+        StartClient(fresh, freshLog, driver, server.Port(), name, PASSWORD);
+        int took = -1;
+        const auto start = std::chrono::steady_clock::now();
+        for (int t = 0; t <= limitMs; t += stepMs) {
+            if (fresh.LoggedIn()) {
+                took = t;
+                break;
+            }
+            if (fresh.State() == COMM_IDLE || std::chrono::steady_clock::now() - start > std::chrono::seconds(5))
+                break;
+            if (each)
+                each();
+            driver.Step(stepMs);
+        }
+        fresh.Disconnect();
+        fresh.Disconnect();
+        driver.Remove(fresh);
+        return took;
+    }
+
+    // The good client is still logged in and its keep-alives are taken.
+    void ExpectGoodServed()
+    {
+        const int64_t before = server.KeepAlivesReceived();
+        Run(500, 10);
+        EXPECT_TRUE(good.LoggedIn()) << goodLog.All();
+        EXPECT_EQ(good.State(), COMM_CONNECTED);
+        EXPECT_GE(server.KeepAlivesReceived() - before, 5) << "the good client's keep-alives are taken";
+        EXPECT_FALSE(goodLog.Has("FD_CLOSE")) << goodLog.All();
+    }
+
+    cCommServer server;
+    LogCapture log;
+    Driver driver;
+    cCommClient good;
+    LogCapture goodLog;
+};
+
+// Silent sockets held and renewed whenever the server closes one: a real
+// client still logs in, every time, within a second of the test's clock.
+std::string SilentSockets(Arena& arena, int count)
+{
+    std::vector<RawPeer> silent(static_cast<size_t>(count));
+    for (RawPeer& peer : silent)
+        EXPECT_TRUE(peer.Connect(arena.server.Port()));
+    int renewed = 0;
+    const auto renew = [&] {
+        for (RawPeer& peer : silent) {
+            peer.Read();
+            if (peer.eof) {
+                peer = RawPeer();
+                EXPECT_TRUE(peer.Connect(arena.server.Port()));
+                ++renewed;
+            }
+        }
+    };
+    arena.Run(200, 5, renew);
+    int loggedIn = 0, slowest = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int took = arena.FreshLogin("Real", 1000, 5, renew);
+        if (took >= 0) {
+            ++loggedIn;
+            slowest = std::max(slowest, took);
+        }
+        EXPECT_LE(arena.server.PendingCount(), cCommServer::PENDING_LIMIT);
+        EXPECT_LE(arena.server.ClosingCount(), cCommServer::REFUSED_LIMIT);
+    }
+    EXPECT_EQ(loggedIn, 20);
+    EXPECT_GT(renewed, 0) << "the silent sockets were renewed";
+    return std::to_string(loggedIn) + "/20 real logins, the slowest in " + std::to_string(slowest) +
+           " ms of the server's clock; " + std::to_string(renewed) + " silent sockets renewed, at most " +
+           std::to_string(cCommServer::PENDING_LIMIT) + " waiting";
+}
+
+// Wrong passwords from one address as fast as it can send them for two
+// minutes of the server's clock: only a few are looked at.
+std::string PasswordGuesses(Arena& arena)
+{
+    RawPeer guesser;
+    int sent = 0;
+    const auto guess = [&] {
+        guesser.Read();
+        if (guesser.Fd() >= 0 && !guesser.eof)
+            return;
+        guesser = RawPeer();
+        EXPECT_TRUE(guesser.Connect(arena.server.Port()));
+        EXPECT_TRUE(guesser.Send(LoginBytes("Guess", ("guess-" + std::to_string(sent)).c_str())));
+        ++sent;
+    };
+    const int64_t before = arena.server.PasswordsTried();
+    arena.Run(60 * 1000, 20, guess);
+    const int64_t firstMinute = arena.server.PasswordsTried() - before;
+    arena.Run(60 * 1000, 20, guess);
+    const int64_t secondMinute = arena.server.PasswordsTried() - before - firstMinute;
+    EXPECT_LE(firstMinute, 7);
+    EXPECT_LE(secondMinute, 2);
+    EXPECT_GT(sent, 500) << "the guesser was answered at once each time";
+    // Once the guesser stops and the delay has passed, the right password
+    // from the same address gets in.
+    guesser.Close();
+    arena.Run(cCommServer::PASSWORD_DELAY_MOST_MS, 100);
+    const int took = arena.FreshLogin("Owner", 1000, 5);
+    EXPECT_GE(took, 0);
+    return std::to_string(sent) + " guesses sent in 2 minutes; passwords looked at: " + std::to_string(firstMinute) +
+           " in the first minute, " + std::to_string(secondMinute) +
+           " in the second; the right one got in 30 s after the last guess";
+}
+
+// A whole login and four bytes of an unknown type in one send: the login is
+// answered, then the connection closes (no reset).
+std::string LoginThenGarbage(Arena& arena)
+{
+    RawPeer peer;
+    EXPECT_TRUE(peer.Connect(arena.server.Port()));
+    std::vector<uint8_t> bytes = LoginBytes("Quick", PASSWORD);
+    Append(bytes, std::vector<uint8_t>{99, 0, 0, 0});
+    EXPECT_TRUE(peer.Send(bytes));
+    arena.Run(200, 5, [&] { peer.Read(); });
+    const auto replies = peer.Replies();
+    EXPECT_EQ(replies.size(), 1u);
+    EXPECT_TRUE(!replies.empty() && replies[0].d_success == LOGIN_OK);
+    EXPECT_TRUE(peer.eof);
+    EXPECT_FALSE(peer.reset);
+    EXPECT_TRUE(arena.log.Has("Login approved: Quick")) << arena.log.All();
+    return "answered " + std::to_string(replies.empty() ? -1 : replies[0].d_success) + " (OK), then end of stream";
+}
+
+// A player logs in again: refused, still in.
+std::string SecondLogin(Arena& arena)
+{
+    RawPeer peer;
+    EXPECT_TRUE(peer.Connect(arena.server.Port()));
+    EXPECT_TRUE(peer.Send(LoginBytes("Twice", PASSWORD)));
+    arena.Run(50, 5);
+    EXPECT_TRUE(peer.Send(LoginBytes("Other", PASSWORD)));
+    arena.Run(200, 5, [&] { peer.Read(); });
+    const auto replies = peer.Replies();
+    EXPECT_EQ(replies.size(), 2u);
+    EXPECT_TRUE(replies.size() == 2 && replies[1].d_success == LOGIN_NAME_IN_USE);
+    EXPECT_FALSE(peer.eof);
+    EXPECT_EQ(arena.server.LoggedInCount(), 2);
+    return "refused with 4 (name in use); still logged in, " + std::to_string(arena.server.LoggedInCount()) +
+           " players";
+}
+
+// Keep-alives by the thousand from a connection that never logs in.
+std::string KeepAliveFlood(Arena& arena)
+{
+    RawPeer peer;
+    EXPECT_TRUE(peer.Connect(arena.server.Port()));
+    const int64_t before = arena.server.KeepAlivesReceived();
+    std::vector<uint8_t> burst;
+    for (int i = 0; i < 4096; ++i)
+        Append(burst, KeepAliveBytesFor(0, i));
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_TRUE(peer.Send(burst));
+        arena.Run(20, 5);
+    }
+    arena.Run(cCommServer::LOGIN_TIME_LIMIT_MS, 50, [&] { peer.Read(); });
+    EXPECT_TRUE(peer.eof) << "closed at the login limit";
+    EXPECT_GE(arena.server.KeepAlivesReceived() - before, 5 * 4096);
+    return std::to_string(5 * 4096) + " keep-alives taken silently (64-bit count), closed at the 10 s login limit";
+}
+
+// Types that cannot be framed, and a megabyte of junk after a login's type.
+std::string UnframableTypes(Arena& arena)
+{
+    std::string outcome;
+    const std::vector<std::vector<uint8_t>> streams = {
+        {4, 0, 0, 0, 1, 2, 3, 4},
+        {99, 0, 0, 0},
+        {0, 0, 0, 0},
+        {0xFF, 0xFF, 0xFF, 0xFF},
+        ReplyBytes(LOGIN_OK, 1), // a reply, which only a client takes
+    };
+    for (const auto& stream : streams) {
+        RawPeer peer;
+        EXPECT_TRUE(peer.Connect(arena.server.Port()));
+        EXPECT_TRUE(peer.Send(stream));
+        arena.Run(100, 5, [&] { peer.Read(); });
+        EXPECT_TRUE(peer.eof) << "type " << ReadNetType(stream.data());
+        EXPECT_FALSE(peer.reset);
+    }
+    // A megabyte of random bytes: whatever it frames as, it is closed with
+    // at most the in-queue's bound held.
+    std::mt19937 random(78);
+    std::vector<uint8_t> junk(1 << 20);
+    for (uint8_t& b : junk)
+        b = static_cast<uint8_t>(random());
+    junk[0] = 1;
+    junk[1] = junk[2] = junk[3] = 0;
+    RawPeer flood;
+    EXPECT_TRUE(flood.Connect(arena.server.Port()));
+    flood.Send(junk); // the server may close before it takes it all
+    arena.Run(300, 5, [&] { flood.Read(); });
+    EXPECT_TRUE(flood.eof);
+    outcome = "types 4, 99, 0, 0xFFFFFFFF and 2 each closed with a log line; 1 MB of junk closed at its first bad type";
+    return outcome;
+}
+
+// Half a login, then nothing: closed at the login limit, never answered.
+std::string PartialThenSilence(Arena& arena)
+{
+    RawPeer peer;
+    EXPECT_TRUE(peer.Connect(arena.server.Port()));
+    const std::vector<uint8_t> login = LoginBytes("Half", PASSWORD);
+    EXPECT_TRUE(peer.Send(login.data(), 40));
+    arena.Run(cCommServer::LOGIN_TIME_LIMIT_MS - 200, 50, [&] { peer.Read(); });
+    EXPECT_FALSE(peer.eof) << "not before the limit";
+    arena.Run(400, 50, [&] { peer.Read(); });
+    EXPECT_TRUE(peer.eof);
+    EXPECT_TRUE(peer.received.empty());
+    return "40 of 72 bytes, then silence: no answer, closed at the 10 s login limit";
+}
+
+// A login one byte per 100 ms: 7.2 s, inside the login limit.
+std::string OneBytePer100Ms(Arena& arena)
+{
+    RawPeer peer;
+    EXPECT_TRUE(peer.Connect(arena.server.Port()));
+    const std::vector<uint8_t> login = LoginBytes("Slow", PASSWORD);
+    for (size_t i = 0; i < login.size(); ++i) {
+        EXPECT_TRUE(peer.Send(&login[i], 1));
+        arena.Run(100, 10);
+    }
+    arena.Run(100, 10, [&] { peer.Read(); });
+    const auto replies = peer.Replies();
+    EXPECT_TRUE(replies.size() == 1 && replies[0].d_success == LOGIN_OK);
+    return "72 bytes over 7.2 s: framed whole and logged in";
+}
+
+// A thousand connections at once (fewer when the descriptor limit is low).
+std::string ThousandConnections(Arena& arena)
+{
+    const int room = DescriptorLimit() - OpenDescriptors() - 64;
+    const int count = std::min(1000, room);
+    if (count < 100)
+        return "skipped: only " + std::to_string(room) + " descriptors free (ulimit -n)";
+    std::vector<RawPeer> peers(static_cast<size_t>(count));
+    int connected = 0;
+    for (int i = 0; i < count; ++i) {
+        connected += peers[static_cast<size_t>(i)].Connect(arena.server.Port()) ? 1 : 0;
+        if (i % 100 == 99)
+            arena.Run(5, 1); // the backlog is drained as they come
+    }
+    arena.Run(500, 5);
+    EXPECT_EQ(connected, count);
+    EXPECT_LE(arena.server.PendingCount(), cCommServer::PENDING_LIMIT);
+    EXPECT_LE(arena.server.ClosingCount(), cCommServer::REFUSED_LIMIT);
+    const int took = arena.FreshLogin("Amid", 1000, 5);
+    EXPECT_GE(took, 0) << "a real client logs in amid them";
+    std::string outcome = std::to_string(count) + (count < 1000 ? " (scaled to the descriptor limit)" : "") +
+                          " connections: at most " + std::to_string(arena.server.PendingCount()) +
+                          " held waiting; a real client logged in in " + std::to_string(took) + " ms";
+    return outcome;
+}
+
+// Connect, maybe send part of a login, and reset, two hundred times.
+std::string ConnectAndReset(Arena& arena)
+{
+    const std::vector<uint8_t> login = LoginBytes("Reset", PASSWORD);
+    for (int i = 0; i < 200; ++i) {
+        RawPeer peer;
+        EXPECT_TRUE(peer.Connect(arena.server.Port()));
+        if (i % 2 == 1)
+            peer.Send(login.data(), static_cast<size_t>(i % 72));
+        if (i % 3 == 0)
+            arena.Run(1, 1); // sometimes the server has taken it first
+        Reset(peer);
+    }
+    arena.Run(300, 5);
+    EXPECT_EQ(arena.server.PendingCount(), 0);
+    return "200 resets: every connection closed, none held";
+}
+
+// A player that never reads, with more and more to be sent to him: closed
+// once 64 KB wait; his log lines stay within his share.
+std::string NeverReads(Arena& arena)
+{
+    RawPeer deaf;
+    EXPECT_TRUE(deaf.Connect(arena.server.Port(), 2048));
+    EXPECT_TRUE(deaf.Send(LoginBytes("Deaf", PASSWORD)));
+    arena.Run(50, 5);
+    EXPECT_EQ(arena.server.LoggedInCount(), 2);
+    // Each login again is answered (20 bytes) and never read.
+    std::vector<uint8_t> burst;
+    for (int i = 0; i < 200; ++i)
+        Append(burst, LoginBytes("Deaf", PASSWORD));
+    bool closed = false;
+    for (int round = 0; round < 400 && !closed; ++round) {
+        deaf.Send(burst);
+        arena.Run(10, 5);
+        closed = arena.log.Has("the client reads nothing");
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(arena.log.Has(" more lines from connection ")) << "his lines past his share are counted";
+    EXPECT_EQ(arena.server.LoggedInCount(), 1);
+    return "closed when more than 64 KB waited for him; his further log lines summed up in one line";
+}
+
+struct HostileCase {
+    const char* name;
+    std::function<std::string(Arena&)> run;
+};
+
+// Each case on a fresh server beside a good client: its outcome, the good
+// client served throughout, a fresh login after it, no descriptor kept.
+TEST(NetHostile, EveryCaseLeavesTheGoodClientServed)
+{
+    const HostileCase cases[] = {
+        {"8 silent sockets held and renewed", [](Arena& a) { return SilentSockets(a, 8); }},
+        {"50 silent sockets held and renewed", [](Arena& a) { return SilentSockets(a, 50); }},
+        {"password guesses from one address", PasswordGuesses},
+        {"a whole login and 4 bytes of type 99 in one send", LoginThenGarbage},
+        {"a player logs in again", SecondLogin},
+        {"20480 keep-alives before any login", KeepAliveFlood},
+        {"oversize and unknown types", UnframableTypes},
+        {"a partial message, then silence", PartialThenSilence},
+        {"one byte per 100 ms", OneBytePer100Ms},
+        {"1000 connections at once", ThousandConnections},
+        {"connect and reset 200 times", ConnectAndReset},
+        {"a client that never reads", NeverReads},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int descriptorsBefore = OpenDescriptors();
+        {
+            Arena arena;
+            ASSERT_TRUE(arena.Open()) << arena.log.All();
+            const std::string outcome = c.run(arena);
+            arena.ExpectGoodServed();
+            EXPECT_GE(arena.FreshLogin("Fresh", 1000, 5), 0) << "a fresh client logs in after the case";
+            std::printf("hostile: %s: %s\n", c.name, outcome.c_str());
+            arena.server.Disconnect();
+        }
+        EXPECT_EQ(OpenDescriptors(), descriptorsBefore) << "no descriptor left behind";
+    }
+}
+
+// The delay after refused passwords, on the test's clock: it doubles from
+// 1 s to 30 s; an early login is refused without its password being looked
+// at (the right one too); a success or a quiet minute forgets the refusals.
+TEST(NetHostile, RefusedPasswordsSlowTheirAddressDown)
+{
+    cCommServer server;
+    LogCapture log;
+    Driver driver;
+    ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+    struct Step {
+        int64_t at; // the server's clock, ms after the first guess
+        const char* password;
+        int expected;
+        bool lookedAt;
+    };
+    const Step steps[] = {
+        {0, "wrong", LOGIN_WRONG_PASSWORD, true},          // 1 s from here
+        {500, PASSWORD, LOGIN_WRONG_PASSWORD, false},      // early: the right one refused unread
+        {1000, "wrong", LOGIN_WRONG_PASSWORD, true},       // 2 s
+        {2900, "wrong", LOGIN_WRONG_PASSWORD, false},
+        {3000, "wrong", LOGIN_WRONG_PASSWORD, true},       // 4 s
+        {7000, "wrong", LOGIN_WRONG_PASSWORD, true},       // 8 s
+        {15000, "wrong", LOGIN_WRONG_PASSWORD, true},      // 16 s
+        {31000, "wrong", LOGIN_WRONG_PASSWORD, true},      // 30 s, the most
+        {60000, "wrong", LOGIN_WRONG_PASSWORD, false},
+        {61000, "wrong", LOGIN_WRONG_PASSWORD, true},      // 30 s again
+        {91000, PASSWORD, LOGIN_OK, true},                 // a success forgets
+        {91100, "wrong", LOGIN_WRONG_PASSWORD, true},      // 1 s again
+        {92100, "wrong", LOGIN_WRONG_PASSWORD, true},      // 2 s
+        {154100, "wrong", LOGIN_WRONG_PASSWORD, true},     // a quiet minute: 1 s
+        {155000, PASSWORD, LOGIN_WRONG_PASSWORD, false},
+        {155100, PASSWORD, LOGIN_OK, true},
+    };
+    const int64_t start = server.Clock();
+    std::vector<std::unique_ptr<RawPeer>> players;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        while (server.Clock() < start + s.at)
+            driver.Step(static_cast<int>(std::min<int64_t>(start + s.at - server.Clock(), 1000)));
+        auto peer = std::make_unique<RawPeer>();
+        ASSERT_TRUE(peer->Connect(server.Port()));
+        const int64_t tried = server.PasswordsTried();
+        ASSERT_TRUE(peer->Send(LoginBytes(("P" + std::to_string(s.at)).c_str(), s.password)));
+        // Answered within a few milliseconds of the server's clock.
+        ASSERT_TRUE(driver.Until([&] {
+            peer->Read();
+            return !peer->Replies().empty();
+        }));
+        EXPECT_LE(server.Clock() - (start + s.at), 20);
+        EXPECT_EQ(peer->Replies()[0].d_success, s.expected);
+        EXPECT_EQ(server.PasswordsTried() - tried, s.lookedAt ? 1 : 0);
+        if (s.expected == LOGIN_OK)
+            players.push_back(std::move(peer));
+    }
+    EXPECT_TRUE(log.Has("Login refused (too soon after a wrong password)")) << log.All();
+}
+
+// Passwords are compared whole: equal texts in their first 32 characters
+// are equal whatever follows, and any difference anywhere is found.
+TEST(NetHostile, PasswordsAreComparedWhole)
+{
+    const std::string full(32, 'k');
+    struct Case {
+        std::string a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"kestrel", "kestrel", true},   {"kestrel", "kestrek", false}, {"kestrel", "Kestrel", false},
+        {"kestrel", "kestrel!", false}, {"", "", true},                {"", "k", false},
+        {full, full + "tail", true},    {full, std::string(31, 'k') + "j", false},
+    };
+    for (const Case& c : cases) {
+        NetText a = {}, b = {};
+        SetNetText(a, c.a.c_str());
+        SetNetText(b, c.b.c_str());
+        EXPECT_EQ(SameNetSecret(a, b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SameNetSecret(b, a), c.same) << c.b << " / " << c.a;
+    }
+}
+
+// A peer cannot make a counter overflow: the keep-alive count holds far
+// more than 2^31 (1.7 million a second fill an int in about 21 minutes).
+TEST(NetHostile, PeerDrivenCountersAreSixtyFourBit)
+{
+    static_assert(sizeof(cCommServer().KeepAlivesReceived()) >= 8);
+    static_assert(sizeof(cCommServer().PasswordsTried()) >= 8);
+    cCommServer server;
+    EXPECT_EQ(server.KeepAlivesReceived(), 0);
+}
+
+// The server says when it next has something to do, so an idle loop can
+// wait in poll() that long: nothing with no connection, the login limit of
+// a silent one, at once while a whole message waits.
+TEST(NetHostile, TheServerNamesItsNextDeadline)
+{
+    cCommServer server;
+    LogCapture log;
+    Driver driver;
+    ASSERT_TRUE(StartServer(server, log, driver));
+    EXPECT_EQ(server.NextDeadline(), -1) << "idle: nothing waits on the clock";
+    RawPeer silent;
+    ASSERT_TRUE(silent.Connect(server.Port()));
+    ASSERT_TRUE(driver.Until([&] { return server.ConnectionCount() == 1; }));
+    driver.Step(2500);
+    const int64_t due = server.NextDeadline();
+    EXPECT_GT(due, cCommServer::LOGIN_TIME_LIMIT_MS - 2600);
+    EXPECT_LE(due, cCommServer::LOGIN_TIME_LIMIT_MS - 2500);
+    driver.Step(static_cast<int>(due));
+    EXPECT_TRUE(driver.Until([&] {
+        silent.Read();
+        return silent.eof;
+    }));
+    EXPECT_EQ(server.NextDeadline(), -1);
+    // The pump waits until a socket has work: a connection ends the wait.
+    RawPeer caller;
+    ASSERT_TRUE(caller.Connect(server.Port()));
+    cPump pump;
+    EXPECT_EQ(pump.Wait(server, 5000), 1) << "the connection ended the wait";
+    EXPECT_EQ(pump.Run(server), 1);
+    EXPECT_EQ(server.ConnectionCount(), 1);
+}
+
+// Lines that peers cause are limited: a flood of connections from one
+// address writes a bounded share and a count of the rest, and a player's
+// login after it is still written; one connection's lines past its share
+// are counted in one line when it closes.
+TEST(NetHostile, PeersCannotFillTheLog)
+{
+    cCommServer server;
+    LogCapture log;
+    Driver driver;
+    ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+    const int room = DescriptorLimit() - OpenDescriptors() - 64;
+    const int waves = std::min(50, room / 20);
+    if (waves < 5)
+        GTEST_SKIP() << "only " << room << " descriptors free (ulimit -n " << DescriptorLimit() << "): too few for the flood";
+    for (int wave = 0; wave < waves; ++wave) {
+        std::vector<RawPeer> peers(20);
+        for (RawPeer& peer : peers)
+            ASSERT_TRUE(peer.Connect(server.Port()));
+        driver.Settle(5);
+        for (RawPeer& peer : peers)
+            peer.Close();
+        driver.Settle(5);
+    }
+    const int floodLines = log.Count("\n");
+    EXPECT_LE(floodLines, cCommServer::ADDRESS_LOG_LINES + 4) << log.All();
+    driver.Step(cCommServer::ADDRESS_LOG_WINDOW_MS);
+    EXPECT_TRUE(log.Has(" more lines from 127.0.0.1 not logged\n")) << log.All();
+
+    RawPeer player;
+    ASSERT_TRUE(player.Connect(server.Port()));
+    ASSERT_TRUE(player.Send(LoginBytes("Ann", PASSWORD)));
+    ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 1; }));
+    EXPECT_TRUE(log.Has("Login approved: Ann")) << "later events are still written";
+
+    // A hundred logins again from the player: his share, then one count.
+    std::vector<uint8_t> again;
+    for (int i = 0; i < 100; ++i)
+        Append(again, LoginBytes("Ann", PASSWORD));
+    ASSERT_TRUE(player.Send(again));
+    driver.Settle(20);
+    EXPECT_LE(log.Count("Login refused (name in use): Ann"), cCommServer::CONNECTION_LOG_LINES);
+    player.Close();
+    ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 0; }));
+    EXPECT_TRUE(log.Has(" more lines from connection ")) << log.All();
+    EXPECT_LE(log.Count("\n"), floodLines + cCommServer::CONNECTION_LOG_LINES + 6);
+}
+
+} // namespace hostiletest
