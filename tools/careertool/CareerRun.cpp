@@ -56,8 +56,9 @@
 // transfers, squads, balances) and a summary (days, matches, result kinds
 // with the tie-break wins apart, champions, the international figures,
 // calls per day, the career's problem lines). --dump ratings prints the
-// mean Test and one-day ratings after every 1 January, --dump balances the
-// clubs' balances and wages after every change of season. After every change of season the old
+// mean Test and one-day ratings after every 31 December and 1 January (the
+// day of the yearly rebuild), --dump balances the clubs' balances and
+// wages after every change of season. After every change of season the old
 // season's summary (SeasonSummary.cpp): its fixtures by status, champions,
 // month-ends, injuries, coaches (with their ages and the vacant posts),
 // holidays, and its internationals (Internationals.cpp): a line per tour
@@ -1009,7 +1010,11 @@ bool CCareerRun::EndDay()
     }
     m_seasonWatch.EndDay(faults);
     const int32_t seasonNow = g_pCalendar->m_date.mi_seasonId;
-    if (m_options.dumps.count("ratings") && m_dayStart.mi_day == 1 && m_dayStart.mi_month == 1)
+    // The last day of the year and the first, whose morning rebuilds the
+    // tables: what the rebuild alone moved.
+    const bool yearsEnd = (m_dayStart.mi_day == 31 && m_dayStart.mi_month == 12) ||
+                          (m_dayStart.mi_day == 1 && m_dayStart.mi_month == 1);
+    if (m_options.dumps.count("ratings") && yearsEnd)
         PrintRatingMeans(m_dayStart);
     if (m_options.dumps.count("balances"))
         m_balances.EndDay(seasonNow != m_dayStart.mi_seasonId, m_dayStart.mi_seasonId);

@@ -381,9 +381,9 @@ private:
     CInternationalWatch m_internationals;
 };
 
-// --dump ratings: after every 1 January the mean rating of the rated
-// nations (a ranking match or more) in the Test and one-day tables, with
-// their number and range (Internationals.cpp).
+// --dump ratings: after every 31 December and 1 January the mean rating of
+// the rated nations (a ranking match or more) in the Test and one-day
+// tables, with their number and range (Internationals.cpp).
 void PrintRatingMeans(const CDate& date);
 
 // --dump balances (CareerDumps.cpp): after every change of season, each
