@@ -389,9 +389,11 @@ int CPlayer::ReleaseFromContract(int which)
     }
 
     if (club->mb_humanManaged) {
-        const int32_t type = result == RELEASED               ? NEWS_PLAYER_RELEASED
-                             : result == REFUSED_TOO_VALUABLE ? NEWS_PLAYER_RELEASE_BLOCKED_VALUE
-                                                              : NEWS_PLAYER_RELEASE_BLOCKED_SQUAD;
+        // The chairman names a star's worth whatever the squad's size, also
+        // when the small squad is what refused the release.
+        const int32_t type = tooValuable          ? NEWS_PLAYER_RELEASE_BLOCKED_VALUE
+                             : result == RELEASED ? NEWS_PLAYER_RELEASED
+                                                  : NEWS_PLAYER_RELEASE_BLOCKED_SQUAD;
         const CDate& today = CurrentDate();
         CNewsEvent event = MakeNewsEvent(type, today);
         event.mv_bindings.push_back({LINK_CLUB, clubId});

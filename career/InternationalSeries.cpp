@@ -65,6 +65,14 @@ int32_t Truncate(float value)
     return static_cast<int32_t>(value);
 }
 
+// A weighted sum to the nearest whole number, a half to the even one, so
+// that the rounding neither lifts nor lowers the ratings year on year; the
+// ends of the int range as for Truncate.
+int32_t RoundToNearest(float value)
+{
+    return Truncate(std::nearbyint(value));
+}
+
 using rec::FieldText;
 
 std::string NationName(int32_t id)
@@ -144,14 +152,13 @@ void AddOdiPoints(CInternationalSeries& series, const CRankingRows& rows, int32_
         }
     }
 
-    // A tied match earns its points but is not a ranking match of the series;
-    // the table counts every match that earned points.
+    // Every match that earned points, a tie too, is a ranking match of the
+    // series as it is of the table: a tie's points without its match would
+    // lift both sides' ratings when the yearly rebuild reads the series.
     AddSaturating(series.mi_side1RankingPoints, p1);
     AddSaturating(series.mi_side2RankingPoints, p2);
-    if (score != TIE) {
-        AddSaturating(series.mi_side1RankingMatches, 1);
-        AddSaturating(series.mi_side2RankingMatches, 1);
-    }
+    AddSaturating(series.mi_side1RankingMatches, 1);
+    AddSaturating(series.mi_side2RankingMatches, 1);
     if (rows.side1) {
         AddSaturating(rows.side1->mi_odiRankingPoints, p1);
         AddSaturating(rows.side1->mi_odiRankingMatches, 1);
@@ -477,14 +484,16 @@ void RecomputeRankingTables(CCompetition& competition, int32_t kind)
             sums[i].matches += weight * static_cast<float>(matches);
         }
     }
+    // The weighted sums are rounded, not cut: cutting 1.98 matches to 1 would
+    // nearly double a rating that no match had earned.
     for (size_t i = 0; i < competition.mv_table.size(); ++i) {
         CTableRow& row = competition.mv_table[i];
         if (oneDay) {
-            row.mi_odiRankingPoints = Truncate(sums[i].points);
-            row.mi_odiRankingMatches = Truncate(sums[i].matches);
+            row.mi_odiRankingPoints = RoundToNearest(sums[i].points);
+            row.mi_odiRankingMatches = RoundToNearest(sums[i].matches);
         } else {
-            row.mi_testRankingPoints = Truncate(sums[i].points);
-            row.mi_testRankingMatches = Truncate(sums[i].matches);
+            row.mi_testRankingPoints = RoundToNearest(sums[i].points);
+            row.mi_testRankingMatches = RoundToNearest(sums[i].matches);
         }
     }
     competition.SortTable();

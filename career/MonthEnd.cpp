@@ -1,6 +1,5 @@
 // The money at the end of every month.
 #include "career/DailyUpdates.h"
-#include "career/SeasonChange.h"
 
 #include "world/Calendar.h"
 #include "world/Player.h"
@@ -11,7 +10,7 @@ namespace {
 
 // The monthly share of a yearly wage, in single precision as the books keep it.
 constexpr float ONE_TWELFTH = 0.083333336f;
-// A club's contracts of the season it does not play in cost a quarter.
+// In the months of the season it does not play in a club pays a quarter.
 constexpr float OFF_SEASON_SHARE = 0.25f;
 constexpr float MONTHLY_HANDOUT = 10000.0f;
 
@@ -21,20 +20,19 @@ constexpr int MONEY_WAGES = 23;
 // Clubs have ids from 1000 up; ids of 3000 and more are not paid.
 constexpr int32_t PAID_CLUB_ID_LIMIT = 3000;
 
-// What the club pays the player this month. From April to September the
-// club of country 2 pays a quarter of the October-block wage and any other
-// club the whole April-block wage; from October to March the club of
-// country 2 pays the whole April-block wage and any other club a quarter of
-// the October-block wage.
+// What the club pays the player this month: a twelfth of the yearly wage of
+// his contract for the club's own season (the one its wage bill counts),
+// whole in the six months the club plays (April to September for the clubs
+// of country 2, October to March for every other club) and a quarter of it
+// in the six months it does not. His contract for the other season belongs
+// to another club, which pays it.
 float MonthlyWage(const CTeam& club, const CPlayer& player, int month)
 {
+    const bool aprilClub = PlaysAprilSeason(club.mi_countryId);
+    const CContract& contract = aprilClub ? player.m_aprilContract : player.m_octoberContract;
     const bool aprilToSeptember = month >= 4 && month <= 9;
-    const bool aprilCountry = club.mi_countryId == APRIL_DOMESTIC_COUNTRY;
-    const float april = static_cast<float>(player.m_aprilContract.mi_wage) * ONE_TWELFTH;
-    const float october = static_cast<float>(player.m_octoberContract.mi_wage) * ONE_TWELFTH;
-    if (aprilToSeptember)
-        return aprilCountry ? october * OFF_SEASON_SHARE : april;
-    return aprilCountry ? april : october * OFF_SEASON_SHARE;
+    const float share = static_cast<float>(contract.mi_wage) * ONE_TWELFTH;
+    return aprilToSeptember == aprilClub ? share : share * OFF_SEASON_SHARE;
 }
 
 } // namespace

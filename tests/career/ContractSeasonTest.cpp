@@ -526,7 +526,8 @@ TEST_P(ReleaseTest, ChairmanDecidesByTheSquadAndThePlayersWorth)
 INSTANTIATE_TEST_SUITE_P(
     Table, ReleaseTest,
     testing::Values(ReleaseCase{"April squad of 15", 1, 15, false, 43, 38, 5004},
-                    ReleaseCase{"April squad of 15, a star", 1, 15, true, 43, 38, 5004},
+                    ReleaseCase{"April squad of 15, a star", 1, 15, true, 43, 38, 5005},
+                    ReleaseCase{"October squad of 15, a star", 2, 15, true, 43, 38, 5005},
                     ReleaseCase{"April squad of 20", 1, 20, false, 41, 61, 5001},
                     ReleaseCase{"October squad of 16", 2, 16, false, 41, 61, 5001},
                     ReleaseCase{"April squad of 20, a star", 1, 20, true, 42, 38, 5005},

@@ -132,7 +132,8 @@ protected:
 
 // The points each side earns from one match by
 // the two ratings and the result, in the series and in table 501; a tie
-// earns points but no series match, a draw or an abandoned match nothing.
+// earns points and counts as a match in both, as a win does; a draw or an
+// abandoned match earns nothing.
 TEST_F(InternationalSeriesTest, OneDayRankingPointsByRatingsAndResult)
 {
     enum Result { SIDE1, SIDE2, TIE, DRAW, NONE };
@@ -161,7 +162,7 @@ TEST_F(InternationalSeriesTest, OneDayRankingPointsByRatingsAndResult)
         series.RecordResult(winner, kind);
 
         const bool earns = c.result != DRAW && c.result != NONE;
-        const int32_t seriesMatches = c.result == SIDE1 || c.result == SIDE2 ? 1 : 0;
+        const int32_t seriesMatches = earns ? 1 : 0;
         EXPECT_EQ(series.mi_side1RankingPoints, c.p1);
         EXPECT_EQ(series.mi_side2RankingPoints, c.p2);
         EXPECT_EQ(series.mi_side1RankingMatches, seriesMatches);
@@ -421,7 +422,7 @@ TEST_F(InternationalSeriesTest, TheYearlyRebuildWeighsSeriesByAge)
     };
     const Case cases[] = {
         {1, 2011, 1000, 10, SERIESSTATE_FINISHED}, {1, 2010, 1000, 10, SERIESSTATE_FINISHED},
-        {1, 2009, 660, 6, SERIESSTATE_FINISHED},   {1, 2008, 330, 3, SERIESSTATE_FINISHED},
+        {1, 2009, 660, 7, SERIESSTATE_FINISHED},   {1, 2008, 330, 3, SERIESSTATE_FINISHED},
         {1, 2007, 0, 0, SERIESSTATE_EXPIRED},      {0, 2009, 1000, 10, SERIESSTATE_FINISHED},
         {0, 2008, 500, 5, SERIESSTATE_FINISHED},   {0, 2007, 0, 0, SERIESSTATE_EXPIRED},
     };
@@ -454,6 +455,53 @@ TEST_F(InternationalSeriesTest, TheYearlyRebuildWeighsSeriesByAge)
         EXPECT_EQ(g_InternationalSeries[0].mi_state, c.state);
         EXPECT_EQ(g_InternationalSeries[2].mi_state, SERIESSTATE_FINISHED); // the other kind untouched
         EXPECT_TRUE(CareerProblems().empty());
+    }
+}
+
+// The weighted sums are rounded, not cut toward zero: a nation whose series
+// rated it 100 still rates about 100 after the rebuild, whatever the ages
+// and lengths of its series. Cut, 1.98 matches became 1 and the rating
+// nearly doubled, or 0.99 became 0 and the nation fell out of the table.
+TEST_F(InternationalSeriesTest, TheRebuildKeepsTheRatingTheSeriesEarned)
+{
+    struct Series {
+        int32_t year, matches;
+    };
+    struct Case {
+        const char* what;
+        int32_t kind;
+        std::vector<Series> series;
+        int32_t matches;
+    };
+    const Case cases[] = {
+        {"six one-day matches three years old", 1, {{2008, 6}}, 2},
+        {"three one-day matches two years old", 1, {{2009, 3}}, 2},
+        {"three one-day matches three years old", 1, {{2008, 3}}, 1},
+        {"one-day series of every age", 1, {{2008, 5}, {2009, 4}, {2010, 3}, {2011, 1}}, 8},
+        {"three Tests three years old", 0, {{2008, 3}}, 2},
+        {"Tests of every age", 0, {{2008, 5}, {2009, 4}, {2010, 3}}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetWorld();
+        m_calendar.m_date.mi_year = 2011;
+        const int32_t tableId = c.kind == 0 ? COMPID_TEST_RANKING : COMPID_ODI_RANKING;
+        CCompetition& table = AddRankingTable(tableId, {1, 2});
+        int32_t id = c.kind == 0 ? 601 : 600;
+        for (const Series& one : c.series) {
+            CInternationalSeries& series = AddSeries(id, 1, 2, one.year);
+            id += 2;
+            series.mi_state = SERIESSTATE_FINISHED;
+            series.mi_side1RankingMatches = series.mi_side2RankingMatches = one.matches;
+            series.mi_side1RankingPoints = series.mi_side2RankingPoints = 100 * one.matches;
+        }
+        RecomputeRankingTables(table, c.kind);
+        const CTableRow& row = *table.FindRow(1);
+        const int32_t points = c.kind == 0 ? row.mi_testRankingPoints : row.mi_odiRankingPoints;
+        const int32_t matches = c.kind == 0 ? row.mi_testRankingMatches : row.mi_odiRankingMatches;
+        EXPECT_EQ(matches, c.matches);
+        ASSERT_GT(matches, 0);
+        EXPECT_NEAR(points / matches, 100, 25);
     }
 }
 

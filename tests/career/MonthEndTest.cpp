@@ -1,6 +1,6 @@
 // The money of the 28th: the monthly handout of every club and the wages of
-// its players, paid from the contract block the month and the club's
-// country call for.
+// its players, paid from the contract block of the club's season, in full
+// or a quarter by the month.
 #include "CoachingFixture.h"
 
 #include "career/DailyUpdates.h"
@@ -43,15 +43,13 @@ protected:
     }
 };
 
-// From April to September the club of country 2 pays a quarter of the
-// October-block wage and any other club the April-block wage; from October
-// to March the club of country 2 pays the April-block wage and any other
-// club a quarter of the October-block wage. A twelfth is the single
-// precision 0.083333336.
-TEST_F(MonthEndTest, WagesComeFromTheBlockOfTheMonthAndTheCountry)
+// A club pays its players' contracts of its own season: a twelfth of the
+// yearly wage in each month of that season (April to September for the
+// club of country 2, October to March for any other club) and a quarter of
+// it in the other six months; the other block is another club's to pay. A
+// twelfth is the single precision 0.083333336.
+TEST_F(MonthEndTest, WagesComeFromTheClubsOwnSeasonBlock)
 {
-    const float april = static_cast<float>(APRIL_WAGE) * ONE_TWELFTH;
-    const float octoberQuarter = static_cast<float>(OCTOBER_WAGE) * ONE_TWELFTH * 0.25f;
     for (int month = 1; month <= 12; ++month) {
         for (int32_t country : {2, 1, 5}) {
             SCOPED_TRACE(testing::Message() << "month " << month << ", country " << country);
@@ -67,7 +65,9 @@ TEST_F(MonthEndTest, WagesComeFromTheBlockOfTheMonthAndTheCountry)
 
             const bool aprilToSeptember = month >= 4 && month <= 9;
             const bool aprilCountry = country == 2;
-            const float wage = aprilToSeptember == aprilCountry ? octoberQuarter : april;
+            const float yearly = static_cast<float>(aprilCountry ? APRIL_WAGE : OCTOBER_WAGE);
+            const float twelfth = yearly * ONE_TWELFTH;
+            const float wage = aprilToSeptember == aprilCountry ? twelfth : twelfth * 0.25f;
             // Float sums in the order of payment.
             const float wages = -wage + -wage;
             EXPECT_EQ(club.mf_wages[month - 1], wages);
@@ -83,14 +83,42 @@ TEST_F(MonthEndTest, WagesComeFromTheBlockOfTheMonthAndTheCountry)
     }
 }
 
+// Over a year of month-ends a club pays five eighths of its wage bill (six
+// months whole and six at a quarter), whichever season it plays in, and
+// however the players' contracts for the other season are paid: the wages
+// paid follow the bill the finance page shows beside them.
+TEST_F(MonthEndTest, AYearsWagesAreFiveEighthsOfTheWageBill)
+{
+    struct Case {
+        int32_t country;
+        int32_t aprilWage, octoberWage;
+    };
+    const Case cases[] = {{1, 0, 48000}, {1, 96000, 48000}, {2, 48000, 0}, {2, 48000, 120000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "country " << c.country << ", wages " << c.aprilWage << " and "
+                                        << c.octoberWage);
+        ClearWorldTables();
+        g_Players.push_back(CPlayer());
+        const int a = AddPaidPlayer(c.aprilWage, c.octoberWage);
+        const int b = AddPaidPlayer(c.aprilWage, c.octoberWage);
+        CTeam& club = AddPaidClub(1101, c.country, {a, b});
+        ASSERT_EQ(club.GetWageBill(), 2 * 48000);
+        for (int month = 1; month <= 12; ++month) {
+            SetDay(28, month);
+            PayMonthEnd();
+        }
+        EXPECT_NEAR(-club.GetYearMoney(CTeam::MONEY_WAGES), 0.625 * 2 * 48000, 0.1);
+    }
+}
+
 // The twelfth is taken in single precision: a wage costs exactly
 // wage x 0.083333336f a month, which is not the wage divided by 12.
 TEST_F(MonthEndTest, TheMonthlyShareIsTakenInSinglePrecision)
 {
     const int p = AddPaidPlayer(7, 0);
     const int q = AddPaidPlayer(123457, 0);
-    CTeam& one = AddPaidClub(1101, 1, {p});
-    CTeam& two = AddPaidClub(1102, 1, {q});
+    CTeam& one = AddPaidClub(1101, 2, {p});
+    CTeam& two = AddPaidClub(1102, 2, {q});
     SetDay(28, 6);
     PayMonthEnd();
     EXPECT_EQ(one.mf_wages[5], -(7.0f * ONE_TWELFTH));
@@ -111,7 +139,7 @@ TEST_F(MonthEndTest, OnlyClubsBelow3000AndRealSquadPlayersArePaid)
     high.mf_balance = 777.0f;
     SetDay(28, 5);
     PayMonthEnd();
-    EXPECT_EQ(club.mf_wages[4], -(static_cast<float>(APRIL_WAGE) * ONE_TWELFTH));
+    EXPECT_EQ(club.mf_wages[4], -(static_cast<float>(OCTOBER_WAGE) * ONE_TWELFTH * 0.25f));
     EXPECT_EQ(club.mf_handouts[4], 10000.0f);
     EXPECT_EQ(high.mf_balance, 777.0f);
     EXPECT_EQ(high.mf_handouts[4], 0.0f);
@@ -123,8 +151,9 @@ TEST_F(MonthEndTest, TheMorningPaysOnThe28thOnly)
 {
     const int p = AddPaidPlayer();
     CTeam& club = AddPaidClub(1101, 1, {p});
-    const float summer = static_cast<float>(APRIL_WAGE) * ONE_TWELFTH;
-    const float winter = static_cast<float>(OCTOBER_WAGE) * ONE_TWELFTH * 0.25f;
+    // A club of country 1 plays from October to March.
+    const float summer = static_cast<float>(OCTOBER_WAGE) * ONE_TWELFTH * 0.25f;
+    const float winter = static_cast<float>(OCTOBER_WAGE) * ONE_TWELFTH;
     struct Case {
         int day, month;
         float handout, wage;

@@ -9,9 +9,11 @@
 #include "world/Calendar.h"
 #include "world/Player.h"
 #include "world/PlayerMovement.h"
+#include "world/Team.h"
 #include "world/TransferOffer.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -272,5 +274,48 @@ void DumpSquads()
                         GetContractTypeText(contract.mi_type), contract.mi_wage, contract.mi_years, p.mi_aprilTeam,
                         p.mi_octoberTeam, p.mb_injured ? ", injured" : "");
         }
+    }
+}
+
+void CBalanceWatch::EndDay(bool seasonChanged, int32_t oldSeason)
+{
+    CSeasonRange range{oldSeason, 0.0f, 0.0f};
+    bool first = true;
+    for (const CTeam& club : g_Teams) {
+        if (club.mi_id >= 3000)
+            continue;
+        CClubFigures& f = m_clubs[club.mi_id];
+        if (seasonChanged) {
+            // The old season's wage table was emptied by the change: its
+            // figures are the day before's.
+            std::printf("  balance after season %d: %-28s %4d: %12.0f, wages paid %10.0f, wage bill %8d\n",
+                        oldSeason, club.ms_name, club.mi_id, static_cast<double>(club.mf_balance),
+                        static_cast<double>(f.mf_wagesSoFar), f.mi_wageBill);
+            f.mf_lowest = f.mi_seasons == 0 ? club.mf_balance : std::min(f.mf_lowest, club.mf_balance);
+            f.mf_highest = f.mi_seasons == 0 ? club.mf_balance : std::max(f.mf_highest, club.mf_balance);
+            ++f.mi_seasons;
+            range.mf_lowest = first ? club.mf_balance : std::min(range.mf_lowest, club.mf_balance);
+            range.mf_highest = first ? club.mf_balance : std::max(range.mf_highest, club.mf_balance);
+            first = false;
+        }
+        f.mf_wagesSoFar = 0.0f - club.GetYearMoney(CTeam::MONEY_WAGES) + 0.0f; // no "-0" for none paid
+        f.mi_wageBill = club.GetWageBill();
+    }
+    if (seasonChanged && !first) {
+        mv_seasons.push_back(range);
+        std::printf("  balances after season %d: lowest %.0f, highest %.0f\n", oldSeason,
+                    static_cast<double>(range.mf_lowest), static_cast<double>(range.mf_highest));
+    }
+}
+
+void CBalanceWatch::Print() const
+{
+    std::printf("dump: balances\n");
+    for (const auto& [id, f] : m_clubs) {
+        const CTeam* club = FindTeam(id);
+        std::printf("  %-28s %4d: lowest %12.0f, highest %12.0f over %d seasons, now %12.0f\n",
+                    club ? club->ms_name : "?", id, static_cast<double>(f.mf_lowest),
+                    static_cast<double>(f.mf_highest), f.mi_seasons,
+                    club ? static_cast<double>(club->mf_balance) : 0.0);
     }
 }

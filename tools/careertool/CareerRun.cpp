@@ -53,9 +53,12 @@
 // Printed: a line per day (date, season, day number, matches created, live
 // and booked, calls of the day advance) and a line per booked match (title,
 // sides, result), then the dumps asked for (news, table, fixtures,
-// transfers, squads) and a summary (days, matches, result kinds with the
-// tie-break wins apart, champions, the international figures, calls per
-// day, the career's problem lines). After every change of season the old
+// transfers, squads, balances) and a summary (days, matches, result kinds
+// with the tie-break wins apart, champions, the international figures,
+// calls per day, the career's problem lines). --dump ratings prints the
+// mean Test and one-day ratings after every 31 December and 1 January (the
+// day of the yearly rebuild), --dump balances the clubs' balances and
+// wages after every change of season. After every change of season the old
 // season's summary (SeasonSummary.cpp): its fixtures by status, champions,
 // month-ends, injuries, coaches (with their ages and the vacant posts),
 // holidays, and its internationals (Internationals.cpp): a line per tour
@@ -171,7 +174,7 @@ bool g_careerOver = false;
 // Holidays (-5) started so far in the run.
 int g_holidaysStarted = 0;
 
-const char* const DUMP_NAMES[] = {"news", "table", "fixtures", "transfers", "squads"};
+const char* const DUMP_NAMES[] = {"news", "table", "fixtures", "transfers", "squads", "ratings", "balances"};
 
 // What a run does once its days are done, in the order given: save the
 // career (or the world as a series file), reseed the generator, play more
@@ -270,7 +273,8 @@ bool ParseDumps(const std::string& text, std::set<std::string>& dumps)
             end = text.size();
         const std::string name = text.substr(start, end - start);
         if (std::find(std::begin(DUMP_NAMES), std::end(DUMP_NAMES), name) == std::end(DUMP_NAMES))
-            return Fail("--dump takes news, table, fixtures, transfers and squads, not \"" + name + "\"");
+            return Fail("--dump takes news, table, fixtures, transfers, squads, ratings and balances, not \"" + name +
+                        "\"");
         dumps.insert(name);
         start = end + 1;
     }
@@ -826,6 +830,7 @@ private:
     int mi_replies = 0;
     double md_replySeconds = 0.0;
     CSeasonWatch m_seasonWatch;
+    CBalanceWatch m_balances;
 
     // The day in progress.
     CDate m_dayStart;
@@ -1005,6 +1010,14 @@ bool CCareerRun::EndDay()
     }
     m_seasonWatch.EndDay(faults);
     const int32_t seasonNow = g_pCalendar->m_date.mi_seasonId;
+    // The last day of the year and the first, whose morning rebuilds the
+    // tables: what the rebuild alone moved.
+    const bool yearsEnd = (m_dayStart.mi_day == 31 && m_dayStart.mi_month == 12) ||
+                          (m_dayStart.mi_day == 1 && m_dayStart.mi_month == 1);
+    if (m_options.dumps.count("ratings") && yearsEnd)
+        PrintRatingMeans(m_dayStart);
+    if (m_options.dumps.count("balances"))
+        m_balances.EndDay(seasonNow != m_dayStart.mi_seasonId, m_dayStart.mi_seasonId);
     if (seasonNow != m_dayStart.mi_seasonId)
         m_seasonWatch.SeasonChanged(m_dayStart.mi_seasonId, m_dayStart, g_holidaysStarted,
                                     seasonNow > LAST_CAREER_SEASON, faults);
@@ -1226,6 +1239,8 @@ void CCareerRun::PrintSummary(const char* ending)
         DumpTransfers();
     if (m_options.dumps.count("squads"))
         DumpSquads();
+    if (m_options.dumps.count("balances"))
+        m_balances.Print();
     std::printf("summary: %s\n", ending);
     std::printf("  days: %d, now %s, season %d, day %d\n", mi_days, FormatDate(g_pCalendar->m_date),
                 g_pCalendar->m_date.mi_seasonId, g_pCalendar->m_date.mi_dayNumber);

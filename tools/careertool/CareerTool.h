@@ -381,6 +381,41 @@ private:
     CInternationalWatch m_internationals;
 };
 
+// --dump ratings: after every 31 December and 1 January the mean rating of
+// the rated nations (a ranking match or more) in the Test and one-day
+// tables, with their number and range (Internationals.cpp).
+void PrintRatingMeans(const CDate& date);
+
+// --dump balances (CareerDumps.cpp): after every change of season, each
+// club's balance and what it paid in wages in the old season beside its
+// wage bill then (clubs with ids below 3000, the ones paid at the end of the
+// month); at the end each club's lowest and highest balance after a season,
+// and the lowest and highest of all clubs season by season.
+class CBalanceWatch {
+public:
+    // At the end of every day; seasonChanged when the day moved the season
+    // on from oldSeason.
+    void EndDay(bool seasonChanged, int32_t oldSeason);
+    void Print() const;
+
+private:
+    struct CClubFigures {
+        float mf_lowest = 0.0f;
+        float mf_highest = 0.0f;
+        int mi_seasons = 0;
+        // The day before: the season's wages paid so far and the wage bill.
+        float mf_wagesSoFar = 0.0f;
+        int32_t mi_wageBill = 0;
+    };
+    std::map<int32_t, CClubFigures> m_clubs;
+    struct CSeasonRange {
+        int32_t mi_season = 0;
+        float mf_lowest = 0.0f;
+        float mf_highest = 0.0f;
+    };
+    std::vector<CSeasonRange> mv_seasons;
+};
+
 // The dumps of a career run (CareerDumps.cpp): every competition's table,
 // every fixture with its status and result, the movement log, every club's
 // squad with its contracts.

@@ -99,7 +99,7 @@ int Usage()
                          "       careertool [--game DIR] [--saves DIR] renewals --seed S\n"
                          "       careertool [--game DIR] [--saves DIR] run [--club ID] --seed S\n"
                          "                  (--days N | --seasons N) [--check-seasons] [--auto-reply]\n"
-                         "                  [--dump news,table,fixtures,transfers,squads]\n"
+                         "                  [--dump news,table,fixtures,transfers,squads,ratings,balances]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
                          "                  [--scenario tour-tests|tour-odis|triangular|group|tour-late\n"
                          "                   [--check-tour]]\n"

@@ -170,6 +170,35 @@ void PrintRankingTable(int32_t id, const char* what)
 
 } // namespace
 
+void PrintRatingMeans(const CDate& date)
+{
+    std::printf("ratings on %s:", FormatDate(date));
+    const int32_t tables[2] = {COMPID_TEST_RANKING, COMPID_ODI_RANKING};
+    for (const int32_t id : tables) {
+        const bool test = id == COMPID_TEST_RANKING;
+        const CCompetition* table = FindCompetition(id);
+        int rated = 0;
+        int64_t sum = 0;
+        int32_t lowest = 0;
+        int32_t highest = 0;
+        static const std::vector<CTableRow> none;
+        for (const CTableRow& row : table ? table->mv_table : none) {
+            const int32_t points = test ? row.mi_testRankingPoints : row.mi_odiRankingPoints;
+            const int32_t matches = test ? row.mi_testRankingMatches : row.mi_odiRankingMatches;
+            if (matches < 1)
+                continue;
+            const int32_t rating = RowRating(points, matches);
+            lowest = rated == 0 ? rating : std::min(lowest, rating);
+            highest = rated == 0 ? rating : std::max(highest, rating);
+            sum += rating;
+            ++rated;
+        }
+        std::printf(" %s mean %.1f (%d rated, %d to %d)%s", test ? "Tests" : "ODIs",
+                    rated > 0 ? static_cast<double>(sum) / rated : 0.0, rated, lowest, highest, test ? ";" : "");
+    }
+    std::printf("\n");
+}
+
 // ------------------------------------------------------------ tour parts
 
 std::vector<int32_t> TourNations(const CTour& tour)
