@@ -580,13 +580,18 @@ const char* RecordBookFile(int32_t kind)
     return FindRecordBook(kind) ? FILES[kind - 1] : nullptr;
 }
 
+const char* RecordBookName(int32_t kind)
+{
+    static const char* const NAMES[4] = {"first-class", "Test", "List A", "ODI"};
+    return FindRecordBook(kind) ? NAMES[kind - 1] : "";
+}
+
 void LoadRecordBooks()
 {
-    static const char* const BOOKS[4] = {"first-class", "Test", "List A", "ODI"};
     for (int32_t kind = RECORDBOOK_FIRST_CLASS; kind <= RECORDBOOK_ODI; ++kind) {
         g_RecordBooks[kind - 1] = CRecordBook(kind);
         if (!LoadRecordBookCsv(g_RecordBooks[kind - 1], RecordBookFile(kind)))
             DatabaseProblems().emplace_back(std::string(RecordBookFile(kind)) + ": missing or unreadable, the " +
-                                            BOOKS[kind - 1] + " record book starts empty");
+                                            RecordBookName(kind) + " record book starts empty");
     }
 }

@@ -348,6 +348,10 @@ extern CRecordBook g_RecordBooks[4];
 // The book of a kind 1..4; nullptr for another kind.
 CRecordBook* FindRecordBook(int32_t kind);
 
+// The book's short name for reports and tools: "first-class", "Test",
+// "List A", "ODI"; "" for another kind.
+const char* RecordBookName(int32_t kind);
+
 // The record file of the database set that fills the book of a kind 1..4
 // at start-up: "fcrecs.csv", "testrecs.csv", "larecs.csv", "odirecs.csv";
 // nullptr for another kind.

@@ -1796,21 +1796,20 @@ struct CHolderRow {
     int mi_second = 0;
 };
 
-// What the holder check needs of a book: its file, the career block its
-// holders' records belong to, the book's name in the findings, and whether
-// its best bowling in a match is a table of its own (a multi-day book).
+// What the holder check needs of a book: its kind, the career block its
+// holders' records belong to, and whether its best bowling in a match is a
+// table of its own (a multi-day book).
 struct CRecordFileForm {
     int32_t mi_kind;
     int mi_block;
-    const char* ms_book;
     bool mb_matchBowling;
 };
 
 const CRecordFileForm RECORD_FILE_FORMS[] = {
-    {RECORDBOOK_FIRST_CLASS, STATS_FIRST_CLASS, "first-class", true},
-    {RECORDBOOK_TEST, STATS_TEST, "Test", true},
-    {RECORDBOOK_LIST_A, STATS_LIST_A, "List A", false},
-    {RECORDBOOK_ODI, STATS_ODI, "ODI", false},
+    {RECORDBOOK_FIRST_CLASS, STATS_FIRST_CLASS, true},
+    {RECORDBOOK_TEST, STATS_TEST, true},
+    {RECORDBOOK_LIST_A, STATS_LIST_A, false},
+    {RECORDBOOK_ODI, STATS_ODI, false},
 };
 
 class CHolderCheck {
@@ -1956,7 +1955,7 @@ void CheckRecordHolders(CReport& r, const std::vector<std::string>& lines, const
             missing.Add(PlayerName(i) + " took " + Figures(s.mi_bestMatchWickets, s.mi_bestMatchRuns) +
                         " in a match");
     }
-    const std::string book = form.ms_book;
+    const std::string book = RecordBookName(form.mi_kind);
     young.Report(r, "rows whose holder, a current player, was not yet 17 in the record's season");
     beyond.Report(r, ("rows that the holder's own " + book +
                       " career does not hold (a best below the record, no fifty or hundred for a fastest one)")

@@ -3,17 +3,12 @@
 // keeps every book as it was, history rows, rows made since (with their
 // player, team and match ids) and the lower rows of the best-bowling tables
 // alike.
-#include "tests/common/CupCareer.h"
-#include "tests/common/GeneratedWorld.h"
+#include "tests/common/GeneratedCareer.h"
 
-#include "career/CareerStartup.h"
 #include "career/SaveGame.h"
 #include "career/SaveSeam.h"
-#include "career/ShellHooks.h"
 #include "world/Calendar.h"
-#include "world/GameRand.h"
 #include "world/RecordBooks.h"
-#include "world/WorldLoad.h"
 #include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +33,7 @@ protected:
         fs::create_directories(m_folder);
         SetSavesFolder(m_folder.string());
 
-        ClearDayState();
-        ResetShellHooks();
-        ShellStandIn().mi_currentScreen = MAIN_SCREEN;
-        InstallCareerStartup();
-        LoadGeneratedWorld();
-        SetStartupSeam(StartupSeam::CAREER_INIT, nullptr);
-        g_pCalendar = &m_calendar;
-        GameSrand(11);
-        StartCupCareer(m_calendar, HOME_CLUB);
+        StartGeneratedCupCareer(m_calendar, HOME_CLUB, 11);
     }
 
     void TearDown() override

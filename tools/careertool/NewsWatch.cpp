@@ -7,6 +7,7 @@
 
 #include "career/News.h"
 #include "world/Calendar.h"
+#include "world/RecordBooks.h"
 #include "world/UserCoach.h"
 
 #include <cstdio>
@@ -125,11 +126,11 @@ void CNewsWatch::PrintFigures() const
             std::printf(" %d x%d", type, count);
         std::printf("\n");
     }
-    static const char* const BOOKS[4] = {"first-class", "Test", "List A", "ODI"};
     for (const auto& [key, books] : m_recordItems) {
         std::printf("  record news: season %d, coach %zu:", key.first, key.second);
         for (size_t b = 0; b < books.size(); ++b)
-            std::printf(" %s %d%s", BOOKS[b], books[b], b + 1 < books.size() ? "," : "");
+            std::printf(" %s %d%s", RecordBookName(static_cast<int32_t>(b) + 1), books[b],
+                        b + 1 < books.size() ? "," : "");
         std::printf("\n");
     }
 }
