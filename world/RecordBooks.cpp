@@ -574,10 +574,24 @@ bool LoadRecordBookCsv(CRecordBook& book, const std::string& file)
     return true;
 }
 
+const char* RecordBookFile(int32_t kind)
+{
+    static const char* const FILES[4] = {"fcrecs.csv", "testrecs.csv", "larecs.csv", "odirecs.csv"};
+    return FindRecordBook(kind) ? FILES[kind - 1] : nullptr;
+}
+
+const char* RecordBookName(int32_t kind)
+{
+    static const char* const NAMES[4] = {"first-class", "Test", "List A", "ODI"};
+    return FindRecordBook(kind) ? NAMES[kind - 1] : "";
+}
+
 void LoadRecordBooks()
 {
-    for (int32_t kind = RECORDBOOK_FIRST_CLASS; kind <= RECORDBOOK_ODI; ++kind)
+    for (int32_t kind = RECORDBOOK_FIRST_CLASS; kind <= RECORDBOOK_ODI; ++kind) {
         g_RecordBooks[kind - 1] = CRecordBook(kind);
-    if (!LoadRecordBookCsv(g_RecordBooks[RECORDBOOK_LIST_A - 1], "larecs.csv"))
-        DatabaseProblems().emplace_back("larecs.csv: missing or unreadable, the List A record book starts empty");
+        if (!LoadRecordBookCsv(g_RecordBooks[kind - 1], RecordBookFile(kind)))
+            DatabaseProblems().emplace_back(std::string(RecordBookFile(kind)) + ": missing or unreadable, the " +
+                                            RecordBookName(kind) + " record book starts empty");
+    }
 }

@@ -348,6 +348,15 @@ extern CRecordBook g_RecordBooks[4];
 // The book of a kind 1..4; nullptr for another kind.
 CRecordBook* FindRecordBook(int32_t kind);
 
+// The book's short name for reports and tools: "first-class", "Test",
+// "List A", "ODI"; "" for another kind.
+const char* RecordBookName(int32_t kind);
+
+// The record file of the database set that fills the book of a kind 1..4
+// at start-up: "fcrecs.csv", "testrecs.csv", "larecs.csv", "odirecs.csv";
+// nullptr for another kind.
+const char* RecordBookFile(int32_t kind);
+
 // Fills `book` (emptied first, kind kept) from the database set's file
 // ("db/<set>/<file>"): a title line, then each section after its heading
 // line, in the order highest scores, partnerships, innings margins, runs
@@ -360,7 +369,7 @@ CRecordBook* FindRecordBook(int32_t kind);
 // empty and gives false.
 bool LoadRecordBookCsv(CRecordBook& book, const std::string& file);
 
-// The start-up step: the four books emptied with their kinds, the List A
-// book filled from "larecs.csv". A missing file is reported in
-// DatabaseProblems().
+// The start-up step: the four books emptied with their kinds, each filled
+// from its record file. A missing file is reported in DatabaseProblems()
+// and leaves its book empty.
 void LoadRecordBooks();

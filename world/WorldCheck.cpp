@@ -4,6 +4,7 @@
 #include "world/FileIO.h"
 #include "world/International.h"
 #include "world/PlanRules.h"
+#include "world/RecordBooks.h"
 #include "world/Player.h"
 #include "world/WorldTables.h"
 
@@ -1691,10 +1692,10 @@ void CheckNameFiles(CReport& r, const std::string& setFolder)
     }
 }
 
-// The List A record file: a heading line, then each section's heading and
-// its data lines with a fixed number of fields. True with the file's lines
-// when its layout holds.
-bool CheckRecordFile(CReport& r, const std::string& setFolder, std::vector<std::string>& lines)
+// A record file: a heading line, then each section's heading and its data
+// lines with a fixed number of fields. True with the file's lines when its
+// layout holds.
+bool CheckRecordFile(CReport& r, const std::string& setFolder, const char* file, std::vector<std::string>& lines)
 {
     struct Section {
         int mi_lines;
@@ -1713,8 +1714,8 @@ bool CheckRecordFile(CReport& r, const std::string& setFolder, std::vector<std::
         {20, 6}, {20, 6},                         // best bowling in an innings and in a match
     };
     bool crlf = false;
-    if (!ReadLines(setFolder + "/larecs.csv", lines, crlf)) {
-        r.Fail("larecs.csv is missing");
+    if (!ReadLines(setFolder + "/" + file, lines, crlf)) {
+        r.Fail("%s is missing", file);
         return false;
     }
     while (!lines.empty() && lines.back().empty())
@@ -1726,8 +1727,7 @@ bool CheckRecordFile(CReport& r, const std::string& setFolder, std::vector<std::
         dataLines += s.mi_lines;
     }
     if (lines.size() != want) {
-        r.Fail("larecs.csv has %d lines, need %d (a heading, then each section's heading and its %d data lines in "
-               "all)",
+        r.Fail("%s has %d lines, need %d (a heading, then each section's heading and its %d data lines in all)", file,
                static_cast<int>(lines.size()), static_cast<int>(want), dataLines);
         return false;
     }
@@ -1740,7 +1740,7 @@ bool CheckRecordFile(CReport& r, const std::string& setFolder, std::vector<std::
             const std::string& line = lines[at];
             const int fields = static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
             if (fields != s.mi_fields || line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) {
-                r.Fail("larecs.csv line %d (section %d): %d fields, need %d starting with a number",
+                r.Fail("%s line %d (section %d): %d fields, need %d starting with a number", file,
                        static_cast<int>(at) + 1, section, fields, s.mi_fields);
                 return false;
             }
@@ -1760,6 +1760,10 @@ constexpr int PARTNERSHIPS_FIRST_LINE = SCORES_FIRST_LINE + SCORE_ROWS + 1;
 // The title, the scores, then ten sections of ten rows (partnerships to
 // lowest match aggregates), each after its heading.
 constexpr int FASTEST_FIFTIES_FIRST_LINE = PARTNERSHIPS_FIRST_LINE - 1 + (1 + 10) * 10 + 1;
+// The highest and the lowest completed innings totals: the fifth and the
+// eighth ten-row section after the partnerships.
+constexpr int HIGHEST_TOTALS_FIRST_LINE = PARTNERSHIPS_FIRST_LINE + (1 + 10) * 5;
+constexpr int LOWEST_TOTALS_FIRST_LINE = PARTNERSHIPS_FIRST_LINE + (1 + 10) * 8;
 constexpr int FASTEST_HUNDREDS_FIRST_LINE = FASTEST_FIFTIES_FIRST_LINE + 11;
 constexpr int BEST_INNINGS_FIRST_LINE = FASTEST_HUNDREDS_FIRST_LINE + 11;
 constexpr int BOWLING_ROWS = 20;
@@ -1792,9 +1796,26 @@ struct CHolderRow {
     int mi_second = 0;
 };
 
+// What the holder check needs of a book: its kind, the career block its
+// holders' records belong to, and whether its best bowling in a match is a
+// table of its own (a multi-day book).
+struct CRecordFileForm {
+    int32_t mi_kind;
+    int mi_block;
+    bool mb_matchBowling;
+};
+
+const CRecordFileForm RECORD_FILE_FORMS[] = {
+    {RECORDBOOK_FIRST_CLASS, STATS_FIRST_CLASS, true},
+    {RECORDBOOK_TEST, STATS_TEST, true},
+    {RECORDBOOK_LIST_A, STATS_LIST_A, false},
+    {RECORDBOOK_ODI, STATS_ODI, false},
+};
+
 class CHolderCheck {
 public:
-    explicit CHolderCheck(const std::vector<std::string>& lines) : m_lines(lines)
+    CHolderCheck(const std::vector<std::string>& lines, const char* file, int block)
+        : m_lines(lines), ms_file(file), mi_block(block)
     {
         for (size_t i = 1; i < g_Players.size(); ++i)
             m_byName[RecordName(g_Players[i])].push_back(i);
@@ -1841,7 +1862,7 @@ public:
     }
 
     // Checks every row of a section: a holder that is a current player must
-    // have been old enough and `fits` his List A block. A name that several
+    // have been old enough and `fits` his career block of the book's kind. A name that several
     // players share is right when one of them fits.
     template <class Fits>
     void CheckRows(const std::vector<CHolderRow>& rows, Fits fits, COffenders& young, COffenders& beyond) const
@@ -1854,20 +1875,22 @@ public:
                 return OldEnough(g_Players[i], row.ms_season);
             });
             const bool anyFits = std::any_of(players.begin(), players.end(), [&](size_t i) {
-                return OldEnough(g_Players[i], row.ms_season) && fits(g_Players[i].m_stats[STATS_LIST_A], row);
+                return OldEnough(g_Players[i], row.ms_season) && fits(g_Players[i].m_stats[mi_block], row);
             });
             const CPlayer& p = g_Players[players.front()];
             if (!anyOldEnough)
-                young.Add("line " + Num(row.mi_line) + " \"" + row.ms_name + "\" in " + row.ms_season + ", born " +
+                young.Add(ms_file + " line " + Num(row.mi_line) + " \"" + row.ms_name + "\" in " + row.ms_season + ", born " +
                           Num(p.mi_birthYear));
             else if (!anyFits)
-                beyond.Add("line " + Num(row.mi_line) + " \"" + row.ms_name + "\" " + Num(row.mi_value) + "/" +
+                beyond.Add(ms_file + " line " + Num(row.mi_line) + " \"" + row.ms_name + "\" " + Num(row.mi_value) + "/" +
                            Num(row.mi_second));
         }
     }
 
 private:
     const std::vector<std::string>& m_lines;
+    std::string ms_file;
+    int mi_block;
     std::map<std::string, std::vector<size_t>> m_byName;
 };
 
@@ -1879,14 +1902,14 @@ bool HoldsRow(const std::vector<CHolderRow>& rows, const CPlayer& p, int value, 
     });
 }
 
-// The holders of the individual records against the players' List A
-// careers, both ways: a current holder was at least 17 in the record's
-// season and his career holds the record (a best at least as good, the
-// hundred he made fast), and a current player whose List A best is good
-// enough for the book is in it.
-void CheckRecordHolders(CReport& r, const std::vector<std::string>& lines)
+// The holders of the individual records against the players' careers in
+// the book's format, both ways: a current holder was at least 17 in the
+// record's season and his career holds the record (a best at least as good,
+// the hundred he made fast), and a current player whose best is good enough
+// for the book is in it.
+void CheckRecordHolders(CReport& r, const std::vector<std::string>& lines, const CRecordFileForm& form)
 {
-    const CHolderCheck check(lines);
+    const CHolderCheck check(lines, RecordBookFile(form.mi_kind), form.mi_block);
     COffenders young, beyond, missing;
     const std::vector<CHolderRow> scores = check.Rows(SCORES_FIRST_LINE, SCORE_ROWS, 2, 5);
     check.CheckRows(scores, [](const CPlayerStats& s, const CHolderRow& row) { return s.mi_highScore >= row.mi_value; },
@@ -1915,9 +1938,10 @@ void CheckRecordHolders(CReport& r, const std::vector<std::string>& lines)
     // The other way: careers whose best belongs in a full table.
     const CHolderRow& lastScore = scores.back();
     const CHolderRow& lastInnings = innings.back();
+    const CHolderRow& lastMatch = match.back();
     for (size_t i = 1; i < g_Players.size(); ++i) {
         const CPlayer& p = g_Players[i];
-        const CPlayerStats& s = p.m_stats[STATS_LIST_A];
+        const CPlayerStats& s = p.m_stats[form.mi_block];
         if (lastScore.mi_value > 0 && s.mi_innings > 0 && s.mi_highScore > lastScore.mi_value &&
             !HoldsRow(scores, p, s.mi_highScore, 0, false))
             missing.Add(PlayerName(i) + " scored " + Num(s.mi_highScore));
@@ -1925,11 +1949,30 @@ void CheckRecordHolders(CReport& r, const std::vector<std::string>& lines)
             BetterFigures(s.mi_bestInningsWickets, s.mi_bestInningsRuns, lastInnings.mi_value, lastInnings.mi_second) &&
             !HoldsRow(innings, p, s.mi_bestInningsWickets, s.mi_bestInningsRuns, true))
             missing.Add(PlayerName(i) + " took " + Figures(s.mi_bestInningsWickets, s.mi_bestInningsRuns));
+        if (form.mb_matchBowling && lastMatch.mi_value > 0 && s.mi_bestMatchWickets > 0 &&
+            BetterFigures(s.mi_bestMatchWickets, s.mi_bestMatchRuns, lastMatch.mi_value, lastMatch.mi_second) &&
+            !HoldsRow(match, p, s.mi_bestMatchWickets, s.mi_bestMatchRuns, true))
+            missing.Add(PlayerName(i) + " took " + Figures(s.mi_bestMatchWickets, s.mi_bestMatchRuns) +
+                        " in a match");
     }
+    const std::string book = RecordBookName(form.mi_kind);
     young.Report(r, "rows whose holder, a current player, was not yet 17 in the record's season");
-    beyond.Report(r, "rows that the holder's own List A career does not hold (a best below the record, no fifty or "
-                     "hundred for a fastest one)");
-    missing.Report(r, "current players whose List A best belongs in the record book but is not in it");
+    beyond.Report(r, ("rows that the holder's own " + book +
+                      " career does not hold (a best below the record, no fifty or hundred for a fastest one)")
+                         .c_str());
+    missing.Report(r, ("current players whose " + book + " best belongs in the record book but is not in it").c_str());
+}
+
+// The totals of a book: an innings above the last of the highest totals
+// must not also be below the last of the lowest, so both tables are full
+// and the lowest ends below the highest.
+void CheckRecordTotals(CReport& r, const std::vector<std::string>& lines, const char* file)
+{
+    const int highest = LeadingNumber(lines[static_cast<size_t>(HIGHEST_TOTALS_FIRST_LINE + 9)]);
+    const int lowest = LeadingNumber(lines[static_cast<size_t>(LOWEST_TOTALS_FIRST_LINE + 9)]);
+    if (highest <= 0 || lowest <= 0 || lowest > highest)
+        r.Fail("%s: the highest totals end at %d and the lowest at %d, so one innings could enter both", file,
+               highest, lowest);
 }
 
 } // namespace
@@ -1950,9 +1993,14 @@ std::vector<std::string> CheckWorldFiles(const std::string& setFolder)
     CReport names(out, "name files");
     CheckNameFiles(names, setFolder);
     CReport records(out, "record file");
-    std::vector<std::string> recordLines;
-    if (CheckRecordFile(records, setFolder, recordLines))
-        CheckRecordHolders(records, recordLines);
+    for (const CRecordFileForm& form : RECORD_FILE_FORMS) {
+        std::vector<std::string> recordLines;
+        const char* file = RecordBookFile(form.mi_kind);
+        if (CheckRecordFile(records, setFolder, file, recordLines)) {
+            CheckRecordHolders(records, recordLines, form);
+            CheckRecordTotals(records, recordLines, file);
+        }
+    }
     CReport ballText(out, "ball text files");
     for (const char* file : {"bbbc_ball.csv", "bbbc_shot.csv"}) {
         const int fd = fileio::OpenRegularFile(setFolder + "/" + file);

@@ -83,12 +83,14 @@ std::vector<CTableCount> GetWorldTableCounts();
 std::vector<std::string> CheckWorldTables();
 
 // The text files of the database set in `setFolder` (the folder holding the
-// ".dbj" files): the name files, "larecs.csv", "bbbc_ball.csv" and
-// "bbbc_shot.csv". Country names come from g_Countries. The record book's
+// ".dbj" files): the name files, the four record files ("fcrecs.csv",
+// "testrecs.csv", "larecs.csv", "odirecs.csv"), "bbbc_ball.csv" and
+// "bbbc_shot.csv". Country names come from g_Countries. Each record book's
 // holders are checked against g_Players: a current player (found by his
 // initials and surname) was 17 by the start of his record's season and his
-// List A block holds the record, and every List A best good enough for the
-// book is in it.
+// career block of the book's kind holds the record, and every best of that
+// block good enough for the book is in it. No innings total may be able to
+// enter both the highest and the lowest totals of a book.
 std::vector<std::string> CheckWorldFiles(const std::string& setFolder);
 
 // The whole check after a load: the problems the readers recorded

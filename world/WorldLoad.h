@@ -20,7 +20,7 @@
 //         its standings read
 //   13    the ODI ranking competition (501) is built,     "Loading... one day rankings database"      80
 //         its standings read
-//   14    record books, the List A book from larecs.csv   "Loading... fields database"               100
+//   14    record books, each from its record file         "Loading... fields database"               100
 //   15    fielding positions, field settings, plans       "Loading... AI modules"                    100
 //   16    nothing                                         "Loading... initialising game data"        100
 //   17    career initialisation, ball text tables (seams) unchanged                                  100
@@ -42,7 +42,9 @@
 // then gives each tournament its schedule from its competition's rounds.
 //
 // Step 14 gives the four record books their kinds 1..4 (emptied) and fills
-// the List A book from larecs.csv; a missing file is reported.
+// each from its record file (fcrecs.csv, testrecs.csv, larecs.csv,
+// odirecs.csv), so that every book starts with its history; a missing file
+// is reported and leaves its book empty.
 //
 // Seams: the career initialisation and the ball text tables are loaded by
 // parts of the game that plug in through SetStartupSeam. An unset seam does

@@ -6,8 +6,7 @@
 // out at what he asks: the board's allowance (the wage budget left) covers
 // each ask in turn, with every earlier renewal agreed and counted against
 // the budget.
-#include "tests/common/CupCareer.h"
-#include "tests/common/GeneratedWorld.h"
+#include "tests/common/GeneratedCareer.h"
 
 #include "career/CareerStartup.h"
 #include "career/ShellHooks.h"
@@ -42,19 +41,7 @@ protected:
 
     // A new career at the club, its generator seeded as the new-career
     // screen's would be.
-    void StartCareer(int32_t clubId, uint32_t seed)
-    {
-        ClearDayState();
-        ResetShellHooks();
-        ShellStandIn().mi_currentScreen = MAIN_SCREEN;
-        InstallCareerStartup();
-        LoadGeneratedWorld();
-        SetStartupSeam(StartupSeam::CAREER_INIT, nullptr);
-        m_calendar = CCalendar();
-        g_pCalendar = &m_calendar;
-        GameSrand(seed);
-        StartCupCareer(m_calendar, clubId);
-    }
+    void StartCareer(int32_t clubId, uint32_t seed) { StartGeneratedCupCareer(m_calendar, clubId, seed); }
 
     CCalendar m_calendar;
     CCalendar* m_savedCalendar = nullptr;

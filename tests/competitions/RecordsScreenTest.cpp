@@ -282,6 +282,24 @@ TEST_F(CRecordsTest, TheRecordsMenuOpensTheListABookTheDatabaseFills)
     Screenshot("records_highest_totals");
 }
 
+// The Test book starts with its history from the database set: its page
+// of highest scores lists twenty innings from the seasons before the
+// career, none of them "<none>".
+TEST_F(CRecordsTest, TheTestBookTheDatabaseFillsShowsItsHistory)
+{
+    std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
+    LoadRecordBooks();
+    Open(RECORDBOOK_TEST, RECORDS_HIGHEST_SCORE);
+    const Frame log = Draw();
+    EXPECT_EQ(TextAt(log, 512, 50), "Test Match Records");
+    const CRecordPlayerRow& top = g_RecordBooks[RECORDBOOK_TEST - 1].m_highestScores[0];
+    ASSERT_GT(top.mi_value, 0) << "the Test book was not filled";
+    EXPECT_EQ(TextAt(log, 320, 170), top.m_player.GetText());
+    EXPECT_NE(TextAt(log, 225, 170), "<none>");
+    EXPECT_LE(top.m_match.GetSeasonText(), "2006/07");
+    Screenshot("records_test_highest_scores");
+}
+
 // ------------------------------------------------------------ top rated
 
 TEST_F(CRecordsTest, TheTopRatedTabsAreClickedUnseenAndTheChoiceOutlivesAVisit)

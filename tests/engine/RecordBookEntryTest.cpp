@@ -318,15 +318,16 @@ bool InOrder(int32_t code, int32_t av, int32_t a2, int32_t bv, int32_t b2)
     }
 }
 
-TEST_F(RecordBookEntryTest, TheGeneratedListABookIsRankedAndFull)
+void CheckGeneratedBook(int32_t kind)
 {
     const std::filesystem::path saved = std::filesystem::current_path();
     std::filesystem::current_path(KB_GAME_DIR_PATH);
     std::snprintf(g_databaseSet, sizeof g_databaseSet, "aus");
-    CRecordBook book(RECORDBOOK_LIST_A);
-    const bool loaded = LoadRecordBookCsv(book, "larecs.csv");
+    CRecordBook book(kind);
+    const bool loaded = LoadRecordBookCsv(book, RecordBookFile(kind));
     std::filesystem::current_path(saved);
     ASSERT_TRUE(loaded);
+    const bool oneDay = kind == RECORDBOOK_LIST_A || kind == RECORDBOOK_ODI;
 
     for (const CRecordPartnershipRow& row : book.m_partnerships) {
         EXPECT_GT(row.mi_runs, 0);
@@ -334,8 +335,9 @@ TEST_F(RecordBookEntryTest, TheGeneratedListABookIsRankedAndFull)
     }
     for (const CRecordTableInfo& table : GetRecordTables()) {
         // One-day cricket has no innings wins, draws or fourth innings.
-        const bool empty = table.mi_code == RECORDS_INNINGS_MARGIN || table.mi_code == RECORDS_CLOSEST_DRAW ||
-                           table.mi_code == RECORDS_HIGHEST_FOURTH_INNINGS;
+        const bool empty = oneDay && (table.mi_code == RECORDS_INNINGS_MARGIN ||
+                                      table.mi_code == RECORDS_CLOSEST_DRAW ||
+                                      table.mi_code == RECORDS_HIGHEST_FOURTH_INNINGS);
         auto check = [&](auto rows) {
             ASSERT_EQ(rows.size(), static_cast<size_t>(table.mi_rows)) << table.mi_code;
             for (size_t i = 0; i < rows.size(); ++i) {
@@ -352,6 +354,16 @@ TEST_F(RecordBookEntryTest, TheGeneratedListABookIsRankedAndFull)
             check(book.PlayerTable(table.mi_code));
         else if (table.m_form == RecordRowForm::TEAM)
             check(book.TeamTable(table.mi_code));
+    }
+}
+
+// Every generated book: its rows in their table's order, every table full
+// but those a one-day book cannot fill.
+TEST_F(RecordBookEntryTest, TheGeneratedBooksAreRankedAndFull)
+{
+    for (int32_t kind = RECORDBOOK_FIRST_CLASS; kind <= RECORDBOOK_ODI; ++kind) {
+        SCOPED_TRACE(RecordBookFile(kind));
+        CheckGeneratedBook(kind);
     }
 }
 

@@ -300,8 +300,8 @@ private:
     static inline std::string s_message;
 };
 
-// A named pipe or a folder where a table, a name file, the List A record
-// file or a player-history file belongs is refused at once (opening a pipe
+// A named pipe or a folder where a table, a name file, a record file or a
+// player-history file belongs is refused at once (opening a pipe
 // for reading would wait for a writer for ever) and reported as a missing
 // file is.
 TEST_F(DatabaseSafetyTest, PipesAndFoldersInPlaceOfFilesAreRefused)
@@ -335,6 +335,12 @@ TEST_F(DatabaseSafetyTest, PipesAndFoldersInPlaceOfFilesAreRefused)
              return std::string(empty ? "empty " : "filled ") + Problem("larecs");
          },
          "empty larecs.csv: missing or unreadable, the List A record book starts empty"},
+        {"Test record file", "db/aus/testrecs.csv", [] {}, LoadRecordBooks,
+         [] {
+             const bool empty = g_RecordBooks[RECORDBOOK_TEST - 1] == CRecordBook(RECORDBOOK_TEST);
+             return std::string(empty ? "empty " : "filled ") + Problem("testrecs");
+         },
+         "empty testrecs.csv: missing or unreadable, the Test record book starts empty"},
         {"List A record file, checked", "db/aus/larecs.csv", [] {}, [] {},
          [] {
              for (const std::string& line : CheckWorldFiles("db/aus"))

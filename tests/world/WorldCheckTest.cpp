@@ -2,6 +2,7 @@
 
 #include "DatabaseFixture.h"
 #include "world/PlanRules.h"
+#include "world/RecordBooks.h"
 #include "world/WorldLoad.h"
 
 #include <gtest/gtest.h>
@@ -859,7 +860,7 @@ TEST(PlayerRoles, FromSkillsAndStatus)
 // ------------------------------------------------------- the set's files
 
 // The text files of a valid set in `folder`: name files for the countries
-// (and England), the List A record file and the two ball text files.
+// (and England), the four record files and the two ball text files.
 void WriteSetFiles(const std::string& folder)
 {
     std::filesystem::create_directories(folder + "/names");
@@ -871,21 +872,42 @@ void WriteSetFiles(const std::string& folder)
                 out << "Name" << i << "\n";
         }
     }
-    std::ofstream records(folder + "/larecs.csv", std::ios::binary);
-    records << "List A records\n";
-    const int sections[][2] = {{20, 6}, {10, 7}, {10, 5}, {10, 5}, {10, 5}, {10, 5}, {10, 7}, {10, 6},
-                               {10, 5}, {10, 5}, {10, 5}, {10, 5}, {10, 5}, {20, 6}, {20, 6}};
-    for (const auto& s : sections) {
-        records << "Section\n";
-        for (int line = 0; line < s[0]; ++line) {
-            records << 100 - line;
-            for (int f = 1; f < s[1]; ++f)
-                records << ",text";
-            records << "\n";
+    // Each table's values fall by one from its first row: from 100 in the
+    // List A book, from 200 in the others, above the bests of the players
+    // of the world.
+    for (int32_t kind = RECORDBOOK_FIRST_CLASS; kind <= RECORDBOOK_ODI; ++kind) {
+        const int top = kind == RECORDBOOK_LIST_A ? 100 : 200;
+        std::ofstream records(folder + "/" + RecordBookFile(kind), std::ios::binary);
+        records << "Records\n";
+        const int sections[][2] = {{20, 6}, {10, 7}, {10, 5}, {10, 5}, {10, 5}, {10, 5}, {10, 7}, {10, 6},
+                                   {10, 5}, {10, 5}, {10, 5}, {10, 5}, {10, 5}, {20, 6}, {20, 6}};
+        for (const auto& s : sections) {
+            records << "Section\n";
+            for (int line = 0; line < s[0]; ++line) {
+                records << top - line;
+                for (int f = 1; f < s[1]; ++f)
+                    records << ",text";
+                records << "\n";
+            }
         }
     }
     std::ofstream(folder + "/bbbc_ball.csv");
     std::ofstream(folder + "/bbbc_shot.csv");
+}
+
+// Replaces line `index` (0-based) of one of the set's record files.
+void SetRecordLine(size_t index, const std::string& text, const std::string& file = "larecs.csv")
+{
+    std::ifstream in("db/aus/" + file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    in.close();
+    ASSERT_LT(index, lines.size());
+    lines[index] = text;
+    std::ofstream out("db/aus/" + file, std::ios::binary);
+    for (const std::string& line : lines)
+        out << line << "\n";
 }
 
 class WorldCheckFiles : public DatabaseTest {
@@ -941,6 +963,26 @@ TEST_F(WorldCheckFiles, BrokenFilesAreNamed)
          "larecs.csv line 3 (section 1): 5 fields, need 6"},
         {"ball text file missing", [] { std::filesystem::remove("db/aus/bbbc_shot.csv"); },
          "ball text files: bbbc_shot.csv is missing"},
+        {"Test record file missing", [] { std::filesystem::remove("db/aus/testrecs.csv"); },
+         "record file: testrecs.csv is missing"},
+        {"first-class record file short of a line",
+         [] {
+             std::ifstream in("db/aus/fcrecs.csv");
+             std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             all.erase(all.rfind('\n', all.size() - 2) + 1);
+             std::ofstream("db/aus/fcrecs.csv") << all;
+         },
+         "record file: fcrecs.csv has 195 lines, need 196"},
+        // The tenth highest total is 191 (line 88), the tenth lowest too
+        // (line 121): an innings above the one and below the other could
+        // be told as both.
+        {"lowest totals above the highest", [] { SetRecordLine(120, "195,text,text,text,text", "odirecs.csv"); },
+         "record file: odirecs.csv: the highest totals end at 191 and the lowest at 195, so one innings could "
+         "enter both"},
+        {"highest totals short of a row", [] { SetRecordLine(87, "0,0,0,-,-,-,-", "testrecs.csv"); },
+         "record file: testrecs.csv: the highest totals end at 0 and the lowest at 191"},
+        {"lowest totals short of a row", [] { SetRecordLine(120, "0,-,-,-,-", "fcrecs.csv"); },
+         "record file: fcrecs.csv: the highest totals end at 191 and the lowest at 0"},
     };
     for (const Case& c : cases) {
         WriteSetFiles("db/aus");
@@ -951,20 +993,6 @@ TEST_F(WorldCheckFiles, BrokenFilesAreNamed)
     }
 }
 
-// Replaces line `index` (0-based) of the set's record file.
-void SetRecordLine(size_t index, const std::string& text)
-{
-    std::ifstream in("db/aus/larecs.csv");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    in.close();
-    ASSERT_LT(index, lines.size());
-    lines[index] = text;
-    std::ofstream out("db/aus/larecs.csv", std::ios::binary);
-    for (const std::string& line : lines)
-        out << line << "\n";
-}
 
 // Line indices of the first row of the individual tables in larecs.csv.
 constexpr size_t SCORES_LINE = 2;
@@ -996,7 +1024,7 @@ TEST_F(WorldCheckFiles, RecordHoldersAgreeWithTheirCareers)
         {"his best, old enough", [&] { SetRecordLine(SCORES_LINE, "57,0,ZZ Young,Match,Ground,2005/06"); }, ""},
         {"a 57 in 1991/92 by a player born in 1985",
          [&] { SetRecordLine(SCORES_LINE, "57,0,ZZ Young,Match,Ground,1991/92"); },
-         "record file: 1 rows whose holder, a current player, was not yet 17 in the record's season (line 3 \"ZZ "
+         "record file: 1 rows whose holder, a current player, was not yet 17 in the record's season (larecs.csv line 3 \"ZZ "
          "Young\" in 1991/92, born 1985)"},
         {"17 on the season's first day",
          [&] {
@@ -1018,7 +1046,7 @@ TEST_F(WorldCheckFiles, RecordHoldersAgreeWithTheirCareers)
          YOUNG},
         {"a score above his best", [&] { SetRecordLine(SCORES_LINE, "120,0,ZZ Young,Match,Ground,2005/06"); },
          "record file: 1 rows that the holder's own List A career does not hold (a best below the record, no fifty "
-         "or hundred for a fastest one) (line 3 \"ZZ Young\" 120/0)"},
+         "or hundred for a fastest one) (larecs.csv line 3 \"ZZ Young\" 120/0)"},
         {"a young partner", [&] { SetRecordLine(PARTNERSHIPS_LINE + 3, "190,0,text,ZZ Young,Match,Ground,1999/00"); },
          YOUNG},
         {"a fastest hundred without a hundred",
@@ -1050,6 +1078,36 @@ TEST_F(WorldCheckFiles, RecordHoldersAgreeWithTheirCareers)
          },
          "record file: 1 current players whose List A best belongs in the record book but is not in it (player 14 "
          "Alan Young scored 150)"},
+        // The other books hold their holders to their own blocks.
+        {"a Test score above his Test best",
+         [&] { SetRecordLine(SCORES_LINE, "120,0,ZZ Young,Match,Ground,2005/06", "testrecs.csv"); },
+         "record file: 1 rows that the holder's own Test career does not hold (a best below the record, no fifty "
+         "or hundred for a fastest one) (testrecs.csv line 3 \"ZZ Young\" 120/0)"},
+        {"an ODI best that belongs in the ODI book",
+         [&] {
+             CPlayerStats& s = g_Players[CAREER_PLAYER].m_stats[STATS_ODI];
+             s.mi_matches = s.mi_innings = 1;
+             s.mi_runs = s.mi_highScore = 250;
+             s.mi_hundreds = 1;
+         },
+         "record file: 1 current players whose ODI best belongs in the record book but is not in it (player 14 "
+         "Alan Young scored 250)"},
+        {"a first-class match best that belongs in the first-class book",
+         [&] {
+             CPlayerStats& s = g_Players[CAREER_PLAYER].m_stats[STATS_FIRST_CLASS];
+             s.mi_bestMatchWickets = 250;
+             s.mi_bestMatchRuns = 60;
+         },
+         "record file: 1 current players whose first-class best belongs in the record book but is not in it (player "
+         "14 Alan Young took 250/60 in a match)"},
+        {"his first-class match best, in the book",
+         [&] {
+             CPlayerStats& s = g_Players[CAREER_PLAYER].m_stats[STATS_FIRST_CLASS];
+             s.mi_bestMatchWickets = 250;
+             s.mi_bestMatchRuns = 60;
+             SetRecordLine(BEST_MATCH_LINE, "250,60,ZZ Young,Match,Ground,2005/06", "fcrecs.csv");
+         },
+         ""},
     };
     for (const Case& c : cases) {
         BuildValidWorld();

@@ -65,8 +65,9 @@ TEST_F(WorldLoadTest, StepsShowTheirTextsAndPercentages)
         }
         if (i == 14) {
             for (int32_t kind = 1; kind <= 4; ++kind)
-                EXPECT_EQ(g_RecordBooks[kind - 1], CRecordBook(kind)) << kind; // no larecs.csv here
-            EXPECT_NE(Problem("larecs.csv: missing"), "") << AllProblems();
+                EXPECT_EQ(g_RecordBooks[kind - 1], CRecordBook(kind)) << kind; // no record files here
+            for (const char* file : {"fcrecs.csv", "testrecs.csv", "larecs.csv", "odirecs.csv"})
+                EXPECT_NE(Problem(std::string(file) + ": missing"), "") << file << AllProblems();
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"career", "ball texts"}));
@@ -142,9 +143,10 @@ TEST_F(WorldLoadTest, LoadWorldReadsTheSetInOrder)
     for (const char* file : {dbfile::COUNTRIES, dbfile::GROUNDS, dbfile::CLIMATES, dbfile::SEASONS,
                              dbfile::GROUP_TOURNAMENTS, dbfile::GROUP_TOURNAMENT_VALUES, dbfile::CONDITIONS,
                              dbfile::HISTORY, dbfile::EVENTS, dbfile::INJURIES, dbfile::TOURS, dbfile::TEST_RANKINGS,
-                             dbfile::ODI_RANKINGS, dbfile::BOWLING_PLANS, "larecs.csv"})
+                             dbfile::ODI_RANKINGS, dbfile::BOWLING_PLANS, "fcrecs.csv", "testrecs.csv", "larecs.csv",
+                             "odirecs.csv"})
         EXPECT_NE(Problem(std::string(file) + ": missing"), "") << file;
-    EXPECT_EQ(DatabaseProblems().size(), 15u) << AllProblems();
+    EXPECT_EQ(DatabaseProblems().size(), 18u) << AllProblems();
 }
 
 TEST_F(WorldLoadTest, RankingCompetitionsAreBuilt)

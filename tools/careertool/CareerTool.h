@@ -6,6 +6,7 @@
 #include "world/News.h"
 #include "world/TransferOffer.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -451,7 +452,9 @@ private:
 // with the next morning's delivery, so at the end of each day the reports
 // of the day's matches must have reached the first coach and those of the
 // day before every coach. With the replies made (withReplies), no item may
-// be left awaiting one at the end of a day.
+// be left awaiting one at the end of a day. Record news is counted per
+// season, coach and record book, and an innings total told both as a
+// highest and as a lowest total is a fault.
 class CNewsWatch {
 public:
     CNewsWatch() = default;
@@ -475,6 +478,13 @@ private:
     std::vector<int32_t> mv_bookedYesterday;
     // (season, coach) -> news type -> items.
     std::map<std::pair<int32_t, size_t>, std::map<int32_t, int>> m_items;
+    // (season, coach) -> record news items per book (first-class, Test,
+    // List A, ODI).
+    std::map<std::pair<int32_t, size_t>, std::array<int, 4>> m_recordItems;
+    // The innings told as a highest or a lowest total: match, batting side
+    // and total.
+    std::set<std::array<int32_t, 3>> mv_highestTotals;
+    std::set<std::array<int32_t, 3>> mv_lowestTotals;
     std::vector<std::string> mv_faults;
 };
 

@@ -1,11 +1,13 @@
 // The inboxes watched through a career run: the match reports reaching
 // every user coach, tags left in the texts, the items left awaiting a
-// reply, and the items delivered per season and news type; the injury
-// items reading as they arrived.
+// reply, the items delivered per season and news type and the record news
+// per record book, and no innings total told as both a highest and a
+// lowest total; the injury items reading as they arrived.
 #include "CareerTool.h"
 
 #include "career/News.h"
 #include "world/Calendar.h"
+#include "world/RecordBooks.h"
 #include "world/UserCoach.h"
 
 #include <cstdio>
@@ -19,6 +21,11 @@ bool IsMatchReport(int32_t newsType)
 
 // A tie, a draw and a match without a result are not reported.
 bool IsReported(int32_t resultKind) { return resultKind != 3 && resultKind != 4 && resultKind != 6; }
+
+bool IsRecordNews(int32_t newsType)
+{
+    return newsType >= NEWS_RECORD_PARTNERSHIP && newsType <= NEWS_RECORD_LOWEST_AGGREGATE;
+}
 
 int32_t MatchOf(const CNewsItem& item)
 {
@@ -54,6 +61,18 @@ void CNewsWatch::Delivered(size_t coach, const CNewsItem& item)
         mv_reportsSeen.resize(coach + 1);
     if (IsMatchReport(item.mi_newsType))
         mv_reportsSeen[coach].insert(MatchOf(item));
+    if (IsRecordNews(item.mi_newsType) && item.mi_recordClass >= 1 && item.mi_recordClass <= 4)
+        ++m_recordItems[{season, coach}][static_cast<size_t>(item.mi_recordClass - 1)];
+    if (item.mi_newsType == NEWS_RECORD_HIGHEST_TOTAL || item.mi_newsType == NEWS_RECORD_LOWEST_TOTAL) {
+        // The innings: its match, batting side and total, in any book.
+        const std::array<int32_t, 3> innings = {item.mi_matchId, item.mi_subject1, item.mi_number1};
+        const bool highest = item.mi_newsType == NEWS_RECORD_HIGHEST_TOTAL;
+        (highest ? mv_highestTotals : mv_lowestTotals).insert(innings);
+        if ((highest ? mv_lowestTotals : mv_highestTotals).count(innings))
+            mv_faults.push_back("coach " + std::to_string(coach) + ": item " + std::to_string(item.mi_id) +
+                                " tells the total of " + std::to_string(item.mi_number1) + " in match " +
+                                std::to_string(item.mi_matchId) + " as both a highest and a lowest total");
+    }
     const std::string body = ExpandNewsText(item, item.ms_body);
     for (const std::string* text : {&item.ms_headline, &body, &item.ms_replyText}) {
         if (text->find('<') != std::string::npos)
@@ -105,6 +124,13 @@ void CNewsWatch::PrintFigures() const
         std::printf("  news items: season %d, coach %zu: %d;", key.first, key.second, total);
         for (const auto& [type, count] : types)
             std::printf(" %d x%d", type, count);
+        std::printf("\n");
+    }
+    for (const auto& [key, books] : m_recordItems) {
+        std::printf("  record news: season %d, coach %zu:", key.first, key.second);
+        for (size_t b = 0; b < books.size(); ++b)
+            std::printf(" %s %d%s", RecordBookName(static_cast<int32_t>(b) + 1), books[b],
+                        b + 1 < books.size() ? "," : "");
         std::printf("\n");
     }
 }

@@ -15,14 +15,15 @@
 
 namespace fuzzset {
 
-// The table files in start-up order, then the List A record file.
-inline constexpr std::array<const char*, 22> FILES = {
+// The table files in start-up order, then the four record files.
+inline constexpr std::array<const char*, 25> FILES = {
     dbfile::PLAYERS,           dbfile::TEAMS,         dbfile::COUNTRIES,    dbfile::STAFF,
     dbfile::GROUNDS,           dbfile::CLIMATES,      dbfile::SEASONS,      dbfile::COMPETITIONS,
     dbfile::GROUP_TOURNAMENTS, dbfile::GROUP_TOURNAMENT_VALUES,             dbfile::ROUNDS,
     dbfile::CONDITIONS,        dbfile::HISTORY,       dbfile::EVENTS,       dbfile::INJURIES,
     dbfile::TOURS,             dbfile::TEST_RANKINGS, dbfile::ODI_RANKINGS, dbfile::FIELDING_POSITIONS,
-    dbfile::FIELD_SETTINGS,    dbfile::BOWLING_PLANS, "larecs.csv",
+    dbfile::FIELD_SETTINGS,    dbfile::BOWLING_PLANS, "fcrecs.csv",   "testrecs.csv",
+    "larecs.csv",              "odirecs.csv",
 };
 
 using Set = std::array<std::optional<std::vector<uint8_t>>, FILES.size()>;

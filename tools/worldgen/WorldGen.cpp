@@ -2,6 +2,7 @@
 
 #include "world/FileIO.h"
 #include "world/GameRand.h"
+#include "world/RecordBooks.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -66,7 +67,8 @@ void WriteWorldSet(const std::string& gameDir, const CWorldSet& w)
         WriteText(set / "names" / (std::string(c.ms_name) + "_snames.csv"), NameFile(lists.mv_surnames));
     }
 
-    WriteText(set / "larecs.csv", w.ms_laRecs);
+    for (int32_t kind = RECORDBOOK_FIRST_CLASS; kind <= RECORDBOOK_ODI; ++kind)
+        WriteText(set / RecordBookFile(kind), w.ms_recordFiles[kind - 1]);
     // Nothing reads the ball-by-ball text tables after loading.
     WriteText(set / "bbbc_ball.csv", "");
     WriteText(set / "bbbc_shot.csv", "");
@@ -81,7 +83,10 @@ void GenerateWorld(const std::string& dataDir, const std::string& gameDir)
     world.m_names.Load(dataDir, world.mv_countries, world.m_nameListKeys);
     BuildStaffNames(world);
     BuildPlayers(dataDir, world);
-    world.ms_laRecs = BuildListARecords(world);
+    // The List A book first, as it always was.
+    world.ms_recordFiles[RECORDBOOK_LIST_A - 1] = BuildRecordFile(world, RECORDBOOK_LIST_A);
+    for (int32_t kind : {RECORDBOOK_FIRST_CLASS, RECORDBOOK_TEST, RECORDBOOK_ODI})
+        world.ms_recordFiles[kind - 1] = BuildRecordFile(world, kind);
     WriteWorldSet(gameDir, world);
 }
 

@@ -21,8 +21,10 @@ namespace worldgen {
 
 // The seed of every generation run.
 constexpr uint32_t WORLD_SEED = 240782;
-// The careers and the List A record book are drawn after their own seeds, so
-// that changing how they are invented never moves any other field.
+// The careers and the record books are drawn after their own seeds (each
+// book after RECORDS_SEED plus its kind, the List A book after RECORDS_SEED
+// itself), so that changing how they are invented never moves any other
+// field.
 constexpr uint32_t CAREER_SEED = 110107;
 constexpr uint32_t RECORDS_SEED = 191292;
 
@@ -86,7 +88,9 @@ struct CWorldSet {
     CNameBook m_names;
     // The year each player's senior career began (index = player id).
     std::vector<int> mv_debutYears;
-    std::string ms_laRecs;  // larecs.csv
+    // The record files by book kind 1..4 (entry kind - 1), larecs.csv and
+    // its first-class, Test and ODI fellows.
+    std::string ms_recordFiles[4];
 };
 
 // Fills every table but the players from the sources (tables.cpp).
@@ -102,10 +106,11 @@ void BuildInternationals(const std::string& dataDir, CWorldSet& world);
 void BuildStaffNames(CWorldSet& world);
 void BuildPlayers(const std::string& dataDir, CWorldSet& world);
 
-// The invented List A record book (larecs.cpp): its holders are invented
-// retired players or current players whose careers agree with their rows.
-// Draws the retired players' names from the name book.
-std::string BuildListARecords(CWorldSet& world);
+// The invented record book of a kind 1..4 as its record file's text
+// (recordfiles.cpp): its holders are invented retired players or current
+// players whose careers agree with their rows. Draws the retired players'
+// names from the name book. Empty for another kind.
+std::string BuildRecordFile(CWorldSet& world, int32_t kind);
 
 // One format of a player's invented career: how many matches and how he
 // played them.

@@ -64,9 +64,9 @@ TEST(WorldGenTest, TwoRunsWriteTheSameBytes)
         EXPECT_EQ(Bytes(entry.path()), Bytes(second / relative)) << relative;
         ++files;
     }
-    // 21 tables, larecs.csv, the two ball-by-ball tables and a name pair for
-    // each of the 16 nations.
-    EXPECT_EQ(files, 21u + 3u + 32u);
+    // 21 tables, the four record files, the two ball-by-ball tables and a
+    // name pair for each of the 16 nations.
+    EXPECT_EQ(files, 21u + 6u + 32u);
     fs::remove_all(first);
     fs::remove_all(second);
 }
