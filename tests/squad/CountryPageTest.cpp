@@ -163,6 +163,7 @@ TEST_F(CountryPageTest, AViewListClosedWithoutAChoiceStoresTheViewShown)
     ASSERT_EQ(list.mi_ddState, DROPDOWN_OPEN);
     Mouse(x, list.mi_y + list.mi_closedHeight + ROW_HEIGHT * batting + ROW_HEIGHT / 2, false);
     ASSERT_EQ(list.mi_selected, batting) << "the pointer rests on it";
+    Screenshot("national_view_hover");
     Click(x, header);
     ASSERT_EQ(list.mi_ddState, DROPDOWN_CLOSED);
     EXPECT_STREQ(list.ms_caption, "Basic");
@@ -173,6 +174,7 @@ TEST_F(CountryPageTest, AViewListClosedWithoutAChoiceStoresTheViewShown)
     EXPECT_STREQ(g_countryViewChoice->ms_caption, "Basic");
     EXPECT_EQ(g_countryViewChoice->mi_selected, 0);
     EXPECT_EQ(g_countryColumnView, LISTVIEW_BASIC);
+    Screenshot("national_view_next_visit");
 }
 
 // Two user coaches each find the page as they themselves left it.

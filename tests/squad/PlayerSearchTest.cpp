@@ -215,10 +215,12 @@ TEST_F(CPlayerSearchTest, CountryListClosedWithoutAChoiceKeepsTheCountry)
     const int header = win.mi_y + win.mi_titleHeight + list.mi_y;
     frametest::MouseTick(*m_headless, x, header + list.mi_closedHeight + ROW_STEP * 4 + ROW_STEP / 2, false);
     ASSERT_EQ(list.mi_selected, 4) << "the pointer rests on the row after England";
+    Screenshot("search_country_hover");
     frametest::Click(*m_headless, x, header + list.mi_closedHeight / 2); // the header closes the list
     ASSERT_EQ(g_searchCountryChoice->mi_ddState, DROPDOWN_CLOSED);
     EXPECT_EQ(std::string(g_searchCountryChoice->ms_caption), "England");
     EXPECT_EQ(g_searchCountryChoice->GetSelectedId(), ENGLAND);
+    Screenshot("search_country_closed");
 
     ClickInWindow(g_searchApplyButton);
     ASSERT_EQ(g_searchFilterWindow->mb_visible, 0);
