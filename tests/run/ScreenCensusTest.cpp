@@ -20,6 +20,7 @@
 #include "shell/frontend/DataEditorScreen.h"
 #include "shell/frontend/QuickLinks.h"
 #include "shell/frontend/ShellSeams.h"
+#include "shell/gui/ListBox.h"
 #include "shell/gui/TextPanel.h"
 #include "world/News.h"
 
