@@ -867,7 +867,14 @@ TEST_F(HomeLinksWorldTest, Screenshots)
     ASSERT_EQ(g_shellControls.m_internationalMenu->mi_menuState, MENU_OPEN);
     Game().Render();
     EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_quick_links.png").string()));
-    g_shellControls.m_internationalMenu->Close();
+    // "Records" opens the record menu beside it.
+    const CPopupMenu& international = *g_shellControls.m_internationalMenu;
+    frametest::Click(Headless(), international.mi_x + 40,
+                     frametest::MenuRowMiddleY(international, international.FindRowIndexById(QUICK_LINK_RECORDS)));
+    ASSERT_EQ(g_shellControls.m_recordMenu->mi_menuState, MENU_OPEN);
+    Game().Render();
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_records_menu.png").string()));
+    g_shellControls.m_recordMenu->Close();
 
     frametest::ClickWidget(Headless(), *g_homeQuickLinkButtons[HOMELINK_DOMESTIC]);
     const CPopupMenu& nations = *g_shellControls.m_nationsMenu;
