@@ -127,8 +127,11 @@ const CScreenDesc* CGame::FindScreen(int32_t id) const
 
 void CGame::SwitchScreen(int32_t id)
 {
-    if (mi_currentScreen == CONTRACT_SCREEN)
-        mv_backStack.clear();
+    // The contract offer is a step taken from a page and back to it: the
+    // page it returns to is the newest entry of the back stack, taken off
+    // again, so that Back there leads where it led before the offer.
+    if (mi_currentScreen == CONTRACT_SCREEN && !mv_backStack.empty() && mv_backStack.back() == id)
+        mv_backStack.pop_back();
     if (mb_keepInHistory && id != mi_currentScreen) {
         if (LeavesEmptyBackStack(mi_currentScreen))
             mv_backStack.clear();

@@ -13,6 +13,7 @@
 #include "screens/competitions/SeriesScreen.h"
 #include "shell/Program.h"
 #include "shell/Screens.h"
+#include "shell/frontend/Resources.h"
 #include "shell/frontend/ShellSeams.h"
 #include "shell/platform/Headless.h"
 #include "tests/common/GeneratedWorld.h"

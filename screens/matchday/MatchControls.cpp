@@ -201,6 +201,17 @@ void MatchScreen_EnableRowSpots()
     ForRowSpots([](CWidget* w) { Enable(w); });
 }
 
+void MatchScreen_FollowTopView()
+{
+    if (g_topView == TOPVIEW_OVERVIEW) {
+        MatchScreen_DisableRowSpots();
+        DisableNormal(g_viewScoreboardButton);
+    } else {
+        MatchScreen_EnableRowSpots();
+        Enable(g_viewScoreboardButton);
+    }
+}
+
 void MatchScreen_OpenHighlightsOptions()
 {
     // Play stops; the main button keeps its caption.

@@ -17,6 +17,11 @@ void MatchScreen_HideScoreboardControls();
 void MatchScreen_ShowScoreboardControls();
 void MatchScreen_DisableRowSpots();
 void MatchScreen_EnableRowSpots();
+// The controls that follow the top view: under an innings' scorecard the
+// row spots take clicks and "View Scoreboard" leads back to the overview;
+// over the overview both are disabled ("View Scoreboard" would change
+// nothing there).
+void MatchScreen_FollowTopView();
 void MatchScreen_OpenHighlightsOptions();
 void MatchScreen_ApplyHighlightsOptions();
 void MatchScreen_SelectAllHighlights();

@@ -326,7 +326,7 @@ void MatchScreen_DoAutoplay()
     const int current = m->CurrentInningsSlot();
     for (int k = 0; k <= current && k < 4; ++k)
         Enable(g_inningsButtons[k]);
-    Enable(g_viewScoreboardButton);
+    MatchScreen_FollowTopView();
     SetBusy(0);
 }
 

@@ -673,10 +673,7 @@ void MatchScreen_Enter()
         }
     }
 
-    if (g_topView == TOPVIEW_OVERVIEW)
-        MatchScreen_DisableRowSpots();
-    else
-        MatchScreen_EnableRowSpots();
+    MatchScreen_FollowTopView();
 }
 
 void MatchScreen_Leave()

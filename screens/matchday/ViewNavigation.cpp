@@ -281,13 +281,13 @@ void MatchScreen_HandleScoreboardButtons()
             continue;
         g_scoreboardInnings = k;
         g_topView = TOPVIEW_SCORECARD;
-        MatchScreen_EnableRowSpots();
+        MatchScreen_FollowTopView();
     }
     if (TakeClick(g_viewScoreboardButton)) {
         const CMatch* m = WatchedMatch();
         g_scoreboardInnings = m ? m->CurrentInningsSlot() : 0;
         g_topView = TOPVIEW_OVERVIEW;
-        MatchScreen_DisableRowSpots();
+        MatchScreen_FollowTopView();
     }
 }
 

@@ -363,10 +363,6 @@ void MainScreen_BuildCompetitionLinks()
     if (c.m_cup)
         c.m_cup->mb_disabled = 0;
 
-    if (CPopupMenu* menu = c.m_nationsMenu.get())
-        for (const homelinks::CNationRow& row : homelinks::NATION_ROWS)
-            menu->AddRow(row.ms_text, NationRowId(row.mi_country));
-
     // Domestic competitions under their countries. Ids of 1 and up only:
     // a row id of 0 or below would open a menu.
     for (const CCompetition& competition : g_Competitions) {
@@ -375,6 +371,13 @@ void MainScreen_BuildCompetitionLinks()
         if (CPopupMenu* menu = c.DomesticMenu(homelinks::DomesticCountry(competition)))
             menu->AddRow(homelinks::FieldText(competition.ms_name).c_str(), competition.mi_id);
     }
+
+    // A nation is listed only when its domestic menu has a competition to
+    // open: a row with ">>>" leads to a menu, never to an empty strip.
+    if (CPopupMenu* menu = c.m_nationsMenu.get())
+        for (const homelinks::CNationRow& row : homelinks::NATION_ROWS)
+            if (const CPopupMenu* domestic = c.DomesticMenu(row.mi_country); domestic && domestic->RowCount() > 0)
+                menu->AddRow(row.ms_text, NationRowId(row.mi_country));
 
     if (CPopupMenu* menu = c.m_internationalMenu.get()) {
         homelinks::Empty(menu);

@@ -11,6 +11,7 @@
 #include "career/Transfers.h"
 #include "career/UserOffers.h"
 #include "screens/shared/ScreenKit.h"
+#include "shell/Screens.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/ListRow.h"

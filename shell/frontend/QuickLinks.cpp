@@ -74,18 +74,27 @@ struct CMenuPlace {
     int mi_width = NATIONS_MENU_WIDTH;
 };
 
+// A menu opened beside the place of the menu it came from: on its right,
+// or on its left when the page has no room on the right.
+void OpenBeside(CPopupMenu* menu, const CMenuPlace& place)
+{
+    if (!menu)
+        return;
+    int x = place.mi_x + place.mi_width + QUICK_MENU_GAP;
+    if (x + menu->mi_width + 4 > CANVAS_WIDTH && place.mi_x - QUICK_MENU_GAP - menu->mi_width >= 0)
+        x = place.mi_x - QUICK_MENU_GAP - menu->mi_width;
+    OpenQuickLinkMenu(menu, x, place.mi_y);
+}
+
 bool OpenMenuRow(int32_t rowId, const CMenuPlace& place)
 {
     CShellControls& c = g_shellControls;
-    if (rowId == QUICK_LINK_NATIONS) {
+    if (rowId == QUICK_LINK_NATIONS)
         OpenQuickLinkMenu(c.m_nationsMenu.get(), place.mi_x, place.mi_y);
-    } else if (rowId == QUICK_LINK_RECORDS) {
-        // Where the Records button opens it.
-        if (c.m_records)
-            OpenQuickLinkMenu(c.m_recordMenu.get(), c.m_records->mi_x, c.m_records->mi_y + 30);
-    } else if (const int32_t country = NationRowCountry(rowId)) {
-        OpenQuickLinkMenu(c.DomesticMenu(country), place.mi_x + place.mi_width + QUICK_MENU_GAP, place.mi_y);
-    }
+    else if (rowId == QUICK_LINK_RECORDS)
+        OpenBeside(c.m_recordMenu.get(), place);
+    else if (const int32_t country = NationRowCountry(rowId))
+        OpenBeside(c.DomesticMenu(country), place);
     return false;
 }
 

@@ -10,9 +10,11 @@ class CPopupMenu;
 constexpr int32_t QUICK_MENU_WIDTH = 320;
 constexpr int32_t NATIONS_MENU_WIDTH = 200;
 // Where a menu opened by a row id alone appears: the nations menu just right
-// of the side bar, a domestic menu beside the nations menu. A row chosen in
-// an open menu opens its menu in that menu's place instead: the nations
-// menu where the chosen menu was, a domestic menu beside the nations menu.
+// of the side bar, a domestic menu or the record menu beside the nations
+// menu. A row chosen in an open menu opens its menu in that menu's place
+// instead: the nations menu where the chosen menu was, a domestic menu or
+// the record menu beside the chosen menu (on its left when the page has no
+// room on its right).
 constexpr int32_t QUICK_MENU_X = 185;
 constexpr int32_t QUICK_MENU_Y = 90;
 constexpr int32_t QUICK_MENU_GAP = 10;

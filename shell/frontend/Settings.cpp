@@ -236,6 +236,21 @@ bool ReadSettingsFile()
     return true;
 }
 
+// A documents folder as the desktop names it: "$HOME/..." or an absolute
+// path goes to `folder`; anything else (empty, relative) is no name.
+bool DocumentsValue(const char* home, const std::string& value, std::string& folder)
+{
+    if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/')) {
+        folder = std::string(home) + value.substr(5);
+        return true;
+    }
+    if (!value.empty() && value[0] == '/') {
+        folder = value;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void ResetSettings()
@@ -257,12 +272,15 @@ std::string FindDocumentsFolder()
         return "";
     std::string folder = std::string(home) + "/Documents";
 
-    // The desktop's own name for the folder, as xdg-user-dir gives it:
-    // XDG_DOCUMENTS_DIR="$HOME/..." or an absolute path.
+    // The desktop's own name for the folder, as xdg-user-dir gives it: the
+    // variable XDG_DOCUMENTS_DIR when the environment sets it, else its line
+    // XDG_DOCUMENTS_DIR="$HOME/..." or an absolute path in user-dirs.dirs.
+    const char* set = std::getenv("XDG_DOCUMENTS_DIR");
+    const bool named = set && DocumentsValue(home, set, folder);
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::string dirsFile = (config && config[0] == '/' ? std::string(config) : std::string(home) + "/.config")
                            + "/user-dirs.dirs";
-    if (std::FILE* file = fileio::OpenRegularFileStream(dirsFile)) {
+    if (std::FILE* file = named ? nullptr : fileio::OpenRegularFileStream(dirsFile)) {
         char line[FOLDER_TEXT_SIZE];
         const char key[] = "XDG_DOCUMENTS_DIR=\"";
         while (ReadLine(file, line, sizeof line)) {
@@ -275,11 +293,7 @@ std::string FindDocumentsFolder()
             const char* end = std::strchr(p, '"');
             if (!end)
                 continue;
-            std::string value(p, end);
-            if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/'))
-                folder = std::string(home) + value.substr(5);
-            else if (!value.empty() && value[0] == '/')
-                folder = value;
+            DocumentsValue(home, std::string(p, end), folder);
         }
         std::fclose(file);
     }

@@ -43,8 +43,10 @@ extern CNetSettings g_netSettings;
 // settings file holds; the skin name and the folders empty).
 void ResetSettings();
 
-// The user's documents folder: XDG_DOCUMENTS_DIR from user-dirs.dirs in
-// $XDG_CONFIG_HOME (or ~/.config), else ~/Documents; created when missing.
+// The user's documents folder: XDG_DOCUMENTS_DIR from the environment,
+// else its line in user-dirs.dirs in $XDG_CONFIG_HOME (or ~/.config), else
+// ~/Documents; a value counts when it is absolute or starts with $HOME.
+// Created when missing.
 // Empty when there is no home folder or the folder cannot be made.
 std::string FindDocumentsFolder();
 

@@ -48,12 +48,17 @@ void CDropDown::Open()
             mi_shown = rows;
     }
     mi_arrowState = ARROW_NONE;
+    mi_openedSelected = mi_selected;
     mb_open = 1;
     mb_onTop = 1;
 }
 
 void CDropDown::Close()
 {
+    // The highlight follows the pointer while the list is open; only a
+    // choice changes the selected row.
+    if (mb_open && mi_ddState != DROPDOWN_CHOSEN)
+        mi_selected = mi_openedSelected;
     mi_height = mi_closedHeight;
     UpdateTextAnchor();
     mb_open = 0;

@@ -24,7 +24,10 @@ public:
     void Reset(uint8_t left, uint8_t right) override;
 
     void Open();
-    // Closes the list; the selection stays.
+    // Closes the list. After a choice (DROPDOWN_CHOSEN) the chosen row stays
+    // selected; closed any other way (its header, a press outside) the list
+    // gives back the row that was selected when it opened, whatever row the
+    // pointer last rested on.
     void Close();
     // The id of the selected row; NO_CHOICE when no row is selected (the
     // pointer was on an arrow, a separator or beyond the rows).
@@ -33,6 +36,7 @@ public:
     int32_t mi_closedHeight = DROPDOWN_CLOSED_HEIGHT;
     int32_t mi_ddState = DROPDOWN_CLOSED;
     int32_t mi_selected = 0;     // under the pointer while open; the choice after one; -1 on an arrow
+    int32_t mi_openedSelected = 0; // the row selected when the list opened
     uint8_t mb_clickLatch = 0;   // a press has acted; cleared when the left button is up
     uint8_t mb_scrolling = 0;
     int32_t mi_first = 0;        // the first row shown

@@ -12,6 +12,7 @@
 #include "screens/competitions/CompetitionSummaryScreen.h"
 #include "screens/competitions/StatTable.h"
 #include "screens/matchday/ScorecardScreen.h"
+#include "screens/shared/ScreenKit.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/HotSpot.h"

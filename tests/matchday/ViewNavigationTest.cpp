@@ -443,6 +443,9 @@ TEST_F(ViewNavigationTest, InningsButtonsAndViewScoreboard)
     EnterAndPlay(3);
     ASSERT_EQ(g_topView, TOPVIEW_OVERVIEW);
     ASSERT_TRUE(g_scorecardRowSpots[0]->mb_disabled);
+    // Over the overview "View Scoreboard" has nothing to do: it is not
+    // offered, and a press on it changes nothing.
+    EXPECT_TRUE(g_viewScoreboardButton->mb_disabled);
     for (int k = 3; k >= 0; --k) {
         SCOPED_TRACE(k + 1);
         MatchScreen_DisableRowSpots();
@@ -454,6 +457,7 @@ TEST_F(ViewNavigationTest, InningsButtonsAndViewScoreboard)
         EXPECT_FALSE(g_scorecardRowSpots[10]->mb_disabled);
         EXPECT_FALSE(g_bowlingRowSpots[4]->mb_disabled);
         EXPECT_EQ(g_inningsButtons[k]->mi_state != WIDGET_CLICKED, true);
+        EXPECT_FALSE(g_viewScoreboardButton->mb_disabled) << "a scorecard shows: the overview is a click away";
     }
     g_scorecardRowSpots[3]->mi_state = WIDGET_HOVER;
     ClickWidget(g_viewScoreboardButton);
@@ -462,6 +466,21 @@ TEST_F(ViewNavigationTest, InningsButtonsAndViewScoreboard)
     EXPECT_TRUE(g_scorecardRowSpots[3]->mb_disabled);
     EXPECT_EQ(g_scorecardRowSpots[3]->mi_state, WIDGET_NORMAL);
     EXPECT_TRUE(g_bowlingRowSpots[0]->mb_disabled);
+    EXPECT_TRUE(g_viewScoreboardButton->mb_disabled);
+
+    // Paused on AUTO (the main button's "Pause"), a scorecard chosen: the
+    // button takes the click and the overview comes back.
+    g_bowlMode = BOWLMODE_EACH_OVER + 1;
+    ClickWidget(g_mainButton);
+    ASSERT_EQ(g_playState, PLAY_RUNNING);
+    ClickWidget(g_mainButton);
+    ASSERT_EQ(g_playState, PLAY_WAITING);
+    const int current = Watched().CurrentInningsSlot();
+    ClickWidget(g_inningsButtons[current]);
+    ASSERT_EQ(g_topView, TOPVIEW_SCORECARD);
+    ClickWidget(g_viewScoreboardButton);
+    EXPECT_EQ(g_topView, TOPVIEW_OVERVIEW);
+    EXPECT_TRUE(g_viewScoreboardButton->mb_disabled);
 }
 
 // ------------------------------------------------------------ player panel

@@ -98,6 +98,17 @@ void ListTeams(CCompetition& c, std::initializer_list<int32_t> teams)
         c.mi_teamIds[c.mi_numTeams++] = team;
 }
 
+// A league of one club for each country: the country's domestic menu then
+// has a row.
+void AddLeaguesOf(std::initializer_list<int32_t> countries)
+{
+    int32_t id = 40;
+    for (int32_t country : countries) {
+        AddClub(1100 + 10 * country, "Club", country);
+        ListTeams(AddCompetition(id++, "League"), {1100 + 10 * country});
+    }
+}
+
 CTour& AddTour(int32_t kind, int32_t state, int32_t host, int32_t touring)
 {
     CTour tour;
@@ -466,21 +477,32 @@ TEST_F(HomeLinksTest, TheInternationalMenuListsStartedToursAfterOneDivider)
                                 {"Domestic Cricket", -1}}));
 }
 
+// The nations menu keeps its fixed order but lists only the nations whose
+// domestic menu has a competition: a ">>>" row never opens an empty strip.
 TEST_F(HomeLinksTest, TheNationsMenuLeadsToTheTenDomesticMenus)
 {
-    MainScreen_BuildCompetitionLinks();
-    const std::vector<Row> expected = {
+    const std::vector<Row> all = {
         {"Australia", -101}, {"Bangladesh", -102}, {"England", -103},  {"India", -104},     {"New Zealand", -105},
         {"Pakistan", -106},  {"South Africa", -107}, {"Sri Lanka", -108}, {"West Indies", -109}, {"Zimbabwe", -110},
     };
-    EXPECT_EQ(Rows(g_shellControls.m_nationsMenu.get()), expected);
     const int32_t countries[] = {1, 10, 2, 3, 4, 5, 6, 7, 8, 9};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(NationRowCountry(expected[static_cast<size_t>(i)].id), countries[i]);
+        EXPECT_EQ(NationRowCountry(all[static_cast<size_t>(i)].id), countries[i]);
         EXPECT_NE(g_shellControls.DomesticMenu(countries[i]), nullptr);
     }
     for (int32_t other : {0, 11, -1})
         EXPECT_EQ(g_shellControls.DomesticMenu(other), nullptr);
+
+    // The fixture's one competition lists no side: no nation has a menu.
+    MainScreen_BuildCompetitionLinks();
+    EXPECT_TRUE(Rows(g_shellControls.m_nationsMenu.get()).empty());
+
+    // Leagues of England, Bangladesh and Zimbabwe: those three, in the
+    // menu's order.
+    AddLeaguesOf({2, 10, 9});
+    MainScreen_BuildCompetitionLinks();
+    EXPECT_EQ(Rows(g_shellControls.m_nationsMenu.get()),
+              (std::vector<Row>{{"Bangladesh", -102}, {"England", -103}, {"Zimbabwe", -110}}));
 }
 
 // Domestic competitions filed by country: a league by its first listed
@@ -569,6 +591,7 @@ TEST_F(HomeLinksTest, TheUsersCompetitionsFollowHisSide)
 TEST_F(HomeLinksTest, ARebuildClosesAnOpenMenu)
 {
     CPopupMenu& nations = *g_shellControls.m_nationsMenu;
+    AddLeaguesOf({2, 10, 9});
     MainScreen_BuildCompetitionLinks();
     nations.Open(QUICK_MENU_X, QUICK_MENU_Y);
     nations.mi_chosen = 2;
@@ -576,7 +599,7 @@ TEST_F(HomeLinksTest, ARebuildClosesAnOpenMenu)
     MainScreen_BuildCompetitionLinks();
     EXPECT_EQ(nations.mi_menuState, MENU_CLOSED);
     EXPECT_EQ(nations.mb_visible, 0);
-    EXPECT_EQ(nations.mv_rows.size(), 10u);
+    EXPECT_EQ(nations.mv_rows.size(), 3u);
 }
 
 // ------------------------------------------------- the quick-link buttons
@@ -786,6 +809,12 @@ TEST_F(HomeLinksWorldTest, TheCareersMenusAndTheirLinks)
     EXPECT_EQ(Calendar().mi_userTeamId, officecareer::CAREER_CLUB);
     const std::vector<Row> australia = Rows(g_shellControls.DomesticMenu(1));
     EXPECT_NE(std::find(australia.begin(), australia.end(), Row{"Kestrelbay Cup", 10}), australia.end());
+    // Every nation listed under "Domestic Cricket" opens a menu with rows.
+    const std::vector<Row> nations = Rows(g_shellControls.m_nationsMenu.get());
+    ASSERT_FALSE(nations.empty());
+    EXPECT_EQ(nations.front(), (Row{"Australia", -101}));
+    for (const Row& nation : nations)
+        EXPECT_FALSE(Rows(g_shellControls.DomesticMenu(NationRowCountry(nation.id))).empty()) << nation.text;
     // The cup has not started: the club is in no competition yet.
     EXPECT_TRUE(Rows(g_shellControls.m_competitionsMenu.get()).empty());
 
@@ -838,7 +867,14 @@ TEST_F(HomeLinksWorldTest, Screenshots)
     ASSERT_EQ(g_shellControls.m_internationalMenu->mi_menuState, MENU_OPEN);
     Game().Render();
     EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_quick_links.png").string()));
-    g_shellControls.m_internationalMenu->Close();
+    // "Records" opens the record menu beside it.
+    const CPopupMenu& international = *g_shellControls.m_internationalMenu;
+    frametest::Click(Headless(), international.mi_x + 40,
+                     frametest::MenuRowMiddleY(international, international.FindRowIndexById(QUICK_LINK_RECORDS)));
+    ASSERT_EQ(g_shellControls.m_recordMenu->mi_menuState, MENU_OPEN);
+    Game().Render();
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_records_menu.png").string()));
+    g_shellControls.m_recordMenu->Close();
 
     frametest::ClickWidget(Headless(), *g_homeQuickLinkButtons[HOMELINK_DOMESTIC]);
     const CPopupMenu& nations = *g_shellControls.m_nationsMenu;

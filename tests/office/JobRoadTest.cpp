@@ -18,14 +18,17 @@
 #include "shell/gui/HotSpot.h"
 #include "shell/gui/Window.h"
 #include "world/Calendar.h"
+#include "world/News.h"
 #include "world/Team.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
 #include "tests/common/DrawLogQueries.h"
 #include "tests/office/OfficeCareerKit.h"
+#include "tests/office/OfficePageKit.h"
 #include "tests/shell/FrameTestKit.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>

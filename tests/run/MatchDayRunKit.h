@@ -14,6 +14,7 @@
 #include "shell/gui/PopupMenu.h"
 #include "shell/platform/DrawLog.h"
 #include "tests/shell/FrameTestKit.h"
+#include "world/Player.h"
 
 #include "tests/run/RunAsUserKit.h"
 

@@ -58,6 +58,10 @@ protected:
         fs::create_directories(m_home);
         setenv("HOME", m_home.c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
+        // A documents folder named by the environment would come before HOME.
+        if (const char* documents = std::getenv("XDG_DOCUMENTS_DIR"))
+            ms_savedDocuments = documents;
+        unsetenv("XDG_DOCUMENTS_DIR");
         m_shots = KB_SCREENSHOT_DIR;
         fs::create_directories(m_shots);
     }
@@ -72,6 +76,8 @@ protected:
             setenv("HOME", ms_savedHome.c_str(), 1);
         if (!ms_savedConfig.empty())
             setenv("XDG_CONFIG_HOME", ms_savedConfig.c_str(), 1);
+        if (!ms_savedDocuments.empty())
+            setenv("XDG_DOCUMENTS_DIR", ms_savedDocuments.c_str(), 1);
     }
 
     // One line of the run's log; false passes the failure on.
@@ -143,7 +149,7 @@ protected:
         return Step("answered \"" + headline + "\"", ItemAwaitingReply() == nullptr && !HasFatalFailure());
     }
 
-    std::string ms_savedHome, ms_savedConfig;
+    std::string ms_savedHome, ms_savedConfig, ms_savedDocuments;
     fs::path m_home;
     fs::path m_shots;
 };

@@ -20,6 +20,7 @@
 #include "shell/frontend/DataEditorScreen.h"
 #include "shell/frontend/QuickLinks.h"
 #include "shell/frontend/ShellSeams.h"
+#include "shell/gui/ListBox.h"
 #include "shell/gui/TextPanel.h"
 #include "world/News.h"
 
@@ -84,6 +85,11 @@ std::vector<CEntry> g_entries;
 void TimedEnter()
 {
     const int32_t id = g_pGame->mi_currentScreen;
+    // The contract offer is a step from a page and back to it: back on that
+    // page, the history holds neither the offer nor the page twice.
+    if (g_entries.size() >= 2 && g_entries.back().mi_screen == CONTRACT_SCREEN
+        && g_entries[g_entries.size() - 2].mi_screen == id)
+        g_entries.pop_back();
     if (!g_entries.empty() && g_entries.back().mi_screen == id)
         g_entries.pop_back();
     g_entries.push_back({id, TargetOf(id)});
@@ -190,7 +196,8 @@ protected:
     // end: each lands on the screen the history names and shows what that
     // screen showed when it was left (its target id unchanged), and stays.
     // The history is the screens entered since it was last emptied, each
-    // entered one after another.
+    // entered one after another (an offer's trip from a page back to it
+    // leaves the page's history as it was).
     void WalkTheHistory(const char* where)
     {
         CShellControls& c = g_shellControls;

@@ -71,13 +71,13 @@ TEST_F(DropDownTest, OpeningGeometryByPlaceOnTheScreen)
         EXPECT_EQ(drop.mi_shown, c.shown) << c.y;
         EXPECT_EQ(drop.mb_open, 1);
         EXPECT_EQ(drop.mb_onTop, 1);
-        drop.mi_selected = 3;
+        drop.mi_selected = 3; // the pointer on row 3
         drop.Close();
         EXPECT_EQ(drop.mi_height, 25);
         EXPECT_EQ(drop.mb_open, 0);
         EXPECT_EQ(drop.mb_onTop, 0);
         EXPECT_EQ(drop.mi_ddState, DROPDOWN_CLOSED);
-        EXPECT_EQ(drop.mi_selected, 3); // closing keeps the selection
+        EXPECT_EQ(drop.mi_selected, 0); // closed without a choice: the row it opened with
     }
 }
 
@@ -98,6 +98,66 @@ TEST_F(DropDownTest, ChoiceIsTheRowUnderThePointerWhenTheButtonComesUp)
     m_drop.Close();
     EXPECT_EQ(m_drop.mi_ddState, DROPDOWN_CLOSED);
     EXPECT_EQ(m_drop.GetSelectedId(), 20);
+}
+
+// The highlight follows the pointer over the open list, but only a choice
+// changes the selected row: every way of closing the list without one gives
+// back the row it opened with, and the screen's caption stays as it was.
+TEST_F(DropDownTest, HoverThenCloseKeepsTheChoice)
+{
+    const int rowTwo = 100 + 25 + 45;
+    struct Way {
+        const char* what;
+        int x, y;
+        bool held; // the press starts on row 2 and is dragged there
+    } ways[] = {
+        {"header press", 150, 110, false},
+        {"press outside", 600, 600, false},
+        {"press beside the list", 350, rowTwo, false},
+        {"press below the drawn list", 150, 100 + 25 + 80 + 5, false},
+        {"row pressed, dragged outside", 600, 600, true},
+    };
+    AddRows(4);
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        m_drop.mi_selected = 1;
+        m_drop.SetCaption("Row 1");
+        Click(150, 110);
+        ASSERT_EQ(m_drop.mi_ddState, DROPDOWN_OPEN);
+        Route(150, rowTwo, 0); // the pointer rests on row 2
+        EXPECT_EQ(m_drop.mi_selected, 2) << "the highlight follows the pointer";
+        if (w.held) {
+            Route(150, rowTwo, 1);
+            ASSERT_EQ(m_drop.mi_ddState, DROPDOWN_PICKED);
+            Route(w.x, w.y, 1);
+        } else {
+            Click(w.x, w.y);
+        }
+        Route(w.x, w.y, 0);
+        EXPECT_EQ(m_drop.mi_ddState, DROPDOWN_CLOSED);
+        EXPECT_EQ(m_drop.mi_selected, 1);
+        EXPECT_EQ(m_drop.GetSelectedId(), 10);
+        EXPECT_STREQ(m_drop.ms_caption, "Row 1");
+    }
+    // A choice is kept once the screen closes the list, and the next list
+    // opened and closed without one gives back that choice.
+    Route(150, 110, 0);
+    Click(150, 110);
+    Click(150, rowTwo);
+    ASSERT_EQ(m_drop.mi_ddState, DROPDOWN_CHOSEN);
+    m_drop.Close();
+    EXPECT_EQ(m_drop.GetSelectedId(), 20);
+    Route(150, 110, 0);
+    Click(150, 110);
+    ASSERT_EQ(m_drop.mi_ddState, DROPDOWN_OPEN);
+    Route(150, 100 + 25 + 5, 0); // row 0
+    Click(150, 110);
+    ASSERT_EQ(m_drop.mi_ddState, DROPDOWN_CLOSED);
+    EXPECT_EQ(m_drop.GetSelectedId(), 20);
+    // A row the screen selects while the list is shut stays selected.
+    m_drop.mi_selected = 3;
+    m_drop.Close();
+    EXPECT_EQ(m_drop.mi_selected, 3);
 }
 
 TEST_F(DropDownTest, RowZeroIsAChoiceButNothingMatchingIsNoChoice)

@@ -152,15 +152,40 @@ TEST_F(GameTest, SwitchHistoryRules)
     m_game->SwitchScreen(MAIN_SCREEN);
     EXPECT_EQ(m_game->mv_backStack, (Ids{MAIN_SCREEN, TEAM_SCREEN}));
 
-    // Any switch while CONTRACT_SCREEN is current empties the back stack,
-    // Back included.
-    m_game->SwitchScreen(PLAYER_SCREEN);
-    m_game->SwitchScreen(CONTRACT_SCREEN);
-    ASSERT_FALSE(m_game->mv_backStack.empty());
-    m_game->NavigateHistory(HISTORY_BACK);
-    EXPECT_TRUE(m_game->mv_backStack.empty());
-    EXPECT_EQ(m_game->mi_currentScreen, PLAYER_SCREEN);
-    EXPECT_TRUE(m_game->mv_forwardStack.empty()); // the contract screen is never put on it
+    // The contract offer returns to the page it was opened from with that
+    // page's history: Back there leads where it led before. Leaving it for
+    // any other screen keeps the page to come back to.
+    const Ids before = {MAIN_SCREEN, TEAM_SCREEN, MAIN_SCREEN};
+    struct Leaving {
+        const char* what;
+        bool back;    // by Back, else by a switch
+        int32_t to;   // the screen switched to
+        Ids expected; // the back stack afterwards
+    } ways[] = {
+        {"Cancel: a switch to the page", false, PLAYER_SCREEN, before},
+        {"Back", true, PLAYER_SCREEN, before},
+        {"a switch elsewhere", false, MAIN_SCREEN, {MAIN_SCREEN, TEAM_SCREEN, MAIN_SCREEN, PLAYER_SCREEN}},
+    };
+    for (const Leaving& w : ways) {
+        SCOPED_TRACE(w.what);
+        m_game->mv_backStack = {MAIN_SCREEN, TEAM_SCREEN};
+        m_game->SwitchScreen(MAIN_SCREEN);
+        m_game->SwitchScreen(PLAYER_SCREEN);
+        ASSERT_EQ(m_game->mv_backStack, before);
+        m_game->SwitchScreen(CONTRACT_SCREEN);
+        m_game->mb_keepInHistory = 0; // as the offer's Enter leaves it
+        ASSERT_EQ(m_game->mv_backStack.back(), PLAYER_SCREEN);
+        if (w.back)
+            m_game->NavigateHistory(HISTORY_BACK);
+        else
+            m_game->SwitchScreen(w.to);
+        EXPECT_EQ(m_game->mi_currentScreen, w.to);
+        EXPECT_EQ(m_game->mv_backStack, w.expected);
+        EXPECT_TRUE(m_game->mv_forwardStack.empty()); // the contract screen is never put on it
+        m_game->NavigateHistory(HISTORY_BACK);
+        EXPECT_EQ(m_game->mi_currentScreen, w.expected.back()) << "Back still leads somewhere";
+        m_game->mv_forwardStack.clear();
+    }
 }
 
 TEST_F(GameTest, BackAndForward)

@@ -77,7 +77,9 @@ public:
         std::vector<std::string> envStrings = childprocess::MergedEnvironment(env);
         // The game keeps its folders and settings under the home folder: a
         // test home of its own, not the user's.
-        std::erase_if(envStrings, [](const std::string& e) { return e.rfind("HOME=", 0) == 0; });
+        std::erase_if(envStrings, [](const std::string& e) {
+            return e.rfind("HOME=", 0) == 0 || e.rfind("XDG_DOCUMENTS_DIR=", 0) == 0;
+        });
         std::string home = testing::TempDir() + "kb_program_home";
         mkdir(home.c_str(), 0755);
         envStrings.push_back("HOME=" + home);

@@ -10,6 +10,7 @@
 #include "shell/frontend/Resources.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/PopupMenu.h"
+#include "shell/platform/Canvas.h"
 #include "shell/platform/Headless.h"
 #include "world/Calendar.h"
 #include "world/International.h"
@@ -193,8 +194,8 @@ TEST_F(QuickLinksTest, ARowIdOpensWhatItNamesOrNothing)
 }
 
 // The menu rows: -1 the nations menu right of the side bar, -2 the record
-// menu where its button opens it, -101 to -110 the domestic menus beside
-// the nations menu. None switches the screen.
+// menu and -101 to -110 the domestic menus beside the nations menu. None
+// switches the screen.
 TEST_F(QuickLinksTest, MenuRowsOpenTheirMenus)
 {
     CShellControls& c = g_shellControls;
@@ -206,7 +207,7 @@ TEST_F(QuickLinksTest, MenuRowsOpenTheirMenus)
     };
     const Case cases[] = {
         {-1, c.m_nationsMenu.get(), QUICK_MENU_X, QUICK_MENU_Y},
-        {-2, c.m_recordMenu.get(), c.m_records->mi_x, c.m_records->mi_y + 30},
+        {-2, c.m_recordMenu.get(), DOMESTIC_MENU_X, QUICK_MENU_Y},
         {-101, c.DomesticMenu(1), DOMESTIC_MENU_X, QUICK_MENU_Y},
         {-102, c.DomesticMenu(10), DOMESTIC_MENU_X, QUICK_MENU_Y},
         {-103, c.DomesticMenu(2), DOMESTIC_MENU_X, QUICK_MENU_Y},
@@ -246,6 +247,38 @@ TEST_F(QuickLinksTest, AChosenRowIsFollowedByTheShellStep)
     EXPECT_EQ(Game().mi_currentScreen, COMPETITION_SCREEN);
     EXPECT_EQ(g_targetCompetitionId, 20);
     EXPECT_TRUE(OpenMenus().empty());
+}
+
+// "Records" chosen in the international menu opens the record menu beside
+// it at the same height, on its right, or on its left when the page has no
+// room there; never at the Records button's place.
+TEST_F(QuickLinksTest, RecordsOpensBesideTheMenuItCameFrom)
+{
+    CShellControls& c = g_shellControls;
+    c.m_internationalMenu->AddRow("Test Championship", 500);
+    c.m_internationalMenu->AddRow("Records", QUICK_LINK_RECORDS);
+    const CPopupMenu& records = *c.m_recordMenu;
+    struct Case {
+        int x, y;
+        int expectedX;
+    } cases[] = {
+        {QUICK_MENU_X, QUICK_MENU_Y, QUICK_MENU_X + QUICK_MENU_WIDTH + QUICK_MENU_GAP},
+        {200, 150, 200 + QUICK_MENU_WIDTH + QUICK_MENU_GAP},
+        {640, 150, 640 - QUICK_MENU_GAP - records.mi_width}, // no room on the right
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.x);
+        OpenQuickLinkMenu(c.m_internationalMenu.get(), t.x, t.y);
+        ClickRow(*c.m_internationalMenu, 1);
+        ASSERT_EQ(OpenMenus(), std::vector<const CPopupMenu*>{&records});
+        EXPECT_EQ(records.mi_x, t.expectedX);
+        EXPECT_EQ(records.mi_y, t.y);
+        EXPECT_LE(records.mi_x + records.mi_width, CANVAS_WIDTH);
+        const bool overlaps = records.mi_x < t.x + QUICK_MENU_WIDTH && t.x < records.mi_x + records.mi_width;
+        EXPECT_FALSE(overlaps) << "beside the international menu, not over it";
+        EXPECT_EQ(Game().mi_currentScreen, STAFF_SCREEN);
+        c.m_recordMenu->Close();
+    }
 }
 
 } // namespace quicklinkstest

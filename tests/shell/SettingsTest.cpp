@@ -44,8 +44,10 @@ protected:
         m_home = pattern;
         Save("HOME", m_oldHome);
         Save("XDG_CONFIG_HOME", m_oldConfig);
+        Save("XDG_DOCUMENTS_DIR", m_oldDocuments);
         setenv("HOME", m_home.c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
+        unsetenv("XDG_DOCUMENTS_DIR");
         m_oldCwd = fs::current_path();
         fs::current_path(m_home);
         ResetSettings();
@@ -60,6 +62,7 @@ protected:
         fs::current_path(m_oldCwd);
         Restore("HOME", m_oldHome);
         Restore("XDG_CONFIG_HOME", m_oldConfig);
+        Restore("XDG_DOCUMENTS_DIR", m_oldDocuments);
         fs::remove_all(m_home);
     }
     static void Save(const char* name, std::string& out)
@@ -96,7 +99,7 @@ protected:
     }
 
     std::string m_home;
-    std::string m_oldHome, m_oldConfig;
+    std::string m_oldHome, m_oldConfig, m_oldDocuments;
     fs::path m_oldCwd;
     CGame m_game;
 };
@@ -173,6 +176,42 @@ TEST_F(SettingsTest, DocumentsFolderFollowsTheDesktopsUserDirs)
     EXPECT_EQ(FindDocumentsFolder(), m_home + "/FromConfigHome");
     ReadSettings();
     EXPECT_EQ(std::string(g_optionsFolder), m_home + "/FromConfigHome/TALV/Options");
+}
+
+// The environment's XDG_DOCUMENTS_DIR comes first, then user-dirs.dirs, then
+// ~/Documents; a value that names no folder (empty, relative) is passed over.
+TEST_F(SettingsTest, DocumentsFolderTakesTheEnvironmentFirst)
+{
+    Write(m_home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/FromFile\"\n");
+    struct Case {
+        const char* env; // nullptr: not set
+        std::string expected;
+    } cases[] = {
+        {nullptr, m_home + "/FromFile"},
+        {"$HOME/FromEnv", m_home + "/FromEnv"},
+        {"", m_home + "/FromFile"},
+        {"relative/docs", m_home + "/FromFile"},
+    };
+    const std::string absolute = m_home + "/abs env";
+    for (const Case& c : cases) {
+        if (c.env)
+            setenv("XDG_DOCUMENTS_DIR", c.env, 1);
+        else
+            unsetenv("XDG_DOCUMENTS_DIR");
+        EXPECT_EQ(FindDocumentsFolder(), c.expected) << (c.env ? c.env : "(unset)");
+    }
+    setenv("XDG_DOCUMENTS_DIR", absolute.c_str(), 1);
+    EXPECT_EQ(FindDocumentsFolder(), absolute);
+    EXPECT_TRUE(fs::is_directory(absolute));
+    ReadSettings();
+    EXPECT_EQ(std::string(g_savesFolder), absolute + "/TALV/Saves");
+
+    // Without the desktop's file the environment still counts.
+    fs::remove(m_home + "/.config/user-dirs.dirs");
+    setenv("XDG_DOCUMENTS_DIR", "$HOME/OnlyEnv", 1);
+    EXPECT_EQ(FindDocumentsFolder(), m_home + "/OnlyEnv");
+    unsetenv("XDG_DOCUMENTS_DIR");
+    EXPECT_EQ(FindDocumentsFolder(), m_home + "/Documents");
 }
 
 TEST_F(SettingsTest, WithoutADocumentsFolderTheFoldersAreRelative)

@@ -105,7 +105,10 @@ TEST_F(ContractRoadTest, AnOfferFromTheClubPageToThePlayersAnswer)
     ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
     EXPECT_EQ(g_targetPlayerId, player);
     EXPECT_EQ(g_shellControls.m_continue->mb_disabled, 0);
-    EXPECT_TRUE(Game().mv_backStack.empty());
+    // The player page keeps its history: Back leads to the club page.
+    ASSERT_FALSE(Game().mv_backStack.empty());
+    EXPECT_EQ(Game().mv_backStack.back(), TEAM_SCREEN);
+    EXPECT_EQ(g_shellControls.m_back->mb_disabled, 0);
     ASSERT_EQ(g_TransferOffers.size(), 1u) << "no computer offer yet in the first days";
     EXPECT_EQ(g_TransferOffers[0].mi_offeredWage, asked + 1000);
     EXPECT_EQ(ItemsAbout(player, NEWS_TRANSFER_OFFER_RECEIVED), 1);

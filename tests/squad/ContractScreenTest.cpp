@@ -77,7 +77,7 @@ protected:
 
 // A new offer starts from the agent's demand, replaces nobody, and the
 // shell's twelve buttons are off while it shows; after leaving they are
-// back and Back leads nowhere.
+// back, and Back is on exactly when there is a page to go back to.
 TEST_F(CContractScreenTest, ANewOfferStartsFromTheDemand)
 {
     ASSERT_NO_FATAL_FAILURE(OpenOn(m_own, PLAYERACTION_RENEW));
@@ -113,13 +113,40 @@ TEST_F(CContractScreenTest, ANewOfferStartsFromTheDemand)
     ClickWidget(g_contractCancel);
     ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
     EXPECT_EQ(g_targetPlayerId, m_own);
-    EXPECT_TRUE(Game().mv_backStack.empty());
     for (CButton* b : ShellButtons()) {
         if (b != g_shellControls.m_back.get() && b != g_shellControls.m_forward.get()) {
             EXPECT_EQ(b->mb_disabled, 0) << b->ms_caption;
         }
     }
-    EXPECT_EQ(g_shellControls.m_back->mb_disabled, 1);
+    EXPECT_EQ(g_shellControls.m_back->mb_disabled, Game().mv_backStack.empty() ? 1 : 0);
+}
+
+// Player page, Actions, "Offer new contract", "Cancel": the player page
+// keeps the history it had, so "<" leads to the page before it and lights
+// up under the pointer; ">" comes back to the player.
+TEST_F(CContractScreenTest, BackAfterCancellingAnOfferLeadsToThePageBefore)
+{
+    Game().SwitchScreen(MAIN_SCREEN);
+    const std::vector<int32_t> before = Game().mv_backStack;
+    ASSERT_NO_FATAL_FAILURE(OpenOn(m_own, PLAYERACTION_RENEW));
+    ClickWidget(g_contractCancel);
+    ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
+    std::vector<int32_t> expected = before;
+    expected.push_back(MAIN_SCREEN);
+    EXPECT_EQ(Game().mv_backStack, expected);
+
+    CButton& back = *g_shellControls.m_back;
+    ASSERT_EQ(back.mb_disabled, 0);
+    const int x = back.mi_x + back.mi_width / 2;
+    const int y = back.mi_y + back.mi_height / 2;
+    frametest::MouseTick(*m_headless, x, y, false);
+    EXPECT_EQ(back.mi_state, WIDGET_HOVER) << "the arrow lights up";
+    ClickWidget(&back);
+    EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    EXPECT_EQ(Game().mv_backStack, before);
+    ClickWidget(g_shellControls.m_forward.get());
+    EXPECT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
+    EXPECT_EQ(g_targetPlayerId, m_own);
 }
 
 // The wage moves by 500 and not below 0; "Offer Contract" follows the

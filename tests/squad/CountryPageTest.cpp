@@ -147,6 +147,36 @@ TEST_F(CountryPageTest, ApplyIsOfferedOnceForAVacantSide)
     EXPECT_TRUE(g_countryApplyButton->mb_visible == 1 && g_countryApplyButton->mb_disabled == 1);
 }
 
+// The view list opened, the pointer rested on "Batting skills" and the list
+// closed by its header: the page stores the view it shows, so the next
+// visit's caption and table are both still Basic.
+TEST_F(CountryPageTest, AViewListClosedWithoutAChoiceStoresTheViewShown)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    CDropDown& list = *g_countryViewChoice;
+    ASSERT_STREQ(list.ms_caption, "Basic");
+    const int32_t batting = list.FindRowIndexById(3); // "Batting skills"
+    ASSERT_EQ(list.IdOf(batting), 3);
+    const int x = list.mi_x + list.mi_width / 2;
+    const int header = list.mi_y + list.mi_closedHeight / 2;
+    Click(x, header);
+    ASSERT_EQ(list.mi_ddState, DROPDOWN_OPEN);
+    Mouse(x, list.mi_y + list.mi_closedHeight + ROW_HEIGHT * batting + ROW_HEIGHT / 2, false);
+    ASSERT_EQ(list.mi_selected, batting) << "the pointer rests on it";
+    Screenshot("national_view_hover");
+    Click(x, header);
+    ASSERT_EQ(list.mi_ddState, DROPDOWN_CLOSED);
+    EXPECT_STREQ(list.ms_caption, "Basic");
+    EXPECT_EQ(g_countryColumnView, LISTVIEW_BASIC);
+    Leave();
+
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_STREQ(g_countryViewChoice->ms_caption, "Basic");
+    EXPECT_EQ(g_countryViewChoice->mi_selected, 0);
+    EXPECT_EQ(g_countryColumnView, LISTVIEW_BASIC);
+    Screenshot("national_view_next_visit");
+}
+
 // Two user coaches each find the page as they themselves left it.
 TEST_F(CountryPageTest, TwoCoachesKeepTheirOwnState)
 {

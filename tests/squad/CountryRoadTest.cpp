@@ -17,6 +17,7 @@
 #include "screens/squad/SquadScreens.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/frontend/Resources.h"
+#include "shell/gui/TitleBar.h"
 #include "tests/career/NewCareerFixture.h"
 #include "tests/office/OfficeCareer.h"
 #include "tests/office/StaffWorld.h"

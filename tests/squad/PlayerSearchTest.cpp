@@ -193,6 +193,42 @@ TEST_F(CPlayerSearchTest, AppliedCountryComesBackOnTheNextVisit)
     EXPECT_EQ(std::string(g_searchSortChoice->ms_caption), "Average");
 }
 
+// The country list opened over England, the pointer rested on the next
+// row and the list closed by its header: the caption still says England and
+// Apply searches England.
+TEST_F(CPlayerSearchTest, CountryListClosedWithoutAChoiceKeepsTheCountry)
+{
+    Enter();
+    ApplyCountry(3);
+    ASSERT_EQ(g_searchCountryChoice->GetSelectedId(), ENGLAND);
+    CPlayerListSettings england = SearchDefaults();
+    england.mi_nationalityChoice = ENGLAND;
+    const std::vector<int32_t> expected = Expected(england);
+
+    ClickWidget(g_searchEditButton);
+    ASSERT_EQ(g_searchFilterWindow->mb_visible, 1);
+    ClickInWindow(g_searchCountryChoice);
+    ASSERT_EQ(g_searchCountryChoice->mi_ddState, DROPDOWN_OPEN);
+    const CWindow& win = *g_searchFilterWindow;
+    const CDropDown& list = *g_searchCountryChoice;
+    const int x = win.mi_x + list.mi_x + list.mi_width / 2;
+    const int header = win.mi_y + win.mi_titleHeight + list.mi_y;
+    frametest::MouseTick(*m_headless, x, header + list.mi_closedHeight + ROW_STEP * 4 + ROW_STEP / 2, false);
+    ASSERT_EQ(list.mi_selected, 4) << "the pointer rests on the row after England";
+    Screenshot("search_country_hover");
+    frametest::Click(*m_headless, x, header + list.mi_closedHeight / 2); // the header closes the list
+    ASSERT_EQ(g_searchCountryChoice->mi_ddState, DROPDOWN_CLOSED);
+    EXPECT_EQ(std::string(g_searchCountryChoice->ms_caption), "England");
+    EXPECT_EQ(g_searchCountryChoice->GetSelectedId(), ENGLAND);
+    Screenshot("search_country_closed");
+
+    ClickInWindow(g_searchApplyButton);
+    ASSERT_EQ(g_searchFilterWindow->mb_visible, 0);
+    EXPECT_EQ(Sorted(g_searchResults), expected);
+    Leave();
+    EXPECT_EQ(Coach().m_searchListSettings.mi_nationalityChoice, ENGLAND);
+}
+
 // Twenty results fill the lines without scrolling; the twenty-first makes
 // the bar scroll by one. Rows take clicks only over entries.
 TEST_F(CPlayerSearchTest, TwentyResultsFitAndTwentyOneScroll)
