@@ -401,6 +401,8 @@ TEST_F(CStandingsTest, ALongFirstNameKeepsTheRoomBeforeTheSecond)
             EXPECT_LT(fitted_text::Extent(*word).right, 630);
             EXPECT_EQ(comptest::TextAt(log, 630, y), y == 170 ? "Stonebridge" : "Kingsferry");
         }
+        if (c.whole)
+            Screenshot("comp_cup_bracket_long_name");
     }
 }
 

@@ -368,6 +368,8 @@ TEST_F(CStatsPageTest, TheTeamColumnTakesTheRoomTheNextColumnLeaves)
         EXPECT_EQ(team->ms_text == name, c.whole) << team->ms_text;
         EXPECT_TRUE(fitted_text::FittedFrom(team->ms_text, name)) << team->ms_text;
         EXPECT_GE(fitted_text::Extent(*next).left - fitted_text::Extent(*team).right, 8) << next->ms_text;
+        if (c.view == 8007)
+            Screenshot("comp_player_stats_long_team");
         Leave();
     }
 }
