@@ -340,21 +340,51 @@ void CompetitionScreen_BuildLists()
 
 // ------------------------------------------------------------ fixtures
 
+namespace competitionlists {
+
+// A fixture row's last column: a row without a match is a fixture, to come
+// or booked as played, and names its venue; a match names its result.
+std::string VenueOrResult(const CMatchListRow& row)
+{
+    return row.mi_matchId != -1 ? row.WinnerText() : row.VenueText();
+}
+
+// Where the Venue / Result column starts: at x 680, or further right when
+// the teams on the shown lines need more room and the venues and results
+// on them leave it.
+int FixtureVenueX(const std::vector<CMatchListRow>& rows, size_t first)
+{
+    CFont* font = screenkit::TextFont();
+    int teams = 0;
+    int venues = 0;
+    for (int line = 0; line < COMPETITION_ROWS && first + static_cast<size_t>(line) < rows.size(); ++line) {
+        const CMatchListRow& row = rows[first + static_cast<size_t>(line)];
+        teams = std::max(teams, MeasureWidgetText(font, row.TeamsText().c_str()));
+        venues = std::max(venues, MeasureWidgetText(font, VenueOrResult(row).c_str()));
+    }
+    const int wanted = FIXTURE_TEAMS_X + teams + COLUMN_GAP;
+    const int allowed = FIXTURE_BAND_RIGHT - COLUMN_GAP - venues;
+    return std::max(FIXTURE_VENUE_X, std::min(wanted, allowed));
+}
+
+} // namespace competitionlists
+
 void CompetitionScreen_DrawFixtures()
 {
     using namespace competitionlists;
+    const std::vector<CMatchListRow>& rows = g_competitionMatchRows;
+    const size_t first = static_cast<size_t>(g_competitionList.First());
+    const int venueX = FixtureVenueX(rows, first);
     DrawHeading(FIXTURE_DATE_X, 165, "Date");
     DrawHeading(FIXTURE_TEAMS_X, 165, "Teams");
-    DrawHeading(FIXTURE_VENUE_X, 165, "Venue / Result");
+    DrawHeading(venueX, 165, "Venue / Result");
     FillWidgetRect(213, 186, 1009, 188, WHITE);
 
-    const std::vector<CMatchListRow>& rows = g_competitionMatchRows;
     if (rows.empty()) {
         DimWidgetRect(212, LIST_TOP, 1009, LIST_TOP + 22);
         DrawWidgetText(FIXTURE_DATE_X, LIST_TOP, ALIGN_LEFT, WHITE, screenkit::TextFont(), "No fixtures available");
         return;
     }
-    const size_t first = static_cast<size_t>(g_competitionList.First());
     for (int line = 0; line < COMPETITION_ROWS; ++line) {
         const size_t r = first + static_cast<size_t>(line);
         if (r >= rows.size())
@@ -362,8 +392,8 @@ void CompetitionScreen_DrawFixtures()
         const CMatchListRow& row = rows[r];
         const int y = LineY(line);
         DimWidgetRect(212, y, FIXTURE_BAND_RIGHT, y + 19);
-        // A row without a match is a fixture, to come or booked as played:
-        // it names its venue. A match names its result.
+        // A fixture's colour: grey once it has a match, yellow while a human
+        // side is to play it.
         const bool hasMatch = row.mi_matchId != -1;
         uint32_t colour = WHITE;
         if (hasMatch)
@@ -371,8 +401,8 @@ void CompetitionScreen_DrawFixtures()
         else if (HumanSide(row.mi_firstTeamId) || HumanSide(row.mi_secondTeamId))
             colour = YELLOW;
         DrawCell(FIXTURE_DATE_X, y, colour, FIXTURE_TEAMS_X, row.DateRangeText());
-        DrawCell(FIXTURE_TEAMS_X, y, colour, FIXTURE_VENUE_X, row.TeamsText());
-        DrawCell(FIXTURE_VENUE_X, y, colour, FIXTURE_BAND_RIGHT, hasMatch ? row.WinnerText() : row.VenueText());
+        DrawCell(FIXTURE_TEAMS_X, y, colour, venueX, row.TeamsText());
+        DrawCell(venueX, y, colour, FIXTURE_BAND_RIGHT, VenueOrResult(row));
     }
 }
 

@@ -315,28 +315,39 @@ std::vector<CBracketPair> OpenablePairs(const CCompetition& c)
     return pairs;
 }
 
-// Draws the pair; true when it named a team.
+// Draws the pair; true when it named a team. The first name has its column
+// up to the status word at x 430 and, when longer, the room up to the second
+// name at x 630 that the status word leaves: the word then follows the name.
 bool DrawPair(const CCompetition& c, const CBracketPair& p)
 {
+    constexpr int FIRST_X = 230;
+    constexpr int STATUS_X = 430;
+    constexpr int SECOND_X = 630;
+    constexpr int GAP = 8;
+    const CMatchListRow* match = PairMatch(c, p);
+    const std::string status = match ? match->StatusWord() : std::string();
+    const int statusWidth = status.empty() ? 0 : MeasureWidgetText(screenkit::StatusFont(), status.c_str()) + GAP;
+    int statusX = STATUS_X;
     bool named = false;
-    const struct {
-        int32_t team;
-        int x;
-        int width;
-    } sides[2] = {{c.mi_knockout[p.slot], 230, 195}, {c.mi_knockout[p.slot + 1], 630, 245}};
-    for (const auto& side : sides) {
-        if (!HoldsTeam(side.team))
-            continue;
-        DrawName(side.x, p.y, ClubColour(side.team), side.width, screenkit::ClubName(side.team));
+    const int32_t first = c.mi_knockout[p.slot];
+    if (HoldsTeam(first)) {
+        const std::string shown =
+            FitWidgetText(Text(), screenkit::ClubName(first), SECOND_X - GAP - statusWidth - FIRST_X);
+        DrawText(FIRST_X, p.y, ALIGN_LEFT, ClubColour(first), Text(), shown);
+        statusX = std::max(STATUS_X, FIRST_X + MeasureWidgetText(Text(), shown.c_str()) + GAP);
         named = true;
     }
-    const CMatchListRow* match = PairMatch(c, p);
+    const int32_t second = c.mi_knockout[p.slot + 1];
+    if (HoldsTeam(second)) {
+        DrawName(SECOND_X, p.y, ClubColour(second), 245, screenkit::ClubName(second));
+        named = true;
+    }
     if (!match)
         return named;
     const std::string winner = match->WinnerText();
     if (winner.size() > 3)
-        DrawName(230, p.y + 20, YELLOW, 640, winner);
-    DrawText(430, p.y, ALIGN_LEFT, WHITE, screenkit::StatusFont(), match->StatusWord());
+        DrawName(FIRST_X, p.y + 20, YELLOW, 640, winner);
+    DrawText(statusX, p.y, ALIGN_LEFT, WHITE, screenkit::StatusFont(), status);
     DrawText(880, p.y, ALIGN_LEFT, VENUE_YELLOW, Text(), match->CityText());
     DrawText(880, p.y + 20, ALIGN_LEFT, VENUE_YELLOW, Text(), match->DateRangeText());
     return named;

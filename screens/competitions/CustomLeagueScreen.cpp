@@ -58,8 +58,10 @@ void DrawResults()
 
 void CustomLeagueScreen_Enter()
 {
-    g_customLeagueContinue = NewButton(250, 70, 110, 30, "Continue");
-    g_customLeagueExit = NewButton(370, 70, 110, 30, "Exit");
+    // In the footer, as on the set-up screen: the header's rule and the
+    // result lines from y 85 keep their room.
+    g_customLeagueExit = NewButton(10, 730, 110, 30, "Exit");
+    g_customLeagueContinue = NewButton(900, 730, 110, 30, "Continue");
     g_customLeaguePanel.AddWidget(g_customLeagueContinue);
     g_customLeaguePanel.AddWidget(g_customLeagueExit);
     if (g_pGame)

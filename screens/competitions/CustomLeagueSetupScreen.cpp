@@ -62,7 +62,8 @@ void CustomLeagueSetupScreen_Enter()
     g_leagueSetupBack = NewButton(10, 730, 160, 30, "Back");
     g_leagueSetupPlay = NewButton(900, 730, 110, 30, "Play");
     g_leagueSetupAdd = NewButton(400, 310, 110, 30, "Add");
-    g_leagueSetupRemove = NewButton(600, 310, 110, 30, "Remove");
+    // Between the two lists, clear of the chosen one at x 700.
+    g_leagueSetupRemove = NewButton(560, 310, 110, 30, "Remove");
     g_leagueSetupClubs = NewList(30, 230);
     for (const CTeam& club : g_Teams)
         AddRow(g_clubRows, *g_leagueSetupClubs, screenkit::FieldText(club.ms_name).c_str(), club.mi_id);

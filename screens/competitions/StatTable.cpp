@@ -9,6 +9,10 @@
 #include "shell/platform/Canvas.h"
 #include "shell/platform/System.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 int32_t StatViewCategory(int32_t view)
 {
     switch (view) {
@@ -44,15 +48,28 @@ const char* StatColumnHeading(const CStatColumn& column, bool limitedOvers)
 
 namespace {
 
-// The room a left-aligned value has: up to the next column (a centred one
-// reaches back about half its width), or to the table's right edge.
-int CellWidth(const CStatViewColumns& columns, size_t c)
+constexpr int CELL_GAP = 8;
+
+// The room a left-aligned value has: up to the next column, or to the
+// table's right edge. A centred next column reaches back half its widest
+// value shown (`reach`).
+int CellWidth(const CStatViewColumns& columns, size_t c, int reach)
 {
     const int x = columns.columns[c].x;
     if (c + 1 >= columns.count)
         return 1009 - x;
     const CStatColumn& next = columns.columns[c + 1];
-    return next.x - x - (next.valueAlign == ALIGN_CENTRE ? 25 : 8);
+    return next.x - x - (next.valueAlign == ALIGN_CENTRE ? reach : 0) - CELL_GAP;
+}
+
+// How far left of its x a centred column's values reach on the shown lines
+// (its heading stands on the heading row, above them): half the widest.
+int CentredReach(const CStatColumn& column, const std::vector<CStatRow>& rows, size_t first, int lines, CFont* text)
+{
+    int widest = 0;
+    for (int line = 0; line < lines && first + static_cast<size_t>(line) < rows.size(); ++line)
+        widest = std::max(widest, MeasureWidgetText(text, column.text(rows[first + static_cast<size_t>(line)]).c_str()));
+    return (widest + 1) / 2;
 }
 
 } // namespace
@@ -80,6 +97,14 @@ void DrawStatTable(const CStatLayout& layout, int32_t view, const std::vector<CS
         DrawWidgetText(layout.emptyTextX, layout.emptyTextY, ALIGN_LEFT, WHITE, text, layout.emptyText);
         return;
     }
+    // Each left-aligned column's room up to the next: a centred next column
+    // takes only what its texts on this page need.
+    std::vector<int> reach(columns->count, 0);
+    for (size_t c = 0; c + 1 < columns->count; ++c) {
+        const CStatColumn& next = columns->columns[c + 1];
+        if (columns->columns[c].valueAlign == ALIGN_LEFT && next.valueAlign == ALIGN_CENTRE)
+            reach[c] = CentredReach(next, rows, first, layout.lines, text);
+    }
     for (int line = 0; line < layout.lines; ++line) {
         const size_t r = first + static_cast<size_t>(line);
         if (r >= rows.size())
@@ -93,7 +118,7 @@ void DrawStatTable(const CStatLayout& layout, int32_t view, const std::vector<CS
             const CStatColumn& column = columns->columns[c];
             const std::string value = column.text(row);
             if (column.valueAlign == ALIGN_LEFT)
-                DrawWidgetTextFitted(column.x, y, ALIGN_LEFT, column.colour, text, CellWidth(*columns, c),
+                DrawWidgetTextFitted(column.x, y, ALIGN_LEFT, column.colour, text, CellWidth(*columns, c, reach[c]),
                                      value.c_str());
             else
                 DrawWidgetText(column.x, y, column.valueAlign, column.colour, text, value.c_str());

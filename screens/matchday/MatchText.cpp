@@ -75,3 +75,27 @@ CPlacedTitle PlaceVersusTitle(CFont* font, const char* home, const char* between
         title.mi_x -= start(title.mi_x) + width - right;
     return title;
 }
+
+CPlacedTitle PlaceVersusHeadline(const char* home, const char* between, const char* away, int centre, int left,
+                                 int right)
+{
+    CFont* const fonts[] = {HeadlineFont(), LargeFont(), TitleFont()};
+    CFont* font = fonts[0];
+    if (!g_fontsFailed) {
+        const std::string whole = std::string(home) + between + away;
+        for (CFont* f : fonts) {
+            if (!f || !f->IsValid())
+                continue;
+            font = f;
+            if (f->LineWidth(whole) <= right - left)
+                break;
+        }
+    }
+    CPlacedTitle title = PlaceVersusTitle(font, home, between, away, centre, left, right);
+    title.m_font = font;
+    // A smaller font keeps the line's middle where the headline's would be.
+    if (font && font->IsValid() && fonts[0] && fonts[0]->IsValid())
+        title.mi_dy = (fonts[0]->LineHeight() - font->LineHeight()) / 2;
+    return title;
+}
+

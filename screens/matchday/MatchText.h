@@ -40,6 +40,15 @@ std::string FitVersusText(CFont* font, const char* home, const char* between, co
 struct CPlacedTitle {
     std::string ms_text;
     int mi_x = 0;
+    CFont* m_font = nullptr; // PlaceVersusHeadline: the font to draw it in
+    int mi_dy = 0;           // PlaceVersusHeadline: how far below the headline's y
 };
 CPlacedTitle PlaceVersusTitle(CFont* font, const char* home, const char* between, const char* away, int centre,
                               int left, int right);
+// The same for a page's headline: in the headline font when the whole line
+// fits between `left` and `right`, else in the first smaller font (large,
+// then title) that holds it whole, so that long names are not cut while
+// the header has room for them; cut only when even the title font cannot
+// hold it. m_font and mi_dy say how to draw it.
+CPlacedTitle PlaceVersusHeadline(const char* home, const char* between, const char* away, int centre, int left,
+                                 int right);

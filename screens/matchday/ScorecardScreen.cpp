@@ -345,9 +345,8 @@ void DrawSidesLine(CMatch& m)
     else if (id >= 600)
         between = " vs ";
     if (between) {
-        const CPlacedTitle title =
-            PlaceVersusTitle(HeadlineFont(), home.c_str(), between, away, 512, TITLE_LEFT, TITLE_RIGHT);
-        DrawWidgetText(title.mi_x, 15, ALIGN_CENTRE, WHITE, HeadlineFont(), title.ms_text.c_str());
+        const CPlacedTitle title = PlaceVersusHeadline(home.c_str(), between, away, 512, TITLE_LEFT, TITLE_RIGHT);
+        DrawWidgetText(title.mi_x, 15 + title.mi_dy, ALIGN_CENTRE, WHITE, title.m_font, title.ms_text.c_str());
     }
 }
 

@@ -25,6 +25,7 @@
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -47,6 +48,11 @@ constexpr int SHEET_ROW = 42;
 constexpr int PHOTO_SIZE = 40;
 // A name is fitted short of the next column (or of the screen's edge).
 constexpr int SHEET_RIGHT[2] = {745, 1019};
+// A side's name longer than its column may start left of it, as far as the
+// conditions' texts (to x 480) leave free: the home side's name from x 490.
+// It ends a clear gap short of the away side's name.
+constexpr int SIDE_NAME_LEFT[2] = {490, 750};
+constexpr int SIDE_NAME_RIGHT[2] = {738, 1014};
 // The title, centred at x 512 where it fits, stays clear of the date and
 // time at the left and of the screen's right edge.
 constexpr int TITLE_LEFT = 120;
@@ -164,7 +170,10 @@ void DrawSideName(CMatch& m, int sideId, int column)
     const int x = SHEET_X[column];
     if (sideId >= FIRST_TEAM_ID)
         DrawBadge(sideId, x, 120);
-    DrawMatchTextFitted(x, 190, ALIGN_LEFT, WHITE, TitleFont(), SHEET_RIGHT[column] - x, "%s", m.GetSideName(sideId));
+    const char* name = m.GetSideName(sideId);
+    const int width = MeasureWidgetText(TitleFont(), name);
+    const int nameX = std::clamp(SIDE_NAME_RIGHT[column] - width, SIDE_NAME_LEFT[column], x);
+    DrawMatchTextFitted(nameX, 190, ALIGN_LEFT, WHITE, TitleFont(), SIDE_NAME_RIGHT[column] - nameX, "%s", name);
 }
 
 // One eleven: photo, role icon and name of every slot with a player; the
@@ -320,9 +329,9 @@ void TossScreen_Draw()
             DrawMatchText(10, 30, ALIGN_LEFT, WHITE, TitleFont(), "%s", FormatClockTime(m->m_clock));
         }
         const std::string home = m->GetSideName(m->mi_homeId);
-        const CPlacedTitle title = PlaceVersusTitle(HeadlineFont(), home.c_str(), " vs ", m->GetSideName(m->mi_awayId),
-                                                    512, TITLE_LEFT, TITLE_RIGHT);
-        DrawWidgetText(title.mi_x, 15, ALIGN_CENTRE, YELLOW, HeadlineFont(), title.ms_text.c_str());
+        const CPlacedTitle title =
+            PlaceVersusHeadline(home.c_str(), " vs ", m->GetSideName(m->mi_awayId), 512, TITLE_LEFT, TITLE_RIGHT);
+        DrawWidgetText(title.mi_x, 15 + title.mi_dy, ALIGN_CENTRE, YELLOW, title.m_font, title.ms_text.c_str());
         if (!series)
             if (const CGround* ground = FindGround(m->mi_groundId))
                 DrawMatchText(1000, 55, ALIGN_RIGHT, WHITE, SmallFont(), "%s, %s", ground->ms_name,

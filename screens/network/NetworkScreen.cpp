@@ -155,7 +155,8 @@ using namespace networkscreen;
 void NetworkScreen_Enter()
 {
     HideShellControls();
-    g_networkBack = NewButton(20, 720, 110, 30, "Back");
+    // On the footer, below its rule.
+    g_networkBack = NewButton(20, NETWORK_FOOTER_Y + 7, 110, 30, "Back");
     g_networkAddressBox = new CTextBox();
     g_networkAddressBox->SetRect(362, 340, 300, 30);
     g_networkAddressBox->SetCaption(g_netSettings.ms_serverAddress);
@@ -205,7 +206,8 @@ void NetworkScreen_Draw()
     ++g_netFrameCounter;
     if (!g_pGame)
         return;
-    DrawFullScreenBackdrop(NetworkScreen_Title(), 704);
+    // The footer reaches the surface's bottom edge, as on every page.
+    DrawFullScreenBackdrop(NetworkScreen_Title(), NETWORK_FOOTER_Y);
     g_networkPanel.Draw();
 }
 

@@ -35,6 +35,8 @@ extern uint32_t g_netLastTick;
 // Grows by one with every frame the page draws.
 extern int32_t g_netFrameCounter;
 
+// The footer's top row: the footer picture ends at the surface's bottom.
+constexpr int NETWORK_FOOTER_Y = 723;
 constexpr const char* NET_LOG_FILE = "test.txt";
 // The most lines the server and the client write to one log file (from Host
 // or Connect to Leave), the last of them NET_LOG_LIMIT_LINE: peers that come

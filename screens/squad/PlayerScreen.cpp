@@ -28,6 +28,7 @@
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -69,7 +70,11 @@ constexpr int PHOTO_SHIFT = 135;
 
 // The widths the personal values may take.
 constexpr int LEFT_VALUE_WIDTH = 246;
-constexpr int RIGHT_VALUE_WIDTH = 205;
+constexpr int RIGHT_LABEL_X = 653;
+constexpr int RIGHT_VALUE_X = 810;
+constexpr int RIGHT_VALUE_RIGHT = 1015;
+// The least room between a label and its value.
+constexpr int LABEL_GAP = 8;
 // The name and the club line under it.
 constexpr int HEADER_WIDTH = 620;
 
@@ -446,14 +451,21 @@ void DrawPersonal(const CPlayer& p, int d)
         {"Nationality", NationalityText(p.mi_nationality), "Fielding Type", p.GetFieldingPositionText()},
         {"Other Nationality", NationalityText(p.mi_secondNationality), "Morale", p.GetMoraleText()},
     };
+    // The right values start at x 810, or further right where a label
+    // ("Bowling Classification") would reach them: one column, clear of the
+    // widest label.
+    int rightValueX = RIGHT_VALUE_X;
+    for (const auto& row : rows)
+        rightValueX = std::max(rightValueX, RIGHT_LABEL_X + MeasureWidgetText(HeadingFont(), row.ms_right) + LABEL_GAP);
     // Values from data are cut to their column: the left ones before the
     // right labels, the right ones before the page's edge.
     int y = d + 180;
     for (const auto& row : rows) {
         Label(233, y, row.ms_left);
         DrawWidgetTextFitted(400, y, ALIGN_LEFT, WHITE, TextFont(), LEFT_VALUE_WIDTH, row.ms_leftValue.c_str());
-        Label(653, y, row.ms_right);
-        DrawWidgetTextFitted(810, y, ALIGN_LEFT, WHITE, TextFont(), RIGHT_VALUE_WIDTH, row.ms_rightValue.c_str());
+        Label(RIGHT_LABEL_X, y, row.ms_right);
+        DrawWidgetTextFitted(rightValueX, y, ALIGN_LEFT, WHITE, TextFont(), RIGHT_VALUE_RIGHT - rightValueX,
+                             row.ms_rightValue.c_str());
         y += 20;
     }
 }

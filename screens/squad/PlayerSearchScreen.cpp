@@ -425,6 +425,12 @@ void PlayerSearchScreen_HandleInput()
     if (!g_pGame || !g_searchTitleBar)
         return;
     const bool covered = UnderFilterWindow();
+    // A row under the open filter window is neither lit through it nor
+    // clicked.
+    if (covered)
+        for (CHotSpot* row : g_searchRows)
+            if (row)
+                row->mi_state = WIDGET_NORMAL;
     if (Clicked(g_searchFindButton))
         PlayerSearchScreen_RunSearch();
     if (Clicked(g_searchCoachLink)) {

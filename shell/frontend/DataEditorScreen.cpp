@@ -380,7 +380,10 @@ void DataEditorScreen_Draw()
     DimWidgetRect(268, 103, 1019, 695);
     DrawWidgetText(512, 15, ALIGN_CENTRE, WHITE, &game.m_headlineFont, NAME_EDITOR_TITLE);
     DrawWidgetText(644, 732, ALIGN_CENTRE, WHITE, title, ForumLine().c_str());
-    DrawWidgetText(644, 745, ALIGN_CENTRE, WHITE, title, "It may be quicker than editing all 4000 players yourself!");
+    // The world's own number of players, not a fixed count.
+    const std::string quicker = "It may be quicker than editing all " +
+                                std::to_string(std::max<int32_t>(0, g_nameEditorPlayerCount)) + " players yourself!";
+    DrawWidgetText(644, 745, ALIGN_CENTRE, WHITE, title, quicker.c_str());
 
     const int32_t top = TopRow();
     for (int32_t i = 0; i < NAME_LIST_ROWS; ++i) {

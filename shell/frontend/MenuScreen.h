@@ -31,6 +31,10 @@ void LoadWindow_Draw();
 // the latest game's date first (files of one date by name, files that are
 // no career save last); the first row becomes the selected save.
 void ScanSavedGames();
+// The load window's note: the folder saved games are kept in, and the room
+// they take by the sizes (in bytes) of the saves found there; "a few
+// megabytes" each while there are none to measure.
+std::string SaveFolderNote(const std::string& folder, const std::vector<uintmax_t>& sizes);
 
 // The row text of a saved game: "<caption> - <team> <d>.<m>.<y>", the
 // unemployed form for a coach without a job, or "Incompatible with this

@@ -97,10 +97,14 @@ void CWidget::DrawHint()
         bx = CANVAS_WIDTH - 20 - mi_hintWidth;
     else if (bx < 5)
         bx = 5;
-    // The box straddles the widget's top edge.
-    FillWidgetRect(bx, mi_y - 11, bx + mi_hintWidth + 12, mi_y + 11, 0xFF000000u);
-    FillWidgetRect(bx + 1, mi_y - 10, bx + mi_hintWidth + 11, mi_y + 10, 0xFF5D61F7u);
-    DrawWidgetText(bx + 6, mi_y - 8, ALIGN_LEFT, 0xFFFFFFFFu, HintFont(), ms_hint);
+    // The box stands just above the widget, so that it never hides what it
+    // describes; below it when there is no room above.
+    int top = mi_y - HINT_BOX_HEIGHT - 1;
+    if (top < 0)
+        top = mi_y + mi_height + 1;
+    FillWidgetRect(bx, top, bx + mi_hintWidth + 12, top + HINT_BOX_HEIGHT, 0xFF000000u);
+    FillWidgetRect(bx + 1, top + 1, bx + mi_hintWidth + 11, top + HINT_BOX_HEIGHT - 1, 0xFF5D61F7u);
+    DrawWidgetText(bx + 6, top + 3, ALIGN_LEFT, 0xFFFFFFFFu, HintFont(), ms_hint);
 }
 
 bool CWidget::Contains(int x, int y) const

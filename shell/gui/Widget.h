@@ -59,6 +59,8 @@ constexpr int64_t HOVER_UNSET = 1;
 
 // The hint shows once the pointer has rested this long on a widget.
 constexpr double HINT_DELAY_SECONDS = 0.6;
+// The hint box's height: its rows are top to top + HINT_BOX_HEIGHT.
+constexpr int HINT_BOX_HEIGHT = 22;
 
 constexpr int CAPTION_SIZE = 100; // 99 characters and the terminating zero
 constexpr int HINT_SIZE = 256;

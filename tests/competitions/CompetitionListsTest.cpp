@@ -3,6 +3,7 @@
 // and hot spots that follow the rows, what a click on a row opens, the
 // Future Series page's seasons and the one-day table's series kind list.
 #include "tests/competitions/CompetitionPageKit.h"
+#include "tests/common/FittedText.h"
 #include "tests/competitions/SeriesWorld.h"
 
 #include "career/ScreenIds.h"
@@ -267,6 +268,48 @@ TEST_F(CCompetitionListsTest, FixtureRowsShowVenueOrResult)
         for (const int x : {230, 370, 680})
             EXPECT_EQ(ColourAt(frame, x, y), c.colour) << x;
     }
+}
+
+// Long club names take the room the Venue / Result column leaves on the
+// page: a long pairing is whole, its venue still whole beside it; a page
+// whose venues and results fill their column keeps it at x 680.
+TEST_F(CCompetitionListsTest, LongPairingsTakeTheRoomTheVenuesLeave)
+{
+    MakeWorld(25);
+    OpenPage(LEAGUE, COMPBUTTON_FIXTURES);
+    ASSERT_EQ(g_competitionMatchRows.size(), 25u);
+    const std::vector<CMatchListRow> all = g_competitionMatchRows;
+    const CMatchListRow fixture = all[19];
+    ASSERT_EQ(fixture.mi_matchId, -1);
+    CTeam* home = FindTeam(fixture.mi_firstTeamId);
+    CTeam* away = FindTeam(fixture.mi_secondTeamId);
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(away, nullptr);
+    std::snprintf(home->ms_name, sizeof home->ms_name, "%s", "Western Australia Stingrays");
+    std::snprintf(away->ms_name, sizeof away->ms_name, "%s", "New South Wales Sentinels");
+    const std::string teams = fixture.TeamsText();
+    const std::string venue = fixture.VenueText();
+
+    g_competitionMatchRows = {fixture};
+    Frame frame = DrawPage();
+    const CWidgetDrawCall* heading = nullptr;
+    for (const CWidgetDrawCall& c : frame)
+        if (c.mi_kind == DRAW_TEXT && c.mi_y == 165 && c.ms_text == "Venue / Result")
+            heading = &c;
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GT(heading->mi_x, 680);
+    EXPECT_EQ(TextAt(frame, 370, LineY(0)), teams);
+    EXPECT_EQ(TextAt(frame, heading->mi_x, LineY(0)), venue);
+    const CWidgetDrawCall* shown = drawlog::TextAt(frame, 370, LineY(0));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LE(fitted_text::Extent(*shown).right + 8, heading->mi_x);
+    Screenshot("comp_fixtures_long_pairing");
+
+    // The whole list holds results too long to leave any room.
+    g_competitionMatchRows = all;
+    frame = DrawPage();
+    EXPECT_EQ(TextAt(frame, 680, 165), "Venue / Result");
+    EXPECT_TRUE(fitted_text::FittedFrom(TextAt(frame, 370, LineY(19)), teams)) << TextAt(frame, 370, LineY(19));
 }
 
 // Whose side makes a fixture yellow: a club in a domestic competition, a

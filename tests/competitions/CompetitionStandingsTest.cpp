@@ -4,6 +4,7 @@
 // ranking tables, and the rows and pairs that open another screen.
 #include "tests/competitions/CompetitionPageKit.h"
 #include "tests/competitions/StandingsWorld.h"
+#include "tests/common/FittedText.h"
 
 #include "career/ScreenIds.h"
 #include "career/ShellHooks.h"
@@ -358,6 +359,51 @@ TEST_F(CStandingsTest, BracketPairs)
     EXPECT_EQ(ColourAt(log, 630, 450), YELLOW);
     EXPECT_EQ(ColourAt(log, 230, 170), WHITE);
     EXPECT_EQ(comptest::TextAt(log, 230, 200), "<none>");
+}
+
+// A first name longer than its column keeps the room up to the second
+// name: shown whole when it fits there, the status word following it; a
+// name longer still is cut, and nothing runs into the word or the second
+// name.
+TEST_F(CStandingsTest, ALongFirstNameKeepsTheRoomBeforeTheSecond)
+{
+    sw::AddCup();
+    CTeam* club = FindTeam(sw::Club(0));
+    ASSERT_NE(club, nullptr);
+    struct Case {
+        const char* name;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Western Australia Stingrays", true},
+        {"WESTERN AUSTRALIA STINGRAYS AND WOMBATS MEMORIAL", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(std::string(c.name).size(), sizeof club->ms_name);
+        std::snprintf(club->ms_name, sizeof club->ms_name, "%s", c.name);
+        EnterWithRows(sw::CUP);
+        const std::vector<CWidgetDrawCall> log = DrawPage();
+        for (const int y : {170, 400}) {
+            SCOPED_TRACE(y);
+            const CWidgetDrawCall* name = drawlog::TextAt(log, 230, y);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->ms_text == c.name, c.whole) << name->ms_text;
+            EXPECT_TRUE(fitted_text::FittedFrom(name->ms_text, c.name)) << name->ms_text;
+            const CWidgetDrawCall* word = nullptr;
+            for (const CWidgetDrawCall& call : log)
+                if (call.mi_kind == DRAW_TEXT && call.mi_y == y && call.m_font == screenkit::StatusFont())
+                    word = &call;
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(word->ms_text, y == 170 ? "beat" : "vs");
+            EXPECT_GE(word->mi_x, 430);
+            EXPECT_LT(fitted_text::Extent(*name).right, fitted_text::Extent(*word).left);
+            EXPECT_LT(fitted_text::Extent(*word).right, 630);
+            EXPECT_EQ(comptest::TextAt(log, 630, y), y == 170 ? "Stonebridge" : "Kingsferry");
+        }
+        if (c.whole)
+            Screenshot("comp_cup_bracket_long_name");
+    }
 }
 
 // A pair's click opens its match's scorecard: a finished match from the

@@ -5,6 +5,7 @@
 // order (a copy: the competition's table is never reordered), the innings
 // totals, the history list and the rules lines.
 #include "tests/competitions/CompetitionPageKit.h"
+#include "tests/common/FittedText.h"
 #include "tests/competitions/StandingsWorld.h"
 
 #include "career/ScreenIds.h"
@@ -327,6 +328,50 @@ TEST_F(CStatsPageTest, HeadingsAndColumnsPerView)
     const Frame empty = DrawPage();
     EXPECT_EQ(TextAt(empty, 230, 220), "No statistics available");
     EXPECT_TRUE(drawlog::Dimmed(empty, 212, 220, 1009, 242));
+}
+
+// The team column reaches up to what the next column's values on the page
+// need: a long club name is whole before the batting tables' narrow counts
+// and cut only where the next values stand (the overs of the bowling
+// tables), never running into them.
+TEST_F(CStatsPageTest, TheTeamColumnTakesTheRoomTheNextColumnLeaves)
+{
+    sw::AddLeague();
+    CTeam* club = FindTeam(sw::Club(0));
+    ASSERT_NE(club, nullptr);
+    const std::string name = "Western Australia Stingrays";
+    std::snprintf(club->ms_name, sizeof club->ms_name, "%s", name.c_str());
+    CStatRow row;
+    row.mi_playerId = 1;
+    row.mi_teamId = sw::Club(0);
+    row.mi_value = 123;
+    row.mi_matches = 4;
+    row.mi_innings = 6;
+    row.mi_balls = 125;
+    struct Case {
+        int32_t view;
+        int nextX;
+        bool whole;
+    };
+    const Case cases[] = {{8007, 600, true}, {8009, 600, true}, {8008, 570, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        OpenPage(sw::LEAGUE, COMPBUTTON_PLAYER_STATS);
+        g_playerStatView = c.view;
+        g_competitionStatRows = {row};
+        CompetitionScreen_ShowPage();
+        const Frame frame = DrawPage();
+        const CWidgetDrawCall* team = drawlog::TextAt(frame, 380, 220);
+        const CWidgetDrawCall* next = drawlog::TextAt(frame, c.nextX, 220);
+        ASSERT_NE(team, nullptr);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(team->ms_text == name, c.whole) << team->ms_text;
+        EXPECT_TRUE(fitted_text::FittedFrom(team->ms_text, name)) << team->ms_text;
+        EXPECT_GE(fitted_text::Extent(*next).left - fitted_text::Extent(*team).right, 8) << next->ms_text;
+        if (c.view == 8007)
+            Screenshot("comp_player_stats_long_team");
+        Leave();
+    }
 }
 
 // Twenty rows fit without a bar; the twenty-first brings it with the range

@@ -3,6 +3,7 @@
 // league screen's table and results through Continue, and the match player
 // over a recording file written from a watched match.
 #include "tests/competitions/CompetitionPageKit.h"
+#include "tests/common/FittedText.h"
 #include "tests/common/GeneratedWorld.h"
 
 #include "career/CustomLeague.h"
@@ -235,6 +236,47 @@ TEST_F(CCustomGameTest, ContinuePlaysTheFixturesAndTheScreenShowsTableAndResults
     Game().mb_running = 1;
     ClickWidget(g_customLeagueExit);
     EXPECT_EQ(Game().mb_running, 0);
+}
+
+// No button stands on what the screen draws beside it: the league's Continue
+// and Exit clear of the header (and its rule) and of every text line, the
+// set-up's Add and Remove clear of both lists.
+TEST_F(CCustomGameTest, ButtonsStandClearOfTheHeaderTheLinesAndTheLists)
+{
+    auto overlaps = [](const CWidget& w, int x1, int y1, int x2, int y2) {
+        return w.mi_x < x2 && x1 < w.mi_x + w.mi_width && w.mi_y < y2 && y1 < w.mi_y + w.mi_height;
+    };
+    Switch(CUSTOM_LEAGUE_SETUP_SCREEN);
+    for (const CButton* button : {g_leagueSetupAdd, g_leagueSetupRemove})
+        for (const CListBox* list : {g_leagueSetupClubs, g_leagueSetupChosen}) {
+            SCOPED_TRACE(std::string(button->ms_caption) + " / list at x " + std::to_string(list->mi_x));
+            EXPECT_FALSE(overlaps(*button, list->mi_x, list->mi_y, list->mi_x + list->mi_width,
+                                  list->mi_y + list->mi_height));
+        }
+    for (int row : {0, 1, 2, 3}) {
+        ClickRow(g_leagueSetupClubs, row);
+        ClickWidget(g_leagueSetupAdd);
+    }
+    ClickWidget(g_leagueSetupPlay);
+    ASSERT_EQ(Game().mi_currentScreen, CUSTOM_LEAGUE_SCREEN);
+    for (int played = 0; played < 6; ++played)
+        ClickWidget(g_customLeagueContinue);
+    ASSERT_EQ(g_customLeagueRows.size(), 6u);
+    const Frame log = drawlog::Record([] { CustomLeagueScreen_Draw(); });
+    const int headerBottom = Game().m_header.mi_height;
+    ASSERT_GT(headerBottom, 0);
+    for (const CButton* button : {g_customLeagueContinue, g_customLeagueExit}) {
+        SCOPED_TRACE(button->ms_caption);
+        EXPECT_GE(button->mi_y, headerBottom);
+        for (const CWidgetDrawCall& call : drawlog::Calls(log, DRAW_TEXT)) {
+            // The buttons' own captions aside.
+            if (!call.m_font || call.mi_y < headerBottom || call.ms_text == "Continue" || call.ms_text == "Exit")
+                continue;
+            const fitted_text::CExtent e = fitted_text::Extent(call);
+            EXPECT_FALSE(overlaps(*button, e.left, call.mi_y, e.right, call.mi_y + call.m_font->LineHeight()))
+                << call.ms_text;
+        }
+    }
 }
 
 TEST_F(CCustomGameTest, AThirtyTwoClubLeagueDrawsNoLineBelowThePage)

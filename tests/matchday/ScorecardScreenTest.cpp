@@ -120,8 +120,12 @@ protected:
     // The sides' line at the top, wherever along its row it had to stand.
     const CWidgetDrawCall* SidesLineCall() const
     {
+        // Centred in the header, in the headline font or (a long pairing)
+        // a smaller one kept about the headline's middle.
         for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == DRAW_TEXT && c.mi_y == 15 && c.m_font == &g_pGame->m_headlineFont)
+            if (c.mi_kind == DRAW_TEXT && c.mi_align == ALIGN_CENTRE && c.mi_y >= 15 && c.mi_y < 40 &&
+                (c.m_font == &g_pGame->m_headlineFont || c.m_font == &g_pGame->m_largeFont ||
+                 c.m_font == &g_pGame->m_titleFont))
                 return &c;
         return nullptr;
     }
@@ -882,6 +886,45 @@ TEST_F(ScorecardScreenTest, SidesLineByCompetition)
     EXPECT_EQ(TextAt(512, 50), "Somewhere vs Elsewhere");
     EXPECT_EQ(TextAt(10, 10), ""); // no date in the series mode
     g_seriesTitle[0] = '\0';
+}
+
+// A pairing too long for the headline font between the date and Output to
+// HTML is shown whole in a smaller font, about the headline's middle; only a
+// pairing too long for every font is cut, each side still named.
+TEST_F(ScorecardScreenTest, ALongPairingIsShownWholeWhereTheHeaderHasRoom)
+{
+    CMatch& m = Watched();
+    m.mi_competitionId = 10;
+    CTeam* home = FindTeam(m.mi_homeId);
+    CTeam* away = FindTeam(m.mi_awayId);
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(away, nullptr);
+    struct Case {
+        const char* home;
+        const char* away;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Western Australia Stingrays", "New South Wales Sentinels", true},
+        {"WESTERN AUSTRALIA STINGRAYS AND WOMBATS MEMORIAL", "NEW SOUTH WALES SENTINELS OF THE OUTER HARBOUR", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.home);
+        std::snprintf(home->ms_name, sizeof home->ms_name, "%s", c.home);
+        std::snprintf(away->ms_name, sizeof away->ms_name, "%s", c.away);
+        Open();
+        DrawPage();
+        ASSERT_NE(SidesLineCall(), nullptr);
+        EXPECT_EQ(SidesLine() == std::string(c.home) + " v " + c.away, c.whole) << SidesLine();
+        ExpectSidesLine(c.home, " v ", c.away);
+        if (c.whole) {
+            g_widgetDrawLog = nullptr;
+            Game().Render();
+            EXPECT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("scorecard_long_title")));
+            g_widgetDrawLog = &m_log;
+        }
+        Game().SwitchScreen(MAIN_SCREEN);
+    }
 }
 
 // ------------------------------------------------------------ batsman page

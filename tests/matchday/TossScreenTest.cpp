@@ -231,10 +231,15 @@ TEST_F(TossScreenTest, SideNamesWithTheClubsBadges)
     for (int column = 0; column < 2; ++column) {
         const int x = column == 0 ? HOME_X : AWAY_X;
         const int side = column == 0 ? m.mi_homeId : m.mi_awayId;
-        // A name too long for its column is cut with "..." short of the next.
-        EXPECT_TRUE(fitted_text::FittedFrom(TextAt(x, 190), m.GetSideName(side))) << TextAt(x, 190);
-        ASSERT_NE(Find(DRAW_TEXT, x, 190), nullptr);
-        EXPECT_LE(fitted_text::Extent(*Find(DRAW_TEXT, x, 190)).right, column == 0 ? AWAY_X - 5 : 1019);
+        // A name too long for its column starts further left where the home
+        // column has room there, and is cut with "..." short of the next.
+        const CWidgetDrawCall* name = nullptr;
+        for (const CWidgetDrawCall& c : m_log)
+            if (c.mi_kind == DRAW_TEXT && c.mi_y == 190 && c.mi_x <= x && c.mi_x > x - 70)
+                name = &c;
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(fitted_text::FittedFrom(name->ms_text, m.GetSideName(side))) << name->ms_text;
+        EXPECT_LE(fitted_text::Extent(*name).right, column == 0 ? AWAY_X - 10 : 1019);
         const CWidgetDrawCall* badge = Find(DRAW_SPRITE, x, 120);
         ASSERT_NE(badge, nullptr);
         EXPECT_EQ(badge->mi_code, GetTeamBadgeSprite(side));
@@ -249,6 +254,42 @@ TEST_F(TossScreenTest, SideNamesWithTheClubsBadges)
     EXPECT_EQ(TextAt(AWAY_X, 190), FindCountry(1)->ms_name);
     EXPECT_EQ(Find(DRAW_SPRITE, AWAY_X, 120), nullptr);
     EXPECT_NE(Find(DRAW_SPRITE, HOME_X, 120), nullptr);
+}
+
+// Long side names where the screen has room: the title whole in a smaller
+// font when the headline font cannot hold it between the date and the edge,
+// and the home side's name whole, starting left of its column where it must
+// but clear of the conditions' texts (to x 480) and of the away column.
+TEST_F(TossScreenTest, LongSideNamesAreShownWholeWhereThereIsRoom)
+{
+    CMatch& m = Watched();
+    CTeam* home = FindTeam(m.mi_homeId);
+    CTeam* away = FindTeam(m.mi_awayId);
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(away, nullptr);
+    std::snprintf(home->ms_name, sizeof home->ms_name, "%s", "Western Australia Stingrays");
+    std::snprintf(away->ms_name, sizeof away->ms_name, "%s", "New South Wales Sentinels");
+    EnterToss();
+    DrawToss();
+    const CWidgetDrawCall* title = nullptr;
+    for (const CWidgetDrawCall& c : m_log)
+        if (c.mi_kind == DRAW_TEXT && c.mi_align == ALIGN_CENTRE && c.mi_y >= 15 && c.mi_y < 40 && !title)
+            title = &c;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->ms_text, "Western Australia Stingrays vs New South Wales Sentinels");
+    EXPECT_GE(fitted_text::Extent(*title).left, 120);
+    EXPECT_LE(fitted_text::Extent(*title).right, 1014);
+    const CWidgetDrawCall* name = nullptr;
+    for (const CWidgetDrawCall& c : m_log)
+        if (c.mi_kind == DRAW_TEXT && c.mi_y == 190 && c.mi_x < AWAY_X)
+            name = &c;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->ms_text, "Western Australia Stingrays");
+    EXPECT_GT(fitted_text::Extent(*name).left, 480);
+    EXPECT_LE(fitted_text::Extent(*name).right, AWAY_X - 10);
+    EXPECT_EQ(TextAt(AWAY_X, 190), "New South Wales Sentinels");
+    Game().Render();
+    ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("toss_long_names")));
 }
 
 // Who wins the toss, and whether a user runs the winner, decides what the

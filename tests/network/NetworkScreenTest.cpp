@@ -203,6 +203,26 @@ bool BindsAddressesItLacks()
 // log (the reason written once), the page idle with both buttons usable
 // and no socket left open. A start refused for its settings never makes a
 // socket: no bind is tried, so the log holds no line of one.
+// The footer picture reaches the surface's bottom edge (no strip of bare
+// surface under it), and Back stands on the footer below its top rule.
+TEST_F(NetworkScreenTest, TheFooterReachesTheBottomAndHoldsBack)
+{
+    Game().SwitchScreen(NETWORK_SCREEN);
+    ASSERT_EQ(Game().mi_currentScreen, NETWORK_SCREEN);
+    const std::vector<CWidgetDrawCall> log = drawlog::Record([] { NetworkScreen_Draw(); });
+    const int footerHeight = Game().m_footer.mi_height;
+    ASSERT_GT(footerHeight, 0);
+    int footerY = -1;
+    for (const CWidgetDrawCall& c : drawlog::Calls(log, DRAW_SPRITE))
+        if (c.mi_x == 0 && c.mi_y > 384)
+            footerY = c.mi_y;
+    EXPECT_EQ(footerY + footerHeight, CANVAS_HEIGHT);
+    ASSERT_NE(g_networkBack, nullptr);
+    EXPECT_GT(g_networkBack->mi_y, footerY + 2);
+    EXPECT_LE(g_networkBack->mi_y + g_networkBack->mi_height, CANVAS_HEIGHT);
+    Game().SwitchScreen(MENU_SCREEN);
+}
+
 TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
 {
     RawListener held;

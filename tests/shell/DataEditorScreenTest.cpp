@@ -629,7 +629,7 @@ TEST_F(DataEditorScreenTest, DrawShowsTheRowsWithTheSelectionAndTheNamesAsText)
     for (const std::string& t :
          {std::string(NAME_EDITOR_TITLE), std::string("39 players"), std::string("First Name"),
           std::string("Initials"), std::string("Surname"),
-          std::string("It may be quicker than editing all 4000 players yourself!")})
+          std::string("It may be quicker than editing all 39 players yourself!")})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
     bool forum = false;
     for (const std::string& t : texts)

@@ -474,10 +474,6 @@ TEST_F(MenuScreenTest, MenuAndLoadWindowTexts)
         {DRAW_TEXT, 512, 748, ALIGN_CENTRE, white, &g.m_titleFont, HTML_RIGHTS_NOTICE},
         {DRAW_TEXT, 232, 274, ALIGN_LEFT, white, &g.m_titleFont, "Select a saved game to continue playing"},
         {DRAW_TEXT, 632, 274, ALIGN_LEFT, white, &g.m_titleFont, "2 games found..."},
-        {DRAW_TEXT_RECT, 232, 464, ALIGN_LEFT, white, &g.m_smallFont,
-         "Please note: Save game files are stored in the users 'My Documents' folder, they are in a sub-folder "
-         "called 'TALV'. You can delete these at any time, each save game file is around 10mb in size, so it would "
-         "be a good idea to delete ones you don't require anymore."},
     };
     for (const Text& t : expected) {
         int found = 0;
@@ -492,6 +488,20 @@ TEST_F(MenuScreenTest, MenuAndLoadWindowTexts)
             }
         EXPECT_EQ(found, 1) << t.text;
     }
+    // The note on the saves: their folder and the room the two take, small
+    // font, in its box.
+    int notes = 0;
+    for (const CWidgetDrawCall& call : log) {
+        if (call.mi_kind != DRAW_TEXT_RECT || call.ms_text.rfind("Please note:", 0) != 0)
+            continue;
+        ++notes;
+        EXPECT_EQ(std::vector<int>({call.mi_x, call.mi_y, call.mi_align}), std::vector<int>({232, 464, ALIGN_LEFT}));
+        EXPECT_EQ(call.m_font, &g.m_smallFont);
+        EXPECT_NE(call.ms_text.find("stored in the folder " + m_folder.string() + "."), std::string::npos)
+            << call.ms_text;
+        EXPECT_NE(call.ms_text.find("the 2 saved games here take "), std::string::npos) << call.ms_text;
+    }
+    EXPECT_EQ(notes, 1);
     // The disclaimer's box and the note's box.
     for (const CWidgetDrawCall& call : log) {
         if (call.mi_kind != DRAW_TEXT_RECT)
@@ -500,6 +510,35 @@ TEST_F(MenuScreenTest, MenuAndLoadWindowTexts)
             EXPECT_EQ(std::vector<int>({call.mi_x2, call.mi_y2}), std::vector<int>({782, 678}));
         else
             EXPECT_EQ(std::vector<int>({call.mi_x2, call.mi_y2}), std::vector<int>({212 + 600 - 12, 234 + 300}));
+    }
+}
+
+// The note says where saves are kept and what room they take, from the
+// folder and the sizes of the saves found there; never "My Documents" or a
+// fixed size.
+TEST(SaveFolderNoteTest, FolderAndSizesFromTheSaves)
+{
+    constexpr uintmax_t MB = 1024 * 1024;
+    struct Case {
+        std::vector<uintmax_t> sizes;
+        const char* room;
+    };
+    const Case cases[] = {
+        {{}, "each save game file takes a few megabytes"},
+        {{2 * MB}, "the saved game here takes 2.0 MB"},
+        {{3 * MB + MB / 2, MB + MB / 2, 2 * MB}, "the 3 saved games here take from 1.5 MB to 3.5 MB each"},
+        {{5000, 5000}, "the 2 saved games here take 5 KB each"},
+    };
+    for (const Case& c : cases) {
+        const std::string note = SaveFolderNote("/home/ann/Documents/TALV/Saves/", c.sizes);
+        SCOPED_TRACE(note);
+        EXPECT_EQ(note.rfind("Please note: Save game files are stored in the folder /home/ann/Documents/TALV/Saves. ",
+                             0),
+                  0u);
+        EXPECT_NE(note.find(std::string("at any time; ") + c.room + ", so it would be a good idea"),
+                  std::string::npos);
+        EXPECT_EQ(note.find("My Documents"), std::string::npos);
+        EXPECT_EQ(note.find("10mb"), std::string::npos);
     }
 }
 

@@ -247,6 +247,42 @@ TEST_F(ScreenshotTest, ProgressBoxAtHalfWay)
     EXPECT_EQ(Canvas().At(850, 55), 0xFF787878u);
 }
 
+// A button's hint once the pointer has rested on it: drawn beside the
+// button (above it), so every pixel of the button stays as it was.
+TEST_F(ScreenshotTest, HintBesideItsButton)
+{
+    g_shotTitle = "Hint";
+    CButton button;
+    button.SetRect(400, 300, 160, 23);
+    button.SetCaption("Continue");
+    button.SetHint("Allow time to pass");
+    m_panel.AddWidget(&button);
+    auto buttonPixels = [&] {
+        std::vector<uint32_t> pixels;
+        for (int y = button.mi_y; y <= button.mi_y + button.mi_height; ++y)
+            for (int x = button.mi_x; x <= button.mi_x + button.mi_width; ++x)
+                pixels.push_back(Canvas().At(x, y));
+        return pixels;
+    };
+    Game().Render();
+    const std::vector<uint32_t> plain = buttonPixels();
+    const std::vector<uint32_t> aboveBefore = [&] {
+        std::vector<uint32_t> row;
+        for (int x = button.mi_x; x < button.mi_x + 100; ++x)
+            row.push_back(Canvas().At(x, button.mi_y - 10));
+        return row;
+    }();
+    button.mi_hoverStart = WidgetClockNow() - 1'000'000'000'000LL;
+    Game().Render();
+    Save("hint_beside_button");
+    EXPECT_TRUE(buttonPixels() == plain) << "the hint covers part of the button";
+    std::vector<uint32_t> aboveAfter;
+    for (int x = button.mi_x; x < button.mi_x + 100; ++x)
+        aboveAfter.push_back(Canvas().At(x, button.mi_y - 10));
+    EXPECT_TRUE(aboveAfter != aboveBefore) << "the hint is shown";
+    m_panel.RemoveAll();
+}
+
 } // namespace
 
 } // namespace screenshottest

@@ -281,8 +281,8 @@ protected:
             return -1;
         EXPECT_EQ(fills.size(), 2u);
         const CWidgetDrawCall& outer = fills[0];
-        EXPECT_EQ(outer.mi_y, 200 - 11);
-        EXPECT_EQ(outer.mi_y2, 200 + 11);
+        EXPECT_EQ(outer.mi_y, 200 - 23);
+        EXPECT_EQ(outer.mi_y2, 200 - 1);
         EXPECT_EQ(outer.mi_x2, outer.mi_x + hintWidth + 12);
         EXPECT_EQ(outer.mi_colour, 0xFF000000u);
         EXPECT_EQ(fills[1].mi_x, outer.mi_x + 1);
@@ -291,7 +291,7 @@ protected:
         EXPECT_EQ(texts.size(), 1u);
         if (!texts.empty()) {
             EXPECT_EQ(texts[0].mi_x, outer.mi_x + 6);
-            EXPECT_EQ(texts[0].mi_y, 200 - 8);
+            EXPECT_EQ(texts[0].mi_y, 200 - 20);
             EXPECT_EQ(texts[0].ms_text, hint);
             EXPECT_EQ(texts[0].m_font, &m_game.m_hintFont);
         }
@@ -321,6 +321,37 @@ TEST_F(WidgetHintTest, PlacementTable)
     };
     for (const Case& c : cases)
         EXPECT_EQ(HintLeft(c.x, c.hint, c.width), c.left) << c.x << " " << c.hint;
+}
+
+// The box never covers the widget it describes: just above it, or just
+// below it when the widget is too near the top for the box to fit above.
+TEST_F(WidgetHintTest, TheBoxStandsClearOfItsWidget)
+{
+    struct Case {
+        int y, height;
+        int top; // the box's first row
+    } cases[] = {
+        {200, 20, 177}, {81, 33, 58}, {23, 20, 0}, {22, 20, 43}, {0, 25, 26},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        CButton button;
+        button.SetRect(300, c.y, 60, c.height);
+        button.SetHint("Allow time to pass");
+        button.mi_hoverStart = 1000;
+        m_system.mi_currentTime = 1000 + 700000;
+        m_log.clear();
+        button.DrawHint();
+        const std::vector<CWidgetDrawCall> fills = Calls(DRAW_FILL);
+        const std::vector<CWidgetDrawCall> texts = Calls(DRAW_TEXT);
+        ASSERT_EQ(fills.size(), 2u);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(fills[0].mi_y, c.top);
+        EXPECT_EQ(fills[0].mi_y2, c.top + 22);
+        EXPECT_EQ(texts[0].mi_y, c.top + 3);
+        const bool clear = fills[0].mi_y2 < c.y || fills[0].mi_y > c.y + c.height;
+        EXPECT_TRUE(clear) << fills[0].mi_y << ".." << fills[0].mi_y2;
+    }
 }
 
 TEST_F(WidgetHintTest, HiddenDisabledOrUnhoveredWidgetsShowNoHint)

@@ -1,6 +1,7 @@
 // The player page's frame: what Enter builds, the tabs, the club and
 // nationality links, the picture and the details page.
 #include "tests/squad/PlayerPageKit.h"
+#include "tests/common/FittedText.h"
 
 #include "career/ShellHooks.h"
 #include "screens/shared/PlayerPhoto.h"
@@ -110,6 +111,21 @@ protected:
     }
 
     static std::string Name(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+    // The personal rows' right-hand values: the white texts of the row at y
+    // right of the labels' column.
+    static const CWidgetDrawCall* RightValue(const std::vector<CWidgetDrawCall>& log, int y)
+    {
+        for (const CWidgetDrawCall& c : log)
+            if (c.mi_kind == DRAW_TEXT && c.mi_y == y && c.mi_x > 700 && c.mi_colour == WHITE)
+                return &c;
+        return nullptr;
+    }
+    static std::string RightValueText(const std::vector<CWidgetDrawCall>& log, int y)
+    {
+        const CWidgetDrawCall* c = RightValue(log, y);
+        return c ? c->ms_text : "<none>";
+    }
     static std::string ClubName(int32_t id)
     {
         const CTeam* t = FindTeam(id);
@@ -158,8 +174,8 @@ TEST_F(CPlayerDetailsTest, TheDetailsShowWhatTheIdsNameAndOnlyTheirLinks)
         ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
         const auto log = DrawPage();
         EXPECT_EQ(TextAt(log, 512, 50), c.line);
-        EXPECT_EQ(TextAt(log, 810, 180), c.sh);
-        EXPECT_EQ(TextAt(log, 810, 200), c.nh);
+        EXPECT_EQ(RightValueText(log, 180), c.sh);
+        EXPECT_EQ(RightValueText(log, 200), c.nh);
         EXPECT_EQ(TextAt(log, 400, 260), SecondName(1));
         EXPECT_EQ(TextAt(log, 400, 280), c.other);
         const CHotSpot* links[4] = {g_playerAprilClubLink, g_playerOctoberClubLink, g_playerNationalityLink,
@@ -196,8 +212,8 @@ TEST_F(CPlayerDetailsTest, PersonalRowsAndSkills)
     EXPECT_EQ(TextAt(log, 400, 240), birth);
     EXPECT_EQ(TextAt(log, 400, 180), Name(p.ms_firstName, sizeof p.ms_firstName));
     EXPECT_EQ(TextAt(log, 400, 220), Name(p.ms_surname, sizeof p.ms_surname));
-    EXPECT_EQ(TextAt(log, 810, 220), p.GetBattingHandAbbrev());
-    EXPECT_EQ(TextAt(log, 810, 280), p.GetMoraleText());
+    EXPECT_EQ(RightValueText(log, 220), p.GetBattingHandAbbrev());
+    EXPECT_EQ(RightValueText(log, 280), p.GetMoraleText());
     EXPECT_EQ(TextAt(log, 233, 240), "Date of Birth (Age)");
     EXPECT_EQ(drawlog::TextAt(log, 233, 240)->mi_colour, LIGHT_GREY);
     EXPECT_EQ(drawlog::TextAt(log, 400, 240)->mi_colour, WHITE);
@@ -225,6 +241,42 @@ TEST_F(CPlayerDetailsTest, PersonalRowsAndSkills)
     log = DrawPage();
     std::snprintf(birth, sizeof birth, "3.1980 (%d)", p.GetAge());
     EXPECT_EQ(TextAt(log, 400, 240), birth);
+}
+
+// The right-hand personal values stand in one column from x 810 or, where
+// a label would reach that, clear of the widest label: "Bowling
+// Classification" never runs into its value, and a long club name keeps the
+// room to the page's edge. With a picture the rows move down alike.
+TEST_F(CPlayerDetailsTest, RightHandLabelsStayClearOfTheirValues)
+{
+    CPlayer& p = Player();
+    p.mi_aprilTeam = CLUB_A;
+    p.mi_octoberTeam = CLUB_B;
+    CTeam* club = FindTeam(CLUB_A);
+    ASSERT_NE(club, nullptr);
+    std::snprintf(club->ms_name, sizeof club->ms_name, "%s", "New South Wales Sentinels");
+    for (const bool picture : {false, true}) {
+        SCOPED_TRACE(picture);
+        EnterFromFolder(picture);
+        const int d = picture ? 135 : 0;
+        const auto log = DrawPage();
+        int column = -1;
+        for (int row = 0; row < 6; ++row) {
+            const int y = d + 180 + 20 * row;
+            SCOPED_TRACE(y);
+            const CWidgetDrawCall* label = drawlog::TextAt(log, 653, y);
+            const CWidgetDrawCall* value = RightValue(log, y);
+            ASSERT_NE(label, nullptr);
+            ASSERT_NE(value, nullptr);
+            EXPECT_GE(value->mi_x, 810);
+            if (column < 0)
+                column = value->mi_x;
+            EXPECT_EQ(value->mi_x, column) << "one column";
+            EXPECT_GE(fitted_text::Extent(*value).left - fitted_text::Extent(*label).right, 8) << label->ms_text;
+        }
+        EXPECT_EQ(RightValueText(log, d + 200), "New South Wales Sentinels");
+        EXPECT_EQ(RightValueText(log, d + 240), p.GetBowlingStyleText());
+    }
 }
 
 // The availability block's three lines: the first of duty and retirements

@@ -379,6 +379,43 @@ TEST_F(CPlayerSearchTest, RowsUnderTheFilterWindowTakeNoClicks)
     EXPECT_EQ(g_targetPlayerId, shown);
 }
 
+// The row under the pointer is lit only where the pointer reaches it: under
+// the open filter window no row is lit through the window (not while the
+// button is held either), beside the window the row is lit as before.
+TEST_F(CPlayerSearchTest, RowsUnderTheFilterWindowAreNotLit)
+{
+    Enter();
+    ClickWidget(g_searchEditButton);
+    ASSERT_EQ(g_searchFilterWindow->mb_visible, 1);
+    const CHotSpot& row = *g_searchRows[5];
+    const int y = row.mi_y + 9;
+    auto lit = [&](const std::vector<CWidgetDrawCall>& log) {
+        for (const CWidgetDrawCall& c : drawlog::Calls(log, DRAW_BLEND))
+            if (c.mi_x == row.mi_x && c.mi_y == row.mi_y)
+                return true;
+        return false;
+    };
+    struct Case {
+        int x;
+        bool down;
+        bool lit;
+    };
+    const Case cases[] = {{700, false, false}, {700, true, false}, {250, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + (c.down ? " held" : ""));
+        ASSERT_EQ(g_searchFilterWindow->Contains(c.x, y), c.x == 700);
+        frametest::MouseTick(*m_headless, c.x, y, false);
+        if (c.down)
+            frametest::MouseTick(*m_headless, c.x, y, true);
+        EXPECT_EQ(lit(DrawScreen()), c.lit);
+        if (c.down)
+            frametest::MouseTick(*m_headless, c.x, y, false);
+    }
+    EXPECT_EQ(Game().mi_currentScreen, PLAYER_SEARCH_SCREEN);
+    frametest::MouseTick(*m_headless, 700, y, false);
+    Screenshot("search_filter_window_pointer");
+}
+
 // Each user coach keeps his own choices; a damaged stored page or view
 // gives the first visit's.
 TEST_F(CPlayerSearchTest, EachCoachKeepsHisOwnChoices)
