@@ -12,6 +12,7 @@
 #include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
 #include "shell/frontend/FrameDrawing.h"
+#include "shell/frontend/MenuScreen.h"
 #include "shell/frontend/MessageBox.h"
 #include "shell/frontend/SaveName.h"
 #include "shell/frontend/Settings.h"
@@ -33,8 +34,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <ctime>
 #include <string>
+#include <vector>
 
 int32_t g_seriesView = SERIESVIEW_SETUP;
 int32_t g_seriesStatChoice = PLAYERSTAT_BATTING_AVERAGES;
@@ -88,13 +91,10 @@ constexpr size_t ALWAYS_OFFERED_NATIONS = 16;
 
 constexpr const char* SAVED_NOTICE_TEXT = "Your series has been saved. Return to the International Series mode and "
                                           "click Load Series to continue your game.";
-constexpr const char* HTML_NOTICE_TEXT = "Your series summary output has been saved into the 'TALV/Output' folder in "
-                                         "your 'My Documents' folder. You can view the output in any Internet "
-                                         "browser.";
-constexpr const char* LOAD_NOTE_TEXT =
-    "Please note: Save series files are stored in the users 'My Documents' folder, they are in a sub-folder called "
-    "'Tervalle'. You can delete these at any time, each save series file is around 10mb in size, so it would be a "
-    "good idea to delete ones you don't require anymore.";
+// The HTML notice names the folder the summary went to; the load window's
+// note the saves folder and the room the series found there take.
+std::string g_seriesHtmlNotice;
+std::string g_seriesLoadNote;
 
 struct CChoiceRow {
     const char* text;
@@ -366,7 +366,16 @@ void DeleteWidgets()
 // The load list from the saves folder; "Load Series" only with a file.
 size_t ListFiles()
 {
-    const size_t found = ListSavedSeries(ChosenSavesFolder());
+    const std::string folder = ChosenSavesFolder();
+    const size_t found = ListSavedSeries(folder);
+    std::vector<uintmax_t> sizes;
+    for (const auto& file : g_seriesSaveFiles) {
+        std::error_code error;
+        const uintmax_t size = std::filesystem::file_size(std::filesystem::path(folder) / file.ms_fileName, error);
+        if (!error)
+            sizes.push_back(size);
+    }
+    g_seriesLoadNote = SaveFolderNote(folder, sizes, SavedKind::Series);
     g_seriesLoadList->ClearRows();
     g_seriesLoadList->SetCaption("");
     for (size_t i = 0; i < g_seriesSaveFiles.size(); ++i)
@@ -458,6 +467,11 @@ void WriteHtmlSummary()
         QueueMessageBox(error.c_str(), MESSAGE_OK);
         return;
     }
+    std::string folder = OutputFolder();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    g_seriesHtmlNotice = "Your series summary output has been saved into the folder " + folder +
+                         ". You can view the output in any Internet browser.";
     SeriesScreen_ShowView(SERIESVIEW_SCHEDULE);
     ShowNotice(SERIESNOTICE_HTML, "HTML Output");
 }
@@ -795,7 +809,7 @@ void SeriesScreen_DrawSavedNotice()
     const CWindow* window = g_seriesNoticeWindow;
     if (!window)
         return;
-    const char* text = g_seriesNotice == SERIESNOTICE_HTML    ? HTML_NOTICE_TEXT
+    const char* text = g_seriesNotice == SERIESNOTICE_HTML    ? g_seriesHtmlNotice.c_str()
                        : g_seriesNotice == SERIESNOTICE_SAVED ? SAVED_NOTICE_TEXT
                                                               : nullptr;
     if (!text)
@@ -819,5 +833,5 @@ void SeriesScreen_DrawLoadListNote()
     DrawWidgetText(x + 420, y + 40, ALIGN_LEFT, WHITE, text,
                    Printed("%d series found...", static_cast<int>(g_seriesSaveFiles.size())).c_str());
     DrawWidgetTextInRect(x + 20, y + 240, x + window->mi_width - 12, y + window->mi_height, ALIGN_LEFT, WHITE,
-                         screenkit::SmallFont(), LOAD_NOTE_TEXT);
+                         screenkit::SmallFont(), g_seriesLoadNote.c_str());
 }

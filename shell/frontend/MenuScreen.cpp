@@ -145,25 +145,29 @@ std::string SavedGameText(const std::string& fileName, const CCareerSaveHeader& 
     return text;
 }
 
-std::string SaveFolderNote(const std::string& folder, const std::vector<uintmax_t>& sizes)
+std::string SaveFolderNote(const std::string& folder, const std::vector<uintmax_t>& sizes, SavedKind kind)
 {
+    const bool series = kind == SavedKind::Series;
+    const std::string one = series ? "saved series" : "saved game";
+    const std::string many = series ? "saved series" : "saved games";
     std::string shown = folder;
     while (shown.size() > 1 && (shown.back() == '/' || shown.back() == '\\'))
         shown.pop_back();
     std::string room;
     if (sizes.empty()) {
-        room = "each save game file takes a few megabytes";
+        room = series ? "each save series file takes a few megabytes" : "each save game file takes a few megabytes";
     } else if (sizes.size() == 1) {
-        room = "the saved game here takes " + SizeText(sizes.front());
+        room = "the " + one + " here takes " + SizeText(sizes.front());
     } else {
         const auto [least, most] = std::minmax_element(sizes.begin(), sizes.end());
         const std::string from = SizeText(*least);
         const std::string to = SizeText(*most);
-        room = "the " + std::to_string(sizes.size()) + " saved games here take " +
+        room = "the " + std::to_string(sizes.size()) + " " + many + " here take " +
                (from == to ? from : "from " + from + " to " + to) + " each";
     }
-    return "Please note: Save game files are stored in the folder " + shown + ". You can delete these at any time; " +
-           room + ", so it would be a good idea to delete ones you don't require anymore.";
+    return std::string("Please note: ") + (series ? "Save series" : "Save game") +
+           " files are stored in the folder " + shown + ". You can delete these at any time; " + room +
+           ", so it would be a good idea to delete ones you don't require anymore.";
 }
 
 void ScanSavedGames()

@@ -33,8 +33,11 @@ void LoadWindow_Draw();
 void ScanSavedGames();
 // The load window's note: the folder saved games are kept in, and the room
 // they take by the sizes (in bytes) of the saves found there; "a few
-// megabytes" each while there are none to measure.
-std::string SaveFolderNote(const std::string& folder, const std::vector<uintmax_t>& sizes);
+// megabytes" each while there are none to measure. The series screen's load
+// window says the same of its saved series.
+enum class SavedKind { Game, Series };
+std::string SaveFolderNote(const std::string& folder, const std::vector<uintmax_t>& sizes,
+                           SavedKind kind = SavedKind::Game);
 
 // The row text of a saved game: "<caption> - <team> <d>.<m>.<y>", the
 // unemployed form for a coach without a job, or "Incompatible with this

@@ -897,6 +897,11 @@ TEST_F(CSeriesScreenTest, SaveListAndLoadThroughTheWindows)
     const Frame window = drawlog::Record([] { SeriesScreen_DrawLoadListNote(); });
     EXPECT_EQ(TextAt(window, 212 + 20, 234 + 40), "Select a saved series to continue playing");
     EXPECT_EQ(TextAt(window, 212 + 420, 234 + 40), "3 series found...");
+    // The note names the saves folder and the room the three files take.
+    const std::string note = drawlog::BoxTextAt(window, 212 + 20, 234 + 240);
+    EXPECT_EQ(note.rfind("Please note: Save series files are stored in the folder " + Saves().string() + ". ", 0), 0u)
+        << note;
+    EXPECT_NE(note.find("; the 3 saved series here take "), std::string::npos) << note;
     Screenshot("series_load_window");
 
     // The second match played, then the damaged file: its reason in a box,
@@ -1032,6 +1037,11 @@ TEST_F(CSeriesScreenTest, TheHtmlNoticeShowsOnlyWhenThePageWasWritten)
         for (const auto& entry : fs::directory_iterator(output))
             pages += entry.path().extension() == ".html" ? 1 : 0;
         EXPECT_EQ(pages, 1);
+        // The notice names the folder the page went to.
+        const Frame notice = drawlog::Record([] { SeriesScreen_DrawSavedNotice(); });
+        EXPECT_EQ(drawlog::BoxTextAt(notice, 362 + 30, 316 + 60),
+                  "Your series summary output has been saved into the folder " + output.string() +
+                      ". You can view the output in any Internet browser.");
     }
 }
 
