@@ -88,7 +88,9 @@ std::string NationShortName(int32_t id)
 }
 
 // The rows of the series' two sides in its ranking table; a side without a
-// row gets none (and a problem line when asked), never another side's row.
+// row gets none (and a problem line), never another side's row. A series
+// where neither side has a row is outside the rankings (the associates'
+// own series) and is no problem.
 struct CRankingRows {
     CTableRow* side1 = nullptr;
     CTableRow* side2 = nullptr;
@@ -99,6 +101,8 @@ CRankingRows FindRankingRows(const CInternationalSeries& series, CCompetition& t
     CRankingRows rows{table.FindRow(series.mi_side1), table.FindRow(series.mi_side2)};
     const int32_t sides[2] = {series.mi_side1, series.mi_side2};
     const CTableRow* found[2] = {rows.side1, rows.side2};
+    if (!found[0] && !found[1])
+        return rows;
     for (int i = 0; i < 2; ++i) {
         if (!found[i])
             AddCareerProblem("Series %d: nation %d has no row in table %d; its %s is left out", series.mi_id,

@@ -437,13 +437,17 @@ void CMatch::ComputerToss()
     mi_tossChoice = TOSS_BAT;
     mi_tossWinner = GameRand() % 10 < 5 ? mi_awayId : mi_homeId;
 
-    // The climate's outlook: the first day of its forecast (today's weather
-    // when the forecast is empty).
-    const CClimate* climate = ClimateOrFirst(GroundOrFirst(mi_groundId).mi_climateId);
+    // The captain reads the climate's outlook beyond its forecast (the value
+    // the daily weather step keeps after the list) and weighs it with the
+    // pitch as a computer captain does on the toss screen. Bowling whenever
+    // the outlook reaches the third threshold had the computer bowl first in
+    // nine matches of ten: in-season weather is nearly always above it.
+    const CGround& ground = GroundOrFirst(mi_groundId);
+    const CClimate* climate = ClimateOrFirst(ground.mi_climateId);
     if (!climate)
         return;
-    const float outlook = climate->mv_forecast.empty() ? m_pitch.mf_weather : climate->mv_forecast.front();
-    if (static_cast<float>(climate->mi_weatherThresholds[2]) <= outlook)
+    const int category = ground.GetWeatherCategory(climate->mf_weatherValue);
+    if (!TossChoosesBat(GetTossWeights(category, m_pitch.mf_bounce)))
         mi_tossChoice = TOSS_BOWL;
 }
 

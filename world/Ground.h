@@ -98,10 +98,11 @@ struct CClimate {
     int32_t mi_weatherThresholds[5] = {}; // rising; divide weather values into categories
     std::vector<CClimateMonth> mv_months; // twelve, January first
     std::vector<float> mv_forecast;       // seven days of weather values 0..100, today first
-    float mf_weatherValue = 0.0f;
+    float mf_weatherValue = 0.0f;        // the forecast walk's value after its last day (kept by the daily step)
 
     // The daily step of the forecast (GroundWeather.cpp): drops today and
-    // fills the list up to seven days. The first form uses the calendar's
+    // fills the list up to seven days, keeping the walk's next value in
+    // mf_weatherValue. The first form uses the calendar's
     // current date; the second a day of the month and a month index 0..11.
     void UpdateWeatherForecast();
     void UpdateWeatherForecast(int dayOfMonth, int monthIndex);

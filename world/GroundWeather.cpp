@@ -198,6 +198,9 @@ void CClimate::UpdateWeatherForecast(int dayOfMonth, int monthIndex)
             w = Clamp100(w + step);
         }
     }
+    // The walk's next value, one day beyond the list: the outlook the
+    // computer captain reads at the toss.
+    mf_weatherValue = w;
 }
 
 // --------------------------------------------------------------- venues

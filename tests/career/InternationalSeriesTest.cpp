@@ -407,6 +407,30 @@ TEST_F(InternationalSeriesTest, MissingTablesAndRowsAreNeverReplacedByOthers)
     EXPECT_EQ(CareerProblems().size(), 1u);
 }
 
+// Two nations outside the ranking table (the associates' own series): the
+// series keeps its tallies, the table and its rows stay as they were, and
+// nothing is a problem.
+TEST_F(InternationalSeriesTest, ASeriesOfTwoUnrankedNationsBooksOutsideTheTable)
+{
+    AddNation(11);
+    AddNation(14);
+    CCompetition& table = AddRankingTable(COMPID_ODI_RANKING, {1, 2});
+    Rate(table, 1, 120);
+    CInternationalSeries& series = AddSeries(600, 11, 14);
+    for (int32_t winner : {11, 14, 14}) {
+        series.RecordResult(winner, RESULT_WON_RUNS);
+        series.ApplyOdiRankingPoints(winner, RESULT_WON_RUNS);
+    }
+    EXPECT_EQ(series.mi_matchesPlayed, 3);
+    EXPECT_EQ(series.mi_side1Wins, 1);
+    EXPECT_EQ(series.mi_side2Wins, 2);
+    const CTableRow& row = *table.FindRow(1);
+    EXPECT_EQ(row.mi_odiRankingPoints, 120);
+    EXPECT_EQ(row.mi_odiRankingMatches, 1);
+    EXPECT_EQ(row.mi_wins + row.mi_losses + table.FindRow(2)->mi_wins + table.FindRow(2)->mi_losses, 0);
+    EXPECT_TRUE(CareerProblems().empty());
+}
+
 // ------------------------------------------------------ the yearly rebuild
 
 // On 1 January 2011 the finished series of the last three years count with

@@ -168,7 +168,11 @@ TEST_F(CCompetitionRoadTest, TriangularSummary)
     const Frame frame = drawlog::Record([] { CompetitionSummaryScreen_Draw(); });
     EXPECT_EQ(drawlog::TextStringAt(frame, 230, 440), "Finals");
     EXPECT_EQ(drawlog::TextStringAt(frame, 230, 460), t->GetStatusText());
-    EXPECT_NE(t->GetStatusText().find("won the tournament"), std::string::npos);
+    // Finished finals: a winner, or two finals won one each and shared.
+    const std::string status = t->GetStatusText();
+    EXPECT_TRUE(status.find("won the tournament") != std::string::npos ||
+                status.find("shared the tournament") != std::string::npos)
+        << status;
     for (size_t k = 0; k < 3; ++k)
         EXPECT_EQ(drawlog::TextStringAt(frame, 320, 195 + 40 * static_cast<int>(k)),
                   screenkit::NationName(t->mv_table[k].mi_teamId));

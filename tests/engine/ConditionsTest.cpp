@@ -252,11 +252,17 @@ TEST_F(ConditionsWorld, FullForecastGetsOneNewDayFromTodayOrNextMonth)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.day);
         Climate().mv_forecast = {31.0f, 32.0f, 33.0f, 34.0f, 35.0f, 36.0f, 37.0f};
+        Climate().mf_weatherValue = -1.0f;
         const uint32_t before = GameRandState();
         Climate().UpdateWeatherForecast(c.day, 4);
         EXPECT_EQ(Climate().mv_forecast, (std::vector<float>{32.0f, 33.0f, 34.0f, 35.0f, 36.0f, 37.0f, c.appended}));
-        // The random step is drawn although it changes nothing.
+        // The random step is drawn; it moves only the walk's next value,
+        // which the climate keeps.
         EXPECT_NE(GameRandState(), before);
+        GameSrand(77);
+        const float step = static_cast<float>(GameRand() % 14) - 7.0f;
+        EXPECT_EQ(Climate().mf_weatherValue, c.appended + step);
+        GameSrand(77);
     }
 }
 
@@ -293,6 +299,7 @@ TEST_F(ConditionsWorld, ForecastWithoutSpreadDrawsNothing)
         const uint32_t before = GameRandState();
         Climate().UpdateWeatherForecast(1, 4);
         EXPECT_EQ(Climate().mv_forecast, std::vector<float>(7, 40.0f));
+        EXPECT_EQ(Climate().mf_weatherValue, 40.0f);
         EXPECT_EQ(GameRandState(), before);
     }
 }

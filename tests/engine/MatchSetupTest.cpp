@@ -490,24 +490,37 @@ TEST(TossWeights, DrawsBatOrBowlAsTheWeightsSay)
     EXPECT_TRUE(TossChoosesBat(CTossWeights{}));
 }
 
-TEST_F(SetupWorldTest, ComputerTossComparesTheForecastWithTheThirdThreshold)
+TEST_F(SetupWorldTest, ComputerTossWeighsTheOutlookBeyondTheForecast)
 {
     struct Case {
-        float firstForecastDay;
-        int choice;
+        float outlook; // the value the weather step keeps after the forecast
+        float bounce;
+        int category;
     };
-    // The third threshold is 52.
-    for (const Case& c : {Case{52.0f, TOSS_BOWL}, Case{90.0f, TOSS_BOWL}, Case{51.9f, TOSS_BAT}}) {
-        SCOPED_TRACE(c.firstForecastDay);
-        g_Climates[0].mv_forecast = {c.firstForecastDay, 10.0f};
-        auto m = NewMatch(10, CLUB_A, CLUB_B);
-        GameSrand(11);
-        const bool away = GameRand() % 10 < 5;
-        GameSrand(11);
-        m->ComputerToss();
-        EXPECT_EQ(m->mi_tossChoice, c.choice);
-        EXPECT_EQ(m->mi_tossWinner, away ? CLUB_B : CLUB_A);
+    // Thresholds 22, 38, 52, 68, 84. Today's weather (the forecast's first
+    // day) plays no part: it is set against the outlook in every case.
+    const Case cases[] = {{95.0f, 5.0f, 6}, {10.0f, 5.0f, 1}, {52.0f, 5.0f, 4}, {51.9f, 8.5f, 3}, {70.0f, 3.0f, 5}};
+    int bowled = 0;
+    for (const Case& c : cases) {
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(c.outlook * 1000 + seed);
+            g_Climates[0].mv_forecast = {c.outlook < 52.0f ? 90.0f : 10.0f, 10.0f};
+            g_Climates[0].mf_weatherValue = c.outlook;
+            auto m = NewMatch(10, CLUB_A, CLUB_B);
+            m->m_pitch.mf_bounce = c.bounce;
+            GameSrand(seed);
+            const bool away = GameRand() % 10 < 5;
+            const bool bat = TossChoosesBat(GetTossWeights(c.category, c.bounce));
+            GameSrand(seed);
+            m->ComputerToss();
+            EXPECT_EQ(m->mi_tossChoice, bat ? TOSS_BAT : TOSS_BOWL);
+            EXPECT_EQ(m->mi_tossWinner, away ? CLUB_B : CLUB_A);
+            bowled += m->mi_tossChoice == TOSS_BOWL ? 1 : 0;
+        }
     }
+    // A tropical outlook always bats; a very cloudy one mostly bowls.
+    EXPECT_GT(bowled, 20);
+    EXPECT_LT(bowled, 140);
 }
 
 TEST_F(SetupWorldTest, DoTossForComputerAndUserWinners)

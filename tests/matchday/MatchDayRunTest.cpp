@@ -83,7 +83,7 @@ protected:
         if (Game().mi_currentScreen == MATCH_SCREEN)
             Game().SwitchScreen(MAIN_SCREEN);
         g_scorecardMatch = nullptr;
-        GameSrand(2026);
+        GameSrand(2027);
         g_LiveMatches.clear();
         g_LiveMatches.push_back(UntossedUserMatch(m_calendar.m_date));
         int id = 2;

@@ -30,3 +30,6 @@ int RunBench(const std::vector<std::string>& args);
 // The play and batch commands (PlayMatch.cpp): whole matches.
 int RunPlay(const std::vector<std::string>& args);
 int RunBatch(const std::vector<std::string>& args);
+// The tosses command (TossShare.cpp): the computer's bat-first share over the
+// tours' Tests and one-day internationals.
+int RunTosses(const std::vector<std::string>& args);

@@ -3,9 +3,10 @@
 // matchtool [--game DIR] bench --count N --seed S
 // matchtool [--game DIR] play --home H --away A --competition C --seed S [--html FILE] [--watched]
 // matchtool [--game DIR] batch --competition C --matches N --seed S [--json] [--no-timing]
+// matchtool [--game DIR] tosses --matches N --seed S
 //
 // The balls and bench commands are in BallRun.cpp, play and batch in
-// PlayMatch.cpp.
+// PlayMatch.cpp, tosses in TossShare.cpp.
 //
 // Loads the world from the game folder's database set (default: the current
 // folder), sets a match up between two of its sides the way the day's
@@ -122,7 +123,8 @@ int Usage()
                          "       matchtool [--game DIR] play --home H --away A --competition C --seed S "
                          "[--html FILE] [--watched]\n"
                          "       matchtool [--game DIR] batch --competition C --matches N --seed S [--json] "
-                         "[--no-timing]\n");
+                         "[--no-timing]\n"
+                         "       matchtool [--game DIR] tosses --matches N --seed S\n");
     return 2;
 }
 
@@ -243,7 +245,7 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!EnterGameFolder(args, "matchtool"))
         return 2;
-    static const char* const COMMANDS[] = {"setup", "balls", "bench", "play", "batch"};
+    static const char* const COMMANDS[] = {"setup", "balls", "bench", "play", "batch", "tosses"};
     if (args.empty() || std::find(std::begin(COMMANDS), std::end(COMMANDS), args[0]) == std::end(COMMANDS))
         return Usage();
 
@@ -262,5 +264,7 @@ int main(int argc, char** argv)
         return RunPlay(rest);
     if (args[0] == "batch")
         return RunBatch(rest);
+    if (args[0] == "tosses")
+        return RunTosses(rest);
     return RunSetup(rest);
 }

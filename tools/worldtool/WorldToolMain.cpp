@@ -5,7 +5,8 @@
 //   summary         counts per table, the clubs with squad sizes and average
 //                   skills, every nation's players by role, the ranking
 //                   tables' opening standings, the tours of each season of
-//                   the calendar's first cycle, the load time; on a damaged
+//                   the calendar's first cycle, each nation's one-day
+//                   internationals per year of it, the load time; on a damaged
 //                   set the load problems first, and exit 1
 //   dump <table>    every record of a table as text, one record per line
 //   names <country> <N> [--seed S]      N random names for a nation
@@ -30,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -330,12 +332,87 @@ void PrintTour(const CTour& t)
     std::printf("  %s  tour %4d  %s\n", FormatDate(first), t.mi_id, what.c_str());
 }
 
+constexpr int32_t FIRST_SEASON = 364;
+constexpr int32_t CYCLE_SEASONS = 8;
+
+// One nation's one-day internationals in a year of the cycle: the matches
+// it is sure of (series, a triangular's league, a group tournament's
+// groups) and the most it may add by reaching finals and knock-out stages.
+struct COdiCount {
+    int mi_sure = 0;
+    int mi_more = 0;
+};
+
+// Each member of a group tournament plays its group's matches (two teams a
+// round entry); the second stage, semi-final and final are further ones.
+void CountTournamentOdis(const CGroupTournament& g, std::map<int32_t, COdiCount>& counts)
+{
+    std::vector<int> members(g.mv_groups.size(), 0);
+    for (const CGroupMemberSource& m : g.mv_memberSources)
+        if (m.mi_group >= 1 && static_cast<size_t>(m.mi_group) <= members.size())
+            ++members[static_cast<size_t>(m.mi_group - 1)];
+    const int secondStageTeams = 2 * g.mi_numGroups;
+    const int more = (secondStageTeams > 0 ? 2 * static_cast<int>(g.mv_secondStageRounds.size()) / secondStageTeams
+                                           : 0) +
+                     (g.mv_semiFinalRounds.empty() ? 0 : 1) + (g.mv_finalRounds.empty() ? 0 : 1);
+    for (const CGroupMemberSource& m : g.mv_memberSources) {
+        std::string why;
+        const int32_t nation = MemberSourceTeam(m, why);
+        if (nation < 1 || m.mi_group < 1 || static_cast<size_t>(m.mi_group) > members.size())
+            continue;
+        const size_t group = static_cast<size_t>(m.mi_group - 1);
+        counts[nation].mi_sure += 2 * static_cast<int>(g.mv_groups[group].mv_rounds.size()) / members[group];
+        counts[nation].mi_more += more;
+    }
+}
+
+// The one-day internationals of every nation in each year of the first
+// cycle (an April season and the October season after it), group
+// tournaments with the ranking tables as they open.
+void PrintOdisPerYear()
+{
+    constexpr int YEARS = CYCLE_SEASONS / 2;
+    std::vector<std::map<int32_t, COdiCount>> years(YEARS);
+    for (const CTour& t : g_Tours) {
+        const int year = (t.mi_seasonId - FIRST_SEASON) / 2;
+        if (t.mi_seasonId < FIRST_SEASON || year >= YEARS)
+            continue;
+        std::map<int32_t, COdiCount>& counts = years[static_cast<size_t>(year)];
+        if (t.mi_kind == TOURKIND_ODIS) {
+            const auto n = std::count_if(t.mv_actions.begin(), t.mv_actions.end(), [](const CTourAction& a) {
+                return a.mi_type == TOURACTION_ONE_DAY_INTERNATIONAL;
+            });
+            counts[t.mi_host].mi_sure += static_cast<int>(n);
+            counts[t.mi_touring].mi_sure += static_cast<int>(n);
+        } else if (t.mi_kind == TOURKIND_TRIANGULAR) {
+            for (int32_t nation : {t.mi_host, t.mi_touring, t.mi_third}) {
+                counts[nation].mi_sure += 2 * t.mi_meetings;
+                counts[nation].mi_more += t.mi_finals;
+            }
+        } else if (const CGroupTournament* g = FindGroupTournament(t.mi_kind)) {
+            CountTournamentOdis(*g, counts);
+        }
+    }
+    std::printf("\nOne-day internationals per nation and year of the cycle (sure, + the most that finals add)\n");
+    std::printf("  %-20s", "nation");
+    for (int year = 0; year < YEARS; ++year)
+        std::printf("  %9s %d", "year", year + 1);
+    std::printf("\n");
+    for (const CCountry& c : g_Countries) {
+        std::printf("  %-20s", c.ms_name);
+        for (const std::map<int32_t, COdiCount>& counts : years) {
+            const auto found = counts.find(c.mi_id);
+            const COdiCount n = found == counts.end() ? COdiCount{} : found->second;
+            std::printf("  %5d (+%2d)", n.mi_sure, n.mi_more);
+        }
+        std::printf("\n");
+    }
+}
+
 // The tours of the first cycle's seasons (the calendar repeats every four
 // years), then how far the calendar reaches.
 void PrintCalendar()
 {
-    constexpr int32_t FIRST_SEASON = 364;
-    constexpr int32_t CYCLE_SEASONS = 8;
     std::printf("\nTours: %zu", g_Tours.size());
     if (!g_Tours.empty()) {
         auto [low, high] = std::minmax_element(g_Tours.begin(), g_Tours.end(), [](const CTour& a, const CTour& b) {
@@ -399,6 +476,7 @@ int Summary(double loadMs)
 
     PrintRankings();
     PrintCalendar();
+    PrintOdisPerYear();
 
     std::printf("\nLoad time: %.1f ms (target: under 100 ms)\n", loadMs);
     return problems.empty() ? 0 : 1;
