@@ -129,13 +129,21 @@ protected:
 
     // An item awaiting a reply: the contract reminder is answered on the
     // home page as a user would (its picture taken first when a name is
-    // given); anything else ends the run, named.
+    // given), a job offered elsewhere declined; anything else ends the run,
+    // named.
     bool AnswerWhatWaits(const char* shot = nullptr)
     {
         const CNewsItem* item = ItemAwaitingReply();
         if (!item)
             return true;
         const std::string headline = item->ms_headline;
+        // A job offered elsewhere is declined: the run stays with its club.
+        if (item->mi_newsType == NEWS_COACH_JOB_OFFER || item->mi_newsType == NEWS_COACH_NATIONAL_JOB_OFFER) {
+            if (!Step("the home page offers a reply declining \"" + headline + "\"", Usable(g_homeNegativeButton)))
+                return false;
+            Click(g_homeNegativeButton, "Negative");
+            return Step("declined \"" + headline + "\"", ItemAwaitingReply() == nullptr && !HasFatalFailure());
+        }
         if (item->mi_newsType != NEWS_TRANSFER_CONTRACTS_ENDING)
             return Step("item awaiting a reply", false,
                         "type " + std::to_string(item->mi_newsType) + " \"" + headline + "\"");

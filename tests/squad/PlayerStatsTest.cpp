@@ -372,6 +372,17 @@ TEST(PlayerStatsRealTest, TheSeasonPageShowsWhatTheMatchesBooked)
             wickets += m->m_innings[e.mi_innings].m_bowling[e.mi_line].mi_wickets;
     }
     ASSERT_GT(wickets + runs, 0);
+    // The matches he played: those with him on a batting card (the eleven
+    // are all on it, whether or not they batted).
+    int appearances = 0;
+    for (const auto& m : g_FinishedMatches) {
+        bool in = false;
+        for (const CInnings& innings : m->m_innings)
+            for (int j = 0; innings.mb_started && j < SIDE_PLAYERS; ++j)
+                in = in || innings.m_batting[j].mi_player == performer;
+        appearances += in ? 1 : 0;
+    }
+    ASSERT_GE(appearances, 1);
 
     const struct {
         PlayerTab tab;
@@ -393,7 +404,7 @@ TEST(PlayerStatsRealTest, TheSeasonPageShowsWhatTheMatchesBooked)
         const auto batting = FiguresOf(log, PANEL_Y[0] + BATTING_HEADINGS, PANEL_Y[0] + BATTING_VALUES);
         const auto bowling = FiguresOf(log, PANEL_Y[0] + BOWLING_HEADINGS, PANEL_Y[0] + BOWLING_VALUES);
         if (page.page == PLAYERPAGE_SEASON_STATS) {
-            EXPECT_EQ(batting.at("Mat").ms_value, "2");
+            EXPECT_EQ(batting.at("Mat").ms_value, std::to_string(appearances));
             EXPECT_EQ(batting.at("Runs").ms_value, std::to_string(runs));
             EXPECT_EQ(bowling.at("Wi").ms_value, std::to_string(wickets));
         } else {
