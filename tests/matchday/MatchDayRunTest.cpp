@@ -2,8 +2,9 @@
 // the generated world as the user plays it, through the screens' own
 // widgets: the toss, the match on "AUTO: Manic" to the close of play with
 // every popup answered and every Select window taking its first row that
-// can be chosen, Continue, the scorecard and its HTML page; then the same
-// day again handed to the assistant with Autoplay.
+// can be chosen (for a bowler, the first the match takes who was not just
+// named as unable to go on), Continue, the scorecard and its HTML page;
+// then the same day again handed to the assistant with Autoplay.
 #include "tests/matchday/MatchDayFixture.h"
 
 #include "screens/matchday/EventPopup.h"
@@ -83,7 +84,7 @@ protected:
         if (Game().mi_currentScreen == MATCH_SCREEN)
             Game().SwitchScreen(MAIN_SCREEN);
         g_scorecardMatch = nullptr;
-        GameSrand(2027);
+        GameSrand(2026);
         g_LiveMatches.clear();
         g_LiveMatches.push_back(UntossedUserMatch(m_calendar.m_date));
         int id = 2;
@@ -130,6 +131,12 @@ protected:
     bool AnswerOne()
     {
         if (Usable(g_eventPopup)) {
+            // "Bowling Change Required" names the bowler who may not go on.
+            if (g_shownPopupEvent >= 0 && static_cast<size_t>(g_shownPopupEvent) < g_popupEvents.size()) {
+                const CMatchPopupEvent& e = g_popupEvents[static_cast<size_t>(g_shownPopupEvent)];
+                if (e.mi_code == POPUP_BOWLER_CHANGE)
+                    RuleOutBowler(e.mi_value1);
+            }
             ClickWidget(g_eventPopupOkButton, g_eventPopup);
             return true;
         }
@@ -139,6 +146,21 @@ protected:
         }
         if (Usable(g_followOnWindow)) {
             ClickWidget(g_followOnYesButton, g_followOnWindow);
+            return true;
+        }
+        if (Usable(g_selectWindow) && g_selectMode == SELECTMODE_BOWLER) {
+            for (int i = 0; i < 11; ++i) {
+                if (!Usable(g_selectRowSpots[i]) || RuledOut(i))
+                    continue;
+                ClickWidget(g_selectRowSpots[i], g_selectWindow);
+                // Refused (the bowler of the last over, his overs bowled):
+                // the next call tries the next row.
+                if (Usable(g_selectWindow))
+                    RuleOutBowler(i);
+                return true;
+            }
+            ADD_FAILURE() << "a Select New Bowler window that takes none of its rows";
+            g_selectWindow->Hide();
             return true;
         }
         if (Usable(g_selectWindow)) {
@@ -153,6 +175,28 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // The bowlers the user has learnt may not bowl the next ball: those the
+    // bowler-change popup named (exhausted, or his overs bowled) and those
+    // the Select window refused. A ball bowled starts the list again.
+    void RuleOutBowler(int slot)
+    {
+        ForgetRuledOutAfterBall();
+        m_ruledOut.push_back(slot);
+    }
+
+    bool RuledOut(int slot)
+    {
+        ForgetRuledOutAfterBall();
+        return std::find(m_ruledOut.begin(), m_ruledOut.end(), slot) != m_ruledOut.end();
+    }
+
+    void ForgetRuledOutAfterBall()
+    {
+        if (Watched().mi_ballsInMatch != m_ruledOutBall)
+            m_ruledOut.clear();
+        m_ruledOutBall = Watched().mi_ballsInMatch;
     }
 
     // The watched match played on Manic until it stops for the day, the
@@ -191,6 +235,8 @@ protected:
         return pages;
     }
 
+    std::vector<int> m_ruledOut;
+    int m_ruledOutBall = -1;
     std::filesystem::path m_output;
     char m_savedOutput[FOLDER_TEXT_SIZE] = {};
 };
