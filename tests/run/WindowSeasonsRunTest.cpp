@@ -44,6 +44,11 @@ using namespace windowrun;
 constexpr CRect MENU_LOAD_GAME{387, 339, 250, 23};
 constexpr CRect LOAD_WINDOW_LOAD{287, 424, 150, 23};
 constexpr CRect HOME_NEXT_UNREAD{220, 655, 250, 20};
+constexpr CRect HOME_NEGATIVE{430, 610, 200, 20};
+// A first reply whose caption starts further in than this from the
+// button's left edge is a short one: "Accept job" (a job elsewhere),
+// where the contract reminder's "Ask assistant to handle" starts 17 in.
+constexpr int SHORT_CAPTION_INSET = 45;
 // Today's fixtures' "In Progress" right of "Starting Today": the day's
 // scoreboard has its filter where "Starting Today" stands, and nothing here.
 constexpr CRect TODAYS_IN_PROGRESS{850, 118, 140, 20};
@@ -600,8 +605,27 @@ protected:
         WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the home page after the fixtures");
     }
 
+    // The first reply's caption is "Accept job": the inset of its white
+    // text from the button's left edge tells it from the contract
+    // reminder's longer caption.
+    bool OffersAJob(const CPicture& p) const
+    {
+        for (int x = HOME_POSITIVE.x; x < HOME_POSITIVE.x + HOME_POSITIVE.w; ++x)
+            for (int y = HOME_POSITIVE.y; y < HOME_POSITIVE.y + HOME_POSITIVE.h; ++y) {
+                const int px = mi_left + x;
+                const int py = mi_top + y;
+                if (px < 0 || py < 0 || px >= p.mi_width || py >= p.mi_height)
+                    continue;
+                const uint8_t* c = &p.mv_rgb[(static_cast<size_t>(py) * p.mi_width + px) * 3];
+                if (c[0] > 200 && c[1] > 200 && c[2] > 200)
+                    return x - HOME_POSITIVE.x > SHORT_CAPTION_INSET;
+            }
+        return false;
+    }
+
     // The item awaiting a reply on the home page answered with its first
-    // reply; nothing when none waits.
+    // reply, or, for a job offered elsewhere, declined with its second (the
+    // run stays with its club); nothing when none waits.
     void AnswerWhatWaits()
     {
         const CPicture p = WaitUntil([&](const CPicture& q) { return Home(q); }, STEP_SECONDS, "the home page");
@@ -611,6 +635,14 @@ protected:
         // The last question answered stays in the screenshots.
         Keep("x11_question.png");
         ++mi_answers;
+        if (OffersAJob(p)) {
+            // Declined during a holiday, the game goes back to the holiday.
+            ++mi_jobsDeclined;
+            ASSERT_NO_FATAL_FAILURE(Press(HOME_NEGATIVE, "the home page's second reply, declining a job"));
+            WaitUntil([&](const CPicture& q) { return (Home(q) && !Blue(q, HOME_POSITIVE, 0.1)) || HolidayBar(q) >= 0; },
+                      STEP_SECONDS, "the reply buttons gone");
+            return;
+        }
         ASSERT_NO_FATAL_FAILURE(Press(HOME_POSITIVE, "the home page's first reply"));
         WaitUntil([&](const CPicture& q) { return Home(q) && !Blue(q, HOME_POSITIVE, 0.1); }, STEP_SECONDS,
                   "the reply buttons gone");
@@ -872,9 +904,10 @@ protected:
     std::string ms_stepName;
     int mi_replays = 0, mi_selects = 0;
     // Pages of a day's end that "Goto Next Match" stopped on; questions
-    // answered on the home page.
+    // answered on the home page, and of them the job offers declined.
     int mi_dayEndPages = 0;
     int mi_answers = 0;
+    int mi_jobsDeclined = 0;
     bool mb_inReplay = false;
     double md_stepCpu = 0, md_stepWall = 0;
     double md_holidayCpu = 0, md_holidayWall = 0;
@@ -1001,6 +1034,8 @@ TEST_F(WindowSeasonsRun, NewCareerPlaysItsMatchDaysSavesAndLoadsInTheNextStart)
     Keep("x11_seasons_end.png");
     if (mi_dayEndPages > 0)
         std::printf("  Goto Next Match stopped %d times on a page of a day's end\n", mi_dayEndPages);
+    if (mi_jobsDeclined > 0)
+        std::printf("  %d job offers declined on the home page\n", mi_jobsDeclined);
     std::printf("figure: the whole run: %.1f s wall\n", SinceStart());
 }
 } // namespace
