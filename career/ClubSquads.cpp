@@ -2,6 +2,7 @@
 #include "career/ClubSquads.h"
 
 #include "career/CareerProblems.h"
+#include "career/SeasonChange.h"
 #include "world/Player.h"
 #include "world/PlayerMovement.h"
 #include "world/SmallRoutines.h"
@@ -18,7 +19,6 @@ namespace {
 
 // Club ids the new-world steps cover.
 constexpr int32_t SALARY_BUDGET_CLUBS_BELOW = 5000;
-constexpr int32_t SQUAD_FILL_CLUBS_BELOW = 3000;
 
 // The player a squad or eleven slot holds: nullptr for an empty slot, the
 // placeholder at index 0 and an index outside the player table.
@@ -68,7 +68,7 @@ void ForClubsShortOf(int size, Fill fill)
     for (size_t i = 0; i < g_Teams.size(); ++i) {
         const int32_t id = g_Teams[i].mi_id;
         const int n = SquadSize(g_Teams[i]);
-        if (id < SQUAD_FILL_CLUBS_BELOW && n < size)
+        if (id < TOPPED_UP_CLUBS_BELOW && n < size)
             fill(id, size - n);
     }
 }
@@ -89,6 +89,9 @@ float SquadMean(const CTeam& team, float (CPlayer::*value)() const)
 }
 
 bool HasNoTeam(const CPlayer& p) { return p.mi_aprilTeam <= 0 && p.mi_octoberTeam <= 0; }
+
+// The board's salary budget: half the balance, truncated.
+void SetSalaryBudgetFromBalance(CTeam& team) { team.mi_salaryBudget = TruncToInt(team.mf_balance / 2.0f); }
 
 } // namespace
 
@@ -208,7 +211,15 @@ void SetTeamSalaryBudgets()
 {
     for (CTeam& team : g_Teams) {
         if (team.mi_id < SALARY_BUDGET_CLUBS_BELOW)
-            team.mi_salaryBudget = TruncToInt(team.mf_balance / 2.0f);
+            SetSalaryBudgetFromBalance(team);
+    }
+}
+
+void SetSeasonSalaryBudgets(int32_t seasonId)
+{
+    for (CTeam& team : g_Teams) {
+        if (team.mi_id < SALARY_BUDGET_CLUBS_BELOW && IsDomesticSeason(team.mi_countryId, seasonId))
+            SetSalaryBudgetFromBalance(team);
     }
 }
 

@@ -9,10 +9,18 @@
 // Squad sizes the career keeps the clubs at.
 constexpr int YOUTH_SQUAD_SIZE = 16;  // a new world's clubs get youth players up to this
 constexpr int TOPPED_UP_SQUAD = 22;   // TopUpClubSquads fills club squads up to this
+constexpr int32_t TOPPED_UP_CLUBS_BELOW = 3000; // the clubs whose squads are topped up
 
 // Once for a newly loaded world: every club with an id below 5000 gets half
 // its balance, truncated, as its salary budget.
 void SetTeamSalaryBudgets();
+
+// At the change into a new season: every club with an id below 5000 whose
+// domestic season it is gets the season's salary budget, half its balance
+// then, truncated. The budget follows the club's means from season to
+// season, as the board's allowance for offers (half the balance, less the
+// wages already promised) does day by day.
+void SetSeasonSalaryBudgets(int32_t seasonId);
 
 // Once for a newly loaded world: every club with an id below 3000 holding
 // fewer than 16 players gets youth players up to 16.

@@ -132,9 +132,66 @@ bool WantsRenewal(const CPlayer& player, float bonus)
 // A club's renewal offer to one of its own players, appended when the club
 // can pay at least the least wage. A refused renewal starts a search for a
 // player of the same kind.
-void MakeRenewalOffer(int32_t player, int32_t clubId)
+bool MakeRenewalOffer(int32_t player, int32_t clubId)
 {
-    MakeClubOffer(true, player, clubId, RenewalSearchKind(player));
+    return MakeClubOffer(true, player, clubId, RenewalSearchKind(player));
+}
+
+// The players who stay with the club after the window: under contract for
+// its season, not retiring and not joining another club.
+int PlayersStaying(const CTeam& club)
+{
+    int staying = 0;
+    for (int32_t index : club.mi_squad) {
+        CPlayer* player = index > 0 ? PlayerByIndex(index) : nullptr;
+        if (player && !player->mb_retired && !player->mb_retiringAtSeasonEnd && !player->mb_signedForOtherClub &&
+            SeasonContract(*player, club.mi_countryId).mi_years > 0)
+            ++staying;
+    }
+    return staying;
+}
+
+// A club's renewals on the first day of its season. It offers new contracts
+// to the players it wants to keep (by role and rating). A club whose squad
+// the chairman keeps full (ids below 3000) and that would then fall below
+// that size also renews the best of the others, up to it: otherwise it
+// would let them go on the last day of the window only for the chairman to
+// buy them, or players like them, straight back.
+void OfferClubRenewals(size_t clubIndex)
+{
+    const CTeam& club = g_Teams[clubIndex];
+    const int32_t clubId = club.mi_id;
+    const float average = club.GetAverageOverallRating();
+    const float bonus = average < WEAK_SQUAD_AVERAGE ? (WEAK_SQUAD_AVERAGE - average) * 0.5f : 0.0f;
+    int keeping = PlayersStaying(club);
+    std::vector<int32_t> notWanted;
+    // The squad is copied: an offer never changes the slots, but nothing
+    // here holds on to the club across one either.
+    const std::vector<int32_t> squad(std::begin(club.mi_squad), std::end(club.mi_squad));
+    for (int32_t index : squad) {
+        CPlayer* player = index > 0 ? PlayerByIndex(index) : nullptr;
+        if (!player || player->mb_retired || player->mb_retiringAtSeasonEnd)
+            continue;
+        if (SeasonContract(*player, g_Teams[clubIndex].mi_countryId).mi_years != 0)
+            continue;
+        if (!WantsRenewal(*player, bonus))
+            notWanted.push_back(index);
+        else if (MakeRenewalOffer(index, clubId))
+            ++keeping;
+    }
+    if (clubId >= TOPPED_UP_CLUBS_BELOW || keeping >= TOPPED_UP_SQUAD)
+        return;
+    // Best first; equal ratings keep their squad order.
+    std::stable_sort(notWanted.begin(), notWanted.end(), [](int32_t a, int32_t b) {
+        return g_Players[static_cast<size_t>(a)].GetOverallRating() >
+               g_Players[static_cast<size_t>(b)].GetOverallRating();
+    });
+    for (int32_t index : notWanted) {
+        if (keeping >= TOPPED_UP_SQUAD)
+            break;
+        if (MakeRenewalOffer(index, clubId))
+            ++keeping;
+    }
 }
 
 // The computer's eleven for a club on its home ground, stored in the club:
@@ -295,20 +352,8 @@ void OfferComputerRenewals(int32_t kind)
     // By index: the offers never add clubs, but nothing here holds a
     // reference across Prepare either.
     for (size_t c = 0; c < g_Teams.size(); ++c) {
-        if (!KindSelectsClub(kind, g_Teams[c]) || g_Teams[c].mb_humanManaged)
-            continue;
-        const float average = g_Teams[c].GetAverageOverallRating();
-        const float bonus = average < WEAK_SQUAD_AVERAGE ? (WEAK_SQUAD_AVERAGE - average) * 0.5f : 0.0f;
-        for (int s = 0; s < CTeam::SQUAD_SLOTS; ++s) {
-            const int32_t index = g_Teams[c].mi_squad[s];
-            CPlayer* player = index > 0 ? PlayerByIndex(index) : nullptr;
-            if (!player || player->mb_retired || player->mb_retiringAtSeasonEnd)
-                continue;
-            if (SeasonContract(*player, g_Teams[c].mi_countryId).mi_years != 0)
-                continue;
-            if (WantsRenewal(*player, bonus))
-                MakeRenewalOffer(index, g_Teams[c].mi_id);
-        }
+        if (KindSelectsClub(kind, g_Teams[c]) && !g_Teams[c].mb_humanManaged)
+            OfferClubRenewals(c);
     }
 }
 

@@ -241,8 +241,10 @@ void CCalendar::ChangeSeason()
     // 11. Contracts.
     ServeContractYear(newSeasonId);
 
-    // 12. Money.
+    // 12. Money: the season's tables start again, and the clubs whose
+    // season begins get its salary budget.
     ClearSeasonMoney();
+    SetSeasonSalaryBudgets(newSeasonId);
 
     // 13. The season's statistics.
     StartSeasonStatistics(newSeasonId);

@@ -308,6 +308,53 @@ TEST_F(ContractSeasonTest, RenewalOfferTermsAndWhoIsPassedOver)
     EXPECT_EQ(Offered(), (std::vector<int>{keeper, noRole, april}));
 }
 
+// A club the chairman keeps at 22 players renews, besides those it wants,
+// the best of the others until 22 stay, rather than letting them go on day
+// 16 to buy them or their like back; a club outside the top-up does not.
+TEST_F(ContractSeasonTest, AClubAtItsSquadMinimumRenewsTheBestOfTheRestUpToIt)
+{
+    struct Case {
+        const char* what;
+        int clubId;
+        int underContract;
+        bool weakGetsOne, weakerGetsOne;
+    };
+    const Case cases[] = {
+        {"18 staying and 2 wanted: 20, two short", 1500, 18, true, true},
+        {"19 staying and 2 wanted: 21, one short, the better of the two", 1500, 19, true, false},
+        {"20 staying and 2 wanted: 22", 1500, 20, false, false},
+        {"a club the chairman does not top up", 3500, 18, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetWorld();
+        std::vector<int> squad;
+        for (int i = 0; i < c.underContract; ++i)
+            squad.push_back(AddContracted(BornIn(PlainPlayer(8), 1976), c.clubId, 2));
+        // Out of contract: two the club wants (no role), two batsmen of 30
+        // rated far below the threshold of 40, the weaker first in the
+        // squad, and one who retires at the season's end.
+        const int wanted = AddContracted(BornIn(PlainPlayer(8), 1976), c.clubId, 0);
+        const int weaker = AddContracted(BornIn(WithRating(PlainPlayer(4), 150), 1976), c.clubId, 0);
+        const int weak = AddContracted(BornIn(WithRating(PlainPlayer(4), 200), 1976), c.clubId, 0);
+        CPlayer retiringPlayer = BornIn(WithRating(PlainPlayer(4), 300), 1970);
+        retiringPlayer.mb_retiringAtSeasonEnd = 1;
+        const int retiring = AddContracted(retiringPlayer, c.clubId, 0);
+        const int wantedToo = AddContracted(BornIn(PlainPlayer(8), 1976), c.clubId, 0);
+        for (int player : {wanted, weaker, weak, retiring, wantedToo})
+            squad.push_back(player);
+        AddClubOf(c.clubId, TEST_NATION, squad);
+
+        OfferComputerRenewals(2);
+        std::vector<int> expected{wanted, wantedToo};
+        if (c.weakGetsOne)
+            expected.push_back(weak);
+        if (c.weakerGetsOne)
+            expected.push_back(weaker);
+        EXPECT_EQ(Offered(), expected);
+    }
+}
+
 TEST_F(ContractSeasonTest, NoRenewalWhenTheClubCannotPayTheLeastWage)
 {
     const int player = AddContracted(BornIn(PlainPlayer(8), 1976), 3500, 0);

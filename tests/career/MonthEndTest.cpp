@@ -10,6 +10,7 @@ namespace monthendtest {
 namespace {
 
 constexpr float ONE_TWELFTH = 0.083333336f;
+constexpr float HANDOUT = 20000.0f;
 constexpr int32_t APRIL_WAGE = 12000;
 constexpr int32_t OCTOBER_WAGE = 36000;
 
@@ -71,8 +72,8 @@ TEST_F(MonthEndTest, WagesComeFromTheClubsOwnSeasonBlock)
             // Float sums in the order of payment.
             const float wages = -wage + -wage;
             EXPECT_EQ(club.mf_wages[month - 1], wages);
-            EXPECT_EQ(club.mf_handouts[month - 1], 10000.0f);
-            EXPECT_EQ(club.mf_balance, 50000.0f + 10000.0f - wage - wage);
+            EXPECT_EQ(club.mf_handouts[month - 1], HANDOUT);
+            EXPECT_EQ(club.mf_balance, 50000.0f + HANDOUT - wage - wage);
             for (int other = 1; other <= 12; ++other) {
                 if (other != month) {
                     EXPECT_EQ(club.mf_wages[other - 1], 0.0f) << other;
@@ -140,7 +141,7 @@ TEST_F(MonthEndTest, OnlyClubsBelow3000AndRealSquadPlayersArePaid)
     SetDay(28, 5);
     PayMonthEnd();
     EXPECT_EQ(club.mf_wages[4], -(static_cast<float>(OCTOBER_WAGE) * ONE_TWELFTH * 0.25f));
-    EXPECT_EQ(club.mf_handouts[4], 10000.0f);
+    EXPECT_EQ(club.mf_handouts[4], HANDOUT);
     EXPECT_EQ(high.mf_balance, 777.0f);
     EXPECT_EQ(high.mf_handouts[4], 0.0f);
     EXPECT_EQ(high.mf_wages[4], 0.0f);
@@ -159,8 +160,8 @@ TEST_F(MonthEndTest, TheMorningPaysOnThe28thOnly)
         float handout, wage;
     };
     const Case cases[] = {
-        {27, 6, 0.0f, 0.0f}, {28, 6, 10000.0f, summer}, {29, 6, 0.0f, 0.0f},
-        {28, 2, 10000.0f, winter}, {1, 7, 0.0f, 0.0f},
+        {27, 6, 0.0f, 0.0f}, {28, 6, HANDOUT, summer}, {29, 6, 0.0f, 0.0f},
+        {28, 2, HANDOUT, winter}, {1, 7, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.day << "/" << c.month);

@@ -48,20 +48,6 @@ const CMatch* FindMatch(int32_t id)
 
 // ------------------------------------------------------------ transfers
 
-// What the market did in one season.
-struct CSeasonTransfers {
-    int mi_offers = 0;
-    int mi_agreed = 0;
-    int mi_refused = 0;
-    int mi_carriedOut = 0;
-    int mi_renewals = 0;
-    int mi_dropped = 0;
-    int mi_moves = 0;
-    int mi_releases = 0;
-    int mi_retirements = 0;
-    int mi_retiringDecided = 0;
-};
-
 // The report of every day watched, and the figures per season.
 std::vector<std::string> g_transferReport;
 std::map<int32_t, CSeasonTransfers> g_transferSeasons;
@@ -192,6 +178,7 @@ void CTransferWatch::Report()
             ++figures.mi_retirements;
         } else {
             ++figures.mi_moves;
+            figures.mi_chairman += m.mi_from == MOVEMENT_CHAIRMAN;
         }
         line(std::string(kind) + m.GetPlayerName() + ": " + m.GetFromText() + " -> " + m.GetToText());
     }
@@ -247,6 +234,12 @@ void DumpFixtures()
     }
 }
 
+CSeasonTransfers SeasonTransferFigures(int32_t seasonId)
+{
+    const auto found = g_transferSeasons.find(seasonId);
+    return found == g_transferSeasons.end() ? CSeasonTransfers() : found->second;
+}
+
 void DumpTransfers()
 {
     std::printf("dump: transfers\n");
@@ -254,9 +247,9 @@ void DumpTransfers()
         std::printf("%s\n", line.c_str());
     for (const auto& [season, f] : g_transferSeasons)
         std::printf("  transfers of season %d: offers %d, agreed %d, refused %d, carried out %d, renewals %d, "
-                    "dropped %d; moves %d, releases %d, retirements %d, decided to retire %d\n",
+                    "dropped %d; moves %d (chairman %d), releases %d, retirements %d, decided to retire %d\n",
                     season, f.mi_offers, f.mi_agreed, f.mi_refused, f.mi_carriedOut, f.mi_renewals, f.mi_dropped,
-                    f.mi_moves, f.mi_releases, f.mi_retirements, f.mi_retiringDecided);
+                    f.mi_moves, f.mi_chairman, f.mi_releases, f.mi_retirements, f.mi_retiringDecided);
 }
 
 void DumpSquads()

@@ -174,7 +174,7 @@ bool g_careerOver = false;
 // Holidays (-5) started so far in the run.
 int g_holidaysStarted = 0;
 
-const char* const DUMP_NAMES[] = {"news", "table", "fixtures", "transfers", "squads", "ratings", "balances"};
+const char* const DUMP_NAMES[] = {"news", "table", "fixtures", "transfers", "squads", "ratings", "balances", "market"};
 
 // What a run does once its days are done, in the order given: save the
 // career (or the world as a series file), reseed the generator, play more
@@ -203,6 +203,12 @@ struct CRunOptions {
     bool autoReply = false;
     bool checkSeasons = false;
     bool checkTour = false;
+    // The market's figures checked after every season of the clubs.
+    bool checkMarket = false;
+    // --start-balance: every paid club's balance (and salary budget, half of
+    // it) set before the first day, to try the market's checks.
+    bool setStartBalance = false;
+    int startBalance = 0;
     // The Game Options' autosave tick box (the 15th of every month).
     bool autosave = false;
     std::string scenario;
@@ -273,8 +279,8 @@ bool ParseDumps(const std::string& text, std::set<std::string>& dumps)
             end = text.size();
         const std::string name = text.substr(start, end - start);
         if (std::find(std::begin(DUMP_NAMES), std::end(DUMP_NAMES), name) == std::end(DUMP_NAMES))
-            return Fail("--dump takes news, table, fixtures, transfers, squads, ratings and balances, not \"" + name +
-                        "\"");
+            return Fail("--dump takes news, table, fixtures, transfers, squads, ratings, balances and market, not \"" +
+                        name + "\"");
         dumps.insert(name);
         start = end + 1;
     }
@@ -306,6 +312,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
             o.checkSeasons = true;
             continue;
         }
+        if (runCommand && name == "--check-market") {
+            o.checkMarket = true;
+            continue;
+        }
         if (runCommand && !loadCommand && name == "--check-tour") {
             o.checkTour = true;
             continue;
@@ -335,7 +345,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
                            (runCommand && (stepOption || name == "--dump")) ||
                            (runCommand && !loadCommand &&
                             (name == "--days" || name == "--seasons" || name == "--event" || name == "--scenario" ||
-                             name == "--season-saves"));
+                             name == "--season-saves" || name == "--start-balance"));
         if (!known)
             return Fail("unknown option \"" + name + "\"");
         if (i + 1 >= args.size())
@@ -387,6 +397,10 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
             o.days = number;
         else if (name == "--season-saves")
             o.seasonSaves = number;
+        else if (name == "--start-balance") {
+            o.setStartBalance = true;
+            o.startBalance = number;
+        }
         else
             o.seasons = number;
     }
@@ -671,6 +685,19 @@ size_t NameComputerSquad(CCountry& nation)
     }
 }
 
+// Whether a squad player of the club may be offered a new contract now (his
+// contract has run out and he is not retiring).
+bool ContractsEnding(int32_t clubId)
+{
+    const CTeam* club = clubId > 0 ? FindTeam(clubId) : nullptr;
+    if (!club)
+        return false;
+    for (int32_t index : club->mi_squad)
+        if (index > 0 && GetTransferBlockReason(index, clubId, true) == 0)
+            return true;
+    return false;
+}
+
 // Whether the assistant has a contract to renew at the coach's club: a
 // squad player whose contract may be renewed now, and a wage budget left
 // for at least the least wage (a club over its budget offers nothing).
@@ -678,12 +705,7 @@ bool RenewalsDue(size_t coachIndex)
 {
     const int32_t clubId = g_UserCoaches[coachIndex].m_coach.mi_teamId;
     const CTeam* club = clubId > 0 ? FindTeam(clubId) : nullptr;
-    if (!club || club->GetWageBudgetLeft() < static_cast<float>(MINIMUM_WAGE))
-        return false;
-    for (int32_t index : club->mi_squad)
-        if (index > 0 && GetTransferBlockReason(index, clubId, true) == 0)
-            return true;
-    return false;
+    return club && club->GetWageBudgetLeft() >= static_cast<float>(MINIMUM_WAGE) && ContractsEnding(clubId);
 }
 
 CNewsItem* FindInboxItem(size_t coachIndex, int32_t id)
@@ -702,7 +724,8 @@ CNewsItem* FindInboxItem(size_t coachIndex, int32_t id)
 // gets its positive reply. Gives the line printed for the reply; what the
 // reply left wrong goes to faults (an item still awaiting its reply among
 // them).
-std::string AnswerItem(size_t coachIndex, CNewsItem& asked, std::vector<std::string>& faults)
+std::string AnswerItem(size_t coachIndex, CNewsItem& asked, std::vector<std::string>& faults,
+                       CMarketWatch& market)
 {
     const int32_t index = static_cast<int32_t>(coachIndex);
     const int32_t type = asked.mi_newsType;
@@ -740,6 +763,11 @@ std::string AnswerItem(size_t coachIndex, CNewsItem& asked, std::vector<std::str
         }
         if (renewalsDue && own == 0)
             fault("no renewal offer for " + SideText(clubId) + ", which can pay one");
+        CReminderReply reply;
+        reply.mi_clubId = clubId;
+        reply.mi_renewalOffers = static_cast<int>(own);
+        reply.mb_contractsEnding = ContractsEnding(clubId);
+        market.NoteReminder(reply);
         line += ", " + std::to_string(own) + " renewal offers for " + SideText(clubId);
     }
     // The reply ran on the item in the inbox; should it have brought news
@@ -769,6 +797,7 @@ public:
     {
         if (WatchesNews())
             m_newsWatch.Start();
+        m_market.Start();
     }
 
     // The whole run (playDays: first the days of --days or --seasons), then
@@ -831,6 +860,7 @@ private:
     double md_replySeconds = 0.0;
     CSeasonWatch m_seasonWatch;
     CBalanceWatch m_balances;
+    CMarketWatch m_market;
 
     // The day in progress.
     CDate m_dayStart;
@@ -945,7 +975,7 @@ bool CCareerRun::HandleAwaitingItem()
         const int32_t type = item->mi_newsType;
         const std::string headline = item->ms_headline;
         const auto started = std::chrono::steady_clock::now();
-        const std::string answer = AnswerItem(coachIndex, *item, mv_replyFaults);
+        const std::string answer = AnswerItem(coachIndex, *item, mv_replyFaults, m_market);
         md_replySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         ++mi_replies;
         std::printf("  reply: user coach %zu's item %d (type %d, \"%s\"): %s\n", coachIndex, id, type,
@@ -1018,6 +1048,7 @@ bool CCareerRun::EndDay()
         PrintRatingMeans(m_dayStart);
     if (m_options.dumps.count("balances"))
         m_balances.EndDay(seasonNow != m_dayStart.mi_seasonId, m_dayStart.mi_seasonId);
+    m_market.EndDay(seasonNow != m_dayStart.mi_seasonId, m_dayStart.mi_seasonId, m_options.checkMarket, faults);
     if (seasonNow != m_dayStart.mi_seasonId)
         m_seasonWatch.SeasonChanged(m_dayStart.mi_seasonId, m_dayStart, g_holidaysStarted,
                                     seasonNow > LAST_CAREER_SEASON, faults);
@@ -1241,6 +1272,10 @@ void CCareerRun::PrintSummary(const char* ending)
         DumpSquads();
     if (m_options.dumps.count("balances"))
         m_balances.Print();
+    if (m_options.dumps.count("market"))
+        m_market.Print();
+    if (m_options.checkMarket)
+        std::printf("  market checked after each season of the clubs: %d\n", m_market.Checked());
     std::printf("summary: %s\n", ending);
     std::printf("  days: %d, now %s, season %d, day %d\n", mi_days, FormatDate(g_pCalendar->m_date),
                 g_pCalendar->m_date.mi_seasonId, g_pCalendar->m_date.mi_dayNumber);
@@ -1377,6 +1412,22 @@ int RunNewCareer(const std::vector<std::string>& args, const std::string& savesF
     });
 }
 
+namespace {
+
+// --start-balance: every club that is paid and trades starts with this
+// balance, and half of it as its salary budget, as a new world would.
+void SetStartBalances(int amount)
+{
+    for (CTeam& club : g_Teams) {
+        if (club.mi_id < 3000) {
+            club.mf_balance = static_cast<float>(amount);
+            club.mi_salaryBudget = amount / 2;
+        }
+    }
+}
+
+} // namespace
+
 int RunCareer(const std::vector<std::string>& args, const std::string& savesFolder,
               const std::function<void()>& afterRun)
 {
@@ -1385,6 +1436,8 @@ int RunCareer(const std::vector<std::string>& args, const std::string& savesFold
     if (code != EXIT_DONE)
         return code;
     const auto started = std::chrono::steady_clock::now();
+    if (s.options.setStartBalance)
+        SetStartBalances(s.options.startBalance);
     CCareerRun run(s.options);
     run.FirstCall();
     PrintNewCareer();
@@ -1398,16 +1451,24 @@ int RunCareer(const std::vector<std::string>& args, const std::string& savesFold
     return result;
 }
 
-int RunLoadedCareer(const std::vector<std::string>& args, const std::string& savesFolder)
+namespace {
+
+// The career of load's options loaded, then onLoaded with the options.
+int LoadCareerThen(const std::vector<std::string>& args, const std::string& savesFolder,
+                   const std::function<int(CRunOptions& options)>& onLoaded)
 {
     CCareerSetUp s;
-    const int code = SetUp(args, CRunMode::LOAD, savesFolder, s);
+    int code = SetUp(args, CRunMode::LOAD, savesFolder, s);
     if (code != EXIT_DONE)
         return code;
-    if (!LoadCareerFile(s.options.loadFile)) {
-        g_pCalendar = nullptr;
-        return EXIT_CHECK_FAILED;
-    }
+    code = LoadCareerFile(s.options.loadFile) ? onLoaded(s.options) : EXIT_CHECK_FAILED;
+    g_pCalendar = nullptr;
+    return code;
+}
+
+// load: the career just loaded, played on as the main menu would open it.
+int PlayLoadedCareer(CRunOptions& options)
+{
     // The main menu opens the home page once the career is loaded.
     ShellSwitchScreen(MAIN_SCREEN);
     ShellStandIn().mv_back.clear();
@@ -1416,13 +1477,12 @@ int RunLoadedCareer(const std::vector<std::string>& args, const std::string& sav
     g_historyBefore.clear();
     for (const CCompetition& c : g_Competitions)
         g_historyBefore[c.mi_id] = c.mv_history.size();
-    if (s.options.away) {
+    if (options.away) {
         if (g_pCalendar->mi_userTeamId <= 0) {
             Fail("--away needs a career whose user coaches a side");
-            g_pCalendar = nullptr;
             return EXIT_BAD_INPUT;
         }
-        s.options.club = g_pCalendar->mi_userTeamId;
+        options.club = g_pCalendar->mi_userTeamId;
     }
     std::printf("date: %s %s, season %d, day %d, day step %d, holiday %d\n", FormatDate(g_pCalendar->m_date),
                 FormatClockTime(g_pCalendar->m_date), g_pCalendar->m_date.mi_seasonId,
@@ -1431,8 +1491,19 @@ int RunLoadedCareer(const std::vector<std::string>& args, const std::string& sav
     PrintUserCoach();
     std::printf("matches: live %zu, finished %zu, next match id %d\n", g_LiveMatches.size(),
                 g_FinishedMatches.size(), g_nextMatchId);
-    CCareerRun run(s.options);
-    const int result = run.Run(false);
-    g_pCalendar = nullptr;
-    return result;
+    CCareerRun run(options);
+    return run.Run(false);
+}
+
+} // namespace
+
+int WithLoadedCareer(const std::vector<std::string>& args, const std::string& savesFolder,
+                     const std::function<int()>& onLoaded)
+{
+    return LoadCareerThen(args, savesFolder, [&](CRunOptions&) { return onLoaded(); });
+}
+
+int RunLoadedCareer(const std::vector<std::string>& args, const std::string& savesFolder)
+{
+    return LoadCareerThen(args, savesFolder, [](CRunOptions& options) { return PlayLoadedCareer(options); });
 }

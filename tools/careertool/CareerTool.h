@@ -48,8 +48,14 @@ int RunNewCareer(const std::vector<std::string>& args, const std::string& savesF
 // use. The exit code.
 int WithNewCareer(const std::vector<std::string>& args, const std::string& savesFolder,
                   const std::function<void(const std::string& savesPath)>& onFirstDay);
+// The saved career named first in args (the options of load after it):
+// onLoaded runs once it is loaded, while its calendar stands, and gives
+// the exit code; a file that does not load gives its failure's code.
+int WithLoadedCareer(const std::vector<std::string>& args, const std::string& savesFolder,
+                     const std::function<int()>& onLoaded);
 // renewals: a new career at each club, and what its coach can renew on the
-// first day (Renewals.cpp).
+// first day; with --load FILE, the same for every club of a saved career
+// as it stands (Renewals.cpp).
 int RunRenewals(const std::vector<std::string>& args, const std::string& savesFolder);
 // afterRun, when given, is called once the run is over, while the career's
 // calendar still stands.
@@ -415,6 +421,81 @@ private:
         float mf_highest = 0.0f;
     };
     std::vector<CSeasonRange> mv_seasons;
+};
+
+// What the transfer market did in one season (CareerDumps.cpp counts it
+// from the offers list and the movement log after every day).
+struct CSeasonTransfers {
+    int mi_offers = 0;
+    int mi_agreed = 0;
+    int mi_refused = 0;
+    int mi_carriedOut = 0;
+    int mi_renewals = 0;
+    int mi_dropped = 0;
+    int mi_moves = 0;
+    // Of the moves, the chairmen's purchases of players for thin squads.
+    int mi_chairman = 0;
+    int mi_releases = 0;
+    int mi_retirements = 0;
+    int mi_retiringDecided = 0;
+};
+// The figures of a season so far (all 0 for a season not seen).
+CSeasonTransfers SeasonTransferFigures(int32_t seasonId);
+
+// The user's reply to the reminder that his club's contracts are ending:
+// the renewal offers the assistant made, and whether any squad player's
+// contract was there to renew (not retiring, out of contract).
+struct CReminderReply {
+    int32_t mi_clubId = 0;
+    int mi_renewalOffers = 0;
+    bool mb_contractsEnding = false;
+};
+
+// The market over a whole career (MarketWatch.cpp), season by season: in
+// the world, the offers, renewals, releases and chairmen's purchases; each
+// paid club's (id below 3000) lowest and highest balance at the end of a
+// day; the user's reminders and the renewal offers they brought.
+// --dump market prints the table at the end. --check-market fails the run
+// at the change of season after a season in which clubs played (and so
+// traded) when the market of that season died: fewer than 15 offers or 8
+// renewals in the world, more than 40 releases, a reminder of a user's
+// club that brought no renewal offer while contracts were ending, or a
+// club's balance below -250000 or above three times what it held when the
+// run began.
+class CMarketWatch {
+public:
+    // Takes every paid club's balance as it stands: the run's start.
+    void Start();
+    void NoteReminder(const CReminderReply& reply);
+    // At the end of every day; seasonChanged when the day moved the season
+    // on from oldSeason. With check, the faults of the old season are
+    // added.
+    void EndDay(bool seasonChanged, int32_t oldSeason, bool check, std::vector<std::string>& faults);
+    void Print() const;
+    // The seasons checked so far.
+    int Checked() const { return mi_checked; }
+
+private:
+    struct CClubRange {
+        float mf_lowest = 0.0f;
+        float mf_highest = 0.0f;
+    };
+    struct CSeason {
+        int32_t mi_id = 0;
+        // Paid clubs whose domestic season it was.
+        int mi_clubsPlaying = 0;
+        std::map<int32_t, CClubRange> m_balances;
+        int mi_reminders = 0;
+        int mi_remindersWithOffers = 0;
+        int mi_remindersDue = 0;
+        int mi_renewalOffers = 0;
+    };
+    CSeason& Current(int32_t seasonId);
+    void Check(const CSeason& season, std::vector<std::string>& faults) const;
+
+    std::map<int32_t, float> m_startBalances;
+    std::vector<CSeason> mv_seasons;
+    int mi_checked = 0;
 };
 
 // The dumps of a career run (CareerDumps.cpp): every competition's table,

@@ -4,17 +4,18 @@
 // careertool [--game DIR] rankbench [--series N] [--repeat R] [--seed S]
 // careertool [--game DIR] competition ID --seed S [--seasons K]
 // careertool [--game DIR] [--saves DIR] new [--club ID] --seed S
-// careertool [--game DIR] [--saves DIR] renewals --seed S
+// careertool [--game DIR] [--saves DIR] renewals (--seed S | --load FILE)
 // careertool [--game DIR] [--saves DIR] run [--club ID] --seed S
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
-//            [--dump LIST] [--event SEL:TYPE:DAY:COMP ...]
+//            [--dump LIST] [--check-market] [--start-balance AMOUNT]
+//            [--event SEL:TYPE:DAY:COMP ...]
 //            [--scenario tour-tests|tour-odis|triangular|group|tour-late
 //             [--check-tour]]
 //            [--autosave] [--season-saves K [--rule-figures]] [then, in order: --save FILE | --save-series FILE |
 //             --reseed S | --more-days K | --figures | --damage ...]
 // careertool [--game DIR] [--saves DIR] save FILE <run options>
 // careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]
-//            [--check-seasons] [--dump LIST] [--save FILE | --reseed S |
+//            [--check-seasons] [--check-market] [--dump LIST] [--save FILE | --reseed S |
 //             --more-days K | --figures | --damage ...]
 // careertool saveinfo FILE
 // careertool [--game DIR] league --clubs ID,ID,... --seed S
@@ -40,7 +41,7 @@
 //           day advance, the match engine and checks after every day
 //           (CareerRun.cpp)
 //   renewals  a new career at each club, and what its coach can renew on
-//             the first day (Renewals.cpp)
+//             the first day; or every club of a saved career (Renewals.cpp)
 //   save    a run, then the career saved to FILE (a plain name in the saves
 //           folder, or a path); load  a saved career, then the steps after
 //           it; saveinfo  a saved game's header, blocks, extension and
@@ -96,10 +97,11 @@ int Usage()
                          "       careertool [--game DIR] rankbench [--series N] [--repeat R] [--seed S]\n"
                          "       careertool [--game DIR] competition ID --seed S [--seasons K]\n"
                          "       careertool [--game DIR] [--saves DIR] new [--club ID] --seed S\n"
-                         "       careertool [--game DIR] [--saves DIR] renewals --seed S\n"
+                         "       careertool [--game DIR] [--saves DIR] renewals (--seed S | --load FILE)\n"
                          "       careertool [--game DIR] [--saves DIR] run [--club ID] --seed S\n"
                          "                  (--days N | --seasons N) [--check-seasons] [--auto-reply]\n"
-                         "                  [--dump news,table,fixtures,transfers,squads,ratings,balances]\n"
+                         "                  [--dump news,table,fixtures,transfers,squads,ratings,balances,market]\n"
+                         "                  [--check-market] [--start-balance AMOUNT]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
                          "                  [--scenario tour-tests|tour-odis|triangular|group|tour-late\n"
                          "                   [--check-tour]]\n"
@@ -107,7 +109,7 @@ int Usage()
                          "                  [--save FILE | --save-series FILE | --reseed S | --more-days K |\n"
                          "                   --figures | --damage ...]\n"
                          "       careertool [--game DIR] [--saves DIR] save FILE <run options>\n"
-                         "       careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply]\n"
+                         "       careertool [--game DIR] [--saves DIR] load FILE [--away] [--auto-reply] [--check-market]\n"
                          "                  [--check-seasons] [--dump LIST]\n"
                          "                  [--save FILE | --reseed S | --more-days K | --figures | --damage ...]\n"
                          "       careertool saveinfo FILE\n"

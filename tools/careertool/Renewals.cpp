@@ -18,6 +18,9 @@
 // signs nothing. The same seed gives the same bytes. Exit 0, or 1 when a
 // club's coach cannot renew every player whose contract runs out at his
 // asked wage in turn.
+//
+// renewals --load FILE: the same for every club of a saved career, on the
+// day it was saved (the demands drawn anew as the contract screen would).
 #include "CareerTool.h"
 #include "ToolWorld.h"
 
@@ -126,30 +129,19 @@ CClubRenewals PrintClubRenewals(int32_t clubId)
     return row;
 }
 
-} // namespace
-
-int RunRenewals(const std::vector<std::string>& args, const std::string& savesFolder)
+std::vector<int32_t> ListedClubs()
 {
-    for (const std::string& arg : args) {
-        if (arg == "--club")
-            return RefuseToolInput("renewals takes every club in turn; --club is not an option of it");
-    }
     std::vector<int32_t> clubs;
     for (const CTeam& club : g_Teams) {
         if (club.mi_id < LISTED_CLUBS_BELOW)
             clubs.push_back(club.mi_id);
     }
-    std::vector<CClubRenewals> rows;
-    for (size_t i = 0; i < clubs.size(); ++i) {
-        // Every career starts from the world as the loading screen reads it.
-        if (i > 0)
-            LoadToolWorld();
-        std::vector<std::string> newArgs = args;
-        newArgs.insert(newArgs.end(), {"--club", std::to_string(clubs[i])});
-        const int code = WithNewCareer(newArgs, savesFolder, [&](const std::string&) { rows.push_back(PrintClubRenewals(clubs[i])); });
-        if (code != 0)
-            return code;
-    }
+    return clubs;
+}
+
+// The table of all the clubs' rows; the exit code.
+int PrintRenewalsTable(const std::vector<CClubRenewals>& rows)
+{
     std::printf("club                           salary budget  salary total  allowance  running out  offerable  "
                 "in turn\n");
     int clubsShort = 0;
@@ -160,4 +152,39 @@ int RunRenewals(const std::vector<std::string>& args, const std::string& savesFo
     }
     std::printf("clubs that cannot renew every contract running out at its asked wage: %d\n", clubsShort);
     return clubsShort > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int RunRenewals(const std::vector<std::string>& args, const std::string& savesFolder)
+{
+    for (const std::string& arg : args) {
+        if (arg == "--club")
+            return RefuseToolInput("renewals takes every club in turn; --club is not an option of it");
+    }
+    std::vector<CClubRenewals> rows;
+    if (!args.empty() && args[0] == "--load") {
+        // A saved career: every club as it stands, nothing changed between
+        // them.
+        if (args.size() != 2)
+            return RefuseToolInput("renewals --load takes the saved game's file and nothing more");
+        const int code = WithLoadedCareer({args[1]}, savesFolder, [&] {
+            for (int32_t id : ListedClubs())
+                rows.push_back(PrintClubRenewals(id));
+            return PrintRenewalsTable(rows);
+        });
+        return code;
+    }
+    const std::vector<int32_t> clubs = ListedClubs();
+    for (size_t i = 0; i < clubs.size(); ++i) {
+        // Every career starts from the world as the loading screen reads it.
+        if (i > 0)
+            LoadToolWorld();
+        std::vector<std::string> newArgs = args;
+        newArgs.insert(newArgs.end(), {"--club", std::to_string(clubs[i])});
+        const int code = WithNewCareer(newArgs, savesFolder, [&](const std::string&) { rows.push_back(PrintClubRenewals(clubs[i])); });
+        if (code != 0)
+            return code;
+    }
+    return PrintRenewalsTable(rows);
 }

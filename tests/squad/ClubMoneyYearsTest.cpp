@@ -1,0 +1,223 @@
+// The club's money over the years: a new career of the generated world run
+// by the day advance, the coach away and his assistant answering the inbox
+// (he renews the contracts that end, declines other clubs' jobs), through
+// twenty seasons to the first days of the clubs' October season 385. Then,
+// in the screens: the Finances page shows a salary budget that followed
+// the club's balance (half of it when the season began), not the new
+// world's; the offer of a new contract to one of the club's players whose
+// contract has ended is allowed what the board has left after the wages it
+// has promised, within that budget; offered, the player signs. In March
+// the page shows the season's money with the club still in funds. Under the
+// sanitizers the career runs four seasons instead of twenty.
+#include "tests/squad/PlayerPageWorld.h"
+
+#include "career/News.h"
+#include "career/ShellHooks.h"
+#include "career/Transfers.h"
+#include "screens/office/TeamPage.h"
+#include "screens/squad/ContractScreen.h"
+#include "screens/squad/PlayerScreen.h"
+#include "shell/gui/Button.h"
+#include "shell/gui/PopupMenu.h"
+#include "shell/platform/DrawLog.h"
+#include "world/SmallRoutines.h"
+#include "world/Team.h"
+#include "world/TransferOffer.h"
+#include "world/WorldTables.h"
+
+#include "tests/common/DrawLogQueries.h"
+#include "tests/common/ScreenshotPng.h"
+#include "tests/shell/FrameTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace clubmoneyyearstest {
+
+using officecareer::CAREER_CLUB;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int32_t TARGET_SEASON = 369; // four seasons on
+#else
+constexpr int32_t TARGET_SEASON = 385; // twenty seasons on
+#endif
+// The third day of the season: the contract reminder is in the inbox, the
+// window not yet open to other clubs.
+constexpr int32_t TARGET_DAY = 2;
+// Late in the same season, in March.
+constexpr int32_t LATE_DAY = 170;
+
+class ClubMoneyYearsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_TransferOffers.clear();
+        m_world = std::make_unique<playerworld::CPlayerPageWorld>();
+        ASSERT_TRUE(m_world->Ok());
+        // The season changes add to the player histories of the saves folder.
+        ASSERT_TRUE(WritePlayerHistoryFiles(m_world->SavesPath().string(), {}));
+    }
+    void TearDown() override { m_world.reset(); }
+
+    CGame& Game() { return m_world->Game(); }
+    CHeadlessGame& Headless() { return m_world->Career().Headless(); }
+    CCalendar& Calendar() { return m_world->Calendar(); }
+    CTeam& Club() { return *FindTeam(CAREER_CLUB); }
+    CUserCoach& User() { return g_UserCoaches.front(); }
+
+    // The days on, the coach away, to the day of the target season; every
+    // item awaiting a reply answered by the assistant, except the target
+    // season's contract reminder, which is left to the coach. False when
+    // the days run out.
+    bool RunTo(int32_t dayNumber)
+    {
+        CCalendar& calendar = Calendar();
+        // Nobody watches the years go by: the day advance draws no frames.
+        const std::function<void()> render = ShellHooks().render;
+        ShellHooks().render = [] {};
+        for (int calls = 0; calls < 200000; ++calls) {
+            if (calendar.m_date.mi_seasonId == TARGET_SEASON && calendar.m_date.mi_dayNumber >= dayNumber)
+                break;
+            for (CNewsItem& item : User().mv_inbox) {
+                if (!item.AwaitsReply())
+                    continue;
+                if (item.mi_newsType == NEWS_COACH_JOB_OFFER || item.mi_newsType == NEWS_COACH_NATIONAL_JOB_OFFER)
+                    item.Decline(0);
+                else if (item.mi_newsType == NEWS_TRANSFER_CONTRACTS_ENDING &&
+                         calendar.m_date.mi_seasonId != TARGET_SEASON)
+                    item.Accept(0);
+                else if (item.mi_newsType != NEWS_TRANSFER_CONTRACTS_ENDING)
+                    item.mb_handled = 1;
+            }
+            calendar.mb_holiday = 1;
+            calendar.AdvanceDay();
+        }
+        ShellHooks().render = render;
+        calendar.mb_holiday = 0;
+        Game().SwitchScreen(MAIN_SCREEN);
+        return calendar.m_date.mi_seasonId == TARGET_SEASON && calendar.m_date.mi_dayNumber >= dayNumber;
+    }
+
+    // The club's page, its Finances tab clicked; the frame drawn.
+    std::vector<CWidgetDrawCall> OpenFinances()
+    {
+        g_teamPageId = CAREER_CLUB;
+        Game().SwitchScreen(TEAM_SCREEN);
+        EXPECT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
+        frametest::Tick(Headless());
+        frametest::ClickWidget(Headless(), *g_teamTabs[TEAMTAB_FINANCES]);
+        EXPECT_EQ(g_teamPageCode, TEAMPAGE_FINANCES);
+        return frametest::RecordFrame(Game());
+    }
+
+    // A row of the player page's Actions menu chosen with the mouse.
+    void Choose(int32_t id)
+    {
+        frametest::ClickWidget(Headless(), *g_playerTabs[PLAYERTAB_ACTIONS]);
+        const CPopupMenu& menu = *g_playerActionMenu;
+        ASSERT_EQ(menu.mi_menuState, MENU_OPEN);
+        const int32_t row = menu.FindRowIndexById(id);
+        ASSERT_EQ(menu.IdOf(row), id);
+        const int x = menu.mi_x + 20;
+        const int y = menu.mi_y + ROW_HEIGHT * row + ROW_HEIGHT / 2;
+        frametest::MouseTick(Headless(), x, y, false);
+        frametest::Click(Headless(), x, y);
+    }
+
+    void Screenshot(const char* name)
+    {
+        Game().Render();
+        std::filesystem::create_directories(KB_SCREENSHOT_DIR);
+        EXPECT_TRUE(kb_png::SavePng(Headless().System().Canvas(), std::string(KB_SCREENSHOT_DIR) + "/" + name + ".png"))
+            << name;
+    }
+
+    std::unique_ptr<playerworld::CPlayerPageWorld> m_world;
+};
+
+TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
+{
+    const int32_t newWorldBudget = Club().mi_salaryBudget;
+    ASSERT_TRUE(RunTo(TARGET_DAY)) << "the career stopped in season " << Calendar().m_date.mi_seasonId;
+    const CTeam& club = Club();
+    std::printf("season %d, day %d: balance %.0f, salary budget %d (a new world's %d), wage bill %d, wage budget "
+                "left %.0f\n",
+                Calendar().m_date.mi_seasonId, Calendar().m_date.mi_dayNumber, static_cast<double>(club.mf_balance),
+                club.mi_salaryBudget, newWorldBudget, club.GetWageBill(),
+                static_cast<double>(club.GetWageBudgetLeft()));
+
+    // The club lived within its means, and the budget followed it: half
+    // the balance when the season began, a few days' gate money apart.
+    EXPECT_GT(club.mf_balance, 0.0f);
+    EXPECT_NE(club.mi_salaryBudget, newWorldBudget);
+    EXPECT_LT(std::fabs(static_cast<double>(club.mi_salaryBudget) - 0.5 * static_cast<double>(club.mf_balance)),
+              0.01 * static_cast<double>(club.mf_balance));
+
+    const std::vector<CWidgetDrawCall> frame = OpenFinances();
+    const CWidgetDrawCall* budget = drawlog::TextAt(frame, 530, 530);
+    ASSERT_NE(budget, nullptr);
+    EXPECT_EQ(budget->ms_text, "$" + std::to_string(club.mi_salaryBudget));
+    // The club lives within its budget: the wage bill stands under it.
+    const int32_t under = club.mi_salaryBudget - club.GetWageBill();
+    EXPECT_GT(under, 0);
+    const CWidgetDrawCall* margin = drawlog::TextAt(frame, 730, 560);
+    ASSERT_NE(margin, nullptr);
+    EXPECT_EQ(margin->ms_text, "$" + std::to_string(under) + " under salary budget");
+    Screenshot("finances_seasons_on");
+
+    // A player of the squad whose contract has ended: the coach offers him
+    // a new one at what he asks.
+    int32_t player = 0;
+    for (int32_t index : club.mi_squad)
+        if (index > 0 && GetTransferBlockReason(index, CAREER_CLUB, true) == 0) {
+            player = index;
+            break;
+        }
+    ASSERT_GT(player, 0) << "nobody's contract ended";
+    m_world->ShowPlayer(player);
+    ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
+    ASSERT_NO_FATAL_FAILURE(Choose(PLAYERACTION_RENEW));
+    ASSERT_EQ(Game().mi_currentScreen, CONTRACT_SCREEN);
+    // The board allows what is left of the budget the Finances page shows
+    // once the wages promised beyond this season are counted: more than
+    // nothing, no more than the budget, enough for what the player asks.
+    const int32_t allowance = g_contractAllowance;
+    EXPECT_EQ(allowance, TruncToInt(club.GetWageBudgetLeft()));
+    EXPECT_GT(allowance, 0);
+    EXPECT_LE(allowance, club.mi_salaryBudget);
+    EXPECT_LE(g_contractOffer.mi_askedWage, allowance);
+    const std::vector<CWidgetDrawCall> offerFrame = frametest::RecordFrame(Game());
+    EXPECT_EQ(drawlog::BoxTextAt(offerFrame, 215, 450),
+              "The board of directors will allow you " + std::to_string(allowance) + " on wages for this player.");
+    EXPECT_EQ(g_contractOfferButton->mb_disabled, 0);
+    Screenshot("contract_offer_seasons_on");
+    frametest::ClickWidget(Headless(), *g_contractOfferButton);
+    ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
+
+    // Two days on, he has signed.
+    const int32_t day = Calendar().m_date.mi_dayNumber;
+    for (int call = 0; call < 200 && Calendar().m_date.mi_dayNumber < day + 2; ++call)
+        officecareer::ContinueDay(Calendar());
+    int signed_ = 0;
+    for (const CNewsItem& item : User().mv_inbox)
+        signed_ += item.mi_newsType == NEWS_TRANSFER_RENEWAL_AGREED && item.mi_subject1 == player ? 1 : 0;
+    EXPECT_EQ(signed_, 1);
+
+    // Late in the season the year's money: the association's handouts and
+    // the gate money against the wages paid, and the club still in funds.
+    ASSERT_TRUE(RunTo(LATE_DAY));
+    OpenFinances();
+    EXPECT_GT(Club().GetYearMoney(CTeam::MONEY_HANDOUT), 0.0f);
+    EXPECT_LT(Club().GetYearPlayerWages(), 0.0f);
+    EXPECT_GT(Club().mf_balance, 0.0f);
+    Screenshot("finances_season_end");
+}
+
+} // namespace clubmoneyyearstest
