@@ -117,19 +117,8 @@ protected:
         return frametest::RecordFrame(Game());
     }
 
-    // A row of the player page's Actions menu chosen with the mouse.
-    void Choose(int32_t id)
-    {
-        frametest::ClickWidget(Headless(), *g_playerTabs[PLAYERTAB_ACTIONS]);
-        const CPopupMenu& menu = *g_playerActionMenu;
-        ASSERT_EQ(menu.mi_menuState, MENU_OPEN);
-        const int32_t row = menu.FindRowIndexById(id);
-        ASSERT_EQ(menu.IdOf(row), id);
-        const int x = menu.mi_x + 20;
-        const int y = menu.mi_y + ROW_HEIGHT * row + ROW_HEIGHT / 2;
-        frametest::MouseTick(Headless(), x, y, false);
-        frametest::Click(Headless(), x, y);
-    }
+    // A row of the Actions menu chosen with the mouse.
+    void Choose(int32_t id) { ASSERT_TRUE(playerworld::ChoosePlayerAction(Headless(), id)); }
 
     void Screenshot(const char* name)
     {
@@ -218,6 +207,8 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
     EXPECT_LT(Club().GetYearPlayerWages(), 0.0f);
     EXPECT_GT(Club().mf_balance, 0.0f);
     Screenshot("finances_season_end");
+    // The club page is left on its squad, as the next visitor expects it.
+    frametest::ClickWidget(Headless(), *g_teamTabs[TEAMTAB_SQUAD]);
 }
 
 } // namespace clubmoneyyearstest

@@ -55,18 +55,7 @@ protected:
         frametest::ClickWidget(Headless(), *w);
     }
     // A row of the Actions menu chosen with the mouse.
-    void Choose(int32_t id)
-    {
-        ASSERT_NO_FATAL_FAILURE(Click(g_playerTabs[PLAYERTAB_ACTIONS]));
-        const CPopupMenu& menu = *g_playerActionMenu;
-        ASSERT_EQ(menu.mi_menuState, MENU_OPEN);
-        const int32_t row = menu.FindRowIndexById(id);
-        ASSERT_EQ(menu.IdOf(row), id);
-        const int x = menu.mi_x + 20;
-        const int y = menu.mi_y + ROW_HEIGHT * row + ROW_HEIGHT / 2;
-        frametest::MouseTick(Headless(), x, y, false);
-        frametest::Click(Headless(), x, y);
-    }
+    void Choose(int32_t id) { ASSERT_TRUE(playerworld::ChoosePlayerAction(Headless(), id)); }
     // Inbox items of a type about the player.
     int ItemsAbout(int32_t player, int32_t type)
     {

@@ -11,8 +11,12 @@
 
 #include "career/SaveSeam.h"
 #include "engine/Match.h"
+#include "screens/squad/PlayerScreen.h"
 #include "screens/squad/SquadScreens.h"
 #include "shell/Screens.h"
+#include "shell/gui/Button.h"
+#include "shell/gui/PopupMenu.h"
+#include "tests/shell/FrameTestKit.h"
 #include "world/PlayerHistory.h"
 
 #include <unistd.h>
@@ -85,6 +89,23 @@ inline CPlayerHistoryEntry PastSeason(int32_t player, int32_t season, int32_t cl
     line.mi_bestMatchRuns = 80;
     line.mi_haulsFirst = 1;
     return line;
+}
+
+// A row of the player page's Actions menu chosen with the mouse: the tab
+// clicked, the pointer brought to rest on the row, as the user's does, then
+// the row clicked. False when the menu did not open or has no such row.
+inline bool ChoosePlayerAction(CHeadlessGame& headless, int32_t id)
+{
+    frametest::ClickWidget(headless, *g_playerTabs[PLAYERTAB_ACTIONS]);
+    const CPopupMenu& menu = *g_playerActionMenu;
+    const int32_t row = menu.FindRowIndexById(id);
+    if (menu.mi_menuState != MENU_OPEN || menu.IdOf(row) != id)
+        return false;
+    const int x = menu.mi_x + 20;
+    const int y = menu.mi_y + ROW_HEIGHT * row + ROW_HEIGHT / 2;
+    frametest::MouseTick(headless, x, y, false);
+    frametest::Click(headless, x, y);
+    return true;
 }
 
 class CPlayerPageWorld {
