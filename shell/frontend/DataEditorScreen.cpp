@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 const char* const HELP_ON_RATINGS_TEXT[HELP_ON_RATINGS_LINES] = {
     "90 - 100: Dallowe, Vemo, Fenwod, Tuskel etc",
@@ -37,6 +38,7 @@ int32_t g_nameEditorSelected = 0;
 int32_t g_nameEditorHoveredRow = -1;
 int32_t g_nameEditorPage = NAME_EDITOR_NAMES_PAGE;
 uint32_t g_nameEditorTicks = 0;
+std::set<int32_t> g_nameEditorEdited;
 CNameEditorWidgets g_nameEditorWidgets;
 CPanel g_nameEditorPanel;
 
@@ -195,14 +197,21 @@ void SearchSurnames()
 }
 
 // Main Menu: the names still in the boxes are stored first, so nothing typed
-// is lost, then the players file is written. Should the write fail, the
-// user is told and stays here with his edits; the old file is left whole.
+// is lost, then the names changed go into the players file, and nothing
+// else: the running game's players have moved on from the file since it
+// was read (wages worked out, morale drawn), and a visit that changed no
+// name writes nothing at all. Should the write fail, the user is told and
+// stays here with his edits; the old file is left whole.
 void LeaveForMainMenu()
 {
     StoreBoxesIntoPlayer();
-    if (!SavePlayersDatabase()) {
-        QueueMessageBox(PLAYER_NAMES_NOT_SAVED_TEXT, MESSAGE_OK);
-        return;
+    if (!g_nameEditorEdited.empty()) {
+        const std::vector<int32_t> edited(g_nameEditorEdited.begin(), g_nameEditorEdited.end());
+        if (!SavePlayerNames(edited)) {
+            QueueMessageBox(PLAYER_NAMES_NOT_SAVED_TEXT, MESSAGE_OK);
+            return;
+        }
+        g_nameEditorEdited.clear();
     }
     if (g_pGame)
         g_pGame->SwitchScreen(MENU_SCREEN);
@@ -239,6 +248,7 @@ void StoreBoxesIntoPlayer()
     CPlayer* p = PlayerAt(g_nameEditorSelected);
     if (!p)
         return;
+    const CPlayer before = *p;
     const CNameEditorWidgets& w = g_nameEditorWidgets;
     if (w.m_firstName)
         rec::SetText(p->ms_firstName, w.m_firstName->ms_caption);
@@ -248,6 +258,11 @@ void StoreBoxesIntoPlayer()
         rec::SetText(p->ms_surname, w.m_surname->ms_caption);
         rec::SetText(p->ms_dbSurname, w.m_surname->ms_caption);
     }
+    const bool changed = rec::FieldText(before.ms_firstName) != rec::FieldText(p->ms_firstName) ||
+                         rec::FieldText(before.ms_initials) != rec::FieldText(p->ms_initials) ||
+                         rec::FieldText(before.ms_surname) != rec::FieldText(p->ms_surname);
+    if (changed)
+        g_nameEditorEdited.insert(g_nameEditorSelected);
 }
 
 void DataEditorScreen_Enter()

@@ -13,6 +13,7 @@
 #include "shell/gui/Panel.h"
 
 #include <cstdint>
+#include <set>
 
 class CButton;
 class CScrollBar;
@@ -72,6 +73,9 @@ extern int32_t g_nameEditorSelected;
 extern int32_t g_nameEditorHoveredRow; // -1 while the pointer is on no row
 extern int32_t g_nameEditorPage;
 extern uint32_t g_nameEditorTicks;
+// The players whose names the editor has changed and the players file does
+// not hold yet, in index order; Main Menu writes them (and only them).
+extern std::set<int32_t> g_nameEditorEdited;
 
 // The screen's widgets, made by Enter and deleted by Leave (null meanwhile).
 struct CNameEditorWidgets {

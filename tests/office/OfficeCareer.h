@@ -10,6 +10,7 @@
 // without a club. Used by the office tests (OfficeCareerKit.h) and by
 // `frame_bench office`; it needs no test framework.
 #include "career/Coaching.h"
+#include "career/SaveSeam.h"
 #include "tests/common/CupCareer.h"
 #include "tests/common/GeneratedWorld.h"
 #include "tests/office/StaffWorld.h"
@@ -28,6 +29,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 namespace officecareer {
 
@@ -153,6 +156,14 @@ public:
                          const std::function<void()>& beforeFirstDay = {})
     {
         m_savedCwd = std::filesystem::current_path();
+        // What the career writes (the player histories at a change of
+        // season, saves) goes to a folder of its own, never into the game
+        // folder it runs in, which other tests read.
+        static int s_careers = 0;
+        m_saves = std::filesystem::temp_directory_path() /
+                  ("kb_career_game_" + std::to_string(getpid()) + "_" + std::to_string(++s_careers));
+        std::filesystem::create_directories(m_saves);
+        SetSavesFolder(m_saves.string());
         std::filesystem::current_path(KB_GAME_DIR_PATH);
         LoadGeneratedWorld();
         g_pCalendar = &m_calendar;
@@ -183,6 +194,9 @@ public:
         ClearWorldTables();
         g_pCalendar = nullptr;
         std::filesystem::current_path(m_savedCwd);
+        SetSavesFolder("");
+        std::error_code ignored;
+        std::filesystem::remove_all(m_saves, ignored);
     }
     CCareerGame(const CCareerGame&) = delete;
     CCareerGame& operator=(const CCareerGame&) = delete;
@@ -194,6 +208,7 @@ public:
 
 private:
     std::filesystem::path m_savedCwd;
+    std::filesystem::path m_saves;
     CCalendar m_calendar;
     std::unique_ptr<CHeadlessGame> m_headless;
     bool mb_ok = false;

@@ -37,6 +37,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,49 @@ std::vector<uint8_t> FileBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The players file the world was read from: the players as they stand.
+void WritePlayersFile()
+{
+    WriteBytes(DatabaseFilePath(dbfile::PLAYERS), dbfile::EncodePlayers(g_Players));
+}
+
+// The names of the players file's record: where each lies in the file.
+struct CNameField {
+    size_t offset;
+    size_t width;
+};
+std::vector<CNameField> NameFields(int32_t record)
+{
+    const size_t at = sizeof(int32_t) + static_cast<size_t>(record) * rec::EncodedSize<CPlayer>(dbfile::PlayerFileRecord{});
+    std::vector<CNameField> fields;
+    for (const rec::FieldInfo& f : rec::Layout<CPlayer>(dbfile::PlayerFileRecord{}))
+        if (f.name == "firstName" || f.name == "initials" || f.name == "surname" || f.name == "dbSurname")
+            fields.push_back({at + f.offset, f.width});
+    return fields;
+}
+
+// The offsets at which two files of the same size differ outside the name
+// fields of the given record (all of them for record -1).
+std::vector<size_t> DifferencesBesideNames(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                                           int32_t record)
+{
+    const std::vector<CNameField> names = record >= 0 ? NameFields(record) : std::vector<CNameField>{};
+    std::vector<size_t> outside;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        const bool inName = std::any_of(names.begin(), names.end(),
+                                        [&](const CNameField& f) { return i >= f.offset && i < f.offset + f.width; });
+        if (a[i] != b[i] && !inName)
+            outside.push_back(i);
+    }
+    return outside;
 }
 
 CPlayer MakePlayer(int32_t id, const std::string& surname, bool regenerated = false)
@@ -102,6 +146,7 @@ protected:
         g_nameEditorPlayerCount = -1;
         g_nameEditorSelected = 0;
         g_nameEditorHoveredRow = -1;
+        g_nameEditorEdited.clear();
         m_headless = std::make_unique<CHeadlessGame>();
         ASSERT_TRUE(m_headless->Ok());
     }
@@ -109,6 +154,7 @@ protected:
     void TearDown() override
     {
         DataEditorScreen_Leave();
+        g_nameEditorEdited.clear();
         m_headless.reset();
         g_messageQueue.clear();
         g_widgetDrawLog = nullptr;
@@ -147,6 +193,17 @@ protected:
     {
         g_nameEditorSelected = index;
         LoadPlayerIntoBoxes();
+    }
+
+    // The message box's OK clicked.
+    void AnswerMessageBox()
+    {
+        const CWindow* box = g_messageBox.m_window;
+        const CButton* ok = g_messageBox.m_ok;
+        ASSERT_TRUE(box && ok);
+        Click(box->mi_x + ok->mi_x + ok->mi_width / 2, box->mi_y + box->mi_titleHeight + ok->mi_y + ok->mi_height / 2);
+        Tick();
+        ASSERT_FALSE(MessageBoxVisible());
     }
 
     static CNameEditorWidgets& W() { return g_nameEditorWidgets; }
@@ -505,6 +562,8 @@ TEST_F(DataEditorScreenTest, SearchFindsTheNextSurnameRoundTheTable)
 TEST_F(DataEditorScreenTest, MainMenuWritesThePlayersFileWithTheEditStillInTheBoxes)
 {
     FillPlayers(30);
+    WritePlayersFile();
+    const std::vector<uint8_t> old = FileBytes(DatabaseFilePath(dbfile::PLAYERS));
     Enter();
     Click(ROW_X, RowY(4));
     ASSERT_EQ(g_nameEditorSelected, 4);
@@ -528,7 +587,10 @@ TEST_F(DataEditorScreenTest, MainMenuWritesThePlayersFileWithTheEditStillInTheBo
             names.push_back(Names(static_cast<int32_t>(i)));
         return names;
     }();
-    ASSERT_TRUE(fs::exists(DatabaseFilePath(dbfile::PLAYERS)));
+    const std::vector<uint8_t> written = FileBytes(DatabaseFilePath(dbfile::PLAYERS));
+    ASSERT_EQ(written.size(), old.size());
+    EXPECT_NE(written, old);
+    EXPECT_TRUE(DifferencesBesideNames(old, written, 4).empty()) << "only player 4's names change";
     g_Players.clear();
     LoadPlayersDatabase();
     ASSERT_EQ(g_Players.size(), 30u);
@@ -542,11 +604,8 @@ TEST_F(DataEditorScreenTest, AFailedWriteKeepsTheOldFileAndTellsTheUser)
 {
     FillPlayers(30);
     const fs::path file = DatabaseFilePath(dbfile::PLAYERS);
-    const std::vector<uint8_t> old = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e', 0, 1, 2};
-    {
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
-    }
+    WritePlayersFile();
+    const std::vector<uint8_t> old = FileBytes(file);
     // A folder where the new file would be written first: the write fails
     // even for a user whom file permissions do not stop.
     const fs::path blocker = file.string() + ".tmp";
@@ -571,12 +630,7 @@ TEST_F(DataEditorScreenTest, AFailedWriteKeepsTheOldFileAndTellsTheUser)
     EXPECT_EQ(g_nameEditorSelected, 6);
 
     // Answered, and with the way clear, Main Menu writes the file.
-    const CWindow* box = g_messageBox.m_window;
-    const CButton* ok = g_messageBox.m_ok;
-    ASSERT_TRUE(box && ok);
-    Click(box->mi_x + ok->mi_x + ok->mi_width / 2, box->mi_y + box->mi_titleHeight + ok->mi_y + ok->mi_height / 2);
-    Tick();
-    ASSERT_FALSE(MessageBoxVisible());
+    ASSERT_NO_FATAL_FAILURE(AnswerMessageBox());
     fs::remove(blocker);
     ClickWidget(W().m_mainMenu);
     EXPECT_EQ(Game().mi_currentScreen, MENU_SCREEN);
@@ -585,6 +639,114 @@ TEST_F(DataEditorScreenTest, AFailedWriteKeepsTheOldFileAndTellsTheUser)
     LoadPlayersDatabase();
     ASSERT_EQ(g_Players.size(), 30u);
     EXPECT_EQ(Field(g_Players[6].ms_firstName), "Unsaved");
+}
+
+// The players file the editor finds is not his to rewrite: only the names
+// he changed go into it. Nothing changed, nothing is written (a name typed
+// and put back as it was is no change); a file that is no players file,
+// or one too short to hold the player edited, is left as it is and the
+// user is told.
+TEST_F(DataEditorScreenTest, OnlyAChangedNameIsWrittenAndOnlyIntoAPlayersFileThatHoldsHim)
+{
+    struct Case {
+        const char* what;
+        int filePlayers; // -1: a file that is no players file
+        bool edit;
+        bool typedBack;
+        bool written;
+    };
+    const Case cases[] = {
+        {"no name changed", 30, false, false, false},
+        {"a name typed and put back", 30, true, true, false},
+        {"a name changed", 30, true, false, true},
+        {"a file of ten players", 10, true, false, false},
+        {"a file that is no players file", -1, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillPlayers(30);
+        const fs::path file = DatabaseFilePath(dbfile::PLAYERS);
+        if (c.filePlayers < 0) {
+            WriteBytes(file, {'n', 'o', 't', ' ', 'p', 'l', 'a', 'y', 'e', 'r', 's'});
+        } else {
+            const std::vector<CPlayer> some(g_Players.begin(), g_Players.begin() + c.filePlayers);
+            WriteBytes(file, dbfile::EncodePlayers(some));
+        }
+        const std::vector<uint8_t> old = FileBytes(file);
+        Enter();
+        Click(ROW_X, RowY(12));
+        ASSERT_EQ(g_nameEditorSelected, 12);
+        if (c.edit) {
+            ClickWidget(W().m_firstName);
+            Press(SDL_SCANCODE_Z);
+            if (c.typedBack)
+                Press(SDL_SCANCODE_BACKSPACE);
+        }
+        Click(ROW_X, RowY(3));
+        ClickWidget(W().m_mainMenu);
+        Tick();
+        if (c.written || !c.edit || c.typedBack) {
+            EXPECT_EQ(Game().mi_currentScreen, MENU_SCREEN);
+            EXPECT_FALSE(MessageBoxVisible());
+        } else {
+            EXPECT_EQ(Game().mi_currentScreen, DATA_EDITOR_SCREEN);
+            ASSERT_TRUE(MessageBoxVisible());
+            EXPECT_STREQ(g_messageBoxText, "The player names could not be saved.");
+            EXPECT_EQ(Field(g_Players[12].ms_firstName), "First12z") << "the edit is kept";
+            ASSERT_NO_FATAL_FAILURE(AnswerMessageBox());
+        }
+        const std::vector<uint8_t> now = FileBytes(file);
+        if (c.written) {
+            ASSERT_EQ(now.size(), old.size());
+            EXPECT_NE(now, old);
+            EXPECT_TRUE(DifferencesBesideNames(old, now, 12).empty());
+        } else {
+            EXPECT_EQ(now, old);
+        }
+        g_nameEditorEdited.clear();
+        Game().SwitchScreen(MENU_SCREEN);
+    }
+}
+
+// Over the generated world, as the start word opens the editor after the
+// loading screen: the running game's players are no longer what the file
+// holds (their morale is drawn, their wage demands worked out as it loads),
+// yet a visit without an edit leaves the file byte for byte as it was, and
+// an edit of one player's names changes nothing but those names.
+TEST_F(DataEditorScreenTest, TheGeneratedPlayersFileKeepsEveryByteButTheNamesEdited)
+{
+    const fs::path generated = fs::path(KB_GAME_DIR_PATH) / "db" / "aus" / dbfile::PLAYERS;
+    const fs::path file = DatabaseFilePath(dbfile::PLAYERS);
+    fs::copy_file(generated, file, fs::copy_options::overwrite_existing);
+    const std::vector<uint8_t> old = FileBytes(file);
+    LoadGeneratedWorld();
+    fs::current_path(m_folder);
+    ASSERT_GT(g_Players.size(), 40u);
+    ASSERT_NE(dbfile::EncodePlayers(g_Players), old) << "the loaded players differ from the file";
+
+    Enter();
+    Click(ROW_X, RowY(5));
+    Click(ROW_X, RowY(9));
+    ClickWidget(W().m_mainMenu);
+    ASSERT_EQ(Game().mi_currentScreen, MENU_SCREEN);
+    EXPECT_EQ(FileBytes(file), old) << "a visit without an edit";
+
+    Enter();
+    Click(ROW_X, RowY(7));
+    const int32_t edited = g_nameEditorSelected;
+    W().m_surname->SetCaption("Quennelly");
+    ClickWidget(W().m_mainMenu);
+    ASSERT_EQ(Game().mi_currentScreen, MENU_SCREEN);
+    const std::vector<uint8_t> now = FileBytes(file);
+    ASSERT_EQ(now.size(), old.size());
+    EXPECT_NE(now, old);
+    EXPECT_TRUE(DifferencesBesideNames(old, now, edited).empty());
+    CPlayer read;
+    const size_t size = rec::EncodedSize<CPlayer>(dbfile::PlayerFileRecord{});
+    ASSERT_TRUE(rec::Decode(std::span<const uint8_t>(now).subspan(sizeof(int32_t) + edited * size, size), read,
+                            dbfile::PlayerFileRecord{}));
+    EXPECT_EQ(Field(read.ms_surname), "Quennelly");
+    EXPECT_EQ(Field(read.ms_dbSurname), "Quennelly");
 }
 
 TEST_F(DataEditorScreenTest, DrawShowsTheRowsWithTheSelectionAndTheNamesAsText)
