@@ -426,9 +426,10 @@ TEST_F(MatchDayRun, NewCareerToTheFirstCupMatchPlayedThroughToTheNextDay)
     // ---- The club's page: the match on its Fixtures with its result, and
     // its scorecard from there.
     ASSERT_NO_FATAL_FAILURE(FollowClubFixtures(*m));
+    // The CPU time is a figure to read, not a check: a busy machine and the
+    // sanitizers stretch it with nothing wrong in the game.
     const double cpu = CpuMs() - cpuStart;
     std::printf("figure: the whole run: %.0f ms CPU\n", cpu);
-    Step("the run took well under a minute of CPU", cpu < 30000.0);
 }
 
 } // namespace
