@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/socket.h>
 
 namespace hostiletest {
@@ -23,15 +22,6 @@ namespace hostiletest {
 using namespace nettestkit;
 
 constexpr const char* PASSWORD = "kestrel-42";
-
-// The most descriptors this process may open.
-int DescriptorLimit()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return 1 << 20;
-    return static_cast<int>(limit.rlim_cur);
-}
 
 // Resets a connection instead of closing it (RST, not FIN).
 void Reset(RawPeer& peer)

@@ -6,20 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <memory>
-#include <string>
 
 namespace limitstest {
 
 using namespace nettestkit;
+
+// The most descriptors the test that runs them out opens to take the free
+// numbers below the limit it sets.
+constexpr int MAX_FILLERS = 4096;
 
 class ServerLimits : public ::testing::Test {
 protected:
@@ -172,20 +177,38 @@ TEST_F(ServerLimits, RunningOutOfDescriptorsIsLoggedOnceAndRecoveredFrom)
     RawPeer waiting;
     ASSERT_TRUE(waiting.Connect(server.Port()));
 
+    // Something must be free to run out of, and to be freed again for the
+    // peer: a limit the fixture's own sockets already fill shows nothing.
+    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (probe < 0)
+        GTEST_SKIP() << "no descriptor free under ulimit -n " << DescriptorLimit()
+                     << ": nothing to run out of and free again";
+    ::close(probe);
+
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
     int highest = 0;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
         highest = std::max(highest, std::atoi(entry.path().filename().c_str()));
+    // The limit comes down to one above the highest number open, so that
+    // few fillers take what is left. A descriptor handed down by the parent
+    // may lie above the limit in force (one numbered 251 under ulimit -n
+    // 128), which may not be raised past the hard one, or far above a high
+    // one: then they run out at the limit in force, or where the fillers
+    // reach, and the descriptors above stay in use.
+    const int ceiling = std::min({highest + 1, DescriptorLimit(), MAX_FILLERS});
     rlimit tight = old;
-    tight.rlim_cur = static_cast<rlim_t>(highest + 1);
+    tight.rlim_cur = static_cast<rlim_t>(ceiling);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
     // Every free number below the limit taken.
     std::vector<int> fillers;
-    for (int i = 0; i < 4096; ++i) {
+    int fillError = 0;
+    for (int i = 0; i <= MAX_FILLERS; ++i) {
         const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
+            fillError = errno;
             break;
+        }
         fillers.push_back(fd);
     }
     for (int i = 0; i < 100; ++i)
@@ -196,6 +219,8 @@ TEST_F(ServerLimits, RunningOutOfDescriptorsIsLoggedOnceAndRecoveredFrom)
         ::close(fd);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
 
+    ASSERT_EQ(fillError, EMFILE) << fillers.size() << " fillers under a limit of " << ceiling
+                                 << " left a number free";
     EXPECT_EQ(failures, 1) << log.All();
     EXPECT_EQ(held, 0);
     EXPECT_TRUE(driver.Until([&] { return server.ConnectionCount() == 1; }, 400, 10)) << log.All();

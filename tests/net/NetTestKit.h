@@ -20,6 +20,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -55,6 +56,15 @@ struct LogCapture {
 
 // Open descriptors of this process.
 inline int OpenDescriptors() { return netsock::OpenDescriptorCount(); }
+
+// The most descriptors this process may open (ulimit -n).
+inline int DescriptorLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 1 << 20;
+    return static_cast<int>(limit.rlim_cur);
+}
 
 inline std::vector<uint8_t> Bytes(const uint8_t* data, size_t size)
 {

@@ -49,6 +49,9 @@
 // --scenario adds one in-memory tour to the new career before its first day
 // (Scenarios.cpp); --check-tour counts the tour's faults at the end of the
 // run as failed checks (the rules of CheckTour, Internationals.cpp).
+// --scenario drawn-final adds no tour: the first domestic final the run
+// reaches is cut to its first day, so that it ends drawn on the field and
+// its first innings decide it.
 //
 // Printed: a line per day (date, season, day number, matches created, live
 // and booked, calls of the day advance) and a line per booked match (title,
@@ -416,6 +419,13 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
         return Fail("--rule-figures needs --season-saves");
     if (o.checkTour && o.scenario.empty())
         return Fail("--check-tour needs --scenario");
+    if (o.checkTour && o.scenario == DRAWN_FINAL_SCENARIO)
+        return Fail("--check-tour needs a tour's --scenario, not " + o.scenario);
+    // The autosave is written inside the day advance's call, where the
+    // final's cut may stand.
+    if (o.autosave && o.scenario == DRAWN_FINAL_SCENARIO)
+        return Fail("--autosave cannot go with --scenario " + o.scenario +
+                    ": an autosave on the final's day would keep the final cut");
     if (o.club != 0) {
         // The new-career screen offers the clubs that take part in the coach
         // market.
@@ -924,7 +934,12 @@ bool CCareerRun::Call(bool screenCall)
         g_pCalendar->mb_holiday = 1; // the user is away
     ++mi_callsToday;
     ++mi_totalCalls;
+    const bool scenario = !m_options.scenario.empty();
+    if (scenario)
+        ScenarioBeforeCall();
     g_pCalendar->AdvanceDay();
+    if (scenario)
+        ScenarioAfterCall();
     NoteBookedMatches();
     if (g_careerOver) {
         mb_careerOver = true;
@@ -1018,7 +1033,7 @@ bool CCareerRun::EndDay()
     for (const std::string& line : mv_bookedLines)
         std::printf("%s\n", line.c_str());
     if (!m_options.scenario.empty())
-        PrintTourScenarioDay();
+        PrintScenarioDay();
     // What arrived with the day's last call is answered before the day is
     // checked.
     if (m_options.autoReply && !HandleAwaitingItem())
@@ -1298,7 +1313,7 @@ void CCareerRun::PrintSummary(const char* ending)
     }
     if (!m_options.scenario.empty()) {
         std::vector<std::string> faults;
-        if (FinishTourScenario(m_options.checkTour, m_seasonWatch.Internationals(), faults) > 0) {
+        if (FinishScenario(m_options.checkTour, m_seasonWatch.Internationals(), faults) > 0) {
             for (const std::string& fault : faults)
                 std::printf("check failed: tour: %s\n", fault.c_str());
             mi_exit = EXIT_CHECK_FAILED;
@@ -1354,7 +1369,7 @@ int SetUp(const std::vector<std::string>& args, CRunMode mode, const std::string
     }
     if (!StartNewCareer(s.options, s.calendar, s.saves.Path()))
         return EXIT_BAD_INPUT;
-    if (!s.options.scenario.empty() && !AddTourScenario(s.options.scenario))
+    if (!s.options.scenario.empty() && !AddScenario(s.options.scenario))
         return EXIT_BAD_INPUT;
     return EXIT_DONE;
 }

@@ -611,13 +611,22 @@ std::string TourName(const CTour& tour);
 // finished). Gives the number of lines added.
 int32_t CheckTour(const CTour& tour, const CInternationalWatch& watch, std::vector<std::string>& faults);
 
-// The in-memory tours of a career run (Scenarios.cpp): run --scenario NAME
-// adds one tour (tour-tests, tour-odis, triangular, group) to the new career
-// before its first day; false with a message for an unknown name or a world
-// that lacks its nations. After each day the tour's newly booked matches
-// are printed with their series and ranking rows; at the end the tour's
-// state, records and news, and with check (--check-tour) the faults of
-// CheckTour. Gives the number of faults.
-bool AddTourScenario(const std::string& name);
-void PrintTourScenarioDay();
-int32_t FinishTourScenario(bool check, const CInternationalWatch& watch, std::vector<std::string>& faults);
+// The scenarios of a career run (Scenarios.cpp): run --scenario NAME adds
+// one in-memory tour (tour-tests, tour-odis, triangular, group, tour-late)
+// to the new career before its first day, or, with drawn-final, cuts the
+// first domestic final the run reaches to its first day, so that it ends
+// drawn on the field; false with a message for an unknown name or a world
+// that lacks a tour's nations. The run calls ScenarioBeforeCall and
+// ScenarioAfterCall around every call of the day advance: the final's cut
+// stands only inside the calls of its day until its match is made, so that
+// nothing else (a save, a stop) sees it. After each day the tour's newly
+// booked matches are printed with their series and ranking rows, or the
+// final the day it is made and the day it is booked; at the end the tour's
+// state, records and news, and with check (--check-tour, tours only) the
+// faults of CheckTour, or the final again. Gives the number of faults.
+constexpr const char* DRAWN_FINAL_SCENARIO = "drawn-final";
+bool AddScenario(const std::string& name);
+void ScenarioBeforeCall();
+void ScenarioAfterCall();
+void PrintScenarioDay();
+int32_t FinishScenario(bool check, const CInternationalWatch& watch, std::vector<std::string>& faults);

@@ -10,7 +10,7 @@
 //            [--dump LIST] [--check-market] [--start-balance AMOUNT]
 //            [--event SEL:TYPE:DAY:COMP ...]
 //            [--scenario tour-tests|tour-odis|triangular|group|tour-late
-//             [--check-tour]]
+//             [--check-tour] | --scenario drawn-final]
 //            [--autosave] [--season-saves K [--rule-figures]] [then, in order: --save FILE | --save-series FILE |
 //             --reseed S | --more-days K | --figures | --damage ...]
 // careertool [--game DIR] [--saves DIR] save FILE <run options>
@@ -104,7 +104,7 @@ int Usage()
                          "                  [--check-market] [--start-balance AMOUNT]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
                          "                  [--scenario tour-tests|tour-odis|triangular|group|tour-late\n"
-                         "                   [--check-tour]]\n"
+                         "                   [--check-tour] | --scenario drawn-final]\n"
                          "                  [--autosave] [--season-saves K [--rule-figures]]\n"
                          "                  [--save FILE | --save-series FILE | --reseed S | --more-days K |\n"
                          "                   --figures | --damage ...]\n"

@@ -2,7 +2,9 @@
 // added to the new career before its first day, so that the day advance
 // creates its records and fixtures on day 0 and the match engine plays it.
 // The tour replaces the calendar of the game's data, for testing only: it
-// is the career's one tour, so its records and fixtures stand alone.
+// is the career's one tour, so its records and fixtures stand alone. Or,
+// with drawn-final, no tour but a state of the career that a seed would
+// only bring about by chance.
 //
 //   tour-tests   England in Australia: squads, a three-day match against a
 //                state side, two Tests, the host stood down, the end.
@@ -18,6 +20,23 @@
 //                squads and a Test, then a second Test, the host stood
 //                down and the end on days past the season's last, which
 //                never come: a tour left unfinished, for its checks.
+//   drawn-final  no tour: the first final of a domestic competition of
+//                more than a day that the run reaches (without --event,
+//                the cup final of the first October season) is cut to its
+//                first day. While the day advance runs on the final's day,
+//                until the final's match is made, the competition's match
+//                length is one day; the tours of the data stay as they
+//                are. The final's first close of play is then its last,
+//                and one day's overs are too few for a result (that
+//                takes three innings at the least), so it ends drawn on
+//                the field whatever the seed; a final must have a
+//                winner, so the first innings decide it (on the higher
+//                total, or on the run rate should the totals stand level
+//                at the close).
+//
+// drawn-final prints the final's match the day it is made, its result the
+// day it is booked, and both again at the end of the run, with whether the
+// first innings decided it.
 //
 // After each day the tour's matches booked that day are followed by the
 // series' status and the two nations' rows of the ranking table (500 for
@@ -39,6 +58,7 @@
 #include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
+#include "world/Fixture.h"
 #include "world/International.h"
 #include "world/Player.h"
 #include "world/UserCoach.h"
@@ -57,10 +77,25 @@ namespace {
 constexpr int32_t GROUP_TOURNAMENT = 506;
 constexpr int32_t GROUP_POINTS_COMPETITION = 505;
 
+// drawn-final: the final found on its day, and its match once made.
+struct CDrawnFinal {
+    int32_t mi_fixture = 0;       // its fixture number, while its match is to be made
+    int32_t mi_competitionId = 0;
+    int32_t mi_ownLength = 0;     // the competition's match length, while it stands cut
+    bool mb_cut = false;
+    int32_t mi_matchId = 0;
+    // What was printed the day the match was made and the day it was booked.
+    std::string ms_match;
+    std::string ms_result;
+    bool mb_booked = false;
+};
+
 struct CScenario {
     std::string ms_name;
     int32_t mi_tourId = 0;
     std::set<int32_t> m_reported; // matches whose booking was printed
+    bool mb_drawnFinal = false;
+    CDrawnFinal m_final;
 };
 
 CScenario g_scenario;
@@ -147,6 +182,93 @@ const CMatch* FinishedMatch(int32_t id)
     return nullptr;
 }
 
+const CMatch* LiveMatch(int32_t id)
+{
+    for (const std::unique_ptr<CMatch>& match : g_LiveMatches) {
+        if (match && match->mi_matchId == id)
+            return match.get();
+    }
+    return nullptr;
+}
+
+// ------------------------------------------------------------ drawn-final
+
+// Today's final of a domestic competition of more than a day, its match
+// still to be made.
+CFixture* TodaysDomesticFinal()
+{
+    const CDate& today = g_pCalendar->m_date;
+    for (CFixture& f : g_Fixtures) {
+        if (f.mi_stage != FIXTURE_FINAL || f.mi_competitionId >= COMPID_TEST_RANKING || f.mi_matchId != 0 ||
+            f.m_date.mi_day != today.mi_day || f.m_date.mi_month != today.mi_month ||
+            f.m_date.mi_year != today.mi_year)
+            continue;
+        const CCompetition* c = FindCompetition(f.mi_competitionId);
+        if (c && IsMultiDayType(c->mi_matchType) && PlayableMatchLength(c->mi_matchType, c->mi_matchLength) > 1)
+            return &f;
+    }
+    return nullptr;
+}
+
+// "Kestrelbay Cup final, season 365: match 201, Victoria Ironbarks v
+// Queensland Cyclones, 1 day of 4".
+std::string FinalText(const CMatch& match, const CDrawnFinal& final)
+{
+    const CCompetition* c = FindCompetition(final.mi_competitionId);
+    char text[320];
+    std::snprintf(text, sizeof text, "%s final, season %d: match %d, %s v %s, %d day%s of %d", c ? c->ms_name : "?",
+                  match.mi_seasonId, match.mi_matchId, match.GetSideName(match.mi_homeId),
+                  match.GetSideName(match.mi_awayId), match.mi_length, match.mi_length == 1 ? "" : "s",
+                  c ? PlayableMatchLength(c->mi_matchType, c->mi_matchLength) : 0);
+    return text;
+}
+
+// A final decided on the first innings: the close of its last day came
+// without a result (or, in its last innings, with the aggregates level).
+bool DecidedOnFirstInnings(const CMatch& match)
+{
+    return match.mi_margin == MARGIN_FIRST_INNINGS || match.mi_margin == MARGIN_FIRST_INNINGS_RUN_RATE;
+}
+
+std::string FinalResultText(const CMatch& match)
+{
+    std::string text = DecidedOnFirstInnings(match) ? "drawn on the field, decided on first innings: "
+                                                    : "not decided on first innings: ";
+    return text + match.GetSituationText();
+}
+
+void PrintDrawnFinalDay()
+{
+    CDrawnFinal& final = g_scenario.m_final;
+    if (final.mi_matchId == 0 || final.mb_booked)
+        return;
+    const CMatch* finished = FinishedMatch(final.mi_matchId);
+    const CMatch* match = finished ? finished : LiveMatch(final.mi_matchId);
+    if (!match)
+        return;
+    if (final.ms_match.empty()) {
+        final.ms_match = FinalText(*match, final);
+        std::printf("  scenario drawn-final: made %s\n", final.ms_match.c_str());
+    }
+    if (finished) {
+        final.mb_booked = true;
+        final.ms_result = FinalResultText(*match);
+        std::printf("  scenario drawn-final: booked match %d, %s\n", match->mi_matchId, final.ms_result.c_str());
+    }
+}
+
+// The final as it was made and booked (a change of season has since folded
+// its match into its fixture).
+void FinishDrawnFinal()
+{
+    const CDrawnFinal& final = g_scenario.m_final;
+    if (final.ms_match.empty())
+        std::printf("scenario drawn-final: no domestic final reached\n");
+    else
+        std::printf("scenario drawn-final: %s: %s\n", final.ms_match.c_str(),
+                    final.mb_booked ? final.ms_result.c_str() : "still live");
+}
+
 void PrintRankingRows(int32_t tableId, const std::vector<int32_t>& nations)
 {
     CCompetition* table = FindCompetition(tableId);
@@ -224,11 +346,17 @@ void PrintNewsSeen(const CInternationalWatch& watch, const CTour& tour, int32_t 
 
 } // namespace
 
-bool AddTourScenario(const std::string& name)
+bool AddScenario(const std::string& name)
 {
     g_scenario = CScenario();
     if (!g_pCalendar)
         return Refuse("no calendar for the scenario");
+    if (name == DRAWN_FINAL_SCENARIO) {
+        g_scenario.ms_name = name;
+        g_scenario.mb_drawnFinal = true;
+        std::printf("scenario %s: the first domestic final reached is cut to its first day\n", name.c_str());
+        return true;
+    }
     const int32_t australia = NationByName("Australia");
     const int32_t england = NationByName("England");
     const int32_t india = NationByName("India");
@@ -264,8 +392,8 @@ bool AddTourScenario(const std::string& name)
         tour = NewScenarioTour(GROUP_TOURNAMENT, australia, 0, 10,
                        {{TOURACTION_SEMI_FINALS_FROM_GROUPS, 6, 0}, {TOURACTION_END, 12, 0}});
     } else {
-        return Refuse("--scenario takes tour-tests, tour-odis, triangular and group, or tour-late, not \"" + name +
-                      "\"");
+        return Refuse("--scenario takes tour-tests, tour-odis, triangular and group, or tour-late or " +
+                      std::string(DRAWN_FINAL_SCENARIO) + ", not \"" + name + "\"");
     }
     g_Tours.push_back(tour);
     g_scenario.ms_name = name;
@@ -281,8 +409,41 @@ bool AddTourScenario(const std::string& name)
     return true;
 }
 
-void PrintTourScenarioDay()
+void ScenarioBeforeCall()
 {
+    CDrawnFinal& final = g_scenario.m_final;
+    if (!g_scenario.mb_drawnFinal || final.mi_matchId != 0 || !g_pCalendar)
+        return;
+    CFixture* f = TodaysDomesticFinal();
+    CCompetition* c = f ? FindCompetition(f->mi_competitionId) : nullptr;
+    if (!c)
+        return;
+    final.mi_fixture = f->mi_fixtureNumber;
+    final.mi_competitionId = c->mi_id;
+    final.mi_ownLength = c->mi_matchLength;
+    final.mb_cut = true;
+    c->mi_matchLength = 1;
+}
+
+void ScenarioAfterCall()
+{
+    CDrawnFinal& final = g_scenario.m_final;
+    if (!final.mb_cut)
+        return;
+    final.mb_cut = false;
+    if (CCompetition* c = FindCompetition(final.mi_competitionId))
+        c->mi_matchLength = final.mi_ownLength;
+    const CFixture* f = FindFixture(final.mi_fixture);
+    if (f && f->mi_matchId > 0)
+        final.mi_matchId = f->mi_matchId;
+}
+
+void PrintScenarioDay()
+{
+    if (g_scenario.mb_drawnFinal) {
+        PrintDrawnFinalDay();
+        return;
+    }
     const CTour* tour = ScenarioTour();
     if (!tour)
         return;
@@ -300,8 +461,12 @@ void PrintTourScenarioDay()
     }
 }
 
-int32_t FinishTourScenario(bool check, const CInternationalWatch& watch, std::vector<std::string>& faults)
+int32_t FinishScenario(bool check, const CInternationalWatch& watch, std::vector<std::string>& faults)
 {
+    if (g_scenario.mb_drawnFinal) {
+        FinishDrawnFinal();
+        return 0;
+    }
     const CTour* tour = ScenarioTour();
     if (!tour)
         return 0;
