@@ -21,6 +21,7 @@
 // build/screenshots/x11_timeout.png). It prints each season's and the
 // holiday's wall and CPU time, the save file's size, the game's peak memory
 // and its CPU use while idle on the home page.
+#include "tests/run/HomeReplyReading.h"
 #include "tests/shell/WindowRunKit.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +39,13 @@ namespace windowseasonsruntest {
 namespace {
 
 using namespace windowrun;
+using namespace homereplyreading;
 
 // Places on the game's 1024 x 768 canvas, from the screens' own layouts (a
 // window's buttons sit below its 25-pixel title).
 constexpr CRect MENU_LOAD_GAME{387, 339, 250, 23};
 constexpr CRect LOAD_WINDOW_LOAD{287, 424, 150, 23};
 constexpr CRect HOME_NEXT_UNREAD{220, 655, 250, 20};
-constexpr CRect HOME_NEGATIVE{430, 610, 200, 20};
-// A first reply whose caption starts further in than this from the
-// button's left edge is a short one: "Accept job" (a job elsewhere),
-// where the contract reminder's "Ask assistant to handle" starts 17 in.
-constexpr int SHORT_CAPTION_INSET = 45;
 // Today's fixtures' "In Progress" right of "Starting Today": the day's
 // scoreboard has its filter where "Starting Today" stands, and nothing here.
 constexpr CRect TODAYS_IN_PROGRESS{850, 118, 140, 20};
@@ -605,46 +602,32 @@ protected:
         WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the home page after the fixtures");
     }
 
-    // The first reply's caption is "Accept job": the inset of its white
-    // text from the button's left edge tells it from the contract
-    // reminder's longer caption.
-    bool OffersAJob(const CPicture& p) const
-    {
-        for (int x = HOME_POSITIVE.x; x < HOME_POSITIVE.x + HOME_POSITIVE.w; ++x)
-            for (int y = HOME_POSITIVE.y; y < HOME_POSITIVE.y + HOME_POSITIVE.h; ++y) {
-                const int px = mi_left + x;
-                const int py = mi_top + y;
-                if (px < 0 || py < 0 || px >= p.mi_width || py >= p.mi_height)
-                    continue;
-                const uint8_t* c = &p.mv_rgb[(static_cast<size_t>(py) * p.mi_width + px) * 3];
-                if (c[0] > 200 && c[1] > 200 && c[2] > 200)
-                    return x - HOME_POSITIVE.x > SHORT_CAPTION_INSET;
-            }
-        return false;
-    }
-
     // The item awaiting a reply on the home page answered with its first
     // reply, or, for a job offered elsewhere, declined with its second (the
-    // run stays with its club); nothing when none waits.
+    // run stays with its club); nothing when none waits. The buttons are
+    // read as HomeReplyReading.h reads them: home_reply_reading_run reads
+    // the drawn home page the same way, a job offer on it included.
     void AnswerWhatWaits()
     {
         const CPicture p = WaitUntil([&](const CPicture& q) { return Home(q); }, STEP_SECONDS, "the home page");
         ASSERT_FALSE(HasFailure());
-        if (!Blue(p, HOME_POSITIVE))
+        if (!ReplyWaits(p, mi_left, mi_top))
             return;
         // The last question answered stays in the screenshots.
         Keep("x11_question.png");
         ++mi_answers;
-        if (OffersAJob(p)) {
-            // Declined during a holiday, the game goes back to the holiday.
+        if (OffersAJob(p, mi_left, mi_top)) {
+            // Declined while a holiday waits for the answer, the game goes
+            // back to the holiday; a holiday the question ended stays over.
             ++mi_jobsDeclined;
             ASSERT_NO_FATAL_FAILURE(Press(HOME_NEGATIVE, "the home page's second reply, declining a job"));
-            WaitUntil([&](const CPicture& q) { return (Home(q) && !Blue(q, HOME_POSITIVE, 0.1)) || HolidayBar(q) >= 0; },
-                      STEP_SECONDS, "the reply buttons gone");
+            WaitUntil(
+                [&](const CPicture& q) { return (Home(q) && RepliesGone(q, mi_left, mi_top)) || HolidayBar(q) >= 0; },
+                STEP_SECONDS, "the reply buttons gone");
             return;
         }
         ASSERT_NO_FATAL_FAILURE(Press(HOME_POSITIVE, "the home page's first reply"));
-        WaitUntil([&](const CPicture& q) { return Home(q) && !Blue(q, HOME_POSITIVE, 0.1); }, STEP_SECONDS,
+        WaitUntil([&](const CPicture& q) { return Home(q) && RepliesGone(q, mi_left, mi_top); }, STEP_SECONDS,
                   "the reply buttons gone");
     }
 
@@ -727,7 +710,7 @@ protected:
             WaitUntil(
                 [&](const CPicture& q) {
                     follow(q);
-                    return !Home(q) || Blue(q, HOME_POSITIVE) || TodaysFixtures(q);
+                    return !Home(q) || ReplyWaits(q, mi_left, mi_top) || TodaysFixtures(q);
                 },
                 STEP_SECONDS, "the holiday after Goto Next Match");
             // A page of a day's end on the way, should the holiday stop on
@@ -765,7 +748,7 @@ protected:
                 if (HasFailure())
                     return ENext::MATCH_DAY;
                 const CPicture home = Capture();
-                handedBack = Home(home) && !Blue(home, HOME_POSITIVE, 0.1);
+                handedBack = Home(home) && RepliesGone(home, mi_left, mi_top);
             }
         }
         ADD_FAILURE() << "the holiday kept stopping for questions";
