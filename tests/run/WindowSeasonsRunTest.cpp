@@ -11,9 +11,12 @@
 // club still to come, "Exit and save your current game", the game started
 // again, Load Game, "Goto Next Match" and one more match day.
 // The run sees only the screen (xwd captures) and the documents folder.
-// Its waits end on what the screen shows; one fails only once the game has
+// Its waits end on what the screen shows; one fails once the game has
 // shown no progress for its limit (the date, time of day, title and busy
 // box along the canvas's top all still), however long the machine makes it.
+// Each step also has a ceiling on its whole time, many times the longest
+// it has taken: a game caught in a loop that still moves its clock fails
+// there, named, rather than at CTest's limit.
 //
 // Each step prints the game's CPU time, the wall time it took and the
 // longest its waits saw no progress; the run stops at the first step that
@@ -144,6 +147,19 @@ constexpr double AUTOPLAY_SECONDS = 300;
 // before it is worked out, and the change of season's day does the most
 // work (slow under the sanitizers on a busy machine).
 constexpr double SEASON_HOLIDAY_SECONDS = 300;
+// Ceilings on a whole step's time, over and above the waits' limits (which
+// start again on every sign of progress): many times the longest each kind
+// of step has taken, and well past the longest a wait within it may stand
+// still, so that only a game that never gets there meets one, on a slow
+// machine under load too. Measured on an 8-core machine, the steps that
+// play no day took at most 20 s (the contract offer through the search
+// screen), a world load with its screen still may take MENU_SECONDS.
+constexpr double STEP_CEILING_SECONDS = 600;
+// The steps that play days: a match day played (the watched first one 92 s,
+// the others at most 23 s) and "Goto Next Match" (at most 8 s to a match
+// day, 15 s through the change of season), where a wait may stand still
+// for AUTOPLAY_SECONDS or SEASON_HOLIDAY_SECONDS.
+constexpr double PLAY_CEILING_SECONDS = 1500;
 // The most stops (questions) one "Goto Next Match" may meet on its way.
 constexpr int MAX_HOLIDAY_STOPS = 12;
 // The most match days a season may hold (each day of a match is one).
@@ -175,8 +191,9 @@ protected:
 
     // One step of the run, timed: the game's CPU time, the wall time it
     // took and the longest its waits saw the screen without progress are
-    // printed; false (with the step named) when it failed.
-    bool Step(const std::string& what, const std::function<void()>& body)
+    // printed; false (with the step named) when it failed. The step fails
+    // once it has taken `ceiling` seconds, whatever progress it shows.
+    bool Step(const std::string& what, const std::function<void()>& body, double ceiling = STEP_CEILING_SECONDS)
     {
         ++mi_step;
         ms_stepName = what;
@@ -184,7 +201,9 @@ protected:
         double cpu = std::max(0.0, GameCpuMs());
         const auto wall = Clock::now();
         md_longestStill = 0;
+        SetCeiling("step " + std::to_string(mi_step) + ": " + what, ceiling);
         body();
+        ClearCeiling();
         // A step that starts the game counts its CPU time from nothing.
         if (m_game.get() != game)
             cpu = 0;
@@ -339,6 +358,8 @@ protected:
         auto end = Clock::now() + limit;
         std::vector<uint8_t> last;
         while (Clock::now() < end && !HasFailure()) {
+            if (PastCeiling("the match screen at rest: " + what))
+                return {};
             const CPicture p = Capture();
             if (p.Empty())
                 continue;
@@ -781,14 +802,17 @@ protected:
             ENext next = ENext::MATCH_DAY;
             // What "Goto Next Match" leads to is known once the screen has
             // shown it.
-            if (!Step(name + "Goto Next Match: the club's next match day or the next season", [&] {
-                    next = GotoNextMatch();
-                    ms_stepName = name
-                                  + (next == ENext::NEW_SEASON
-                                         ? "no match left: the holiday through the change of season to the next "
-                                           "season's home page"
-                                         : "Goto Next Match: match day " + std::to_string(day) + "'s fixtures");
-                }))
+            if (!Step(
+                    name + "Goto Next Match: the club's next match day or the next season",
+                    [&] {
+                        next = GotoNextMatch();
+                        ms_stepName = name
+                                      + (next == ENext::NEW_SEASON
+                                             ? "no match left: the holiday through the change of season to the "
+                                               "next season's home page"
+                                             : "Goto Next Match: match day " + std::to_string(day) + "'s fixtures");
+                    },
+                    PLAY_CEILING_SECONDS))
                 return false;
             if (next == ENext::NEW_SEASON && until != EUntil::NO_MATCH_LEFT) {
                 ADD_FAILURE() << name << "no match was left after " << figures.mi_days
@@ -806,7 +830,7 @@ protected:
             // The first match of the run is watched for a few overs.
             const bool watch = season == 1 && figures.mi_days == 0;
             if (!Step(name + what + (watch ? " watched, then AUTO: Fast," : "") + " played to the next home page",
-                      [&] { PlayMatchDay(what, watch); }))
+                      [&] { PlayMatchDay(what, watch); }, PLAY_CEILING_SECONDS))
                 return false;
             figures.md_wall += md_stepWall;
             figures.md_cpu += md_stepCpu;
