@@ -11,9 +11,12 @@
 // club still to come, "Exit and save your current game", the game started
 // again, Load Game, "Goto Next Match" and one more match day.
 // The run sees only the screen (xwd captures) and the documents folder.
-// Its waits end on what the screen shows; one fails only once the game has
+// Its waits end on what the screen shows; one fails once the game has
 // shown no progress for its limit (the date, time of day, title and busy
 // box along the canvas's top all still), however long the machine makes it.
+// Each step also has a ceiling on its whole time, many times the longest
+// it has taken: a game caught in a loop that still moves its clock fails
+// there, named, rather than at CTest's limit.
 //
 // Each step prints the game's CPU time, the wall time it took and the
 // longest its waits saw no progress; the run stops at the first step that
@@ -21,6 +24,7 @@
 // build/screenshots/x11_timeout.png). It prints each season's and the
 // holiday's wall and CPU time, the save file's size, the game's peak memory
 // and its CPU use while idle on the home page.
+#include "tests/run/HomeReplyReading.h"
 #include "tests/shell/WindowRunKit.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +42,13 @@ namespace windowseasonsruntest {
 namespace {
 
 using namespace windowrun;
+using namespace homereplyreading;
 
 // Places on the game's 1024 x 768 canvas, from the screens' own layouts (a
 // window's buttons sit below its 25-pixel title).
 constexpr CRect MENU_LOAD_GAME{387, 339, 250, 23};
 constexpr CRect LOAD_WINDOW_LOAD{287, 424, 150, 23};
 constexpr CRect HOME_NEXT_UNREAD{220, 655, 250, 20};
-constexpr CRect HOME_NEGATIVE{430, 610, 200, 20};
-// A first reply whose caption starts further in than this from the
-// button's left edge is a short one: "Accept job" (a job elsewhere),
-// where the contract reminder's "Ask assistant to handle" starts 17 in.
-constexpr int SHORT_CAPTION_INSET = 45;
 // Today's fixtures' "In Progress" right of "Starting Today": the day's
 // scoreboard has its filter where "Starting Today" stands, and nothing here.
 constexpr CRect TODAYS_IN_PROGRESS{850, 118, 140, 20};
@@ -147,6 +147,19 @@ constexpr double AUTOPLAY_SECONDS = 300;
 // before it is worked out, and the change of season's day does the most
 // work (slow under the sanitizers on a busy machine).
 constexpr double SEASON_HOLIDAY_SECONDS = 300;
+// Ceilings on a whole step's time, over and above the waits' limits (which
+// start again on every sign of progress): many times the longest each kind
+// of step has taken, and well past the longest a wait within it may stand
+// still, so that only a game that never gets there meets one, on a slow
+// machine under load too. Measured on an 8-core machine, the steps that
+// play no day took at most 20 s (the contract offer through the search
+// screen), a world load with its screen still may take MENU_SECONDS.
+constexpr double STEP_CEILING_SECONDS = 600;
+// The steps that play days: a match day played (the watched first one 92 s,
+// the others at most 23 s) and "Goto Next Match" (at most 8 s to a match
+// day, 15 s through the change of season), where a wait may stand still
+// for AUTOPLAY_SECONDS or SEASON_HOLIDAY_SECONDS.
+constexpr double PLAY_CEILING_SECONDS = 1500;
 // The most stops (questions) one "Goto Next Match" may meet on its way.
 constexpr int MAX_HOLIDAY_STOPS = 12;
 // The most match days a season may hold (each day of a match is one).
@@ -178,8 +191,9 @@ protected:
 
     // One step of the run, timed: the game's CPU time, the wall time it
     // took and the longest its waits saw the screen without progress are
-    // printed; false (with the step named) when it failed.
-    bool Step(const std::string& what, const std::function<void()>& body)
+    // printed; false (with the step named) when it failed. The step fails
+    // once it has taken `ceiling` seconds, whatever progress it shows.
+    bool Step(const std::string& what, const std::function<void()>& body, double ceiling = STEP_CEILING_SECONDS)
     {
         ++mi_step;
         ms_stepName = what;
@@ -187,7 +201,9 @@ protected:
         double cpu = std::max(0.0, GameCpuMs());
         const auto wall = Clock::now();
         md_longestStill = 0;
+        SetCeiling("step " + std::to_string(mi_step) + ": " + what, ceiling);
         body();
+        ClearCeiling();
         // A step that starts the game counts its CPU time from nothing.
         if (m_game.get() != game)
             cpu = 0;
@@ -342,6 +358,8 @@ protected:
         auto end = Clock::now() + limit;
         std::vector<uint8_t> last;
         while (Clock::now() < end && !HasFailure()) {
+            if (PastCeiling("the match screen at rest: " + what))
+                return {};
             const CPicture p = Capture();
             if (p.Empty())
                 continue;
@@ -605,46 +623,32 @@ protected:
         WaitUntil([&](const CPicture& p) { return Home(p); }, STEP_SECONDS, "the home page after the fixtures");
     }
 
-    // The first reply's caption is "Accept job": the inset of its white
-    // text from the button's left edge tells it from the contract
-    // reminder's longer caption.
-    bool OffersAJob(const CPicture& p) const
-    {
-        for (int x = HOME_POSITIVE.x; x < HOME_POSITIVE.x + HOME_POSITIVE.w; ++x)
-            for (int y = HOME_POSITIVE.y; y < HOME_POSITIVE.y + HOME_POSITIVE.h; ++y) {
-                const int px = mi_left + x;
-                const int py = mi_top + y;
-                if (px < 0 || py < 0 || px >= p.mi_width || py >= p.mi_height)
-                    continue;
-                const uint8_t* c = &p.mv_rgb[(static_cast<size_t>(py) * p.mi_width + px) * 3];
-                if (c[0] > 200 && c[1] > 200 && c[2] > 200)
-                    return x - HOME_POSITIVE.x > SHORT_CAPTION_INSET;
-            }
-        return false;
-    }
-
     // The item awaiting a reply on the home page answered with its first
     // reply, or, for a job offered elsewhere, declined with its second (the
-    // run stays with its club); nothing when none waits.
+    // run stays with its club); nothing when none waits. The buttons are
+    // read as HomeReplyReading.h reads them: home_reply_reading_run reads
+    // the drawn home page the same way, a job offer on it included.
     void AnswerWhatWaits()
     {
         const CPicture p = WaitUntil([&](const CPicture& q) { return Home(q); }, STEP_SECONDS, "the home page");
         ASSERT_FALSE(HasFailure());
-        if (!Blue(p, HOME_POSITIVE))
+        if (!ReplyWaits(p, mi_left, mi_top))
             return;
         // The last question answered stays in the screenshots.
         Keep("x11_question.png");
         ++mi_answers;
-        if (OffersAJob(p)) {
-            // Declined during a holiday, the game goes back to the holiday.
+        if (OffersAJob(p, mi_left, mi_top)) {
+            // Declined while a holiday waits for the answer, the game goes
+            // back to the holiday; a holiday the question ended stays over.
             ++mi_jobsDeclined;
             ASSERT_NO_FATAL_FAILURE(Press(HOME_NEGATIVE, "the home page's second reply, declining a job"));
-            WaitUntil([&](const CPicture& q) { return (Home(q) && !Blue(q, HOME_POSITIVE, 0.1)) || HolidayBar(q) >= 0; },
-                      STEP_SECONDS, "the reply buttons gone");
+            WaitUntil(
+                [&](const CPicture& q) { return (Home(q) && RepliesGone(q, mi_left, mi_top)) || HolidayBar(q) >= 0; },
+                STEP_SECONDS, "the reply buttons gone");
             return;
         }
         ASSERT_NO_FATAL_FAILURE(Press(HOME_POSITIVE, "the home page's first reply"));
-        WaitUntil([&](const CPicture& q) { return Home(q) && !Blue(q, HOME_POSITIVE, 0.1); }, STEP_SECONDS,
+        WaitUntil([&](const CPicture& q) { return Home(q) && RepliesGone(q, mi_left, mi_top); }, STEP_SECONDS,
                   "the reply buttons gone");
     }
 
@@ -727,7 +731,7 @@ protected:
             WaitUntil(
                 [&](const CPicture& q) {
                     follow(q);
-                    return !Home(q) || Blue(q, HOME_POSITIVE) || TodaysFixtures(q);
+                    return !Home(q) || ReplyWaits(q, mi_left, mi_top) || TodaysFixtures(q);
                 },
                 STEP_SECONDS, "the holiday after Goto Next Match");
             // A page of a day's end on the way, should the holiday stop on
@@ -765,7 +769,7 @@ protected:
                 if (HasFailure())
                     return ENext::MATCH_DAY;
                 const CPicture home = Capture();
-                handedBack = Home(home) && !Blue(home, HOME_POSITIVE, 0.1);
+                handedBack = Home(home) && RepliesGone(home, mi_left, mi_top);
             }
         }
         ADD_FAILURE() << "the holiday kept stopping for questions";
@@ -798,14 +802,17 @@ protected:
             ENext next = ENext::MATCH_DAY;
             // What "Goto Next Match" leads to is known once the screen has
             // shown it.
-            if (!Step(name + "Goto Next Match: the club's next match day or the next season", [&] {
-                    next = GotoNextMatch();
-                    ms_stepName = name
-                                  + (next == ENext::NEW_SEASON
-                                         ? "no match left: the holiday through the change of season to the next "
-                                           "season's home page"
-                                         : "Goto Next Match: match day " + std::to_string(day) + "'s fixtures");
-                }))
+            if (!Step(
+                    name + "Goto Next Match: the club's next match day or the next season",
+                    [&] {
+                        next = GotoNextMatch();
+                        ms_stepName = name
+                                      + (next == ENext::NEW_SEASON
+                                             ? "no match left: the holiday through the change of season to the "
+                                               "next season's home page"
+                                             : "Goto Next Match: match day " + std::to_string(day) + "'s fixtures");
+                    },
+                    PLAY_CEILING_SECONDS))
                 return false;
             if (next == ENext::NEW_SEASON && until != EUntil::NO_MATCH_LEFT) {
                 ADD_FAILURE() << name << "no match was left after " << figures.mi_days
@@ -823,7 +830,7 @@ protected:
             // The first match of the run is watched for a few overs.
             const bool watch = season == 1 && figures.mi_days == 0;
             if (!Step(name + what + (watch ? " watched, then AUTO: Fast," : "") + " played to the next home page",
-                      [&] { PlayMatchDay(what, watch); }))
+                      [&] { PlayMatchDay(what, watch); }, PLAY_CEILING_SECONDS))
                 return false;
             figures.md_wall += md_stepWall;
             figures.md_cpu += md_stepCpu;

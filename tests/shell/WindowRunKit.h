@@ -357,11 +357,47 @@ protected:
         return out;
     }
 
-    // Captures until `done` holds, the game ends or the game shows no
-    // progress for `seconds`: the limit starts again whenever the progress
-    // band changes (a new day or time of day, another screen, the busy
-    // box's bar), so a busy machine slows the wait down without failing
-    // it. The last capture. A failure keeps what the screen showed.
+    // A ceiling over a whole step of a run (several waits, clicks and
+    // captures), `seconds` from now. The waits' limits start again on every
+    // sign of progress, so a game caught in a loop while its clock or busy
+    // bar still moves would keep a run waiting until CTest's own limit
+    // ended it with no word of where; past the ceiling every wait fails at
+    // once, naming the step and what it waited for. A run that sets none
+    // has none.
+    void SetCeiling(const std::string& step, double seconds)
+    {
+        ms_ceilingStep = step;
+        md_ceilingSeconds = seconds;
+        m_ceilingEnd =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        mb_ceilingReported = false;
+    }
+    void ClearCeiling() { m_ceilingEnd = Clock::time_point::max(); }
+
+    // Whether the step's ceiling has passed; the first time, the failure is
+    // added (naming the step and `what` it waited for) and the screen kept.
+    bool PastCeiling(const std::string& what)
+    {
+        if (Clock::now() < m_ceilingEnd)
+            return false;
+        if (!mb_ceilingReported) {
+            mb_ceilingReported = true;
+            Keep("x11_timeout.png");
+            ADD_FAILURE() << "step \"" << ms_ceilingStep << "\" passed its ceiling of " << md_ceilingSeconds
+                          << " s waiting for " << what
+                          << " (the screen kept showing progress, so no wait ran out; screen kept in "
+                             "x11_timeout.png)\n"
+                          << (m_game ? m_game->Stderr() : std::string());
+        }
+        return true;
+    }
+
+    // Captures until `done` holds, the game ends, the game shows no
+    // progress for `seconds` or the step's ceiling passes: the limit starts
+    // again whenever the progress band changes (a new day or time of day,
+    // another screen, the busy box's bar), so a busy machine slows the wait
+    // down without failing it. The last capture. A failure keeps what the
+    // screen showed.
     CPicture WaitUntil(const std::function<bool(const CPicture&)>& done, double seconds, const std::string& what,
                        bool gameMayEnd = false)
     {
@@ -387,6 +423,8 @@ protected:
                 ADD_FAILURE() << "the game ended waiting for " << what << "\n" << m_game->Stderr();
                 return {};
             }
+            if (PastCeiling(what))
+                return {};
             if (now - still >= limit) {
                 Keep("x11_timeout.png");
                 ADD_FAILURE() << "timed out waiting for " << what << ": no progress on the screen for " << seconds
@@ -556,6 +594,11 @@ protected:
     // The longest a wait has seen the progress band stand still, in seconds
     // (the runs read and reset it).
     double md_longestStill = 0;
+    // The ceiling of the step under way (SetCeiling).
+    Clock::time_point m_ceilingEnd = Clock::time_point::max();
+    std::string ms_ceilingStep;
+    double md_ceilingSeconds = 0;
+    bool mb_ceilingReported = false;
 };
 
 } // namespace windowrun

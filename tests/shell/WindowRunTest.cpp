@@ -9,12 +9,17 @@
 // Each click waits, at every stage, until the screen shows that the game has
 // taken it (the button lit under the pointer, then pressed, then let go), so
 // no two steps can fall into one tick of the game however busy the machine.
+// A second test holds the kit's ceiling on a step's whole time to its word,
+// with a ticking clock in the game's place.
 #include "tests/shell/WindowRunKit.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -142,6 +147,48 @@ TEST_F(WindowRunTest, NewCareerPlayedWithTheMouseIsSavedOnExit)
     EXPECT_TRUE(tagFits) << names[0] << " (today " << dayAfter << ")";
     EXPECT_GT(fs::file_size(saves / names[0]), 0u);
     EXPECT_TRUE(fs::is_regular_file(options / "talv.ini")) << options;
+}
+
+// A step's ceiling holds however the screen moves. A digital clock ticking
+// across the progress band stands in for a game caught in a loop that
+// still moves its clock: it keeps a wait's own limit from ever running
+// out, yet the wait fails once the step's ceiling has passed, naming the
+// step and what it waited for, and the step's next wait fails at once
+// without a second report.
+TEST_F(WindowRunTest, AStepThatShowsProgressButNeverArrivesFailsAtItsCeiling)
+{
+    std::string skip;
+    ASSERT_NO_FATAL_FAILURE(PrepareX(skip));
+    if (!skip.empty())
+        GTEST_SKIP() << skip;
+    ASSERT_TRUE(OnPath("xclock")) << "xclock is missing (x11-apps)";
+    // The screen kept at the ceiling goes to the test's own folder, not over
+    // a real run's.
+    m_shots = m_work / "shots";
+    fs::create_directories(m_shots);
+    m_game = std::make_unique<CProcess>(
+        std::vector<std::string>{"xclock", "-digital", "-update", "1", "-geometry", "1024x103+0+0"},
+        std::vector<std::string>{"DISPLAY=" + ms_display}, m_work.string(), (m_work / "xclock.log").string());
+    ASSERT_TRUE(m_game->Started());
+
+    // The clock changes the band every second: a wait would run on for
+    // ever within a limit of a few seconds.
+    constexpr double LIMIT = 5, CEILING = 12;
+    // Were the ceiling not to hold, the wait would end by itself well after
+    // it, with no failure.
+    const auto start = Clock::now();
+    const auto backstop =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(3 * CEILING));
+    const auto never = [&](const CPicture&) { return Clock::now() > backstop; };
+    SetCeiling("a clock's step", CEILING);
+    EXPECT_NONFATAL_FAILURE(WaitUntil(never, LIMIT, "a page that never comes"),
+                            "step \"a clock's step\" passed its ceiling of 12 s waiting for a page that never comes");
+    EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), CEILING);
+    EXPECT_TRUE(fs::is_regular_file(m_shots / "x11_timeout.png"));
+
+    const auto again = Clock::now();
+    EXPECT_TRUE(WaitUntil(never, LIMIT, "the next page").Empty());
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - again).count(), 1.0);
 }
 
 } // namespace
