@@ -248,7 +248,8 @@ void StoreBoxesIntoPlayer()
     CPlayer* p = PlayerAt(g_nameEditorSelected);
     if (!p)
         return;
-    const CPlayer before = *p;
+    const std::string before[] = {rec::FieldText(p->ms_firstName), rec::FieldText(p->ms_initials),
+                                  rec::FieldText(p->ms_surname)};
     const CNameEditorWidgets& w = g_nameEditorWidgets;
     if (w.m_firstName)
         rec::SetText(p->ms_firstName, w.m_firstName->ms_caption);
@@ -258,9 +259,8 @@ void StoreBoxesIntoPlayer()
         rec::SetText(p->ms_surname, w.m_surname->ms_caption);
         rec::SetText(p->ms_dbSurname, w.m_surname->ms_caption);
     }
-    const bool changed = rec::FieldText(before.ms_firstName) != rec::FieldText(p->ms_firstName) ||
-                         rec::FieldText(before.ms_initials) != rec::FieldText(p->ms_initials) ||
-                         rec::FieldText(before.ms_surname) != rec::FieldText(p->ms_surname);
+    const bool changed = before[0] != rec::FieldText(p->ms_firstName) ||
+                         before[1] != rec::FieldText(p->ms_initials) || before[2] != rec::FieldText(p->ms_surname);
     if (changed)
         g_nameEditorEdited.insert(g_nameEditorSelected);
 }

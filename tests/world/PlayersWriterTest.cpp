@@ -1,5 +1,6 @@
-// The players writer: what it writes reads back as the same players, and a
-// write that fails leaves the old file and the records as they were.
+// The players writer: the names it writes read back into the same players,
+// every other field as the file held it, and a write that fails leaves the
+// old file and the records as they were.
 #include "DatabaseFixture.h"
 
 #include "world/FileIO.h"
@@ -82,13 +83,15 @@ TEST_F(PlayersWriterTest, SavedPlayersReadBackEqualWithTheCurrentSurnameInBothFi
     LoadFrom(DistinctPlayers(5));
     ASSERT_STRNE(g_Players[3].ms_dbSurname, g_Players[3].ms_surname);
     rec::SetText(g_Players[2].ms_surname, "Edited");
+    rec::SetText(g_Players[2].ms_firstName, "Eddie");
 
     std::string error = "untouched";
-    ASSERT_TRUE(SavePlayersDatabase(&error));
+    const int32_t edited[] = {2};
+    ASSERT_TRUE(SavePlayerNames(edited, &error));
     EXPECT_EQ(error, "untouched");
     const std::vector<CPlayer> saved = g_Players;
-    for (const CPlayer& p : saved)
-        EXPECT_STREQ(p.ms_dbSurname, p.ms_surname) << "the records too";
+    EXPECT_STREQ(saved[2].ms_dbSurname, "Edited") << "the record too";
+    EXPECT_STRNE(saved[3].ms_dbSurname, saved[3].ms_surname) << "a player not named keeps his";
     EXPECT_EQ(FileBytes().size(), 4u + 5u * 733u);
 
     g_Players.clear();
@@ -103,6 +106,7 @@ TEST_F(PlayersWriterTest, SavedPlayersReadBackEqualWithTheCurrentSurnameInBothFi
     }
     EXPECT_STREQ(g_Players[2].ms_surname, "Edited");
     EXPECT_STREQ(g_Players[2].ms_dbSurname, "Edited");
+    EXPECT_STREQ(g_Players[2].ms_firstName, "Eddie");
     EXPECT_EQ(g_Players[1].mi_captaincy, 20);
 }
 
@@ -128,7 +132,8 @@ TEST_F(PlayersWriterTest, AFailedWriteKeepsTheOldFileAndTheRecords)
         c.breakIt();
 
         std::string error;
-        EXPECT_FALSE(SavePlayersDatabase(&error));
+        const int32_t edited[] = {0};
+        EXPECT_FALSE(SavePlayerNames(edited, &error));
         EXPECT_NE(error.find(PATH), std::string::npos) << error;
         EXPECT_EQ(FileBytes(), before);
         EXPECT_EQ(g_Players, records) << "database surnames unchanged";
@@ -142,13 +147,14 @@ TEST_F(PlayersWriterTest, AFailedWriteKeepsTheOldFileAndTheRecords)
 TEST_F(PlayersWriterTest, AFolderInThePlaceOfTheFileOrNoSetFolderFails)
 {
     g_Players = DistinctPlayers(2);
+    const int32_t edited[] = {1};
     std::filesystem::create_directory(PATH);
-    EXPECT_FALSE(SavePlayersDatabase());
+    EXPECT_FALSE(SavePlayerNames(edited));
     EXPECT_TRUE(std::filesystem::is_directory(PATH));
     EXPECT_FALSE(std::filesystem::exists("db/aus/db240782.dbj.tmp"));
 
     std::filesystem::remove_all("db");
-    EXPECT_FALSE(SavePlayersDatabase());
+    EXPECT_FALSE(SavePlayerNames(edited));
     EXPECT_FALSE(std::filesystem::exists("db"));
 }
 
