@@ -160,6 +160,10 @@ constexpr double STEP_CEILING_SECONDS = 600;
 // day, 15 s through the change of season), where a wait may stand still
 // for AUTOPLAY_SECONDS or SEASON_HOLIDAY_SECONDS.
 constexpr double PLAY_CEILING_SECONDS = 1500;
+// How long the home page must stay as it was after Continue for the
+// holiday taken up again to count as ended at once: the game answers the
+// click within a frame, the button's release already drawn.
+constexpr double QUIET_HOME_SECONDS = 10;
 // The most stops (questions) one "Goto Next Match" may meet on its way.
 constexpr int MAX_HOLIDAY_STOPS = 12;
 // The most match days a season may hold (each day of a match is one).
@@ -680,60 +684,100 @@ protected:
     // the club's next match day, whose fixtures open. Once the club has no
     // match left in the season the same holiday runs on through the change
     // of season, where the April season's own holiday takes over, to the
-    // first day of the next October season, on the home page. The season's
-    // turn shows on the holiday screen: its bar, how far the season has
-    // come, starts again from its left end. A question on the way stops
-    // the holiday on the home page: it is answered and "Goto Next Match"
-    // pressed again (not once the season has turned). The bar is followed
-    // across those stops: a question on the new season's first day may
-    // stop the holiday before a capture has shown the shorter bar, which
-    // the next holiday then shows. On a busy machine the captures may miss
-    // the shorter bar altogether; but a holiday ends by itself only on the
-    // club's match day or once the season has changed, so the holiday
-    // handing the home page back with no question to answer also tells
-    // that the season has turned.
+    // first day of the next October season, on the home page. The turn
+    // shows on the holiday screen: its bar, how far the season has come,
+    // starts again from its left end. The bar is followed through the
+    // season's holidays (the club's last match day is far into the
+    // season), so the turn into the April season is seen even when it
+    // comes before the first capture of a holiday.
+    //
+    // A question on the way stops the holiday on the home page. It is
+    // answered and the holiday taken up again with Continue, as a player
+    // would: it goes on from where it stopped, with the season it began
+    // in. ("Goto Next Match" would start a new holiday from that day, and
+    // on the next season's first day that one runs on to the season's
+    // first match.) A declined job sends the game back to the holiday by
+    // itself.
+    //
+    // A holiday ends by itself on the next season's first day, and on the
+    // club's match day: there the fixtures open, unless a question held
+    // that morning, in which case the holiday taken up again ends at once
+    // on the home page, and Continue opens them. Either way the holiday
+    // may hand the home page back with no question, the holiday screen
+    // unseen and nothing changed on the page: once the bar has been seen
+    // starting again, that is the new season; before, the club's match
+    // day.
     ENext GotoNextMatch()
     {
         bool turned = false, handedBack = false;
-        int bar = -1;
-        // Whether the holiday screen has shown since the last press.
-        bool onHoliday = false;
+        int& bar = mi_seasonBar;
+        // Whether the game has moved on since the last press: the holiday
+        // screen shown or the date changed.
+        bool moved = false;
+        std::vector<uint8_t> band;
         auto follow = [&](const CPicture& q) {
             const int now = HolidayBar(q);
             if (now >= 0) {
-                onHoliday = true;
+                moved = true;
                 if (bar >= 0 && now + HOLIDAY_BAR_SLACK < bar)
                     turned = true;
                 bar = now;
             }
+            if (!moved && Pixels(q, PROGRESS_BAND) != band)
+                moved = true;
         };
         for (int stop = 0; stop < MAX_HOLIDAY_STOPS; ++stop) {
-            const int answered = mi_answers;
+            const int answered = mi_answers, declined = mi_jobsDeclined;
             AnswerWhatWaits();
             if (HasFailure())
                 return ENext::MATCH_DAY;
             if (stop > 0)
-                std::printf("  the holiday stopped on the home page%s, its bar last at %d of %d pixels%s\n",
+                std::printf("  the holiday stopped on the home page%s, its bar last at %d of %d pixels%s%s\n",
                             mi_answers > answered ? " for a question" : "", bar, HOLIDAY_BAR_RIGHT - HOLIDAY_BAR_LEFT,
-                            turned       ? ", the bar seen starting again: a new season"
-                            : handedBack ? ", handed back by the holiday itself: a new season"
-                                         : "");
+                            turned ? ", seen starting again since Goto Next Match" : "",
+                            handedBack ? ", handed back by the holiday itself" : "");
             else if (mi_answers > answered)
                 std::printf("  a question answered before Goto Next Match\n");
-            if (turned || handedBack)
-                return ENext::NEW_SEASON;
-            Press(SHELL_GOTO_NEXT_MATCH, "Goto Next Match");
+            if (handedBack)
+                return HandedBack(turned);
+            const CPicture now = Capture();
+            band = Pixels(now, PROGRESS_BAND);
+            moved = false;
+            bool resumed = false;
+            if (!Home(now) && mi_jobsDeclined > declined) {
+                // The job declined, the holiday goes on by itself.
+                moved = true;
+            } else if (stop > 0 && mi_jobsDeclined == declined) {
+                Press(SHELL_CONTINUE, "Continue, back to the holiday");
+                resumed = true;
+            } else {
+                Press(SHELL_GOTO_NEXT_MATCH, "Goto Next Match");
+            }
             if (HasFailure())
                 return ENext::MATCH_DAY;
-            onHoliday = false;
             // The home page gives way to the holiday, unless its first day
-            // already brought a question or the match day.
-            WaitUntil(
-                [&](const CPicture& q) {
-                    follow(q);
-                    return !Home(q) || ReplyWaits(q, mi_left, mi_top) || TodaysFixtures(q);
-                },
-                STEP_SECONDS, "the holiday after Goto Next Match");
+            // already brought a question or the match day, or the holiday
+            // taken up again ended at once.
+            auto left = [&](const CPicture& q) {
+                follow(q);
+                return moved || !Home(q) || ReplyWaits(q, mi_left, mi_top) || TodaysFixtures(q);
+            };
+            if (resumed) {
+                const bool gone = LeavesTheHomePage(left);
+                if (HasFailure())
+                    return ENext::MATCH_DAY;
+                if (!gone) {
+                    std::printf("  the holiday taken up again ended at once\n");
+                    const CPicture home = Capture();
+                    EXPECT_TRUE(Home(home) && RepliesGone(home, mi_left, mi_top))
+                        << "the holiday taken up again left a question on the home page";
+                    return HasFailure() ? ENext::MATCH_DAY : HandedBack(turned);
+                }
+            } else {
+                WaitUntil(left, STEP_SECONDS, "the holiday after Goto Next Match");
+                if (HasFailure())
+                    return ENext::MATCH_DAY;
+            }
             // A page of a day's end on the way, should the holiday stop on
             // one, is left with Continue. (The club's match goes on on the
             // next day of a match: the holiday stops there too, on the
@@ -753,18 +797,19 @@ protected:
                 if (TodaysFixtures(p) || MatchGoesOn(p) || Home(p))
                     break;
                 ++mi_dayEndPages;
+                band = Pixels(p, PROGRESS_BAND);
                 Press(SHELL_CONTINUE, "Continue on a day's page");
                 if (HasFailure())
                     return ENext::MATCH_DAY;
-                onHoliday = false;
+                moved = false;
             }
             if (TodaysFixtures(p) || MatchGoesOn(p)) {
                 EXPECT_FALSE(turned) << "the holiday through the change of season ran into a match day";
                 return ENext::MATCH_DAY;
             }
             // The home page straight from the holiday, settled: its reply
-            // buttons tell a question from the season's change.
-            if (onHoliday) {
+            // buttons tell a question from the holiday's end.
+            if (moved) {
                 Settled(Lower(HOME_POSITIVE), "the home page the holiday stopped on");
                 if (HasFailure())
                     return ENext::MATCH_DAY;
@@ -774,6 +819,46 @@ protected:
         }
         ADD_FAILURE() << "the holiday kept stopping for questions";
         return ENext::MATCH_DAY;
+    }
+
+    // The holiday handed the home page back with no question: the next
+    // season once its bar has been seen starting again (the next season's
+    // holidays follow a bar of their own); before, the club's match day,
+    // whose fixtures Continue opens.
+    ENext HandedBack(bool turned)
+    {
+        if (turned) {
+            std::printf("  the holiday ended after its bar started again: a new season\n");
+            mi_seasonBar = -1;
+            return ENext::NEW_SEASON;
+        }
+        std::printf("  the holiday ended in the season it began: the club's match day, opened with Continue\n");
+        Press(SHELL_CONTINUE, "Continue to the club's match day");
+        if (HasFailure())
+            return ENext::MATCH_DAY;
+        WaitUntil([&](const CPicture& q) { return TodaysFixtures(q) || MatchGoesOn(q); }, STEP_SECONDS,
+                  "the club's match day after the holiday handed the home page back");
+        return ENext::MATCH_DAY;
+    }
+
+    // After Continue on the home page: whether the game leaves it (the
+    // holiday shows, the date moves, a question or the match day comes)
+    // within QUIET_HOME_SECONDS, or the home page stays as it was.
+    bool LeavesTheHomePage(const std::function<bool(const CPicture&)>& left)
+    {
+        const auto start = Clock::now();
+        for (;;) {
+            const CPicture q = Capture();
+            if (!q.Empty() && left(q))
+                return true;
+            if (!m_game->Running()) {
+                ADD_FAILURE() << "the game ended after Continue\n" << m_game->Stderr();
+                return true;
+            }
+            if (std::chrono::duration<double>(Clock::now() - start).count() >= QUIET_HOME_SECONDS)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
     }
 
     // The club's match days of a season, each reached by "Goto Next Match"
@@ -913,6 +998,8 @@ protected:
     // Pages of a day's end that "Goto Next Match" stopped on; questions
     // answered on the home page, and of them the job offers declined.
     int mi_dayEndPages = 0;
+    // The holiday bar last seen in the season (-1 before its first holiday).
+    int mi_seasonBar = -1;
     int mi_answers = 0;
     int mi_jobsDeclined = 0;
     bool mb_inReplay = false;
