@@ -294,10 +294,12 @@ void CCalendar::ProcessDay()
     // Retirements, contracts and transfers.
     RunTransferCalendar(m_date);
 
-    // News posted for tomorrow is in the inbox when the next day begins.
+    // News posted for tomorrow is in the inbox already this morning, and is
+    // dated this morning: no item reads a day the career has not reached.
     const CDate tomorrow = TomorrowsDate();
     for (CUserCoach& coach : g_UserCoaches)
-        coach.DeliverNews(tomorrow.mi_day, tomorrow.mi_month, tomorrow.mi_year);
+        coach.DeliverNews(tomorrow.mi_day, tomorrow.mi_month, tomorrow.mi_year, m_date.mi_day, m_date.mi_month,
+                          m_date.mi_year);
 
     // A question in the inbox ends a holiday.
     ReadNewsOnHoliday(*this);

@@ -178,28 +178,77 @@ NewsDeliveryWatcher& DeliveryWatcher()
 
 void SetNewsDeliveryWatcher(NewsDeliveryWatcher watcher) { DeliveryWatcher() = std::move(watcher); }
 
+namespace {
+
+// Hands the coach's pending events that `due` picks into his inbox, in queue
+// order; the others stay queued in theirs. An item is dated by its event,
+// but never later than the latest date.
+template <class Due>
+void DeliverDue(CUserCoach& coach, Due due, const CDate& latest)
+{
+    const int64_t latestKey = CalendarDayKey(latest);
+    std::vector<CNewsEvent> waiting;
+    std::vector<CNewsEvent> delivered;
+    for (CNewsEvent& event : coach.mv_pendingNews) {
+        if (due(event))
+            delivered.push_back(std::move(event));
+        else
+            waiting.push_back(std::move(event));
+    }
+    coach.mv_pendingNews = std::move(waiting);
+    for (const CNewsEvent& event : delivered) {
+        CNewsItem item = MakeItem(event);
+        if (CalendarDayKey(item.mi_day, item.mi_month, item.mi_year) > latestKey) {
+            item.mi_day = latest.mi_day;
+            item.mi_month = latest.mi_month;
+            item.mi_year = latest.mi_year;
+        }
+        if (DeliveryWatcher())
+            DeliveryWatcher()(coach, item);
+        MakeRoom(coach.mv_inbox);
+        coach.mv_inbox.push_back(std::move(item));
+    }
+    std::stable_sort(coach.mv_inbox.begin(), coach.mv_inbox.end(), CompareInboxItems);
+}
+
+CDate LatestNewsDay(int day, int month, int year)
+{
+    CDate date;
+    date.mi_day = day;
+    date.mi_month = month;
+    date.mi_year = year;
+    return date;
+}
+
+} // namespace
+
 void CUserCoach::DeliverNews(int day, int month, int year)
+{
+    DeliverNews(day, month, year, day, month, year);
+}
+
+void CUserCoach::DeliverNews(int day, int month, int year, int latestDay, int latestMonth, int latestYear)
 {
     // Everything due by this date goes, in queue order: an event whose own
     // day passed without a delivery arrives late rather than never.
     const int64_t upTo = CalendarDayKey(day, month, year);
-    std::vector<CNewsEvent> waiting;
-    std::vector<CNewsEvent> due;
-    for (CNewsEvent& event : mv_pendingNews) {
-        if (CalendarDayKey(event.mi_day, event.mi_month, event.mi_year) <= upTo)
-            due.push_back(std::move(event));
-        else
-            waiting.push_back(std::move(event));
-    }
-    mv_pendingNews = std::move(waiting);
-    for (const CNewsEvent& event : due) {
-        CNewsItem item = MakeItem(event);
-        if (DeliveryWatcher())
-            DeliveryWatcher()(*this, item);
-        MakeRoom(mv_inbox);
-        mv_inbox.push_back(std::move(item));
-    }
-    std::stable_sort(mv_inbox.begin(), mv_inbox.end(), CompareInboxItems);
+    DeliverDue(
+        *this, [upTo](const CNewsEvent& event) { return CalendarDayKey(event.mi_day, event.mi_month, event.mi_year) <= upTo; },
+        LatestNewsDay(latestDay, latestMonth, latestYear));
+}
+
+void DeliverPendingNewsAboutPlayer(int32_t playerIndex)
+{
+    const CDate& today = CurrentDate();
+    for (CUserCoach& coach : g_UserCoaches)
+        DeliverDue(
+            coach,
+            [playerIndex](const CNewsEvent& event) {
+                return std::any_of(event.mv_bindings.begin(), event.mv_bindings.end(), [playerIndex](const CNewsBinding& b) {
+                    return b.mi_kind == LINK_PLAYER && b.mi_id == playerIndex;
+                });
+            },
+            LatestNewsDay(today.mi_day, today.mi_month, today.mi_year));
 }
 
 CNewsEvent MakeNewsEvent(int32_t newsType, const CDate& delivery)

@@ -170,6 +170,12 @@ std::string ExpandNewsText(const CNewsItem& item, const std::string& text);
 // the inbox and in a saved game. The other tags stay as they are.
 void WriteOutPlayerInNews(int32_t playerIndex);
 
+// A player's record is about to become someone else's: the news about him
+// still waiting for its day is handed to the inbox now, dated today at the
+// latest, so that its headline names him and not the player who takes his
+// record. Called before WriteOutPlayerInNews.
+void DeliverPendingNewsAboutPlayer(int32_t playerIndex);
+
 // "<series_result>" asks this for a series' result text; until the
 // international series are in place it gives "".
 using SeriesResultLookup = std::function<std::string(int32_t seriesId)>;

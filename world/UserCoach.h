@@ -58,8 +58,11 @@ struct CUserCoach {
     void InitOptions();
 
     // Hands every pending event dated on or before this date into the
-    // inbox, in queue order (the career's news code).
+    // inbox, in queue order (the career's news code). An item is dated by
+    // its event, but never later than the latest date given: news handed
+    // over ahead of its day is dated the day it reaches the inbox.
     void DeliverNews(int day, int month, int year);
+    void DeliverNews(int day, int month, int year, int latestDay, int latestMonth, int latestYear);
 };
 
 // The player screen's selection record: counts and bytes 0, every

@@ -236,6 +236,9 @@ TEST_F(DailyProcessingTest, TheDaysStepsMonthWeatherNewsServedSideAndTenure)
     EXPECT_EQ(g_Climates[0].mv_forecast.size(), 7u);
     ASSERT_EQ(g_UserCoaches[0].mv_inbox.size(), 1u);
     EXPECT_EQ(g_UserCoaches[0].mv_inbox[0].mi_newsType, NEWS_PLAYER_RECOVERY);
+    // Read this morning, so dated this morning rather than tomorrow.
+    EXPECT_EQ(g_UserCoaches[0].mv_inbox[0].mi_day, m_calendar.m_date.mi_day);
+    EXPECT_EQ(g_UserCoaches[0].mv_inbox[0].mi_month, m_calendar.m_date.mi_month);
     EXPECT_EQ(g_UserCoaches[0].mv_pendingNews.size(), 1u);
     EXPECT_EQ(m_calendar.mi_userCoachIndex, 0);
     EXPECT_EQ(m_calendar.mi_userTeamId, 1101);

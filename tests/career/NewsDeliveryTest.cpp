@@ -108,6 +108,30 @@ TEST_F(NewsDelivery, EventsDueByTheDateArriveInQueueOrderWithTheirOwnDates)
     EXPECT_EQ(coach.mv_pendingNews[0].mi_number1, 6);
 }
 
+// The day's processing hands tomorrow's news over in the morning: those
+// items read the morning's date, never one the career has not reached,
+// while news held back past its day keeps its own.
+TEST_F(NewsDelivery, NewsHandedOverAheadOfItsDayIsDatedTheDayItArrives)
+{
+    CUserCoach& coach = AddCoach();
+    coach.mv_pendingNews = {Event(NEWS_PLAYER_INJURED, 1, Date(1, 1, 2008)),
+                            Event(NEWS_PLAYER_INJURED, 2, Date(30, 12, 2007)),
+                            Event(NEWS_PLAYER_INJURED, 3, Date(31, 12, 2007)),
+                            Event(NEWS_PLAYER_INJURED, 4, Date(2, 1, 2008))};
+
+    coach.DeliverNews(1, 1, 2008, 31, 12, 2007);
+    ASSERT_EQ(Numbers(coach.mv_inbox), (std::vector<int>{1, 2, 3}));
+    const std::vector<CDate> dates = {Date(31, 12, 2007), Date(30, 12, 2007), Date(31, 12, 2007)};
+    for (size_t i = 0; i < dates.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(coach.mv_inbox[i].mi_day, dates[i].mi_day);
+        EXPECT_EQ(coach.mv_inbox[i].mi_month, dates[i].mi_month);
+        EXPECT_EQ(coach.mv_inbox[i].mi_year, dates[i].mi_year);
+    }
+    ASSERT_EQ(coach.mv_pendingNews.size(), 1u);
+    EXPECT_EQ(coach.mv_pendingNews[0].mi_number1, 4);
+}
+
 TEST_F(NewsDelivery, ItemsTakeTheEventsFieldsFiveBindingsAndTheirReplyFlags)
 {
     CUserCoach& coach = AddCoach();
