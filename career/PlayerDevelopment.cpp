@@ -290,7 +290,9 @@ void RetirePlayer(int playerIndex)
     ClearContractBlock(p.m_aprilContract);
     p.mi_aprilTeam = 0;
     p.mi_octoberTeam = 0;
-    // The news about him keeps his name once his record is a new player's.
+    // The news about him keeps his name once his record is a new player's,
+    // the news still to come included.
+    DeliverPendingNewsAboutPlayer(playerIndex);
     WriteOutPlayerInNews(playerIndex);
     RegeneratePlayer(playerIndex);
 }

@@ -313,6 +313,44 @@ TEST_F(InjuryNewsTest, ItemsAboutARetiredPlayerGoOnNamingHimOnceHisRecordIsANewP
     EXPECT_TRUE(CareerProblems().empty());
 }
 
+// News about him that has not reached the inbox when he retires (posted
+// for tomorrow, or for a later day) arrives as he retires, dated today, and
+// names him; news about other players waits for its day.
+TEST_F(InjuryNewsTest, NewsNotYetDeliveredAboutARetiringPlayerNamesHimAndNotTheNewPlayer)
+{
+    AddUserOf(OCTOBER_CLUB);
+    std::snprintf(Player().ms_firstName, sizeof Player().ms_firstName, "%s", "Ross");
+    std::snprintf(Player().ms_surname, sizeof Player().ms_surname, "%s", "Garnett");
+    const int32_t other = AddPlayer(30);
+    std::snprintf(g_Players[static_cast<size_t>(other)].ms_surname, sizeof Player().ms_surname, "%s", "Hale");
+    CUserCoach& user = g_UserCoaches[0];
+    CDate later = TomorrowsDate();
+    later.NextDay();
+    CNewsEvent retiring = MakeNewsEvent(NEWS_PLAYER_RETIRING, TomorrowsDate());
+    retiring.mv_bindings = {{LINK_PLAYER, m_player}, {LINK_CLUB, OCTOBER_CLUB}};
+    CNewsEvent report = MakeNewsEvent(NEWS_MATCH_TOP_SCORER, later);
+    report.mv_bindings = {{LINK_PLAYER, m_player}};
+    report.mi_number1 = 88;
+    CNewsEvent hale = MakeNewsEvent(NEWS_PLAYER_RETIRING, TomorrowsDate());
+    hale.mv_bindings = {{LINK_PLAYER, other}, {LINK_CLUB, OCTOBER_CLUB}};
+    user.mv_pendingNews = {hale, retiring, report};
+
+    RetirePlayer(m_player);
+    ASSERT_STRNE(Player().ms_surname, "Garnett");
+    ASSERT_EQ(user.mv_inbox.size(), 2u);
+    for (const CNewsItem& item : user.mv_inbox) {
+        EXPECT_NE(item.ms_headline.find("Garnett"), std::string::npos) << item.ms_headline;
+        EXPECT_NE(ExpandNewsText(item, item.ms_body).find("Garnett"), std::string::npos) << item.ms_body;
+        EXPECT_EQ(item.mi_day, m_calendar.m_date.mi_day);
+        EXPECT_EQ(item.mi_month, m_calendar.m_date.mi_month);
+    }
+    EXPECT_EQ(user.mv_inbox[0].mi_newsType, NEWS_PLAYER_RETIRING);
+    EXPECT_EQ(user.mv_inbox[1].mi_newsType, NEWS_MATCH_TOP_SCORER);
+    ASSERT_EQ(user.mv_pendingNews.size(), 1u);
+    EXPECT_EQ(user.mv_pendingNews[0].mv_bindings[0].mi_id, other);
+    EXPECT_TRUE(CareerProblems().empty());
+}
+
 } // namespace
 
 } // namespace injurynewstest
