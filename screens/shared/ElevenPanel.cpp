@@ -414,6 +414,14 @@ void CElevenPanel::StorePick(const CElevenFields& side, const TeamSelection& pic
 
 // ------------------------------------------------------- a page's tick
 
+namespace {
+
+// A window open in the shell's frame (the game options, a message box, an
+// opened menu) takes the presses: the page beneath reads none of them.
+bool ShellWindowOpen() { return g_pGame && g_pGame->m_shellFramePanel.ModalWidget(); }
+
+} // namespace
+
 CElevenMouse CElevenPanel::MouseNow()
 {
     CElevenMouse m;
@@ -430,6 +438,12 @@ bool CElevenPanel::ReleaseOnPage(const CElevenFields& side, const CPopupMenu* ro
 {
     if (!m_drag.mb_active)
         return false;
+    if (ShellWindowOpen()) {
+        // A window opened over the page while a player was carried: he
+        // goes back where he came from.
+        EndDrag();
+        return true;
+    }
     const CElevenMouse mouse = MouseNow();
     if (mouse.mb_left)
         return false;
@@ -450,7 +464,7 @@ bool CElevenPanel::ReleaseOnPage(const CElevenFields& side, const CPopupMenu* ro
 
 void CElevenPanel::RolesMenuOnPage(CPopupMenu* menu, const CElevenFields& side, bool mayOpen, int32_t& slot)
 {
-    if (menu && !MessageBoxVisible())
+    if (menu && !MessageBoxVisible() && !ShellWindowOpen())
         RolesMenuTick(*menu, side, MouseNow(), mayOpen, slot);
 }
 
@@ -460,7 +474,7 @@ bool CElevenPanel::PressOnPage(const std::vector<int32_t>& list, int first, cons
     const CElevenMouse mouse = MouseNow();
     // A press a widget took (a menu row, a box's button) is not a press on
     // the page.
-    if (!mouse.mb_left || g_mouseConsumed || MessageBoxVisible() || m_drag.mb_active)
+    if (!mouse.mb_left || g_mouseConsumed || MessageBoxVisible() || ShellWindowOpen() || m_drag.mb_active)
         return false;
     const bool choiceClosed = !orderChoice || orderChoice->mi_ddState == DROPDOWN_CLOSED;
     // The order choice's header may reach into the band above the first

@@ -16,10 +16,14 @@
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/frontend/MessageBox.h"
+#include "shell/frontend/Resources.h"
+#include "shell/gui/Button.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/PopupMenu.h"
 #include "shell/gui/ScrollBar.h"
+#include "shell/gui/TickBox.h"
 #include "shell/gui/Widget.h"
+#include "shell/gui/Window.h"
 #include "shell/platform/DrawLog.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
@@ -691,6 +695,53 @@ TEST_F(ClubSelectionPageTest, AClickOnANameOpensThePlayersPage)
     EXPECT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
     EXPECT_EQ(g_targetPlayerId, player);
     EXPECT_EQ(g_teamRolesMenu, nullptr);
+}
+
+// The game options opened over the page take the clicks inside their
+// window: the tick box that lies over a squad row toggles, the row beneath
+// stays where it was and no player's page opens; "Done" closes the window
+// and the rows answer again.
+TEST_F(ClubSelectionPageTest, AWindowOverThePageTakesTheClicksInsideIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSelection());
+    CShellControls& c = g_shellControls;
+    ASSERT_TRUE(c.m_options && c.m_optionsWindow && c.m_autosaveTick);
+    frametest::Click(*m_headless, c.m_options->mi_x + 20, c.m_options->mi_y + 10);
+    Mouse(100, 700, false);
+    ASSERT_EQ(c.m_optionsWindow->mb_visible, 1);
+
+    const CWindow& window = *c.m_optionsWindow;
+    const int tickX = window.mi_x + c.m_autosaveTick->mi_x + 4;
+    const int tickY = window.mi_y + window.mi_titleHeight + c.m_autosaveTick->mi_y + 4;
+    // The tick box lies over a row of the squad list.
+    ASSERT_GE(tickX, CLUB_ELEVEN_RULES.mi_listLeft);
+    ASSERT_LE(tickX, CLUB_ELEVEN_RULES.mi_listRight);
+    const int row = (tickY - CLUB_ELEVEN_RULES.mi_firstRowY) / 20;
+    ASSERT_GE(row, 0);
+    ASSERT_LT(row, TEAM_LIST_ROWS);
+    const uint8_t ticked = c.m_autosaveTick->mb_checked;
+    const std::vector<int32_t> eleven(std::begin(Club().mi_eleven), std::end(Club().mi_eleven));
+
+    Mouse(tickX, tickY, true);
+    Mouse(tickX, tickY, false);
+    EXPECT_NE(c.m_autosaveTick->mb_checked, ticked);
+    EXPECT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
+    // A press inside the window carried by the pointer out over the eleven
+    // drops nobody there.
+    Mouse(tickX, tickY, true);
+    Mouse(BAND_X, SlotY(2), true);
+    Mouse(BAND_X, SlotY(2), false);
+    EXPECT_EQ(std::vector<int32_t>(std::begin(Club().mi_eleven), std::end(Club().mi_eleven)), eleven);
+    EXPECT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
+    Screenshot("club_selection_options");
+
+    const CButton& done = *c.m_optionsDone;
+    frametest::Click(*m_headless, window.mi_x + done.mi_x + 20, window.mi_y + window.mi_titleHeight + done.mi_y + 10);
+    Mouse(100, 700, false);
+    EXPECT_EQ(c.m_optionsWindow->mb_visible, 0);
+    Mouse(LIST_X, ListY(4), true);
+    Mouse(LIST_X, ListY(4), false);
+    EXPECT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
 }
 
 // The roles menu through the page: the keeper's band greys both opening
