@@ -183,16 +183,23 @@ void CTransferOffer::ComputeDemand()
 void CTransferOffer::Prepare()
 {
     ComputeDemand();
+    const int32_t earlierWage = mi_offeredWage;
     mi_offeredWage = -1;
     mi_offeredSeasons = -1;
     const CTeam* club = OfferPlayer(mi_player) ? FindTeam(mi_clubId) : nullptr;
     if (!club || mi_askedWage < 0)
         return; // ComputeDemand has written the line
-    // The club offers what he asks, or its whole budget left when that is
-    // less; below the minimum wage it makes no offer at all.
+    // The club offers what he asks when its budget left covers it, and its
+    // whole budget left when it is 5000 or more short; a club only a little
+    // short stands by the wage it offered before (a new offer has none, so
+    // it makes no offer). Below the minimum wage it makes no offer at all.
     const float budget = club->GetWageBudgetLeft();
-    const bool affordable = static_cast<double>(mi_askedWage) <= static_cast<double>(budget);
-    const int32_t wage = affordable ? mi_askedWage : TruncToInt(budget);
+    const double shortBy = static_cast<double>(mi_askedWage) - static_cast<double>(budget);
+    int32_t wage = earlierWage;
+    if (shortBy <= 0.0)
+        wage = mi_askedWage;
+    else if (shortBy >= static_cast<double>(FAR_SHORT_OF_ASKED_WAGE))
+        wage = TruncToInt(budget);
     if (wage < MINIMUM_WAGE)
         return;
     mi_offeredWage = wage;

@@ -12,6 +12,9 @@ struct CContract;
 // 12000 floor less the largest random cut of 2000). An offered wage below
 // it after CTransferOffer::Prepare means the club makes no offer.
 constexpr int32_t MINIMUM_WAGE = 10000;
+// How far short of the asked wage a club's budget left must be before the
+// club offers the whole of it instead of standing by its earlier offer.
+constexpr int32_t FAR_SHORT_OF_ASKED_WAGE = 5000;
 
 // A contract block ended: no wage, no years, and a free agent unless the
 // country holds his central contract.

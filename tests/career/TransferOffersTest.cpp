@@ -236,28 +236,32 @@ TEST_F(TransferOffersTest, PrepareOffersTheAskedWageOrTheBudgetLeftAndNeverBelow
 {
     struct Case {
         const char* name;
-        int shortBy;   // asked wage less the budget left; unused with a fixed budget
-        bool fixed;    // the budget left is `budget` whatever he asks
+        int shortBy;     // asked wage less the budget left; unused with a fixed budget
+        bool fixed;      // the budget left is `budget` whatever he asks
         float budget;
-        int offered;   // -1: no offer; 0: the asked wage less shortBy
+        int earlier;     // the offered wage before Prepare
+        int offered;     // -1: no offer; 0: the asked wage less shortBy; 1: the earlier wage
     };
     const Case cases[] = {
-        {"budget to spare: the asked wage", -5000, false, 0, 0},
-        {"exactly the asked wage", 0, false, 0, 0},
-        {"1 short: the budget left", 1, false, 0, 0},
-        {"3000 short: the budget left", 3000, false, 0, 0},
-        {"6000 short: the budget left", 6000, false, 0, 0},
-        {"a budget of exactly the minimum", 0, true, 10000.0f, 10000},
-        {"a budget of 9999.5: no offer", 0, true, 9999.5f, -1},
-        {"a budget of 8000: no offer", 0, true, 8000.0f, -1},
-        {"no budget: no offer", 0, true, 0.0f, -1},
-        {"in debt: no offer", 0, true, -250000.0f, -1},
+        {"budget to spare: the asked wage", -5000, false, 0, 20000, 0},
+        {"exactly the asked wage", 0, false, 0, 20000, 0},
+        {"1 short: the earlier offer stands", 1, false, 0, 20000, 1},
+        {"3000 short: the earlier offer stands", 3000, false, 0, 20000, 1},
+        {"4999 short: the earlier offer stands", 4999, false, 0, 20000, 1},
+        {"3000 short of a new offer: no offer", 3000, false, 0, -1, -1},
+        {"5000 short: the budget left", 5000, false, 0, 20000, 0},
+        {"6000 short: the budget left", 6000, false, 0, -1, 0},
+        {"a budget of exactly the minimum", 0, true, 10000.0f, -1, 10000},
+        {"a budget of 9999.5: no offer", 0, true, 9999.5f, 20000, -1},
+        {"a budget of 8000: no offer", 0, true, 8000.0f, 20000, -1},
+        {"no budget: no offer", 0, true, 0.0f, 20000, -1},
+        {"in debt: no offer", 0, true, -250000.0f, 20000, -1},
     };
     const int player = Add(RatedPlayer(50));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CTransferOffer offer = OfferFor(player, HOME_CLUB);
-        offer.mi_offeredWage = 20000; // an earlier round's offer never stands
+        offer.mi_offeredWage = c.earlier;
         offer.mi_offeredSeasons = 2;
         CTransferOffer probe = offer;
         const uint32_t state = GameRandState();
@@ -274,7 +278,10 @@ TEST_F(TransferOffersTest, PrepareOffersTheAskedWageOrTheBudgetLeftAndNeverBelow
             EXPECT_EQ(offer.mi_offeredWage, -1);
             EXPECT_EQ(offer.mi_offeredSeasons, -1);
         } else {
-            EXPECT_EQ(offer.mi_offeredWage, c.fixed ? c.offered : probe.mi_askedWage - std::max(c.shortBy, 0));
+            const int expected = c.fixed ? c.offered
+                                 : c.offered == 1 ? c.earlier
+                                                  : probe.mi_askedWage - std::max(c.shortBy, 0);
+            EXPECT_EQ(offer.mi_offeredWage, expected);
             EXPECT_EQ(offer.mi_offeredSeasons, probe.mi_askedSeasons);
         }
     }
