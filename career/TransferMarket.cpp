@@ -371,7 +371,11 @@ bool CarryOut(const CTransferOffer& offer, int& reason)
             ++club.mi_substituteOverseasCount;
     }
 
-    if (offer.mb_userOffer != 0) {
+    // A renewal offer's agreement was told as a new deal with its terms
+    // (AcceptOffer): its completion adds no second item about the same
+    // contract.
+    const bool toldAsNewDeal = renewal && offer.mb_renewal != 0;
+    if (offer.mb_userOffer != 0 && !toldAsNewDeal) {
         const int32_t newsType = renewal                                              ? NEWS_TRANSFER_RENEWED
                                  : offer.mi_playerType == OFFERTYPE_SUBSTITUTE_OVERSEAS ? NEWS_TRANSFER_REPLACED
                                                                                         : NEWS_TRANSFER_JOINED;

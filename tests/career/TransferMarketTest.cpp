@@ -300,7 +300,19 @@ TEST_F(TransferMarketTest, AnAcceptedRenewalIsNewsWithItsSeasonsAndWage)
     const std::vector<int32_t> squad = SquadOf(club);
     EXPECT_EQ(std::count(squad.begin(), squad.end(), player), 1);
     EXPECT_TRUE(g_PlayerMovements.empty());
-    EXPECT_EQ(InboxTypes(), (std::vector<int32_t>{NEWS_TRANSFER_RENEWAL_AGREED, NEWS_TRANSFER_RENEWED}));
+    // One item for one renewal: the new deal with its terms, no second one
+    // when it is carried out.
+    EXPECT_EQ(InboxTypes(), std::vector<int32_t>{NEWS_TRANSFER_RENEWAL_AGREED});
+
+    // A user's offer to his own player made as a transfer (no renewal
+    // offer) is told as agreed terms, and renewed when carried out.
+    g_UserCoaches[0].mv_inbox.clear();
+    CTransferOffer terms = renewal;
+    terms.mb_renewal = 0;
+    g_TransferOffers = {terms};
+    ProcessTransferOffers();
+    CompleteTransfers();
+    EXPECT_EQ(InboxTypes(), (std::vector<int32_t>{NEWS_TRANSFER_AGREED, NEWS_TRANSFER_RENEWED}));
 }
 
 TEST_F(TransferMarketTest, ARepriceTheClubCannotPayWithdrawsTheOffer)
