@@ -9,6 +9,7 @@
 #include "career/DayAdvance.h"
 
 #include "career/CareerProblems.h"
+#include "career/NationalSquads.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "engine/Selection.h"
@@ -119,48 +120,107 @@ bool IsClubSelectionComplete(const CTeam& club)
            club.mi_openingBowler2 > 0 && club.mi_openingBowler1 != club.mi_openingBowler2;
 }
 
+// A national player can play today when he is not injured (the national
+// side's check asks no more).
+bool CanPlayForNation(int32_t index)
+{
+    const CPlayer* p = index > 0 ? PlayerByIndex(index) : nullptr;
+    return p && !p->mb_injured;
+}
+
+// The assistant's holder of a role: the player at the position the pick
+// gives it; -1 none.
+int32_t PickHolder(const TeamSelection& pick, int value)
+{
+    const int32_t position = pick[static_cast<size_t>(value)];
+    return position >= 0 && position < CTeam::ELEVEN ? pick[static_cast<size_t>(position)] : -1;
+}
+
+template <class Side>
+bool InEleven(const Side& side, int32_t index)
+{
+    return index > 0 && std::find(std::begin(side.mi_eleven), std::end(side.mi_eleven), index) != std::end(side.mi_eleven);
+}
+
+// The user's eleven of a club or a nation kept with stand-ins (see
+// StandInForUnavailable): `canPlay` says who can play today, `makePick`
+// gives the assistant's eleven, asked for only when someone must stand in.
+template <class Side, class CanPlay, class MakePick>
+void StandInFor(Side& side, CanPlay canPlay, MakePick makePick)
+{
+    std::vector<int> outSlots;
+    for (int slot = 0; slot < Side::ELEVEN; ++slot)
+        if (side.mi_eleven[slot] > 0 && !canPlay(side.mi_eleven[slot]))
+            outSlots.push_back(slot);
+    int32_t* const roles[] = {&side.mi_captain, &side.mi_wicketKeeper, &side.mi_openingBowler1,
+                              &side.mi_openingBowler2};
+    const bool strayRole = std::any_of(std::begin(roles), std::end(roles),
+                                       [&side](const int32_t* role) { return *role > 0 && !InEleven(side, *role); });
+    if (outSlots.empty() && !strayRole)
+        return;
+    const TeamSelection pick = makePick();
+    const bool picked = !IsFailedSelection(pick);
+    for (const int slot : outSlots) {
+        const int32_t gone = side.mi_eleven[slot];
+        side.mi_eleven[slot] = -1;
+        std::vector<int32_t> wanted;
+        if (picked) {
+            if (gone == side.mi_wicketKeeper)
+                wanted.push_back(PickHolder(pick, SELECTION_KEEPER));
+            if (gone == side.mi_openingBowler1 || gone == side.mi_openingBowler2) {
+                wanted.push_back(PickHolder(pick, SELECTION_OPENING_BOWLER1));
+                wanted.push_back(PickHolder(pick, SELECTION_OPENING_BOWLER2));
+            }
+            wanted.insert(wanted.end(), pick.begin() + SELECTION_ELEVEN, pick.begin() + SELECTION_ELEVEN + Side::ELEVEN);
+        }
+        const auto in = std::find_if(wanted.begin(), wanted.end(),
+                                     [&side](int32_t index) { return index > 0 && !InEleven(side, index); });
+        const int32_t standIn = in != wanted.end() ? *in : -1;
+        side.mi_eleven[slot] = standIn;
+        for (int32_t* role : roles)
+            if (*role == gone)
+                *role = standIn;
+    }
+
+    // A role held by a player outside the eleven goes to the assistant's
+    // holder of it when he is in the eleven; otherwise it is left for the
+    // user to give (a holiday's pick gives it).
+    const int roleValues[] = {SELECTION_CAPTAIN, SELECTION_KEEPER, SELECTION_OPENING_BOWLER1, SELECTION_OPENING_BOWLER2};
+    for (size_t r = 0; r < std::size(roles); ++r) {
+        int32_t& role = *roles[r];
+        if (role <= 0 || InEleven(side, role))
+            continue;
+        const bool opener = roleValues[r] == SELECTION_OPENING_BOWLER1 || roleValues[r] == SELECTION_OPENING_BOWLER2;
+        const int32_t otherOpener = roles[r] == &side.mi_openingBowler1 ? side.mi_openingBowler2 : side.mi_openingBowler1;
+        std::vector<int32_t> wanted;
+        if (picked) {
+            if (opener) {
+                wanted.push_back(PickHolder(pick, SELECTION_OPENING_BOWLER1));
+                wanted.push_back(PickHolder(pick, SELECTION_OPENING_BOWLER2));
+            } else {
+                wanted.push_back(PickHolder(pick, roleValues[r]));
+            }
+        }
+        const auto in = std::find_if(wanted.begin(), wanted.end(), [&](int32_t index) {
+            return InEleven(side, index) && (!opener || index != otherOpener);
+        });
+        role = in != wanted.end() ? *in : -1;
+    }
+}
+
 } // namespace
 
 void StandInForUnavailable(CTeam& club, int32_t groundId)
 {
-    std::vector<int> outSlots;
-    for (int slot = 0; slot < CTeam::ELEVEN; ++slot)
-        if (club.mi_eleven[slot] > 0 && !CanPlayForClub(club, club.mi_eleven[slot]))
-            outSlots.push_back(slot);
-    if (outSlots.empty())
-        return;
-    const TeamSelection pick = PickTeamSelection(club.mi_id, 0, 0, groundId);
-    const bool picked = !IsFailedSelection(pick);
-    // The assistant's holder of a role: the player at the position the pick
-    // gives it.
-    auto holder = [&pick](int value) {
-        const int32_t position = pick[static_cast<size_t>(value)];
-        return position >= 0 && position < CTeam::ELEVEN ? pick[static_cast<size_t>(position)] : -1;
-    };
-    auto inEleven = [&club](int32_t index) {
-        return std::find(std::begin(club.mi_eleven), std::end(club.mi_eleven), index) != std::end(club.mi_eleven);
-    };
-    for (const int slot : outSlots) {
-        const int32_t gone = club.mi_eleven[slot];
-        club.mi_eleven[slot] = -1;
-        std::vector<int32_t> wanted;
-        if (picked) {
-            if (gone == club.mi_wicketKeeper)
-                wanted.push_back(holder(SELECTION_KEEPER));
-            if (gone == club.mi_openingBowler1 || gone == club.mi_openingBowler2) {
-                wanted.push_back(holder(SELECTION_OPENING_BOWLER1));
-                wanted.push_back(holder(SELECTION_OPENING_BOWLER2));
-            }
-            wanted.insert(wanted.end(), pick.begin() + SELECTION_ELEVEN, pick.begin() + SELECTION_ELEVEN + CTeam::ELEVEN);
-        }
-        const auto in = std::find_if(wanted.begin(), wanted.end(),
-                                     [&inEleven](int32_t index) { return index > 0 && !inEleven(index); });
-        const int32_t standIn = in != wanted.end() ? *in : -1;
-        club.mi_eleven[slot] = standIn;
-        for (int32_t* role : {&club.mi_captain, &club.mi_wicketKeeper, &club.mi_openingBowler1, &club.mi_openingBowler2})
-            if (*role == gone)
-                *role = standIn;
-    }
+    StandInFor(club, [&club](int32_t index) { return CanPlayForClub(club, index); },
+               [&club, groundId] { return PickTeamSelection(club.mi_id, 0, 0, groundId); });
+}
+
+void StandInForUnavailable(CCountry& nation, int32_t groundId)
+{
+    const int oneDay = IsOneDaySquadType(nation.mi_squadType) ? 1 : 0;
+    StandInFor(nation, CanPlayForNation,
+               [&nation, oneDay, groundId] { return PickTeamSelection(nation.mi_id, 1, oneDay, groundId); });
 }
 
 bool IsNationalSelectionComplete(const CCountry& nation)
@@ -230,9 +290,12 @@ void PickForSide(int32_t sideId)
 // user's eleven stays when the rest of it can play.
 void CheckAndPick(int32_t sideId, int32_t groundId)
 {
-    if (!IsNationalId(sideId))
+    if (!IsNationalId(sideId)) {
         if (CTeam* club = FindTeam(sideId))
             StandInForUnavailable(*club, groundId);
+    } else if (CCountry* nation = FindCountry(sideId)) {
+        StandInForUnavailable(*nation, groundId);
+    }
     if (!IsSelectionComplete(sideId))
         PickForSide(sideId);
 }
@@ -448,9 +511,12 @@ void AddIfHuman(const CFixture& entry, int32_t sideId, bool national)
     if (!IsSideHumanManaged(sideId, national))
         return;
     g_userSidesToday.push_back(sideId);
-    if (!national)
+    if (!national) {
         if (CTeam* club = FindTeam(sideId))
             StandInForUnavailable(*club, FixtureVenue(entry));
+    } else if (CCountry* nation = FindCountry(sideId)) {
+        StandInForUnavailable(*nation, FixtureVenue(entry));
+    }
 }
 
 void OpenTeamPage(int32_t clubId, const CCalendar& calendar)

@@ -42,8 +42,14 @@ int32_t FixtureVenue(const CFixture& fixture);
 // stand-in takes his place in the batting order and his roles; the rest of
 // the user's eleven and its roles stay. Without an eleven of the assistant
 // (too few players who can play) the place and his roles are left empty.
-// Empty places are left as they are.
+// Empty places are left as they are. A role held by a player outside the
+// eleven goes to the assistant's holder of it when he is in the eleven, and
+// is left empty otherwise (for the user to give).
 void StandInForUnavailable(CTeam& club, int32_t groundId);
+// The same for a national side coached by the user, on the day of its match:
+// an injured player stands out, and the assistant picks from the nation's
+// active selection list.
+void StandInForUnavailable(CCountry& nation, int32_t groundId);
 
 // True for every step the day advance knows (the DAYSTEP_ values); any other
 // value is a damaged calendar. The day advance starts a day again from an

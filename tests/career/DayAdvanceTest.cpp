@@ -514,6 +514,162 @@ TEST_F(DayWorldTest, HolidayKeepsTheUserElevenWithAStandInForAnInjuredPlayer)
     EXPECT_TRUE(CareerProblems().empty());
 }
 
+// The national side the user coaches, on the day of its one-day match: its
+// one-day list holds fourteen of the club's players and its record the
+// computer's eleven from it.
+CCountry& UserNationWithEleven(int32_t& otherNation)
+{
+    CCountry& nation = *FindCountry(1);
+    const CTeam& club = *FindTeam(HOME_CLUB);
+    nation.mi_squadType = 1;
+    nation.mv_oneDaySelection.clear();
+    for (int32_t index : club.mi_squad)
+        if (index > 0 && nation.mv_oneDaySelection.size() < 14)
+            nation.mv_oneDaySelection.push_back(index);
+    StoreComputerEleven(nation, nation.mi_id, 1, 1);
+    otherNation = 0;
+    for (const CCountry& other : g_Countries)
+        if (other.mi_id != nation.mi_id && otherNation == 0)
+            otherNation = other.mi_id;
+    return nation;
+}
+
+// The national side the user coaches gets the assistant's stand-in for an
+// injured player of its eleven, as a club does: the rest of the eleven and
+// its roles stay, the stand-in comes from the nation's list and takes the
+// injured player's place and roles.
+TEST_F(DayWorldTest, NationalElevenStaysWithTheAssistantStandingInForAnInjuredPlayer)
+{
+    enum Role { NO_ROLE, KEEPER, OPENING_BOWLER };
+    for (Role role : {NO_ROLE, KEEPER, OPENING_BOWLER}) {
+        SCOPED_TRACE(role);
+        TearDown();
+        SetUp();
+        AddUser(0, 1);
+        int32_t other = 0;
+        CCountry& nation = UserNationWithEleven(other);
+        ASSERT_GT(other, 0);
+        int32_t player = nation.mi_eleven[4];
+        for (int i = 0; role == NO_ROLE && i < CCountry::ELEVEN; ++i) {
+            const int32_t p = nation.mi_eleven[i];
+            if (p != nation.mi_captain && p != nation.mi_wicketKeeper && p != nation.mi_openingBowler1 &&
+                p != nation.mi_openingBowler2)
+                player = p;
+        }
+        if (role == KEEPER)
+            player = nation.mi_wicketKeeper;
+        else if (role == OPENING_BOWLER)
+            player = nation.mi_openingBowler2;
+        const int slot = static_cast<int>(std::find(std::begin(nation.mi_eleven), std::end(nation.mi_eleven), player) -
+                                          std::begin(nation.mi_eleven));
+        ASSERT_LT(slot, CCountry::ELEVEN);
+        const CCountry before = nation;
+        g_Players[static_cast<size_t>(player)].mb_injured = 1;
+        g_Players[static_cast<size_t>(player)].mi_injuryDays = 10;
+        AddFixtureToday(COMPID_SERIES_TEST + 1, 1, other);
+
+        m_calendar.AdvanceDay(); // today's fixtures
+        m_calendar.AdvanceDay(); // the national page
+        ASSERT_EQ(CurrentScreen(), COUNTRY_SCREEN);
+        const int32_t standIn = nation.mi_eleven[slot];
+        EXPECT_NE(standIn, player);
+        EXPECT_TRUE(nation.IsInSelectionList(standIn));
+        EXPECT_EQ(std::count(std::begin(nation.mi_eleven), std::end(nation.mi_eleven), standIn), 1);
+        for (int i = 0; i < CCountry::ELEVEN; ++i) {
+            if (i != slot) {
+                EXPECT_EQ(nation.mi_eleven[i], before.mi_eleven[i]) << "slot " << i;
+            }
+        }
+        for (auto held : {&CCountry::mi_captain, &CCountry::mi_wicketKeeper, &CCountry::mi_openingBowler1,
+                          &CCountry::mi_openingBowler2})
+            EXPECT_EQ(nation.*held, before.*held == player ? standIn : before.*held);
+        EXPECT_TRUE(IsNationalSelectionComplete(nation));
+        EXPECT_TRUE(CareerProblems().empty());
+    }
+}
+
+// A role held by a player outside the eleven, at a club or a national side
+// of the user: the assistant's holder of it takes it when he is in the
+// eleven, the eleven itself stays; without such a holder the role is left
+// for the user to give, and the selection check asks for it.
+TEST_F(DayWorldTest, ARoleHeldOutsideTheElevenGoesToThePlayerTheAssistantGivesIt)
+{
+    struct Case {
+        const char* name;
+        bool national;
+        int32_t CTeam::*clubRole;
+        int32_t CCountry::*nationRole;
+        int pickValue;
+    };
+    const Case cases[] = {
+        {"club captain", false, &CTeam::mi_captain, nullptr, SELECTION_CAPTAIN},
+        {"club keeper", false, &CTeam::mi_wicketKeeper, nullptr, SELECTION_KEEPER},
+        {"nation captain", true, nullptr, &CCountry::mi_captain, SELECTION_CAPTAIN},
+        {"nation opening bowler", true, nullptr, &CCountry::mi_openingBowler1, SELECTION_OPENING_BOWLER1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        int32_t other = 0;
+        std::vector<int32_t> eleven;
+        int32_t* role = nullptr;
+        TeamSelection pick{};
+        if (c.national) {
+            AddUser(0, 1);
+            CCountry& nation = UserNationWithEleven(other);
+            const auto reserve = std::find_if(nation.mv_oneDaySelection.begin(), nation.mv_oneDaySelection.end(),
+                                              [&nation](int32_t p) {
+                                                  return std::find(std::begin(nation.mi_eleven), std::end(nation.mi_eleven),
+                                                                   p) == std::end(nation.mi_eleven);
+                                              });
+            ASSERT_NE(reserve, nation.mv_oneDaySelection.end());
+            role = &(nation.*c.nationRole);
+            *role = *reserve;
+            eleven.assign(std::begin(nation.mi_eleven), std::end(nation.mi_eleven));
+            AddFixtureToday(COMPID_SERIES_TEST + 1, 1, other);
+            pick = PickTeamSelection(1, 1, 1, FixtureVenue(g_Fixtures.back()));
+        } else {
+            AddUser(HOME_CLUB, 0);
+            CTeam& club = *FindTeam(HOME_CLUB);
+            StoreComputerEleven(club, HOME_CLUB, 0, 1);
+            const auto reserve = std::find_if(std::begin(club.mi_squad), std::end(club.mi_squad), [&club](int32_t p) {
+                return p > 0 && std::find(std::begin(club.mi_eleven), std::end(club.mi_eleven), p) ==
+                                    std::end(club.mi_eleven);
+            });
+            ASSERT_NE(reserve, std::end(club.mi_squad));
+            role = &(club.*c.clubRole);
+            *role = *reserve;
+            eleven.assign(std::begin(club.mi_eleven), std::end(club.mi_eleven));
+            AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+            pick = PickTeamSelection(HOME_CLUB, 0, 0, FixtureVenue(g_Fixtures.back()));
+        }
+        ASSERT_FALSE(IsFailedSelection(pick));
+        // The assistant's holders of the role (either of his opening
+        // bowlers for an opening bowler's), the first in the eleven who is
+        // not the other opening bowler already.
+        const bool opener = c.pickValue == SELECTION_OPENING_BOWLER1;
+        const int32_t otherOpener = c.national ? FindCountry(1)->mi_openingBowler2 : -1;
+        std::vector<int> values = {c.pickValue};
+        if (opener)
+            values.push_back(SELECTION_OPENING_BOWLER2);
+        int32_t expected = -1;
+        for (int value : values) {
+            const int32_t holder = pick[static_cast<size_t>(pick[static_cast<size_t>(value)])];
+            if (expected == -1 && std::find(eleven.begin(), eleven.end(), holder) != eleven.end() &&
+                (!opener || holder != otherOpener))
+                expected = holder;
+        }
+
+        m_calendar.AdvanceDay(); // today's fixtures
+        m_calendar.AdvanceDay(); // the selection page
+        ASSERT_EQ(CurrentScreen(), c.national ? COUNTRY_SCREEN : TEAM_SCREEN);
+        const int32_t* shown = c.national ? FindCountry(1)->mi_eleven : FindTeam(HOME_CLUB)->mi_eleven;
+        EXPECT_EQ(std::vector<int32_t>(shown, shown + 11), eleven);
+        EXPECT_EQ(*role, expected);
+    }
+}
+
 // ------------------------------------------- the evening and the scorecard
 
 TEST_F(DayWorldTest, ScorecardThenScoreboardThenTheEndOfTheDay)
