@@ -1,12 +1,14 @@
 // The inboxes watched through a career run: the match reports reaching
 // every user coach, tags left in the texts, the items left awaiting a
 // reply, the items delivered per season and news type and the record news
-// per record book, and no innings total told as both a highest and a
-// lowest total; the injury items reading as they arrived.
+// per record book, no innings total told as both a highest and a lowest
+// total, and no item dated after the day it arrives; the injury items
+// reading as they arrived.
 #include "CareerTool.h"
 
 #include "career/News.h"
 #include "world/Calendar.h"
+#include "world/Date.h"
 #include "world/RecordBooks.h"
 #include "world/UserCoach.h"
 
@@ -33,6 +35,15 @@ int32_t MatchOf(const CNewsItem& item)
         if (b.mi_kind == LINK_MATCH)
             return b.mi_id;
     return -1;
+}
+
+CDate DateOf(const CNewsItem& item)
+{
+    CDate date;
+    date.mi_day = item.mi_day;
+    date.mi_month = item.mi_month;
+    date.mi_year = item.mi_year;
+    return date;
 }
 
 } // namespace
@@ -72,6 +83,14 @@ void CNewsWatch::Delivered(size_t coach, const CNewsItem& item)
             mv_faults.push_back("coach " + std::to_string(coach) + ": item " + std::to_string(item.mi_id) +
                                 " tells the total of " + std::to_string(item.mi_number1) + " in match " +
                                 std::to_string(item.mi_matchId) + " as both a highest and a lowest total");
+    }
+    // An item reads the day it reached the inbox or an earlier one, never a
+    // day the career has not reached.
+    if (g_pCalendar && CalendarDayKey(item.mi_day, item.mi_month, item.mi_year) > CalendarDayKey(g_pCalendar->m_date)) {
+        const std::string dated = FormatDate(DateOf(item));
+        mv_faults.push_back("coach " + std::to_string(coach) + ": item " + std::to_string(item.mi_id) + " (type " +
+                            std::to_string(item.mi_newsType) + ") is dated " + dated + " on " +
+                            FormatDate(g_pCalendar->m_date));
     }
     const std::string body = ExpandNewsText(item, item.ms_body);
     for (const std::string* text : {&item.ms_headline, &body, &item.ms_replyText}) {
