@@ -382,18 +382,30 @@ void CInternationalSeries::ClearTail()
     mi_side2 = side2;
 }
 
+namespace {
+
+// A triangular tournament's title names its three sides in its order; a
+// tournament without three sides has none.
+std::string TriangularTitle(const CTriangularTournament* tournament)
+{
+    if (!tournament || tournament->mv_teams.size() < 3)
+        return std::string();
+    const std::string a = NationShortName(tournament->mv_teams[0]);
+    const std::string b = NationShortName(tournament->mv_teams[1]);
+    const std::string c = NationShortName(tournament->mv_teams[2]);
+    char text[64];
+    std::snprintf(text, sizeof text, "Triangular Tournament (%s, %s, %s)", a.c_str(), b.c_str(), c.c_str());
+    return text;
+}
+
+} // namespace
+
 std::string CInternationalSeries::GetMatchTitle() const
 {
     if (IsOneDaySeries(mi_id) && mi_triangularId > 0) {
-        const CTriangularTournament* tournament = FindTriangularTournament(mi_triangularId);
-        if (tournament && tournament->mv_teams.size() >= 3) {
-            const std::string a = NationShortName(tournament->mv_teams[0]);
-            const std::string b = NationShortName(tournament->mv_teams[1]);
-            const std::string c = NationShortName(tournament->mv_teams[2]);
-            char text[64];
-            std::snprintf(text, sizeof text, "Triangular Tournament (%s, %s, %s)", a.c_str(), b.c_str(), c.c_str());
-            return text;
-        }
+        const std::string title = TriangularTitle(FindTriangularTournament(mi_triangularId));
+        if (!title.empty())
+            return title;
         // Without its tournament the pair's matches are numbered as a
         // series of their own.
     }
@@ -523,6 +535,11 @@ void InstallInternationalLookups()
             touringId = series->mi_side2;
             hostId = series->mi_side1;
         }
+    });
+    // A triangular tournament is no tour of one nation by another: its
+    // matches carry the tournament's title, whichever two of its sides play.
+    SetTournamentTitleLookup([](int competitionId) {
+        return IsOneDaySeries(competitionId) ? TriangularTitle(FindTriangularTournament(competitionId)) : std::string();
     });
     // The series news gives the score of the series, the larger number
     // first ("3-1", "2-2"); an unknown series gives nothing.

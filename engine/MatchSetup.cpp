@@ -110,6 +110,12 @@ SeriesNationsLookup& SeriesLookup()
     return lookup;
 }
 
+TournamentTitleLookup& TournamentLookup()
+{
+    static TournamentTitleLookup lookup;
+    return lookup;
+}
+
 const char* CountryName(int countryId)
 {
     const CCountry* country = FindCountry(countryId);
@@ -178,6 +184,11 @@ bool TossChoosesBat(const CTossWeights& weights)
 void SetSeriesNationsLookup(SeriesNationsLookup lookup)
 {
     SeriesLookup() = std::move(lookup);
+}
+
+void SetTournamentTitleLookup(TournamentTitleLookup lookup)
+{
+    TournamentLookup() = std::move(lookup);
 }
 
 // ------------------------------------------------------------------- Init
@@ -576,12 +587,17 @@ const char* CMatch::GetTitle()
     } else if ((id >= 505 && id <= 508) || (id >= 510 && id <= 550)) {
         std::snprintf(title, sizeof title, "%s", competitionName());
     } else if (id >= 600) {
-        int tourist = mi_awayId;
-        int host = mi_homeId;
-        if (SeriesLookup())
-            SeriesLookup()(id, tourist, host);
-        const std::string touristName = CountryName(tourist);
-        SeriesOrdinalTitle(title, sizeof title, mi_stage, touristName.c_str(), CountryName(host));
+        const std::string tournament = TournamentLookup() ? TournamentLookup()(id) : std::string();
+        if (!tournament.empty()) {
+            std::snprintf(title, sizeof title, "%s", tournament.c_str());
+        } else {
+            int tourist = mi_awayId;
+            int host = mi_homeId;
+            if (SeriesLookup())
+                SeriesLookup()(id, tourist, host);
+            const std::string touristName = CountryName(tourist);
+            SeriesOrdinalTitle(title, sizeof title, mi_stage, touristName.c_str(), CountryName(host));
+        }
     }
     return title;
 }

@@ -4,6 +4,7 @@
 // the weights of the toss decision.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 struct CMatchFormat {
     int32_t mi_matchType = 0;
@@ -44,3 +45,10 @@ bool TossChoosesBat(const CTossWeights& weights);
 // away side is taken as the tourist and its home side as the host.
 using SeriesNationsLookup = std::function<void(int competitionId, int& touringId, int& hostId)>;
 void SetSeriesNationsLookup(SeriesNationsLookup lookup);
+
+// The title of a match of an international tournament that is no tour of
+// one nation by another (a triangular tournament), by its competition id;
+// an empty text for any other competition, whose title then names the
+// series' tourist and host.
+using TournamentTitleLookup = std::function<std::string(int competitionId)>;
+void SetTournamentTitleLookup(TournamentTitleLookup lookup);

@@ -39,6 +39,7 @@ protected:
         g_LiveMatches.clear();
         g_FinishedMatches.clear();
         SetSeriesNationsLookup({});
+        SetTournamentTitleLookup({});
         SetSeriesResultLookup(nullptr);
         CompetitionWorldTest::TearDown();
     }
@@ -724,13 +725,16 @@ TEST_F(InternationalSeriesTest, LookupsForMatchTitlesAndSeriesNews)
     test.mi_awayId = 2;
     test.mi_stage = -66;
     EXPECT_EQ(std::string(test.GetTitle()), "England in Australia Test Series, 5th Test");
-    // A triangular match between the visitors: still the tour's visitors in
-    // its host's country.
-    CMatch triangular;
-    triangular.mi_competitionId = 602;
-    triangular.mi_homeId = 2;
-    triangular.mi_awayId = 3;
-    EXPECT_EQ(std::string(triangular.GetTitle()), "India in Australia");
+    // A triangular tournament's matches carry the tournament's title,
+    // whichever two of its sides play: no bilateral tour names a match its
+    // "tourist" or its host is not in.
+    for (const auto& [home, away] : {std::pair{2, 3}, std::pair{1, 3}, std::pair{2, 1}}) {
+        CMatch triangular;
+        triangular.mi_competitionId = 602;
+        triangular.mi_homeId = home;
+        triangular.mi_awayId = away;
+        EXPECT_EQ(std::string(triangular.GetTitle()), "Triangular Tournament (AUS, IND, ENG)");
+    }
     // No record: the match's own sides.
     CMatch unknown;
     unknown.mi_competitionId = 801;
