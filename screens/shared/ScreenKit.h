@@ -119,7 +119,9 @@ int CompareDays(const CDate& a, const CDate& b);
 // The index in g_Fixtures of the next fixture of either side (ids below 1
 // name no side): dated today or later, the earliest by date, the first
 // found on a tie; fixtures whose day number is 9999 or more (not placed in
-// the calendar) do not count. -1 when there is none or no calendar.
+// the calendar) do not count. A fixture of an earlier day whose match is
+// still live and not finished (a match of several days under way) counts
+// too. -1 when there is none or no calendar.
 int NextFixtureIndex(int32_t clubId, int32_t nationId);
 // The fixture itself, or null.
 const CFixture* NextFixture(int32_t clubId, int32_t nationId);

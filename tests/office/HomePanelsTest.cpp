@@ -242,6 +242,42 @@ TEST_F(CHomePanelsTest, TheNextFixtureIsTheEarliestByDateAcrossASeasonChange)
     EXPECT_EQ(TextStringAt(frame, 360, 140), "Bay Mariners (Away)");
 }
 
+// A match of several days begun yesterday is the next fixture while it goes
+// on (live, at its close of play or playing), ahead of the following one;
+// once it is finished the following one is.
+TEST_F(CHomePanelsTest, TheNextFixtureIsTheMatchUnderWayUntilItIsFinished)
+{
+    struct Case {
+        const char* what;
+        int32_t status; // 0: no live match
+        const char* opponent;
+    };
+    const Case cases[] = {
+        {"at its close of play", MATCHSTATUS_CLOSE_OF_PLAY, "Ridge Rovers (Home)"},
+        {"playing", MATCHSTATUS_PLAY, "Ridge Rovers (Home)"},
+        {"finished", MATCHSTATUS_FINISHED, "Bay Mariners (Away)"},
+        {"no longer live", 0, "Bay Mariners (Away)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_Fixtures.clear();
+        g_LiveMatches.clear();
+        Employ(GULLS, 0);
+        AddFixture(GULLS, ROVERS, -1).mi_matchId = 77;
+        AddFixture(MARINERS, GULLS, 3);
+        if (c.status != 0) {
+            auto match = std::make_unique<CMatch>();
+            match->mi_matchId = 77;
+            match->mi_status = c.status;
+            g_LiveMatches.push_back(std::move(match));
+        }
+        Enter();
+        const std::vector<CWidgetDrawCall> frame = Frame();
+        EXPECT_EQ(TextStringAt(frame, 360, 140), c.opponent);
+        g_LiveMatches.clear();
+    }
+}
+
 // The opponent's page is a plain visit: a club's page or a nation's, never
 // the selection page the day advance left named; nothing more is handled
 // in that tick.
