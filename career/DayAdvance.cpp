@@ -661,6 +661,11 @@ bool StepScorecard(CCalendar& calendar)
         ShellSwitchScreen(SCORECARD_SCREEN);
         return true;
     }
+    // The evening, as on a day without the user's match: every page the
+    // scoreboard leads to reads the evening's time, not the time the user's
+    // match ended.
+    calendar.m_date.mi_hours = 22;
+    calendar.m_date.mi_minutes = 45;
     calendar.mi_dayStep = DAYSTEP_SCOREBOARD;
     TodaysScoreboardScreen_SetDate(calendar.m_date);
     // A holiday begun on the scorecard goes on to the end of the day: the

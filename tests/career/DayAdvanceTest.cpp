@@ -677,6 +677,9 @@ TEST_F(DayWorldTest, ScorecardThenScoreboardThenTheEndOfTheDay)
     CMatch shown;
     g_scorecardMatch = &shown;
     m_calendar.mi_dayStep = DAYSTEP_SCORECARD;
+    // The user's match ended in the early afternoon.
+    m_calendar.m_date.mi_hours = 13;
+    m_calendar.m_date.mi_minutes = 28;
     ShellSwitchScreen(MATCH_SCREEN);
 
     m_calendar.AdvanceDay();
@@ -688,6 +691,9 @@ TEST_F(DayWorldTest, ScorecardThenScoreboardThenTheEndOfTheDay)
     EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_SCOREBOARD);
     EXPECT_EQ(g_scoreboardDate.mi_day, 10);
     EXPECT_EQ(g_scoreboardDate.mi_month, 10);
+    // The scoreboard is the evening's, and so is the clock every page shows.
+    EXPECT_EQ(m_calendar.m_date.mi_hours, 22);
+    EXPECT_EQ(m_calendar.m_date.mi_minutes, 45);
 
     g_scorecardMatch = nullptr;
     m_calendar.AdvanceDay();
