@@ -227,6 +227,16 @@ void FollowItem(int index)
     g_headlines.Follow(std::clamp(InboxSize() - 1 - index, 0, g_headlines.Maximum()));
 }
 
+// The list as a visit opens it: the newest items at the top, scrolled only
+// as far as item `index` needs to be in view (then on the bottom row).
+void ShowInList(int index)
+{
+    g_followedItem = index;
+    g_headlines.SetRows(InboxSize());
+    const int fromTop = InboxSize() - 1 - index;
+    g_headlines.Follow(std::clamp(fromTop - (HOME_HEADLINE_ROWS - 1), 0, g_headlines.Maximum()));
+}
+
 // The item's body laid out in the panel, and it is the item on show.
 void ShowItem(const CNewsItem& item) { ShowNewsItemText(item.mi_id, item.ms_body); }
 
@@ -597,7 +607,7 @@ void MainScreen_Enter()
         }
     }
     if (const CNewsItem* item = CurrentItem()) {
-        FollowItem(g_shownNewsItem);
+        ShowInList(g_shownNewsItem);
         // The shell may already show this item (after a day it lays out the
         // one awaiting a reply); each item is laid out once.
         if (item->mi_id != g_shownNewsItemId)

@@ -631,6 +631,39 @@ TEST_F(HomeInboxTest, TheSelectedItemIsAlwaysInView)
     EXPECT_EQ(g_homeHeadlineBar->mi_value, 0);
 }
 
+// A visit opens with the newest items at the top of the list: the unread
+// item it selects is brought into view without scrolling them away when it
+// is among the newest five, and onto the bottom row when it is older.
+TEST_F(HomeInboxTest, AVisitKeepsTheNewestItemsInViewAsItSelectsTheNewestUnread)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<int> read;
+        int selected, scroll, row;
+    };
+    const Case cases[] = {
+        {"the newest unread", {}, 9, 0, 0},
+        {"three newer items read", {7, 8, 9}, 6, 0, 3},
+        {"the fifth newest", {6, 7, 8, 9}, 5, 0, 4},
+        {"an older one", {3, 4, 5, 6, 7, 8, 9}, 2, 3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Inbox() = PlainItems(10, c.read);
+        // The list was left scrolled on the last visit.
+        Enter();
+        for (int notch = 0; notch < 5; ++notch)
+            Wheel(-1);
+        (void)frametest::RecordFrame(Game());
+        for (int i = 0; i < 10; ++i)
+            Inbox()[static_cast<size_t>(i)].mb_read = std::find(c.read.begin(), c.read.end(), i) != c.read.end();
+        Enter();
+        EXPECT_EQ(g_shownNewsItem, c.selected);
+        EXPECT_EQ(g_homeHeadlineBar->mi_value, c.scroll);
+        EXPECT_EQ(MarkedRow(), c.row);
+    }
+}
+
 TEST(NewsDateTest, DayMonthAndYearWithTheDayInTwoDigits)
 {
     EXPECT_EQ(FormatNewsDate(3, 10, 2007), "03 Oct 2007");
