@@ -178,22 +178,22 @@ void RunTransferCalendar(const CDate& today)
         PostTransferRulesNotice();
         PostContractReminder();
     }
-    if (d == 6)
+    if (d == APPROACH_NOTICE_DAY)
         PostApproachReminder();
     if (d == 1)
         OfferComputerRenewals(kind);
-    if (d == 7)
+    if (d == TRANSFER_WINDOW_OPEN_DAY)
         PostTransferWindowOpen();
-    if (d == 8)
+    if (d == COMPUTER_TRANSFER_ROUND_DAY)
         RunComputerTransferRound(kind);
-    if (d == 16) {
+    if (d == TRANSFER_WINDOW_CLOSE_DAY) {
         PostTransferWindowClosed();
         ReleaseExpiredContracts();
     }
     ProcessTransferOffers();
     CompleteTransfers();
     // While the window is open the squads follow the completed transfers.
-    if (d < 16) {
+    if (d < TRANSFER_WINDOW_CLOSE_DAY) {
         if (g_transferSquadChanges > 0)
             RebuildTeamSquads();
         g_transferSquadChanges = 0;

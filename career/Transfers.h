@@ -12,6 +12,15 @@ struct CContract;
 // 12000 floor less the largest random cut of 2000). An offered wage below
 // it after CTransferOffer::Prepare means the club makes no offer.
 constexpr int32_t MINIMUM_WAGE = 10000;
+// The contract season's days (day numbers of the season of the clubs whose
+// season begins): other clubs are told they may approach the players whose
+// contracts are ending, the transfer window opens, the computer clubs make
+// their offers, and the window closes with the expired contracts released.
+constexpr int32_t APPROACH_NOTICE_DAY = 6;
+constexpr int32_t TRANSFER_WINDOW_OPEN_DAY = 7;
+constexpr int32_t COMPUTER_TRANSFER_ROUND_DAY = 8;
+constexpr int32_t TRANSFER_WINDOW_CLOSE_DAY = 16;
+
 // How far short of the asked wage a club's budget left must be before the
 // club offers the whole of it instead of standing by its earlier offer.
 constexpr int32_t FAR_SHORT_OF_ASKED_WAGE = 5000;

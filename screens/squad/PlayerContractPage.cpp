@@ -5,6 +5,7 @@
 // approach.
 #include "screens/squad/PlayerScreen.h"
 
+#include "career/Transfers.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/gui/ListRow.h"
 #include "shell/gui/Widget.h"
@@ -105,6 +106,33 @@ void DrawArrangedMove()
     }
 }
 
+// "7th Oct": a day of the season of the October clubs (odd season ids) or
+// of the April clubs (even ones) as the rules name it.
+std::string SeasonDayText(int32_t dayNumber, bool october)
+{
+    const CDate date = DayNumberToDate(dayNumber, october ? 1 : 2);
+    const int day = date.mi_day;
+    const char* suffix = (day % 100 >= 11 && day % 100 <= 13) ? "th"
+                         : day % 10 == 1                       ? "st"
+                         : day % 10 == 2                       ? "nd"
+                         : day % 10 == 3                       ? "rd"
+                                                               : "th";
+    static const char* const MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const char* month = date.mi_month >= 1 && date.mi_month <= 12 ? MONTHS[date.mi_month - 1] : "-";
+    return screenkit::Printed("%d%s %s", day, suffix, month);
+}
+
+// The days on which the clubs of a hemisphere may approach players whose
+// contracts are ending, as the contract season runs them: from the notice
+// that they may until the window closes.
+std::string ApproachRule(const char* hemisphere, bool october)
+{
+    return screenkit::Printed("- %s hemisphere clubs can approach players with contracts ending from %s - %s.",
+                              hemisphere, SeasonDayText(APPROACH_NOTICE_DAY, october).c_str(),
+                              SeasonDayText(TRANSFER_WINDOW_CLOSE_DAY, october).c_str());
+}
+
 void DrawTransferRules(const CPlayer& p)
 {
     DimWidgetRect(221, 548, 1001, 672);
@@ -115,15 +143,15 @@ void DrawTransferRules(const CPlayer& p)
         return;
     }
     DrawWidgetText(223, 550, ALIGN_LEFT, YELLOW, HeadingFont(), "Transfer system explanation");
-    const char* rules[] = {
+    const std::string rules[] = {
         "- Only players out of contract or with one season remaining on their contracts can be approached.",
-        "- Southern hemisphere clubs can approach players with contracts ending from 14th Oct - 1st Nov.",
-        "- Northern hemisphere clubs can approach players with contracts ending from 14th Apr - 1st May.",
+        ApproachRule("Southern", true),
+        ApproachRule("Northern", false),
         "- Out of contract players can be signed at any time.",
     };
     int y = 570;
-    for (const char* rule : rules) {
-        DrawWidgetText(223, y, ALIGN_LEFT, WHITE, HeadingFont(), rule);
+    for (const std::string& rule : rules) {
+        DrawWidgetText(223, y, ALIGN_LEFT, WHITE, HeadingFont(), rule.c_str());
         y += 20;
     }
     if (g_lastTransferBlockReason == 2)

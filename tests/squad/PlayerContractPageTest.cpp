@@ -66,6 +66,13 @@ TEST_F(CContractPageTest, AFreeAgentsOffersBySeasonHalf)
     EXPECT_EQ(BoxTextAt(log, 373, 300), "<none>");
     EXPECT_EQ(BoxTextAt(log, 781, 280), "<none>");
     EXPECT_EQ(TextAt(log, 223, 550), "Transfer system explanation");
+    // The approaches run from the notice that they may begin (the season's
+    // day 6) until the window closes (day 16), as the contract season runs
+    // them.
+    EXPECT_EQ(TextAt(log, 223, 590),
+              "- Southern hemisphere clubs can approach players with contracts ending from 7th Oct - 17th Oct.");
+    EXPECT_EQ(TextAt(log, 223, 610),
+              "- Northern hemisphere clubs can approach players with contracts ending from 7th Apr - 17th Apr.");
     EXPECT_EQ(TextAt(log, 223, 650), "<none>");
 
     m_calendar.m_date.mi_seasonId = 365;
