@@ -10,6 +10,7 @@
 #include "screens/office/AutoSimScreen.h"
 
 #include "career/CareerProblems.h"
+#include "career/News.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "screens/office/HomePage.h"
@@ -439,6 +440,67 @@ TEST_F(AutoSimCareerTest, HolidayOnAMatchDayStopsOnItsFirstTick)
     EXPECT_EQ(Calendar().m_date.mi_day, before.mi_day);
     EXPECT_EQ(Calendar().mi_dayStep, step) << "no step was run";
     ExpectButtonsRestored(true);
+}
+
+// A club job taken on the morning of a day both the old club and the new
+// one play, after the day has begun for the old club: the served side is
+// the new club at once, Goto Next Match stops on its first tick as on any
+// day the user's side plays, and the day's road leads to the new club's
+// selection and match, none of it the old club's.
+TEST_F(AutoSimCareerTest, AJobTakenOnADayBothClubsPlayLeadsToTheNewClubsMatch)
+{
+    ASSERT_NO_FATAL_FAILURE(ToMorning());
+    ASSERT_EQ(Calendar().mi_dayStep, DAYSTEP_MORNING);
+    int32_t newClub = 0;
+    for (const CFixture& f : g_TodaysFixtures)
+        if (newClub == 0 && f.mi_homeId != officecareer::CAREER_CLUB && f.mi_awayId != officecareer::CAREER_CLUB)
+            newClub = f.mi_homeId;
+    ASSERT_GT(newClub, 0) << "another club plays today";
+    CUserCoach& user = g_UserCoaches.front();
+    CNewsItem offer;
+    offer.Init();
+    offer.mi_id = 9999;
+    offer.mi_newsType = NEWS_COACH_JOB_OFFER;
+    offer.mb_needsReply = offer.mb_acceptOffered = offer.mb_declineOffered = 1;
+    offer.mv_bindings = {{LINK_CLUB, newClub}, {LINK_STAFF, user.m_coach.mi_id}};
+    user.mv_inbox.push_back(offer);
+    Game().SwitchScreen(MAIN_SCREEN);
+    user.mv_inbox.back().Accept(0);
+    Tick();
+    ASSERT_EQ(user.m_coach.mi_teamId, newClub);
+    EXPECT_EQ(Calendar().mi_userTeamId, newClub);
+
+    const CDate before = Calendar().m_date;
+    ClickButton(Headless(), g_shellControls.m_gotoNextMatch.get());
+    TickHoliday(400);
+    EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    EXPECT_EQ(Calendar().mb_holiday, 0);
+    EXPECT_EQ(Calendar().m_date.mi_day, before.mi_day);
+    ExpectButtonsRestored(true);
+
+    // Continue: today's fixtures, then the new club's selection, then its
+    // match.
+    ClickButton(Headless(), g_shellControls.m_continue.get());
+    Tick();
+    EXPECT_EQ(Game().mi_currentScreen, TODAYS_FIXTURES_SCREEN);
+    ClickButton(Headless(), g_shellControls.m_continue.get());
+    Tick();
+    EXPECT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
+    EXPECT_EQ(g_teamPageId, newClub);
+    ClickButton(Headless(), g_shellControls.m_continue.get());
+    Tick();
+    ASSERT_FALSE(g_LiveMatches.empty());
+    bool newClubsMatch = false;
+    for (const auto& match : g_LiveMatches) {
+        const bool ours = match->mi_homeId == newClub || match->mi_awayId == newClub;
+        const bool old = match->mi_homeId == officecareer::CAREER_CLUB || match->mi_awayId == officecareer::CAREER_CLUB;
+        if (ours)
+            newClubsMatch = match->HasHumanSide();
+        if (old)
+            EXPECT_FALSE(match->HasHumanSide()) << "the old club's match is the computer's";
+    }
+    EXPECT_TRUE(newClubsMatch);
+    EXPECT_TRUE(CareerProblems().empty());
 }
 
 TEST_F(AutoSimCareerTest, HolidayWaitsWhileABoxIsUp)
