@@ -139,7 +139,8 @@ int32_t PickHolder(const TeamSelection& pick, int value)
 template <class Side>
 bool InEleven(const Side& side, int32_t index)
 {
-    return index > 0 && std::find(std::begin(side.mi_eleven), std::end(side.mi_eleven), index) != std::end(side.mi_eleven);
+    const auto end = std::end(side.mi_eleven);
+    return index > 0 && std::find(std::begin(side.mi_eleven), end, index) != end;
 }
 
 // The user's eleven of a club or a nation kept with stand-ins (see
@@ -171,7 +172,8 @@ void StandInFor(Side& side, CanPlay canPlay, MakePick makePick)
                 wanted.push_back(PickHolder(pick, SELECTION_OPENING_BOWLER1));
                 wanted.push_back(PickHolder(pick, SELECTION_OPENING_BOWLER2));
             }
-            wanted.insert(wanted.end(), pick.begin() + SELECTION_ELEVEN, pick.begin() + SELECTION_ELEVEN + Side::ELEVEN);
+            const auto eleven = pick.begin() + SELECTION_ELEVEN;
+            wanted.insert(wanted.end(), eleven, eleven + Side::ELEVEN);
         }
         const auto in = std::find_if(wanted.begin(), wanted.end(),
                                      [&side](int32_t index) { return index > 0 && !InEleven(side, index); });
@@ -185,13 +187,15 @@ void StandInFor(Side& side, CanPlay canPlay, MakePick makePick)
     // A role held by a player outside the eleven goes to the assistant's
     // holder of it when he is in the eleven; otherwise it is left for the
     // user to give (a holiday's pick gives it).
-    const int roleValues[] = {SELECTION_CAPTAIN, SELECTION_KEEPER, SELECTION_OPENING_BOWLER1, SELECTION_OPENING_BOWLER2};
+    const int roleValues[] = {SELECTION_CAPTAIN, SELECTION_KEEPER, SELECTION_OPENING_BOWLER1,
+                              SELECTION_OPENING_BOWLER2};
     for (size_t r = 0; r < std::size(roles); ++r) {
         int32_t& role = *roles[r];
         if (role <= 0 || InEleven(side, role))
             continue;
         const bool opener = roleValues[r] == SELECTION_OPENING_BOWLER1 || roleValues[r] == SELECTION_OPENING_BOWLER2;
-        const int32_t otherOpener = roles[r] == &side.mi_openingBowler1 ? side.mi_openingBowler2 : side.mi_openingBowler1;
+        const int32_t otherOpener =
+            roles[r] == &side.mi_openingBowler1 ? side.mi_openingBowler2 : side.mi_openingBowler1;
         std::vector<int32_t> wanted;
         if (picked) {
             if (opener) {

@@ -232,23 +232,21 @@ void CUserCoach::DeliverNews(int day, int month, int year, int latestDay, int la
     // Everything due by this date goes, in queue order: an event whose own
     // day passed without a delivery arrives late rather than never.
     const int64_t upTo = CalendarDayKey(day, month, year);
-    DeliverDue(
-        *this, [upTo](const CNewsEvent& event) { return CalendarDayKey(event.mi_day, event.mi_month, event.mi_year) <= upTo; },
-        LatestNewsDay(latestDay, latestMonth, latestYear));
+    auto due = [upTo](const CNewsEvent& event) {
+        return CalendarDayKey(event.mi_day, event.mi_month, event.mi_year) <= upTo;
+    };
+    DeliverDue(*this, due, LatestNewsDay(latestDay, latestMonth, latestYear));
 }
 
 void DeliverPendingNewsAboutPlayer(int32_t playerIndex)
 {
-    const CDate& today = CurrentDate();
+    auto aboutHim = [playerIndex](const CNewsEvent& event) {
+        return std::any_of(event.mv_bindings.begin(), event.mv_bindings.end(), [playerIndex](const CNewsBinding& b) {
+            return b.mi_kind == LINK_PLAYER && b.mi_id == playerIndex;
+        });
+    };
     for (CUserCoach& coach : g_UserCoaches)
-        DeliverDue(
-            coach,
-            [playerIndex](const CNewsEvent& event) {
-                return std::any_of(event.mv_bindings.begin(), event.mv_bindings.end(), [playerIndex](const CNewsBinding& b) {
-                    return b.mi_kind == LINK_PLAYER && b.mi_id == playerIndex;
-                });
-            },
-            LatestNewsDay(today.mi_day, today.mi_month, today.mi_year));
+        DeliverDue(coach, aboutHim, CurrentDate());
 }
 
 CNewsEvent MakeNewsEvent(int32_t newsType, const CDate& delivery)
