@@ -496,8 +496,9 @@ TEST_F(AutoSimCareerTest, AJobTakenOnADayBothClubsPlayLeadsToTheNewClubsMatch)
         const bool old = match->mi_homeId == officecareer::CAREER_CLUB || match->mi_awayId == officecareer::CAREER_CLUB;
         if (ours)
             newClubsMatch = match->HasHumanSide();
-        if (old)
+        if (old) {
             EXPECT_FALSE(match->HasHumanSide()) << "the old club's match is the computer's";
+        }
     }
     EXPECT_TRUE(newClubsMatch);
     EXPECT_TRUE(CareerProblems().empty());
