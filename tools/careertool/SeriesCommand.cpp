@@ -235,7 +235,25 @@ bool LoadFromFile(const std::string& path, const std::string& saves)
 {
     std::error_code error;
     const std::string name = fs::path(path).filename().string();
-    fs::copy_file(path, fs::path(saves) / name, fs::copy_options::overwrite_existing, error);
+    const fs::path inFolder = fs::path(saves) / name;
+    if (!fs::is_regular_file(path, error)) {
+        std::fprintf(stderr, "careertool: cannot read %s: %s\n", path.c_str(),
+                     error ? error.message().c_str() : "not a file");
+        return false;
+    }
+    // A file already in the saves folder is read where it is; another file
+    // of the same name there is the user's, and is never written over.
+    if (fs::exists(inFolder, error)) {
+        if (!fs::equivalent(path, inFolder, error)) {
+            std::fprintf(stderr,
+                         "careertool: the saves folder already holds another %s; load that one, or give another "
+                         "saves folder\n",
+                         name.c_str());
+            return false;
+        }
+    } else if (!error) {
+        fs::copy_file(path, inFolder, error);
+    }
     if (error) {
         std::fprintf(stderr, "careertool: cannot read %s: %s\n", path.c_str(), error.message().c_str());
         return false;

@@ -6,15 +6,22 @@
 # the matches played before the save. Both runs must exit 0, and the load's
 # output must hold every text of EXPECT ('|'-separated).
 #
-# TOOL careertool, GAME the game folder, FILE the series file (replaced).
+# TOOL careertool, GAME the game folder, FILE the series file (replaced);
+# SAVES, if given, the saves folder both runs use (FILE may lie in it).
 string(REPLACE "|" ";" save_args "${SAVE}")
+set(saves_args "")
+if(DEFINED SAVES)
+  file(REMOVE_RECURSE "${SAVES}")
+  file(MAKE_DIRECTORY "${SAVES}")
+  set(saves_args --saves ${SAVES})
+endif()
 string(REPLACE "|" ";" load_args "${LOAD}")
 string(REPLACE "|" ";" expected "${EXPECT}")
 get_filename_component(folder "${FILE}" DIRECTORY)
 file(MAKE_DIRECTORY "${folder}")
 file(REMOVE "${FILE}")
 
-execute_process(COMMAND ${TOOL} --game ${GAME} series ${save_args} --save ${FILE}
+execute_process(COMMAND ${TOOL} --game ${GAME} ${saves_args} series ${save_args} --save ${FILE}
                 RESULT_VARIABLE result OUTPUT_VARIABLE saved ERROR_VARIABLE errors)
 message("${saved}")
 if(NOT result EQUAL 0)
@@ -26,7 +33,7 @@ if(status STREQUAL "")
 endif()
 string(REPLACE "\nfinal status: " "" status "${status}")
 
-execute_process(COMMAND ${TOOL} --game ${GAME} series --load ${FILE} ${load_args}
+execute_process(COMMAND ${TOOL} --game ${GAME} ${saves_args} series --load ${FILE} ${load_args}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("${output}")
 if(NOT result EQUAL 0)
