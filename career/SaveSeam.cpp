@@ -20,6 +20,12 @@ std::string& Folder()
     return folder;
 }
 
+int& RefusedSaves()
+{
+    static int refused = 0;
+    return refused;
+}
+
 } // namespace
 
 void SetSavedGameWriter(SavedGameWriter writer) { Writer() = std::move(writer); }
@@ -45,6 +51,8 @@ std::string AutosavePath()
     return (std::filesystem::path(Folder()) / AUTOSAVE_FILE_NAME).string();
 }
 
+int RefusedCareerSaves() { return RefusedSaves(); }
+
 bool SaveCareerTo(const std::string& path)
 {
     if (!Writer())
@@ -52,6 +60,7 @@ bool SaveCareerTo(const std::string& path)
     std::string error;
     if (Writer()(path, error))
         return true;
+    ++RefusedSaves();
     AddCareerProblem("The career could not be saved to %s: %s", path.c_str(),
                      error.empty() ? "unknown error" : error.c_str());
     return false;

@@ -35,6 +35,9 @@ std::string AutosavePath();
 // leaves a career problem line (also in the debug log) naming the path and
 // the error.
 bool SaveCareerTo(const std::string& path);
+// How many saves SaveCareerTo's writer has refused since the program
+// started (the autosave's among them, which nobody waits on).
+int RefusedCareerSaves();
 
 // Helper for writers: `write` fills a temporary file beside `path` (the
 // path with ".tmp" added), which then replaces `path` by a rename. When

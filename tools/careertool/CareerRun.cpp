@@ -892,6 +892,7 @@ private:
     std::map<int32_t, int> m_resultKinds;
     std::set<int32_t> m_bookedIds;
     int mi_exit = EXIT_DONE;
+    const int mi_refusedSavesAtStart = RefusedCareerSaves();
     bool mb_careerOver = false;
     int mi_targetDays = -1;
     int mi_targetSeasons = -1;
@@ -1325,6 +1326,12 @@ void CCareerRun::PrintSummary(const char* ending)
     std::printf("  problems: %zu\n", CareerProblems().size());
     for (const std::string& line : CareerProblems())
         std::printf("    %s\n", line.c_str());
+    // A save the game wrote on its own (the autosave) and its writer
+    // refused is a lost save, even though nothing stopped for it.
+    if (const int refused = RefusedCareerSaves() - mi_refusedSavesAtStart; refused > 0) {
+        std::printf("check failed: career saves refused on the way: %d (the problems above name them)\n", refused);
+        mi_exit = EXIT_CHECK_FAILED;
+    }
     std::printf("  checks %s\n", mi_exit == EXIT_CHECK_FAILED ? "failed" : "clean");
 }
 
