@@ -254,6 +254,19 @@ public:
     // a tournament id) has reached an inbox, or waited to, on a day of a
     // season from firstSeason to lastSeason.
     bool NewsSeen(int32_t newsType, int32_t competitionId, int32_t firstSeason, int32_t lastSeason) const;
+    // Whether a series (by id) or a group tournament (by id and season) was
+    // over before the watch's first day: its news came, or not, before the
+    // run (a loaded career's inbox keeps only its newest items), so the run
+    // cannot tell.
+    // (Series ids are used again in later seasons.)
+    bool SeriesOverBefore(int32_t seriesId, int32_t seasonId) const
+    {
+        return seasonId <= mi_firstSeason && m_seriesOverBefore.count(seriesId) > 0;
+    }
+    bool TournamentOverBefore(int32_t id, int32_t seasonId) const
+    {
+        return m_tournamentsOverBefore.count({id, seasonId}) > 0;
+    }
 
     // The matches of a season or of the whole run. One-day internationals
     // count the series', the triangular tournaments' and the group
@@ -291,6 +304,11 @@ private:
     int mi_releasedAtClub = 0;
     // (news type, competition id) -> the seasons of the days it was seen.
     std::map<std::pair<int32_t, int32_t>, std::set<int32_t>> m_newsSeen;
+    // What was over before the watch's first day.
+    bool mb_begun = false;
+    int32_t mi_firstSeason = 0;
+    std::set<int32_t> m_seriesOverBefore;
+    std::set<std::pair<int32_t, int32_t>> m_tournamentsOverBefore;
 };
 
 // What a career run watches over a season (SeasonSummary.cpp): the clubs'

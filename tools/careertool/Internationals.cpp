@@ -319,7 +319,7 @@ int32_t CheckTour(const CTour& tour, const CInternationalWatch& watch, std::vect
         if (!any)
             fault("no series " + std::to_string(tour.mi_seriesId));
     }
-    if (tour.mi_kind == TOURKIND_TESTS && newsCheckable) {
+    if (tour.mi_kind == TOURKIND_TESTS && newsCheckable && !watch.SeriesOverBefore(tour.mi_seriesId, tour.mi_seasonId)) {
         bool news = false;
         for (int32_t type : SERIES_NEWS_TYPES)
             news = news || watch.NewsSeen(type, tour.mi_seriesId, tour.mi_seasonId, tour.mi_seasonId + 1);
@@ -351,8 +351,8 @@ int32_t CheckTour(const CTour& tour, const CInternationalWatch& watch, std::vect
         }
         if (!history)
             fault(tournament + " has no history line for season " + std::to_string(tour.mi_seasonId));
-        if (newsCheckable && !watch.NewsSeen(NEWS_INTERNATIONAL_TOURNAMENT_WON, tour.mi_kind, tour.mi_seasonId,
-                                             tour.mi_seasonId + 1))
+        if (newsCheckable && !watch.TournamentOverBefore(tour.mi_kind, tour.mi_seasonId) &&
+            !watch.NewsSeen(NEWS_INTERNATIONAL_TOURNAMENT_WON, tour.mi_kind, tour.mi_seasonId, tour.mi_seasonId + 1))
             fault("no tournament news 6507");
         if (nations.empty())
             fault(tournament + " has no members");
@@ -398,6 +398,16 @@ void CInternationalWatch::CFigures::Add(const CFigures& other)
 
 void CInternationalWatch::BeginDay()
 {
+    if (!mb_begun) {
+        mb_begun = true;
+        mi_firstSeason = g_pCalendar ? g_pCalendar->m_date.mi_seasonId : 0;
+        for (const CInternationalSeries& series : g_InternationalSeries)
+            if (series.mi_state == SERIESSTATE_FINISHED)
+                m_seriesOverBefore.insert(series.mi_id);
+        for (const CGroupTournament& t : g_GroupTournaments)
+            if (t.mi_champion > 0)
+                m_tournamentsOverBefore.insert({t.mi_id, t.m_date.mi_seasonId});
+    }
     mi_daySeason = g_pCalendar ? g_pCalendar->m_date.mi_seasonId : 0;
     mv_onDuty.resize(g_Players.size());
     for (size_t i = 0; i < g_Players.size(); ++i)
