@@ -368,15 +368,13 @@ TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMat
     ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee"));
     ASSERT_EQ(g_pCalendar->mi_userTeamId, CLUB_ID);
 
-    // The first match, day by day.
+    // The first match, day by day. The first evening's pages (the day's
+    // fixture still listed until the day's end) move on to the match's
+    // next morning like every other evening's, the match still the user's.
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD));
-    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scorecard", EEnd::AT_ONCE));
-    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD, true));
-    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scoreboard", EEnd::AT_ONCE));
-    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::HOME, true));
-    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the second morning's home page", EEnd::MATCH_GOES_ON));
-    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD));
-    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the second day's scorecard", EEnd::MATCH_GOES_ON));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scorecard", EEnd::MATCH_GOES_ON));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::HOME));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the third morning's home page", EEnd::MATCH_GOES_ON));
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the third day's scoreboard", EEnd::MATCH_GOES_ON));
     // The last day: left part way through for the club's page.
@@ -392,7 +390,9 @@ TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMat
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD, false, true));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the last day's scorecard", EEnd::NEXT_MATCH));
 
-    // The second match: its last day's scoreboard.
+    // The second match: its first day's scoreboard, then its last day's.
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scoreboard", EEnd::MATCH_GOES_ON));
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD, false, true));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the last day's scoreboard", EEnd::NEXT_MATCH));
     // The third: the morning after its last day.
