@@ -360,6 +360,22 @@ void StepStart(CCalendar& calendar)
     calendar.mi_dayStep = (!g_LiveMatches.empty() || !g_TodaysFixtures.empty()) ? DAYSTEP_MORNING : DAYSTEP_END;
 }
 
+// A side of one of today's fixtures whose match is not made yet is managed
+// by a user coach, whichever: the sides StepUserSides would collect.
+bool HumanSideInTodaysFixtures()
+{
+    for (const CFixture& entry : g_TodaysFixtures) {
+        if (IsCreatedMarker(entry.mi_status))
+            continue;
+        const int32_t c = entry.mi_competitionId;
+        const bool counted = c < COMPID_TEST_RANKING || IsTourCompetition(c) || (c >= 505 && c <= 550) || c >= 600;
+        if (counted && (IsSideHumanManaged(entry.mi_homeId, HomeIsNation(c))
+                        || IsSideHumanManaged(entry.mi_awayId, AwayIsNation(c))))
+            return true;
+    }
+    return false;
+}
+
 // True when the call returns.
 bool StepMorning(CCalendar& calendar)
 {
@@ -378,6 +394,11 @@ bool StepMorning(CCalendar& calendar)
     bool userPlays = rows > 0 && UserTeamPlaysToday();
     for (const auto& match : g_LiveMatches)
         userPlays = userPlays || match->HasHumanSide();
+    // Every user coach's sides, not only the first coach's (a departure from
+    // Part 3.101, which asks UserTeamPlaysToday of the served coach alone):
+    // a match of the second coach's side made in the simulation step would
+    // wait for him all day and never reach its close of play.
+    userPlays = userPlays || HumanSideInTodaysFixtures();
     calendar.mi_dayStep = userPlays ? DAYSTEP_USER_SIDES : DAYSTEP_SIMULATE;
     ShellSetSkipHistory(1);
     return false;
