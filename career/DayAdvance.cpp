@@ -11,6 +11,7 @@
 #include "career/CareerProblems.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
+#include "engine/MatchSetup.h"
 #include "engine/Selection.h"
 #include "engine/ViewScene.h"
 #include "world/Calendar.h"
@@ -121,11 +122,16 @@ bool IsClubSelectionComplete(const CTeam& club)
 
 } // namespace
 
-void StandInForUnavailable(CTeam& club, int32_t groundId)
+namespace {
+
+// The assistant stands in, each in his own place, for the players of the
+// eleven that `out` names; the rest of the eleven and its roles stay.
+template <class Out>
+void StandInFor(CTeam& club, int32_t groundId, Out out)
 {
     std::vector<int> outSlots;
     for (int slot = 0; slot < CTeam::ELEVEN; ++slot)
-        if (club.mi_eleven[slot] > 0 && !CanPlayForClub(club, club.mi_eleven[slot]))
+        if (club.mi_eleven[slot] > 0 && out(club.mi_eleven[slot]))
             outSlots.push_back(slot);
     if (outSlots.empty())
         return;
@@ -161,6 +167,20 @@ void StandInForUnavailable(CTeam& club, int32_t groundId)
             if (*role == gone)
                 *role = standIn;
     }
+}
+
+} // namespace
+
+void StandInForUnavailable(CTeam& club, int32_t groundId)
+{
+    StandInFor(club, groundId, [&club](int32_t index) { return !CanPlayForClub(club, index); });
+}
+
+void StandInForGone(CTeam& club, int32_t groundId)
+{
+    StandInFor(club, groundId, [&club](int32_t index) {
+        return std::find(std::begin(club.mi_squad), std::end(club.mi_squad), index) == std::end(club.mi_squad);
+    });
 }
 
 bool IsNationalSelectionComplete(const CCountry& nation)
@@ -341,6 +361,7 @@ void StepStart(CCalendar& calendar)
         }
     }
 
+    g_dayPitches.clear();
     const CDate& today = calendar.m_date;
     for (CFixture& fixture : g_Fixtures) {
         if (!IsSameDay(fixture.m_date, today))
@@ -469,6 +490,18 @@ void AddIfHuman(const CFixture& entry, int32_t sideId, bool national)
     if (!IsSideHumanManaged(sideId, national))
         return;
     g_userSidesToday.push_back(sideId);
+    // The pitch the match will be played on, for the report his page shows
+    // (a departure from Parts 3.103 and 6.12x: the report showed the
+    // ground's prepared values and the match drew its own at its creation,
+    // so the page and the toss told two pitches on the same morning).
+    if (!FindDayPitch(entry.mi_fixtureNumber)) {
+        const CGround& ground = GroundOrFirst(FixtureVenue(entry));
+        CDayPitch pitch;
+        pitch.mi_fixtureNumber = entry.mi_fixtureNumber;
+        pitch.mf_bounce = DrawDayPitchValue(ground.mf_bounce);
+        pitch.mf_turn = DrawDayPitchValue(ground.mf_turn);
+        g_dayPitches.push_back(pitch);
+    }
     if (!national)
         if (CTeam* club = FindTeam(sideId))
             StandInForUnavailable(*club, FixtureVenue(entry));
