@@ -587,6 +587,29 @@ TEST_F(DayWorldTest, TheMatchIsPlayedOnThePitchTheTeamPageReported)
     EXPECT_EQ(match.m_pitch.mf_turn, reported.mf_turn);
 }
 
+// Two user coaches, and only the second one's club plays today: the morning
+// goes to the user sides (his selection, then his match), not to the day's
+// simulation, where his match would wait for him all day and stay live.
+TEST_F(DayWorldTest, TheSecondCoachsClubPlayingAloneIsTheUsersMatch)
+{
+    AddUser(AWAY_CLUB + 4, 0); // the first coach: a club without a match today
+    CUserCoach& second = AddUser(AWAY_CLUB, 0);
+    second.m_coach.mi_id = USER_STAFF_ID + 1;
+    FindTeam(AWAY_CLUB)->mi_coachId = USER_STAFF_ID + 1;
+    SelectEleven(*FindTeam(AWAY_CLUB), AWAY_CLUB, 0);
+    AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+    m_calendar.AdvanceDay(); // today's fixtures
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(CurrentScreen(), TEAM_SCREEN);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_CHECK_SELECTION);
+    EXPECT_EQ(m_calendar.mi_userTeamId, AWAY_CLUB);
+    EXPECT_EQ(g_teamPageId, AWAY_CLUB);
+    EXPECT_TRUE(g_LiveMatches.empty()) << "no match made before his selection";
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(CurrentScreen(), TOSS_SCREEN);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_MATCH_SCREEN);
+}
+
 TEST_F(DayWorldTest, HolidayKeepsTheUserElevenWithAStandInForAnInjuredPlayer)
 {
     AddUser(HOME_CLUB, 0);
