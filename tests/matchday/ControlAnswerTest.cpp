@@ -65,12 +65,32 @@ protected:
         if (HasFatalFailure())
             return;
         CareerMatchDay(DAYSTEP_MATCH_SCREEN);
-        // The user's side bats: no bowler to choose at an over's end.
+        std::fill(std::begin(g_highlightOptions), std::end(g_highlightOptions), uint8_t{1});
+        g_replaySpeed = 3;
+        UserBats();
+    }
+
+    // The user's side bats: no bowler to choose at an over's end.
+    void UserBats()
+    {
         CMatch& m = Watched();
         m.mb_homeHuman = m.mi_battingSide == m.mi_homeId;
         m.mb_awayHuman = m.mi_battingSide == m.mi_awayId;
-        std::fill(std::begin(g_highlightOptions), std::end(g_highlightOptions), uint8_t{1});
-        g_replaySpeed = 3;
+    }
+
+    // A new match on the screen for each series of clicks, so that none
+    // reaches its close of play: the screen left, the match made again as
+    // the day advance makes it, the screen entered.
+    void FreshMatch()
+    {
+        using namespace matchday_fixture;
+        if (Game().mi_currentScreen == MATCH_SCREEN)
+            Game().SwitchScreen(TEAM_SCREEN);
+        g_popupEvents.clear();
+        g_playState = PLAY_WAITING;
+        g_LiveMatches[0] = MakeDayMatch(1, CUP, USER_CLUB, USER_OPPONENT, m_calendar.m_date);
+        UserBats();
+        EnterMatchScreen();
     }
 
     // The match on the screen, playing at `mode`, past its first deliveries
@@ -112,8 +132,8 @@ protected:
         frametest::MouseTick(*m_headless, x, y, false);
         int ticks = 0;
         if (kind == EClick::LOADED) {
-            frametest::InjectEvent(frametest::MouseButtonEvent(x, y, true));
-            frametest::InjectEvent(frametest::MouseButtonEvent(x, y, false));
+            InjectEvent(MouseButtonEvent(x, y, true));
+            InjectEvent(MouseButtonEvent(x, y, false));
             m_headless->HandleEvents();
             Game().Tick();
             ++ticks;
@@ -182,6 +202,7 @@ TEST_F(ControlAnswerTest, AutoplayAnswersWithinTwoTicksAtEverySpeed)
     for (int32_t mode : Modes()) {
         for (EClick kind : {EClick::USUAL, EClick::LOADED}) {
             std::vector<CAnswer> answers;
+            FreshMatch();
             for (int lead : LEADS) {
                 Playing(mode, lead);
                 ASSERT_TRUE(Visible(g_autoplayButton));
@@ -202,6 +223,7 @@ TEST_F(ControlAnswerTest, MainScreenAnswersWithinTwoTicksAtEverySpeed)
     for (int32_t mode : Modes()) {
         for (EClick kind : {EClick::USUAL, EClick::LOADED}) {
             std::vector<CAnswer> answers;
+            FreshMatch();
             for (int lead : LEADS) {
                 Playing(mode, lead);
                 ASSERT_TRUE(Visible(g_mainScreenButton));
@@ -223,6 +245,7 @@ TEST_F(ControlAnswerTest, AFallOfWicketPopupTakesItsFirstOk)
     for (int32_t mode : Modes()) {
         for (EClick kind : {EClick::USUAL, EClick::LOADED}) {
             std::vector<CAnswer> answers;
+            FreshMatch();
             for (int lead : LEADS) {
                 Playing(mode, lead);
                 // A replay of the last delivery up, as the wicket's is.
