@@ -568,6 +568,7 @@ TEST_F(DayWorldTest, OnlyThePlayersWhoCannotPlayAreReplacedEachInHisOwnPlace)
 TEST_F(DayWorldTest, TheMatchIsPlayedOnThePitchTheTeamPageReported)
 {
     AddUser(HOME_CLUB, 0);
+    SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
     const CFixture& fixture = AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
     const int32_t number = fixture.mi_fixtureNumber;
     m_calendar.AdvanceDay(); // today's fixtures
