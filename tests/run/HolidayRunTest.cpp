@@ -303,12 +303,16 @@ protected:
         const int32_t matchId = goesOn ? before->mi_matchId : -1;
         const int balls = goesOn ? before->mi_ballsInMatch : 0;
         const std::string start = Where();
+        // The page the user leaves, and below the page the holiday ends on.
+        const std::string shot = "holiday_day_ends_" + std::to_string(++mi_holidays);
+        Screenshot((shot + "_from").c_str());
         ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_gotoNextMatch.get(), "Goto Next Match"));
         int ticks = 0;
         while (Game().mi_currentScreen == AUTOSIM_SCREEN && ticks < MAX_HOLIDAY_TICKS && !HasFatalFailure()) {
             Tick();
             ++ticks;
         }
+        Screenshot((shot + "_to").c_str());
         const std::string what = "Goto Next Match on " + page + " (" + start + ") ends on " + Where();
         ASSERT_TRUE(Step(what, g_pCalendar->mb_holiday == 0 && Game().mi_currentScreen != AUTOSIM_SCREEN,
                          "holiday byte " + std::to_string(g_pCalendar->mb_holiday)));
@@ -359,6 +363,8 @@ protected:
 
     // The user's steps from one page to the next a test may take.
     static constexpr int MAX_DAY_ACTIONS = 400;
+    // The holidays taken so far, for the screenshots' names.
+    int mi_holidays = 0;
 };
 
 TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMatchDay)
