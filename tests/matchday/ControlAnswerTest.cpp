@@ -9,6 +9,7 @@
 // release come between the same two polls. Every figure is printed
 // ("figure: ..."); every control must answer within two ticks.
 #include "tests/matchday/MatchDayFixture.h"
+#include "tests/matchday/MatchDayShots.h"
 
 #include "engine/ReplayStore.h"
 #include "screens/matchday/EventPopup.h"
@@ -156,6 +157,12 @@ protected:
         return a;
     }
 
+    void Shot(const char* name)
+    {
+        Game().Render();
+        EXPECT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath(name)));
+    }
+
     static void Middle(const CWidget& w, int& x, int& y)
     {
         x = w.mi_x + w.mi_width / 2;
@@ -208,7 +215,12 @@ TEST_F(ControlAnswerTest, AutoplayAnswersWithinTwoTicksAtEverySpeed)
                 ASSERT_TRUE(Visible(g_autoplayButton));
                 int x = 0, y = 0;
                 Middle(*g_autoplayButton, x, y);
+                const bool shot = mode == BOWLMODE_AUTO_FAST && kind == EClick::USUAL && lead == LEADS[2];
+                if (shot)
+                    Shot("control_answer_replay_before_click");
                 answers.push_back(ClickAndWait(x, y, kind, [] { return Visible(g_autoplayWindow); }));
+                if (shot)
+                    Shot("control_answer_autoplay_question");
                 // No: the question goes, play is the user's again.
                 if (Visible(g_autoplayWindow))
                     g_autoplayWindow->Hide();
