@@ -202,11 +202,10 @@ void OfferClubRenewals(size_t clubIndex)
 void PickClubEleven(CTeam& club)
 {
     // A user's club keeps the eleven he chose: only the players gone from
-    // its squad are stood in for, each in his own place (a departure from
-    // Part 3.141, which picks the whole eleven again for every club, so a
-    // release or the contract season dropped fit players of the user's
-    // eleven and reshuffled its batting order). An eleven the user never
-    // filled is picked as for any club.
+    // its squad are stood in for, each in his own place. Picking the whole
+    // eleven again, as for a computer club, would drop fit players of his
+    // eleven and reshuffle its batting order at every release and contract
+    // season. An eleven the user never filled is picked as for any club.
     const bool chosen = std::any_of(std::begin(club.mi_eleven), std::end(club.mi_eleven),
                                     [](int32_t index) { return index > 0; });
     if (club.mb_humanManaged && chosen) {

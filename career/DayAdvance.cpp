@@ -415,10 +415,9 @@ bool StepMorning(CCalendar& calendar)
     bool userPlays = rows > 0 && UserTeamPlaysToday();
     for (const auto& match : g_LiveMatches)
         userPlays = userPlays || match->HasHumanSide();
-    // Every user coach's sides, not only the first coach's (a departure from
-    // Part 3.101, which asks UserTeamPlaysToday of the served coach alone):
-    // a match of the second coach's side made in the simulation step would
-    // wait for him all day and never reach its close of play.
+    // Every user coach's sides, not only the served coach's: a match of the
+    // second coach's side made in the simulation step would wait for him all
+    // day and never reach its close of play.
     userPlays = userPlays || HumanSideInTodaysFixtures();
     calendar.mi_dayStep = userPlays ? DAYSTEP_USER_SIDES : DAYSTEP_SIMULATE;
     ShellSetSkipHistory(1);
@@ -490,10 +489,10 @@ void AddIfHuman(const CFixture& entry, int32_t sideId, bool national)
     if (!IsSideHumanManaged(sideId, national))
         return;
     g_userSidesToday.push_back(sideId);
-    // The pitch the match will be played on, for the report his page shows
-    // (a departure from Parts 3.103 and 6.12x: the report showed the
-    // ground's prepared values and the match drew its own at its creation,
-    // so the page and the toss told two pitches on the same morning).
+    // The pitch the match will be played on, for the report his page shows:
+    // were the match to draw its own at its creation, the page (the
+    // ground's prepared values) and the toss would tell two pitches on the
+    // same morning.
     if (!FindDayPitch(entry.mi_fixtureNumber)) {
         const CGround& ground = GroundOrFirst(FixtureVenue(entry));
         CDayPitch pitch;

@@ -449,9 +449,7 @@ bool CMatch::ChooseNextBowler(int slot)
         return false;
     // An exhausted bowler (the energy below which CanBowlerContinue stops
     // him) would be stopped again before his first ball and the user asked
-    // once more: he is refused while a fresher bowler may bowl (a departure
-    // from the Part, which refuses only the quota, the other end and the
-    // keeper).
+    // once more: he is refused while a fresher bowler may bowl.
     const CMatchSide& fielding = SideById(mi_fieldingSide);
     auto exhausted = [&](int s) { return fielding.m_players[s].mf_energy < BOWLER_EXHAUSTED_ENERGY; };
     if (exhausted(slot)) {

@@ -1169,9 +1169,8 @@ void MatchScreen_HandleInput()
     // While a replay shows its own keys act. A click on a control of the
     // screen (Autoplay, Main Screen, a popup's OK...) closes the replay and
     // acts in the same tick: the replay window takes no clicks from the
-    // controls around it (a departure from Part 5.101, where only the
-    // replay's keys acted while it showed, so that with every delivery
-    // replayed the screen's controls went unanswered for overs).
+    // controls around it, which with every delivery replayed would
+    // otherwise go unanswered for overs.
     if (HighlightsOpen()) {
         if (FreshKey(input, DIK_P))
             g_replayPaused = g_replayPaused ? 0 : 1;

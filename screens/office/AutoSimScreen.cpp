@@ -191,7 +191,7 @@ bool HolidayUserPlaysToday()
     // below. Otherwise the fixture of the day, kept until the day's end,
     // would stop a holiday begun on the evening of the match's first day
     // (its close of play, or a one-day match over) at once, the day never
-    // moving on (a departure from Part 6.106, step 2).
+    // moving on.
     for (const CFixture& f : g_TodaysFixtures)
         if (f.mi_homeId > 0 && f.mi_awayId > 0 && (f.mi_homeId == team || f.mi_awayId == team)
             && f.mi_status != FIXTURE_MATCH_CREATED && f.mi_status != 3)

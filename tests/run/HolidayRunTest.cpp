@@ -379,8 +379,8 @@ TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMat
     // next morning like every other evening's, the match still the user's.
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scorecard", EEnd::MATCH_GOES_ON));
-    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::HOME));
-    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the third morning's home page", EEnd::MATCH_GOES_ON));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the second day's scorecard", EEnd::MATCH_GOES_ON));
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the third day's scoreboard", EEnd::MATCH_GOES_ON));
     // The last day: left part way through for the club's page.
@@ -396,9 +396,12 @@ TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMat
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD, false, true));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the last day's scorecard", EEnd::NEXT_MATCH));
 
-    // The second match: its first day's scoreboard, then its last day's.
+    // The second match: its first day's scoreboard, a morning's home page
+    // in the middle of it, then its last day's scoreboard.
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scoreboard", EEnd::MATCH_GOES_ON));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::HOME));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the third morning's home page", EEnd::MATCH_GOES_ON));
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD, false, true));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the last day's scoreboard", EEnd::NEXT_MATCH));
     // The third: the morning after its last day.
