@@ -530,9 +530,11 @@ TEST_F(DayWorldTest, OnlyThePlayersWhoCannotPlayAreReplacedEachInHisOwnPlace)
             ASSERT_EQ(std::count(std::begin(club.mi_squad), std::end(club.mi_squad), gone), 0) << "gone: " << gone;
         }
         // The eleven still shows the user's choice, less the two gone.
-        for (int i = 0; i < CTeam::ELEVEN; ++i)
-            if (i != goneSlots[0] && i != goneSlots[1])
+        for (int i = 0; i < CTeam::ELEVEN; ++i) {
+            if (i != goneSlots[0] && i != goneSlots[1]) {
                 EXPECT_EQ(club.mi_eleven[i], before.mi_eleven[i]) << "after the contract season, slot " << i;
+            }
+        }
 
         AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
         if (holiday) {
