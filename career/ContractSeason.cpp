@@ -11,6 +11,7 @@
 #include "career/CareerProblems.h"
 #include "career/CareerSeams.h"
 #include "career/ClubSquads.h"
+#include "career/DayAdvance.h"
 #include "career/News.h"
 #include "career/SeasonChange.h"
 #include "career/Transfers.h"
@@ -200,6 +201,17 @@ void OfferClubRenewals(size_t clubIndex)
 // roles as they were.
 void PickClubEleven(CTeam& club)
 {
+    // A user's club keeps the eleven he chose: only the players gone from
+    // its squad are stood in for, each in his own place. Picking the whole
+    // eleven again, as for a computer club, would drop fit players of his
+    // eleven and reshuffle its batting order at every release and contract
+    // season. An eleven the user never filled is picked as for any club.
+    const bool chosen = std::any_of(std::begin(club.mi_eleven), std::end(club.mi_eleven),
+                                    [](int32_t index) { return index > 0; });
+    if (club.mb_humanManaged && chosen) {
+        StandInForGone(club, club.mi_homeGroundId);
+        return;
+    }
     const TeamSelection pick = PickTeamSelection(club.mi_id, 0, 0, club.mi_homeGroundId);
     for (int i = 0; i < CTeam::ELEVEN; ++i)
         club.mi_eleven[i] = pick[static_cast<size_t>(SELECTION_ELEVEN + i)];

@@ -12,6 +12,7 @@
 #include "career/NationalSquads.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
+#include "engine/MatchSetup.h"
 #include "engine/Selection.h"
 #include "engine/ViewScene.h"
 #include "world/Calendar.h"
@@ -227,6 +228,16 @@ void StandInForUnavailable(CCountry& nation, int32_t groundId)
                [&nation, oneDay, groundId] { return PickTeamSelection(nation.mi_id, 1, oneDay, groundId); });
 }
 
+void StandInForGone(CTeam& club, int32_t groundId)
+{
+    StandInFor(club,
+               [&club](int32_t index) {
+                   return std::find(std::begin(club.mi_squad), std::end(club.mi_squad), index) !=
+                          std::end(club.mi_squad);
+               },
+               [&club, groundId] { return PickTeamSelection(club.mi_id, 0, 0, groundId); });
+}
+
 bool IsNationalSelectionComplete(const CCountry& nation)
 {
     for (int32_t index : nation.mi_eleven) {
@@ -408,6 +419,7 @@ void StepStart(CCalendar& calendar)
         }
     }
 
+    g_dayPitches.clear();
     const CDate& today = calendar.m_date;
     for (CFixture& fixture : g_Fixtures) {
         if (!IsSameDay(fixture.m_date, today))
@@ -425,6 +437,22 @@ void StepStart(CCalendar& calendar)
         }
     }
     calendar.mi_dayStep = (!g_LiveMatches.empty() || !g_TodaysFixtures.empty()) ? DAYSTEP_MORNING : DAYSTEP_END;
+}
+
+// A side of one of today's fixtures whose match is not made yet is managed
+// by a user coach, whichever: the sides StepUserSides would collect.
+bool HumanSideInTodaysFixtures()
+{
+    for (const CFixture& entry : g_TodaysFixtures) {
+        if (IsCreatedMarker(entry.mi_status))
+            continue;
+        const int32_t c = entry.mi_competitionId;
+        const bool counted = c < COMPID_TEST_RANKING || IsTourCompetition(c) || (c >= 505 && c <= 550) || c >= 600;
+        if (counted && (IsSideHumanManaged(entry.mi_homeId, HomeIsNation(c))
+                        || IsSideHumanManaged(entry.mi_awayId, AwayIsNation(c))))
+            return true;
+    }
+    return false;
 }
 
 // True when the call returns.
@@ -445,6 +473,10 @@ bool StepMorning(CCalendar& calendar)
     bool userPlays = rows > 0 && UserTeamPlaysToday();
     for (const auto& match : g_LiveMatches)
         userPlays = userPlays || match->HasHumanSide();
+    // Every user coach's sides, not only the served coach's: a match of the
+    // second coach's side made in the simulation step would wait for him all
+    // day and never reach its close of play.
+    userPlays = userPlays || HumanSideInTodaysFixtures();
     calendar.mi_dayStep = userPlays ? DAYSTEP_USER_SIDES : DAYSTEP_SIMULATE;
     ShellSetSkipHistory(1);
     return false;
@@ -515,6 +547,18 @@ void AddIfHuman(const CFixture& entry, int32_t sideId, bool national)
     if (!IsSideHumanManaged(sideId, national))
         return;
     g_userSidesToday.push_back(sideId);
+    // The pitch the match will be played on, for the report his page shows:
+    // were the match to draw its own at its creation, the page (the
+    // ground's prepared values) and the toss would tell two pitches on the
+    // same morning.
+    if (!FindDayPitch(entry.mi_fixtureNumber)) {
+        const CGround& ground = GroundOrFirst(FixtureVenue(entry));
+        CDayPitch pitch;
+        pitch.mi_fixtureNumber = entry.mi_fixtureNumber;
+        pitch.mf_bounce = DrawDayPitchValue(ground.mf_bounce);
+        pitch.mf_turn = DrawDayPitchValue(ground.mf_turn);
+        g_dayPitches.push_back(pitch);
+    }
     if (!national) {
         if (CTeam* club = FindTeam(sideId))
             StandInForUnavailable(*club, FixtureVenue(entry));

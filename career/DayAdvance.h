@@ -51,6 +51,12 @@ void StandInForUnavailable(CTeam& club, int32_t groundId);
 // active selection list.
 void StandInForUnavailable(CCountry& nation, int32_t groundId);
 
+// The same for the players of the eleven who are gone from the club's squad
+// only (released, their contracts ended, sold): a user's club keeps the rest
+// of its eleven, its batting order and its roles when a player leaves it,
+// instead of the whole eleven being picked again (career/ContractSeason.cpp).
+void StandInForGone(CTeam& club, int32_t groundId);
+
 // True for every step the day advance knows (the DAYSTEP_ values); any other
 // value is a damaged calendar. The day advance starts a day again from an
 // unknown step, and a saved game holding one is refused.

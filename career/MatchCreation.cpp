@@ -156,6 +156,11 @@ void CCalendar::CreateMatch(int fixtureNumber)
     match->Init(matchId, f->mi_competitionId, FixtureVenue(*f), f->mi_homeId, f->mi_awayId, f->m_date.mi_day,
                 f->m_date.mi_month, f->m_date.mi_year, m_date.mi_seasonId);
     f->mi_matchId = matchId;
+    // The pitch its user side's page reported this morning.
+    if (const CDayPitch* pitch = FindDayPitch(f->mi_fixtureNumber)) {
+        match->m_pitch.mf_bounce = pitch->mf_bounce;
+        match->m_pitch.mf_turn = pitch->mf_turn;
+    }
     match->mi_stage = f->mi_stage;
     match->mb_mustHaveWinner = mustHaveWinner;
     match->mi_sideKinds = plan.mi_sideKinds;

@@ -84,6 +84,11 @@ enum MatchDecision : int32_t {
     DECISION_TIRED_BOWLER_2 = 6093,
 };
 
+// A bowler whose energy is below this is exhausted: the time slice stops
+// him (the decisions 6092, 6093) and the user may not bring him back while
+// a fresher bowler may bowl (CMatch::ChooseNextBowler).
+constexpr float BOWLER_EXHAUSTED_ENERGY = 40.0f;
+
 enum SessionState : int32_t {
     SESSION_PLAY = 5001,
     SESSION_BAD_LIGHT = 5002,
@@ -684,7 +689,9 @@ public:
     void ChooseBowlerForOver();
     void SwapEnds();
     // The user's bowler for the next over (fielding slot); false, nothing
-    // changed, for a bowler who may not bowl it.
+    // changed, for a bowler who may not bowl it (his quota bowled, the
+    // other end's bowler, the keeper) and for an exhausted one while a
+    // fresher bowler may bowl.
     bool ChooseNextBowler(int slot);
     void AnswerNewBall(bool take);
     void WearBall(int kind);            // 1 limited overs, 2 multi-day

@@ -126,6 +126,11 @@ const char* CountryName(int countryId)
 
 // --------------------------------------------------------------- helpers
 
+float DrawDayPitchValue(float groundValue)
+{
+    return ClampPitch(groundValue + (GameRand() % 40) * 0.1 - 2.0);
+}
+
 CMatchFormat GetMatchFormat(int competitionId)
 {
     if (InSeriesMode()) {
@@ -217,8 +222,8 @@ void CMatch::Init(int matchId, int competitionId, int groundId, int homeId, int 
     if (climate && climate->mv_forecast.empty())
         climate->UpdateWeatherForecast();
     m_pitch.mf_weather = climate && !climate->mv_forecast.empty() ? climate->mv_forecast.front() : 0.0f;
-    m_pitch.mf_bounce = ClampPitch(ground.mf_bounce + (GameRand() % 40) * 0.1 - 2.0);
-    m_pitch.mf_turn = ClampPitch(ground.mf_turn + (GameRand() % 40) * 0.1 - 2.0);
+    m_pitch.mf_bounce = DrawDayPitchValue(ground.mf_bounce);
+    m_pitch.mf_turn = DrawDayPitchValue(ground.mf_turn);
     m_pitch.mf_changeRate = static_cast<float>((GameRand() % 13) * 0.001 + 0.005);
     m_pitch.mf_weatherSpread = climate ? climate->mf_weatherSpread : 0.0f;
     m_pitch.mf_unused[0] = 8.0f;

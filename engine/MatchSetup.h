@@ -24,6 +24,12 @@ struct CMatchFormat {
 // one-day international (505) 2 and 50 overs, anything else 8 and 20 overs.
 CMatchFormat GetMatchFormat(int competitionId);
 
+// A match day's bounce or turn from the ground's prepared value: the value
+// plus (rand() % 40) x 0.1 - 2, within 0 to 9.9. CMatch::Init draws its
+// pitch so; the day advance draws the pitch of a user's fixture so before
+// his selection page shows its report.
+float DrawDayPitchValue(float groundValue);
+
 // Toss weights for batting and bowling first from the weather category and
 // the pitch bounce: categories 0..6 give bat/bowl 0/100, 5/95, 10/45,
 // 50/25, 60/20, 80/10, 100/0 (another category 0/0); a bounce above 7 adds

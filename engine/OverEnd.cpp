@@ -441,8 +441,22 @@ bool CMatch::ChooseNextBowler(int slot)
         return false;
     CInnings& innings = CurrentInnings();
     const int otherEnd = mi_currentBowler == mi_bowler1 ? mi_bowler2 : mi_bowler1;
-    if (HasBowledQuota(*this, innings.m_bowling[slot]) || slot == otherEnd || slot == KeeperSlot(*this))
+    const int keeper = KeeperSlot(*this);
+    auto mayBowl = [&](int s) {
+        return !HasBowledQuota(*this, innings.m_bowling[s]) && s != otherEnd && s != keeper;
+    };
+    if (!mayBowl(slot))
         return false;
+    // An exhausted bowler (the energy below which CanBowlerContinue stops
+    // him) would be stopped again before his first ball and the user asked
+    // once more: he is refused while a fresher bowler may bowl.
+    const CMatchSide& fielding = SideById(mi_fieldingSide);
+    auto exhausted = [&](int s) { return fielding.m_players[s].mf_energy < BOWLER_EXHAUSTED_ENERGY; };
+    if (exhausted(slot)) {
+        for (int s = 0; s < SIDE_PLAYERS; ++s)
+            if (mayBowl(s) && !exhausted(s))
+                return false;
+    }
     // Keeping the man already due on continues his spell.
     if (slot != mi_currentBowler)
         BringOn(*this, slot);

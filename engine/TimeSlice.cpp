@@ -437,7 +437,7 @@ int CMatch::CanBowlerContinue() const
         return 1;
     if (mi_currentBowler == fielding.GetKeeperPosition(CurrentInningsSlot()))
         return 1;
-    if (fielding.m_players[mi_currentBowler].mf_energy < 40.0f)
+    if (fielding.m_players[mi_currentBowler].mf_energy < BOWLER_EXHAUSTED_ENERGY)
         return 2;
     return 0;
 }

@@ -3,6 +3,15 @@
 CCalendar* g_pCalendar = nullptr;
 std::vector<CFixture> g_TodaysFixtures;
 std::vector<int32_t> g_userSidesToday;
+std::vector<CDayPitch> g_dayPitches;
+
+const CDayPitch* FindDayPitch(int32_t fixtureNumber)
+{
+    for (const CDayPitch& p : g_dayPitches)
+        if (p.mi_fixtureNumber == fixtureNumber)
+            return &p;
+    return nullptr;
+}
 int32_t g_nextMatchId = 1;
 
 CCalendar::CCalendar()

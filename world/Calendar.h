@@ -123,6 +123,20 @@ extern CCalendar* g_pCalendar;
 extern std::vector<CFixture> g_TodaysFixtures;
 extern std::vector<int32_t> g_userSidesToday;
 
+// The pitch of a fixture of today's with a user side, drawn before his
+// selection page shows its report: the match made from the fixture plays
+// on it, so the report on the page and the toss's are one. Emptied at the
+// start of every day; not saved (a career loaded before the match is made
+// draws its pitch at the match's creation).
+struct CDayPitch {
+    int32_t mi_fixtureNumber = 0;
+    float mf_bounce = 0.0f;
+    float mf_turn = 0.0f;
+};
+extern std::vector<CDayPitch> g_dayPitches;
+// The day's pitch of the fixture, or null when none was drawn.
+const CDayPitch* FindDayPitch(int32_t fixtureNumber);
+
 // The id the next match created takes: 1 in a new career, never reused;
 // 0 means "no match".
 extern int32_t g_nextMatchId;

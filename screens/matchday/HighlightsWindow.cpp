@@ -395,8 +395,10 @@ void StartBallReplay(const CReplayRef& ref)
     MatchScreen_HideScoreboardControls();
     MatchScreen_HideTacticsControls();
     g_replayPaused = 0;
+    // Not on top: the controls around it keep taking clicks (the match
+    // screen closes the replay when one is clicked).
     if (g_highlightsWindow)
-        g_highlightsWindow->Show(true);
+        g_highlightsWindow->Show(false);
     if (CMatch* match = WatchedMatch(); match && match->mi_decision == DECISION_NONE)
         match->mi_decision = DECISION_WAIT_USER;
 

@@ -224,6 +224,25 @@ void DrawPicture(const CSprite& sprite, int x, int y)
 
 bool HighlightsOpen() { return Visible(g_highlightsWindow); }
 
+// A control of the screen (a button, a slider, a tick box, one inside an
+// open window such as the event popup's OK) completed a click in this tick;
+// the replay window itself and its body do not count.
+bool ControlClicked(const CWidget* w)
+{
+    if (!w || w == g_highlightsWindow || w->mb_visible != 1 || w->mb_disabled)
+        return false;
+    if (const auto* window = dynamic_cast<const CWindow*>(w))
+        return std::any_of(window->mv_children.begin(), window->mv_children.end(),
+                           [](const CWidget* child) { return ControlClicked(child); });
+    return w->mi_state == WIDGET_CLICKED;
+}
+
+bool ScreenControlClicked()
+{
+    const std::vector<CWidget*>& widgets = g_matchScreenPanel.mv_widgets;
+    return std::any_of(widgets.begin(), widgets.end(), [](const CWidget* w) { return ControlClicked(w); });
+}
+
 // ---------------------------------------------------------- pictures
 
 CSprite** const PICTURE_SLOTS[MATCH_PICTURE_COUNT] = {
@@ -1147,7 +1166,11 @@ void MatchScreen_HandleInput()
     if (FreshKey(input, DIK_Q) && g_playState != PLAY_WAITING && IsAutoMode(MatchSettings().mi_bowlMode))
         g_pauseAtOverEnd = 1;
 
-    // While a replay shows only its own keys act.
+    // While a replay shows its own keys act. A click on a control of the
+    // screen (Autoplay, Main Screen, a popup's OK...) closes the replay and
+    // acts in the same tick: the replay window takes no clicks from the
+    // controls around it, which with every delivery replayed would
+    // otherwise go unanswered for overs.
     if (HighlightsOpen()) {
         if (FreshKey(input, DIK_P))
             g_replayPaused = g_replayPaused ? 0 : 1;
@@ -1159,7 +1182,9 @@ void MatchScreen_HandleInput()
         } else if (FreshRightButton(input)) {
             MatchScreen_CloseReplay();
         }
-        return;
+        if (!HighlightsOpen() || !ScreenControlClicked())
+            return;
+        MatchScreen_CloseReplay();
     }
 
     // The event popup: OK, Return or the right button dismiss the shown one.

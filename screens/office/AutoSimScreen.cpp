@@ -186,8 +186,15 @@ bool HolidayUserPlaysToday()
     if (!g_pCalendar)
         return false;
     const int32_t team = g_pCalendar->mi_userTeamId;
+    // A fixture counts until its match is made (the copy's status 1, or 3:
+    // the day advance's created marks); from then on its match decides,
+    // below. Otherwise the fixture of the day, kept until the day's end,
+    // would stop a holiday begun on the evening of the match's first day
+    // (its close of play, or a one-day match over) at once, the day never
+    // moving on.
     for (const CFixture& f : g_TodaysFixtures)
-        if (f.mi_homeId > 0 && f.mi_awayId > 0 && (f.mi_homeId == team || f.mi_awayId == team))
+        if (f.mi_homeId > 0 && f.mi_awayId > 0 && (f.mi_homeId == team || f.mi_awayId == team)
+            && f.mi_status != FIXTURE_MATCH_CREATED && f.mi_status != 3)
             return true;
     // The user left his match's screen part way through a later day of it:
     // the holiday would hand it to the computer.

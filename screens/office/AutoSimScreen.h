@@ -40,9 +40,12 @@ float HolidayPercent(int32_t dayNumber);
 int HolidayBarLength(float percent);
 
 // The user's side plays today: one of today's fixtures, both its sides
-// named, has the calendar's user team as its home or away side; or a match
-// of that side is under way (begun on an earlier day, it has no fixture
-// today). A match at its close of play or over is not under way.
+// named and its match not made yet, has the calendar's user team as its
+// home or away side; or a match of that side is under way (begun on an
+// earlier day, it has no fixture today; made today, its fixture no longer
+// counts). A match at its close of play or over is not under way, so the
+// evening of a match's day (the scorecard, the scoreboard) lets a holiday
+// move on.
 bool HolidayUserPlaysToday();
 
 void AutoSimScreen_Enter();

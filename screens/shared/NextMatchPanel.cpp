@@ -75,15 +75,16 @@ void DrawOpponents(const char* opponent, bool home, const CGround* ground)
 }
 
 // The pitch report: the bounce and the turn, each an icon and its words.
-void DrawPitch(const CGround& ground)
+void DrawPitch(float bounce, float turn)
 {
-    screenkit::DrawLoadedPicture(GetPitchBounceIcon(ground.mf_bounce), ICON_X, BOUNCE_TOP);
+    screenkit::DrawLoadedPicture(GetPitchBounceIcon(bounce), ICON_X, BOUNCE_TOP);
     DrawWidgetTextInRect(TEXT_LEFT, BOUNCE_TOP, TEXT_RIGHT, BOUNCE_TOP + LINE_BOTTOM, ALIGN_LEFT, WHITE, HeadingFont(),
-                         GetPitchBounceText(ground.mf_bounce));
-    screenkit::DrawLoadedPicture(GetPitchTurnIcon(ground.mf_turn), ICON_X, TURN_TOP);
+                         GetPitchBounceText(bounce));
+    screenkit::DrawLoadedPicture(GetPitchTurnIcon(turn), ICON_X, TURN_TOP);
     DrawWidgetTextInRect(TEXT_LEFT, TURN_TOP, TEXT_RIGHT, TURN_TOP + LINE_BOTTOM, ALIGN_LEFT, WHITE, HeadingFont(),
-                         GetPitchTurnText(ground.mf_turn));
+                         GetPitchTurnText(turn));
 }
+void DrawPitch(const CGround& ground) { DrawPitch(ground.mf_bounce, ground.mf_turn); }
 
 void DrawNotice(int top, const char* text)
 {
@@ -137,8 +138,13 @@ void DrawFixture(int32_t sideId, const CFixture& f, int64_t d)
     const bool home = sideId == f.mi_homeId;
     DrawOpponents(screenkit::SideName(home ? f.mi_awayId : f.mi_homeId), home, ground);
 
+    // On the day, the pitch the match is played on once the day advance has
+    // drawn it for the user's side (the toss shows the same); the ground's
+    // prepared values before that.
     if (d != 0)
         DrawNotice(BOUNCE_TOP, "Pitch report available on day of match");
+    else if (const CDayPitch* pitch = FindDayPitch(f.mi_fixtureNumber))
+        DrawPitch(pitch->mf_bounce, pitch->mf_turn);
     else if (ground)
         DrawPitch(*ground);
 

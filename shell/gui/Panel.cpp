@@ -96,8 +96,14 @@ void CPanel::OnMouse(int x, int y, uint8_t left, uint8_t right)
     int shift = SHIFT_NONE;
     for (size_t i = 0; i < mv_widgets.size() && !g_mouseConsumed; ++i) {
         CWidget* widget = mv_widgets[i];
-        if (modal && widget != modal)
+        if (modal && widget != modal) {
+            // A click it completed before the open widget came up is not
+            // kept for later either: it would act when the widget closes,
+            // overs after the click.
+            if (widget->mi_state == WIDGET_CLICKED)
+                widget->mi_state = WIDGET_NORMAL;
             continue;
+        }
         if (widget->mb_visible != 1 || widget->mb_disabled)
             continue;
         // Once a shift key has been seen it stays seen for this call.

@@ -4,7 +4,10 @@
 // play today, and the holiday, in which nothing waits for the user.
 #include "DayAdvanceFixture.h"
 
+#include "career/Transfers.h"
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -488,6 +491,126 @@ TEST_F(DayWorldTest, UserElevenStaysWithTheAssistantStandingInForAPlayerWhoCanno
         EXPECT_TRUE(ShellStandIn().mv_messages.empty());
         EXPECT_TRUE(CareerProblems().empty());
     }
+}
+
+// The report's day: of the user's hand-picked eleven one player is away
+// with his nation and two are gone from the club, their contracts ended at
+// the contract season. Only those three are replaced, each in his own
+// place; the fit players keep theirs (the contract season used to pick the
+// whole eleven again: a fit player dropped, the order reshuffled).
+TEST_F(DayWorldTest, OnlyThePlayersWhoCannotPlayAreReplacedEachInHisOwnPlace)
+{
+    for (const bool holiday : {false, true}) {
+        SCOPED_TRACE(holiday ? "on a holiday" : "on the team page");
+        TearDown();
+        SetUp();
+        AddUser(HOME_CLUB, 0);
+        CTeam& club = *FindTeam(HOME_CLUB);
+        StoreComputerEleven(club, HOME_CLUB, 0, 1);
+        ASSERT_GE(HandPickedEleven(club, club.mi_eleven[0]), 0);
+        const CTeam before = club;
+        const int awaySlot = 1;
+        const int goneSlots[] = {6, 8};
+        SendAway(club, club.mi_eleven[awaySlot], EAway::NATIONAL_DUTY);
+        // The contract season of season 365 (an October season): only the
+        // two contracts end; nobody else's does.
+        for (size_t i = 1; i < g_Players.size(); ++i) {
+            g_Players[i].m_aprilContract.mi_years = std::max(g_Players[i].m_aprilContract.mi_years, 1);
+            g_Players[i].m_octoberContract.mi_years = std::max(g_Players[i].m_octoberContract.mi_years, 1);
+        }
+        for (const int slot : goneSlots) {
+            CPlayer& p = g_Players[static_cast<size_t>(club.mi_eleven[slot])];
+            p.mi_octoberTeam = HOME_CLUB;
+            p.mi_aprilTeam = 0;
+            p.m_octoberContract.mi_years = 0;
+        }
+        ReleaseExpiredContracts();
+        for (const int slot : goneSlots) {
+            const int32_t gone = before.mi_eleven[slot];
+            ASSERT_EQ(std::count(std::begin(club.mi_squad), std::end(club.mi_squad), gone), 0) << "gone: " << gone;
+        }
+        // The eleven still shows the user's choice, less the two gone.
+        for (int i = 0; i < CTeam::ELEVEN; ++i) {
+            if (i != goneSlots[0] && i != goneSlots[1]) {
+                EXPECT_EQ(club.mi_eleven[i], before.mi_eleven[i]) << "after the contract season, slot " << i;
+            }
+        }
+
+        AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+        if (holiday) {
+            AdvanceUntilTomorrow(true);
+        } else {
+            m_calendar.AdvanceDay(); // today's fixtures
+            m_calendar.AdvanceDay(); // the team page
+            ASSERT_EQ(CurrentScreen(), TEAM_SCREEN);
+        }
+        for (int i = 0; i < CTeam::ELEVEN; ++i) {
+            const bool out = i == awaySlot || i == goneSlots[0] || i == goneSlots[1];
+            if (out) {
+                EXPECT_NE(club.mi_eleven[i], before.mi_eleven[i]) << "slot " << i;
+                EXPECT_GT(club.mi_eleven[i], 0) << "slot " << i;
+            } else {
+                EXPECT_EQ(club.mi_eleven[i], before.mi_eleven[i]) << "slot " << i;
+            }
+        }
+        if (!holiday) {
+            m_calendar.AdvanceDay(); // complete: on to the toss, no box
+            EXPECT_EQ(CurrentScreen(), TOSS_SCREEN);
+            EXPECT_TRUE(ShellStandIn().mv_messages.empty());
+        }
+        const CMatch& match = OnlyLiveMatch();
+        for (int i = 0; i < CTeam::ELEVEN; ++i)
+            EXPECT_EQ(match.m_home.m_players[i].mi_player, club.mi_eleven[i]) << "the match's slot " << i;
+        EXPECT_TRUE(CareerProblems().empty()) << CareerProblems().front();
+    }
+}
+
+// The pitch report of the user's page on his match day and the toss's are
+// one: the pitch is drawn before the page opens and the match is made on it.
+TEST_F(DayWorldTest, TheMatchIsPlayedOnThePitchTheTeamPageReported)
+{
+    AddUser(HOME_CLUB, 0);
+    SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
+    const CFixture& fixture = AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+    const int32_t number = fixture.mi_fixtureNumber;
+    m_calendar.AdvanceDay(); // today's fixtures
+    EXPECT_EQ(FindDayPitch(number), nullptr) << "not drawn before the user's page";
+    m_calendar.AdvanceDay(); // the team page
+    ASSERT_EQ(CurrentScreen(), TEAM_SCREEN);
+    const CDayPitch* pitch = FindDayPitch(number);
+    ASSERT_NE(pitch, nullptr);
+    const CDayPitch reported = *pitch;
+    const CGround& ground = GroundOrFirst(FixtureVenue(fixture));
+    EXPECT_LE(std::abs(reported.mf_bounce - ground.mf_bounce), 2.01f);
+    EXPECT_LE(std::abs(reported.mf_turn - ground.mf_turn), 2.01f);
+    m_calendar.AdvanceDay(); // the toss
+    ASSERT_EQ(CurrentScreen(), TOSS_SCREEN);
+    const CMatch& match = OnlyLiveMatch();
+    EXPECT_EQ(match.m_pitch.mf_bounce, reported.mf_bounce);
+    EXPECT_EQ(match.m_pitch.mf_turn, reported.mf_turn);
+}
+
+// Two user coaches, and only the second one's club plays today: the morning
+// goes to the user sides (his selection, then his match), not to the day's
+// simulation, where his match would wait for him all day and stay live.
+TEST_F(DayWorldTest, TheSecondCoachsClubPlayingAloneIsTheUsersMatch)
+{
+    AddUser(AWAY_CLUB + 4, 0); // the first coach: a club without a match today
+    CUserCoach& second = AddUser(AWAY_CLUB, 0);
+    second.m_coach.mi_id = USER_STAFF_ID + 1;
+    FindTeam(AWAY_CLUB)->mi_coachId = USER_STAFF_ID + 1;
+    SelectEleven(*FindTeam(AWAY_CLUB), AWAY_CLUB, 0);
+    AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+    m_calendar.AdvanceDay(); // today's fixtures
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(CurrentScreen(), TEAM_SCREEN);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_CHECK_SELECTION);
+    EXPECT_EQ(m_calendar.mi_userTeamId, AWAY_CLUB);
+    EXPECT_EQ(g_teamPageId, AWAY_CLUB);
+    EXPECT_TRUE(g_LiveMatches.empty()) << "no match made before his selection";
+    m_calendar.AdvanceDay();
+    EXPECT_EQ(CurrentScreen(), TOSS_SCREEN);
+    EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_MATCH_SCREEN);
 }
 
 TEST_F(DayWorldTest, HolidayKeepsTheUserElevenWithAStandInForAnInjuredPlayer)

@@ -486,6 +486,37 @@ TEST_F(OverEndTest, UserChoiceOfBowler)
     EXPECT_EQ(m->mi_currentBowler, 1);
 }
 
+// The bowler the time slice stopped as exhausted (the popup names him) is
+// not taken back: the Select window would close and the same question come
+// again before his first ball. With nobody fresher left he may go on.
+TEST_F(OverEndTest, AnExhaustedBowlerIsRefusedWhileAFresherOneMayBowl)
+{
+    Fresh();
+    m->mb_awayHuman = 1;
+    DueAtOtherEnd();
+    SetOvers(5);
+    CMatchSide& fielding = m->SideById(m->mi_fieldingSide);
+    fielding.m_players[1].mf_energy = BOWLER_EXHAUSTED_ENERGY - 5.0f;
+    ASSERT_EQ(m->CanBowlerContinue(), 2) << "the due bowler is stopped as exhausted";
+    EXPECT_FALSE(m->ChooseNextBowler(1)) << "the bowler just named exhausted";
+    EXPECT_EQ(m->mi_currentBowler, 1);
+    fielding.m_players[4].mf_energy = BOWLER_EXHAUSTED_ENERGY - 1.0f;
+    EXPECT_FALSE(m->ChooseNextBowler(4)) << "another exhausted bowler";
+    EXPECT_TRUE(m->ChooseNextBowler(5)) << "a fresh bowler";
+    EXPECT_EQ(m->mi_currentBowler, 5);
+    EXPECT_EQ(m->CanBowlerContinue(), 0) << "no question again";
+
+    // Everybody who may bowl is exhausted: the choice is the user's.
+    Fresh();
+    m->mb_awayHuman = 1;
+    DueAtOtherEnd();
+    SetOvers(5);
+    CMatchSide& tired = m->SideById(m->mi_fieldingSide);
+    for (CMatchPlayer& p : tired.m_players)
+        p.mf_energy = 10.0f;
+    EXPECT_TRUE(m->ChooseNextBowler(4));
+}
+
 // ----------------------------------------------------- new ball, powerplays
 
 TEST_F(OverEndTest, NewBallTakenByComputerAndOfferedToUser)

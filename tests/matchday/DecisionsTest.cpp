@@ -370,6 +370,60 @@ TEST_F(DecisionsTest, ARefusedBowlerKeepsTheWindowOpen)
     EXPECT_EQ(g_selectRowSpots[5]->mi_state, WIDGET_NORMAL);
 }
 
+// The time slice stops the due bowler as exhausted: the popup names him and
+// the Select window follows. Choosing him again is refused (the window
+// stays, the question is not asked again); a fresh bowler closes it and the
+// next ball is bowled without another question.
+TEST_F(DecisionsTest, TheExhaustedBowlerNamedInThePopupIsRefused)
+{
+    Enter(false);
+    CMatch& m = Watched();
+    CInnings& in = m.CurrentInnings();
+    in.mi_balls = 66;
+    m.mi_extrasThisOver = 0;
+    m.mi_bowler1 = 0;
+    m.mi_bowler2 = 1;
+    m.mi_currentBowler = 1; // due for the next over
+    CMatchSide& fielding = m.FieldingSide();
+    for (CMatchPlayer& p : fielding.m_players)
+        p.mf_energy = 100.0f;
+    fielding.m_players[1].mf_energy = BOWLER_EXHAUSTED_ENERGY - 10.0f;
+    const int keeper = 10;
+    fielding.SetKeeperPosition(m.CurrentInningsSlot(), keeper);
+    m.mi_status = MATCHSTATUS_PLAY;
+    m.mi_decision = DECISION_NONE;
+    MatchScreen_RefreshControls(false);
+    g_firstFlowSkipped = 1; // past the screen's first step of the run
+    m.mb_dayStarted = 1;    // the day open: no night's rest restores him
+
+    MatchScreen_TogglePlay(); // one ball asked for: the slice stops first
+    EXPECT_EQ(m.mi_ballsInMatch, 0) << "no ball before the question";
+    ASSERT_TRUE(Shown(g_eventPopup));
+    ClickWidget(g_eventPopupOkButton, g_eventPopup);
+    ASSERT_TRUE(Shown(g_selectWindow));
+    EXPECT_STREQ(g_selectWindow->ms_caption, "Select New Bowler");
+
+    ClickRow(1);
+    EXPECT_TRUE(Shown(g_selectWindow)) << "the exhausted bowler is refused";
+    EXPECT_EQ(m.mi_currentBowler, 1);
+    ClickRow(5);
+    EXPECT_FALSE(Shown(g_selectWindow));
+    EXPECT_EQ(m.mi_currentBowler, 5);
+
+    // The next ball: no question about the bowler again.
+    const int balls = m.mi_ballsInMatch;
+    for (int tick = 0; tick < 20 && m.mi_ballsInMatch == balls; ++tick) {
+        while (!g_popupEvents.empty())
+            EventPopup_OnOk();
+        if (g_playState == PLAY_WAITING)
+            MatchScreen_TogglePlay();
+        Game().Tick();
+    }
+    EXPECT_GT(m.mi_ballsInMatch, balls);
+    EXPECT_NE(m.mi_decision, DECISION_TIRED_BOWLER);
+    EXPECT_NE(m.mi_decision, DECISION_TIRED_BOWLER_2);
+}
+
 // ------------------------------------------------------------ declaring
 
 // Declare asks first; No changes nothing. Refused by the engine, Yes

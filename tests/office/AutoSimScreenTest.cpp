@@ -22,6 +22,7 @@
 #include "shell/platform/DrawLog.h"
 #include "shell/platform/Headless.h"
 #include "world/Calendar.h"
+#include "world/Fixture.h"
 #include "world/News.h"
 #include "world/ScreenState.h"
 #include "world/UserCoach.h"
@@ -273,6 +274,48 @@ TEST_F(AutoSimPageTest, TheUserPlaysTodayWhileAMatchOfHisSideIsUnderWay)
         g_LiveMatches.push_back(std::move(match));
         EXPECT_EQ(HolidayUserPlaysToday(), c.plays) << c.name;
     }
+    g_LiveMatches.clear();
+}
+
+TEST_F(AutoSimPageTest, TheDaysFixtureCountsOnlyUntilItsMatchIsMade)
+{
+    // The day's fixtures stay listed until the day's end: on the evening of
+    // the first day of the club's match (its close of play), or of a
+    // national side's one-day match (over), the holiday must move on.
+    constexpr int32_t CLUB = 1101;
+    m_calendar.mi_userTeamId = CLUB;
+    struct Case {
+        const char* name;
+        int32_t fixtureStatus;
+        int32_t matchStatus; // 0: no match made
+        bool plays;
+    };
+    const Case cases[] = {
+        {"the morning, the fixture not made yet", FIXTURE_SCHEDULED, 0, true},
+        {"the selection check, the fixture marked the user's", FIXTURE_HUMAN_TODAY, 0, true},
+        {"made, in play", FIXTURE_MATCH_CREATED, MATCHSTATUS_PLAY, true},
+        {"made, at its first close of play", FIXTURE_MATCH_CREATED, MATCHSTATUS_CLOSE_OF_PLAY, false},
+        {"made, a one-day match over", FIXTURE_MATCH_CREATED, MATCHSTATUS_FINISHED, false},
+        {"marked 3, over", 3, MATCHSTATUS_FINISHED, false},
+    };
+    for (const Case& c : cases) {
+        g_TodaysFixtures.clear();
+        g_LiveMatches.clear();
+        CFixture fixture{};
+        fixture.mi_homeId = 1102;
+        fixture.mi_awayId = CLUB;
+        fixture.mi_status = c.fixtureStatus;
+        g_TodaysFixtures.push_back(fixture);
+        if (c.matchStatus != 0) {
+            auto match = std::make_unique<CMatch>();
+            match->mi_homeId = 1102;
+            match->mi_awayId = CLUB;
+            match->mi_status = c.matchStatus;
+            g_LiveMatches.push_back(std::move(match));
+        }
+        EXPECT_EQ(HolidayUserPlaysToday(), c.plays) << c.name;
+    }
+    g_TodaysFixtures.clear();
     g_LiveMatches.clear();
 }
 

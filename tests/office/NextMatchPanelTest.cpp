@@ -294,6 +294,28 @@ TEST_F(CNextMatchTest, ThePitchIsReportedOnTheDayOfTheMatch)
     }
 }
 
+// Once the day advance has drawn the pitch of the day's match for the
+// user's side, the report tells that pitch (the one the toss shows), not
+// the ground's prepared values.
+TEST_F(CNextMatchTest, OnTheDayThePitchDrawnForTheMatchIsReported)
+{
+    const CGround& park = *FindGround(GULL_PARK);
+    const int32_t index = AddFixture(GULLS, ROVERS, 0);
+    // Far from the ground's values: another category of bounce and turn.
+    CDayPitch pitch;
+    pitch.mi_fixtureNumber = g_Fixtures[static_cast<size_t>(index)].mi_fixtureNumber;
+    pitch.mf_bounce = park.mf_bounce > 5.0f ? 0.5f : 9.5f;
+    pitch.mf_turn = park.mf_turn > 5.0f ? 0.5f : 9.5f;
+    ASSERT_NE(std::string(GetPitchBounceText(pitch.mf_bounce)), GetPitchBounceText(park.mf_bounce));
+    g_dayPitches.push_back(pitch);
+    const Log log = Panel(GULLS, index);
+    g_dayPitches.clear();
+    EXPECT_EQ(PictureAt(log, 600, 620), GetPitchBounceIcon(pitch.mf_bounce));
+    EXPECT_EQ(PictureAt(log, 600, 660), GetPitchTurnIcon(pitch.mf_turn));
+    EXPECT_EQ(BoxTextAt(log, 650, 620), GetPitchBounceText(pitch.mf_bounce));
+    EXPECT_EQ(BoxTextAt(log, 650, 660), GetPitchTurnText(pitch.mf_turn));
+}
+
 // The forecast of the match day while it lies within the week ahead and
 // within the days the ground's climate forecasts.
 TEST_F(CNextMatchTest, TheForecastReachesAWeekAheadAndNoFurtherThanTheClimatesForecast)

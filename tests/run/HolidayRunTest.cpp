@@ -303,12 +303,16 @@ protected:
         const int32_t matchId = goesOn ? before->mi_matchId : -1;
         const int balls = goesOn ? before->mi_ballsInMatch : 0;
         const std::string start = Where();
+        // The page the user leaves, and below the page the holiday ends on.
+        const std::string shot = "holiday_day_ends_" + std::to_string(++mi_holidays);
+        Screenshot((shot + "_from").c_str());
         ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_gotoNextMatch.get(), "Goto Next Match"));
         int ticks = 0;
         while (Game().mi_currentScreen == AUTOSIM_SCREEN && ticks < MAX_HOLIDAY_TICKS && !HasFatalFailure()) {
             Tick();
             ++ticks;
         }
+        Screenshot((shot + "_to").c_str());
         const std::string what = "Goto Next Match on " + page + " (" + start + ") ends on " + Where();
         ASSERT_TRUE(Step(what, g_pCalendar->mb_holiday == 0 && Game().mi_currentScreen != AUTOSIM_SCREEN,
                          "holiday byte " + std::to_string(g_pCalendar->mb_holiday)));
@@ -359,6 +363,8 @@ protected:
 
     // The user's steps from one page to the next a test may take.
     static constexpr int MAX_DAY_ACTIONS = 400;
+    // The holidays taken so far, for the screenshots' names.
+    int mi_holidays = 0;
 };
 
 TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMatchDay)
@@ -368,13 +374,11 @@ TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMat
     ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee"));
     ASSERT_EQ(g_pCalendar->mi_userTeamId, CLUB_ID);
 
-    // The first match, day by day.
+    // The first match, day by day. The first evening's pages (the day's
+    // fixture still listed until the day's end) move on to the match's
+    // next morning like every other evening's, the match still the user's.
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD));
-    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scorecard", EEnd::AT_ONCE));
-    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD, true));
-    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scoreboard", EEnd::AT_ONCE));
-    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::HOME, true));
-    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the second morning's home page", EEnd::MATCH_GOES_ON));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scorecard", EEnd::MATCH_GOES_ON));
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the second day's scorecard", EEnd::MATCH_GOES_ON));
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD));
@@ -392,7 +396,12 @@ TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMat
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD, false, true));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the last day's scorecard", EEnd::NEXT_MATCH));
 
-    // The second match: its last day's scoreboard.
+    // The second match: its first day's scoreboard, a morning's home page
+    // in the middle of it, then its last day's scoreboard.
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the first day's scoreboard", EEnd::MATCH_GOES_ON));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::HOME));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the third morning's home page", EEnd::MATCH_GOES_ON));
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD, false, true));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the last day's scoreboard", EEnd::NEXT_MATCH));
     // The third: the morning after its last day.

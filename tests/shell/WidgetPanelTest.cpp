@@ -223,6 +223,33 @@ TEST_F(WidgetPanelTest, ButtonClickedStateLastsOneRouting)
     EXPECT_EQ(button.mi_state, WIDGET_NORMAL);
 }
 
+// A click completed just before an open widget came up is not kept under
+// it: it would act only once the widget closes, long after the click. Other
+// states under the open widget are left alone.
+TEST_F(WidgetPanelTest, AClickUnderAnOpenWidgetIsNotKeptForLater)
+{
+    CButton button;
+    button.SetRect(100, 100, 80, 20);
+    m_panel.AddWidget(&button);
+    CProbeWidget* dialog = Probe(400, 400, 100, 100);
+    dialog->mb_visible = 0;
+    dialog->mb_onTop = 1;
+    Route(110, 110, 1);
+    Route(110, 110, 0);
+    ASSERT_EQ(button.mi_state, WIDGET_CLICKED);
+    // The screen did not take the click, and a dialog opened.
+    dialog->mb_visible = 1;
+    Route(110, 110, 0);
+    EXPECT_EQ(button.mi_state, WIDGET_NORMAL);
+    button.mi_state = WIDGET_HOVER;
+    Route(110, 110, 0);
+    EXPECT_EQ(button.mi_state, WIDGET_HOVER);
+    // Closed again: nothing is left to act.
+    dialog->mb_visible = 0;
+    Route(300, 300, 0);
+    EXPECT_NE(button.mi_state, WIDGET_CLICKED);
+}
+
 TEST_F(WidgetPanelTest, ButtonPressMovedOffBeforeReleaseIsNoClick)
 {
     CButton button;

@@ -1045,6 +1045,13 @@ bool CCareerRun::EndDay()
     }
     std::vector<std::string> faults;
     faults.swap(mv_replyFaults);
+    // At the day's end every match left live stands at its close of play:
+    // one still in play waits for somebody (a user who never comes) and
+    // would never end.
+    for (const auto& match : g_LiveMatches)
+        if (match && match->mi_status != MATCHSTATUS_FINISHED && match->mi_status != MATCHSTATUS_CLOSE_OF_PLAY)
+            faults.push_back("match " + std::to_string(match->mi_matchId) + " is left live at the day's end: status "
+                             + std::to_string(match->mi_status) + ", decision " + std::to_string(match->mi_decision));
     m_checker.Check(faults);
     m_injuryNews.EndDay(faults);
     // The day has ended and the calendar stands on the next one: an event
