@@ -919,6 +919,9 @@ bool IsResumableDayStep(int32_t step)
 // only while the day stands at its start; a fixture of today already marked
 // means the day has started. A day step past the start with the day's
 // fixtures unmarked would skip them and the day's processing.
+// The day numbers of a year: NextDay wraps them at 364.
+constexpr int32_t DAYS_IN_SEASON_YEAR = 364;
+
 void Checker::DayOfTheFixtures()
 {
     const CCalendar& c = m_s.calendar;
@@ -931,6 +934,27 @@ void Checker::DayOfTheFixtures()
     for (size_t i = 0; i < m_s.fixtures.size() && Ok(); ++i) {
         const CFixture& f = m_s.fixtures[i];
         const int64_t day = CalendarDayKey(f.m_date);
+        // A fixture still to be played is found by its date, and its day
+        // number and season say the same day: one that disagrees would be
+        // played on a day its season never reaches, or never.
+        if (f.mi_status == FIXTURE_SCHEDULED) {
+            const int32_t number = f.m_date.mi_dayNumber;
+            if (number < 0 || number >= DAYS_IN_SEASON_YEAR) {
+                Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
+                Fail("date.dayNumber", -1, std::to_string(number) + " is not a day of a season (0 to " +
+                                          std::to_string(DAYS_IN_SEASON_YEAR - 1) + ")");
+                break;
+            }
+            const CDate meant = DayNumberToDate(number, f.m_date.mi_seasonId);
+            if (CalendarDayKey(meant) != day) {
+                Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
+                const std::string date = FormatDate(f.m_date);
+                Fail("date", -1,
+                     "still to be played on " + date + ", but day " + std::to_string(number) + " of season " +
+                         std::to_string(f.m_date.mi_seasonId) + " is " + FormatDate(meant));
+                break;
+            }
+        }
         if (f.mi_status == FIXTURE_SCHEDULED && day < today) {
             Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
             const std::string date = FormatDate(f.m_date);

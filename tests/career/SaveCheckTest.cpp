@@ -253,6 +253,45 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
     }
 }
 
+// A fixture still to be played whose date, day number and season disagree
+// is refused, naming the field: it would be played on a day its season
+// never reaches, or not at all.
+TEST_F(SaveCheckTest, AFixtureWhoseDateDisagreesWithItsDayAndSeasonIsRefused)
+{
+    RunDays(3);
+    const int64_t today = CalendarDayKey(m_calendar.m_date);
+    struct Case {
+        const char* name;
+        std::function<void(CDate&)> change;
+        const char* field;
+    };
+    const std::vector<Case> cases = {
+        {"the year set to 2099", [](CDate& d) { d.mi_year = 2099; }, ".date: still to be played on"},
+        {"the day number moved into the past", [](CDate& d) { d.mi_dayNumber -= 2; }, ".date: still to be played on"},
+        {"the season set to the one before", [](CDate& d) { --d.mi_seasonId; }, ".date: still to be played on"},
+        {"the day of the month past its day number", [](CDate& d) { d.mi_day = d.mi_day == 31 ? 1 : d.mi_day + 1; },
+         ".date: still to be played on"},
+        {"the day number past the year's last", [](CDate& d) { d.mi_dayNumber = 364; },
+         ".date.dayNumber: 364 is not a day"},
+        {"no day number", [](CDate& d) { d.mi_dayNumber = -1; }, ".date.dayNumber: -1 is not a day"},
+    };
+    for (const Case& c : cases) {
+        StagedWorld staged;
+        save::CareerState& s = staged.s;
+        auto later = std::find_if(s.fixtures.begin(), s.fixtures.end(), [&](const CFixture& f) {
+            return f.mi_status == FIXTURE_SCHEDULED && CalendarDayKey(f.m_date) > today + 3 && f.m_date.mi_dayNumber > 2;
+        });
+        ASSERT_NE(later, s.fixtures.end());
+        const std::string index = "fixtures[" + std::to_string(later - s.fixtures.begin()) + "]";
+        EXPECT_EQ(staged.Check(), "") << c.name << ": before the change";
+        const CDate kept = later->m_date;
+        c.change(later->m_date);
+        const std::string error = staged.Check();
+        later->m_date = kept;
+        EXPECT_NE(error.find("block 11 fixtures: " + index + c.field), std::string::npos) << c.name << ": " << error;
+    }
+}
+
 // Each index one past its bound, and below it where -1 means nothing to
 // the game: refused, the message naming the block, the field and the value.
 TEST_F(SaveCheckTest, EachIndexOutsideItsTableIsRefusedNamingBlockAndField)
