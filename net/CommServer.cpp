@@ -23,6 +23,7 @@ struct cCommServer::Held : cConnection {
     uint32_t address = 0; // the peer's, network order
     int logLines = 0;       // lines it caused that were written
     int64_t logDropped = 0; // lines it caused past its share
+    int64_t waitingSince = -1; // its login waits (for a delay or the bound) since then
 
     void MarkClosed(const std::string& reason)
     {
@@ -51,9 +52,6 @@ const char* ResultWord(int result)
     }
 }
 
-// The decision that stops a login before anything in it is looked at.
-constexpr int LOGIN_TOO_SOON = -1;
-
 std::string Number(int64_t n)
 {
     return std::to_string(n);
@@ -79,6 +77,10 @@ int cCommServer::Start(const cServerSettings& settings, NetLogSink log)
     m_peers.clear();
     m_acceptError = 0;
     m_acceptResumeAt = 0;
+    m_guessCredit = static_cast<int64_t>(GUESS_BURST) * GUESS_INTERVAL_MS;
+    m_logWindowStart = 0;
+    m_logLines = 0;
+    m_logDropped = 0;
     SetNetText(m_password, "");
     // Until the settings pass, nothing may be served: neither the machine's
     // name Startup left nor any address handed to ResolveHost.
@@ -130,6 +132,12 @@ int cCommServer::OnGetHost(int lookupHandle, int error)
     m_packetCounter = 0;
     Log(std::string("Listening on ") + DottedAddress() + " port " + Number(Port()) + "\n");
     return 0;
+}
+
+int cCommServer::WaitingLoginCount() const
+{
+    return static_cast<int>(std::count_if(m_connections.begin(), m_connections.end(),
+                                          [](const HeldPtr& h) { return h->waitingSince >= 0; }));
 }
 
 int cCommServer::LoggedInCount() const
@@ -353,7 +361,9 @@ void cCommServer::SendNotice(Held& to, Held& about, const char* name, int id, in
 
 void cCommServer::ProcessMessages()
 {
-    for (size_t i = 0; i < m_connections.size(); ++i)
+    // The oldest connection first: logins that waited together are taken
+    // in the order they came.
+    for (size_t i = m_connections.size(); i-- > 0;)
         ProcessConnection(*m_connections[i]);
     Settle();
 }
@@ -365,6 +375,12 @@ void cCommServer::ProcessConnection(Held& held)
         if (first == nullptr)
             break;
         const cPacket packet = *first;
+        if (packet.Type() == MSG_LOGIN_REQUEST && LoginMustWait(held, packet)) {
+            // Left at the head of its queue; looked at again at each Poll.
+            if (held.waitingSince < 0)
+                held.waitingSince = m_clock;
+            break;
+        }
         held.PopIn();
         switch (packet.Type()) {
         case MSG_LOGIN_REQUEST:
@@ -389,8 +405,6 @@ int cCommServer::Decide(Held& held, const cLoginRequest& request)
 {
     const bool hasPassword = m_password[0] != '\0';
     PeerRecord* peer = hasPassword ? &Peer(held.address) : nullptr;
-    if (peer != nullptr && m_clock < peer->notBefore)
-        return LOGIN_TOO_SOON;
     // The places are the players': one already in does not take a second.
     if (LoggedInCount() - (held.loggedIn ? 1 : 0) >= m_maxPlayers)
         return LOGIN_SERVER_FULL;
@@ -398,7 +412,10 @@ int cCommServer::Decide(Held& held, const cLoginRequest& request)
         return LOGIN_VERSION_MISMATCH;
     if (peer != nullptr) {
         ++m_passwordsTried;
+        if (m_clock >= peer->notBefore)
+            peer->batchAt = m_clock; // the logins that waited for this moment are compared with this one
         if (!SameNetSecret(request.d_password, m_password)) {
+            m_guessCredit -= GUESS_INTERVAL_MS;
             if (m_clock - peer->lastRefusal >= PASSWORD_FORGET_MS)
                 peer->refusals = 0; // a quiet minute since the last
             peer->refusals = std::min(peer->refusals + 1, 16);
@@ -415,11 +432,39 @@ int cCommServer::Decide(Held& held, const cLoginRequest& request)
             return other.get() != &held && other->loggedIn && SameNetText(other->name, request.d_name);
         }))
         return LOGIN_NAME_IN_USE;
-    if (peer != nullptr) {
-        peer->refusals = 0; // a success forgets the address's refusals
-        peer->notBefore = 0;
-    }
     return LOGIN_OK;
+}
+
+bool cCommServer::LoginMustWait(Held& held, const cPacket& packet)
+{
+    if (m_password[0] == '\0')
+        return false;
+    cLoginRequest request;
+    if (!ReadLoginRequest(packet.Data(), packet.Size(), request))
+        return false;
+    // Refusals decided before the password is looked at never wait.
+    if (LoggedInCount() - (held.loggedIn ? 1 : 0) >= m_maxPlayers || request.d_version1 != NET_VERSION_1 ||
+        request.d_version2 != NET_VERSION_2)
+        return false;
+    if (m_guessCredit < GUESS_INTERVAL_MS)
+        return true;
+    const PeerRecord& peer = Peer(held.address);
+    if (m_clock >= peer.notBefore)
+        return false;
+    // It waited through the delay that ended at this moment: it is compared
+    // with the others that waited, whatever the first of them made of it.
+    return !(peer.batchAt == m_clock && held.waitingSince >= 0 && held.waitingSince < m_clock);
+}
+
+int64_t cCommServer::LoginWaitEnds(const Held& held) const
+{
+    int64_t at = m_clock;
+    if (m_guessCredit < GUESS_INTERVAL_MS)
+        at += GUESS_INTERVAL_MS - m_guessCredit;
+    for (const PeerRecord& p : m_peers)
+        if (p.address == held.address)
+            at = std::max(at, p.notBefore);
+    return at;
 }
 
 void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
@@ -427,10 +472,8 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
     cLoginRequest request;
     if (!ReadLoginRequest(packet.Data(), packet.Size(), request))
         return;
-    const int decision = Decide(held, request);
-    // Too soon after a refused password: refused as a wrong password would
-    // be, the password never looked at.
-    const int result = decision == LOGIN_TOO_SOON ? LOGIN_WRONG_PASSWORD : decision;
+    held.waitingSince = -1;
+    const int result = Decide(held, request);
 
     cLoginReply reply;
     reply.d_success = result;
@@ -442,8 +485,7 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
 
     const std::string who = PrintableText(request.d_name) + " (" + Number(held.id) + ")";
     if (result != LOGIN_OK) {
-        const char* word = decision == LOGIN_TOO_SOON ? "too soon after a wrong password" : ResultWord(result);
-        LogFrom(held, std::string("Login refused (") + word + "): " + who + "\n");
+        LogFrom(held, std::string("Login refused (") + ResultWord(result) + "): " + who + "\n");
         // A player stays in: only his second login is refused.
         if (held.fate == Held::Keep && !held.loggedIn)
             held.fate = Held::Refuse;
@@ -557,6 +599,30 @@ void cCommServer::ForgetQuietPeers()
     });
 }
 
+bool cCommServer::TakeServerLines(int lines)
+{
+    ReportServerDropped(false);
+    if (m_logLines + lines > SERVER_LOG_LINES) {
+        m_logDropped += lines;
+        return false;
+    }
+    m_logLines += lines;
+    return true;
+}
+
+void cCommServer::ReportServerDropped(bool now)
+{
+    if (!now && m_clock - m_logWindowStart < SERVER_LOG_WINDOW_MS)
+        return;
+    // The count is the server's own line: it is always written.
+    if (m_logDropped > 0)
+        Log(Number(m_logDropped) + " more lines from peers not logged (past the server's share of " +
+            Number(SERVER_LOG_LINES) + " a minute)\n");
+    m_logDropped = 0;
+    m_logLines = 0;
+    m_logWindowStart = m_clock;
+}
+
 bool cCommServer::TakeAddressLines(PeerRecord& peer, int lines)
 {
     if (m_clock - peer.logWindowStart >= ADDRESS_LOG_WINDOW_MS) {
@@ -578,7 +644,14 @@ void cCommServer::ReportAddressDropped(PeerRecord& peer)
         return;
     in_addr address{};
     address.s_addr = peer.address;
-    Log(Number(peer.logDropped) + " more lines from " + netsock::DottedText(address) + " not logged\n");
+    // Within the server's share, or folded into its count.
+    ReportServerDropped(false);
+    if (m_logLines < SERVER_LOG_LINES) {
+        ++m_logLines;
+        Log(Number(peer.logDropped) + " more lines from " + netsock::DottedText(address) + " not logged\n");
+    } else {
+        m_logDropped += peer.logDropped;
+    }
     peer.logDropped = 0;
 }
 
@@ -593,6 +666,9 @@ void cCommServer::LogFrom(Held& held, const std::string& text, bool closing)
     // flood of them cannot fill the log.
     if (!held.loggedIn && !TakeAddressLines(Peer(held.address), lines))
         return;
+    // And all of them share the server's lines: many addresses cannot either.
+    if (!held.loggedIn && !TakeServerLines(lines))
+        return;
     held.logLines += lines;
     Log(text);
 }
@@ -601,14 +677,18 @@ void cCommServer::Poll(int elapsedMs)
 {
     if (!m_running)
         return;
-    m_clock += std::clamp(elapsedMs, 0, 60 * 1000);
+    const int step = std::clamp(elapsedMs, 0, 60 * 1000);
+    m_clock += step;
+    m_guessCredit = std::min<int64_t>(m_guessCredit + step, static_cast<int64_t>(GUESS_BURST) * GUESS_INTERVAL_MS);
     ProcessMessages();
     for (HeldPtr& held : m_connections)
-        if (!held->loggedIn && m_clock - held->connectTime >= LOGIN_TIME_LIMIT_MS)
+        // A login that waits for its delay has been sent: it is not late.
+        if (!held->loggedIn && held->waitingSince < 0 && m_clock - held->connectTime >= LOGIN_TIME_LIMIT_MS)
             held->MarkClosed("no login within 10 s");
     Settle();
     CloseExpiredRefused();
     ForgetQuietPeers();
+    ReportServerDropped(false);
 }
 
 int64_t cCommServer::NextDeadline() const
@@ -620,11 +700,17 @@ int64_t cCommServer::NextDeadline() const
             soonest = wait;
     };
     for (const HeldPtr& h : m_connections) {
-        if (h->fate != Held::Keep || h->FirstComplete() != nullptr)
+        if (h->fate != Held::Keep)
             consider(m_clock); // work waits already
+        else if (h->waitingSince >= 0)
+            consider(LoginWaitEnds(*h));
+        else if (h->FirstComplete() != nullptr)
+            consider(m_clock);
         else if (!h->loggedIn)
             consider(h->connectTime + LOGIN_TIME_LIMIT_MS);
     }
+    if (m_logDropped > 0)
+        consider(m_logWindowStart + SERVER_LOG_WINDOW_MS);
     for (const HeldPtr& h : m_refused)
         consider(h->lingerUntil);
     if (m_acceptResumeAt > m_clock)
@@ -653,6 +739,15 @@ void cCommServer::ListSockets(std::vector<PollSocket>& out) const
 
 int cCommServer::Disconnect()
 {
+    if (m_running) {
+        // The counts of lines not logged are written before the records go.
+        for (HeldPtr& h : m_connections)
+            if (h->logDropped > 0)
+                LogFrom(*h, Number(h->logDropped) + " more lines from " + Who(*h) + " not logged\n", true);
+        for (PeerRecord& p : m_peers)
+            ReportAddressDropped(p);
+        ReportServerDropped(true);
+    }
     for (HeldPtr& h : m_connections)
         CloseSocket(h->socket);
     for (HeldPtr& h : m_refused)

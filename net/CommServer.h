@@ -37,9 +37,10 @@ public:
     // Stops serving: closes every connection and the listening socket.
     int Disconnect();
     // Milliseconds of the server's clock until its next time limit falls
-    // due (a login limit, a refused connection's end, the listener's rest,
-    // a log summary); -1 when nothing waits on the clock. A caller with
-    // nothing else to do may wait in poll() that long.
+    // due (a login limit, a login waiting for its delay, a refused
+    // connection's end, the listener's rest, a log summary); -1 when nothing
+    // waits on the clock. A caller with nothing else to do may wait in
+    // poll() that long.
     int64_t NextDeadline() const;
 
     bool Running() const { return m_running; }
@@ -54,6 +55,9 @@ public:
     int64_t KeepAlivesReceived() const { return m_keepAlives; }
     // Login requests whose password was compared.
     int64_t PasswordsTried() const { return m_passwordsTried; }
+    // Connections whose login waits for its address's delay or the server's
+    // bound on compared passwords.
+    int WaitingLoginCount() const;
     // Addresses the server keeps a record of (password delays, log shares).
     int PeerRecordCount() const { return static_cast<int>(m_peers.size()); }
     int MaxPlayers() const { return m_maxPlayers; }
@@ -66,11 +70,21 @@ public:
     // A connection that has not logged in this long after its accept is closed.
     static constexpr int LOGIN_TIME_LIMIT_MS = 10 * 1000;
     // After a refused password an address's logins wait this long, doubled
-    // with each further refusal up to the most; a success or a quiet minute
-    // forgets them.
+    // with each further refusal up to the most; a quiet minute forgets them
+    // (a success does not: beside a guesser at the same address it would
+    // hand him the short delays back). A login that comes during the delay
+    // waits, its password unread, and is compared when the delay ends, with
+    // every other login that waited from that address.
     static constexpr int PASSWORD_DELAY_MS = 1000;
     static constexpr int PASSWORD_DELAY_MOST_MS = 30 * 1000;
     static constexpr int PASSWORD_FORGET_MS = 60 * 1000;
+    // Server-wide, whatever the addresses: a refused password spends
+    // GUESS_INTERVAL_MS of a credit that grows with the clock up to
+    // GUESS_BURST refusals; a password is compared only while the credit
+    // holds one refusal, so after a run of refusals at most 4 a second are
+    // compared. A right password spends nothing.
+    static constexpr int GUESS_INTERVAL_MS = 250;
+    static constexpr int GUESS_BURST = 20;
     // How long a refused connection's input is read and dropped so that the
     // answer is not lost to a reset.
     static constexpr int REFUSAL_LINGER_MS = 1000;
@@ -88,6 +102,12 @@ public:
     // cause in a minute; the rest are counted and the count logged.
     static constexpr int ADDRESS_LOG_LINES = 40;
     static constexpr int ADDRESS_LOG_WINDOW_MS = 60 * 1000;
+    // The lines that connections not logged in cause in a minute,
+    // server-wide, whatever their addresses (their summaries included); the
+    // rest are counted and the count logged at the minute's end and when the
+    // server stops.
+    static constexpr int SERVER_LOG_LINES = 120;
+    static constexpr int SERVER_LOG_WINDOW_MS = 60 * 1000;
     // The most addresses kept on record (past it the longest quiet goes).
     static constexpr int PEER_RECORD_LIMIT = 256;
 
@@ -98,8 +118,9 @@ private:
     struct PeerRecord {
         uint32_t address = 0; // network order
         int refusals = 0;      // passwords refused in a row
-        int64_t notBefore = 0; // logins before this are refused unread
+        int64_t notBefore = 0; // logins before this wait, unread
         int64_t lastRefusal = 0;
+        int64_t batchAt = -1; // when a delay last ended: the logins that waited for it are compared then
         int64_t logWindowStart = 0;
         int logLines = 0;
         int64_t logDropped = 0;
@@ -109,6 +130,10 @@ private:
     // Makes room in the pool of connections still to log in: their input is
     // read and handled first, then the oldest of them goes.
     void MakePendingRoom();
+    // True when a login request must wait before its password is compared.
+    bool LoginMustWait(Held& held, const cPacket& packet);
+    // The clock at which a waiting login may be looked at again.
+    int64_t LoginWaitEnds(const Held& held) const;
     void ProcessConnection(Held& held);
     // A read event: what arrived is framed; whole messages before an end or
     // bad bytes are handled, then the connection is marked to close.
@@ -135,7 +160,11 @@ private:
     // Writes a text a connection caused, within its share and its address's.
     void LogFrom(Held& held, const std::string& text, bool closing = false);
     bool TakeAddressLines(PeerRecord& peer, int lines);
+    bool TakeServerLines(int lines);
     void ReportAddressDropped(PeerRecord& peer);
+    // The count of lines past the server's share, at its minute's end (or
+    // at once when `now`).
+    void ReportServerDropped(bool now);
 
     NetText m_password = {};
     std::string m_servedAddress; // the address the settings passed with; empty until then
@@ -148,6 +177,10 @@ private:
     int64_t m_clock = 0;
     int m_acceptError = 0;          // the last accept failure logged; 0 after a success
     int64_t m_acceptResumeAt = 0;   // the clock at which the listener is polled again
+    int64_t m_guessCredit = 0;      // ms of the compared-password credit
+    int64_t m_logWindowStart = 0;   // the server's share of log lines
+    int m_logLines = 0;
+    int64_t m_logDropped = 0;
     std::vector<HeldPtr> m_connections; // newest first
     std::vector<HeldPtr> m_refused;     // answered, being closed
     std::vector<PeerRecord> m_peers;

@@ -161,7 +161,9 @@ std::string PasswordGuesses(Arena& arena)
     const int64_t secondMinute = arena.server.PasswordsTried() - before - firstMinute;
     EXPECT_LE(firstMinute, 7);
     EXPECT_LE(secondMinute, 2);
-    EXPECT_GT(sent, 500) << "the guesser was answered at once each time";
+    // A guess sent during the delay waits for its end: every one sent is
+    // compared, none answered unread.
+    EXPECT_LE(sent, firstMinute + secondMinute + 1);
     // Once the guesser stops and the delay has passed, the right password
     // from the same address gets in.
     guesser.Close();
@@ -405,8 +407,9 @@ TEST(NetHostile, EveryCaseLeavesTheGoodClientServed)
 }
 
 // The delay after refused passwords, on the test's clock: it doubles from
-// 1 s to 30 s; an early login is refused without its password being looked
-// at (the right one too); a success or a quiet minute forgets the refusals.
+// 1 s to 30 s; an early login waits for the delay's end and is compared
+// then (the right one gets in); a quiet minute forgets the refusals, a
+// success does not.
 TEST(NetHostile, RefusedPasswordsSlowTheirAddressDown)
 {
     cCommServer server;
@@ -417,25 +420,20 @@ TEST(NetHostile, RefusedPasswordsSlowTheirAddressDown)
         int64_t at; // the server's clock, ms after the first guess
         const char* password;
         int expected;
-        bool lookedAt;
+        int64_t answeredAt; // when the delay lets it be compared
     };
     const Step steps[] = {
-        {0, "wrong", LOGIN_WRONG_PASSWORD, true},          // 1 s from here
-        {500, PASSWORD, LOGIN_WRONG_PASSWORD, false},      // early: the right one refused unread
-        {1000, "wrong", LOGIN_WRONG_PASSWORD, true},       // 2 s
-        {2900, "wrong", LOGIN_WRONG_PASSWORD, false},
-        {3000, "wrong", LOGIN_WRONG_PASSWORD, true},       // 4 s
-        {7000, "wrong", LOGIN_WRONG_PASSWORD, true},       // 8 s
-        {15000, "wrong", LOGIN_WRONG_PASSWORD, true},      // 16 s
-        {31000, "wrong", LOGIN_WRONG_PASSWORD, true},      // 30 s, the most
-        {60000, "wrong", LOGIN_WRONG_PASSWORD, false},
-        {61000, "wrong", LOGIN_WRONG_PASSWORD, true},      // 30 s again
-        {91000, PASSWORD, LOGIN_OK, true},                 // a success forgets
-        {91100, "wrong", LOGIN_WRONG_PASSWORD, true},      // 1 s again
-        {92100, "wrong", LOGIN_WRONG_PASSWORD, true},      // 2 s
-        {154100, "wrong", LOGIN_WRONG_PASSWORD, true},     // a quiet minute: 1 s
-        {155000, PASSWORD, LOGIN_WRONG_PASSWORD, false},
-        {155100, PASSWORD, LOGIN_OK, true},
+        {0, "wrong", LOGIN_WRONG_PASSWORD, 0},          // 1 s from here
+        {500, PASSWORD, LOGIN_OK, 1000},                // early: waits, then gets in
+        {1000, "wrong", LOGIN_WRONG_PASSWORD, 1000},    // 2 s (the success forgot nothing)
+        {2900, "wrong", LOGIN_WRONG_PASSWORD, 3000},    // early: waits; 4 s
+        {7000, "wrong", LOGIN_WRONG_PASSWORD, 7000},    // 8 s
+        {15000, "wrong", LOGIN_WRONG_PASSWORD, 15000},  // 16 s
+        {31000, "wrong", LOGIN_WRONG_PASSWORD, 31000},  // 30 s, the most
+        {60000, PASSWORD, LOGIN_OK, 61000},             // waits for the most
+        {61000, "wrong", LOGIN_WRONG_PASSWORD, 61000},  // 30 s again
+        {152000, "wrong", LOGIN_WRONG_PASSWORD, 152000}, // a quiet minute: 1 s
+        {152500, PASSWORD, LOGIN_OK, 153000},
     };
     const int64_t start = server.Clock();
     std::vector<std::unique_ptr<RawPeer>> players;
@@ -446,19 +444,22 @@ TEST(NetHostile, RefusedPasswordsSlowTheirAddressDown)
         auto peer = std::make_unique<RawPeer>();
         ASSERT_TRUE(peer->Connect(server.Port()));
         const int64_t tried = server.PasswordsTried();
+        const int64_t due = std::max(server.Clock(), start + s.answeredAt);
         ASSERT_TRUE(peer->Send(LoginBytes(("P" + std::to_string(s.at)).c_str(), s.password)));
-        // Answered within a few milliseconds of the server's clock.
+        // Answered within a few milliseconds of the server's clock after
+        // the delay's end; never before it.
         ASSERT_TRUE(driver.Until([&] {
             peer->Read();
             return !peer->Replies().empty();
-        }));
-        EXPECT_LE(server.Clock() - (start + s.at), 20);
+        }, 2000, 5));
+        EXPECT_GE(server.Clock() - start, s.answeredAt);
+        EXPECT_LE(server.Clock() - due, 20);
         EXPECT_EQ(peer->Replies()[0].d_success, s.expected);
-        EXPECT_EQ(server.PasswordsTried() - tried, s.lookedAt ? 1 : 0);
+        EXPECT_EQ(server.PasswordsTried() - tried, 1) << "every login answered was compared";
         if (s.expected == LOGIN_OK)
             players.push_back(std::move(peer));
     }
-    EXPECT_TRUE(log.Has("Login refused (too soon after a wrong password)")) << log.All();
+    EXPECT_FALSE(log.Has("too soon")) << log.All();
 }
 
 // Passwords are compared whole: equal texts in their first 32 characters
