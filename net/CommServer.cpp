@@ -24,6 +24,7 @@ struct cCommServer::Held : cConnection {
     int logLines = 0;       // lines it caused that were written
     int64_t logDropped = 0; // lines it caused past its share
     int64_t waitingSince = -1; // its login waits (for a delay or the bound) since then
+    int64_t waitTurn = 0;      // the order in which the waiting logins came
 
     void MarkClosed(const std::string& reason)
     {
@@ -75,6 +76,7 @@ int cCommServer::Start(const cServerSettings& settings, NetLogSink log)
     m_passwordsTried = 0;
     m_clock = 0;
     m_peers.clear();
+    m_waitTurns = 0;
     m_acceptError = 0;
     m_acceptResumeAt = 0;
     m_guessCredit = static_cast<int64_t>(GUESS_BURST) * GUESS_INTERVAL_MS;
@@ -377,8 +379,10 @@ void cCommServer::ProcessConnection(Held& held)
         const cPacket packet = *first;
         if (packet.Type() == MSG_LOGIN_REQUEST && LoginMustWait(held, packet)) {
             // Left at the head of its queue; looked at again at each Poll.
-            if (held.waitingSince < 0)
+            if (held.waitingSince < 0) {
                 held.waitingSince = m_clock;
+                held.waitTurn = ++m_waitTurns;
+            }
             break;
         }
         held.PopIn();
@@ -412,8 +416,6 @@ int cCommServer::Decide(Held& held, const cLoginRequest& request)
         return LOGIN_VERSION_MISMATCH;
     if (peer != nullptr) {
         ++m_passwordsTried;
-        if (m_clock >= peer->notBefore)
-            peer->batchAt = m_clock; // the logins that waited for this moment are compared with this one
         if (!SameNetSecret(request.d_password, m_password)) {
             m_guessCredit -= GUESS_INTERVAL_MS;
             if (m_clock - peer->lastRefusal >= PASSWORD_FORGET_MS)
@@ -448,12 +450,23 @@ bool cCommServer::LoginMustWait(Held& held, const cPacket& packet)
         return false;
     if (m_guessCredit < GUESS_INTERVAL_MS)
         return true;
-    const PeerRecord& peer = Peer(held.address);
-    if (m_clock >= peer.notBefore)
-        return false;
-    // It waited through the delay that ended at this moment: it is compared
-    // with the others that waited, whatever the first of them made of it.
-    return !(peer.batchAt == m_clock && held.waitingSince >= 0 && held.waitingSince < m_clock);
+    if (m_clock < Peer(held.address).notBefore)
+        return true;
+    // The delay is over: the address's logins that waited are compared one
+    // at a time in the order they came, ahead of any that came later, so a
+    // refusal among them makes the rest wait for the next delay.
+    const Held* first = FirstWaiting(held.address);
+    return first != nullptr && first != &held;
+}
+
+const cCommServer::Held* cCommServer::FirstWaiting(uint32_t address) const
+{
+    const Held* first = nullptr;
+    for (const HeldPtr& h : m_connections)
+        if (h->address == address && h->fate == Held::Keep && h->waitingSince >= 0 &&
+            (first == nullptr || h->waitTurn < first->waitTurn))
+            first = h.get();
+    return first;
 }
 
 int64_t cCommServer::LoginWaitEnds(const Held& held) const

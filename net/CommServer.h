@@ -73,8 +73,10 @@ public:
     // with each further refusal up to the most; a quiet minute forgets them
     // (a success does not: beside a guesser at the same address it would
     // hand him the short delays back). A login that comes during the delay
-    // waits, its password unread, and is compared when the delay ends, with
-    // every other login that waited from that address.
+    // waits, its password unread; when the delay ends the address's waiting
+    // logins are compared in the order they came, and the first refusal
+    // among them starts the next delay for the rest: one wrong password per
+    // address per delay, however many connections wait.
     static constexpr int PASSWORD_DELAY_MS = 1000;
     static constexpr int PASSWORD_DELAY_MOST_MS = 30 * 1000;
     static constexpr int PASSWORD_FORGET_MS = 60 * 1000;
@@ -120,7 +122,6 @@ private:
         int refusals = 0;      // passwords refused in a row
         int64_t notBefore = 0; // logins before this wait, unread
         int64_t lastRefusal = 0;
-        int64_t batchAt = -1; // when a delay last ended: the logins that waited for it are compared then
         int64_t logWindowStart = 0;
         int logLines = 0;
         int64_t logDropped = 0;
@@ -132,6 +133,8 @@ private:
     void MakePendingRoom();
     // True when a login request must wait before its password is compared.
     bool LoginMustWait(Held& held, const cPacket& packet);
+    // The login of this address that has waited longest, if one waits.
+    const Held* FirstWaiting(uint32_t address) const;
     // The clock at which a waiting login may be looked at again.
     int64_t LoginWaitEnds(const Held& held) const;
     void ProcessConnection(Held& held);
@@ -175,6 +178,7 @@ private:
     int64_t m_keepAlives = 0;
     int64_t m_passwordsTried = 0;
     int64_t m_clock = 0;
+    int64_t m_waitTurns = 0;        // logins that began to wait, for their order
     int m_acceptError = 0;          // the last accept failure logged; 0 after a success
     int64_t m_acceptResumeAt = 0;   // the clock at which the listener is polled again
     int64_t m_guessCredit = 0;      // ms of the compared-password credit

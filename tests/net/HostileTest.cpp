@@ -462,6 +462,64 @@ TEST(NetHostile, RefusedPasswordsSlowTheirAddressDown)
     EXPECT_FALSE(log.Has("too soon")) << log.All();
 }
 
+// Logins that waited for the same delay, from one address: compared in the
+// order they came, one refusal per delay, the owner's right password among
+// them reached within a few delays and never refused unread; a login that
+// comes after them waits behind them.
+TEST(NetHostile, WaitingLoginsAreComparedOneRefusalPerDelay)
+{
+    cCommServer server;
+    LogCapture log;
+    Driver driver;
+    ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+    struct Login {
+        int64_t sentAt; // the server's clock, ms after the first guess
+        const char* password;
+        int expected;
+        int64_t answeredAt;
+    };
+    const Login logins[] = {
+        {0, "wrong-0", LOGIN_WRONG_PASSWORD, 0},     // 1 s from here
+        {100, "wrong-1", LOGIN_WRONG_PASSWORD, 1000}, // 2 s
+        {200, "wrong-2", LOGIN_WRONG_PASSWORD, 3000}, // 4 s
+        {300, PASSWORD, LOGIN_OK, 7000},              // no delay after a success
+        {400, "wrong-3", LOGIN_WRONG_PASSWORD, 7000}, // 8 s
+        {500, "wrong-4", LOGIN_WRONG_PASSWORD, 15000},
+        {7000, "wrong-5", LOGIN_WRONG_PASSWORD, 31000}, // came at a delay's end: behind those that waited
+    };
+    const int64_t start = server.Clock();
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    std::vector<int64_t> answeredAt(std::size(logins), -1);
+    const auto readAll = [&] {
+        for (size_t i = 0; i < peers.size(); ++i) {
+            peers[i]->Read();
+            if (answeredAt[i] < 0 && !peers[i]->Replies().empty())
+                answeredAt[i] = server.Clock() - start;
+        }
+    };
+    size_t next = 0;
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server.Clock() - start <= 32000 && std::chrono::steady_clock::now() < bound) {
+        while (next < std::size(logins) && server.Clock() - start >= logins[next].sentAt) {
+            peers.push_back(std::make_unique<RawPeer>());
+            ASSERT_TRUE(peers.back()->Connect(server.Port()));
+            ASSERT_TRUE(peers.back()->Send(LoginBytes(("L" + std::to_string(next)).c_str(), logins[next].password)));
+            ++next;
+        }
+        driver.Step(5);
+        readAll();
+    }
+    ASSERT_EQ(peers.size(), std::size(logins));
+    for (size_t i = 0; i < std::size(logins); ++i) {
+        SCOPED_TRACE(logins[i].sentAt);
+        ASSERT_FALSE(peers[i]->Replies().empty()) << "answered";
+        EXPECT_EQ(peers[i]->Replies()[0].d_success, logins[i].expected);
+        EXPECT_GE(answeredAt[i], logins[i].answeredAt);
+        EXPECT_LE(answeredAt[i], logins[i].answeredAt + 20);
+    }
+    EXPECT_EQ(server.PasswordsTried(), static_cast<int64_t>(std::size(logins))) << "each compared once";
+}
+
 // Passwords are compared whole: equal texts in their first 32 characters
 // are equal whatever follows, and any difference anywhere is found.
 TEST(NetHostile, PasswordsAreComparedWhole)
