@@ -77,6 +77,7 @@ int cCommServer::Start(const cServerSettings& settings, NetLogSink log)
     m_clock = 0;
     m_peers.clear();
     m_waitTurns = 0;
+    m_nextContestAt = 0;
     m_acceptError = 0;
     m_acceptResumeAt = 0;
     m_guessCredit = static_cast<int64_t>(GUESS_BURST) * GUESS_INTERVAL_MS;
@@ -236,11 +237,10 @@ void cCommServer::ReadFrom(Held& held)
     }
 }
 
-void cCommServer::AcceptWaiting()
+bool cCommServer::AcceptOne(HeldPtr& out)
 {
-    // At most a pool's worth per event: a connection accepted now is read
-    // at the next pump before a later accept can take its place.
-    for (int n = 0; n < PENDING_LIMIT; ++n) {
+    out.reset();
+    for (;;) {
         int error = 0;
         sockaddr_in peer{};
         const int fd = netsock::Accept(m_socket, &error, &peer);
@@ -256,7 +256,7 @@ void cCommServer::AcceptWaiting()
                 m_acceptError = error;
                 m_acceptResumeAt = m_clock + ACCEPT_REST_MS;
             }
-            return;
+            return false;
         }
         m_acceptError = 0;
         // What the system holds for a peer stays small, so that one that
@@ -281,15 +281,44 @@ void cCommServer::AcceptWaiting()
             if (QueueMessage(*held, bytes.data(), bytes.size()) != 0)
                 held->lingerUntil = m_clock;
             KeepRefused(std::move(held));
-            continue;
+            return true;
         }
-        if (PendingCount() >= PENDING_LIMIT)
-            MakePendingRoom();
-        m_connections.insert(m_connections.begin(), std::move(held));
+        out = std::move(held);
+        return true;
     }
 }
 
-void cCommServer::MakePendingRoom()
+void cCommServer::AcceptWaiting()
+{
+    // Free places are taken in the order the connections came, at most a
+    // pool's worth per event; the rest wait in the system's queue.
+    for (int n = 0; n < PENDING_LIMIT; ++n) {
+        if (LoggedInCount() < m_maxPlayers && PendingCount() >= PENDING_LIMIT)
+            break;
+        HeldPtr held;
+        if (!AcceptOne(held))
+            return;
+        if (held)
+            m_connections.insert(m_connections.begin(), std::move(held));
+    }
+    if (ContestDue())
+        HoldContest();
+}
+
+bool cCommServer::Unshielded(const Held& h) const
+{
+    // A login that waits for its delay has been read: it never gives way.
+    return !h.loggedIn && h.fate == Held::Keep && h.waitingSince < 0 && m_clock - h.connectTime >= PENDING_SHIELD_MS;
+}
+
+bool cCommServer::ContestDue() const
+{
+    if (LoggedInCount() >= m_maxPlayers || PendingCount() < PENDING_LIMIT || m_clock < m_nextContestAt)
+        return false;
+    return std::any_of(m_connections.begin(), m_connections.end(), [&](const HeldPtr& h) { return Unshielded(*h); });
+}
+
+void cCommServer::HoldContest()
 {
     // What those still to log in have sent is read and handled first: a
     // login that has arrived is never thrown out unread.
@@ -297,16 +326,54 @@ void cCommServer::MakePendingRoom()
         if (!h->loggedIn && h->fate == Held::Keep)
             ReadFrom(*h);
     Settle();
-    if (PendingCount() < PENDING_LIMIT)
+    std::vector<Held*> givingWay; // oldest first
+    for (auto it = m_connections.rbegin(); it != m_connections.rend(); ++it)
+        if (Unshielded(**it))
+            givingWay.push_back(it->get());
+    const size_t free = static_cast<size_t>(std::max(0, PENDING_LIMIT - PendingCount()));
+    const size_t places = free + givingWay.size();
+    if (places == 0)
         return;
-    // Newest first: the last one still to log in is the oldest.
-    for (auto it = m_connections.rbegin(); it != m_connections.rend(); ++it) {
-        if (!(*it)->loggedIn && (*it)->fate == Held::Keep) {
-            (*it)->MarkClosed("a newer connection took its place among those still to log in");
+    m_nextContestAt = m_clock + PENDING_SHIELD_MS;
+    // Everyone waiting in the system's queue is taken and ranked: first
+    // those that have sent something, in the order they came, then the
+    // silent ones, the latest first (one that connected just now may still
+    // speak; the others have had their time). Only the best `places` are
+    // kept open while the queue is read.
+    std::vector<HeldPtr> best;
+    size_t spoke = 0;
+    for (int n = 0; n < CONTEST_ACCEPT_LIMIT; ++n) {
+        HeldPtr held;
+        if (!AcceptOne(held))
             break;
+        if (!held)
+            continue;
+        const ReceiveResult r = ReceiveMessage(*held);
+        if (r.status != ReceiveStatus::Open) {
+            LogFrom(*held, "Closed " + Who(*held) + ": it ended before it had a place\n", true);
+            CloseSocket(held->socket);
+            continue;
+        }
+        const bool spoken = held->inBytes > 0;
+        best.insert(best.begin() + static_cast<std::ptrdiff_t>(spoke), std::move(held));
+        if (spoken)
+            ++spoke;
+        if (best.size() > places) {
+            HeldPtr out = std::move(best.back());
+            best.pop_back();
+            spoke = std::min(spoke, best.size());
+            LogFrom(*out, "Closed " + Who(*out) + ": no place among those still to log in\n", true);
+            CloseSocket(out->socket);
         }
     }
+    // The oldest past their shield give way to those kept.
+    const size_t leaving = best.size() > free ? best.size() - free : 0;
+    for (size_t i = 0; i < leaving && i < givingWay.size(); ++i)
+        givingWay[i]->MarkClosed("a newer connection took its place among those still to log in");
     Settle();
+    // The best ranked is handled first (the oldest end of the list).
+    for (HeldPtr& held : best)
+        m_connections.insert(m_connections.begin(), std::move(held));
 }
 
 void cCommServer::ReadRefused(Held& held)
@@ -728,6 +795,12 @@ int64_t cCommServer::NextDeadline() const
         consider(h->lingerUntil);
     if (m_acceptResumeAt > m_clock)
         consider(m_acceptResumeAt);
+    if (LoggedInCount() < m_maxPlayers && PendingCount() >= PENDING_LIMIT) {
+        // The next contest for a place: when the first shield ends.
+        for (const HeldPtr& h : m_connections)
+            if (!h->loggedIn && h->fate == Held::Keep && h->waitingSince < 0)
+                consider(std::max(m_nextContestAt, h->connectTime + PENDING_SHIELD_MS));
+    }
     for (const PeerRecord& p : m_peers)
         if (p.logDropped > 0)
             consider(p.logWindowStart + ADDRESS_LOG_WINDOW_MS);
@@ -746,7 +819,10 @@ void cCommServer::ListSockets(std::vector<PollSocket>& out) const
     for (const HeldPtr& h : m_refused)
         out.push_back(
             PollSocket{h->socket, static_cast<short>(POLLIN | (h->outBytes > 0 ? POLLOUT : 0)), PollSocket::Stream});
-    if (m_socket >= 0 && m_running && m_clock >= m_acceptResumeAt)
+    // While every place of those still to log in is taken and shielded, the
+    // newcomers wait in the system's queue, in the order they came.
+    if (m_socket >= 0 && m_running && m_clock >= m_acceptResumeAt &&
+        (LoggedInCount() >= m_maxPlayers || PendingCount() < PENDING_LIMIT || ContestDue()))
         out.push_back(PollSocket{m_socket, POLLIN, PollSocket::Listening});
 }
 

@@ -64,9 +64,19 @@ public:
     int64_t Clock() const { return m_clock; }
 
     static constexpr int MAX_PLAYERS = 8;
-    // Connections that have not logged in wait apart from the players; when
-    // this many wait, a new one takes the place of the oldest.
+    // Connections that have not logged in wait apart from the players, this
+    // many at most. When they are all there, newcomers wait in the system's
+    // queue until one of them has been held PENDING_SHIELD_MS (the game's
+    // client logs in at once; a slow one within half a second): then the
+    // queue is read whole, and the places of those past their shield go
+    // first to newcomers that have sent something, then to the latest
+    // silent ones; the rest are closed. At most one such contest is held
+    // per shield time, so silent sockets renewed the moment they are closed
+    // cannot push out a connection that has yet to send its login.
     static constexpr int PENDING_LIMIT = 8;
+    static constexpr int PENDING_SHIELD_MS = 750;
+    // The most connections one contest takes from the system's queue.
+    static constexpr int CONTEST_ACCEPT_LIMIT = 4096;
     // A connection that has not logged in this long after its accept is closed.
     static constexpr int LOGIN_TIME_LIMIT_MS = 10 * 1000;
     // After a refused password an address's logins wait this long, doubled
@@ -128,9 +138,17 @@ private:
     };
 
     void AcceptWaiting();
-    // Makes room in the pool of connections still to log in: their input is
-    // read and handled first, then the oldest of them goes.
-    void MakePendingRoom();
+    // One connection from the system's queue: false when none could be
+    // taken; `out` empty when it was answered at once (the server is full).
+    bool AcceptOne(HeldPtr& out);
+    // A connection still to log in that a newcomer may push out.
+    bool Unshielded(const Held& held) const;
+    // The places of those still to log in are all taken, one of them is
+    // past its shield and the last contest is a shield's time ago.
+    bool ContestDue() const;
+    // Gives the places of those past their shield to the best of everyone
+    // waiting in the system's queue (their input is read and handled first).
+    void HoldContest();
     // True when a login request must wait before its password is compared.
     bool LoginMustWait(Held& held, const cPacket& packet);
     // The login of this address that has waited longest, if one waits.
@@ -179,6 +197,7 @@ private:
     int64_t m_passwordsTried = 0;
     int64_t m_clock = 0;
     int64_t m_waitTurns = 0;        // logins that began to wait, for their order
+    int64_t m_nextContestAt = 0;    // the clock before which no contest for a place is held
     int m_acceptError = 0;          // the last accept failure logged; 0 after a success
     int64_t m_acceptResumeAt = 0;   // the clock at which the listener is polled again
     int64_t m_guessCredit = 0;      // ms of the compared-password credit

@@ -406,6 +406,58 @@ TEST(NetHostile, EveryCaseLeavesTheGoodClientServed)
     }
 }
 
+// A client that sends its login a while after its connect, beside silent
+// sockets renewed the moment the server closes one: it gets a place and
+// keeps it until its login has come, whatever the delay within the shield,
+// and is answered within a shield's time of its login.
+TEST(NetHostile, ALateLoginKeepsItsPlaceBesideRenewedSilentSockets)
+{
+    struct Case {
+        int sockets;
+        int delayMs; // between the connect and the login, on the server's clock
+    };
+    const Case cases[] = {{8, 0}, {8, 20}, {8, 500}, {8, 700}, {50, 0}, {50, 20}, {50, 500}, {50, 700}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sockets) + " sockets, login after " + std::to_string(c.delayMs) + " ms");
+        Arena arena;
+        ASSERT_TRUE(arena.Open()) << arena.log.All();
+        std::vector<RawPeer> silent(static_cast<size_t>(c.sockets));
+        for (RawPeer& peer : silent)
+            ASSERT_TRUE(peer.Connect(arena.server.Port()));
+        int renewed = 0;
+        const auto renew = [&] {
+            for (RawPeer& peer : silent) {
+                peer.Read();
+                if (peer.eof) {
+                    peer = RawPeer();
+                    EXPECT_TRUE(peer.Connect(arena.server.Port()));
+                    ++renewed;
+                }
+            }
+        };
+        arena.Run(2 * cCommServer::PENDING_SHIELD_MS, 5, renew); // past a contest or two
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            RawPeer real;
+            ASSERT_TRUE(real.Connect(arena.server.Port()));
+            arena.Run(c.delayMs, 5, renew);
+            ASSERT_TRUE(real.Send(LoginBytes("Late", PASSWORD)));
+            const int64_t sent = arena.server.Clock();
+            while (real.Replies().empty() && !real.eof &&
+                   arena.server.Clock() - sent <= cCommServer::PENDING_SHIELD_MS + 20) {
+                arena.Run(5, 5, renew);
+                real.Read();
+            }
+            ASSERT_EQ(real.Replies().size(), 1u) << "attempt " << attempt;
+            EXPECT_EQ(real.Replies()[0].d_success, LOGIN_OK);
+            EXPECT_LE(arena.server.PendingCount(), cCommServer::PENDING_LIMIT);
+        }
+        if (c.sockets > cCommServer::PENDING_LIMIT) {
+            EXPECT_GT(renewed, 0) << "the silent sockets were pushed out and renewed";
+        }
+        arena.server.Disconnect();
+    }
+}
+
 // The delay after refused passwords, on the test's clock: it doubles from
 // 1 s to 30 s; an early login waits for the delay's end and is compared
 // then (the right one gets in); a quiet minute forgets the refusals, a

@@ -329,7 +329,10 @@ TEST_F(NetworkScreenTest, SilentSocketsDoNotKeepAPlayerOut)
         SCOPED_TRACE(n);
         ASSERT_TRUE(players[n].Connect(g_commServer.Port()));
         ASSERT_TRUE(players[n].Send(nettestkit::LoginBytes(("P" + std::to_string(n)).c_str(), "")));
-        for (int i = 0; i < 200 && players[n].Replies().empty(); ++i) {
+        // Each update is a millisecond of the server's clock here; with the
+        // silent ones holding every place, a player waits up to a shield's
+        // time for his.
+        for (int i = 0; i < cCommServer::PENDING_SHIELD_MS + 200 && players[n].Replies().empty(); ++i) {
             renewAndUpdate();
             players[n].Read();
         }

@@ -324,14 +324,24 @@ bool PoolTable(int tries)
 
 // The owner logs in again and again from 127.0.0.1 while a guesser there
 // sends wrong passwords as fast as he is answered; each minute, how many
-// of the owner's logins got in and how many passwords were compared.
+// of the owner's logins got in, how many passwords were compared and how
+// many guesses were answered as wrong.
 void OwnerRun(int seconds, int pauseMs)
 {
     ServerThread server;
     if (!server.Start(PASSWORD))
         return;
+    // A login may wait behind a guess for two of the longest delays.
+    const int patienceMs = 3 * cCommServer::PASSWORD_DELAY_MOST_MS;
+    const int64_t start = NowMicros();
+    const int minutes = (seconds + 59) / 60;
+    const auto minuteOf = [&](int64_t at) {
+        return std::min<size_t>(static_cast<size_t>(std::max<int64_t>(0, at - start) / 60000000),
+                                static_cast<size_t>(minutes) - 1);
+    };
     std::atomic<bool> stop{false};
     std::atomic<int64_t> guesses{0};
+    std::vector<std::atomic<int>> refused(static_cast<size_t>(minutes));
     std::thread guesser([&] {
         int64_t n = 0;
         while (!stop) {
@@ -342,7 +352,12 @@ void OwnerRun(int seconds, int pauseMs)
             }
             SendLogin(fd, "Guess", ("guess-" + std::to_string(n++)).c_str());
             // Answered, or the run ends: the next guess goes at once.
-            for (int i = 0; i < 100 && !stop && ReadReply(fd, 500) == -1; ++i) {
+            for (int i = 0; i < patienceMs / 500 && !stop; ++i) {
+                const int result = ReadReply(fd, 500);
+                if (result == LOGIN_WRONG_PASSWORD)
+                    ++refused[minuteOf(NowMicros())];
+                if (result != -1)
+                    break;
                 uint8_t probe;
                 if (::recv(fd, &probe, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
                     break;
@@ -351,9 +366,7 @@ void OwnerRun(int seconds, int pauseMs)
             ::close(fd);
         }
     });
-    const int64_t start = NowMicros();
-    const int minutes = (seconds + 59) / 60;
-    std::vector<int> tried(static_cast<size_t>(minutes), 0), in(static_cast<size_t>(minutes), 0);
+    std::vector<int> in(static_cast<size_t>(minutes), 0);
     std::vector<int64_t> triedAt(static_cast<size_t>(minutes) + 1, 0);
     std::vector<double> waits;
     int logins = 0, ok = 0;
@@ -362,15 +375,14 @@ void OwnerRun(int seconds, int pauseMs)
         const int fd = Dial(server.Port(), 0, true);
         int result = -1;
         if (fd >= 0 && SendLogin(fd, "Owner", PASSWORD))
-            result = ReadReply(fd, 40000);
+            result = ReadReply(fd, patienceMs);
         if (fd >= 0)
             ::close(fd);
         const int64_t now = NowMicros();
-        const size_t minute = std::min<size_t>(static_cast<size_t>((sent - start) / 60000000), in.size() - 1);
         ++logins;
         if (result == LOGIN_OK) {
             ++ok;
-            ++in[minute];
+            ++in[minuteOf(sent)];
             waits.push_back(static_cast<double>(now - sent) / 1000.0);
         }
         SleepMillis(pauseMs);
@@ -384,15 +396,14 @@ void OwnerRun(int seconds, int pauseMs)
     const int64_t totalTried = server.Tried();
     server.Stop();
     std::printf("attack owner: %d s beside a greedy guesser at 127.0.0.1 (%lld guesses sent): the owner got in %d of "
-                "%d logins, wait median %.0f ms, slowest %.0f ms\n",
-                seconds, static_cast<long long>(guesses.load()), ok, logins, Median(waits),
+                "%d logins (each waits up to %d s), wait median %.0f ms, slowest %.0f ms\n",
+                seconds, static_cast<long long>(guesses.load()), ok, logins, patienceMs / 1000, Median(waits),
                 waits.empty() ? 0.0 : *std::max_element(waits.begin(), waits.end()));
-    std::printf("attack owner: per minute: owner in / passwords compared / of them guesses:");
+    std::printf("attack owner: per minute: owner logins sent that got in / passwords compared / guesses answered "
+                "wrong:");
     for (size_t m = 0; m < in.size(); ++m) {
         const int64_t upto = (m + 1 < triedAt.size() && triedAt[m + 1] != 0) ? triedAt[m + 1] : totalTried;
-        const int64_t compared = upto - triedAt[m];
-        std::printf("  %d / %lld / %lld", in[m], static_cast<long long>(compared),
-                    static_cast<long long>(compared - in[m]));
+        std::printf("  %d / %lld / %d", in[m], static_cast<long long>(upto - triedAt[m]), refused[m].load());
     }
     std::printf("\n");
 }
