@@ -25,6 +25,8 @@ struct cCommServer::Held : cConnection {
     int64_t logDropped = 0; // lines it caused past its share
     int64_t waitingSince = -1; // its login waits (for a delay or the bound) since then
     int64_t waitTurn = 0;      // the order in which the waiting logins came
+    int64_t lastHeard = 0;     // the clock when bytes last came from it
+    bool heard = false;        // bytes came since the last Poll
 
     void MarkClosed(const std::string& reason)
     {
@@ -219,6 +221,8 @@ int cCommServer::OnSocketEvent(int socketFd, int event, int error)
 void cCommServer::ReadFrom(Held& held)
 {
     const ReceiveResult r = ReceiveMessage(held);
+    if (r.bytes > 0)
+        held.heard = true;
     if (r.status == ReceiveStatus::Open)
         return;
     // Every whole message that came before the end, the failure or the bad
@@ -264,6 +268,7 @@ bool cCommServer::AcceptOne(HeldPtr& out)
         netsock::LimitSendBuffer(fd, SYSTEM_SEND_BUFFER);
         auto held = std::make_unique<Held>(fd);
         held->connectTime = m_clock;
+        held->lastHeard = m_clock;
         held->address = peer.sin_addr.s_addr;
         LogFrom(*held, "Accepted " + Who(*held) + " from " + netsock::DottedText(peer.sin_addr) + " port " +
                            Number(ntohs(peer.sin_port)) + "\n");
@@ -349,6 +354,7 @@ void cCommServer::HoldContest()
         if (!held)
             continue;
         const ReceiveResult r = ReceiveMessage(*held);
+        held->heard = r.bytes > 0;
         if (r.status != ReceiveStatus::Open) {
             LogFrom(*held, "Closed " + Who(*held) + ": it ended before it had a place\n", true);
             CloseSocket(held->socket);
@@ -760,11 +766,21 @@ void cCommServer::Poll(int elapsedMs)
     const int step = std::clamp(elapsedMs, 0, 60 * 1000);
     m_clock += step;
     m_guessCredit = std::min<int64_t>(m_guessCredit + step, static_cast<int64_t>(GUESS_BURST) * GUESS_INTERVAL_MS);
-    ProcessMessages();
+    // What arrived before this step was heard at its end: a server that
+    // stood still a while does not hold it against its players.
     for (HeldPtr& held : m_connections)
+        if (held->heard) {
+            held->lastHeard = m_clock;
+            held->heard = false;
+        }
+    ProcessMessages();
+    for (HeldPtr& held : m_connections) {
         // A login that waits for its delay has been sent: it is not late.
         if (!held->loggedIn && held->waitingSince < 0 && m_clock - held->connectTime >= LOGIN_TIME_LIMIT_MS)
             held->MarkClosed("no login within 10 s");
+        if (held->loggedIn && m_clock - held->lastHeard >= PLAYER_SILENCE_LIMIT_MS)
+            held->MarkClosed("nothing heard for 5 s");
+    }
     Settle();
     CloseExpiredRefused();
     ForgetQuietPeers();
@@ -788,6 +804,8 @@ int64_t cCommServer::NextDeadline() const
             consider(m_clock);
         else if (!h->loggedIn)
             consider(h->connectTime + LOGIN_TIME_LIMIT_MS);
+        else
+            consider(h->lastHeard + PLAYER_SILENCE_LIMIT_MS);
     }
     if (m_logDropped > 0)
         consider(m_logWindowStart + SERVER_LOG_WINDOW_MS);

@@ -79,6 +79,11 @@ public:
     static constexpr int CONTEST_ACCEPT_LIMIT = 4096;
     // A connection that has not logged in this long after its accept is closed.
     static constexpr int LOGIN_TIME_LIMIT_MS = 10 * 1000;
+    // A player from whom nothing has come this long is closed and his place
+    // freed: the game's client sends a keep-alive every 50 ms while logged
+    // in, so this is a hundred of them missed; a player who only holds a
+    // place cannot keep the others out for ever.
+    static constexpr int PLAYER_SILENCE_LIMIT_MS = 5 * 1000;
     // After a refused password an address's logins wait this long, doubled
     // with each further refusal up to the most; a quiet minute forgets them
     // (a success does not: beside a guesser at the same address it would

@@ -341,7 +341,8 @@ void OwnerRun(int seconds, int pauseMs)
     };
     std::atomic<bool> stop{false};
     std::atomic<int64_t> guesses{0};
-    std::vector<std::atomic<int>> refused(static_cast<size_t>(minutes));
+    std::mutex refusedMutex;
+    std::vector<double> refusedAt; // seconds into the run
     std::thread guesser([&] {
         int64_t n = 0;
         while (!stop) {
@@ -354,8 +355,10 @@ void OwnerRun(int seconds, int pauseMs)
             // Answered, or the run ends: the next guess goes at once.
             for (int i = 0; i < patienceMs / 500 && !stop; ++i) {
                 const int result = ReadReply(fd, 500);
-                if (result == LOGIN_WRONG_PASSWORD)
-                    ++refused[minuteOf(NowMicros())];
+                if (result == LOGIN_WRONG_PASSWORD) {
+                    std::lock_guard<std::mutex> lock(refusedMutex);
+                    refusedAt.push_back(static_cast<double>(NowMicros() - start) / 1e6);
+                }
                 if (result != -1)
                     break;
                 uint8_t probe;
@@ -400,11 +403,18 @@ void OwnerRun(int seconds, int pauseMs)
                 seconds, static_cast<long long>(guesses.load()), ok, logins, patienceMs / 1000, Median(waits),
                 waits.empty() ? 0.0 : *std::max_element(waits.begin(), waits.end()));
     std::printf("attack owner: per minute: owner logins sent that got in / passwords compared / guesses answered "
-                "wrong:");
+                "wrong in that minute:");
     for (size_t m = 0; m < in.size(); ++m) {
         const int64_t upto = (m + 1 < triedAt.size() && triedAt[m + 1] != 0) ? triedAt[m + 1] : totalTried;
-        std::printf("  %d / %lld / %d", in[m], static_cast<long long>(upto - triedAt[m]), refused[m].load());
+        const auto wrong = std::count_if(refusedAt.begin(), refusedAt.end(), [&](double at) {
+            return at >= 60.0 * static_cast<double>(m) && at < 60.0 * static_cast<double>(m + 1);
+        });
+        std::printf("  %d / %lld / %lld", in[m], static_cast<long long>(upto - triedAt[m]),
+                    static_cast<long long>(wrong));
     }
+    std::printf("\nattack owner: guesses answered wrong at (s):");
+    for (double at : refusedAt)
+        std::printf(" %.1f", at);
     std::printf("\n");
 }
 
