@@ -26,6 +26,7 @@ struct cCommServer::Held : cConnection {
     int64_t waitingSince = -1; // its login waits (for a delay or the bound) since then
     int64_t waitTurn = 0;      // the order in which the waiting logins came
     int64_t lastHeard = 0;     // the clock when bytes last came from it
+    bool peerEnded = false;    // it goes because its peer closed, reset or failed, not by the server's choice
     bool heard = false;        // bytes came since the last Poll
 
     void MarkClosed(const std::string& reason)
@@ -202,14 +203,17 @@ int cCommServer::OnSocketEvent(int socketFd, int event, int error)
         break;
     case COMM_EVENT_WRITE: {
         const int sendError = SendQueued(*held);
-        if (sendError != 0)
+        if (sendError != 0) {
             held->MarkClosed("send failed (error " + Number(sendError) + ")");
+            held->peerEnded = true;
+        }
         break;
     }
     case COMM_EVENT_CLOSE:
         // Whole messages that arrived before the loss are still handled.
         ProcessConnection(*held);
         held->MarkClosed(error != 0 ? "connection lost (error " + Number(error) + ")" : "connection lost");
+        held->peerEnded = true;
         break;
     default:
         break;
@@ -230,10 +234,13 @@ void cCommServer::ReadFrom(Held& held)
     ProcessConnection(held);
     if (r.status == ReceiveStatus::PeerClosed) {
         // A refusal just answered still goes out the refused way.
-        if (held.fate != Held::Refuse)
+        if (held.fate != Held::Refuse) {
             held.MarkClosed("closed by the client");
+            held.peerEnded = true;
+        }
     } else if (r.status == ReceiveStatus::Failed) {
         held.MarkClosed("receive failed (error " + Number(r.error) + ")");
+        held.peerEnded = true;
     } else if (r.status == ReceiveStatus::BadType) {
         held.MarkClosed("a message of type " + std::to_string(r.badType) + " cannot be read");
         // The answers to what came before go out before it closes.
@@ -356,7 +363,7 @@ void cCommServer::HoldContest()
         const ReceiveResult r = ReceiveMessage(*held);
         held->heard = r.bytes > 0;
         if (r.status != ReceiveStatus::Open) {
-            LogFrom(*held, "Closed " + Who(*held) + ": it ended before it had a place\n", true);
+            LogFrom(*held, "Closed " + Who(*held) + ": it ended before it had a place\n", Line::Closing);
             CloseSocket(held->socket);
             continue;
         }
@@ -368,7 +375,7 @@ void cCommServer::HoldContest()
             HeldPtr out = std::move(best.back());
             best.pop_back();
             spoke = std::min(spoke, best.size());
-            LogFrom(*out, "Closed " + Who(*out) + ": no place among those still to log in\n", true);
+            LogFrom(*out, "Closed " + Who(*out) + ": no place among those still to log in\n", Line::Closing);
             CloseSocket(out->socket);
         }
     }
@@ -403,7 +410,7 @@ void cCommServer::CloseRefused(size_t index)
     HeldPtr held = std::move(m_refused[index]);
     m_refused.erase(m_refused.begin() + static_cast<std::ptrdiff_t>(index));
     if (!held->answerFirst)
-        LogFrom(*held, std::string("Closed ") + Who(*held) + " (refused)\n", true);
+        LogFrom(*held, std::string("Closed ") + Who(*held) + " (refused)\n", Line::Closing);
     CloseSocket(held->socket);
 }
 
@@ -414,8 +421,10 @@ void cCommServer::Send(Held& held, const uint8_t* data, size_t size)
     const int error = QueueMessage(held, data, size);
     if (error == ENOBUFS)
         held.MarkClosed("more than 64 KB wait to be sent: the client reads nothing");
-    else if (error != 0)
+    else if (error != 0) {
         held.MarkClosed("send failed (error " + Number(error) + ")");
+        held.peerEnded = true;
+    }
 }
 
 void cCommServer::SendNotice(Held& to, Held& about, const char* name, int id, int status)
@@ -431,7 +440,7 @@ void cCommServer::SendNotice(Held& to, Held& about, const char* name, int id, in
     const std::string shown = name[0] == '\0' ? std::string() : PrintableText(name) + " ";
     // The line is the newcomer's or the leaver's: they caused it.
     LogFrom(about, "Notice to " + Who(to) + ": " + shown + "(" + Number(id) + ")" + what + "\n",
-            status == NOTICE_LEFT);
+            status == NOTICE_LEFT ? Line::Closing : Line::Ordinary);
 }
 
 void cCommServer::ProcessMessages()
@@ -604,13 +613,14 @@ void cCommServer::Settle()
         const bool wasLoggedIn = held->loggedIn;
         const int goneId = held->id;
         if (held->fate == Held::Close)
-            LogFrom(*held, "Closed " + Who(*held) + ": " + held->closeReason + "\n", true);
+            LogFrom(*held, "Closed " + Who(*held) + ": " + held->closeReason + "\n",
+                    held->peerEnded ? Line::Closing : Line::Reason);
         if (wasLoggedIn)
             for (HeldPtr& other : m_connections)
                 if (other->loggedIn && other->fate == Held::Keep)
                     SendNotice(*other, *held, "", goneId, NOTICE_LEFT);
         if (held->logDropped > 0)
-            LogFrom(*held, Number(held->logDropped) + " more lines from " + Who(*held) + " not logged\n", true);
+            LogFrom(*held, Number(held->logDropped) + " more lines from " + Who(*held) + " not logged\n", Line::Closing);
         held->loggedIn = false;
         if (held->fate == Held::Refuse || held->answerFirst) {
             // Its answers go out, then it is closed; what it sends meanwhile is dropped.
@@ -678,6 +688,7 @@ void cCommServer::ForgetQuietPeers()
             ReportAddressDropped(p);
             p.logWindowStart = m_clock;
             p.logLines = 0;
+            p.playerLogLines = 0;
         }
     std::erase_if(m_peers, [&](const PeerRecord& p) {
         return m_clock >= p.notBefore && m_clock - p.lastRefusal >= PASSWORD_FORGET_MS &&
@@ -709,18 +720,20 @@ void cCommServer::ReportServerDropped(bool now)
     m_logWindowStart = m_clock;
 }
 
-bool cCommServer::TakeAddressLines(PeerRecord& peer, int lines)
+bool cCommServer::TakeAddressLines(PeerRecord& peer, int lines, bool players)
 {
     if (m_clock - peer.logWindowStart >= ADDRESS_LOG_WINDOW_MS) {
         ReportAddressDropped(peer);
         peer.logWindowStart = m_clock;
         peer.logLines = 0;
+        peer.playerLogLines = 0;
     }
-    if (peer.logLines + lines > ADDRESS_LOG_LINES) {
+    int& taken = players ? peer.playerLogLines : peer.logLines;
+    if (taken + lines > (players ? PLAYER_ADDRESS_LOG_LINES : ADDRESS_LOG_LINES)) {
         peer.logDropped += lines;
         return false;
     }
-    peer.logLines += lines;
+    taken += lines;
     return true;
 }
 
@@ -741,16 +754,19 @@ void cCommServer::ReportAddressDropped(PeerRecord& peer)
     peer.logDropped = 0;
 }
 
-void cCommServer::LogFrom(Held& held, const std::string& text, bool closing)
+void cCommServer::LogFrom(Held& held, const std::string& text, Line line)
 {
+    const bool closing = line != Line::Ordinary;
     const int lines = std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')));
     if (!closing && held.logLines + lines > CONNECTION_LOG_LINES) {
         held.logDropped += lines;
         return;
     }
-    // Connections that have not logged in share their address's lines: a
-    // flood of them cannot fill the log.
-    if (!held.loggedIn && !TakeAddressLines(Peer(held.address), lines))
+    // Connections from one address share its lines, those that have not
+    // logged in a few, its players more (a player's closing line apart, so
+    // why each one went is always written): a flood of either cannot fill
+    // the log with their logins and notices.
+    if (!(held.loggedIn && line == Line::Reason) && !TakeAddressLines(Peer(held.address), lines, held.loggedIn))
         return;
     // And all of them share the server's lines: many addresses cannot either.
     if (!held.loggedIn && !TakeServerLines(lines))
@@ -850,7 +866,7 @@ int cCommServer::Disconnect()
         // The counts of lines not logged are written before the records go.
         for (HeldPtr& h : m_connections)
             if (h->logDropped > 0)
-                LogFrom(*h, Number(h->logDropped) + " more lines from " + Who(*h) + " not logged\n", true);
+                LogFrom(*h, Number(h->logDropped) + " more lines from " + Who(*h) + " not logged\n", Line::Closing);
         for (PeerRecord& p : m_peers)
             ReportAddressDropped(p);
         ReportServerDropped(true);

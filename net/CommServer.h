@@ -119,6 +119,10 @@ public:
     // cause in a minute; the rest are counted and the count logged.
     static constexpr int ADDRESS_LOG_LINES = 40;
     static constexpr int ADDRESS_LOG_WINDOW_MS = 60 * 1000;
+    // The lines that the players from one address may cause in that minute
+    // (logins, notices, closes): eight players coming and going write about
+    // a hundred and fifty; the rest are counted with the others.
+    static constexpr int PLAYER_ADDRESS_LOG_LINES = 200;
     // The lines that connections not logged in cause in a minute,
     // server-wide, whatever their addresses (their summaries included); the
     // rest are counted and the count logged at the minute's end and when the
@@ -138,7 +142,8 @@ private:
         int64_t notBefore = 0; // logins before this wait, unread
         int64_t lastRefusal = 0;
         int64_t logWindowStart = 0;
-        int logLines = 0;
+        int logLines = 0;       // by connections not logged in, this minute
+        int playerLogLines = 0; // by players, this minute
         int64_t logDropped = 0;
     };
 
@@ -184,8 +189,12 @@ private:
     PeerRecord& Peer(uint32_t address);
     void ForgetQuietPeers();
     // Writes a text a connection caused, within its share and its address's.
-    void LogFrom(Held& held, const std::string& text, bool closing = false);
-    bool TakeAddressLines(PeerRecord& peer, int lines);
+    // Closing: a line of its going (past its own share); Reason: the line
+    // that says why the server closed it (past its player address's share
+    // too: why a player was put out is always written).
+    enum class Line { Ordinary, Closing, Reason };
+    void LogFrom(Held& held, const std::string& text, Line line = Line::Ordinary);
+    bool TakeAddressLines(PeerRecord& peer, int lines, bool players);
     bool TakeServerLines(int lines);
     void ReportAddressDropped(PeerRecord& peer);
     // The count of lines past the server's share, at its minute's end (or

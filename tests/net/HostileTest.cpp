@@ -684,4 +684,44 @@ TEST(NetHostile, PeersCannotFillTheLog)
     EXPECT_LE(log.Count("\n"), floodLines + cCommServer::CONNECTION_LOG_LINES + 6);
 }
 
+// Players from one address coming and going as fast as they can: their
+// logins, notices and closes share the address's lines for players; the
+// rest are counted, and why the server put one of them out is still written.
+TEST(NetHostile, PlayersComingAndGoingCannotFillTheLog)
+{
+    cCommServer server;
+    LogCapture log;
+    Driver driver;
+    ASSERT_TRUE(StartServer(server, log, driver));
+    std::vector<RawPeer> staying(3); // each visit writes notices to them
+    for (size_t i = 0; i < staying.size(); ++i) {
+        ASSERT_TRUE(staying[i].Connect(server.Port()));
+        ASSERT_TRUE(staying[i].Send(LoginBytes(("Stay" + std::to_string(i)).c_str(), "")));
+        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == static_cast<int>(i) + 1; }));
+    }
+    const auto keepStayingHeard = [&] {
+        for (RawPeer& p : staying)
+            p.Send(KeepAliveBytesFor(0, 0));
+    };
+    for (int visit = 0; visit < 300; ++visit) {
+        RawPeer visitor;
+        ASSERT_TRUE(visitor.Connect(server.Port()));
+        ASSERT_TRUE(visitor.Send(LoginBytes(("V" + std::to_string(visit)).c_str(), "")));
+        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 4; }));
+        visitor.Close();
+        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 3; }));
+        if (visit % 50 == 0)
+            keepStayingHeard();
+    }
+    EXPECT_LE(log.Count("\n"), cCommServer::ADDRESS_LOG_LINES + cCommServer::PLAYER_ADDRESS_LOG_LINES + 8)
+        << "about nine lines a visit would be written";
+    // One of the players sends what cannot be read: why he went is written.
+    ASSERT_TRUE(staying[0].Send(std::vector<uint8_t>{99, 0, 0, 0}));
+    ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 2; }));
+    EXPECT_TRUE(log.Has(": a message of type 99 cannot be read\n")) << log.All().substr(log.All().size() - 500);
+    keepStayingHeard();
+    driver.Step(cCommServer::ADDRESS_LOG_WINDOW_MS);
+    EXPECT_TRUE(log.Has(" more lines from 127.0.0.1 not logged\n"));
+}
+
 } // namespace hostiletest

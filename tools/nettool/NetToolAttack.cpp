@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -465,6 +466,7 @@ void LogFloods(int logins, int silentAddresses, int silentSeconds)
     {
         // Logins from one address, each client leaving at once.
         ServerThread server;
+        server.keepText = std::getenv("NETTOOL_ATTACK_LOG") != nullptr;
         if (!server.Start(""))
             return;
         std::atomic<int> next{0}, in{0};
@@ -488,6 +490,8 @@ void LogFloods(int logins, int silentAddresses, int silentSeconds)
         server.Stop();
         std::printf("attack log: %d logins from 127.0.0.1 in %.2f s (%d in): %lld log lines\n", logins, took,
                     in.load(), static_cast<long long>(server.Lines()));
+        if (server.keepText)
+            std::fputs(server.Text().c_str(), stderr);
     }
     if (DescriptorRoom() < silentAddresses + 16) {
         std::printf("attack log: silent sockets skipped: too few descriptors free\n");
