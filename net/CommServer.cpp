@@ -831,9 +831,13 @@ int64_t cCommServer::NextDeadline() const
         consider(m_acceptResumeAt);
     if (LoggedInCount() < m_maxPlayers && PendingCount() >= PENDING_LIMIT) {
         // The next contest for a place: when the first shield ends.
+        // (once one is due, the listener wakes the server for a newcomer)
         for (const HeldPtr& h : m_connections)
-            if (!h->loggedIn && h->fate == Held::Keep && h->waitingSince < 0)
-                consider(std::max(m_nextContestAt, h->connectTime + PENDING_SHIELD_MS));
+            if (!h->loggedIn && h->fate == Held::Keep && h->waitingSince < 0) {
+                const int64_t at = std::max(m_nextContestAt, h->connectTime + PENDING_SHIELD_MS);
+                if (at > m_clock)
+                    consider(at);
+            }
     }
     for (const PeerRecord& p : m_peers)
         if (p.logDropped > 0)
