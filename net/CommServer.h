@@ -2,7 +2,8 @@
 // The network game's server: listens on its configured address, holds up
 // to eight connections, answers each login request, tells the players who
 // is already playing, who has entered and who has left, and closes
-// connections that never log in, send what cannot be read or read nothing.
+// connections that never log in, send what cannot be read or read nothing,
+// and players who fall silent.
 #include "net/Comm.h"
 
 #include <memory>
@@ -37,8 +38,9 @@ public:
     // Stops serving: closes every connection and the listening socket.
     int Disconnect();
     // Milliseconds of the server's clock until its next time limit falls
-    // due (a login limit, a login waiting for its delay, a refused
-    // connection's end, the listener's rest, a log summary); -1 when nothing
+    // due (a login limit, a player's silence limit, a login waiting for its
+    // delay, the next contest for a place, a refused connection's end, the
+    // listener's rest, a log summary); -1 when nothing
     // waits on the clock. A caller with nothing else to do may wait in
     // poll() that long.
     int64_t NextDeadline() const;
