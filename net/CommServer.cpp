@@ -346,7 +346,6 @@ void cCommServer::HoldContest()
     const size_t places = free + givingWay.size();
     if (places == 0)
         return;
-    m_nextContestAt = m_clock + PENDING_SHIELD_MS;
     // Everyone waiting in the system's queue is taken and ranked: first
     // those that have sent something, in the order they came, then the
     // silent ones, the latest first (one that connected just now may still
@@ -354,10 +353,15 @@ void cCommServer::HoldContest()
     // kept open while the queue is read.
     std::vector<HeldPtr> best;
     size_t spoke = 0;
-    for (int n = 0; n < CONTEST_ACCEPT_LIMIT; ++n) {
+    // Only those that wait now: one closed during the contest and back at
+    // once is not taken again in it (nor can it pass for a newer one).
+    const int waiting = netsock::AcceptQueueLength(m_socket);
+    const int take = waiting >= 0 ? std::min(waiting, CONTEST_ACCEPT_LIMIT) : CONTEST_ACCEPT_LIMIT;
+    for (int n = 0; n < take; ++n) {
         HeldPtr held;
         if (!AcceptOne(held))
             break;
+        m_nextContestAt = m_clock + PENDING_SHIELD_MS;
         if (!held)
             continue;
         const ReceiveResult r = ReceiveMessage(*held);
