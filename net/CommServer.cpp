@@ -23,6 +23,11 @@ struct cCommServer::Held : cConnection {
     uint32_t address = 0; // the peer's, network order
     int logLines = 0;       // lines it caused that were written
     int64_t logDropped = 0; // lines it caused past its share
+    int64_t waitingSince = -1; // its login waits (for a delay or the bound) since then
+    int64_t waitTurn = 0;      // the order in which the waiting logins came
+    int64_t lastHeard = 0;     // the clock when bytes last came from it
+    bool peerEnded = false;    // it goes because its peer closed, reset or failed, not by the server's choice
+    bool heard = false;        // bytes came since the last Poll
 
     void MarkClosed(const std::string& reason)
     {
@@ -51,9 +56,6 @@ const char* ResultWord(int result)
     }
 }
 
-// The decision that stops a login before anything in it is looked at.
-constexpr int LOGIN_TOO_SOON = -1;
-
 std::string Number(int64_t n)
 {
     return std::to_string(n);
@@ -77,8 +79,14 @@ int cCommServer::Start(const cServerSettings& settings, NetLogSink log)
     m_passwordsTried = 0;
     m_clock = 0;
     m_peers.clear();
+    m_waitTurns = 0;
+    m_nextContestAt = 0;
     m_acceptError = 0;
     m_acceptResumeAt = 0;
+    m_guessCredit = static_cast<int64_t>(GUESS_BURST) * GUESS_INTERVAL_MS;
+    m_logWindowStart = 0;
+    m_logLines = 0;
+    m_logDropped = 0;
     SetNetText(m_password, "");
     // Until the settings pass, nothing may be served: neither the machine's
     // name Startup left nor any address handed to ResolveHost.
@@ -130,6 +138,12 @@ int cCommServer::OnGetHost(int lookupHandle, int error)
     m_packetCounter = 0;
     Log(std::string("Listening on ") + DottedAddress() + " port " + Number(Port()) + "\n");
     return 0;
+}
+
+int cCommServer::WaitingLoginCount() const
+{
+    return static_cast<int>(std::count_if(m_connections.begin(), m_connections.end(),
+                                          [](const HeldPtr& h) { return h->waitingSince >= 0; }));
 }
 
 int cCommServer::LoggedInCount() const
@@ -189,14 +203,17 @@ int cCommServer::OnSocketEvent(int socketFd, int event, int error)
         break;
     case COMM_EVENT_WRITE: {
         const int sendError = SendQueued(*held);
-        if (sendError != 0)
+        if (sendError != 0) {
             held->MarkClosed("send failed (error " + Number(sendError) + ")");
+            held->peerEnded = true;
+        }
         break;
     }
     case COMM_EVENT_CLOSE:
         // Whole messages that arrived before the loss are still handled.
         ProcessConnection(*held);
         held->MarkClosed(error != 0 ? "connection lost (error " + Number(error) + ")" : "connection lost");
+        held->peerEnded = true;
         break;
     default:
         break;
@@ -208,6 +225,8 @@ int cCommServer::OnSocketEvent(int socketFd, int event, int error)
 void cCommServer::ReadFrom(Held& held)
 {
     const ReceiveResult r = ReceiveMessage(held);
+    if (r.bytes > 0)
+        held.heard = true;
     if (r.status == ReceiveStatus::Open)
         return;
     // Every whole message that came before the end, the failure or the bad
@@ -215,10 +234,13 @@ void cCommServer::ReadFrom(Held& held)
     ProcessConnection(held);
     if (r.status == ReceiveStatus::PeerClosed) {
         // A refusal just answered still goes out the refused way.
-        if (held.fate != Held::Refuse)
+        if (held.fate != Held::Refuse) {
             held.MarkClosed("closed by the client");
+            held.peerEnded = true;
+        }
     } else if (r.status == ReceiveStatus::Failed) {
         held.MarkClosed("receive failed (error " + Number(r.error) + ")");
+        held.peerEnded = true;
     } else if (r.status == ReceiveStatus::BadType) {
         held.MarkClosed("a message of type " + std::to_string(r.badType) + " cannot be read");
         // The answers to what came before go out before it closes.
@@ -226,11 +248,10 @@ void cCommServer::ReadFrom(Held& held)
     }
 }
 
-void cCommServer::AcceptWaiting()
+bool cCommServer::AcceptOne(HeldPtr& out)
 {
-    // At most a pool's worth per event: a connection accepted now is read
-    // at the next pump before a later accept can take its place.
-    for (int n = 0; n < PENDING_LIMIT; ++n) {
+    out.reset();
+    for (;;) {
         int error = 0;
         sockaddr_in peer{};
         const int fd = netsock::Accept(m_socket, &error, &peer);
@@ -246,7 +267,7 @@ void cCommServer::AcceptWaiting()
                 m_acceptError = error;
                 m_acceptResumeAt = m_clock + ACCEPT_REST_MS;
             }
-            return;
+            return false;
         }
         m_acceptError = 0;
         // What the system holds for a peer stays small, so that one that
@@ -254,6 +275,7 @@ void cCommServer::AcceptWaiting()
         netsock::LimitSendBuffer(fd, SYSTEM_SEND_BUFFER);
         auto held = std::make_unique<Held>(fd);
         held->connectTime = m_clock;
+        held->lastHeard = m_clock;
         held->address = peer.sin_addr.s_addr;
         LogFrom(*held, "Accepted " + Who(*held) + " from " + netsock::DottedText(peer.sin_addr) + " port " +
                            Number(ntohs(peer.sin_port)) + "\n");
@@ -271,15 +293,44 @@ void cCommServer::AcceptWaiting()
             if (QueueMessage(*held, bytes.data(), bytes.size()) != 0)
                 held->lingerUntil = m_clock;
             KeepRefused(std::move(held));
-            continue;
+            return true;
         }
-        if (PendingCount() >= PENDING_LIMIT)
-            MakePendingRoom();
-        m_connections.insert(m_connections.begin(), std::move(held));
+        out = std::move(held);
+        return true;
     }
 }
 
-void cCommServer::MakePendingRoom()
+void cCommServer::AcceptWaiting()
+{
+    // Free places are taken in the order the connections came, at most a
+    // pool's worth per event; the rest wait in the system's queue.
+    for (int n = 0; n < PENDING_LIMIT; ++n) {
+        if (LoggedInCount() < m_maxPlayers && PendingCount() >= PENDING_LIMIT)
+            break;
+        HeldPtr held;
+        if (!AcceptOne(held))
+            return;
+        if (held)
+            m_connections.insert(m_connections.begin(), std::move(held));
+    }
+    if (ContestDue())
+        HoldContest();
+}
+
+bool cCommServer::Unshielded(const Held& h) const
+{
+    // A login that waits for its delay has been read: it never gives way.
+    return !h.loggedIn && h.fate == Held::Keep && h.waitingSince < 0 && m_clock - h.connectTime >= PENDING_SHIELD_MS;
+}
+
+bool cCommServer::ContestDue() const
+{
+    if (LoggedInCount() >= m_maxPlayers || PendingCount() < PENDING_LIMIT || m_clock < m_nextContestAt)
+        return false;
+    return std::any_of(m_connections.begin(), m_connections.end(), [&](const HeldPtr& h) { return Unshielded(*h); });
+}
+
+void cCommServer::HoldContest()
 {
     // What those still to log in have sent is read and handled first: a
     // login that has arrived is never thrown out unread.
@@ -287,16 +338,59 @@ void cCommServer::MakePendingRoom()
         if (!h->loggedIn && h->fate == Held::Keep)
             ReadFrom(*h);
     Settle();
-    if (PendingCount() < PENDING_LIMIT)
+    std::vector<Held*> givingWay; // oldest first
+    for (auto it = m_connections.rbegin(); it != m_connections.rend(); ++it)
+        if (Unshielded(**it))
+            givingWay.push_back(it->get());
+    const size_t free = static_cast<size_t>(std::max(0, PENDING_LIMIT - PendingCount()));
+    const size_t places = free + givingWay.size();
+    if (places == 0)
         return;
-    // Newest first: the last one still to log in is the oldest.
-    for (auto it = m_connections.rbegin(); it != m_connections.rend(); ++it) {
-        if (!(*it)->loggedIn && (*it)->fate == Held::Keep) {
-            (*it)->MarkClosed("a newer connection took its place among those still to log in");
+    // Everyone waiting in the system's queue is taken and ranked: first
+    // those that have sent something, in the order they came, then the
+    // silent ones, the latest first (one that connected just now may still
+    // speak; the others have had their time). Only the best `places` are
+    // kept open while the queue is read.
+    std::vector<HeldPtr> best;
+    size_t spoke = 0;
+    // Only those that wait now: one closed during the contest and back at
+    // once is not taken again in it (nor can it pass for a newer one).
+    const int waiting = netsock::AcceptQueueLength(m_socket);
+    const int take = waiting >= 0 ? std::min(waiting, CONTEST_ACCEPT_LIMIT) : CONTEST_ACCEPT_LIMIT;
+    for (int n = 0; n < take; ++n) {
+        HeldPtr held;
+        if (!AcceptOne(held))
             break;
+        m_nextContestAt = m_clock + PENDING_SHIELD_MS;
+        if (!held)
+            continue;
+        const ReceiveResult r = ReceiveMessage(*held);
+        held->heard = r.bytes > 0;
+        if (r.status != ReceiveStatus::Open) {
+            LogFrom(*held, "Closed " + Who(*held) + ": it ended before it had a place\n", Line::Closing);
+            CloseSocket(held->socket);
+            continue;
+        }
+        const bool spoken = held->inBytes > 0;
+        best.insert(best.begin() + static_cast<std::ptrdiff_t>(spoke), std::move(held));
+        if (spoken)
+            ++spoke;
+        if (best.size() > places) {
+            HeldPtr out = std::move(best.back());
+            best.pop_back();
+            spoke = std::min(spoke, best.size());
+            LogFrom(*out, "Closed " + Who(*out) + ": no place among those still to log in\n", Line::Closing);
+            CloseSocket(out->socket);
         }
     }
+    // The oldest past their shield give way to those kept.
+    const size_t leaving = best.size() > free ? best.size() - free : 0;
+    for (size_t i = 0; i < leaving && i < givingWay.size(); ++i)
+        givingWay[i]->MarkClosed("a newer connection took its place among those still to log in");
     Settle();
+    // The best ranked is handled first (the oldest end of the list).
+    for (HeldPtr& held : best)
+        m_connections.insert(m_connections.begin(), std::move(held));
 }
 
 void cCommServer::ReadRefused(Held& held)
@@ -320,7 +414,7 @@ void cCommServer::CloseRefused(size_t index)
     HeldPtr held = std::move(m_refused[index]);
     m_refused.erase(m_refused.begin() + static_cast<std::ptrdiff_t>(index));
     if (!held->answerFirst)
-        LogFrom(*held, std::string("Closed ") + Who(*held) + " (refused)\n", true);
+        LogFrom(*held, std::string("Closed ") + Who(*held) + " (refused)\n", Line::Closing);
     CloseSocket(held->socket);
 }
 
@@ -331,8 +425,10 @@ void cCommServer::Send(Held& held, const uint8_t* data, size_t size)
     const int error = QueueMessage(held, data, size);
     if (error == ENOBUFS)
         held.MarkClosed("more than 64 KB wait to be sent: the client reads nothing");
-    else if (error != 0)
+    else if (error != 0) {
         held.MarkClosed("send failed (error " + Number(error) + ")");
+        held.peerEnded = true;
+    }
 }
 
 void cCommServer::SendNotice(Held& to, Held& about, const char* name, int id, int status)
@@ -348,12 +444,14 @@ void cCommServer::SendNotice(Held& to, Held& about, const char* name, int id, in
     const std::string shown = name[0] == '\0' ? std::string() : PrintableText(name) + " ";
     // The line is the newcomer's or the leaver's: they caused it.
     LogFrom(about, "Notice to " + Who(to) + ": " + shown + "(" + Number(id) + ")" + what + "\n",
-            status == NOTICE_LEFT);
+            status == NOTICE_LEFT ? Line::Closing : Line::Ordinary);
 }
 
 void cCommServer::ProcessMessages()
 {
-    for (size_t i = 0; i < m_connections.size(); ++i)
+    // The oldest connection first: logins that waited together are taken
+    // in the order they came.
+    for (size_t i = m_connections.size(); i-- > 0;)
         ProcessConnection(*m_connections[i]);
     Settle();
 }
@@ -365,6 +463,14 @@ void cCommServer::ProcessConnection(Held& held)
         if (first == nullptr)
             break;
         const cPacket packet = *first;
+        if (packet.Type() == MSG_LOGIN_REQUEST && LoginMustWait(held, packet)) {
+            // Left at the head of its queue; looked at again at each Poll.
+            if (held.waitingSince < 0) {
+                held.waitingSince = m_clock;
+                held.waitTurn = ++m_waitTurns;
+            }
+            break;
+        }
         held.PopIn();
         switch (packet.Type()) {
         case MSG_LOGIN_REQUEST:
@@ -389,8 +495,6 @@ int cCommServer::Decide(Held& held, const cLoginRequest& request)
 {
     const bool hasPassword = m_password[0] != '\0';
     PeerRecord* peer = hasPassword ? &Peer(held.address) : nullptr;
-    if (peer != nullptr && m_clock < peer->notBefore)
-        return LOGIN_TOO_SOON;
     // The places are the players': one already in does not take a second.
     if (LoggedInCount() - (held.loggedIn ? 1 : 0) >= m_maxPlayers)
         return LOGIN_SERVER_FULL;
@@ -399,6 +503,7 @@ int cCommServer::Decide(Held& held, const cLoginRequest& request)
     if (peer != nullptr) {
         ++m_passwordsTried;
         if (!SameNetSecret(request.d_password, m_password)) {
+            m_guessCredit -= GUESS_INTERVAL_MS;
             if (m_clock - peer->lastRefusal >= PASSWORD_FORGET_MS)
                 peer->refusals = 0; // a quiet minute since the last
             peer->refusals = std::min(peer->refusals + 1, 16);
@@ -415,11 +520,50 @@ int cCommServer::Decide(Held& held, const cLoginRequest& request)
             return other.get() != &held && other->loggedIn && SameNetText(other->name, request.d_name);
         }))
         return LOGIN_NAME_IN_USE;
-    if (peer != nullptr) {
-        peer->refusals = 0; // a success forgets the address's refusals
-        peer->notBefore = 0;
-    }
     return LOGIN_OK;
+}
+
+bool cCommServer::LoginMustWait(Held& held, const cPacket& packet)
+{
+    if (m_password[0] == '\0')
+        return false;
+    cLoginRequest request;
+    if (!ReadLoginRequest(packet.Data(), packet.Size(), request))
+        return false;
+    // Refusals decided before the password is looked at never wait.
+    if (LoggedInCount() - (held.loggedIn ? 1 : 0) >= m_maxPlayers || request.d_version1 != NET_VERSION_1 ||
+        request.d_version2 != NET_VERSION_2)
+        return false;
+    if (m_guessCredit < GUESS_INTERVAL_MS)
+        return true;
+    if (m_clock < Peer(held.address).notBefore)
+        return true;
+    // The delay is over: the address's logins that waited are compared one
+    // at a time in the order they came, ahead of any that came later, so a
+    // refusal among them makes the rest wait for the next delay.
+    const Held* first = FirstWaiting(held.address);
+    return first != nullptr && first != &held;
+}
+
+const cCommServer::Held* cCommServer::FirstWaiting(uint32_t address) const
+{
+    const Held* first = nullptr;
+    for (const HeldPtr& h : m_connections)
+        if (h->address == address && h->fate == Held::Keep && h->waitingSince >= 0 &&
+            (first == nullptr || h->waitTurn < first->waitTurn))
+            first = h.get();
+    return first;
+}
+
+int64_t cCommServer::LoginWaitEnds(const Held& held) const
+{
+    int64_t at = m_clock;
+    if (m_guessCredit < GUESS_INTERVAL_MS)
+        at += GUESS_INTERVAL_MS - m_guessCredit;
+    for (const PeerRecord& p : m_peers)
+        if (p.address == held.address)
+            at = std::max(at, p.notBefore);
+    return at;
 }
 
 void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
@@ -427,10 +571,8 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
     cLoginRequest request;
     if (!ReadLoginRequest(packet.Data(), packet.Size(), request))
         return;
-    const int decision = Decide(held, request);
-    // Too soon after a refused password: refused as a wrong password would
-    // be, the password never looked at.
-    const int result = decision == LOGIN_TOO_SOON ? LOGIN_WRONG_PASSWORD : decision;
+    held.waitingSince = -1;
+    const int result = Decide(held, request);
 
     cLoginReply reply;
     reply.d_success = result;
@@ -442,8 +584,7 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
 
     const std::string who = PrintableText(request.d_name) + " (" + Number(held.id) + ")";
     if (result != LOGIN_OK) {
-        const char* word = decision == LOGIN_TOO_SOON ? "too soon after a wrong password" : ResultWord(result);
-        LogFrom(held, std::string("Login refused (") + word + "): " + who + "\n");
+        LogFrom(held, std::string("Login refused (") + ResultWord(result) + "): " + who + "\n");
         // A player stays in: only his second login is refused.
         if (held.fate == Held::Keep && !held.loggedIn)
             held.fate = Held::Refuse;
@@ -476,13 +617,14 @@ void cCommServer::Settle()
         const bool wasLoggedIn = held->loggedIn;
         const int goneId = held->id;
         if (held->fate == Held::Close)
-            LogFrom(*held, "Closed " + Who(*held) + ": " + held->closeReason + "\n", true);
+            LogFrom(*held, "Closed " + Who(*held) + ": " + held->closeReason + "\n",
+                    held->peerEnded ? Line::Closing : Line::Reason);
         if (wasLoggedIn)
             for (HeldPtr& other : m_connections)
                 if (other->loggedIn && other->fate == Held::Keep)
                     SendNotice(*other, *held, "", goneId, NOTICE_LEFT);
         if (held->logDropped > 0)
-            LogFrom(*held, Number(held->logDropped) + " more lines from " + Who(*held) + " not logged\n", true);
+            LogFrom(*held, Number(held->logDropped) + " more lines from " + Who(*held) + " not logged\n", Line::Closing);
         held->loggedIn = false;
         if (held->fate == Held::Refuse || held->answerFirst) {
             // Its answers go out, then it is closed; what it sends meanwhile is dropped.
@@ -550,6 +692,7 @@ void cCommServer::ForgetQuietPeers()
             ReportAddressDropped(p);
             p.logWindowStart = m_clock;
             p.logLines = 0;
+            p.playerLogLines = 0;
         }
     std::erase_if(m_peers, [&](const PeerRecord& p) {
         return m_clock >= p.notBefore && m_clock - p.lastRefusal >= PASSWORD_FORGET_MS &&
@@ -557,18 +700,44 @@ void cCommServer::ForgetQuietPeers()
     });
 }
 
-bool cCommServer::TakeAddressLines(PeerRecord& peer, int lines)
+bool cCommServer::TakeServerLines(int lines)
+{
+    ReportServerDropped(false);
+    if (m_logLines + lines > SERVER_LOG_LINES) {
+        m_logDropped += lines;
+        return false;
+    }
+    m_logLines += lines;
+    return true;
+}
+
+void cCommServer::ReportServerDropped(bool now)
+{
+    if (!now && m_clock - m_logWindowStart < SERVER_LOG_WINDOW_MS)
+        return;
+    // The count is the server's own line: it is always written.
+    if (m_logDropped > 0)
+        Log(Number(m_logDropped) + " more lines from peers not logged (past the server's share of " +
+            Number(SERVER_LOG_LINES) + " a minute)\n");
+    m_logDropped = 0;
+    m_logLines = 0;
+    m_logWindowStart = m_clock;
+}
+
+bool cCommServer::TakeAddressLines(PeerRecord& peer, int lines, bool players)
 {
     if (m_clock - peer.logWindowStart >= ADDRESS_LOG_WINDOW_MS) {
         ReportAddressDropped(peer);
         peer.logWindowStart = m_clock;
         peer.logLines = 0;
+        peer.playerLogLines = 0;
     }
-    if (peer.logLines + lines > ADDRESS_LOG_LINES) {
+    int& taken = players ? peer.playerLogLines : peer.logLines;
+    if (taken + lines > (players ? PLAYER_ADDRESS_LOG_LINES : ADDRESS_LOG_LINES)) {
         peer.logDropped += lines;
         return false;
     }
-    peer.logLines += lines;
+    taken += lines;
     return true;
 }
 
@@ -578,20 +747,33 @@ void cCommServer::ReportAddressDropped(PeerRecord& peer)
         return;
     in_addr address{};
     address.s_addr = peer.address;
-    Log(Number(peer.logDropped) + " more lines from " + netsock::DottedText(address) + " not logged\n");
+    // Within the server's share, or folded into its count.
+    ReportServerDropped(false);
+    if (m_logLines < SERVER_LOG_LINES) {
+        ++m_logLines;
+        Log(Number(peer.logDropped) + " more lines from " + netsock::DottedText(address) + " not logged\n");
+    } else {
+        m_logDropped += peer.logDropped;
+    }
     peer.logDropped = 0;
 }
 
-void cCommServer::LogFrom(Held& held, const std::string& text, bool closing)
+void cCommServer::LogFrom(Held& held, const std::string& text, Line line)
 {
+    const bool closing = line != Line::Ordinary;
     const int lines = std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')));
     if (!closing && held.logLines + lines > CONNECTION_LOG_LINES) {
         held.logDropped += lines;
         return;
     }
-    // Connections that have not logged in share their address's lines: a
-    // flood of them cannot fill the log.
-    if (!held.loggedIn && !TakeAddressLines(Peer(held.address), lines))
+    // Connections from one address share its lines, those that have not
+    // logged in a few, its players more (a player's closing line apart, so
+    // why each one went is always written): a flood of either cannot fill
+    // the log with their logins and notices.
+    if (!(held.loggedIn && line == Line::Reason) && !TakeAddressLines(Peer(held.address), lines, held.loggedIn))
+        return;
+    // And all of them share the server's lines: many addresses cannot either.
+    if (!held.loggedIn && !TakeServerLines(lines))
         return;
     held.logLines += lines;
     Log(text);
@@ -601,14 +783,28 @@ void cCommServer::Poll(int elapsedMs)
 {
     if (!m_running)
         return;
-    m_clock += std::clamp(elapsedMs, 0, 60 * 1000);
-    ProcessMessages();
+    const int step = std::clamp(elapsedMs, 0, 60 * 1000);
+    m_clock += step;
+    m_guessCredit = std::min<int64_t>(m_guessCredit + step, static_cast<int64_t>(GUESS_BURST) * GUESS_INTERVAL_MS);
+    // What arrived before this step was heard at its end: a server that
+    // stood still a while does not hold it against its players.
     for (HeldPtr& held : m_connections)
-        if (!held->loggedIn && m_clock - held->connectTime >= LOGIN_TIME_LIMIT_MS)
+        if (held->heard) {
+            held->lastHeard = m_clock;
+            held->heard = false;
+        }
+    ProcessMessages();
+    for (HeldPtr& held : m_connections) {
+        // A login that waits for its delay has been sent: it is not late.
+        if (!held->loggedIn && held->waitingSince < 0 && m_clock - held->connectTime >= LOGIN_TIME_LIMIT_MS)
             held->MarkClosed("no login within 10 s");
+        if (held->loggedIn && m_clock - held->lastHeard >= PLAYER_SILENCE_LIMIT_MS)
+            held->MarkClosed("nothing heard for 5 s");
+    }
     Settle();
     CloseExpiredRefused();
     ForgetQuietPeers();
+    ReportServerDropped(false);
 }
 
 int64_t cCommServer::NextDeadline() const
@@ -620,15 +816,33 @@ int64_t cCommServer::NextDeadline() const
             soonest = wait;
     };
     for (const HeldPtr& h : m_connections) {
-        if (h->fate != Held::Keep || h->FirstComplete() != nullptr)
+        if (h->fate != Held::Keep)
             consider(m_clock); // work waits already
+        else if (h->waitingSince >= 0)
+            consider(LoginWaitEnds(*h));
+        else if (h->FirstComplete() != nullptr)
+            consider(m_clock);
         else if (!h->loggedIn)
             consider(h->connectTime + LOGIN_TIME_LIMIT_MS);
+        else
+            consider(h->lastHeard + PLAYER_SILENCE_LIMIT_MS);
     }
+    if (m_logDropped > 0)
+        consider(m_logWindowStart + SERVER_LOG_WINDOW_MS);
     for (const HeldPtr& h : m_refused)
         consider(h->lingerUntil);
     if (m_acceptResumeAt > m_clock)
         consider(m_acceptResumeAt);
+    if (LoggedInCount() < m_maxPlayers && PendingCount() >= PENDING_LIMIT) {
+        // The next contest for a place: when the first shield ends.
+        // (once one is due, the listener wakes the server for a newcomer)
+        for (const HeldPtr& h : m_connections)
+            if (!h->loggedIn && h->fate == Held::Keep && h->waitingSince < 0) {
+                const int64_t at = std::max(m_nextContestAt, h->connectTime + PENDING_SHIELD_MS);
+                if (at > m_clock)
+                    consider(at);
+            }
+    }
     for (const PeerRecord& p : m_peers)
         if (p.logDropped > 0)
             consider(p.logWindowStart + ADDRESS_LOG_WINDOW_MS);
@@ -647,12 +861,24 @@ void cCommServer::ListSockets(std::vector<PollSocket>& out) const
     for (const HeldPtr& h : m_refused)
         out.push_back(
             PollSocket{h->socket, static_cast<short>(POLLIN | (h->outBytes > 0 ? POLLOUT : 0)), PollSocket::Stream});
-    if (m_socket >= 0 && m_running && m_clock >= m_acceptResumeAt)
+    // While every place of those still to log in is taken and shielded, the
+    // newcomers wait in the system's queue, in the order they came.
+    if (m_socket >= 0 && m_running && m_clock >= m_acceptResumeAt &&
+        (LoggedInCount() >= m_maxPlayers || PendingCount() < PENDING_LIMIT || ContestDue()))
         out.push_back(PollSocket{m_socket, POLLIN, PollSocket::Listening});
 }
 
 int cCommServer::Disconnect()
 {
+    if (m_running) {
+        // The counts of lines not logged are written before the records go.
+        for (HeldPtr& h : m_connections)
+            if (h->logDropped > 0)
+                LogFrom(*h, Number(h->logDropped) + " more lines from " + Who(*h) + " not logged\n", Line::Closing);
+        for (PeerRecord& p : m_peers)
+            ReportAddressDropped(p);
+        ReportServerDropped(true);
+    }
     for (HeldPtr& h : m_connections)
         CloseSocket(h->socket);
     for (HeldPtr& h : m_refused)

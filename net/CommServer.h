@@ -2,7 +2,8 @@
 // The network game's server: listens on its configured address, holds up
 // to eight connections, answers each login request, tells the players who
 // is already playing, who has entered and who has left, and closes
-// connections that never log in, send what cannot be read or read nothing.
+// connections that never log in, send what cannot be read or read nothing,
+// and players who fall silent.
 #include "net/Comm.h"
 
 #include <memory>
@@ -37,9 +38,11 @@ public:
     // Stops serving: closes every connection and the listening socket.
     int Disconnect();
     // Milliseconds of the server's clock until its next time limit falls
-    // due (a login limit, a refused connection's end, the listener's rest,
-    // a log summary); -1 when nothing waits on the clock. A caller with
-    // nothing else to do may wait in poll() that long.
+    // due (a login limit, a player's silence limit, a login waiting for its
+    // delay, the next contest for a place, a refused connection's end, the
+    // listener's rest, a log summary); -1 when nothing
+    // waits on the clock. A caller with nothing else to do may wait in
+    // poll() that long.
     int64_t NextDeadline() const;
 
     bool Running() const { return m_running; }
@@ -54,23 +57,53 @@ public:
     int64_t KeepAlivesReceived() const { return m_keepAlives; }
     // Login requests whose password was compared.
     int64_t PasswordsTried() const { return m_passwordsTried; }
+    // Connections whose login waits for its address's delay or the server's
+    // bound on compared passwords.
+    int WaitingLoginCount() const;
     // Addresses the server keeps a record of (password delays, log shares).
     int PeerRecordCount() const { return static_cast<int>(m_peers.size()); }
     int MaxPlayers() const { return m_maxPlayers; }
     int64_t Clock() const { return m_clock; }
 
     static constexpr int MAX_PLAYERS = 8;
-    // Connections that have not logged in wait apart from the players; when
-    // this many wait, a new one takes the place of the oldest.
+    // Connections that have not logged in wait apart from the players, this
+    // many at most. When they are all there, newcomers wait in the system's
+    // queue until one of them has been held PENDING_SHIELD_MS (the game's
+    // client logs in at once; a slow one within half a second): then the
+    // queue is read whole, and the places of those past their shield go
+    // first to newcomers that have sent something, then to the latest
+    // silent ones; the rest are closed. At most one such contest is held
+    // per shield time, so silent sockets renewed the moment they are closed
+    // cannot push out a connection that has yet to send its login.
     static constexpr int PENDING_LIMIT = 8;
+    static constexpr int PENDING_SHIELD_MS = 750;
+    // The most connections one contest takes from the system's queue.
+    static constexpr int CONTEST_ACCEPT_LIMIT = 4096;
     // A connection that has not logged in this long after its accept is closed.
     static constexpr int LOGIN_TIME_LIMIT_MS = 10 * 1000;
+    // A player from whom nothing has come this long is closed and his place
+    // freed: the game's client sends a keep-alive every 50 ms while logged
+    // in, so this is a hundred of them missed; a player who only holds a
+    // place cannot keep the others out for ever.
+    static constexpr int PLAYER_SILENCE_LIMIT_MS = 5 * 1000;
     // After a refused password an address's logins wait this long, doubled
-    // with each further refusal up to the most; a success or a quiet minute
-    // forgets them.
+    // with each further refusal up to the most; a quiet minute forgets them
+    // (a success does not: beside a guesser at the same address it would
+    // hand him the short delays back). A login that comes during the delay
+    // waits, its password unread; when the delay ends the address's waiting
+    // logins are compared in the order they came, and the first refusal
+    // among them starts the next delay for the rest: one wrong password per
+    // address per delay, however many connections wait.
     static constexpr int PASSWORD_DELAY_MS = 1000;
     static constexpr int PASSWORD_DELAY_MOST_MS = 30 * 1000;
     static constexpr int PASSWORD_FORGET_MS = 60 * 1000;
+    // Server-wide, whatever the addresses: a refused password spends
+    // GUESS_INTERVAL_MS of a credit that grows with the clock up to
+    // GUESS_BURST refusals; a password is compared only while the credit
+    // holds one refusal, so after a run of refusals at most 4 a second are
+    // compared. A right password spends nothing.
+    static constexpr int GUESS_INTERVAL_MS = 250;
+    static constexpr int GUESS_BURST = 20;
     // How long a refused connection's input is read and dropped so that the
     // answer is not lost to a reset.
     static constexpr int REFUSAL_LINGER_MS = 1000;
@@ -88,6 +121,16 @@ public:
     // cause in a minute; the rest are counted and the count logged.
     static constexpr int ADDRESS_LOG_LINES = 40;
     static constexpr int ADDRESS_LOG_WINDOW_MS = 60 * 1000;
+    // The lines that the players from one address may cause in that minute
+    // (logins, notices, closes): eight players coming and going write about
+    // a hundred and fifty; the rest are counted with the others.
+    static constexpr int PLAYER_ADDRESS_LOG_LINES = 200;
+    // The lines that connections not logged in cause in a minute,
+    // server-wide, whatever their addresses (their summaries included); the
+    // rest are counted and the count logged at the minute's end and when the
+    // server stops.
+    static constexpr int SERVER_LOG_LINES = 120;
+    static constexpr int SERVER_LOG_WINDOW_MS = 60 * 1000;
     // The most addresses kept on record (past it the longest quiet goes).
     static constexpr int PEER_RECORD_LIMIT = 256;
 
@@ -98,17 +141,32 @@ private:
     struct PeerRecord {
         uint32_t address = 0; // network order
         int refusals = 0;      // passwords refused in a row
-        int64_t notBefore = 0; // logins before this are refused unread
+        int64_t notBefore = 0; // logins before this wait, unread
         int64_t lastRefusal = 0;
         int64_t logWindowStart = 0;
-        int logLines = 0;
+        int logLines = 0;       // by connections not logged in, this minute
+        int playerLogLines = 0; // by players, this minute
         int64_t logDropped = 0;
     };
 
     void AcceptWaiting();
-    // Makes room in the pool of connections still to log in: their input is
-    // read and handled first, then the oldest of them goes.
-    void MakePendingRoom();
+    // One connection from the system's queue: false when none could be
+    // taken; `out` empty when it was answered at once (the server is full).
+    bool AcceptOne(HeldPtr& out);
+    // A connection still to log in that a newcomer may push out.
+    bool Unshielded(const Held& held) const;
+    // The places of those still to log in are all taken, one of them is
+    // past its shield and the last contest is a shield's time ago.
+    bool ContestDue() const;
+    // Gives the places of those past their shield to the best of everyone
+    // waiting in the system's queue (their input is read and handled first).
+    void HoldContest();
+    // True when a login request must wait before its password is compared.
+    bool LoginMustWait(Held& held, const cPacket& packet);
+    // The login of this address that has waited longest, if one waits.
+    const Held* FirstWaiting(uint32_t address) const;
+    // The clock at which a waiting login may be looked at again.
+    int64_t LoginWaitEnds(const Held& held) const;
     void ProcessConnection(Held& held);
     // A read event: what arrived is framed; whole messages before an end or
     // bad bytes are handled, then the connection is marked to close.
@@ -133,9 +191,17 @@ private:
     PeerRecord& Peer(uint32_t address);
     void ForgetQuietPeers();
     // Writes a text a connection caused, within its share and its address's.
-    void LogFrom(Held& held, const std::string& text, bool closing = false);
-    bool TakeAddressLines(PeerRecord& peer, int lines);
+    // Closing: a line of its going (past its own share); Reason: the line
+    // that says why the server closed it (past its player address's share
+    // too: why a player was put out is always written).
+    enum class Line { Ordinary, Closing, Reason };
+    void LogFrom(Held& held, const std::string& text, Line line = Line::Ordinary);
+    bool TakeAddressLines(PeerRecord& peer, int lines, bool players);
+    bool TakeServerLines(int lines);
     void ReportAddressDropped(PeerRecord& peer);
+    // The count of lines past the server's share, at its minute's end (or
+    // at once when `now`).
+    void ReportServerDropped(bool now);
 
     NetText m_password = {};
     std::string m_servedAddress; // the address the settings passed with; empty until then
@@ -146,8 +212,14 @@ private:
     int64_t m_keepAlives = 0;
     int64_t m_passwordsTried = 0;
     int64_t m_clock = 0;
+    int64_t m_waitTurns = 0;        // logins that began to wait, for their order
+    int64_t m_nextContestAt = 0;    // the clock before which no contest for a place is held
     int m_acceptError = 0;          // the last accept failure logged; 0 after a success
     int64_t m_acceptResumeAt = 0;   // the clock at which the listener is polled again
+    int64_t m_guessCredit = 0;      // ms of the compared-password credit
+    int64_t m_logWindowStart = 0;   // the server's share of log lines
+    int m_logLines = 0;
+    int64_t m_logDropped = 0;
     std::vector<HeldPtr> m_connections; // newest first
     std::vector<HeldPtr> m_refused;     // answered, being closed
     std::vector<PeerRecord> m_peers;

@@ -128,6 +128,21 @@ int Accept(int listenFd, int* error, sockaddr_in* peer)
     return fd;
 }
 
+int AcceptQueueLength(int listenFd)
+{
+#ifdef TCP_INFO
+    // For a listening socket the system reports its accept queue there.
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (::getsockopt(listenFd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 && length >= sizeof info &&
+        info.tcpi_state == TCP_LISTEN)
+        return static_cast<int>(info.tcpi_unacked);
+#else
+    (void)listenFd;
+#endif
+    return -1;
+}
+
 IoResult SendVector(int fd, const iovec* parts, int count)
 {
     IoResult result;

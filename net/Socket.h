@@ -48,6 +48,9 @@ int PendingError(int fd);
 // that sends at once;
 // -1 with *error set (EAGAIN when none waits).
 int Accept(int listenFd, int* error, sockaddr_in* peer);
+// How many connections wait to be accepted on a listening socket; -1 when
+// the system does not say.
+int AcceptQueueLength(int listenFd);
 // Sends from up to `count` buffers in one call without raising SIGPIPE.
 IoResult SendVector(int fd, const iovec* parts, int count);
 // Receives up to `size` bytes.

@@ -236,12 +236,14 @@ class Checker:
             raise CheckFailed("needs a server with a password")
         peer, reply = self.login(self.name("Pw"), self.password + "x")
         self.expect_refusal(peer, reply, WRONG_PASSWORD, "a wrong password")
-        # Too soon after a refusal: refused again, the password not looked at.
+        # Too soon after a refusal: the login waits for the delay's end and
+        # is compared then, so the right password gets in.
+        sent = time.monotonic()
         peer, reply = self.login(self.name("Pw"))
-        self.expect_refusal(peer, reply, WRONG_PASSWORD, "the right password too soon after a wrong one")
-        time.sleep(PASSWORD_DELAY_S / self.main_scale + 0.2)
-        peer, reply = self.login(self.name("Pw"))
-        check(reply["success"] == LOGIN_OK, "the right password after the delay got %d" % reply["success"])
+        check(reply["success"] == LOGIN_OK, "the right password sent during the delay got %d" % reply["success"])
+        check(time.monotonic() - sent >= PASSWORD_DELAY_S / self.main_scale * 0.5,
+              "the right password sent during the delay was answered before its end")
+        peer.close()
         peer, reply = self.login("", "")
         self.expect_refusal(peer, reply, WRONG_PASSWORD, "an empty name and no password")
         time.sleep(PASSWORD_DELAY_S / self.main_scale + 0.2)  # the next cases log in from here

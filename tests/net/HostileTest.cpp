@@ -161,7 +161,9 @@ std::string PasswordGuesses(Arena& arena)
     const int64_t secondMinute = arena.server.PasswordsTried() - before - firstMinute;
     EXPECT_LE(firstMinute, 7);
     EXPECT_LE(secondMinute, 2);
-    EXPECT_GT(sent, 500) << "the guesser was answered at once each time";
+    // A guess sent during the delay waits for its end: every one sent is
+    // compared, none answered unread.
+    EXPECT_LE(sent, firstMinute + secondMinute + 1);
     // Once the guesser stops and the delay has passed, the right password
     // from the same address gets in.
     guesser.Close();
@@ -404,9 +406,62 @@ TEST(NetHostile, EveryCaseLeavesTheGoodClientServed)
     }
 }
 
+// A client that sends its login a while after its connect, beside silent
+// sockets renewed the moment the server closes one: it gets a place and
+// keeps it until its login has come, whatever the delay within the shield,
+// and is answered within a shield's time of its login.
+TEST(NetHostile, ALateLoginKeepsItsPlaceBesideRenewedSilentSockets)
+{
+    struct Case {
+        int sockets;
+        int delayMs; // between the connect and the login, on the server's clock
+    };
+    const Case cases[] = {{8, 0}, {8, 20}, {8, 500}, {8, 700}, {50, 0}, {50, 20}, {50, 500}, {50, 700}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sockets) + " sockets, login after " + std::to_string(c.delayMs) + " ms");
+        Arena arena;
+        ASSERT_TRUE(arena.Open()) << arena.log.All();
+        std::vector<RawPeer> silent(static_cast<size_t>(c.sockets));
+        for (RawPeer& peer : silent)
+            ASSERT_TRUE(peer.Connect(arena.server.Port()));
+        int renewed = 0;
+        const auto renew = [&] {
+            for (RawPeer& peer : silent) {
+                peer.Read();
+                if (peer.eof) {
+                    peer = RawPeer();
+                    EXPECT_TRUE(peer.Connect(arena.server.Port()));
+                    ++renewed;
+                }
+            }
+        };
+        arena.Run(2 * cCommServer::PENDING_SHIELD_MS, 5, renew); // past a contest or two
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            RawPeer real;
+            ASSERT_TRUE(real.Connect(arena.server.Port()));
+            arena.Run(c.delayMs, 5, renew);
+            ASSERT_TRUE(real.Send(LoginBytes("Late", PASSWORD)));
+            const int64_t sent = arena.server.Clock();
+            while (real.Replies().empty() && !real.eof &&
+                   arena.server.Clock() - sent <= cCommServer::PENDING_SHIELD_MS + 20) {
+                arena.Run(5, 5, renew);
+                real.Read();
+            }
+            ASSERT_EQ(real.Replies().size(), 1u) << "attempt " << attempt;
+            EXPECT_EQ(real.Replies()[0].d_success, LOGIN_OK);
+            EXPECT_LE(arena.server.PendingCount(), cCommServer::PENDING_LIMIT);
+        }
+        if (c.sockets > cCommServer::PENDING_LIMIT) {
+            EXPECT_GT(renewed, 0) << "the silent sockets were pushed out and renewed";
+        }
+        arena.server.Disconnect();
+    }
+}
+
 // The delay after refused passwords, on the test's clock: it doubles from
-// 1 s to 30 s; an early login is refused without its password being looked
-// at (the right one too); a success or a quiet minute forgets the refusals.
+// 1 s to 30 s; an early login waits for the delay's end and is compared
+// then (the right one gets in); a quiet minute forgets the refusals, a
+// success does not.
 TEST(NetHostile, RefusedPasswordsSlowTheirAddressDown)
 {
     cCommServer server;
@@ -417,25 +472,20 @@ TEST(NetHostile, RefusedPasswordsSlowTheirAddressDown)
         int64_t at; // the server's clock, ms after the first guess
         const char* password;
         int expected;
-        bool lookedAt;
+        int64_t answeredAt; // when the delay lets it be compared
     };
     const Step steps[] = {
-        {0, "wrong", LOGIN_WRONG_PASSWORD, true},          // 1 s from here
-        {500, PASSWORD, LOGIN_WRONG_PASSWORD, false},      // early: the right one refused unread
-        {1000, "wrong", LOGIN_WRONG_PASSWORD, true},       // 2 s
-        {2900, "wrong", LOGIN_WRONG_PASSWORD, false},
-        {3000, "wrong", LOGIN_WRONG_PASSWORD, true},       // 4 s
-        {7000, "wrong", LOGIN_WRONG_PASSWORD, true},       // 8 s
-        {15000, "wrong", LOGIN_WRONG_PASSWORD, true},      // 16 s
-        {31000, "wrong", LOGIN_WRONG_PASSWORD, true},      // 30 s, the most
-        {60000, "wrong", LOGIN_WRONG_PASSWORD, false},
-        {61000, "wrong", LOGIN_WRONG_PASSWORD, true},      // 30 s again
-        {91000, PASSWORD, LOGIN_OK, true},                 // a success forgets
-        {91100, "wrong", LOGIN_WRONG_PASSWORD, true},      // 1 s again
-        {92100, "wrong", LOGIN_WRONG_PASSWORD, true},      // 2 s
-        {154100, "wrong", LOGIN_WRONG_PASSWORD, true},     // a quiet minute: 1 s
-        {155000, PASSWORD, LOGIN_WRONG_PASSWORD, false},
-        {155100, PASSWORD, LOGIN_OK, true},
+        {0, "wrong", LOGIN_WRONG_PASSWORD, 0},          // 1 s from here
+        {500, PASSWORD, LOGIN_OK, 1000},                // early: waits, then gets in
+        {1000, "wrong", LOGIN_WRONG_PASSWORD, 1000},    // 2 s (the success forgot nothing)
+        {2900, "wrong", LOGIN_WRONG_PASSWORD, 3000},    // early: waits; 4 s
+        {7000, "wrong", LOGIN_WRONG_PASSWORD, 7000},    // 8 s
+        {15000, "wrong", LOGIN_WRONG_PASSWORD, 15000},  // 16 s
+        {31000, "wrong", LOGIN_WRONG_PASSWORD, 31000},  // 30 s, the most
+        {60000, PASSWORD, LOGIN_OK, 61000},             // waits for the most
+        {61000, "wrong", LOGIN_WRONG_PASSWORD, 61000},  // 30 s again
+        {152000, "wrong", LOGIN_WRONG_PASSWORD, 152000}, // a quiet minute: 1 s
+        {152500, PASSWORD, LOGIN_OK, 153000},
     };
     const int64_t start = server.Clock();
     std::vector<std::unique_ptr<RawPeer>> players;
@@ -446,19 +496,80 @@ TEST(NetHostile, RefusedPasswordsSlowTheirAddressDown)
         auto peer = std::make_unique<RawPeer>();
         ASSERT_TRUE(peer->Connect(server.Port()));
         const int64_t tried = server.PasswordsTried();
+        const int64_t due = std::max(server.Clock(), start + s.answeredAt);
         ASSERT_TRUE(peer->Send(LoginBytes(("P" + std::to_string(s.at)).c_str(), s.password)));
-        // Answered within a few milliseconds of the server's clock.
+        // Answered within a few milliseconds of the server's clock after
+        // the delay's end; never before it.
         ASSERT_TRUE(driver.Until([&] {
             peer->Read();
             return !peer->Replies().empty();
-        }));
-        EXPECT_LE(server.Clock() - (start + s.at), 20);
+        }, 2000, 5));
+        EXPECT_GE(server.Clock() - start, s.answeredAt);
+        EXPECT_LE(server.Clock() - due, 20);
         EXPECT_EQ(peer->Replies()[0].d_success, s.expected);
-        EXPECT_EQ(server.PasswordsTried() - tried, s.lookedAt ? 1 : 0);
+        EXPECT_EQ(server.PasswordsTried() - tried, 1) << "every login answered was compared";
         if (s.expected == LOGIN_OK)
             players.push_back(std::move(peer));
     }
-    EXPECT_TRUE(log.Has("Login refused (too soon after a wrong password)")) << log.All();
+    EXPECT_FALSE(log.Has("too soon")) << log.All();
+}
+
+// Logins that waited for the same delay, from one address: compared in the
+// order they came, one refusal per delay, the owner's right password among
+// them reached within a few delays and never refused unread; a login that
+// comes after them waits behind them.
+TEST(NetHostile, WaitingLoginsAreComparedOneRefusalPerDelay)
+{
+    cCommServer server;
+    LogCapture log;
+    Driver driver;
+    ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+    struct Login {
+        int64_t sentAt; // the server's clock, ms after the first guess
+        const char* password;
+        int expected;
+        int64_t answeredAt;
+    };
+    const Login logins[] = {
+        {0, "wrong-0", LOGIN_WRONG_PASSWORD, 0},     // 1 s from here
+        {100, "wrong-1", LOGIN_WRONG_PASSWORD, 1000}, // 2 s
+        {200, "wrong-2", LOGIN_WRONG_PASSWORD, 3000}, // 4 s
+        {300, PASSWORD, LOGIN_OK, 7000},              // no delay after a success
+        {400, "wrong-3", LOGIN_WRONG_PASSWORD, 7000}, // 8 s
+        {500, "wrong-4", LOGIN_WRONG_PASSWORD, 15000},
+        {7000, "wrong-5", LOGIN_WRONG_PASSWORD, 31000}, // came at a delay's end: behind those that waited
+    };
+    const int64_t start = server.Clock();
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    std::vector<int64_t> answeredAt(std::size(logins), -1);
+    const auto readAll = [&] {
+        for (size_t i = 0; i < peers.size(); ++i) {
+            peers[i]->Read();
+            if (answeredAt[i] < 0 && !peers[i]->Replies().empty())
+                answeredAt[i] = server.Clock() - start;
+        }
+    };
+    size_t next = 0;
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server.Clock() - start <= 32000 && std::chrono::steady_clock::now() < bound) {
+        while (next < std::size(logins) && server.Clock() - start >= logins[next].sentAt) {
+            peers.push_back(std::make_unique<RawPeer>());
+            ASSERT_TRUE(peers.back()->Connect(server.Port()));
+            ASSERT_TRUE(peers.back()->Send(LoginBytes(("L" + std::to_string(next)).c_str(), logins[next].password)));
+            ++next;
+        }
+        driver.Step(5);
+        readAll();
+    }
+    ASSERT_EQ(peers.size(), std::size(logins));
+    for (size_t i = 0; i < std::size(logins); ++i) {
+        SCOPED_TRACE(logins[i].sentAt);
+        ASSERT_FALSE(peers[i]->Replies().empty()) << "answered";
+        EXPECT_EQ(peers[i]->Replies()[0].d_success, logins[i].expected);
+        EXPECT_GE(answeredAt[i], logins[i].answeredAt);
+        EXPECT_LE(answeredAt[i], logins[i].answeredAt + 20);
+    }
+    EXPECT_EQ(server.PasswordsTried(), static_cast<int64_t>(std::size(logins))) << "each compared once";
 }
 
 // Passwords are compared whole: equal texts in their first 32 characters
@@ -571,6 +682,46 @@ TEST(NetHostile, PeersCannotFillTheLog)
     ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 0; }));
     EXPECT_TRUE(log.Has(" more lines from connection ")) << log.All();
     EXPECT_LE(log.Count("\n"), floodLines + cCommServer::CONNECTION_LOG_LINES + 6);
+}
+
+// Players from one address coming and going as fast as they can: their
+// logins, notices and closes share the address's lines for players; the
+// rest are counted, and why the server put one of them out is still written.
+TEST(NetHostile, PlayersComingAndGoingCannotFillTheLog)
+{
+    cCommServer server;
+    LogCapture log;
+    Driver driver;
+    ASSERT_TRUE(StartServer(server, log, driver));
+    std::vector<RawPeer> staying(3); // each visit writes notices to them
+    for (size_t i = 0; i < staying.size(); ++i) {
+        ASSERT_TRUE(staying[i].Connect(server.Port()));
+        ASSERT_TRUE(staying[i].Send(LoginBytes(("Stay" + std::to_string(i)).c_str(), "")));
+        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == static_cast<int>(i) + 1; }));
+    }
+    const auto keepStayingHeard = [&] {
+        for (RawPeer& p : staying)
+            p.Send(KeepAliveBytesFor(0, 0));
+    };
+    for (int visit = 0; visit < 300; ++visit) {
+        RawPeer visitor;
+        ASSERT_TRUE(visitor.Connect(server.Port()));
+        ASSERT_TRUE(visitor.Send(LoginBytes(("V" + std::to_string(visit)).c_str(), "")));
+        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 4; }));
+        visitor.Close();
+        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 3; }));
+        if (visit % 50 == 0)
+            keepStayingHeard();
+    }
+    EXPECT_LE(log.Count("\n"), cCommServer::ADDRESS_LOG_LINES + cCommServer::PLAYER_ADDRESS_LOG_LINES + 8)
+        << "about nine lines a visit would be written";
+    // One of the players sends what cannot be read: why he went is written.
+    ASSERT_TRUE(staying[0].Send(std::vector<uint8_t>{99, 0, 0, 0}));
+    ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 2; }));
+    EXPECT_TRUE(log.Has(": a message of type 99 cannot be read\n")) << log.All().substr(log.All().size() - 500);
+    keepStayingHeard();
+    driver.Step(cCommServer::ADDRESS_LOG_WINDOW_MS);
+    EXPECT_TRUE(log.Has(" more lines from 127.0.0.1 not logged\n"));
 }
 
 } // namespace hostiletest

@@ -47,11 +47,21 @@ TEST_F(ServerLimits, ASilentConnectionIsClosedAtTenSeconds)
     const int64_t accepted = server.Clock() - 1;
     ASSERT_TRUE(player.Send(LoginBytes("Ann", "kestrel-42")));
     ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 1; }));
+    // The player sends keep-alives as the game's client does (at least one
+    // per step here), so only the silent one is at its limit.
+    int64_t lastKeepAlive = server.Clock();
+    const auto step = [&](int ms) {
+        if (server.Clock() - lastKeepAlive >= cCommClient::KEEPALIVE_INTERVAL_MS || ms > cCommClient::KEEPALIVE_INTERVAL_MS) {
+            ASSERT_TRUE(player.Send(KeepAliveBytesFor(0, 0)));
+            lastKeepAlive = server.Clock();
+        }
+        driver.Step(ms);
+    };
     // Up to one millisecond short of the limit, in long ticks.
     for (int ticks = 0; ticks < 100 && server.Clock() + 500 < accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1; ++ticks)
-        driver.Step(500);
+        step(500);
     for (int ticks = 0; ticks < 1000 && server.Clock() < accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1; ++ticks)
-        driver.Step(1);
+        step(1);
     ASSERT_EQ(server.Clock(), accepted + cCommServer::LOGIN_TIME_LIMIT_MS - 1);
     silent.Read();
     EXPECT_FALSE(silent.eof) << "closed before its time, at " << server.Clock() - accepted;
@@ -66,6 +76,67 @@ TEST_F(ServerLimits, ASilentConnectionIsClosedAtTenSeconds)
     player.Read();
     EXPECT_FALSE(player.eof);
     EXPECT_TRUE(player.Notices().empty()) << "the silent one was never a player";
+}
+
+// A player from whom nothing comes for 5 s of the server's clock (a hundred
+// of the game's keep-alives) is closed, the others told he left, and his
+// place is free for a newcomer; one heard from within the time stays.
+TEST_F(ServerLimits, APlayerHeardFromNothingForFiveSecondsIsClosed)
+{
+    struct Player {
+        int periodMs; // between his keep-alives; 0: none after his login
+        bool stays;
+    };
+    const Player table[cCommServer::MAX_PLAYERS] = {{0, false},   {50, true}, {1000, true}, {4900, true},
+                                                    {50, true},   {50, true}, {50, true},   {0, false}};
+    std::vector<std::unique_ptr<RawPeer>> players;
+    std::vector<int64_t> loginAt; // the server's clock when his login was heard
+    for (int i = 0; i < cCommServer::MAX_PLAYERS; ++i) {
+        players.push_back(std::make_unique<RawPeer>());
+        ASSERT_TRUE(players.back()->Connect(server.Port()));
+        ASSERT_TRUE(players.back()->Send(LoginBytes(("P" + std::to_string(i)).c_str(), "kestrel-42")));
+        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == i + 1; }));
+        loginAt.push_back(server.Clock());
+    }
+    const int64_t start = server.Clock();
+    std::vector<int64_t> closedAt(players.size(), -1);
+    while (server.Clock() - start < 2 * cCommServer::PLAYER_SILENCE_LIMIT_MS) {
+        const int64_t t = server.Clock() - start;
+        for (size_t i = 0; i < players.size(); ++i) {
+            RawPeer& p = *players[i];
+            p.Read();
+            if (p.eof && closedAt[i] < 0)
+                closedAt[i] = server.Clock() - loginAt[i];
+            if (!p.eof && table[i].periodMs > 0 && t % table[i].periodMs == 0) {
+                ASSERT_TRUE(p.Send(KeepAliveBytesFor(0, static_cast<int>(t))));
+            }
+        }
+        driver.Step(10);
+    }
+    for (size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (table[i].stays) {
+            EXPECT_LT(closedAt[i], 0) << "closed " << closedAt[i] << " ms after his login";
+            // Told of each one closed, by his id.
+            int left = 0;
+            for (const cConnectNotice& n : players[i]->Notices())
+                left += n.d_status == NOTICE_LEFT ? 1 : 0;
+            EXPECT_EQ(left, 2);
+        } else {
+            EXPECT_GE(closedAt[i], cCommServer::PLAYER_SILENCE_LIMIT_MS);
+            EXPECT_LE(closedAt[i], cCommServer::PLAYER_SILENCE_LIMIT_MS + 20);
+        }
+    }
+    EXPECT_EQ(log.Count(": nothing heard for 5 s\n"), 2) << log.All();
+    EXPECT_EQ(server.LoggedInCount(), cCommServer::MAX_PLAYERS - 2);
+    RawPeer newcomer;
+    ASSERT_TRUE(newcomer.Connect(server.Port()));
+    ASSERT_TRUE(newcomer.Send(LoginBytes("Late", "kestrel-42")));
+    ASSERT_TRUE(driver.Until([&] {
+        newcomer.Read();
+        return !newcomer.Replies().empty();
+    }));
+    EXPECT_EQ(newcomer.Replies()[0].d_success, LOGIN_OK) << "a freed place is his";
 }
 
 // A full house of silent connections goes in the one tick that reaches

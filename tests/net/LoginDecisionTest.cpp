@@ -182,7 +182,8 @@ TEST_F(ServerDecisions, ANinthConnectionIsAnsweredFullAndClosed)
 }
 
 // Connections that have not logged in take none of the eight places: they
-// wait in a pool of their own, and when it is full the oldest gives way.
+// wait in a pool of their own, and when it is full the oldest gives way
+// once it has been held its shield's time.
 // Whatever they do, a real client still logs in, while those places last.
 TEST_F(ServerDecisions, SilentConnectionsTakeNoPlaceAndTheOldestGivesWay)
 {
@@ -191,8 +192,14 @@ TEST_F(ServerDecisions, SilentConnectionsTakeNoPlaceAndTheOldestGivesWay)
     for (int i = 0; i < cCommServer::PENDING_LIMIT; ++i)
         silent.push_back(Connect());
     ASSERT_EQ(server.PendingCount(), cCommServer::PENDING_LIMIT);
-    // A ninth silent one takes the oldest one's place.
-    silent.push_back(Connect());
+    // A ninth silent one waits in the system's queue while the oldest is
+    // shielded, then takes its place.
+    silent.push_back(std::make_unique<RawPeer>());
+    ASSERT_TRUE(silent.back()->Connect(server.Port()));
+    driver.Settle();
+    silent.front()->Read();
+    EXPECT_FALSE(silent.front()->eof) << "shielded";
+    driver.Step(cCommServer::PENDING_SHIELD_MS);
     EXPECT_TRUE(SeesEnd(*silent.front()));
     EXPECT_TRUE(silent.front()->Messages().empty()) << "given way, not refused";
     EXPECT_EQ(server.PendingCount(), cCommServer::PENDING_LIMIT);

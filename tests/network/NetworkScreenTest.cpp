@@ -280,9 +280,13 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
 TEST_F(NetworkScreenTest, PlayersComingAndGoingFillTheLogOnlyToItsLimit)
 {
     ASSERT_TRUE(HostOnFreePort());
-    // Each visit writes at least its approval and its close.
+    // Each visit writes at least its approval and its close; a minute of
+    // the server's clock passes every ten visits, so that no share of lines
+    // an address may cause in a minute holds any back.
     const int rounds = NET_LOG_LINE_LIMIT / 2 + 10;
     for (int round = 0; round < rounds; ++round) {
+        if (round % 10 == 9)
+            g_commServer.Poll(cCommServer::ADDRESS_LOG_WINDOW_MS);
         nettestkit::RawPeer visitor;
         ASSERT_TRUE(visitor.Connect(g_commServer.Port()));
         ASSERT_TRUE(visitor.Send(nettestkit::LoginBytes("Visitor", "")));
@@ -329,7 +333,10 @@ TEST_F(NetworkScreenTest, SilentSocketsDoNotKeepAPlayerOut)
         SCOPED_TRACE(n);
         ASSERT_TRUE(players[n].Connect(g_commServer.Port()));
         ASSERT_TRUE(players[n].Send(nettestkit::LoginBytes(("P" + std::to_string(n)).c_str(), "")));
-        for (int i = 0; i < 200 && players[n].Replies().empty(); ++i) {
+        // Each update is a millisecond of the server's clock here; with the
+        // silent ones holding every place, a player waits up to a shield's
+        // time for his.
+        for (int i = 0; i < cCommServer::PENDING_SHIELD_MS + 200 && players[n].Replies().empty(); ++i) {
             renewAndUpdate();
             players[n].Read();
         }

@@ -42,3 +42,4 @@ int ServeCommand(const std::vector<std::string>& args);
 int ConnectCommand(const std::vector<std::string>& args);
 int BenchCommand(const std::vector<std::string>& args);
 int SiegeCommand(const std::vector<std::string>& args);
+int AttackCommand(const std::vector<std::string>& args);

@@ -20,7 +20,9 @@ void Usage()
                  " [--time-scale K]\n"
                  "       nettool connect --port P --name N [--password-file F] [--seconds N]\n"
                  "       nettool bench [--clients 8] [--logins 1000]\n"
-                 "       nettool siege [--logins 20] [--connections 1000] [--guess-minutes 5]\n");
+                 "       nettool siege [--logins 20] [--connections 1000] [--guess-minutes 5]\n"
+                 "       nettool attack --what pool|owner|spread|log|idle [--tries 10] [--seconds N] [--pause MS]\n"
+                 "                      [--addresses 1000] [--logins 400]\n");
 }
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -180,6 +182,8 @@ int main(int argc, char** argv)
         return BenchCommand(args);
     if (command == "siege")
         return SiegeCommand(args);
+    if (command == "attack")
+        return AttackCommand(args);
     nettoolmain::Usage();
     return 2;
 }
