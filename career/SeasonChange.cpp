@@ -27,6 +27,12 @@
 
 namespace {
 
+int& HistoryUpdatesFailed()
+{
+    static int failed = 0;
+    return failed;
+}
+
 // The record books lose their links to players and matches before the
 // matches go and players are remade, in this order.
 constexpr int32_t RESOLVE_ORDER[] = {RECORDBOOK_TEST, RECORDBOOK_FIRST_CLASS, RECORDBOOK_ODI, RECORDBOOK_LIST_A};
@@ -79,9 +85,11 @@ void FoldAndReleaseFinishedMatches(int32_t newSeasonId)
 // are topped up and rebuilt from the players' team fields.
 void EndSeasonForPlayers()
 {
-    if (!UpdatePlayerHistories(SavesFolder()))
+    if (!UpdatePlayerHistories(SavesFolder())) {
+        ++HistoryUpdatesFailed();
         AddCareerProblem("The player histories in \"%s\" could not be updated; the season's lines are lost",
                          SavesFolder().c_str());
+    }
     SeasonEndDevelopment();
     TopUpClubSquads();
     RebuildTeamSquads();
@@ -189,6 +197,8 @@ bool AnyUserCoachBusy(int32_t newSeasonId)
 }
 
 } // namespace
+
+int FailedPlayerHistoryUpdates() { return HistoryUpdatesFailed(); }
 
 void FoldResultIntoFixtures(const CMatch& match)
 {

@@ -26,3 +26,8 @@ constexpr bool IsDomesticSeason(int32_t countryId, int32_t seasonId)
 // id is looked for: 0 marks a fixture that never had a match, -1 one
 // already folded.
 void FoldResultIntoFixtures(const CMatch& match);
+
+// How many changes of season since the program started could not update
+// the player-history files (each leaves a career problem line): those
+// seasons' history lines are lost, though the career went on.
+int FailedPlayerHistoryUpdates();

@@ -893,6 +893,7 @@ private:
     std::set<int32_t> m_bookedIds;
     int mi_exit = EXIT_DONE;
     const int mi_refusedSavesAtStart = RefusedCareerSaves();
+    const int mi_failedHistoriesAtStart = FailedPlayerHistoryUpdates();
     bool mb_careerOver = false;
     int mi_targetDays = -1;
     int mi_targetSeasons = -1;
@@ -1337,6 +1338,13 @@ void CCareerRun::PrintSummary(const char* ending)
     // refused is a lost save, even though nothing stopped for it.
     if (const int refused = RefusedCareerSaves() - mi_refusedSavesAtStart; refused > 0) {
         std::printf("check failed: career saves refused on the way: %d (the problems above name them)\n", refused);
+        mi_exit = EXIT_CHECK_FAILED;
+    }
+    // So is a season's player histories the change of season could not
+    // write: the career goes on, but those lines are gone.
+    if (const int failed = FailedPlayerHistoryUpdates() - mi_failedHistoriesAtStart; failed > 0) {
+        std::printf("check failed: player-history updates failed on the way: %d (the problems above name them)\n",
+                    failed);
         mi_exit = EXIT_CHECK_FAILED;
     }
     std::printf("  checks %s\n", mi_exit == EXIT_CHECK_FAILED ? "failed" : "clean");
