@@ -160,6 +160,7 @@ private:
 
     void SeriesSchedule();
     void SeriesTally();
+    void SeriesResults();
     template <class T, class F>
     void IdsOnce(int number, const char* blockName, const char* listName, const std::vector<T>& records,
                  const char* field, F id);
@@ -488,6 +489,8 @@ bool Checker::Consistency()
         SeriesSchedule();
     if (Ok() && m_s.seriesFile)
         SeriesTally();
+    if (Ok() && m_s.seriesFile)
+        SeriesResults();
     if (Ok())
         UniqueIds();
     if (Ok())
@@ -631,6 +634,39 @@ void Checker::SeriesTally()
              "schedule index " + std::to_string(h.matchIndex) + " with " + std::to_string(finished) +
                  " entries finished and none started: " + std::to_string(last) +
                  (next != last ? " or " + std::to_string(next) : std::string()));
+}
+
+// Each finished entry against its match (entry i's is finished match i):
+// the same format and sides, and the result the booking takes from it. A
+// tally that follows a changed result agrees with the entries, so only the
+// match shows the change.
+void Checker::SeriesResults()
+{
+    Block(2, "series header");
+    const save::SeriesHeader& h = m_s.series;
+    for (size_t i = 0; i < h.schedule.size() && Ok(); ++i) {
+        const CSeriesMatch& e = h.schedule[i];
+        if (e.mi_state != SERIESMATCHSTATE_FINISHED)
+            continue;
+        Scope entry(*this, "schedule", static_cast<int64_t>(i));
+        const CMatch* m = i < m_s.finishedMatches.size() ? m_s.finishedMatches[i].get() : nullptr;
+        if (!m) {
+            Fail("state", -1, "finished, but finished match " + std::to_string(i) + " is not there");
+            return;
+        }
+        const std::string match = "finished match " + std::to_string(i) + " (match " + std::to_string(m->mi_matchId) + ")";
+        const int32_t code = SeriesResultCode(*m);
+        if (m->mi_competitionId != SeriesCompetitionId(e.mi_kind))
+            Fail("kind", -1,
+                 "kind " + std::to_string(e.mi_kind) + " where " + match + " is of competition " +
+                     std::to_string(m->mi_competitionId));
+        else if (m->mi_homeId != e.mi_homeTeam || m->mi_awayId != e.mi_awayTeam)
+            Fail("homeTeam", -1,
+                 "sides " + std::to_string(e.mi_homeTeam) + " v " + std::to_string(e.mi_awayTeam) + " where " + match +
+                     " is " + std::to_string(m->mi_homeId) + " v " + std::to_string(m->mi_awayId));
+        else if (e.mi_result != code)
+            Fail("result", -1, "result " + std::to_string(e.mi_result) + " where " + match + " gives " + std::to_string(code));
+    }
 }
 
 // Each record's id once in its table: every find by id takes the first.

@@ -9,6 +9,7 @@
 #include "career/SaveSeam.h"
 #include "career/SaveState.h"
 #include "career/SaveWalk.h"
+#include "career/Series.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "engine/ReplayStore.h"
@@ -521,6 +522,12 @@ bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::stri
 
     // Nothing can fail from here on.
     save::CommitToWorld(*stage);
+    // A series' status sentence says what its tally says: the tally is
+    // checked against the finished matches, and the sentence is made from
+    // it as each booking makes it, so no file can show a score its matches
+    // do not give.
+    if (seriesFile)
+        RebuildSeriesStatusText();
     if (report.withoutExtension) {
         save::FinishWithoutExtension(report.note);
         ShellDebugLog(report.note.c_str());

@@ -172,21 +172,13 @@ CSeriesMatch* ScheduleEntry(int32_t matchId)
 // tied (no result) counts nothing and leaves the entry's code as it was.
 void CountResult(const CMatch& m, CSeriesMatch* entry)
 {
-    int32_t code = SERIESRESULT_NONE;
-    if (m.mi_winnerId == m.mi_homeId) {
-        code = SERIESRESULT_HOMEWIN;
-        ++g_seriesHomeWins;
-    } else if (m.mi_winnerId == m.mi_awayId) {
-        code = SERIESRESULT_AWAYWIN;
-        ++g_seriesAwayWins;
-    } else if (m.mi_resultKind == RESULT_DRAWN) {
-        code = SERIESRESULT_DRAW;
-        ++g_seriesDraws;
-    } else if (m.mi_resultKind == RESULT_TIED) {
-        code = SERIESRESULT_TIE;
-        ++g_seriesTies;
-    } else {
-        return;
+    const int32_t code = SeriesResultCode(m);
+    switch (code) {
+    case SERIESRESULT_HOMEWIN: ++g_seriesHomeWins; break;
+    case SERIESRESULT_AWAYWIN: ++g_seriesAwayWins; break;
+    case SERIESRESULT_DRAW: ++g_seriesDraws; break;
+    case SERIESRESULT_TIE: ++g_seriesTies; break;
+    default: return;
     }
     if (entry)
         entry->mi_result = code;
@@ -194,7 +186,7 @@ void CountResult(const CMatch& m, CSeriesMatch* entry)
 
 // The leader's wins come first; draws and ties complete the series but are
 // not part of the score.
-void WriteStatusSentence(const CMatch& m)
+void WriteStatusSentence(const char* homeName, const char* awayName)
 {
     const int h = g_seriesHomeWins;
     const int a = g_seriesAwayWins;
@@ -206,10 +198,10 @@ void WriteStatusSentence(const CMatch& m)
     std::memset(out, 0, size);
     if (h > a)
         std::snprintf(out, size, complete ? "%s won the %d match series %d-%d" : "%s lead the %d match series %d-%d",
-                      m.GetSideName(m.mi_homeId), n, h, a);
+                      homeName, n, h, a);
     else if (a > h)
         std::snprintf(out, size, complete ? "%s won the %d match series %d-%d" : "%s lead the %d match series %d-%d",
-                      m.GetSideName(m.mi_awayId), n, a, h);
+                      awayName, n, a, h);
     else if (complete)
         std::snprintf(out, size, "The %d match series was drawn %d-%d", n, h, a);
     else
@@ -228,6 +220,37 @@ void ClearSeasonInternationalFigures(int32_t homeId, int32_t awayId)
 }
 
 } // namespace
+
+// ------------------------------------------------------------ the booking
+
+int32_t SeriesResultCode(const CMatch& m)
+{
+    if (m.mi_winnerId == m.mi_homeId)
+        return SERIESRESULT_HOMEWIN;
+    if (m.mi_winnerId == m.mi_awayId)
+        return SERIESRESULT_AWAYWIN;
+    if (m.mi_resultKind == RESULT_DRAWN)
+        return SERIESRESULT_DRAW;
+    if (m.mi_resultKind == RESULT_TIED)
+        return SERIESRESULT_TIE;
+    return SERIESRESULT_NONE;
+}
+
+void RebuildSeriesStatusText()
+{
+    const bool booked = std::any_of(g_seriesSchedule.begin(), g_seriesSchedule.end(), [](const CSeriesMatch& e) {
+        return e.mi_state == SERIESMATCHSTATE_FINISHED;
+    });
+    if (!booked) {
+        std::memset(g_seriesStatusText, 0, sizeof g_seriesStatusText);
+        return;
+    }
+    char homeName[64];
+    char awayName[64];
+    CopySideNameById(homeName, sizeof homeName, g_seriesSchedule.front().mi_homeTeam, false);
+    CopySideNameById(awayName, sizeof awayName, g_seriesSchedule.front().mi_awayTeam, false);
+    WriteStatusSentence(homeName, awayName);
+}
 
 // ------------------------------------------------------------ the coach
 
@@ -454,7 +477,11 @@ void FinishSeriesMatch()
     std::vector<CBallReplay>().swap(m.mv_replays);
 
     CountResult(m, entry);
-    WriteStatusSentence(m);
+    char homeName[64];
+    char awayName[64];
+    CopySideNameById(homeName, sizeof homeName, m.mi_homeId, false);
+    CopySideNameById(awayName, sizeof awayName, m.mi_awayId, false);
+    WriteStatusSentence(homeName, awayName);
     EnterMatchInRecordBooks(m);
     ClearMatchSidesPlayingToday(m);
 

@@ -89,6 +89,16 @@ void StartSeriesMatch(int32_t index);
 // match is live.
 void FinishSeriesMatch();
 
+// The code a booked match gives its schedule entry: 1 home win, 2 away
+// win, 3 drawn, 4 tied, 0 for a match with no result.
+int32_t SeriesResultCode(const CMatch& m);
+
+// g_seriesStatusText as the bookings write it, from the tally, the match
+// count and the sides of the first entry: empty while no entry is
+// finished. A loaded series file gets its sentence so, whatever the file's
+// text said.
+void RebuildSeriesStatusText();
+
 // The whole mode back to its start: every nation's human-managed mark
 // cleared, the day's new records and every user coach gone (with the staff
 // records of the series' coaches), the current-season Test and ODI

@@ -239,7 +239,7 @@ protected:
     {
         m_calendar.mi_mode = GAMEMODE_SERIES;
         std::snprintf(g_seriesTitle, sizeof g_seriesTitle, "Nation1 vs Nation2");
-        std::snprintf(g_seriesStatusText, sizeof g_seriesStatusText, "Nation1 lead 1-0");
+        std::snprintf(g_seriesStatusText, sizeof g_seriesStatusText, "Nation1 lead the 3 match series 1-0");
         g_seriesHomeWins = 1;
         g_seriesDraws = 1;
         g_seriesMatchCount = 3;
@@ -250,6 +250,7 @@ protected:
                                                        {SERIESMATCHSTATE_NOTPLAYED, SERIESRESULT_NONE}};
         for (const auto& [state, result] : entries) {
             CSeriesMatch m;
+            m.mi_kind = SERIESMATCH_T20;
             m.mi_state = state;
             m.mi_result = result;
             m.mi_venue = 7;
@@ -258,13 +259,16 @@ protected:
             m.mb_homeHuman = 1;
             g_seriesSchedule.push_back(m);
         }
-        // The two finished entries' matches.
+        // The two finished entries' matches, with their results.
         for (int32_t id : {51, 52}) {
             auto match = std::make_unique<CMatch>();
             const CDate& d = m_calendar.m_date;
             match->Init(id, COMPID_SERIES_T20, 7, 1, 2, d.mi_day, d.mi_month, d.mi_year, d.mi_seasonId);
             match->mi_sideKinds = SIDEKINDS_NATIONS;
             match->mi_status = MATCHSTATUS_FINISHED;
+            match->mi_winnerId = id == 51 ? 1 : -1;
+            match->mi_loserId = id == 51 ? 2 : -1;
+            match->mi_resultKind = id == 51 ? RESULT_WON_RUNS : RESULT_DRAWN;
             g_FinishedMatches.push_back(std::move(match));
         }
         g_nextMatchId = 53;
@@ -639,7 +643,7 @@ TEST_F(SaveGameTest, SeriesFileBringsBackTheSeriesStateAndItsSides)
     g_seriesSchedule.resize(4);
     ASSERT_TRUE(LoadGame(m_folder.string(), "Nat2_Nat1_20_3.series", true, m_error)) << m_error;
     EXPECT_STREQ(g_seriesTitle, "Nation1 vs Nation2");
-    EXPECT_STREQ(g_seriesStatusText, "Nation1 lead 1-0");
+    EXPECT_STREQ(g_seriesStatusText, "Nation1 lead the 3 match series 1-0");
     EXPECT_EQ(g_seriesHomeWins, 1);
     EXPECT_EQ(g_seriesDraws, 1);
     EXPECT_EQ(g_seriesMatchCount, 3);
@@ -731,10 +735,16 @@ TEST_F(SaveGameTest, SeriesHeaderGivesTheFirstEntrysSidesOrZeroForAnEmptySchedul
 {
     StartSeries();
     // The sides the other way round from the series state's (a save is
-    // kept only when it loads: every entry between the same two nations).
+    // kept only when it loads: every entry between the same two nations,
+    // each finished one's match too).
     for (CSeriesMatch& entry : g_seriesSchedule) {
         entry.mi_homeTeam = 2;
         entry.mi_awayTeam = 1;
+    }
+    for (std::unique_ptr<CMatch>& match : g_FinishedMatches) {
+        std::swap(match->mi_homeId, match->mi_awayId);
+        if (match->mi_winnerId > 0)
+            std::swap(match->mi_winnerId, match->mi_loserId);
     }
     ASSERT_TRUE(SaveGame(m_folder.string(), "three.series", true, m_error)) << m_error;
     CSeriesSaveHeader h = ReadSeriesSaveHeader(m_folder.string(), "three.series");

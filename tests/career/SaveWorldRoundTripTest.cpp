@@ -1543,20 +1543,21 @@ protected:
     {
         m_calendar.mi_mode = GAMEMODE_SERIES;
         std::memset(g_seriesTitle, 'T', sizeof g_seriesTitle - 1);
-        std::snprintf(g_seriesStatusText, sizeof g_seriesStatusText, "%s lead the series 2-1",
-                      g_Countries[0].ms_name);
-        // The tally holds what the finished entries' results give: entry
-        // 0's tie.
+        // The world's matches are club matches, which no finished entry can
+        // name (an entry's result is its match's): entry 0 is the one
+        // started, the world's live match its match, the others still to be
+        // played; the finished match is one the schedule does not name. No
+        // result yet, so a tally of nothing and the empty sentence a load
+        // makes for a series with no match booked.
+        std::memset(g_seriesStatusText, 0, sizeof g_seriesStatusText);
         g_seriesHomeWins = 0;
         g_seriesAwayWins = 0;
         g_seriesDraws = 0;
-        g_seriesTies = 1;
+        g_seriesTies = 0;
         g_seriesMatchCount = 5;
-        // The world's one finished match is entry 0's, its live match entry
-        // 1's; the others are still to be played, without a result.
         ASSERT_EQ(g_FinishedMatches.size(), 1u);
         ASSERT_EQ(g_LiveMatches.size(), 1u);
-        g_seriesMatchIndex = 1;
+        g_seriesMatchIndex = 0;
         for (int i = 0; i < 5; ++i) {
             CSeriesMatch m = Patterned<CSeriesMatch>(9700 + 10 * i);
             m.mi_homeTeam = g_Countries[0].mi_id;
@@ -1564,9 +1565,8 @@ protected:
             const int32_t kinds[3] = {SERIESMATCH_TEST, SERIESMATCH_ODI, SERIESMATCH_T20};
             m.mi_kind = kinds[i % 3];
             m.mi_venue = g_Grounds[static_cast<size_t>(i)].mi_id;
-            m.mi_state = i == 0 ? SERIESMATCHSTATE_FINISHED
-                                : i == 1 ? SERIESMATCHSTATE_STARTED : SERIESMATCHSTATE_NOTPLAYED;
-            m.mi_result = i == 0 ? SERIESRESULT_TIE : SERIESRESULT_NONE;
+            m.mi_state = i == 0 ? SERIESMATCHSTATE_STARTED : SERIESMATCHSTATE_NOTPLAYED;
+            m.mi_result = SERIESRESULT_NONE;
             m.mb_homeHuman = i % 2 == 0 ? 1 : 0;
             m.mb_awayHuman = i % 2 == 1 ? 1 : 0;
             g_seriesSchedule.push_back(m);

@@ -40,6 +40,12 @@ void StoreI32(std::vector<uint8_t>& bytes, size_t at, int32_t value)
         bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
+// A damage that stores one int32 at a place of the file.
+std::function<void(std::vector<uint8_t>&)> PutI32(size_t at, int32_t value)
+{
+    return [=](std::vector<uint8_t>& b) { StoreI32(b, at, value); };
+}
+
 int32_t LoadI32(const std::vector<uint8_t>& bytes, size_t at)
 {
     uint32_t value = 0;
@@ -460,6 +466,127 @@ TEST_F(SeriesFilesTest, DamagedFilesAreRefusedAndChangeNothing)
     WriteBytes(m_folder / "damaged.series", good);
     std::string error;
     EXPECT_TRUE(LoadSeries(m_folder.string(), "damaged.series", error)) << error;
+}
+
+// A finished entry's result is the one its finished match gives. A file
+// whose result was changed, with the tally changed to follow, agrees with
+// itself and is refused only by the match: the loader names the entry and
+// the field. The status sentence is made again from the tally on loading,
+// so a file whose sentence was changed (or emptied) loads with the true
+// one, and a file saved before any booking keeps an empty one.
+TEST_F(SeriesFilesTest, FinishedEntriesAgreeWithTheirMatches)
+{
+    Schedule(SERIES_INDIA, SERIES_ENGLAND, {SERIESMATCH_ODI, SERIESMATCH_ODI, SERIESMATCH_T20});
+    const std::vector<uint8_t> notPlayed = ReadBytes(m_folder / Save());
+    ASSERT_NO_FATAL_FAILURE(Play(3));
+    ASSERT_TRUE(CareerProblems().empty()) << CareerProblems().front();
+    const std::string status = g_seriesStatusText;
+    ASSERT_FALSE(status.empty());
+    const std::vector<uint8_t> good = ReadBytes(m_folder / Save());
+    int32_t codes[3] = {};
+    int32_t ids[3] = {};
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(LoadI32(good, EntryAt(i) + STATE), SERIESMATCHSTATE_FINISHED);
+        codes[i] = LoadI32(good, EntryAt(i) + RESULT);
+        ASSERT_EQ(codes[i], SeriesResultCode(*g_FinishedMatches[i]));
+        ids[i] = g_FinishedMatches[i]->mi_matchId;
+    }
+
+    // Entry i's result becomes `code`, the tally following it.
+    auto follow = [](size_t i, int32_t code) {
+        return [=](std::vector<uint8_t>& b) {
+            const int32_t old = LoadI32(b, EntryAt(i) + RESULT);
+            if (old != SERIESRESULT_NONE)
+                StoreI32(b, COUNTS_AT + 4 * static_cast<size_t>(old - 1), LoadI32(b, COUNTS_AT + 4 * static_cast<size_t>(old - 1)) - 1);
+            if (code != SERIESRESULT_NONE)
+                StoreI32(b, COUNTS_AT + 4 * static_cast<size_t>(code - 1), LoadI32(b, COUNTS_AT + 4 * static_cast<size_t>(code - 1)) + 1);
+            StoreI32(b, EntryAt(i) + RESULT, code);
+        };
+    };
+    auto other = [](int32_t code) { return code == SERIESRESULT_HOMEWIN ? SERIESRESULT_AWAYWIN : SERIESRESULT_HOMEWIN; };
+    const std::string header = "block 2 series header: ";
+    auto names = [&](size_t i, const std::string& field, const std::string& what) {
+        return header + "schedule[" + std::to_string(i) + "]." + field + ": " + what + " where finished match " +
+               std::to_string(i) + " (match " + std::to_string(ids[i]) + ")";
+    };
+    struct Case {
+        std::string what;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        std::string names;
+    };
+    std::vector<Case> cases;
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string entry = "entry " + std::to_string(i) + ": ";
+        for (int32_t code : {other(codes[i]), SERIESRESULT_DRAW, SERIESRESULT_TIE, SERIESRESULT_NONE}) {
+            if (code == codes[i])
+                continue;
+            cases.push_back({entry + "result " + std::to_string(code) + ", the tally following", follow(i, code),
+                             names(i, "result", "result " + std::to_string(code)) + " gives " +
+                                 std::to_string(codes[i])});
+        }
+    }
+    // Two entries' results swapped: the tally is as it was.
+    for (size_t i = 0; i + 1 < 3; ++i) {
+        if (codes[i] == codes[i + 1])
+            continue;
+        cases.push_back({"entries " + std::to_string(i) + " and " + std::to_string(i + 1) + " swapped",
+                         [=](std::vector<uint8_t>& b) {
+                             StoreI32(b, EntryAt(i) + RESULT, codes[i + 1]);
+                             StoreI32(b, EntryAt(i + 1) + RESULT, codes[i]);
+                         },
+                         names(i, "result", "result " + std::to_string(codes[i + 1])) + " gives " +
+                             std::to_string(codes[i])});
+    }
+    cases.push_back({"an ODI's entry made a T20", PutI32(EntryAt(1) + KIND, SERIESMATCH_T20),
+                     names(1, "kind", "kind " + std::to_string(SERIESMATCH_T20)) + " is of competition " +
+                         std::to_string(COMPID_SERIES_ODI)});
+    cases.push_back({"the sides of every entry turned round",
+                     [](std::vector<uint8_t>& b) {
+                         for (size_t i = 0; i < 3; ++i) {
+                             StoreI32(b, EntryAt(i) + HOME, SERIES_ENGLAND);
+                             StoreI32(b, EntryAt(i) + AWAY, SERIES_INDIA);
+                         }
+                     },
+                     header + "schedule[0].homeTeam: sides " + std::to_string(SERIES_ENGLAND) + " v " +
+                         std::to_string(SERIES_INDIA) + " where finished match 0"});
+
+    ResetSeries();
+    Schedule(SERIES_AUSTRALIA, SERIES_KENYA, {SERIESMATCH_ODI});
+    const Snapshot before = Take();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> bytes = good;
+        c.damage(bytes);
+        save::ResealSaveImage(bytes);
+        WriteBytes(m_folder / "changed.series", bytes);
+        std::string error;
+        EXPECT_FALSE(LoadSeries(m_folder.string(), "changed.series", error));
+        EXPECT_NE(error.find(c.names), std::string::npos) << error;
+        EXPECT_TRUE(Take() == before);
+    }
+
+    // The sentence: whatever the file says, the tally's.
+    const struct {
+        const char* what;
+        const std::vector<uint8_t>* from;
+        const char* text;
+        std::string loaded;
+    } sentences[] = {
+        {"a score the tally does not give", &good, "India won the 3 match series 3-0", status},
+        {"an empty sentence", &good, "", status},
+        {"a sentence before any match", &notPlayed, "India lead the 3 match series 1-0", ""},
+    };
+    for (const auto& c : sentences) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> bytes = *c.from;
+        std::memset(bytes.data() + STATUS_AT, 0, SERIES_TEXT_SIZE);
+        std::memcpy(bytes.data() + STATUS_AT, c.text, std::strlen(c.text));
+        save::ResealSaveImage(bytes);
+        WriteBytes(m_folder / "sentence.series", bytes);
+        std::string error;
+        ASSERT_TRUE(LoadSeries(m_folder.string(), "sentence.series", error)) << error;
+        EXPECT_EQ(std::string(g_seriesStatusText), c.loaded);
+    }
 }
 
 // A title of 255 characters without its terminator loads cut to 254.
