@@ -91,6 +91,8 @@ struct CCycleTour {
     int mi_matches = 0;
     int mi_finals = 0;
     int mi_tourMatches = 0;
+    int mi_twentyOvers = 0;          // twenty-over internationals of the tour
+    bool mb_twentyOversFirst = true; // before the one-day matches, or after them
     std::string ms_where;
 };
 
@@ -109,6 +111,13 @@ void SeriesActions(CTour& tour, const CCycleTour& row)
         first = day + tourMatchGap + 1;
     }
     AddAction(tour, TOURACTION_HOST_SQUAD, first - HOST_SQUAD_BEFORE);
+    // Twenty-over internationals at the start come first, a one-day gap
+    // apart, and the series follows them.
+    if (row.mb_twentyOversFirst) {
+        for (int i = 0; i < row.mi_twentyOvers; ++i)
+            AddAction(tour, TOURACTION_TWENTY_OVER, first + ONE_DAY_GAP * i);
+        first += ONE_DAY_GAP * row.mi_twentyOvers;
+    }
     int last = first;
     if (row.mi_kind == TOURKIND_TRIANGULAR) {
         // The league's rounds, then the finals, all as one-day dates of
@@ -128,6 +137,12 @@ void SeriesActions(CTour& tour, const CCycleTour& row)
         for (int i = 0; i < row.mi_matches; ++i) {
             last = first + (tests ? TEST_GAP : ONE_DAY_GAP) * i;
             AddAction(tour, tests ? TOURACTION_TEST : TOURACTION_ONE_DAY_INTERNATIONAL, last);
+        }
+    }
+    if (!row.mb_twentyOversFirst) {
+        for (int i = 0; i < row.mi_twentyOvers; ++i) {
+            last += ONE_DAY_GAP;
+            AddAction(tour, TOURACTION_TWENTY_OVER, last);
         }
     }
     const int over = tests ? last + TEST_DAYS : last + 1;
@@ -309,6 +324,14 @@ std::vector<CCycleTour> ReadCycle(const std::string& dir, const CWorldSet& w)
         row.mi_matches = t.Int(i, "matches");
         row.mi_finals = t.Int(i, "finals");
         row.mi_tourMatches = t.Int(i, "tour_matches");
+        row.mi_twentyOvers = t.Int(i, "t20s");
+        const std::string& at = t.Text(i, "t20_at");
+        row.mb_twentyOversFirst = at != "end";
+        Require(row.mi_twentyOvers == 0 ? at == "-" : at == "start" || at == "end", where,
+                "t20_at is start or end with twenty-over internationals, \"-\" without");
+        Require(row.mi_twentyOvers == 0 || row.mi_kind == TOURKIND_ODIS || row.mi_kind == TOURKIND_TRIANGULAR, where,
+                "twenty-over internationals go with a one-day series or a triangular tournament");
+        Require(row.mi_twentyOvers >= 0 && row.mi_twentyOvers <= 3, where, "t20s outside 0..3");
         if (tournament) {
             Require(row.mi_touring == 0 && row.mi_third == 0, where, "a group tournament has no tourists");
             Require(std::any_of(w.mv_groupTournaments.begin(), w.mv_groupTournaments.end(),

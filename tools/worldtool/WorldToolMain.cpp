@@ -6,7 +6,9 @@
 //                   skills, every nation's players by role, the ranking
 //                   tables' opening standings, the tours of each season of
 //                   the calendar's first cycle, each nation's one-day
-//                   internationals per year of it, the load time; on a damaged
+//                   internationals per year of it and its Tests, one-day
+//                   and twenty-over internationals by tours of two nations,
+//                   the load time; on a damaged
 //                   set the load problems first, and exit 1
 //   dump <table>    every record of a table as text, one record per line
 //   names <country> <N> [--seed S]      N random names for a nation
@@ -303,7 +305,9 @@ void PrintTour(const CTour& t)
     int tests = 0;
     int oneDay = 0;
     int tourMatches = 0;
+    int twentyOvers = 0;
     for (const CTourAction& a : t.mv_actions) {
+        twentyOvers += a.mi_type == TOURACTION_TWENTY_OVER ? 1 : 0;
         tests += a.mi_type == TOURACTION_TEST ? 1 : 0;
         oneDay += a.mi_type == TOURACTION_ONE_DAY_INTERNATIONAL ? 1 : 0;
         tourMatches += a.mi_type == TOURACTION_THREE_DAY_MATCH || a.mi_type == TOURACTION_FOUR_DAY_MATCH ||
@@ -327,6 +331,8 @@ void PrintTour(const CTour& t)
         const CCompetition* c = FindCompetition(t.mi_kind);
         what = std::string(c ? c->ms_name : "group tournament") + " in " + NationName(t.mi_host);
     }
+    if (twentyOvers > 0)
+        what += ", " + std::to_string(twentyOvers) + " twenty-over";
     if (tourMatches > 0)
         what += ", " + std::to_string(tourMatches) + (tourMatches == 1 ? " tour match" : " tour matches");
     std::printf("  %s  tour %4d  %s\n", FormatDate(first), t.mi_id, what.c_str());
@@ -409,6 +415,51 @@ void PrintOdisPerYear()
     }
 }
 
+// Each nation's Tests, one-day and twenty-over internationals of the first
+// cycle's years from its series and triangular tournaments (a triangular's
+// league only; group tournaments are in the table above).
+void PrintInternationalsPerYear()
+{
+    constexpr int YEARS = CYCLE_SEASONS / 2;
+    struct CCounts {
+        int mi_tests = 0;
+        int mi_oneDay = 0;
+        int mi_twentyOver = 0;
+    };
+    std::vector<std::map<int32_t, CCounts>> years(YEARS);
+    for (const CTour& t : g_Tours) {
+        const int year = (t.mi_seasonId - FIRST_SEASON) / 2;
+        if (t.mi_seasonId < FIRST_SEASON || year >= YEARS || IsGroupTournamentId(t.mi_kind))
+            continue;
+        std::map<int32_t, CCounts>& counts = years[static_cast<size_t>(year)];
+        for (const CTourAction& a : t.mv_actions) {
+            for (int32_t nation : {t.mi_host, t.mi_touring}) {
+                counts[nation].mi_tests += a.mi_type == TOURACTION_TEST ? 1 : 0;
+                counts[nation].mi_twentyOver += a.mi_type == TOURACTION_TWENTY_OVER ? 1 : 0;
+                counts[nation].mi_oneDay +=
+                    a.mi_type == TOURACTION_ONE_DAY_INTERNATIONAL && t.mi_kind == TOURKIND_ODIS ? 1 : 0;
+            }
+        }
+        if (t.mi_kind == TOURKIND_TRIANGULAR)
+            for (int32_t nation : {t.mi_host, t.mi_touring, t.mi_third})
+                counts[nation].mi_oneDay += 2 * t.mi_meetings;
+    }
+    std::printf("\nTests / one-day / twenty-over internationals per nation and year of the cycle (tours)\n");
+    std::printf("  %-20s", "nation");
+    for (int year = 0; year < YEARS; ++year)
+        std::printf("  %9s %d", "year", year + 1);
+    std::printf("\n");
+    for (const CCountry& c : g_Countries) {
+        std::printf("  %-20s", c.ms_name);
+        for (const std::map<int32_t, CCounts>& counts : years) {
+            const auto found = counts.find(c.mi_id);
+            const CCounts n = found == counts.end() ? CCounts{} : found->second;
+            std::printf("  %2d / %2d / %d", n.mi_tests, n.mi_oneDay, n.mi_twentyOver);
+        }
+        std::printf("\n");
+    }
+}
+
 // The tours of the first cycle's seasons (the calendar repeats every four
 // years), then how far the calendar reaches.
 void PrintCalendar()
@@ -477,6 +528,7 @@ int Summary(double loadMs)
     PrintRankings();
     PrintCalendar();
     PrintOdisPerYear();
+    PrintInternationalsPerYear();
 
     std::printf("\nLoad time: %.1f ms (target: under 100 ms)\n", loadMs);
     return problems.empty() ? 0 : 1;
