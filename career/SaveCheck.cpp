@@ -15,7 +15,8 @@
 // every reader bounds them.
 //
 // The last pass: a series schedule that fits together and with the match
-// lists, each id once in its table, a player in one club squad of each half
+// lists (each finished entry with its match's format, sides and result),
+// each id once in its table, a player in one club squad of each half
 // of the year, a fixture's match id and status in step, a live match named
 // by its fixture, a match's sides of the kinds it says; then what the game
 // never writes and a loaded career would not get over: a live match not
