@@ -347,10 +347,11 @@ void cCommServer::HoldContest()
     if (places == 0)
         return;
     // Everyone waiting in the system's queue is taken and ranked: first
-    // those that have sent something, in the order they came, then the
-    // silent ones, the latest first (one that connected just now may still
-    // speak; the others have had their time). Only the best `places` are
-    // kept open while the queue is read.
+    // those whose whole login request has come, in the order they came,
+    // then the rest, the latest first (one that connected just now may
+    // still speak; the others have had their time). A byte or a header
+    // costs nothing to send and wins nothing: only a whole login, whose
+    // password is then compared within the bounds on guesses, does.
     std::vector<HeldPtr> best;
     size_t spoke = 0;
     // Only those that wait now: one closed during the contest and back at
@@ -371,7 +372,8 @@ void cCommServer::HoldContest()
             CloseSocket(held->socket);
             continue;
         }
-        const bool spoken = held->inBytes > 0;
+        const cPacket* first = held->FirstComplete();
+        const bool spoken = first != nullptr && first->Type() == MSG_LOGIN_REQUEST;
         best.insert(best.begin() + static_cast<std::ptrdiff_t>(spoke), std::move(held));
         if (spoken)
             ++spoke;
@@ -505,7 +507,7 @@ int cCommServer::Decide(Held& held, const cLoginRequest& request)
         ++m_passwordsTried;
         if (!SameNetSecret(request.d_password, m_password)) {
             m_guessCredit -= GUESS_INTERVAL_MS;
-            if (QuietSinceRefusals(*peer))
+            if (QuietSinceRefusals(*peer, m_clock))
                 peer->refusals = 0; // a quiet minute since the last delay ended
             peer->refusals = std::min(peer->refusals + 1, 16);
             const int64_t delay = std::min<int64_t>(static_cast<int64_t>(PASSWORD_DELAY_MS) << (peer->refusals - 1),
@@ -713,12 +715,9 @@ cCommServer::PeerRecord& cCommServer::Peer(uint32_t address)
     if (static_cast<int>(m_peers.size()) >= PEER_RECORD_LIMIT)
         ForgetQuietPeers();
     if (static_cast<int>(m_peers.size()) >= PEER_RECORD_LIMIT) {
-        // The record heard from longest ago goes.
-        auto oldest = std::min_element(m_peers.begin(), m_peers.end(), [](const PeerRecord& a, const PeerRecord& b) {
-            return std::max(a.lastRefusal, a.logWindowStart) < std::max(b.lastRefusal, b.logWindowStart);
-        });
-        ReportAddressDropped(*oldest);
-        m_peers.erase(oldest);
+        const auto drop = m_peers.begin() + static_cast<std::ptrdiff_t>(PeerRecordToDrop(m_peers, m_clock));
+        ReportAddressDropped(*drop);
+        m_peers.erase(drop);
     }
     PeerRecord record;
     record.address = address;
@@ -728,9 +727,29 @@ cCommServer::PeerRecord& cCommServer::Peer(uint32_t address)
     return m_peers.back();
 }
 
-bool cCommServer::QuietSinceRefusals(const PeerRecord& p) const
+bool cCommServer::QuietSinceRefusals(const PeerRecord& p, int64_t clock)
 {
-    return m_clock - std::max(p.lastRefusal, p.notBefore) >= PASSWORD_FORGET_MS;
+    return clock - std::max(p.lastRefusal, p.notBefore) >= PASSWORD_FORGET_MS;
+}
+
+size_t cCommServer::PeerRecordToDrop(const std::vector<PeerRecord>& records, int64_t clock)
+{
+    // Lowest (kind, time) goes; on a tie the first in the table.
+    const auto kind = [&](const PeerRecord& p) {
+        if (clock < p.notBefore)
+            return 2; // under a delay
+        return p.refusals > 0 && !QuietSinceRefusals(p, clock) ? 1 : 0;
+    };
+    const auto time = [&](const PeerRecord& p) {
+        return kind(p) == 2 ? p.notBefore : std::max(p.lastRefusal, p.logWindowStart);
+    };
+    size_t drop = 0;
+    for (size_t i = 1; i < records.size(); ++i) {
+        const int ki = kind(records[i]), kd = kind(records[drop]);
+        if (ki < kd || (ki == kd && time(records[i]) < time(records[drop])))
+            drop = i;
+    }
+    return drop;
 }
 
 void cCommServer::ForgetQuietPeers()
@@ -743,7 +762,7 @@ void cCommServer::ForgetQuietPeers()
             p.playerLogLines = 0;
         }
     std::erase_if(m_peers, [&](const PeerRecord& p) {
-        return QuietSinceRefusals(p) &&
+        return QuietSinceRefusals(p, m_clock) &&
                m_clock - p.logWindowStart >= ADDRESS_LOG_WINDOW_MS && p.logDropped == 0;
     });
 }

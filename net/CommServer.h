@@ -71,10 +71,11 @@ public:
     // queue until one of them has been held PENDING_SHIELD_MS (the game's
     // client logs in at once; a slow one within half a second): then the
     // queue is read whole, and the places of those past their shield go
-    // first to newcomers that have sent something, then to the latest
-    // silent ones; the rest are closed. At most one such contest is held
-    // per shield time, so silent sockets renewed the moment they are closed
-    // cannot push out a connection that has yet to send its login.
+    // first to newcomers whose whole login has come, then to the latest of
+    // the others (a stray byte or a header counts as silence); the rest are
+    // closed. At most one such contest is held per shield time, so sockets
+    // renewed the moment they are closed cannot push out a connection that
+    // has yet to send its login.
     static constexpr int PENDING_LIMIT = 8;
     static constexpr int PENDING_SHIELD_MS = 750;
     // The most connections one contest takes from the system's queue.
@@ -140,12 +141,14 @@ public:
     // server stops.
     static constexpr int SERVER_LOG_LINES = 120;
     static constexpr int SERVER_LOG_WINDOW_MS = 60 * 1000;
-    // The most addresses kept on record (past it the longest quiet goes).
+    // The most addresses kept on record. Past it one goes: first one that
+    // holds nothing of refused passwords (only its log share), then one
+    // whose refusals are remembered but whose delay is over, each time the
+    // one heard from longest ago; one under a delay only when all are, the
+    // one whose delay ends first. A crowd of addresses cannot wipe out a
+    // guesser's delay.
     static constexpr int PEER_RECORD_LIMIT = 256;
 
-private:
-    struct Held;
-    using HeldPtr = std::unique_ptr<Held>;
     // What the server remembers of one peer address.
     struct PeerRecord {
         uint32_t address = 0; // network order
@@ -160,6 +163,12 @@ private:
         int64_t logDropped = 0;
     };
 
+    // Which of a full table of records goes at `clock` (its index).
+    static size_t PeerRecordToDrop(const std::vector<PeerRecord>& records, int64_t clock);
+
+private:
+    struct Held;
+    using HeldPtr = std::unique_ptr<Held>;
     void AcceptWaiting();
     // One connection from the system's queue: false when none could be
     // taken; `out` empty when it was answered at once (the server is full).
@@ -206,7 +215,7 @@ private:
     PeerRecord& Peer(uint32_t address);
     void ForgetQuietPeers();
     // A minute has passed since the address's last refusal and its delay.
-    bool QuietSinceRefusals(const PeerRecord& peer) const;
+    static bool QuietSinceRefusals(const PeerRecord& peer, int64_t clock);
     // Writes a text a connection caused, within its share and its address's.
     // Closing: a line of its going (past its own share); Reason: the line
     // that says why the server closed it (past its player address's share

@@ -458,6 +458,73 @@ TEST(NetHostile, ALateLoginKeepsItsPlaceBesideRenewedSilentSockets)
     }
 }
 
+// Sockets renewed the moment the server closes one that send a few bytes
+// at once (a byte, a keep-alive's type, a login's header, all of a login
+// but its last byte): bytes that are no whole login win no place over a
+// client that connected after them and has yet to send its login; it gets
+// a place and its login is answered within a shield's time.
+TEST(NetHostile, BytesThatAreNoLoginWinNoPlaceOverALateLogin)
+{
+    const std::vector<uint8_t> login = LoginBytes("Renewed", "not-it");
+    const auto start = [&](size_t n) { return std::vector<uint8_t>(login.begin(), login.begin() + static_cast<std::ptrdiff_t>(n)); };
+    const std::vector<uint8_t> keepAliveType = {MSG_KEEPALIVE, 0, 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes; // what each renewed socket sends at once
+        int delayMs;                // between the real client's connect and its login
+    };
+    const Case cases[] = {
+        {"a byte", start(1), 20},
+        {"a keep-alive's type", keepAliveType, 20},
+        {"a keep-alive's type", keepAliveType, 500},
+        {"the header", start(8), 20},
+        {"the header", start(8), 500},
+        {"all but one byte", start(71), 20},
+        {"all but one byte", start(71), 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", login after " + std::to_string(c.delayMs) + " ms");
+        Arena arena;
+        ASSERT_TRUE(arena.Open()) << arena.log.All();
+        std::vector<RawPeer> renewed(50);
+        int renewals = 0;
+        const auto open = [&](RawPeer& peer) {
+            peer = RawPeer();
+            EXPECT_TRUE(peer.Connect(arena.server.Port()));
+            EXPECT_TRUE(peer.Send(c.bytes));
+        };
+        for (RawPeer& peer : renewed)
+            open(peer);
+        const auto renew = [&] {
+            for (RawPeer& peer : renewed) {
+                peer.Read();
+                if (peer.eof) {
+                    open(peer);
+                    ++renewals;
+                }
+            }
+        };
+        arena.Run(2 * cCommServer::PENDING_SHIELD_MS, 5, renew); // past a contest or two
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            RawPeer real;
+            ASSERT_TRUE(real.Connect(arena.server.Port()));
+            arena.Run(c.delayMs, 5, renew);
+            ASSERT_TRUE(real.Send(LoginBytes("Late", PASSWORD)));
+            const int64_t sent = arena.server.Clock();
+            while (real.Replies().empty() && !real.eof &&
+                   arena.server.Clock() - sent <= cCommServer::PENDING_SHIELD_MS + 20) {
+                arena.Run(5, 5, renew);
+                real.Read();
+            }
+            ASSERT_EQ(real.Replies().size(), 1u) << "attempt " << attempt;
+            EXPECT_EQ(real.Replies()[0].d_success, LOGIN_OK);
+        }
+        EXPECT_GT(renewals, 0) << "the renewed sockets were pushed out";
+        EXPECT_EQ(arena.server.PasswordsTried(), 4) << "the good client's and the three logins only";
+        arena.server.Disconnect();
+    }
+}
+
 // The delay after refused passwords, on the test's clock: it doubles from
 // 1 s to 30 s; an early login waits for the delay's end and is compared
 // then (the right one gets in); a quiet minute forgets the refusals, a
@@ -727,6 +794,53 @@ TEST(NetHostile, TheOwnerGetsInWithinTheDelayBesideAGuesser)
         // Compared: the answered wrong ones, the owner's, and those answered
         // in the step the run ended.
         EXPECT_LE(server.PasswordsTried(), static_cast<int64_t>(wrongAt.size()) + ownerSent + c.guessers);
+    }
+}
+
+// Which address record goes when the table is full: one that holds only a
+// log share first, then one whose refusals are remembered but whose delay
+// is over, each the one heard from longest ago; one under a delay only when
+// all are, the one whose delay ends first. Many addresses seen once cannot
+// wipe out a guesser's delay.
+TEST(NetHostile, ACrowdOfAddressesCannotWipeOutADelay)
+{
+    using Record = cCommServer::PeerRecord;
+    const int64_t now = 200000;
+    const auto logOnly = [](int64_t heard) {
+        Record r;
+        r.lastRefusal = heard - cCommServer::PASSWORD_FORGET_MS;
+        r.logWindowStart = heard;
+        return r;
+    };
+    const auto refused = [](int refusals, int64_t at, int64_t delayEnds, int64_t logStart = 0) {
+        Record r;
+        r.refusals = refusals;
+        r.lastRefusal = at;
+        r.notBefore = delayEnds;
+        r.logWindowStart = logStart;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Record> records;
+        size_t dropped;
+    };
+    const Case cases[] = {
+        {"log shares only: the one heard from longest ago",
+         {logOnly(100000), logOnly(50000), logOnly(150000)}, 1},
+        {"equal: the first", {logOnly(70000), logOnly(70000)}, 0},
+        {"a delay heard from long ago stays, a log share goes",
+         {refused(6, 10000, 250000, 10000), logOnly(199000)}, 1},
+        {"refusals remembered stay over a newer log share",
+         {refused(3, 190000, 195000, 190000), logOnly(199000)}, 1},
+        {"refusals forgotten after a quiet minute count as a log share",
+         {refused(1, 180000, 181000), refused(2, 10000, 11000)}, 1},
+        {"all under a delay: the one that ends first",
+         {refused(5, 190000, 260000), refused(7, 100000, 230000), refused(2, 199000, 290000)}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cCommServer::PeerRecordToDrop(c.records, now), c.dropped);
     }
 }
 
