@@ -679,9 +679,10 @@ TEST(NetHostile, LoginsThatWaitedTogetherAreComparedTogether)
 // new wrong password the moment the last was answered, the owner logs in
 // every few seconds. Every one of the owner's logins gets in, answered no
 // later than the first guess answered after it was sent (it never waits
-// past the delay it came in); and the wrong passwords compared never run
-// ahead of what one a delay would allow by more than the guesses that
-// could wait together.
+// past the delay it came in; with all eight places of those yet to log in
+// held by the guesser, past the delay he waited for a place and the next);
+// and the wrong passwords compared never run ahead of what one a delay
+// would allow by more than the guesses that could wait together.
 TEST(NetHostile, TheOwnerGetsInWithinTheDelayBesideAGuesser)
 {
     // Whole seconds: one a delay, the delays 1, 2, 4, ... 30 s; wrong
@@ -702,12 +703,17 @@ TEST(NetHostile, TheOwnerGetsInWithinTheDelayBesideAGuesser)
         int minutes;
         int ownerIn;                // the owner's logins that get in in that time
         std::vector<int> perMinute; // the most wrong passwords compared in each minute
+        int delays = 1;             // the owner's login is answered within this many delays
     };
     const Case cases[] = {
         {1, 7000, 2, 5, {6, 2}}, // one guess waits at a time: 0, 1, 3, 7, 15, 31, 61, 91 s
         {1, 1300, 2, 5, {6, 2}},
         {3, 7000, 2, 3, {7, 3}}, // three at once: at 0 s one, at 1, 15 and 91 s three
         {7, 5000, 6, 3, {8, 0, 7, 0, 0, 7}}, // all the pool's places but the owner's: at 0 s one, at 1, 121, 331 s seven
+        // The pool full of the guesser's waiting logins: the owner's
+        // connection waits in the system's queue for the delay's end, then
+        // his login waits the next delay.
+        {8, 5000, 11, 2, {9, 0, 7, 0, 0, 0, 8, 0, 0, 0, 7}, 2}, // at 0 s one, at 1 s eight, then 151, 361, 601 s
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guessers);
@@ -728,7 +734,7 @@ TEST(NetHostile, TheOwnerGetsInWithinTheDelayBesideAGuesser)
         Owner owner;
         int64_t nextOwnerAt = 500;
         int ownerSent = 0, ownerIn = 0;
-        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         bool inTime = true;
         while (server.Clock() - start < runMs) {
             if (std::chrono::steady_clock::now() > bound) {
@@ -756,14 +762,17 @@ TEST(NetHostile, TheOwnerGetsInWithinTheDelayBesideAGuesser)
                     ASSERT_FALSE(owner.peer->Replies().empty()) << "the owner's login sent at " << owner.sentAt;
                     EXPECT_EQ(owner.peer->Replies()[0].d_success, LOGIN_OK) << "sent at " << owner.sentAt;
                     ownerIn += owner.peer->Replies()[0].d_success == LOGIN_OK ? 1 : 0;
-                    // Answered with the guesses that waited with it: none
-                    // was answered between its coming and its answer.
-                    const auto between = std::count_if(wrongAt.begin(), wrongAt.end(), [&](int64_t at) {
-                        return at > owner.sentAt + 10 && at < now;
-                    });
-                    EXPECT_EQ(between, 0) << "sent at " << owner.sentAt << ", answered at " << now;
-                    EXPECT_LE(now - owner.sentAt,
-                              static_cast<int64_t>(c.guessers) * cCommServer::PASSWORD_DELAY_MOST_MS + 20);
+                    // Answered with the guesses that waited with it: no
+                    // delay ended between its coming and its answer (with
+                    // the pool full, the one it waited for a place).
+                    std::vector<int64_t> ended;
+                    for (int64_t at : wrongAt)
+                        if (at > owner.sentAt + 10 && at < now && (ended.empty() || ended.back() != at))
+                            ended.push_back(at);
+                    EXPECT_LE(static_cast<int>(ended.size()), c.delays - 1)
+                        << "sent at " << owner.sentAt << ", answered at " << now;
+                    EXPECT_LE(now - owner.sentAt, static_cast<int64_t>(c.delays) * c.guessers *
+                                                          cCommServer::PASSWORD_DELAY_MOST_MS + 20);
                     owner.peer.reset();
                     nextOwnerAt = now + c.ownerEveryMs;
                 }
