@@ -100,7 +100,10 @@ public:
     // in: the owner beside a guesser at his own address waits at most that
     // delay (30 s for each wrong password compared at its start; at most
     // one a connection waits, so never beyond 30 s times the connections
-    // held).
+    // held). When the guesser's waiting logins hold every place of those
+    // yet to log in, the owner's connection waits in the system's queue
+    // until they are answered at that delay's end, and his login then
+    // waits the next one.
     static constexpr int PASSWORD_DELAY_MS = 1000;
     static constexpr int PASSWORD_DELAY_MOST_MS = 30 * 1000;
     static constexpr int PASSWORD_FORGET_MS = 60 * 1000;
