@@ -347,10 +347,11 @@ void cCommServer::HoldContest()
     if (places == 0)
         return;
     // Everyone waiting in the system's queue is taken and ranked: first
-    // those that have sent something, in the order they came, then the
-    // silent ones, the latest first (one that connected just now may still
-    // speak; the others have had their time). Only the best `places` are
-    // kept open while the queue is read.
+    // those whose whole login request has come, in the order they came,
+    // then the rest, the latest first (one that connected just now may
+    // still speak; the others have had their time). A byte or a header
+    // costs nothing to send and wins nothing: only a whole login, whose
+    // password is then compared within the bounds on guesses, does.
     std::vector<HeldPtr> best;
     size_t spoke = 0;
     // Only those that wait now: one closed during the contest and back at
@@ -371,7 +372,8 @@ void cCommServer::HoldContest()
             CloseSocket(held->socket);
             continue;
         }
-        const bool spoken = held->inBytes > 0;
+        const cPacket* first = held->FirstComplete();
+        const bool spoken = first != nullptr && first->Type() == MSG_LOGIN_REQUEST;
         best.insert(best.begin() + static_cast<std::ptrdiff_t>(spoke), std::move(held));
         if (spoken)
             ++spoke;
@@ -449,8 +451,9 @@ void cCommServer::SendNotice(Held& to, Held& about, const char* name, int id, in
 
 void cCommServer::ProcessMessages()
 {
-    // The oldest connection first: logins that waited together are taken
-    // in the order they came.
+    // Logins whose address's delay has ended first, then the oldest
+    // connection first.
+    ReleaseWaitingLogins();
     for (size_t i = m_connections.size(); i-- > 0;)
         ProcessConnection(*m_connections[i]);
     Settle();
@@ -504,12 +507,14 @@ int cCommServer::Decide(Held& held, const cLoginRequest& request)
         ++m_passwordsTried;
         if (!SameNetSecret(request.d_password, m_password)) {
             m_guessCredit -= GUESS_INTERVAL_MS;
-            if (m_clock - peer->lastRefusal >= PASSWORD_FORGET_MS)
-                peer->refusals = 0; // a quiet minute since the last
+            if (QuietSinceRefusals(*peer, m_clock))
+                peer->refusals = 0; // a quiet minute since the last delay ended
             peer->refusals = std::min(peer->refusals + 1, 16);
             const int64_t delay = std::min<int64_t>(static_cast<int64_t>(PASSWORD_DELAY_MS) << (peer->refusals - 1),
                                                     PASSWORD_DELAY_MOST_MS);
-            peer->notBefore = m_clock + delay;
+            // Refusals compared together add their delays: the address gains
+            // no compared passwords by sending them at once.
+            peer->notBefore = std::max(peer->notBefore, m_clock) + delay;
             peer->lastRefusal = m_clock;
             return LOGIN_WRONG_PASSWORD;
         }
@@ -534,15 +539,55 @@ bool cCommServer::LoginMustWait(Held& held, const cPacket& packet)
     if (LoggedInCount() - (held.loggedIn ? 1 : 0) >= m_maxPlayers || request.d_version1 != NET_VERSION_1 ||
         request.d_version2 != NET_VERSION_2)
         return false;
+    const PeerRecord& peer = Peer(held.address);
+    // Released with its address's others when their delay ended: compared
+    // now, whatever the refusals among them started meanwhile.
+    if (held.waitingSince >= 0 && peer.releasedAt == m_clock && held.waitTurn <= peer.releasedTurn)
+        return false;
     if (m_guessCredit < GUESS_INTERVAL_MS)
         return true;
-    if (m_clock < Peer(held.address).notBefore)
+    if (m_clock < peer.notBefore)
         return true;
-    // The delay is over: the address's logins that waited are compared one
-    // at a time in the order they came, ahead of any that came later, so a
-    // refusal among them makes the rest wait for the next delay.
+    // The delay is over but the address's logins that waited are still to
+    // be released together (at the next Poll): this one joins them.
     const Held* first = FirstWaiting(held.address);
     return first != nullptr && first != &held;
+}
+
+void cCommServer::ReleaseWaitingLogins()
+{
+    if (m_password[0] == '\0')
+        return;
+    // The waiting logins, in the order they came; an address's turn is its
+    // first login's.
+    std::vector<Held*> waiting;
+    for (const HeldPtr& h : m_connections)
+        if (h->fate == Held::Keep && h->waitingSince >= 0)
+            waiting.push_back(h.get());
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const Held* a, const Held* b) { return a->waitTurn < b->waitTurn; });
+    std::vector<uint32_t> done;
+    for (const Held* first : waiting) {
+        const uint32_t address = first->address;
+        if (std::find(done.begin(), done.end(), address) != done.end())
+            continue;
+        done.push_back(address);
+        if (m_guessCredit < GUESS_INTERVAL_MS)
+            return; // the server's bound: the rest wait for its credit, in turn
+        PeerRecord& peer = Peer(address);
+        if (m_clock < peer.notBefore)
+            continue;
+        // The delay is over: every login of the address that waited is
+        // compared now, in the order they came. Each refusal among them adds
+        // its own delay, so the address gets no more passwords compared than
+        // if they had been taken one a delay, and none of them (the owner's
+        // right one among a guesser's) waits past the delay it came in.
+        peer.releasedAt = m_clock;
+        peer.releasedTurn = m_waitTurns;
+        for (Held* h : waiting)
+            if (h->address == address && h->fate == Held::Keep && h->waitingSince >= 0)
+                ProcessConnection(*h);
+    }
 }
 
 const cCommServer::Held* cCommServer::FirstWaiting(uint32_t address) const
@@ -670,12 +715,9 @@ cCommServer::PeerRecord& cCommServer::Peer(uint32_t address)
     if (static_cast<int>(m_peers.size()) >= PEER_RECORD_LIMIT)
         ForgetQuietPeers();
     if (static_cast<int>(m_peers.size()) >= PEER_RECORD_LIMIT) {
-        // The record heard from longest ago goes.
-        auto oldest = std::min_element(m_peers.begin(), m_peers.end(), [](const PeerRecord& a, const PeerRecord& b) {
-            return std::max(a.lastRefusal, a.logWindowStart) < std::max(b.lastRefusal, b.logWindowStart);
-        });
-        ReportAddressDropped(*oldest);
-        m_peers.erase(oldest);
+        const auto drop = m_peers.begin() + static_cast<std::ptrdiff_t>(PeerRecordToDrop(m_peers, m_clock));
+        ReportAddressDropped(*drop);
+        m_peers.erase(drop);
     }
     PeerRecord record;
     record.address = address;
@@ -683,6 +725,31 @@ cCommServer::PeerRecord& cCommServer::Peer(uint32_t address)
     record.lastRefusal = m_clock - PASSWORD_FORGET_MS;
     m_peers.push_back(record);
     return m_peers.back();
+}
+
+bool cCommServer::QuietSinceRefusals(const PeerRecord& p, int64_t clock)
+{
+    return clock - std::max(p.lastRefusal, p.notBefore) >= PASSWORD_FORGET_MS;
+}
+
+size_t cCommServer::PeerRecordToDrop(const std::vector<PeerRecord>& records, int64_t clock)
+{
+    // Lowest (kind, time) goes; on a tie the first in the table.
+    const auto kind = [&](const PeerRecord& p) {
+        if (clock < p.notBefore)
+            return 2; // under a delay
+        return p.refusals > 0 && !QuietSinceRefusals(p, clock) ? 1 : 0;
+    };
+    const auto time = [&](const PeerRecord& p) {
+        return kind(p) == 2 ? p.notBefore : std::max(p.lastRefusal, p.logWindowStart);
+    };
+    size_t drop = 0;
+    for (size_t i = 1; i < records.size(); ++i) {
+        const int ki = kind(records[i]), kd = kind(records[drop]);
+        if (ki < kd || (ki == kd && time(records[i]) < time(records[drop])))
+            drop = i;
+    }
+    return drop;
 }
 
 void cCommServer::ForgetQuietPeers()
@@ -695,7 +762,7 @@ void cCommServer::ForgetQuietPeers()
             p.playerLogLines = 0;
         }
     std::erase_if(m_peers, [&](const PeerRecord& p) {
-        return m_clock >= p.notBefore && m_clock - p.lastRefusal >= PASSWORD_FORGET_MS &&
+        return QuietSinceRefusals(p, m_clock) &&
                m_clock - p.logWindowStart >= ADDRESS_LOG_WINDOW_MS && p.logDropped == 0;
     });
 }

@@ -71,10 +71,11 @@ public:
     // queue until one of them has been held PENDING_SHIELD_MS (the game's
     // client logs in at once; a slow one within half a second): then the
     // queue is read whole, and the places of those past their shield go
-    // first to newcomers that have sent something, then to the latest
-    // silent ones; the rest are closed. At most one such contest is held
-    // per shield time, so silent sockets renewed the moment they are closed
-    // cannot push out a connection that has yet to send its login.
+    // first to newcomers whose whole login has come, then to the latest of
+    // the others (a stray byte or a header counts as silence); the rest are
+    // closed. At most one such contest is held per shield time, so sockets
+    // renewed the moment they are closed cannot push out a connection that
+    // has yet to send its login.
     static constexpr int PENDING_LIMIT = 8;
     static constexpr int PENDING_SHIELD_MS = 750;
     // The most connections one contest takes from the system's queue.
@@ -87,13 +88,22 @@ public:
     // place cannot keep the others out for ever.
     static constexpr int PLAYER_SILENCE_LIMIT_MS = 5 * 1000;
     // After a refused password an address's logins wait this long, doubled
-    // with each further refusal up to the most; a quiet minute forgets them
-    // (a success does not: beside a guesser at the same address it would
-    // hand him the short delays back). A login that comes during the delay
-    // waits, its password unread; when the delay ends the address's waiting
-    // logins are compared in the order they came, and the first refusal
-    // among them starts the next delay for the rest: one wrong password per
-    // address per delay, however many connections wait.
+    // with each further refusal up to the most; a quiet minute after the
+    // delay's end forgets them (a success does not: beside a guesser at the
+    // same address it would hand him the short delays back). A login that
+    // comes during the delay waits, its password unread; when the delay ends
+    // every login of the address that waited is compared at once, in the
+    // order they came, and the next delay is the sum of the delays their
+    // refusals earn one by one. So an address gets no more wrong passwords
+    // compared over time than one a delay, however many connections it
+    // keeps waiting, and no login waits past the end of the delay it came
+    // in: the owner beside a guesser at his own address waits at most that
+    // delay (30 s for each wrong password compared at its start; at most
+    // one a connection waits, so never beyond 30 s times the connections
+    // held). When the guesser's waiting logins hold every place of those
+    // yet to log in, the owner's connection waits in the system's queue
+    // until they are answered at that delay's end, and his login then
+    // waits the next one.
     static constexpr int PASSWORD_DELAY_MS = 1000;
     static constexpr int PASSWORD_DELAY_MOST_MS = 30 * 1000;
     static constexpr int PASSWORD_FORGET_MS = 60 * 1000;
@@ -101,7 +111,10 @@ public:
     // GUESS_INTERVAL_MS of a credit that grows with the clock up to
     // GUESS_BURST refusals; a password is compared only while the credit
     // holds one refusal, so after a run of refusals at most 4 a second are
-    // compared. A right password spends nothing.
+    // compared. An address's logins released together at their delay's end
+    // are all compared once the credit holds one refusal, and may leave it
+    // owing (they wait for nobody else): the rate over time stays 4 a
+    // second. A right password spends nothing.
     static constexpr int GUESS_INTERVAL_MS = 250;
     static constexpr int GUESS_BURST = 20;
     // How long a refused connection's input is read and dropped so that the
@@ -131,24 +144,34 @@ public:
     // server stops.
     static constexpr int SERVER_LOG_LINES = 120;
     static constexpr int SERVER_LOG_WINDOW_MS = 60 * 1000;
-    // The most addresses kept on record (past it the longest quiet goes).
+    // The most addresses kept on record. Past it one goes: first one that
+    // holds nothing of refused passwords (only its log share), then one
+    // whose refusals are remembered but whose delay is over, each time the
+    // one heard from longest ago; one under a delay only when all are, the
+    // one whose delay ends first. A crowd of addresses cannot wipe out a
+    // guesser's delay.
     static constexpr int PEER_RECORD_LIMIT = 256;
 
-private:
-    struct Held;
-    using HeldPtr = std::unique_ptr<Held>;
     // What the server remembers of one peer address.
     struct PeerRecord {
         uint32_t address = 0; // network order
         int refusals = 0;      // passwords refused in a row
         int64_t notBefore = 0; // logins before this wait, unread
         int64_t lastRefusal = 0;
+        int64_t releasedAt = -1; // the clock when its waiting logins were last released
+        int64_t releasedTurn = 0; // logins that began to wait up to this turn went then
         int64_t logWindowStart = 0;
         int logLines = 0;       // by connections not logged in, this minute
         int playerLogLines = 0; // by players, this minute
         int64_t logDropped = 0;
     };
 
+    // Which of a full table of records goes at `clock` (its index).
+    static size_t PeerRecordToDrop(const std::vector<PeerRecord>& records, int64_t clock);
+
+private:
+    struct Held;
+    using HeldPtr = std::unique_ptr<Held>;
     void AcceptWaiting();
     // One connection from the system's queue: false when none could be
     // taken; `out` empty when it was answered at once (the server is full).
@@ -163,6 +186,10 @@ private:
     void HoldContest();
     // True when a login request must wait before its password is compared.
     bool LoginMustWait(Held& held, const cPacket& packet);
+    // Compares together every waiting login of each address whose delay
+    // has ended (the server's bound allowing), addresses in the order their
+    // first waiting login came.
+    void ReleaseWaitingLogins();
     // The login of this address that has waited longest, if one waits.
     const Held* FirstWaiting(uint32_t address) const;
     // The clock at which a waiting login may be looked at again.
@@ -190,6 +217,8 @@ private:
 
     PeerRecord& Peer(uint32_t address);
     void ForgetQuietPeers();
+    // A minute has passed since the address's last refusal and its delay.
+    static bool QuietSinceRefusals(const PeerRecord& peer, int64_t clock);
     // Writes a text a connection caused, within its share and its address's.
     // Closing: a line of its going (past its own share); Reason: the line
     // that says why the server closed it (past its player address's share

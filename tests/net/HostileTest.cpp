@@ -458,6 +458,73 @@ TEST(NetHostile, ALateLoginKeepsItsPlaceBesideRenewedSilentSockets)
     }
 }
 
+// Sockets renewed the moment the server closes one that send a few bytes
+// at once (a byte, a keep-alive's type, a login's header, all of a login
+// but its last byte): bytes that are no whole login win no place over a
+// client that connected after them and has yet to send its login; it gets
+// a place and its login is answered within a shield's time.
+TEST(NetHostile, BytesThatAreNoLoginWinNoPlaceOverALateLogin)
+{
+    const std::vector<uint8_t> login = LoginBytes("Renewed", "not-it");
+    const auto start = [&](size_t n) { return std::vector<uint8_t>(login.begin(), login.begin() + static_cast<std::ptrdiff_t>(n)); };
+    const std::vector<uint8_t> keepAliveType = {MSG_KEEPALIVE, 0, 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes; // what each renewed socket sends at once
+        int delayMs;                // between the real client's connect and its login
+    };
+    const Case cases[] = {
+        {"a byte", start(1), 20},
+        {"a keep-alive's type", keepAliveType, 20},
+        {"a keep-alive's type", keepAliveType, 500},
+        {"the header", start(8), 20},
+        {"the header", start(8), 500},
+        {"all but one byte", start(71), 20},
+        {"all but one byte", start(71), 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", login after " + std::to_string(c.delayMs) + " ms");
+        Arena arena;
+        ASSERT_TRUE(arena.Open()) << arena.log.All();
+        std::vector<RawPeer> renewed(50);
+        int renewals = 0;
+        const auto open = [&](RawPeer& peer) {
+            peer = RawPeer();
+            EXPECT_TRUE(peer.Connect(arena.server.Port()));
+            EXPECT_TRUE(peer.Send(c.bytes));
+        };
+        for (RawPeer& peer : renewed)
+            open(peer);
+        const auto renew = [&] {
+            for (RawPeer& peer : renewed) {
+                peer.Read();
+                if (peer.eof) {
+                    open(peer);
+                    ++renewals;
+                }
+            }
+        };
+        arena.Run(2 * cCommServer::PENDING_SHIELD_MS, 5, renew); // past a contest or two
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            RawPeer real;
+            ASSERT_TRUE(real.Connect(arena.server.Port()));
+            arena.Run(c.delayMs, 5, renew);
+            ASSERT_TRUE(real.Send(LoginBytes("Late", PASSWORD)));
+            const int64_t sent = arena.server.Clock();
+            while (real.Replies().empty() && !real.eof &&
+                   arena.server.Clock() - sent <= cCommServer::PENDING_SHIELD_MS + 20) {
+                arena.Run(5, 5, renew);
+                real.Read();
+            }
+            ASSERT_EQ(real.Replies().size(), 1u) << "attempt " << attempt;
+            EXPECT_EQ(real.Replies()[0].d_success, LOGIN_OK);
+        }
+        EXPECT_GT(renewals, 0) << "the renewed sockets were pushed out";
+        EXPECT_EQ(arena.server.PasswordsTried(), 4) << "the good client's and the three logins only";
+        arena.server.Disconnect();
+    }
+}
+
 // The delay after refused passwords, on the test's clock: it doubles from
 // 1 s to 30 s; an early login waits for the delay's end and is compared
 // then (the right one gets in); a quiet minute forgets the refusals, a
@@ -514,62 +581,276 @@ TEST(NetHostile, RefusedPasswordsSlowTheirAddressDown)
     EXPECT_FALSE(log.Has("too soon")) << log.All();
 }
 
-// Logins that waited for the same delay, from one address: compared in the
-// order they came, one refusal per delay, the owner's right password among
-// them reached within a few delays and never refused unread; a login that
-// comes after them waits behind them.
-TEST(NetHostile, WaitingLoginsAreComparedOneRefusalPerDelay)
+// Logins from one address that came during its delay, on the test's
+// clock: when the delay ends every one that waited is compared at once, in
+// the order they came (the owner's right password among a guesser's gets
+// in then), and the next delay is the sum of the delays their refusals earn
+// one by one; a login that comes later waits for all of it. A quiet minute
+// counts from the end of the delay, however long it was.
+TEST(NetHostile, LoginsThatWaitedTogetherAreComparedTogether)
 {
-    cCommServer server;
-    LogCapture log;
-    Driver driver;
-    ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
     struct Login {
-        int64_t sentAt; // the server's clock, ms after the first guess
+        int64_t sentAt; // the server's clock, ms after the case began
         const char* password;
         int expected;
         int64_t answeredAt;
     };
-    const Login logins[] = {
-        {0, "wrong-0", LOGIN_WRONG_PASSWORD, 0},     // 1 s from here
-        {100, "wrong-1", LOGIN_WRONG_PASSWORD, 1000}, // 2 s
-        {200, "wrong-2", LOGIN_WRONG_PASSWORD, 3000}, // 4 s
-        {300, PASSWORD, LOGIN_OK, 7000},              // no delay after a success
-        {400, "wrong-3", LOGIN_WRONG_PASSWORD, 7000}, // 8 s
-        {500, "wrong-4", LOGIN_WRONG_PASSWORD, 15000},
-        {7000, "wrong-5", LOGIN_WRONG_PASSWORD, 31000}, // came at a delay's end: behind those that waited
+    struct Case {
+        const char* name;
+        std::vector<Login> logins;
     };
-    const int64_t start = server.Clock();
-    std::vector<std::unique_ptr<RawPeer>> peers;
-    std::vector<int64_t> answeredAt(std::size(logins), -1);
-    const auto readAll = [&] {
-        for (size_t i = 0; i < peers.size(); ++i) {
-            peers[i]->Read();
-            if (answeredAt[i] < 0 && !peers[i]->Replies().empty())
-                answeredAt[i] = server.Clock() - start;
-        }
+    const char* wrong = "wrong";
+    const Case cases[] = {
+        {"a crowd in one delay",
+         {
+             {0, wrong, LOGIN_WRONG_PASSWORD, 0},      // 1 s
+             {100, wrong, LOGIN_WRONG_PASSWORD, 1000}, // these five together: 2 + 4 + 8 + 16 s
+             {200, wrong, LOGIN_WRONG_PASSWORD, 1000},
+             {300, PASSWORD, LOGIN_OK, 1000},          // the owner: in at the end of his delay
+             {400, wrong, LOGIN_WRONG_PASSWORD, 1000},
+             {500, wrong, LOGIN_WRONG_PASSWORD, 1000},
+             {7000, wrong, LOGIN_WRONG_PASSWORD, 31000}, // waits for the whole sum
+         }},
+        {"the owner beside one guess at a time",
+         {
+             {0, wrong, LOGIN_WRONG_PASSWORD, 0},         // 1 s
+             {200, PASSWORD, LOGIN_OK, 1000},             // the success adds nothing
+             {300, wrong, LOGIN_WRONG_PASSWORD, 1000},    // 2 s
+             {1500, wrong, LOGIN_WRONG_PASSWORD, 3000},   // 4 s
+             {2500, PASSWORD, LOGIN_OK, 3000},
+             {3500, PASSWORD, LOGIN_OK, 7000},
+             {7000, wrong, LOGIN_WRONG_PASSWORD, 7000},   // 8 s
+             {8000, PASSWORD, LOGIN_OK, 15000},
+         }},
+        {"a delay longer than a minute, then a quiet minute",
+         {
+             {0, wrong, LOGIN_WRONG_PASSWORD, 0}, // 1 s
+             {100, wrong, LOGIN_WRONG_PASSWORD, 1000}, // five together: 2 + 4 + 8 + 16 + 30 s
+             {200, wrong, LOGIN_WRONG_PASSWORD, 1000},
+             {300, wrong, LOGIN_WRONG_PASSWORD, 1000},
+             {400, wrong, LOGIN_WRONG_PASSWORD, 1000},
+             {500, wrong, LOGIN_WRONG_PASSWORD, 1000},
+             {61000, wrong, LOGIN_WRONG_PASSWORD, 61000},  // 30 s: the delay just ended, nothing forgotten
+             {100000, PASSWORD, LOGIN_OK, 100000},
+             {160000, wrong, LOGIN_WRONG_PASSWORD, 160000}, // a quiet minute since 91 s: 1 s again
+             {160500, PASSWORD, LOGIN_OK, 161000},
+         }},
     };
-    size_t next = 0;
-    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (server.Clock() - start <= 32000 && std::chrono::steady_clock::now() < bound) {
-        while (next < std::size(logins) && server.Clock() - start >= logins[next].sentAt) {
-            peers.push_back(std::make_unique<RawPeer>());
-            ASSERT_TRUE(peers.back()->Connect(server.Port()));
-            ASSERT_TRUE(peers.back()->Send(LoginBytes(("L" + std::to_string(next)).c_str(), logins[next].password)));
-            ++next;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cCommServer server;
+        LogCapture log;
+        Driver driver;
+        ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+        const int64_t start = server.Clock();
+        const int64_t end = c.logins.back().answeredAt + 1000;
+        std::vector<std::unique_ptr<RawPeer>> peers;
+        std::vector<int64_t> answeredAt(c.logins.size(), -1);
+        size_t next = 0;
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (server.Clock() - start <= end && std::chrono::steady_clock::now() < bound) {
+            while (next < c.logins.size() && server.Clock() - start >= c.logins[next].sentAt) {
+                peers.push_back(std::make_unique<RawPeer>());
+                ASSERT_TRUE(peers.back()->Connect(server.Port()));
+                ASSERT_TRUE(peers.back()->Send(LoginBytes(("L" + std::to_string(next)).c_str(), c.logins[next].password)));
+                ++next;
+            }
+            driver.Step(5);
+            for (size_t i = 0; i < peers.size(); ++i) {
+                peers[i]->Read();
+                if (answeredAt[i] < 0 && !peers[i]->Replies().empty())
+                    answeredAt[i] = server.Clock() - start;
+            }
         }
-        driver.Step(5);
-        readAll();
+        ASSERT_EQ(peers.size(), c.logins.size());
+        for (size_t i = 0; i < c.logins.size(); ++i) {
+            SCOPED_TRACE(c.logins[i].sentAt);
+            ASSERT_FALSE(peers[i]->Replies().empty()) << "answered";
+            EXPECT_EQ(peers[i]->Replies()[0].d_success, c.logins[i].expected);
+            EXPECT_GE(answeredAt[i], c.logins[i].answeredAt);
+            EXPECT_LE(answeredAt[i], c.logins[i].answeredAt + 20);
+        }
+        EXPECT_EQ(server.PasswordsTried(), static_cast<int64_t>(c.logins.size())) << "each compared once";
     }
-    ASSERT_EQ(peers.size(), std::size(logins));
-    for (size_t i = 0; i < std::size(logins); ++i) {
-        SCOPED_TRACE(logins[i].sentAt);
-        ASSERT_FALSE(peers[i]->Replies().empty()) << "answered";
-        EXPECT_EQ(peers[i]->Replies()[0].d_success, logins[i].expected);
-        EXPECT_GE(answeredAt[i], logins[i].answeredAt);
-        EXPECT_LE(answeredAt[i], logins[i].answeredAt + 20);
+}
+
+// The owner beside a greedy guesser at his own address, two minutes of the
+// test's clock: the guesser keeps `guessers` connections each sending a
+// new wrong password the moment the last was answered, the owner logs in
+// every few seconds. Every one of the owner's logins gets in, answered no
+// later than the first guess answered after it was sent (it never waits
+// past the delay it came in; with all eight places of those yet to log in
+// held by the guesser, past the delay he waited for a place and the next);
+// and the wrong passwords compared never run ahead of what one a delay
+// would allow by more than the guesses that could wait together.
+TEST(NetHostile, TheOwnerGetsInWithinTheDelayBesideAGuesser)
+{
+    // Whole seconds: one a delay, the delays 1, 2, 4, ... 30 s; wrong
+    // passwords compared by each time on the one-a-delay road.
+    const auto oneADelay = [](int64_t ms) {
+        int64_t at = 0, delay = cCommServer::PASSWORD_DELAY_MS;
+        int n = 0;
+        while (at <= ms) {
+            ++n;
+            at += delay;
+            delay = std::min<int64_t>(delay * 2, cCommServer::PASSWORD_DELAY_MOST_MS);
+        }
+        return n;
+    };
+    struct Case {
+        int guessers;
+        int ownerEveryMs;
+        int minutes;
+        int ownerIn;                // the owner's logins that get in in that time
+        std::vector<int> perMinute; // the most wrong passwords compared in each minute
+        int delays = 1;             // the owner's login is answered within this many delays
+    };
+    const Case cases[] = {
+        {1, 7000, 2, 5, {6, 2}}, // one guess waits at a time: 0, 1, 3, 7, 15, 31, 61, 91 s
+        {1, 1300, 2, 5, {6, 2}},
+        {3, 7000, 2, 3, {7, 3}}, // three at once: at 0 s one, at 1, 15 and 91 s three
+        {7, 5000, 6, 3, {8, 0, 7, 0, 0, 7}}, // all the pool's places but the owner's: at 0 s one, at 1, 121, 331 s seven
+        // The pool full of the guesser's waiting logins: the owner's
+        // connection waits in the system's queue for the delay's end, then
+        // his login waits the next delay.
+        {8, 5000, 11, 2, {9, 0, 7, 0, 0, 0, 8, 0, 0, 0, 7}, 2}, // at 0 s one, at 1 s eight, then 151, 361, 601 s
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guessers);
+        SCOPED_TRACE(c.ownerEveryMs);
+        cCommServer server;
+        LogCapture log;
+        Driver driver;
+        ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+        const int64_t start = server.Clock();
+        const int64_t runMs = c.minutes * 60 * 1000;
+        std::vector<std::unique_ptr<RawPeer>> guesses(static_cast<size_t>(c.guessers));
+        int guessNumber = 0;
+        std::vector<int64_t> wrongAt;
+        struct Owner {
+            std::unique_ptr<RawPeer> peer;
+            int64_t sentAt = 0;
+        };
+        Owner owner;
+        int64_t nextOwnerAt = 500;
+        int ownerSent = 0, ownerIn = 0;
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        bool inTime = true;
+        while (server.Clock() - start < runMs) {
+            if (std::chrono::steady_clock::now() > bound) {
+                inTime = false;
+                break;
+            }
+            const int64_t now = server.Clock() - start;
+            for (auto& g : guesses) {
+                if (g) {
+                    g->Read();
+                    if (g->Replies().empty() && !g->eof)
+                        continue;
+                    if (!g->Replies().empty()) {
+                        EXPECT_EQ(g->Replies()[0].d_success, LOGIN_WRONG_PASSWORD);
+                        wrongAt.push_back(now);
+                    }
+                }
+                g = std::make_unique<RawPeer>();
+                ASSERT_TRUE(g->Connect(server.Port()));
+                ASSERT_TRUE(g->Send(LoginBytes("Guess", ("guess-" + std::to_string(guessNumber++)).c_str())));
+            }
+            if (owner.peer) {
+                owner.peer->Read();
+                if (!owner.peer->Replies().empty() || owner.peer->eof) {
+                    ASSERT_FALSE(owner.peer->Replies().empty()) << "the owner's login sent at " << owner.sentAt;
+                    EXPECT_EQ(owner.peer->Replies()[0].d_success, LOGIN_OK) << "sent at " << owner.sentAt;
+                    ownerIn += owner.peer->Replies()[0].d_success == LOGIN_OK ? 1 : 0;
+                    // Answered with the guesses that waited with it: no
+                    // delay ended between its coming and its answer (with
+                    // the pool full, the one it waited for a place).
+                    std::vector<int64_t> ended;
+                    for (int64_t at : wrongAt)
+                        if (at > owner.sentAt + 10 && at < now && (ended.empty() || ended.back() != at))
+                            ended.push_back(at);
+                    EXPECT_LE(static_cast<int>(ended.size()), c.delays - 1)
+                        << "sent at " << owner.sentAt << ", answered at " << now;
+                    EXPECT_LE(now - owner.sentAt, static_cast<int64_t>(c.delays) * c.guessers *
+                                                          cCommServer::PASSWORD_DELAY_MOST_MS + 20);
+                    owner.peer.reset();
+                    nextOwnerAt = now + c.ownerEveryMs;
+                }
+            } else if (now >= nextOwnerAt) {
+                owner.peer = std::make_unique<RawPeer>();
+                ASSERT_TRUE(owner.peer->Connect(server.Port()));
+                ASSERT_TRUE(owner.peer->Send(LoginBytes("Owner", PASSWORD)));
+                owner.sentAt = now;
+                ++ownerSent;
+            }
+            driver.Step(5);
+        }
+        ASSERT_TRUE(inTime) << "the case ran out of real time";
+        EXPECT_GE(ownerIn, ownerSent - 1) << "every login in (the last may still wait)";
+        EXPECT_GE(ownerIn, c.ownerIn);
+        std::vector<int> minute(static_cast<size_t>(c.minutes), 0);
+        for (int64_t at : wrongAt)
+            ++minute[static_cast<size_t>(at / 60000)];
+        std::printf("hostile: owner beside %d guessing connection(s): in %d of %d; wrong passwords compared a minute:",
+                    c.guessers, ownerIn, ownerSent);
+        for (size_t m = 0; m < minute.size(); ++m) {
+            std::printf(" %d", minute[m]);
+            EXPECT_LE(minute[m], c.perMinute[m]) << "minute " << m + 1;
+        }
+        std::printf("\n");
+        for (size_t i = 0; i < wrongAt.size(); ++i)
+            EXPECT_LE(static_cast<int>(i + 1), oneADelay(wrongAt[i]) + c.guessers - 1) << "at " << wrongAt[i];
+        // Compared: the answered wrong ones, the owner's, and those answered
+        // in the step the run ended.
+        EXPECT_LE(server.PasswordsTried(), static_cast<int64_t>(wrongAt.size()) + ownerSent + c.guessers);
     }
-    EXPECT_EQ(server.PasswordsTried(), static_cast<int64_t>(std::size(logins))) << "each compared once";
+}
+
+// Which address record goes when the table is full: one that holds only a
+// log share first, then one whose refusals are remembered but whose delay
+// is over, each the one heard from longest ago; one under a delay only when
+// all are, the one whose delay ends first. Many addresses seen once cannot
+// wipe out a guesser's delay.
+TEST(NetHostile, ACrowdOfAddressesCannotWipeOutADelay)
+{
+    using Record = cCommServer::PeerRecord;
+    const int64_t now = 200000;
+    const auto logOnly = [](int64_t heard) {
+        Record r;
+        r.lastRefusal = heard - cCommServer::PASSWORD_FORGET_MS;
+        r.logWindowStart = heard;
+        return r;
+    };
+    const auto refused = [](int refusals, int64_t at, int64_t delayEnds, int64_t logStart = 0) {
+        Record r;
+        r.refusals = refusals;
+        r.lastRefusal = at;
+        r.notBefore = delayEnds;
+        r.logWindowStart = logStart;
+        return r;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Record> records;
+        size_t dropped;
+    };
+    const Case cases[] = {
+        {"log shares only: the one heard from longest ago",
+         {logOnly(100000), logOnly(50000), logOnly(150000)}, 1},
+        {"equal: the first", {logOnly(70000), logOnly(70000)}, 0},
+        {"a delay heard from long ago stays, a log share goes",
+         {refused(6, 10000, 250000, 10000), logOnly(199000)}, 1},
+        {"refusals remembered stay over a newer log share",
+         {refused(3, 190000, 195000, 190000), logOnly(199000)}, 1},
+        {"refusals forgotten after a quiet minute count as a log share",
+         {refused(1, 180000, 181000), refused(2, 10000, 11000)}, 1},
+        {"all under a delay: the one that ends first",
+         {refused(5, 190000, 260000), refused(7, 100000, 230000), refused(2, 199000, 290000)}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cCommServer::PeerRecordToDrop(c.records, now), c.dropped);
+    }
 }
 
 // Passwords are compared whole: equal texts in their first 32 characters

@@ -324,16 +324,18 @@ bool PoolTable(int tries)
 }
 
 // The owner logs in again and again from 127.0.0.1 while a guesser there
-// sends wrong passwords as fast as he is answered; each minute, how many
-// of the owner's logins got in, how many passwords were compared and how
-// many guesses were answered as wrong.
-void OwnerRun(int seconds, int pauseMs)
+// sends wrong passwords as fast as he is answered, on `guessers`
+// connections at once; each minute, how many of the owner's logins got in,
+// how many passwords were compared and how many guesses were answered as
+// wrong.
+void OwnerRun(int seconds, int pauseMs, int guessers)
 {
     ServerThread server;
     if (!server.Start(PASSWORD))
         return;
-    // A login may wait behind a guess for two of the longest delays.
-    const int patienceMs = 3 * cCommServer::PASSWORD_DELAY_MOST_MS;
+    // A login waits at most the delay it came in: 30 s for each guess
+    // compared at its start (with room to spare).
+    const int patienceMs = (guessers + 2) * cCommServer::PASSWORD_DELAY_MOST_MS;
     const int64_t start = NowMicros();
     const int minutes = (seconds + 59) / 60;
     const auto minuteOf = [&](int64_t at) {
@@ -344,15 +346,16 @@ void OwnerRun(int seconds, int pauseMs)
     std::atomic<int64_t> guesses{0};
     std::mutex refusedMutex;
     std::vector<double> refusedAt; // seconds into the run
-    std::thread guesser([&] {
-        int64_t n = 0;
+    std::atomic<int64_t> guessNumber{0};
+    const auto guess = [&] {
         while (!stop) {
+            const int64_t n = guessNumber++;
             const int fd = Dial(server.Port(), 0, true);
             if (fd < 0) {
                 SleepMillis(1);
                 continue;
             }
-            SendLogin(fd, "Guess", ("guess-" + std::to_string(n++)).c_str());
+            SendLogin(fd, "Guess", ("guess-" + std::to_string(n)).c_str());
             // Answered, or the run ends: the next guess goes at once.
             for (int i = 0; i < patienceMs / 500 && !stop; ++i) {
                 const int result = ReadReply(fd, 500);
@@ -369,7 +372,10 @@ void OwnerRun(int seconds, int pauseMs)
             ++guesses;
             ::close(fd);
         }
-    });
+    };
+    std::vector<std::thread> guessing;
+    for (int g = 0; g < guessers; ++g)
+        guessing.emplace_back(guess);
     std::vector<int> in(static_cast<size_t>(minutes), 0);
     std::vector<int64_t> triedAt(static_cast<size_t>(minutes) + 1, 0);
     std::vector<double> waits;
@@ -396,12 +402,14 @@ void OwnerRun(int seconds, int pauseMs)
                 triedAt[m + 1] = server.Tried();
     }
     stop = true;
-    guesser.join();
+    for (std::thread& t : guessing)
+        t.join();
     const int64_t totalTried = server.Tried();
     server.Stop();
-    std::printf("attack owner: %d s beside a greedy guesser at 127.0.0.1 (%lld guesses sent): the owner got in %d of "
-                "%d logins (each waits up to %d s), wait median %.0f ms, slowest %.0f ms\n",
-                seconds, static_cast<long long>(guesses.load()), ok, logins, patienceMs / 1000, Median(waits),
+    std::printf("attack owner: %d s beside a greedy guesser at 127.0.0.1 on %d connection%s (%lld guesses sent): the "
+                "owner got in %d of %d logins (each waits up to %d s), wait median %.0f ms, slowest %.0f ms\n",
+                seconds, guessers, guessers == 1 ? "" : "s", static_cast<long long>(guesses.load()), ok, logins,
+                patienceMs / 1000, Median(waits),
                 waits.empty() ? 0.0 : *std::max_element(waits.begin(), waits.end()));
     std::printf("attack owner: per minute: owner logins sent that got in / passwords compared / guesses answered "
                 "wrong in that minute:");
@@ -549,19 +557,19 @@ int AttackCommand(const std::vector<std::string>& args)
 {
     using namespace nettoolattack;
     NetToolOptions options;
-    if (!options.Parse(args, {"--what", "--tries", "--seconds", "--pause", "--addresses", "--logins"}))
+    if (!options.Parse(args, {"--what", "--tries", "--seconds", "--pause", "--addresses", "--logins", "--guessers"}))
         return 2;
     const std::string what = options.Text("--what", "pool");
-    int tries = 0, seconds = 0, pause = 0, addresses = 0, logins = 0;
+    int tries = 0, seconds = 0, pause = 0, addresses = 0, logins = 0, guessers = 0;
     if (!options.Int("--tries", 10, 1, 1000, tries) || !options.Int("--seconds", 0, 0, 3600, seconds) ||
         !options.Int("--pause", 1000, 0, 60000, pause) || !options.Int("--addresses", 1000, 1, 60000, addresses) ||
-        !options.Int("--logins", 400, 1, 100000, logins))
+        !options.Int("--logins", 400, 1, 100000, logins) || !options.Int("--guessers", 1, 1, 7, guessers))
         return 2;
     ::signal(SIGPIPE, SIG_IGN);
     if (what == "pool")
         return PoolTable(tries) ? 0 : 1;
     if (what == "owner")
-        OwnerRun(seconds > 0 ? seconds : 120, pause);
+        OwnerRun(seconds > 0 ? seconds : 120, pause, guessers);
     else if (what == "spread")
         SpreadRun(addresses, seconds > 0 ? seconds : 60);
     else if (what == "log")
