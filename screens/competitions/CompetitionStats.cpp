@@ -346,7 +346,11 @@ void CompetitionScreen_DrawTeamStats()
         const CTeamTotalRow& row = g_competitionTeamTotals[j];
         const int y = STAT_TOP + 20 * static_cast<int>(j);
         DimWidgetRect(212, y, 1009, y + 19);
-        DrawWidgetTextFitted(230, y, ALIGN_LEFT, WHITE, text, 132, FinishedMatchTeamName(row).c_str());
+        const std::string team = FinishedMatchTeamName(row);
+        if (team != screenkit::MISSING_NAME)
+            DrawWidgetText(230, y, ALIGN_LEFT, WHITE, text, screenkit::FitSideName(text, row.mi_teamId, 132).c_str());
+        else
+            DrawWidgetText(230, y, ALIGN_LEFT, WHITE, text, team.c_str());
         DrawWidgetTextFitted(370, y, ALIGN_LEFT, WHITE, text, 402, FinishedMatchTitle(row).c_str());
         DrawWidgetText(780, y, ALIGN_LEFT, WHITE, text, FinishedMatchDateText(row).c_str());
         DrawWidgetText(930, y, ALIGN_LEFT, WHITE, text, TeamTotalText(row).c_str());

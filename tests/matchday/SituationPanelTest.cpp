@@ -267,8 +267,9 @@ TEST_F(SituationPanelTest, HeaderNameBadgeAndTotal)
 
     const CWidgetDrawCall* name = TextCall(X + 58, Y + 10);
     ASSERT_NE(name, nullptr);
-    // The club's name, cut with "..." when it would reach the total.
-    EXPECT_TRUE(fitted_text::FittedFrom(name->ms_text, m.GetSideName(club))) << name->ms_text;
+    // The club's name, its short name or the name cut when it would reach
+    // the total.
+    EXPECT_TRUE(fitted_text::NamedFrom(name->ms_text, m.GetSideName(club), m.GetSideShortName(club))) << name->ms_text;
     ASSERT_NE(TextCall(X + 310, Y + 10), nullptr);
     EXPECT_LT(fitted_text::Extent(*name).right, fitted_text::Extent(*TextCall(X + 310, Y + 10)).left);
     EXPECT_EQ(name->m_font, Font(&CGame::m_largeFont));
