@@ -506,11 +506,15 @@ TEST_F(TextFitTest, ScorecardSummaryStripKeepsItsTextsApart)
                                b.bottom <= a.top;
             EXPECT_TRUE(apart) << a.text << " | " << b.text;
         }
-    // The club names in the sides' points lines leave the points in sight.
-    for (int y : {657, 672}) {
-        const CWidgetDrawCall* c = TextAt(m_log, 1014, y);
+    // The club names in the sides' points lines leave the points in sight,
+    // each whole where the result line leaves the room.
+    const int sides[2] = {m.mi_homeId, m.mi_awayId};
+    for (int k = 0; k < 2; ++k) {
+        const CWidgetDrawCall* c = TextAt(m_log, 1014, 657 + 15 * k);
         ASSERT_NE(c, nullptr);
-        EXPECT_NE(c->ms_text.find(": "), std::string::npos) << c->ms_text;
+        const size_t colon = c->ms_text.rfind(": ");
+        ASSERT_NE(colon, std::string::npos) << c->ms_text;
+        EXPECT_EQ(c->ms_text.substr(0, colon), m.GetSideName(sides[k]));
     }
     g_widgetDrawLog = nullptr;
     Game().Render();

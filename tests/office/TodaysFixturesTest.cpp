@@ -634,8 +634,7 @@ TEST_F(TodaysFixturesCareerTest, TheNextMorningShowsTheCupMatchesInProgress)
         for (const CWidgetDrawCall& c : frame)
             if (c.mi_kind == DRAW_TEXT && c.mi_x == 230 && c.ms_text == pairing)
                 title = &c;
-        if (!title)
-            continue; // below the page
+        ASSERT_NE(title, nullptr) << pairing;
         ++pairings;
         const CWidgetDrawCall* day = nullptr;
         const CWidgetDrawCall* city = nullptr;
@@ -653,7 +652,7 @@ TEST_F(TodaysFixturesCareerTest, TheNextMorningShowsTheCupMatchesInProgress)
         EXPECT_LT(fitted_text::Extent(*title).right, day->mi_x) << pairing;
         EXPECT_LT(fitted_text::Extent(*day).right, city->mi_x) << pairing;
     }
-    EXPECT_GE(pairings, 2);
+    EXPECT_EQ(pairings, 3);
     Game().Render();
     EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), ScreenshotPath("todays_in_progress")));
 }
