@@ -60,8 +60,9 @@ TEST_F(CountryPageTest, TabCaptionsKeepClearOfTheirTabsEnds)
         ASSERT_NE(b, nullptr);
         SCOPED_TRACE(b->ms_caption);
         EXPECT_LE(MeasureWidgetText(CaptionFont(), b->ms_caption) + 2 * 8, b->mi_width);
-        if (before)
+        if (before) {
             EXPECT_LE(before->mi_x + before->mi_width, b->mi_x);
+        }
         before = b;
     }
     EXPECT_LE(before->mi_x + before->mi_width, 1019);
