@@ -66,6 +66,17 @@ void DrawCell(int x, int y, uint32_t colour, int rightEdge, const std::string& t
     DrawWidgetTextFitted(x, y, ALIGN_LEFT, colour, screenkit::TextFont(), rightEdge - x - COLUMN_GAP, text.c_str());
 }
 
+// A value naming the row's two sides, fitted to the room before the next
+// column: the names whole, else in their short forms, else cut.
+void DrawNamingCell(int x, int y, uint32_t colour, int rightEdge, const std::string& text, const CMatchListRow& row)
+{
+    const std::string shown =
+        screenkit::FitNamingLine(screenkit::TextFont(), text,
+                                 {screenkit::SideNames(row.mi_firstTeamId), screenkit::SideNames(row.mi_secondTeamId)},
+                                 rightEdge - x - COLUMN_GAP);
+    DrawWidgetText(x, y, ALIGN_LEFT, colour, screenkit::TextFont(), shown.c_str());
+}
+
 void DrawHeading(int x, int y, const char* text)
 {
     DrawWidgetText(x, y, ALIGN_LEFT, YELLOW, screenkit::HeadingFont(), text);
@@ -401,8 +412,11 @@ void CompetitionScreen_DrawFixtures()
         else if (HumanSide(row.mi_firstTeamId) || HumanSide(row.mi_secondTeamId))
             colour = YELLOW;
         DrawCell(FIXTURE_DATE_X, y, colour, FIXTURE_TEAMS_X, row.DateRangeText());
-        DrawCell(FIXTURE_TEAMS_X, y, colour, venueX, row.TeamsText());
-        DrawCell(venueX, y, colour, FIXTURE_BAND_RIGHT, VenueOrResult(row));
+        DrawNamingCell(FIXTURE_TEAMS_X, y, colour, venueX, row.TeamsText(), row);
+        if (row.mi_matchId != -1)
+            DrawNamingCell(venueX, y, colour, FIXTURE_BAND_RIGHT, row.WinnerText(), row);
+        else
+            DrawCell(venueX, y, colour, FIXTURE_BAND_RIGHT, row.VenueText());
     }
 }
 

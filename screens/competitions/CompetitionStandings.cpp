@@ -87,6 +87,12 @@ void DrawName(int x, int y, uint32_t colour, int width, const std::string& text)
     DrawWidgetTextFitted(x, y, ALIGN_LEFT, colour, Text(), width, text.c_str());
 }
 
+// A side's name in its column: whole, else its short name, else cut.
+void DrawSide(int x, int y, uint32_t colour, int width, int32_t sideId)
+{
+    DrawText(x, y, ALIGN_LEFT, colour, Text(), screenkit::FitSideName(Text(), sideId, width));
+}
+
 std::string Number(int value) { return std::to_string(value); }
 
 std::string Rate(float rate, const char* format)
@@ -160,7 +166,8 @@ constexpr int LIMITED_OVERS_RATE_X = 950;
 constexpr int LEAGUE_HEADING_Y = 166;
 constexpr int LEAGUE_FIRST_ROW_Y = 197;
 constexpr int LEAGUE_NAME_X = 300;
-constexpr int LEAGUE_NAME_WIDTH = 200;
+// Up to the figures of the first column ("P" at 530), a gap before them.
+constexpr int LEAGUE_NAME_WIDTH = 210;
 
 // The y of the line under the first `rows` rows of a league table.
 int LeagueLineY(int rows) { return 188 + ROW_STEP * rows; }
@@ -188,7 +195,7 @@ void DrawLeague(CCompetition& c)
         CTableRow& row = c.mv_table[j];
         DimWidgetRect(212, y - 7, 1009, y + 32);
         DrawText(230, y, ALIGN_LEFT, WHITE, Text(), Number(static_cast<int>(j) + 1));
-        DrawName(LEAGUE_NAME_X, y, ClubColour(row.mi_teamId), LEAGUE_NAME_WIDTH, screenkit::ClubName(row.mi_teamId));
+        DrawSide(LEAGUE_NAME_X, y, ClubColour(row.mi_teamId), LEAGUE_NAME_WIDTH, row.mi_teamId);
         for (size_t k = 0; k < columnCount; ++k)
             DrawText(columns[k].x, y, ALIGN_CENTRE, WHITE, Text(), Number(columns[k].value(row)));
         DrawText(pointsX, y, ALIGN_CENTRE, YELLOW, Text(), Number(row.mi_points));
@@ -332,14 +339,14 @@ bool DrawPair(const CCompetition& c, const CBracketPair& p)
     const int32_t first = c.mi_knockout[p.slot];
     if (HoldsTeam(first)) {
         const std::string shown =
-            FitWidgetText(Text(), screenkit::ClubName(first), SECOND_X - GAP - statusWidth - FIRST_X);
+            screenkit::FitSideName(Text(), first, SECOND_X - GAP - statusWidth - FIRST_X);
         DrawText(FIRST_X, p.y, ALIGN_LEFT, ClubColour(first), Text(), shown);
         statusX = std::max(STATUS_X, FIRST_X + MeasureWidgetText(Text(), shown.c_str()) + GAP);
         named = true;
     }
     const int32_t second = c.mi_knockout[p.slot + 1];
     if (HoldsTeam(second)) {
-        DrawName(SECOND_X, p.y, ClubColour(second), 245, screenkit::ClubName(second));
+        DrawSide(SECOND_X, p.y, ClubColour(second), 245, second);
         named = true;
     }
     if (!match)

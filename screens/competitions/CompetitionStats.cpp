@@ -9,6 +9,8 @@
 #include "screens/competitions/StatTable.h"
 
 #include "career/ListTexts.h"
+#include "career/MatchList.h"
+#include "engine/Match.h"
 #include "career/ScreenIds.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
@@ -346,8 +348,21 @@ void CompetitionScreen_DrawTeamStats()
         const CTeamTotalRow& row = g_competitionTeamTotals[j];
         const int y = STAT_TOP + 20 * static_cast<int>(j);
         DimWidgetRect(212, y, 1009, y + 19);
-        DrawWidgetTextFitted(230, y, ALIGN_LEFT, WHITE, text, 132, FinishedMatchTeamName(row).c_str());
-        DrawWidgetTextFitted(370, y, ALIGN_LEFT, WHITE, text, 402, FinishedMatchTitle(row).c_str());
+        const std::string team = FinishedMatchTeamName(row);
+        if (team != screenkit::MISSING_NAME)
+            DrawWidgetText(230, y, ALIGN_LEFT, WHITE, text, screenkit::FitSideName(text, row.mi_teamId, 132).c_str());
+        else
+            DrawWidgetText(230, y, ALIGN_LEFT, WHITE, text, team.c_str());
+        const CMatch* match = row.mi_matchId >= 0 ? FindFinishedMatch(row.mi_matchId) : nullptr;
+        if (match)
+            DrawWidgetText(370, y, ALIGN_LEFT, WHITE, text,
+                           screenkit::FitNamingLine(text, FinishedMatchTitle(row),
+                                                    {screenkit::SideNames(match->mi_homeId),
+                                                     screenkit::SideNames(match->mi_awayId)},
+                                                    402)
+                               .c_str());
+        else
+            DrawWidgetTextFitted(370, y, ALIGN_LEFT, WHITE, text, 402, FinishedMatchTitle(row).c_str());
         DrawWidgetText(780, y, ALIGN_LEFT, WHITE, text, FinishedMatchDateText(row).c_str());
         DrawWidgetText(930, y, ALIGN_LEFT, WHITE, text, TeamTotalText(row).c_str());
     }

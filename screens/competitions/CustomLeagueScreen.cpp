@@ -38,7 +38,8 @@ void DrawTable()
     const size_t lines = std::min(league->mv_table.size(), static_cast<size_t>(CUSTOM_LEAGUE_LINES));
     for (size_t k = 0; k < lines; ++k) {
         const CTableRow& row = league->mv_table[k];
-        DrawWidgetTextFitted(NAME_X, LineY(k), ALIGN_LEFT, WHITE, text, NAME_WIDTH, screenkit::ClubName(row.mi_teamId));
+        DrawWidgetText(NAME_X, LineY(k), ALIGN_LEFT, WHITE, text,
+                       screenkit::FitSideName(text, row.mi_teamId, NAME_WIDTH).c_str());
         DrawWidgetText(POINTS_X, LineY(k), ALIGN_CENTRE, WHITE, text, std::to_string(row.mi_points).c_str());
     }
 }

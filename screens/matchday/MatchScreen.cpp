@@ -920,16 +920,16 @@ CHeaderLines HeaderLines(const CMatch& m)
 }
 
 // The title: clear of the header's lines at the left and of the screen's
-// right edge.
+// right edge, in a smaller font when the headline's does not fit there.
 void DrawTitle(const CMatch& m)
 {
     int left = TITLE_MIN_LEFT;
     for (const std::string& line : HeaderLines(m).ms_text)
         left = std::max(left, 10 + std::max(0, MeasureWidgetText(TitleFont(), line.c_str())) + LINE_GAP);
     const std::string home = m.GetSideName(m.mi_homeId);
-    const CPlacedTitle title = PlaceVersusTitle(HeadlineFont(), home.c_str(), " vs ", m.GetSideName(m.mi_awayId), 512,
-                                                left, TITLE_RIGHT);
-    DrawWidgetText(title.mi_x, TITLE_Y, ALIGN_CENTRE, YELLOW, HeadlineFont(), title.ms_text.c_str());
+    const CPlacedTitle title =
+        PlaceVersusHeadline(home.c_str(), " vs ", m.GetSideName(m.mi_awayId), 512, left, TITLE_RIGHT);
+    DrawWidgetText(title.mi_x, TITLE_Y + title.mi_dy, ALIGN_CENTRE, YELLOW, title.m_font, title.ms_text.c_str());
 }
 
 } // namespace

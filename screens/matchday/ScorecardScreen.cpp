@@ -83,6 +83,7 @@ constexpr int RESULT_X = 611;
 constexpr int RESULT_WIDTH = 380;
 constexpr int BONUS_RIGHT = 1014;
 constexpr int BONUS_WIDTH = 200;
+constexpr int BONUS_GAP = 10;
 // The summary's innings blocks: the side's name up to its total at x 730,
 // a top scorer's name up to his runs at 430, a best bowler's short of his
 // figures ending at 940.
@@ -783,7 +784,11 @@ void ScorecardScreen_DrawSummary()
     DimWidgetRect(207, 640, 1019, 695);
     if (m->mi_competitionId < 500) {
         DrawMatchText(BONUS_RIGHT - BONUS_WIDTH / 2, 642, ALIGN_CENTRE, YELLOW, SmallFont(), "Bonus Points");
-        // The side's points stay in sight: its name is cut to leave room for them.
+        // The side's points stay in sight: its name has the room the result
+        // line leaves (its column at least), short or cut when longer.
+        const std::string result = FitWidgetText(TitleFont(), m->GetSituationText(), RESULT_WIDTH);
+        const int resultRight = RESULT_X + (MeasureWidgetText(TitleFont(), result.c_str()) + 1) / 2;
+        const int bonusWidth = std::max(BONUS_WIDTH, BONUS_RIGHT - resultRight - BONUS_GAP);
         const int homeId = m->mi_homeId;
         const int awayId = m->mi_awayId;
         const int points[2] = {m->mi_battingBonus[0] + m->mi_bowlingBonus[0],
@@ -791,9 +796,10 @@ void ScorecardScreen_DrawSummary()
         for (int k = 0; k < 2; ++k) {
             char tail[24];
             std::snprintf(tail, sizeof tail, ": %d", points[k]);
-            const std::string name = m->GetSideName(k == 0 ? homeId : awayId);
-            const int room = BONUS_WIDTH - std::max(0, MeasureWidgetText(SmallFont(), tail));
-            const std::string line = FitWidgetText(SmallFont(), name.c_str(), room) + tail;
+            const int side = k == 0 ? homeId : awayId;
+            const std::string name = m->GetSideName(side);
+            const int room = bonusWidth - std::max(0, MeasureWidgetText(SmallFont(), tail));
+            const std::string line = FitWidgetName(SmallFont(), name.c_str(), m->GetSideShortName(side), room) + tail;
             DrawWidgetText(BONUS_RIGHT, 657 + 15 * k, ALIGN_RIGHT, WHITE, SmallFont(), line.c_str());
         }
     }

@@ -28,11 +28,16 @@ constexpr uint32_t OVERVIEW_SHADE = 0xFF0F0F0Fu;
 
 // Names are fitted to their cells (cut with "..." when longer): a player's
 // surname to the name cell from x 28 (its shadow one pixel inside the cell's
-// end at 198), the batting side's name to the header short of the total at
-// x 310.
+// end at 198). The batting side's name from x 58 has the header up to the
+// room the widest total keeps at its end; the total stands at x 310, or
+// follows a name that reaches past it.
 constexpr int NAME_LEFT = 28;
 constexpr int NAME_WIDTH = 169;
-constexpr int SIDE_NAME_WIDTH = 242;
+constexpr int SIDE_NAME_LEFT = 58;
+constexpr int TOTAL_X = 310;
+constexpr int TOTAL_GAP = 8;
+constexpr int HEADER_RIGHT = 408;
+constexpr const char* WIDEST_TOTAL = "888/8";
 // A player's figures end here, right-aligned; the name stops this far short
 // of their left end when they reach into its cell.
 constexpr int FIGURES_RIGHT = 250;
@@ -98,12 +103,17 @@ void DrawBowlerRow(const CMatch& m, const CInnings& in, int x, int y)
 void DrawHeader(const CMatch& m, const CInnings& in, int x, int y)
 {
     const int side = in.mi_battingSide;
-    if (side >= FIRST_TEAM_ID)
-        DrawWidgetTextFitted(x + 58, y + 10, ALIGN_LEFT, WHITE, LargeFont(), SIDE_NAME_WIDTH, m.GetSideName(side));
+    int totalX = TOTAL_X;
+    if (side >= FIRST_TEAM_ID) {
+        const int room = HEADER_RIGHT - MeasureWidgetText(LargeFont(), WIDEST_TOTAL) - TOTAL_GAP - SIDE_NAME_LEFT;
+        const std::string name = FitWidgetName(LargeFont(), m.GetSideName(side), m.GetSideShortName(side), room);
+        DrawWidgetText(x + SIDE_NAME_LEFT, y + 10, ALIGN_LEFT, WHITE, LargeFont(), name.c_str());
+        totalX = std::max(TOTAL_X, SIDE_NAME_LEFT + MeasureWidgetText(LargeFont(), name.c_str()) + TOTAL_GAP);
+    }
     // Only the clubs with a badge picture get one; the log names its tile.
     DrawTeamBadge(side, 0, x + 18, y + 10, 32, 32);
     const std::string score = InningsScoreText(in.GetTotal(), in.CountWickets(), false, AustralianScores());
-    DrawWidgetText(x + 310, y + 10, ALIGN_LEFT, WHITE, LargeFont(), score.c_str());
+    DrawWidgetText(x + totalX, y + 10, ALIGN_LEFT, WHITE, LargeFont(), score.c_str());
 }
 
 void DrawStatusLine(const CMatch& m, const CInnings& in, int x, int y)

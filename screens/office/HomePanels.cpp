@@ -62,7 +62,7 @@ constexpr int BADGE_X = 700;
 constexpr int NAME_X = 750;
 constexpr int ICON_X = 730;
 constexpr int SHORT_NAME_X = 905;
-constexpr int TABLE_NAME_WIDTH = 180;  // up to the "Pld" column
+constexpr int TABLE_NAME_GAP = 6;      // between a name and the "Pld" column
 constexpr int LEADER_NAME_WIDTH = 150; // up to the short name
 constexpr int SHORT_NAME_WIDTH = 50;   // up to the figures
 constexpr int JOB_TOP = 150;
@@ -157,16 +157,25 @@ void DrawLeagueTable()
     if (!table)
         return;
     const int rows = HomePanelRowCount(HOMEPANEL_LEAGUE_TABLE);
+    auto played = [table](int i) {
+        const CTableRow& row = (*table)[static_cast<size_t>(i)];
+        return Number(row.mi_wins + row.mi_ties + row.mi_draws + row.mi_losses);
+    };
+    // The names have the room up to the widest played count shown (centred
+    // at PLAYED_X); a name longer than that shows the club's short name.
+    int playedReach = 0;
+    for (int i = 0; i < rows; ++i)
+        playedReach = std::max(playedReach, (MeasureWidgetText(TextFont(), played(i).c_str()) + 1) / 2);
+    const int nameWidth = PLAYED_X - playedReach - TABLE_NAME_GAP - NAME_X;
     for (int i = 0; i < rows; ++i) {
         const CTableRow& row = (*table)[static_cast<size_t>(i)];
         const int y = PANEL_TOP + PANEL_STEP * i;
         DrawWidgetText(PANEL_X, y, ALIGN_LEFT, WHITE, TextFont(), Number(i + 1).c_str());
         DrawTeamBadge(row.mi_teamId, 0, BADGE_X, y, 16, 16);
         const CTeam* club = row.mi_teamId >= FIRST_TEAM_ID ? FindTeam(row.mi_teamId) : nullptr;
-        DrawWidgetTextFitted(NAME_X, y, ALIGN_LEFT, club && club->mb_humanManaged ? YELLOW : WHITE, TextFont(),
-                             TABLE_NAME_WIDTH, SideName(row.mi_teamId));
-        const int played = row.mi_wins + row.mi_ties + row.mi_draws + row.mi_losses;
-        DrawWidgetText(PLAYED_X, y, ALIGN_CENTRE, WHITE, TextFont(), Number(played).c_str());
+        DrawWidgetText(NAME_X, y, ALIGN_LEFT, club && club->mb_humanManaged ? YELLOW : WHITE, TextFont(),
+                       screenkit::FitSideName(TextFont(), row.mi_teamId, nameWidth).c_str());
+        DrawWidgetText(PLAYED_X, y, ALIGN_CENTRE, WHITE, TextFont(), played(i).c_str());
         DrawWidgetText(PANEL_RIGHT, y, ALIGN_CENTRE, YELLOW, TextFont(), Number(row.mi_points).c_str());
     }
 }

@@ -23,6 +23,7 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -290,12 +291,20 @@ void DrawInProgressEntry(const CMatch& match, int top)
     const int title = top + TITLE_LINE;
     // The sides by the checked lookups: a side that is not in its table
     // reads "-" (the match's own names stand in the first record).
+    // The pairing may reach past the day's column into the room the day
+    // leaves before the city; the day then follows it.
     char text[160];
+    std::snprintf(text, sizeof text, "Day %d of %d", m->mi_dayIndex + 2, m->mi_length);
+    const std::string day = text;
+    const int dayWidth = MeasureWidgetText(TextFont(), day.c_str());
     std::snprintf(text, sizeof text, "%s vs %s", screenkit::SideName(m->mi_homeId),
                   screenkit::SideName(m->mi_awayId));
-    DrawWidgetTextFitted(LIST_X, title, ALIGN_LEFT, WHITE, TextFont(), DAY_X - LIST_X - COLUMN_GAP, text);
-    std::snprintf(text, sizeof text, "Day %d of %d", m->mi_dayIndex + 2, m->mi_length);
-    DrawWidgetText(DAY_X, title, ALIGN_LEFT, VENUE_YELLOW, TextFont(), text);
+    const std::string pairing = screenkit::FitNamingLine(
+        TextFont(), text, {screenkit::SideNames(m->mi_homeId), screenkit::SideNames(m->mi_awayId)},
+        MATCH_CITY_X - COLUMN_GAP - dayWidth - COLUMN_GAP - LIST_X);
+    DrawWidgetText(LIST_X, title, ALIGN_LEFT, WHITE, TextFont(), pairing.c_str());
+    const int dayX = std::max(DAY_X, LIST_X + MeasureWidgetText(TextFont(), pairing.c_str()) + COLUMN_GAP);
+    DrawWidgetText(dayX, title, ALIGN_LEFT, VENUE_YELLOW, TextFont(), day.c_str());
     DrawWidgetTextFitted(MATCH_CITY_X, title, ALIGN_LEFT, VENUE_YELLOW, TextFont(), RULE_RIGHT - MATCH_CITY_X,
                          screenkit::GroundCity(m->mi_groundId).c_str());
     FillWidgetRect(LIST_X, top + RULE_TOP, RULE_RIGHT, top + RULE_BOTTOM, WHITE);

@@ -10,6 +10,7 @@
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,8 +194,16 @@ const playerviews::CViewRow* playerviews::ViewRowById(int32_t id, bool withContr
 void playerviews::FillViewChoice(CDropDown& choice, bool withContract)
 {
     choice.ClearRows();
-    for (const CViewRow& row : ViewRows(withContract))
+    int widest = 0;
+    for (const CViewRow& row : ViewRows(withContract)) {
         choice.AddRow(row.ms_text, row.mi_id);
+        widest = std::max(widest, MeasureWidgetText(CaptionFont(), row.ms_text));
+    }
+    // The box grows to its longest view: the caption stays clear of the
+    // arrow (it starts 7 pixels in, the arrow takes the last 22) and the
+    // open list's rows clear of its edge.
+    constexpr int CAPTION_ROOM = 7 + 22 + 8;
+    choice.mi_width = std::max(choice.mi_width, widest + CAPTION_ROOM);
 }
 
 std::span<const playerviews::CSortRow> playerviews::StatsSortRows(int32_t block, bool bowling, bool rateRows)

@@ -111,6 +111,21 @@ std::string ClubShortName(int32_t clubId);
 // MISSING_NAME).
 const char* CoachSideName(int32_t clubId, int32_t nationId, const char* none);
 std::string NationShortName(int32_t nationId);
+// A side's name (clubs from 1000 up, nations below) made to fit `width`
+// pixels of `font`: its full name, else its short name, else the full name
+// cut (FitWidgetName); MISSING_NAME when no record has the id.
+std::string FitSideName(CFont* font, int32_t sideId, int width);
+// A side's full name and its short name, as a line naming sides gives them.
+struct CSideNames {
+    std::string ms_name;
+    std::string ms_shortName;
+};
+CSideNames SideNames(int32_t sideId);
+// A line that names sides ("A v B", "A won by 4 wkts"), made to fit `width`
+// pixels: the line itself when it fits; else with the sides' names put in
+// their short forms one at a time, the widest name first, until it fits;
+// else that line cut as FitWidgetText cuts it.
+std::string FitNamingLine(CFont* font, const std::string& line, std::vector<CSideNames> sides, int width);
 
 // Day, month and year compared, the time of day not: negative when a is
 // earlier than b, 0 on the same day, positive when later.

@@ -128,6 +128,20 @@ constexpr CTabInfo TABS[COUNTRYTAB_COUNT] = {
      "View centrally contracted players"},
 };
 
+// "Available Players Pool" needs more than a tab's width to keep clear of
+// its ends; the Fixtures tab beside it, whose caption is short, gives up
+// that much.
+constexpr int POOL_TAB_EXTRA = 20;
+int TabX(const CTabInfo& info) { return info.mi_x + (info.me_tab == COUNTRYTAB_FIXTURES ? POOL_TAB_EXTRA : 0); }
+int TabWidth(const CTabInfo& info)
+{
+    if (info.me_tab == COUNTRYTAB_POOL)
+        return TAB_WIDTH + POOL_TAB_EXTRA;
+    if (info.me_tab == COUNTRYTAB_FIXTURES)
+        return TAB_WIDTH - POOL_TAB_EXTRA;
+    return TAB_WIDTH;
+}
+
 // The page's darkened boxes: three on the Tactics page, one on the others.
 constexpr int TACTICS_BOXES[3][4] = {{207, 133, 558, 715}, {560, 133, 1019, 498}, {560, 500, 1019, 715}};
 constexpr int PAGE_BOX[4] = {207, 150, 1019, 715};
@@ -268,7 +282,7 @@ void CreateWidgets(const CCountry& side)
     panel.AddWidget(g_countryAutoSelectButton);
 
     for (const CTabInfo& info : TABS) {
-        CButton* tab = NewButton(info.mi_x, TAB_Y, TAB_WIDTH, TAB_HEIGHT, info.ms_caption, info.ms_hint);
+        CButton* tab = NewButton(TabX(info), TAB_Y, TabWidth(info), TAB_HEIGHT, info.ms_caption, info.ms_hint);
         tab->mi_style = BUTTON_NAV;
         g_countryTabs[info.me_tab] = tab;
         panel.AddWidget(tab);

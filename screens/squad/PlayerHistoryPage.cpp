@@ -103,7 +103,8 @@ constexpr int ICON_BALL = 34;
 constexpr int HEADING_Y = 180;
 constexpr int TEAM_X = 220;
 constexpr int SEASON_X = 380;
-// A club's name longer than its column is cut short of the season.
+// A club's name longer than its column shows its short name, or is cut,
+// short of the season.
 constexpr int TEAM_WIDTH = SEASON_X - TEAM_X - 8;
 constexpr int FIRST_ROW_Y = 200;
 constexpr int ROW_STEP = 20;
@@ -302,7 +303,11 @@ void PlayerScreen_DrawHistory()
         const CPlayerHistoryEntry& line = g_playerHistoryShown[static_cast<size_t>(first + i)];
         const int y = FIRST_ROW_Y + ROW_STEP * i;
         DimWidgetRect(BAND_LEFT, y, BAND_RIGHT, y + 17);
-        DrawWidgetTextFitted(TEAM_X, y, ALIGN_LEFT, WHITE, TextFont(), TEAM_WIDTH, TeamText(*view, *p, line));
+        const int32_t side = view->mb_domestic ? line.mi_teamId : p->mi_nationality;
+        if (view->mb_domestic ? side >= 1000 : side >= 1 && side < 1000)
+            Text(TEAM_X, y, ALIGN_LEFT, WHITE, TextFont(), screenkit::FitSideName(TextFont(), side, TEAM_WIDTH));
+        else
+            DrawWidgetTextFitted(TEAM_X, y, ALIGN_LEFT, WHITE, TextFont(), TEAM_WIDTH, TeamText(*view, *p, line));
         Text(SEASON_X, y, ALIGN_LEFT, WHITE, TextFont(), SeasonName(line.mi_seasonId));
         DrawFigures(*view, line, y);
     }

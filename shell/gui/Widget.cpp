@@ -213,6 +213,26 @@ std::string FitWidgetText(CFont* font, const char* text, int width)
     return font->FitLine(text, width);
 }
 
+std::string FitWidgetName(CFont* font, const char* name, const char* shortName, int width)
+{
+    if (!name)
+        return {};
+    if (g_fontsFailed || !font || !font->IsValid())
+        return name;
+    if (font->LineWidth(name) <= width)
+        return name;
+    if (shortName && *shortName && font->LineWidth(shortName) <= width)
+        return shortName;
+    return font->FitLine(name, width);
+}
+
+void DrawWidgetNameFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* name,
+                          const char* shortName)
+{
+    if (g_pSystem && name)
+        g_pSystem->DrawTextf(x, y, align, colour, font, "%s", FitWidgetName(font, name, shortName, width).c_str());
+}
+
 void FillWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour)
 {
     if (g_pSystem)

@@ -181,5 +181,13 @@ void DrawWidgetTextFitted(int x, int y, int align, uint32_t colour, CFont* font,
 // The line as DrawWidgetTextFitted would draw it; the text unchanged without
 // a usable font.
 std::string FitWidgetText(CFont* font, const char* text, int width);
+// A side's name made to fit `width` pixels: the full name when it fits,
+// else the short name when the side has one (not empty) and it fits, else
+// the full name cut as FitWidgetText cuts it. The full name unchanged
+// without a usable font.
+std::string FitWidgetName(CFont* font, const char* name, const char* shortName, int width);
+// The same, drawn as DrawWidgetText draws one line.
+void DrawWidgetNameFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* name,
+                          const char* shortName);
 void FillWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour);
 void BlendWidgetRect(int x1, int y1, int x2, int y2, uint32_t colour);

@@ -23,6 +23,13 @@ inline bool FittedFrom(const std::string& shown, const std::string& full)
            (head.empty() || head.back() != ' ');
 }
 
+// True when `shown` is a side's name as a place shows it: the full name, its
+// short name (when it has one), or the full name cut.
+inline bool NamedFrom(const std::string& shown, const std::string& full, const std::string& shortName)
+{
+    return (!shortName.empty() && shown == shortName) || FittedFrom(shown, full);
+}
+
 // The columns [left, right) a recorded one-line text's line takes, placed as
 // the drawing functions place it; its font measures it.
 struct CExtent {

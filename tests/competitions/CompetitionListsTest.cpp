@@ -15,6 +15,7 @@
 #include "shell/platform/Canvas.h"
 #include "world/Competition.h"
 #include "world/International.h"
+#include "world/Record.h"
 #include "world/Team.h"
 #include "world/UserCoach.h"
 
@@ -309,7 +310,13 @@ TEST_F(CCompetitionListsTest, LongPairingsTakeTheRoomTheVenuesLeave)
     g_competitionMatchRows = all;
     frame = DrawPage();
     EXPECT_EQ(TextAt(frame, 680, 165), "Venue / Result");
-    EXPECT_TRUE(fitted_text::FittedFrom(TextAt(frame, 370, LineY(19)), teams)) << TextAt(frame, 370, LineY(19));
+    // There the longer name gives way to its club's short name first.
+    const std::string homeShort = rec::FieldText(home->ms_shortName);
+    const std::string awayShort = rec::FieldText(away->ms_shortName);
+    ASSERT_FALSE(homeShort.empty());
+    ASSERT_FALSE(awayShort.empty());
+    const std::string narrow = TextAt(frame, 370, LineY(19));
+    EXPECT_TRUE(narrow == homeShort + " v " + away->ms_name || narrow == homeShort + " v " + awayShort) << narrow;
 }
 
 // Whose side makes a fixture yellow: a club in a domestic competition, a

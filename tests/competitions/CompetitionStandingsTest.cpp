@@ -14,6 +14,7 @@
 #include "shell/gui/DropDown.h"
 #include "shell/gui/HotSpot.h"
 #include "shell/platform/Font.h"
+#include "world/Record.h"
 #include "world/SmallRoutines.h"
 
 #include <algorithm>
@@ -389,7 +390,7 @@ TEST_F(CStandingsTest, ALongFirstNameKeepsTheRoomBeforeTheSecond)
             const CWidgetDrawCall* name = drawlog::TextAt(log, 230, y);
             ASSERT_NE(name, nullptr);
             EXPECT_EQ(name->ms_text == c.name, c.whole) << name->ms_text;
-            EXPECT_TRUE(fitted_text::FittedFrom(name->ms_text, c.name)) << name->ms_text;
+            EXPECT_TRUE(fitted_text::NamedFrom(name->ms_text, c.name, rec::FieldText(club->ms_shortName))) << name->ms_text;
             const CWidgetDrawCall* word = nullptr;
             for (const CWidgetDrawCall& call : log)
                 if (call.mi_kind == DRAW_TEXT && call.mi_y == y && call.m_font == screenkit::StatusFont())

@@ -16,6 +16,7 @@
 #include "shell/gui/HotSpot.h"
 #include "shell/gui/ListRow.h"
 #include "shell/gui/ScrollBar.h"
+#include "world/Record.h"
 #include "world/Competition.h"
 #include "world/Team.h"
 #include "screens/shared/ScreenKit.h"
@@ -332,8 +333,8 @@ TEST_F(CStatsPageTest, HeadingsAndColumnsPerView)
 
 // The team column reaches up to what the next column's values on the page
 // need: a long club name is whole before the batting tables' narrow counts
-// and cut only where the next values stand (the overs of the bowling
-// tables), never running into them.
+// and gives way to the club's short name only where the next values stand
+// (the overs of the bowling tables), never running into them.
 TEST_F(CStatsPageTest, TheTeamColumnTakesTheRoomTheNextColumnLeaves)
 {
     sw::AddLeague();
@@ -366,7 +367,9 @@ TEST_F(CStatsPageTest, TheTeamColumnTakesTheRoomTheNextColumnLeaves)
         ASSERT_NE(team, nullptr);
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(team->ms_text == name, c.whole) << team->ms_text;
-        EXPECT_TRUE(fitted_text::FittedFrom(team->ms_text, name)) << team->ms_text;
+        // Where the whole name does not fit, the club's short name stands.
+        EXPECT_TRUE(fitted_text::NamedFrom(team->ms_text, name, rec::FieldText(club->ms_shortName))) << team->ms_text;
+        EXPECT_EQ(team->ms_text == rec::FieldText(club->ms_shortName), !c.whole) << team->ms_text;
         EXPECT_GE(fitted_text::Extent(*next).left - fitted_text::Extent(*team).right, 8) << next->ms_text;
         if (c.view == 8007)
             Screenshot("comp_player_stats_long_team");

@@ -16,6 +16,7 @@
 #include "shell/gui/Button.h"
 #include "shell/gui/ListBox.h"
 #include "shell/gui/ListRow.h"
+#include "world/Record.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
 #include "world/GameRand.h"
@@ -215,8 +216,12 @@ TEST_F(CCustomGameTest, ContinuePlaysTheFixturesAndTheScreenShowsTableAndResults
         const CWidgetDrawCall* name = drawlog::TextAt(log, 20, y);
         ASSERT_NE(name, nullptr) << k;
         EXPECT_EQ(name->mi_align, ALIGN_LEFT) << "names are drawn from x 20, not centred on it";
-        // Fitted to the space before the points.
-        EXPECT_EQ(name->ms_text, FitWidgetText(&Game().m_titleFont, FindTeam(league.mv_table[k].mi_teamId)->ms_name, 160));
+        // Fitted to the space before the points: whole, else the club's
+        // short name.
+        const CTeam* club = FindTeam(league.mv_table[k].mi_teamId);
+        ASSERT_NE(club, nullptr);
+        EXPECT_EQ(name->ms_text,
+                  FitWidgetName(&Game().m_titleFont, club->ms_name, rec::FieldText(club->ms_shortName).c_str(), 160));
         EXPECT_EQ(TextAt(log, 200, y), std::to_string(league.mv_table[k].mi_points));
     }
     EXPECT_EQ(TextAt(log, 20, 85 + 20 * 4), "<none>");

@@ -267,8 +267,9 @@ TEST_F(SituationPanelTest, HeaderNameBadgeAndTotal)
 
     const CWidgetDrawCall* name = TextCall(X + 58, Y + 10);
     ASSERT_NE(name, nullptr);
-    // The club's name, cut with "..." when it would reach the total.
-    EXPECT_TRUE(fitted_text::FittedFrom(name->ms_text, m.GetSideName(club))) << name->ms_text;
+    // The club's name, its short name or the name cut when it would reach
+    // the total.
+    EXPECT_TRUE(fitted_text::NamedFrom(name->ms_text, m.GetSideName(club), m.GetSideShortName(club))) << name->ms_text;
     ASSERT_NE(TextCall(X + 310, Y + 10), nullptr);
     EXPECT_LT(fitted_text::Extent(*name).right, fitted_text::Extent(*TextCall(X + 310, Y + 10)).left);
     EXPECT_EQ(name->m_font, Font(&CGame::m_largeFont));
@@ -279,6 +280,53 @@ TEST_F(SituationPanelTest, HeaderNameBadgeAndTotal)
     EXPECT_EQ(TextCall(X + 58, Y + 10), nullptr);
     EXPECT_EQ(TileAt(X + 18, Y + 10), -1);
     EXPECT_EQ(TextAt(X + 310, Y + 10), "231");
+}
+
+// The game's own club names in the header: each whole where it fits before
+// the room the widest total keeps at the header's end, the total following
+// it; a longer one shows the club's short name, the total at its place.
+TEST_F(SituationPanelTest, HeaderClubNamesAreWholeWhereTheyFit)
+{
+    CMatch& m = Watched();
+    const int record = m.CurrentInningsSlot();
+    ShapeInnings(record, 231, 4);
+    const int side = m.m_innings[record].mi_battingSide;
+    CTeam* club = FindTeam(side);
+    ASSERT_NE(club, nullptr);
+    struct Case {
+        const char* name;
+        const char* shortName;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Tasmania Tempest", "tas", true},        {"Victoria Ironbarks", "vic", true},
+        {"Queensland Cyclones", "qld", false},    {"South Australia Kestrels", "sa", false},
+        {"Western Australia Stingrays", "wa", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::snprintf(club->ms_name, sizeof club->ms_name, "%s", c.name);
+        std::snprintf(club->ms_shortName, sizeof club->ms_shortName, "%s", c.shortName);
+        Draw([] { MatchScreen_DrawSituation(X, Y); });
+        const CWidgetDrawCall* name = TextCall(X + 58, Y + 10);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->ms_text, c.whole ? c.name : c.shortName);
+        const CWidgetDrawCall* total = nullptr;
+        for (const CWidgetDrawCall& call : m_log)
+            if (call.mi_kind == DRAW_TEXT && call.mi_y == Y + 10 && call.ms_text == "231/4")
+                total = &call;
+        ASSERT_NE(total, nullptr);
+        EXPECT_GE(total->mi_x, X + 310);
+        EXPECT_LT(fitted_text::Extent(*name).right, fitted_text::Extent(*total).left);
+        EXPECT_LE(fitted_text::Extent(*total).right, X + 409);
+    }
+    std::snprintf(club->ms_name, sizeof club->ms_name, "%s", cases[0].name);
+    std::snprintf(club->ms_shortName, sizeof club->ms_shortName, "%s", cases[0].shortName);
+    EnterMatchScreen();
+    g_topView = TOPVIEW_OVERVIEW;
+    g_widgetDrawLog = nullptr;
+    Game().Render();
+    ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("match_overview_club_name")));
 }
 
 // The status line: day and time in a multi-day match; the over and, in the

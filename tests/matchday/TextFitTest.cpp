@@ -164,12 +164,26 @@ protected:
         return end;
     }
 
+    // The match's title: "home vs away" from y, lower by half the
+    // difference of the line heights when a smaller font had to take it.
     const CWidgetDrawCall* Title(int y)
     {
         for (const CWidgetDrawCall& c : m_log)
-            if (c.mi_kind == DRAW_TEXT && c.mi_y == y && c.m_font == &Game().m_headlineFont)
+            if (c.mi_kind == DRAW_TEXT && c.mi_y >= y && c.mi_y < y + 20 && c.mi_align == ALIGN_CENTRE &&
+                c.ms_text.find(" vs ") != std::string::npos)
                 return &c;
         return nullptr;
+    }
+
+    // A side's name as a place shows it: the full name, cut, or the side's
+    // short name.
+    bool ShownAsName(const std::string& shown, const std::string& full)
+    {
+        const CMatch& m = Watched();
+        for (const int side : {m.mi_homeId, m.mi_awayId})
+            if (full == m.GetSideName(side) && shown == m.GetSideShortName(side))
+                return true;
+        return FittedFrom(shown, full);
     }
 
     std::string SideName(int id) { return Watched().GetSideName(id); }
@@ -349,7 +363,7 @@ TEST_F(TextFitTest, LongestNamesStayInsideTheirPlaces)
         EXPECT_LE(line.right, room.right) << c->ms_text;
         if (place.full) {
             const std::string full = place.full();
-            EXPECT_TRUE(FittedFrom(c->ms_text, full)) << c->ms_text << " from " << full;
+            EXPECT_TRUE(ShownAsName(c->ms_text, full)) << c->ms_text << " from " << full;
             cut += c->ms_text != full;
         } else {
             cut += EndsWithDots(c->ms_text);
@@ -370,7 +384,8 @@ TEST_F(TextFitTest, PlayerPanelLeavesTheTitleWholeAndFitsTheName)
     Frame();
     const CWidgetDrawCall* title = Title(8);
     ASSERT_NE(title, nullptr);
-    EXPECT_LE(title->mi_y + Game().m_headlineFont.LineHeight(), g_playerPanel->mi_y)
+    ASSERT_NE(title->m_font, nullptr);
+    EXPECT_LE(title->mi_y + title->m_font->LineHeight(), g_playerPanel->mi_y)
         << "the title's line reaches into the panel";
     const int L = g_playerPanel->mi_x;
     const int T = g_playerPanel->mi_y;
@@ -491,11 +506,15 @@ TEST_F(TextFitTest, ScorecardSummaryStripKeepsItsTextsApart)
                                b.bottom <= a.top;
             EXPECT_TRUE(apart) << a.text << " | " << b.text;
         }
-    // The club names in the sides' points lines leave the points in sight.
-    for (int y : {657, 672}) {
-        const CWidgetDrawCall* c = TextAt(m_log, 1014, y);
+    // The club names in the sides' points lines leave the points in sight,
+    // each whole where the result line leaves the room.
+    const int sides[2] = {m.mi_homeId, m.mi_awayId};
+    for (int k = 0; k < 2; ++k) {
+        const CWidgetDrawCall* c = TextAt(m_log, 1014, 657 + 15 * k);
         ASSERT_NE(c, nullptr);
-        EXPECT_NE(c->ms_text.find(": "), std::string::npos) << c->ms_text;
+        const size_t colon = c->ms_text.rfind(": ");
+        ASSERT_NE(colon, std::string::npos) << c->ms_text;
+        EXPECT_EQ(c->ms_text.substr(0, colon), m.GetSideName(sides[k]));
     }
     g_widgetDrawLog = nullptr;
     Game().Render();

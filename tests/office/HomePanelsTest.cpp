@@ -20,12 +20,14 @@
 #include "shell/platform/DrawLog.h"
 #include "world/Calendar.h"
 #include "world/Player.h"
+#include "world/Record.h"
 #include "world/ScreenState.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
 #include "tests/common/ScreenshotPng.h"
 #include "tests/common/DrawLogQueries.h"
+#include "tests/common/FittedText.h"
 #include "tests/office/OfficeCareerKit.h"
 #include "tests/office/OfficePageKit.h"
 #include "tests/shell/FrameTestKit.h"
@@ -749,6 +751,25 @@ TEST_F(HomePageCareerPanelsTest, TheCareersHomePageOnAnOrdinaryDay)
     }
     EXPECT_NE(TextAt(frame, 350, 325), nullptr) << "the newest headline";
     EXPECT_EQ(TextStringAt(frame, 670, 120), "League Table");
+    // The table's names with the game's own clubs: each whole where it fits
+    // before the played counts, else the club's short name; none cut.
+    const CCompetition* cup = FindCompetition(COMPID_FEATURED_CUP);
+    ASSERT_NE(cup, nullptr);
+    ASSERT_FALSE(cup->mv_table.empty());
+    for (size_t i = 0; i < cup->mv_table.size() && i < 6; ++i) {
+        const CTeam* club = FindTeam(cup->mv_table[i].mi_teamId);
+        ASSERT_NE(club, nullptr);
+        const CWidgetDrawCall* name = TextAt(frame, 750, 140 + 20 * static_cast<int>(i));
+        const CWidgetDrawCall* played = TextAt(frame, 950, 140 + 20 * static_cast<int>(i));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(played, nullptr);
+        const int room = fitted_text::Extent(*played).left - 6 - 750;
+        if (Game().m_titleFont.LineWidth(club->ms_name) <= room)
+            EXPECT_EQ(name->ms_text, club->ms_name);
+        else
+            EXPECT_EQ(name->ms_text, rec::FieldText(club->ms_shortName)) << club->ms_name;
+        EXPECT_LT(fitted_text::Extent(*name).right, fitted_text::Extent(*played).left) << name->ms_text;
+    }
     ASSERT_NO_FATAL_FAILURE(Screenshot("home_page"));
 }
 

@@ -20,6 +20,7 @@
 #include "world/WorldTables.h"
 
 #include "tests/common/DrawLogQueries.h"
+#include "tests/common/FittedText.h"
 #include "tests/office/ClubPageKit.h"
 #include "tests/shell/FrameTestKit.h"
 
@@ -972,6 +973,40 @@ TEST_F(CSquadPageTest, Screenshots)
     ASSERT_NO_FATAL_FAILURE(ClickRow(g_teamSortChoice, 5));
     EXPECT_EQ(g_teamView, 5006);
     Screenshot("club_squad_bowling");
+}
+
+// The view choice holds its longest view: "Season Bowling First Class"
+// stands whole in the closed box, short of the arrow, and every row of the
+// open list stays inside the list's edges.
+TEST_F(CSquadPageTest, TheViewChoiceHoldsItsLongestViewWithinItsEdges)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSquad());
+    CDropDown& choice = *g_teamViewChoice;
+    ASSERT_NO_FATAL_FAILURE(Pick(choice, 17));
+    TeamScreen_SquadInput();
+    ASSERT_STREQ(choice.ms_caption, "Season Bowling First Class");
+    Log frame = frametest::RecordFrame(Game());
+    const CWidgetDrawCall* caption = drawlog::TextAt(frame, choice.mi_x + 7, choice.mi_y + 5);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->ms_text, "Season Bowling First Class");
+    EXPECT_LE(fitted_text::Extent(*caption).right + 8, choice.mi_x + choice.mi_width - 22) << "reaches the arrow";
+    EXPECT_LT(choice.mi_x + choice.mi_width, g_teamSortChoice->mi_x) << "onto the sort choice";
+
+    const int x = choice.mi_x + choice.mi_width / 2;
+    Mouse(x, choice.mi_y + 5, false);
+    Mouse(x, choice.mi_y + 5, true);
+    Mouse(x, choice.mi_y + 5, false);
+    ASSERT_EQ(choice.mi_ddState, DROPDOWN_OPEN);
+    frame = frametest::RecordFrame(Game());
+    int rows = 0;
+    for (const CWidgetDrawCall& c : frame) {
+        if (c.mi_kind != DRAW_TEXT || c.mi_y <= choice.mi_y + 5 || c.mi_x != choice.mi_x + 6)
+            continue;
+        ++rows;
+        EXPECT_LE(fitted_text::Extent(c).right + 8, choice.mi_x + choice.mi_width) << c.ms_text;
+    }
+    EXPECT_GE(rows, 10);
+    Screenshot("club_view_choice_open");
 }
 
 } // namespace teamsquadviewstest

@@ -19,6 +19,7 @@
 #include "world/Calendar.h"
 #include "world/UserCoach.h"
 
+#include "tests/common/FittedText.h"
 #include "tests/common/ScreenshotPng.h"
 #include "tests/office/OfficeCareerKit.h"
 #include "tests/office/OfficePageKit.h"
@@ -616,9 +617,42 @@ TEST_F(TodaysFixturesCareerTest, TheNextMorningShowsTheCupMatchesInProgress)
     ASSERT_FALSE(days.empty());
     for (const CWidgetDrawCall* day : days)
         EXPECT_EQ(day->ms_text, "Day 2 of " + std::to_string(g_LiveMatches.front()->mi_length));
+    for (const CWidgetDrawCall& c : frame) {
+        if (c.mi_kind == DRAW_TEXT && c.ms_text.rfind("Day ", 0) == 0 && c.mi_y > 200) {
+            EXPECT_EQ(c.ms_text, "Day 2 of " + std::to_string(g_LiveMatches.front()->mi_length));
+        }
+    }
     // Each entry drawn has its situation; none reaches below the list.
     for (const CWidgetDrawCall* call : Column(frame, 230))
         EXPECT_LE(call->mi_y, 670) << call->ms_text;
+    // Each pairing names both clubs whole (the game's longest pair among
+    // them), its day after it and clear of the city.
+    int pairings = 0;
+    for (const std::unique_ptr<CMatch>& m : g_LiveMatches) {
+        const std::string pairing = std::string(FindTeam(m->mi_homeId)->ms_name) + " vs " + FindTeam(m->mi_awayId)->ms_name;
+        const CWidgetDrawCall* title = nullptr;
+        for (const CWidgetDrawCall& c : frame)
+            if (c.mi_kind == DRAW_TEXT && c.mi_x == 230 && c.ms_text == pairing)
+                title = &c;
+        ASSERT_NE(title, nullptr) << pairing;
+        ++pairings;
+        const CWidgetDrawCall* day = nullptr;
+        const CWidgetDrawCall* city = nullptr;
+        for (const CWidgetDrawCall& c : frame) {
+            if (c.mi_kind != DRAW_TEXT || c.mi_y != title->mi_y)
+                continue;
+            if (c.ms_text.rfind("Day ", 0) == 0)
+                day = &c;
+            if (c.mi_x == 800)
+                city = &c;
+        }
+        ASSERT_NE(day, nullptr) << pairing;
+        ASSERT_NE(city, nullptr) << pairing;
+        EXPECT_GE(day->mi_x, 630);
+        EXPECT_LT(fitted_text::Extent(*title).right, day->mi_x) << pairing;
+        EXPECT_LT(fitted_text::Extent(*day).right, city->mi_x) << pairing;
+    }
+    EXPECT_EQ(pairings, 3);
     Game().Render();
     EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), ScreenshotPath("todays_in_progress")));
 }

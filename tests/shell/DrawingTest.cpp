@@ -1,5 +1,6 @@
 // Pixel tests of the drawing functions and sprites on the canvas.
 #include "shell/Game.h"
+#include "shell/gui/Widget.h"
 #include "shell/platform/DrawLog.h"
 #include "shell/platform/Headless.h"
 #include "shell/platform/System.h"
@@ -376,6 +377,43 @@ TEST_F(DrawingTest, DrawTextFittedKeepsTheInkInsideTheRoom)
     g_widgetDrawLog = nullptr;
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].ms_text, text);
+}
+
+// A side's name in a room: whole while it fits, else the short name when
+// the side has one that fits, else the whole name cut; never the short name
+// where the whole one fits.
+TEST_F(DrawingTest, FitWidgetNameTakesTheWholeNameThenTheShortThenCuts)
+{
+    const char* name = "Western Australia Stingrays";
+    const int whole = m_font->LineWidth(name);
+    const int shortWidth = m_font->LineWidth("wa");
+    struct Case {
+        const char* shortName;
+        int room;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"wa", whole, name},
+        {"wa", 1000, name},
+        {"wa", whole - 1, "wa"},
+        {"wa", shortWidth, "wa"},
+        {"", whole - 1, m_font->FitLine(name, whole - 1)},
+        {nullptr, whole - 1, m_font->FitLine(name, whole - 1)},
+        {"wa", shortWidth - 1, m_font->FitLine(name, shortWidth - 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        EXPECT_EQ(FitWidgetName(m_font, name, c.shortName, c.room), c.shown);
+    }
+    EXPECT_EQ(FitWidgetName(m_font, nullptr, "wa", 100), "");
+    EXPECT_EQ(FitWidgetName(nullptr, name, "wa", 10), name) << "without a font the name stands";
+    // Drawn as fitted.
+    std::vector<CWidgetDrawCall> log;
+    g_widgetDrawLog = &log;
+    DrawWidgetNameFitted(300, 100, ALIGN_LEFT, 0xFF000000, m_font, whole - 1, name, "wa");
+    g_widgetDrawLog = nullptr;
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].ms_text, "wa");
 }
 
 // ----------------------------------------------------------------- sprites

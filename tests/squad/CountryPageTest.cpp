@@ -8,7 +8,9 @@
 
 #include "screens/shared/PlayerOrders.h"
 #include "shell/frontend/Resources.h"
+#include "shell/gui/Button.h"
 #include "shell/gui/TitleBar.h"
+#include "shell/gui/Widget.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,27 @@ TEST_F(CountryPageTest, AFirstVisitShowsTheSquadInTheBasicViewByBattingPosition)
                            COUNTRYTAB_CONTRACTS})
         EXPECT_TRUE(TabUsable(tab)) << tab;
     Screenshot("national_squad");
+}
+
+// Every tab's caption stands inside its tab with room at both ends, the
+// longest ("Available Players Pool") among them, and no tab runs into the
+// next.
+TEST_F(CountryPageTest, TabCaptionsKeepClearOfTheirTabsEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const CButton* before = nullptr;
+    for (CountryTab tab : {COUNTRYTAB_SQUAD, COUNTRYTAB_POOL, COUNTRYTAB_FIXTURES, COUNTRYTAB_SELECTION,
+                           COUNTRYTAB_CONTRACTS}) {
+        const CButton* b = g_countryTabs[tab];
+        ASSERT_NE(b, nullptr);
+        SCOPED_TRACE(b->ms_caption);
+        EXPECT_LE(MeasureWidgetText(CaptionFont(), b->ms_caption) + 2 * 8, b->mi_width);
+        if (before) {
+            EXPECT_LE(before->mi_x + before->mi_width, b->mi_x);
+        }
+        before = b;
+    }
+    EXPECT_LE(before->mi_x + before->mi_width, 1019);
 }
 
 // The page, the view and the column as the coach left them come back on

@@ -13,8 +13,10 @@
 #include "shell/gui/ScrollBar.h"
 #include "shell/gui/TitleBar.h"
 #include "world/Ground.h"
+#include "world/Record.h"
 #include "world/PlayerHistory.h"
 #include "world/Team.h"
+#include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
 
@@ -186,13 +188,27 @@ std::string SeasonName(int32_t id)
     return season ? std::string(season->ms_name) : std::string("-");
 }
 
-// The team column of the row at y names `full`, cut to its column when too
-// long: it ends before the season's column begins.
+// The side's short name of the club or nation named `full`; empty when no
+// side has that name.
+std::string ShortNameOf(const std::string& full)
+{
+    for (const CTeam& t : g_Teams)
+        if (full == t.ms_name)
+            return rec::FieldText(t.ms_shortName);
+    for (const CCountry& c : g_Countries)
+        if (full == c.ms_name)
+            return rec::FieldText(c.ms_shortName);
+    return {};
+}
+
+// The team column of the row at y names `full`, or its short name when too
+// long, or cut: it ends before the season's column begins.
 void ExpectTeam(const std::vector<CWidgetDrawCall>& log, int y, const std::string& full)
 {
     const CWidgetDrawCall* c = drawlog::TextAt(log, TEAM_X, y);
     ASSERT_NE(c, nullptr) << "team at y " << y;
-    EXPECT_TRUE(fitted_text::FittedFrom(c->ms_text, full)) << c->ms_text << " for " << full << " at y " << y;
+    EXPECT_TRUE(fitted_text::NamedFrom(c->ms_text, full, ShortNameOf(full)))
+        << c->ms_text << " for " << full << " at y " << y;
     EXPECT_LT(fitted_text::Extent(*c).right, SEASON_X) << c->ms_text << " at y " << y;
 }
 
