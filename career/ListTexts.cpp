@@ -6,6 +6,7 @@
 #include "world/Competition.h"
 #include "world/Fixture.h"
 #include "world/Ground.h"
+#include "world/International.h"
 #include "world/Player.h"
 #include "world/Record.h"
 #include "world/Team.h"
@@ -465,4 +466,26 @@ std::string CMatchListRow::WinnerText() const
     default:
         return MISSING;
     }
+}
+
+int32_t TournamentHostNation(int32_t competitionId)
+{
+    if (competitionId >= FIRST_GROUP_TOURNAMENT_ID && competitionId <= LAST_GROUP_TOURNAMENT_ID &&
+        competitionId != COMPID_INT_T20) {
+        const CGroupTournament* t = FindGroupTournament(competitionId);
+        return t ? t->mi_host : 0;
+    }
+    if (competitionId >= 600 && competitionId % 2 == 0) {
+        const CTriangularTournament* t = FindTriangularTournament(competitionId);
+        return t ? t->mi_host : 0;
+    }
+    return 0;
+}
+
+bool SidePlaysAtHome(int32_t competitionId, int32_t homeId, int32_t sideId)
+{
+    if (sideId <= 0 || sideId != homeId)
+        return false;
+    const int32_t host = TournamentHostNation(competitionId);
+    return host <= 0 || host == sideId;
 }
