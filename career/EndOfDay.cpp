@@ -275,6 +275,9 @@ void CCalendar::BookEndOfDay()
         }
     }
 
+    // Booked now, today's results are no longer counted from the live list.
+    SetTodaysResultsBooked(true);
+
     // 3. The finished matches leave the live list for the finished one, in
     // their order; the next match moves up into the place just emptied and
     // is looked at next.
@@ -296,6 +299,8 @@ void CCalendar::BookEndOfDay()
         FoldIntoFixtures(*match, m_date.mi_seasonId);
         g_FinishedMatches.push_back(std::move(match));
     }
+
+    SetTodaysResultsBooked(false);
 
     // 4. Today's fixtures are done with.
     std::vector<CFixture>().swap(g_TodaysFixtures);

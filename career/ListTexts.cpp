@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -98,11 +99,26 @@ struct CRowResult {
     int32_t margin = 0;
 };
 
+// A live match that has ended today and waits for the evening's booking:
+// its result is known, and the lists show it at once.
+const CMatch* EndedLiveMatch(const CMatchListRow& row)
+{
+    if (row.mi_kind != MATCHROW_LIVE || row.mi_matchId == -1)
+        return nullptr;
+    for (const std::unique_ptr<CMatch>& m : g_LiveMatches)
+        if (m && m->mi_matchId == row.mi_matchId)
+            return m->mi_status == MATCHSTATUS_FINISHED ? m.get() : nullptr;
+    return nullptr;
+}
+
+// A live row whose match is still being played.
+bool InPlay(const CMatchListRow& row) { return row.mi_kind == MATCHROW_LIVE && !EndedLiveMatch(row); }
+
 CRowResult ResultOf(const CMatchListRow& row)
 {
     CRowResult r;
-    if (row.mi_kind == MATCHROW_FINISHED) {
-        const CMatch* m = FindFinishedMatch(row.mi_matchId);
+    if (row.mi_kind == MATCHROW_FINISHED || EndedLiveMatch(row)) {
+        const CMatch* m = row.mi_kind == MATCHROW_FINISHED ? FindFinishedMatch(row.mi_matchId) : EndedLiveMatch(row);
         if (!m)
             return r;
         r.found = true;
@@ -310,7 +326,7 @@ std::string CMatchListRow::StatusWord() const
         return "vs";
     if ((mi_kind == MATCHROW_LIVE || mi_kind == MATCHROW_FINISHED) && mi_matchId == -1)
         return "are playing";
-    if (mi_kind == MATCHROW_LIVE)
+    if (InPlay(*this))
         return "vs";
     const CRowResult r = ResultOf(*this);
     if (!r.found)
@@ -326,7 +342,7 @@ std::string CMatchListRow::ResultText() const
 {
     if (mi_matchId == -1)
         return MISSING;
-    if (mi_kind != MATCHROW_FINISHED)
+    if (mi_kind != MATCHROW_FINISHED && !EndedLiveMatch(*this))
         return "In progress";
     const CRowResult r = ResultOf(*this);
     if (!r.found)
@@ -379,8 +395,10 @@ std::string CMatchListRow::OutcomeForTeam(int32_t teamId) const
 {
     if (mi_kind == MATCHROW_FIXTURE)
         return MISSING;
-    if (mi_kind == MATCHROW_LIVE)
-        return mi_matchId == -1 ? MISSING : "In progress";
+    if (mi_kind == MATCHROW_LIVE && mi_matchId == -1)
+        return MISSING;
+    if (InPlay(*this))
+        return "In progress";
     const CRowResult r = ResultOf(*this);
     if (!r.found)
         return MISSING;
@@ -428,7 +446,7 @@ std::string CMatchListRow::WinnerText() const
         return MISSING;
     if ((mi_kind == MATCHROW_LIVE || mi_kind == MATCHROW_FINISHED) && mi_matchId == -1)
         return MISSING;
-    if (mi_kind == MATCHROW_LIVE)
+    if (InPlay(*this))
         return "In progress";
     const CRowResult r = ResultOf(*this);
     if (!r.found)

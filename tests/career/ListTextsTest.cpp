@@ -200,6 +200,26 @@ TEST_F(ListTextsTest, ResultsOfAnOdiATestAndAOneDayTie)
     EXPECT_EQ(tieRow.StatusWord(), "drew with");
 }
 
+// A match that ended today stays live until the evening's booking, but its
+// row shows the result at once; one still being played reads "In progress".
+TEST_F(ListTextsTest, AMatchThatEndedTodayShowsItsResult)
+{
+    CMatch& ended = AddLive(4, 602, ENG, AUS, Day(15, 1, 2008), MATCHTYPE_ODI, 50);
+    ended.mi_status = MATCHSTATUS_FINISHED;
+    SetResult(ended, ENG, AUS, RESULT_WON_RUNS, 31);
+    CMatchListRow row = FinishedRow(ended);
+    row.mi_kind = MATCHROW_LIVE;
+    EXPECT_EQ(row.ResultText(), "England beat Australia by 31 runs");
+    EXPECT_EQ(row.WinnerText(), "England won by 31 runs");
+    EXPECT_EQ(row.OutcomeForTeam(AUS), "Lost by 31 runs");
+    EXPECT_EQ(row.StatusWord(), "beat");
+
+    ended.mi_status = MATCHSTATUS_CLOSE_OF_PLAY;
+    EXPECT_EQ(row.ResultText(), "In progress");
+    EXPECT_EQ(row.OutcomeForTeam(AUS), "In progress");
+    EXPECT_EQ(row.StatusWord(), "vs");
+}
+
 // Every result kind of a multi-day and a one-day finished match and of a
 // played fixture, in the three result texts (A won, B lost); a margin of
 // one names its wicket or run in the singular.
