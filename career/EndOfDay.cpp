@@ -18,6 +18,7 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -185,15 +186,33 @@ CNewsEvent MakeRecordNews(const CNewRecordNote& note, const CRecordNewsKind& kin
     return event;
 }
 
+// The note as the book stands once every match of the day is in it: a
+// later entry of the same day (a better figure of the same match, another
+// match's) may have moved the note's entry down, or out of its table. False
+// when the entry is no longer in the book.
+bool PlaceNow(CNewRecordNote& note)
+{
+    const int32_t book = note.Value(3);
+    if (book < 1 || book > static_cast<int32_t>(std::size(g_RecordBooks)))
+        return true; // no book to look in: the note as it was made
+    const int place = g_RecordBooks[book - 1].PlaceOf(note);
+    if (place <= 0)
+        return false;
+    note.mi_values[1] = place;
+    return true;
+}
+
 // Records broken today reach the first human coach at once (the game is
-// played by one user; the others would read the same news).
+// played by one user; the others would read the same news). They are
+// written after all of the day's entries are in the books, so the place an
+// item gives is the place the records page shows.
 void PostRecordNews(const CDate& today)
 {
     if (g_UserCoaches.empty())
         return;
-    for (const CNewRecordNote& note : g_newRecords) {
+    for (CNewRecordNote note : g_newRecords) {
         const CRecordNewsKind* kind = FindRecordNewsKind(note.Value(1));
-        if (!kind)
+        if (!kind || !PlaceNow(note))
             continue;
         CUserCoach& coach = g_UserCoaches.front();
         coach.mv_pendingNews.push_back(MakeRecordNews(note, *kind, today));
@@ -275,6 +294,9 @@ void CCalendar::BookEndOfDay()
         }
     }
 
+    // Booked now, today's results are no longer counted from the live list.
+    SetTodaysResultsBooked(true);
+
     // 3. The finished matches leave the live list for the finished one, in
     // their order; the next match moves up into the place just emptied and
     // is looked at next.
@@ -296,6 +318,8 @@ void CCalendar::BookEndOfDay()
         FoldIntoFixtures(*match, m_date.mi_seasonId);
         g_FinishedMatches.push_back(std::move(match));
     }
+
+    SetTodaysResultsBooked(false);
 
     // 4. Today's fixtures are done with.
     std::vector<CFixture>().swap(g_TodaysFixtures);

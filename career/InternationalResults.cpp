@@ -3,12 +3,17 @@
 #include "career/InternationalResults.h"
 
 #include "career/CareerProblems.h"
+#include "career/ResultCodes.h"
 #include "engine/Match.h"
 #include "world/Competition.h"
 #include "world/International.h"
 #include "world/WorldTables.h"
 
+#include <memory>
+
 namespace {
+
+bool g_todaysResultsBooked = false;
 
 // The series of the two sides, in either order.
 bool PlaysIn(const CInternationalSeries& series, int32_t side1, int32_t side2)
@@ -81,4 +86,33 @@ CInternationalBooking RecordTriangularResult(const CMatch& m)
         AddCareerProblem("Match %d: no series %d of %d v %d records its result", m.mi_matchId, id, m.mi_homeId,
                          m.mi_awayId);
     return booked;
+}
+
+void SetTodaysResultsBooked(bool booked) { g_todaysResultsBooked = booked; }
+
+CUnbookedSeriesResults UnbookedSeriesResults(const CInternationalSeries& series)
+{
+    CUnbookedSeriesResults found;
+    if (g_todaysResultsBooked)
+        return found;
+    for (const std::unique_ptr<CMatch>& m : g_LiveMatches) {
+        if (!m || m->mi_status != MATCHSTATUS_FINISHED || m->mi_competitionId < 600)
+            continue;
+        const int32_t id = m->mi_competitionId;
+        bool books = false;
+        if (id % 2 != 0) {
+            books = id == series.mi_id;
+        } else {
+            for (const CInternationalSeries* s : TriangularPairSeries(id, m->mi_homeId, m->mi_awayId))
+                books = books || s == &series;
+        }
+        if (!books || m->mi_resultKind < KIND_WON_BY_WICKETS || m->mi_resultKind > KIND_NO_RESULT)
+            continue;
+        ++found.mi_played;
+        if (HasWinner(m->mi_resultKind) && m->mi_winnerId == series.mi_side1)
+            ++found.mi_side1Wins;
+        else if (HasWinner(m->mi_resultKind) && m->mi_winnerId == series.mi_side2)
+            ++found.mi_side2Wins;
+    }
+    return found;
 }

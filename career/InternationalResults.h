@@ -37,3 +37,17 @@ CInternationalBooking RecordTriangularResult(const CMatch& match);
 // with it as their own id. The pointers hold until g_InternationalSeries
 // changes.
 std::vector<CInternationalSeries*> TriangularPairSeries(int32_t competitionId, int32_t side1, int32_t side2);
+
+// The results of a series' matches that ended today but are not yet booked
+// (the end of the day books them): the screens count them at once, so a
+// series reads as its played matches say from the moment a match ends.
+struct CUnbookedSeriesResults {
+    int32_t mi_played = 0;
+    int32_t mi_side1Wins = 0;
+    int32_t mi_side2Wins = 0;
+};
+CUnbookedSeriesResults UnbookedSeriesResults(const CInternationalSeries& series);
+
+// The end of the day marks the span in which today's finished matches are
+// booked but still in the live list, so that they are not counted twice.
+void SetTodaysResultsBooked(bool booked);

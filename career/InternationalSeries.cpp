@@ -10,6 +10,7 @@
 // three years, the older ones weighing less.
 #include "career/CareerProblems.h"
 #include "career/CareerSeams.h"
+#include "career/InternationalResults.h"
 #include "career/Internationals.h"
 #include "career/ResultCodes.h"
 #include "career/News.h"
@@ -427,17 +428,25 @@ std::string CInternationalSeries::GetMatchTitle() const
 
 std::string CInternationalSeries::GetStatusText() const
 {
-    const bool finished = mi_state == SERIESSTATE_FINISHED;
+    // A match that ended today counts from the moment it ended, not from the
+    // evening's booking; and a series whose every match is played has been
+    // decided, though its tour closes it days later.
+    const CUnbookedSeriesResults today = UnbookedSeriesResults(*this);
+    const int32_t side1Wins = mi_side1Wins + today.mi_side1Wins;
+    const int32_t side2Wins = mi_side2Wins + today.mi_side2Wins;
+    const bool allPlayed =
+        mi_triangularId <= 0 && mi_matchesScheduled > 0 && mi_matchesPlayed + today.mi_played >= mi_matchesScheduled;
+    const bool finished = mi_state == SERIESSTATE_FINISHED || allPlayed;
     char text[96];
-    if (mi_side1Wins == mi_side2Wins) {
-        std::snprintf(text, sizeof text, finished ? "Series drawn %d-%d" : "Series is level at %d-%d", mi_side1Wins,
-                      mi_side2Wins);
+    if (side1Wins == side2Wins) {
+        std::snprintf(text, sizeof text, finished ? "Series drawn %d-%d" : "Series is level at %d-%d", side1Wins,
+                      side2Wins);
         return text;
     }
-    const bool side1Leads = mi_side1Wins > mi_side2Wins;
+    const bool side1Leads = side1Wins > side2Wins;
     const std::string leader = NationName(side1Leads ? mi_side1 : mi_side2);
-    const int32_t leaderWins = side1Leads ? mi_side1Wins : mi_side2Wins;
-    const int32_t otherWins = side1Leads ? mi_side2Wins : mi_side1Wins;
+    const int32_t leaderWins = side1Leads ? side1Wins : side2Wins;
+    const int32_t otherWins = side1Leads ? side2Wins : side1Wins;
     std::snprintf(text, sizeof text, finished ? "%s won the series %d-%d" : "%s lead the series %d-%d",
                   leader.c_str(), leaderWins, otherWins);
     return text;

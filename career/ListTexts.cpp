@@ -6,6 +6,7 @@
 #include "world/Competition.h"
 #include "world/Fixture.h"
 #include "world/Ground.h"
+#include "world/International.h"
 #include "world/Player.h"
 #include "world/Record.h"
 #include "world/Team.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -97,11 +99,26 @@ struct CRowResult {
     int32_t margin = 0;
 };
 
+// A live match that has ended today and waits for the evening's booking:
+// its result is known, and the lists show it at once.
+const CMatch* EndedLiveMatch(const CMatchListRow& row)
+{
+    if (row.mi_kind != MATCHROW_LIVE || row.mi_matchId == -1)
+        return nullptr;
+    for (const std::unique_ptr<CMatch>& m : g_LiveMatches)
+        if (m && m->mi_matchId == row.mi_matchId)
+            return m->mi_status == MATCHSTATUS_FINISHED ? m.get() : nullptr;
+    return nullptr;
+}
+
+// A live row whose match is still being played.
+bool InPlay(const CMatchListRow& row) { return row.mi_kind == MATCHROW_LIVE && !EndedLiveMatch(row); }
+
 CRowResult ResultOf(const CMatchListRow& row)
 {
     CRowResult r;
-    if (row.mi_kind == MATCHROW_FINISHED) {
-        const CMatch* m = FindFinishedMatch(row.mi_matchId);
+    if (row.mi_kind == MATCHROW_FINISHED || EndedLiveMatch(row)) {
+        const CMatch* m = row.mi_kind == MATCHROW_FINISHED ? FindFinishedMatch(row.mi_matchId) : EndedLiveMatch(row);
         if (!m)
             return r;
         r.found = true;
@@ -309,7 +326,7 @@ std::string CMatchListRow::StatusWord() const
         return "vs";
     if ((mi_kind == MATCHROW_LIVE || mi_kind == MATCHROW_FINISHED) && mi_matchId == -1)
         return "are playing";
-    if (mi_kind == MATCHROW_LIVE)
+    if (InPlay(*this))
         return "vs";
     const CRowResult r = ResultOf(*this);
     if (!r.found)
@@ -325,7 +342,7 @@ std::string CMatchListRow::ResultText() const
 {
     if (mi_matchId == -1)
         return MISSING;
-    if (mi_kind != MATCHROW_FINISHED)
+    if (mi_kind != MATCHROW_FINISHED && !EndedLiveMatch(*this))
         return "In progress";
     const CRowResult r = ResultOf(*this);
     if (!r.found)
@@ -378,8 +395,10 @@ std::string CMatchListRow::OutcomeForTeam(int32_t teamId) const
 {
     if (mi_kind == MATCHROW_FIXTURE)
         return MISSING;
-    if (mi_kind == MATCHROW_LIVE)
-        return mi_matchId == -1 ? MISSING : "In progress";
+    if (mi_kind == MATCHROW_LIVE && mi_matchId == -1)
+        return MISSING;
+    if (InPlay(*this))
+        return "In progress";
     const CRowResult r = ResultOf(*this);
     if (!r.found)
         return MISSING;
@@ -427,7 +446,7 @@ std::string CMatchListRow::WinnerText() const
         return MISSING;
     if ((mi_kind == MATCHROW_LIVE || mi_kind == MATCHROW_FINISHED) && mi_matchId == -1)
         return MISSING;
-    if (mi_kind == MATCHROW_LIVE)
+    if (InPlay(*this))
         return "In progress";
     const CRowResult r = ResultOf(*this);
     if (!r.found)
@@ -465,4 +484,26 @@ std::string CMatchListRow::WinnerText() const
     default:
         return MISSING;
     }
+}
+
+int32_t TournamentHostNation(int32_t competitionId)
+{
+    if (competitionId >= FIRST_GROUP_TOURNAMENT_ID && competitionId <= LAST_GROUP_TOURNAMENT_ID &&
+        competitionId != COMPID_INT_T20) {
+        const CGroupTournament* t = FindGroupTournament(competitionId);
+        return t ? t->mi_host : 0;
+    }
+    if (competitionId >= 600 && competitionId % 2 == 0) {
+        const CTriangularTournament* t = FindTriangularTournament(competitionId);
+        return t ? t->mi_host : 0;
+    }
+    return 0;
+}
+
+bool SidePlaysAtHome(int32_t competitionId, int32_t homeId, int32_t sideId)
+{
+    if (sideId <= 0 || sideId != homeId)
+        return false;
+    const int32_t host = TournamentHostNation(competitionId);
+    return host <= 0 || host == sideId;
 }

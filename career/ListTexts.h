@@ -26,6 +26,16 @@ std::string FinishedMatchTeamName(const CTeamTotalRow& row);
 // "Home v Away" of the row's match.
 std::string FinishedMatchTitle(const CTeamTotalRow& row);
 
+// Whether a side plays a fixture at home: it must be the fixture's home
+// side, and in a tournament played wholly in one nation (a triangular or a
+// group tournament) also that nation. A touring side listed first in such a
+// fixture is not at home.
+bool SidePlaysAtHome(int32_t competitionId, int32_t homeId, int32_t sideId);
+// The nation whose grounds a tournament of national sides is played on: the
+// host of the triangular or group tournament with the id; 0 for any other
+// competition.
+int32_t TournamentHostNation(int32_t competitionId);
+
 // The lower-case form of a character as the C library gives it in the "C"
 // locale: only 'A' to 'Z' change, whatever the program's locale.
 char ToLowerChar(char c);

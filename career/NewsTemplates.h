@@ -31,6 +31,10 @@ enum NewsTextPick : uint8_t {
     PICK_WICKET_2,
     PICK_WICKET_3,
     PICK_WICKET_OTHER, // any other wicket
+    // Record headlines for a place below the top of its table: they read as
+    // the place, not as a record broken. Drawn like PICK_RANDOM among the
+    // type's rows of this pick when the item's place is above 1.
+    PICK_PLACED,
 };
 
 struct CNewsTemplate {

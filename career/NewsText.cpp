@@ -50,6 +50,23 @@ Expansion Plain(std::string text) { return {std::move(text), LINK_NONE, -1}; }
 
 Expansion Number(int32_t value) { return Plain(std::to_string(value)); }
 
+// A place as it is read: "1st", "2nd", "3rd", "4th" ... "11th", "12th",
+// "13th", "21st".
+std::string Ordinal(int32_t place)
+{
+    const int32_t tens = place % 100;
+    const char* suffix = "th";
+    if (tens < 11 || tens > 13) {
+        switch (place % 10) {
+        case 1: suffix = "st"; break;
+        case 2: suffix = "nd"; break;
+        case 3: suffix = "rd"; break;
+        default: break;
+        }
+    }
+    return std::to_string(place) + suffix;
+}
+
 Expansion Linked(std::string text, int32_t kind, int32_t id)
 {
     if (text.empty())
@@ -233,9 +250,11 @@ const TagRow TAGS[] = {
      [](const CNewsItem& i) -> std::optional<Expansion> {
          return Expansion{"(records page)", LINK_RECORDS, i.mi_recordsLink};
      }},
+    // The record headlines' place below the top, as it is read ("8th").
+    {"<recplace>", [](const CNewsItem& i) -> std::optional<Expansion> { return Plain(Ordinal(i.mi_recordPosition)); }},
 };
 
-static_assert(std::size(TAGS) == 37);
+static_assert(std::size(TAGS) == 38);
 
 // The row of the tag that starts at `at`, or -1.
 int TagAt(std::string_view text, size_t at)
@@ -335,8 +354,17 @@ const char* PickText(const CNewsItem& item, NewsTextKind kind, int32_t type)
     const NewsTextPick first = rows.front()->pick;
     if (first == PICK_SINGLE)
         return rows.front()->text;
-    if (first == PICK_RANDOM)
-        return rows[static_cast<size_t>(GameRand()) % rows.size()]->text;
+    if (first == PICK_RANDOM) {
+        // A record headline says "record" only for the top place: a lower
+        // place draws among the texts that give the place.
+        const bool placed = kind == TEXT_HEADLINE && item.mi_recordPosition > 1 &&
+                            std::any_of(rows.begin(), rows.end(), [](const CNewsTemplate* r) { return r->pick == PICK_PLACED; });
+        std::vector<const CNewsTemplate*> pool;
+        for (const CNewsTemplate* row : rows)
+            if ((row->pick == PICK_PLACED) == placed)
+                pool.push_back(row);
+        return pool[static_cast<size_t>(GameRand()) % pool.size()]->text;
+    }
 
     const bool byWicket = first >= PICK_WICKET_1;
     const int32_t value = byWicket ? item.mi_number1 : item.mi_recordPosition;

@@ -679,11 +679,13 @@ void CTour::Finish()
 
 void CTour::PostSeriesNews()
 {
-    if (mi_kind != TOURKIND_TESTS)
+    // A one-day series ends in news as a Test series does; a triangular or
+    // group tournament has news of its own.
+    if (mi_kind != TOURKIND_TESTS && mi_kind != TOURKIND_ODIS)
         return;
     const CInternationalSeries* series = FindInternationalSeries(mi_seriesId);
     if (!series) {
-        AddCareerProblem("tour %d: no Test series %d for the series news", mi_id, mi_seriesId);
+        AddCareerProblem("tour %d: no series %d for the series news", mi_id, mi_seriesId);
         return;
     }
     CNewsEvent event;

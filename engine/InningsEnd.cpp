@@ -350,6 +350,45 @@ int SideRunRate(const CMatch& m, int firstSlot, bool allOutFull)
     return total == 0 || overs == 0 ? 0 : total / overs;
 }
 
+// A side's runs and balls over its innings of the match, for a run rate
+// kept whole: with allOutFull an all-out side is charged the full fifty
+// overs.
+void SideRunsAndBalls(const CMatch& m, int firstSlot, bool allOutFull, int64_t& runs, int64_t& balls)
+{
+    const CInnings& first = m.m_innings[firstSlot];
+    const CInnings& second = m.m_innings[firstSlot + 2];
+    runs = first.GetTotal() + second.GetTotal();
+    if (allOutFull && first.CountWickets() >= ALL_OUT)
+        balls = static_cast<int64_t>(ODI_RATE_OVERS) * 6;
+    else
+        balls = static_cast<int64_t>(first.mi_balls) + second.mi_balls;
+}
+
+// Whether the winner of a finished one-day international scored at more
+// than 1.25 times the loser's run rate, the rates taken as they are (runs
+// per ball, no rounding to whole runs per over): rounding the rates down
+// first gave the point for ratios as low as 1.1 and refused it for some
+// above 1.25, which is not what the tournament's rules tell the player.
+bool OdiRunRateBonus(const CMatch& m)
+{
+    if (m.mi_status != MATCHSTATUS_FINISHED || m.mi_winnerId <= 0)
+        return false;
+    int winnerSlot = -1;
+    if (m.mi_winnerId == BattingIn(m, 0))
+        winnerSlot = 0;
+    else if (m.mi_winnerId == BattingIn(m, 1))
+        winnerSlot = 1;
+    if (winnerSlot < 0)
+        return false;
+    int64_t winnerRuns = 0, winnerBalls = 0, loserRuns = 0, loserBalls = 0;
+    SideRunsAndBalls(m, winnerSlot, true, winnerRuns, winnerBalls);
+    SideRunsAndBalls(m, 1 - winnerSlot, true, loserRuns, loserBalls);
+    if (winnerRuns <= 0 || winnerBalls <= 0 || loserRuns <= 0 || loserBalls <= 0)
+        return false;
+    // winnerRuns / winnerBalls > 5/4 x loserRuns / loserBalls
+    return winnerRuns * loserBalls * 4 > loserRuns * winnerBalls * 5;
+}
+
 // Whether the winner's rate over the loser's is above num / den, without a
 // division: a loser's rate of 0 is outscored by any positive rate (the
 // ratio is unbounded) and by nothing else.
@@ -624,9 +663,8 @@ void CMatch::AwardBonusPoints()
         const int t1 = m_innings[1].GetTotal();
         if (t0 != t1)
             mi_battingBonus[BonusIndex(*this, BattingIn(*this, t0 > t1 ? 0 : 1))] = 3;
-    } else if (c >= 600 && mi_matchType == MATCHTYPE_ODI && WinnerAndLoserRates(*this, true, winnerRate, loserRate)) {
-        if (winnerRate > 0 && loserRate > 0 && RateRatioAbove(winnerRate, loserRate, 5, 4))
-            mi_battingBonus[BonusIndex(*this, mi_winnerId)] = 1;
+    } else if (c >= 600 && mi_matchType == MATCHTYPE_ODI && OdiRunRateBonus(*this)) {
+        mi_battingBonus[BonusIndex(*this, mi_winnerId)] = 1;
     }
 }
 

@@ -533,11 +533,16 @@ bool CGame::HandleShellControls()
         c.m_recordMenu->Open(c.m_records->mi_x, c.m_records->mi_y + 30);
         c.m_records->mi_state = WIDGET_NORMAL;
     }
-    if (c.m_recordMenu->mi_menuState == MENU_CHOSEN) {
-        const int32_t category = c.m_recordMenu->GetChosenId();
-        c.m_recordMenu->Close();
-        c.m_recordMenu->mi_state = WIDGET_NORMAL;
-        OpenRecordsScreen(RECORD_CLASS_LIST_A, category);
+    // A record menu's row opens its book at that table (the Records button
+    // leads to the List-A menu, the international quick links to all four).
+    for (int32_t recordClass = 1; recordClass <= 4; ++recordClass) {
+        CPopupMenu* menu = c.RecordMenu(recordClass);
+        if (!menu || menu->mi_menuState != MENU_CHOSEN)
+            continue;
+        const int32_t category = menu->GetChosenId();
+        menu->Close();
+        menu->mi_state = WIDGET_NORMAL;
+        OpenRecordsScreen(recordClass, category);
         return true;
     }
     if (FollowChosenQuickLink())

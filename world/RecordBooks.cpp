@@ -380,6 +380,44 @@ int CRecordBook::EnterBestBowling(const CRecordMatchInfo& match, bool wholeMatch
     return rank;
 }
 
+// ------------------------------------------------------------ places
+
+int CRecordBook::PlaceOf(const CNewRecordNote& note) const
+{
+    const int32_t code = note.Value(1);
+    const int32_t matchId = note.Value(4);
+    if (code == RECORDS_PARTNERSHIPS) {
+        const int32_t wicket = note.Value(2);
+        if (wicket < 1 || wicket > WICKETS)
+            return 0;
+        const CRecordPartnershipRow& row = m_partnerships[wicket - 1];
+        const bool same = row.m_match.mi_matchId == matchId && row.m_first.mi_playerIndex == note.Value(5) &&
+                          row.mi_runs == note.Value(7);
+        return same ? wicket : 0;
+    }
+    const bool bowling = code == RECORDS_BEST_BOWLING || code == RECORDS_BEST_BOWLING_MATCH;
+    const std::span<const CRecordPlayerRow> players = PlayerTable(code);
+    for (size_t k = 0; k < players.size(); ++k) {
+        const CRecordPlayerRow& row = players[k];
+        if (row.m_match.mi_matchId != matchId || row.m_player.mi_playerIndex != note.Value(5))
+            continue;
+        // Bowling rows keep wickets then runs; the note has runs then wickets.
+        const bool same = bowling ? row.mi_value == note.Value(7) && row.mi_value2 == note.Value(6)
+                                  : row.mi_value == note.Value(6);
+        if (same)
+            return static_cast<int>(k) + 1;
+    }
+    const bool aggregate = code == RECORDS_HIGHEST_AGGREGATE || code == RECORDS_LOWEST_AGGREGATE;
+    const std::span<const CRecordTeamRow> teams = TeamTable(code);
+    for (size_t k = 0; k < teams.size(); ++k) {
+        const CRecordTeamRow& row = teams[k];
+        if (row.m_match.mi_matchId == matchId && (aggregate || row.m_team.mi_teamId == note.Value(5)) &&
+            row.mi_value == note.Value(6))
+            return static_cast<int>(k) + 1;
+    }
+    return 0;
+}
+
 // ----------------------------------------------------------------- names
 
 void CRecordBook::ResolveNames()

@@ -301,6 +301,11 @@ public:
     int EnterBestBowling(const CRecordMatchInfo& match, bool wholeMatch, int32_t player, int32_t wickets,
                          int32_t runs);
 
+    // Where a note's entry stands in this book now (1-based; for a
+    // partnership its wicket), after the entries made since the note: 0 when
+    // it has dropped out of its table or been beaten for its wicket.
+    int PlaceOf(const CNewRecordNote& note) const;
+
     // Enters a finished match in this book's tables (the match engine
     // defines it, in engine/RecordBookEntry.cpp).
     void UpdateFromMatch(const CMatch& match);

@@ -331,8 +331,10 @@ bool HomeNextOpponent(int32_t& opponentId, bool& atHome)
         return false;
     const int32_t club = HomeCoachClub();
     const int32_t nation = HomeCoachNation();
-    atHome = f->mi_homeId > 0 && (f->mi_homeId == club || f->mi_homeId == nation);
-    opponentId = atHome ? f->mi_awayId : f->mi_homeId;
+    const bool listedFirst = f->mi_homeId > 0 && (f->mi_homeId == club || f->mi_homeId == nation);
+    opponentId = listedFirst ? f->mi_awayId : f->mi_homeId;
+    // A touring side listed first in a tournament abroad is not at home.
+    atHome = listedFirst && SidePlaysAtHome(f->mi_competitionId, f->mi_homeId, f->mi_homeId);
     return true;
 }
 

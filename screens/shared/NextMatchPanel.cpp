@@ -1,5 +1,6 @@
 #include "screens/shared/NextMatchPanel.h"
 
+#include "career/ListTexts.h"
 #include "engine/Conditions.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/gui/ListRow.h"
@@ -135,8 +136,9 @@ void DrawFixture(int32_t sideId, const CFixture& f, int64_t d)
     }
 
     const CGround* ground = VenueOf(f);
-    const bool home = sideId == f.mi_homeId;
-    DrawOpponents(screenkit::SideName(home ? f.mi_awayId : f.mi_homeId), home, ground);
+    const bool listedFirst = sideId == f.mi_homeId;
+    DrawOpponents(screenkit::SideName(listedFirst ? f.mi_awayId : f.mi_homeId),
+                  SidePlaysAtHome(f.mi_competitionId, f.mi_homeId, sideId), ground);
 
     // On the day, the pitch the match is played on once the day advance has
     // drawn it for the user's side (the toss shows the same); the ground's

@@ -4,6 +4,7 @@
 // club's page.
 #include "screens/squad/CountryScreen.h"
 
+#include "career/ListTexts.h"
 #include "screens/shared/FixtureRows.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/gui/DropDown.h"
@@ -62,10 +63,14 @@ CFixtureLine SideLine(const CMatchListRow& row, int32_t sideId)
     CFixtureLine line;
     line.ms_date = row.DateRangeText();
     line.ms_opposition = screenkit::SideName(first ? row.mi_secondTeamId : row.mi_firstTeamId);
-    if (NeutralCompetition(row.mi_competitionId))
+    // A triangular tournament's match between its two visiting sides is on
+    // neutral ground for both.
+    const int32_t host = TournamentHostNation(row.mi_competitionId);
+    const bool hostPlays = host > 0 && (row.mi_firstTeamId == host || row.mi_secondTeamId == host);
+    if (NeutralCompetition(row.mi_competitionId) || (host > 0 && !hostPlays))
         line.ms_venue = "Neutral";
     else
-        line.ms_venue = first ? "Home" : "Away";
+        line.ms_venue = (host > 0 ? sideId == host : first) ? "Home" : "Away";
     line.ms_competition = row.CompetitionText();
     line.ms_result = row.OutcomeForTeam(sideId);
     line.mi_colour = row.mi_matchId == -1 ? WHITE : MATCH_GREY;

@@ -10,6 +10,7 @@
 #include "world/WorldTables.h"
 
 #include <algorithm>
+#include <vector>
 
 // The helpers have a namespace of their own: the library is compiled in
 // batches, where every file's unnamed namespace is one.
@@ -92,7 +93,9 @@ bool OpenMenuRow(int32_t rowId, const CMenuPlace& place)
     if (rowId == QUICK_LINK_NATIONS)
         OpenQuickLinkMenu(c.m_nationsMenu.get(), place.mi_x, place.mi_y);
     else if (rowId == QUICK_LINK_RECORDS)
-        OpenBeside(c.m_recordMenu.get(), place);
+        OpenBeside(c.m_recordBooksMenu.get(), place);
+    else if (rowId < RECORD_BOOK_ROW_BASE && rowId >= RECORD_BOOK_ROW_BASE - 4)
+        OpenBeside(c.RecordMenu(RECORD_BOOK_ROW_BASE - rowId), place);
     else if (const int32_t country = NationRowCountry(rowId))
         OpenBeside(c.DomesticMenu(country), place);
     return false;
@@ -141,7 +144,10 @@ bool FollowQuickLink(int32_t rowId) { return quicklinks::Follow(rowId, quicklink
 
 bool FollowChosenQuickLink()
 {
-    for (CPopupMenu* menu : g_shellControls.QuickLinkMenus()) {
+    std::vector<CPopupMenu*> menus = g_shellControls.QuickLinkMenus();
+    if (g_shellControls.m_recordBooksMenu)
+        menus.push_back(g_shellControls.m_recordBooksMenu.get());
+    for (CPopupMenu* menu : menus) {
         if (menu->mi_menuState != MENU_CHOSEN)
             continue;
         const int32_t rowId = menu->GetChosenId();

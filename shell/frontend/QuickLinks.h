@@ -41,8 +41,8 @@ int32_t NationRowId(int32_t countryId);
 //  - 600 to 3999 the summary of the series or triangular tournament that
 //    tour (id - 600) created;
 //  - 4000 to 7999 the competition centre on group tournament id - 4000;
-//  - -1 the nations menu, -2 the List-A record menu, -101 to -110 the
-//    domestic menus.
+//  - -1 the nations menu, -2 the menu of the four record books, -201 to
+//    -204 the record menu of book 1 to 4, -101 to -110 the domestic menus.
 // An id naming nothing the world holds (no competition, tour, series or
 // tournament with it, a tour that created none) does nothing, as does any
 // other id. True when the screen switched.

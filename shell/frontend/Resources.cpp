@@ -16,6 +16,7 @@
 #include "shell/gui/Window.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
+#include "world/RecordBooks.h"
 #include "world/SmallRoutines.h"
 
 #include <dirent.h>
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <span>
 
 CSprite* g_view2DSprites[res::VIEW2D_SPRITE_COUNT] = {};
 CShellControls g_shellControls;
@@ -35,6 +37,22 @@ const CRecordMenuRow RECORD_MENU_ROWS[RECORD_MENU_ROW_COUNT] = {
     {"Fastest 50 (by balls)", 102},          {"Fastest 100 (by balls)", 103},
     {"Best Bowling (Match)", 111},
 };
+
+const CRecordMenuRow LONG_GAME_RECORD_MENU_ROWS[LONG_GAME_RECORD_MENU_ROW_COUNT] = {
+    {"Highest Winning Margin By An Innings", 120}, {"Highest Winning Margin By Runs", 121},
+    {"Narrowest Winning Margin By Runs", 122},     {"Closest Draw By Runs Remaining", 123},
+    {"Highest Innings Total", 104},                {"Highest Fourth Innings Total To Win", 105},
+    {"Highest Match Aggregate", 108},              {"Lowest Completed Innings Total", 106},
+    {"Lowest Match Aggregate", 107},               {"Highest Individual Score", 101},
+    {"Highest Partnerships", 100},                 {"Fastest 50 (by balls)", 102},
+    {"Fastest 100 (by balls)", 103},               {"Best Bowling (Innings)", 110},
+    {"Best Bowling (Match)", 111},
+};
+
+int RecordMenuIcon(int32_t page)
+{
+    return page == 110 || page == 111 ? RECORD_MENU_BOWLING_ICON : RECORD_MENU_ICON;
+}
 
 namespace {
 
@@ -162,6 +180,26 @@ std::vector<CPopupMenu*> CShellControls::QuickLinkMenus() const
     for (const auto& menu : m_domesticMenus)
         if (menu)
             menus.push_back(menu.get());
+    return menus;
+}
+
+CPopupMenu* CShellControls::RecordMenu(int32_t recordClass) const
+{
+    switch (recordClass) {
+    case 1: return m_firstClassRecordMenu.get();
+    case 2: return m_testRecordMenu.get();
+    case 3: return m_recordMenu.get();
+    case 4: return m_odiRecordMenu.get();
+    default: return nullptr;
+    }
+}
+
+std::vector<CPopupMenu*> CShellControls::RecordMenus() const
+{
+    std::vector<CPopupMenu*> menus;
+    for (int32_t recordClass = 1; recordClass <= 4; ++recordClass)
+        if (CPopupMenu* menu = RecordMenu(recordClass))
+            menus.push_back(menu);
     return menus;
 }
 
@@ -330,8 +368,8 @@ void CGame::ReleaseGraphics()
                             &m_fieldEditorPitch, &g_pSystem->m_pointerSprite, &g_pSystem->m_busyPointerSprite})
         sprite->Release();
     ReleaseView2DSprites();
-    // The record menu's rows show a loaded picture: they let go of it first.
-    if (CPopupMenu* menu = g_shellControls.m_recordMenu.get())
+    // The record menus' rows show a loaded picture: they let go of it first.
+    for (CPopupMenu* menu : g_shellControls.RecordMenus())
         for (CListRow& row : menu->mv_rows)
             row.ClearIcon();
     for (auto& sprite : mv_loadedSprites)
@@ -343,14 +381,13 @@ void CGame::ReleaseGraphics()
 
 void CGame::RefreshRecordMenuIcons()
 {
-    CPopupMenu* menu = g_shellControls.m_recordMenu.get();
-    if (!menu)
-        return;
-    CSprite* icon = RECORD_MENU_ICON < static_cast<int>(mv_loadedSprites.size())
-                        ? mv_loadedSprites[RECORD_MENU_ICON].get()
-                        : nullptr;
-    for (CListRow& row : menu->mv_rows)
-        row.SetIcon(icon);
+    for (CPopupMenu* menu : g_shellControls.RecordMenus()) {
+        for (CListRow& row : menu->mv_rows) {
+            const int picture = RecordMenuIcon(row.mi_id);
+            row.SetIcon(picture < static_cast<int>(mv_loadedSprites.size()) ? mv_loadedSprites[picture].get()
+                                                                           : nullptr);
+        }
+    }
 }
 
 // ----------------------------------------------------------------- sounds
@@ -427,10 +464,21 @@ bool CGame::CreateResources()
     c.m_playerSearch = OwnedButton(10, 195, 165, 20, "Player Search", "Perform a detailed search for players");
     c.m_records = OwnedButton(10, 230, 165, 20, "Records", "View records for one day cricket");
 
-    c.m_recordMenu = std::make_unique<CPopupMenu>();
-    c.m_recordMenu->mi_width = 350;
-    for (const CRecordMenuRow& row : RECORD_MENU_ROWS)
-        c.m_recordMenu->AddRowWithIcon(row.ms_text, row.mi_id, mv_loadedSprites[RECORD_MENU_ICON].get());
+    auto recordMenu = [this](std::span<const CRecordMenuRow> rows) {
+        auto menu = std::make_unique<CPopupMenu>();
+        menu->mi_width = 350;
+        for (const CRecordMenuRow& row : rows)
+            menu->AddRowWithIcon(row.ms_text, row.mi_id, mv_loadedSprites[RecordMenuIcon(row.mi_id)].get());
+        return menu;
+    };
+    c.m_recordMenu = recordMenu(RECORD_MENU_ROWS);
+    c.m_firstClassRecordMenu = recordMenu(LONG_GAME_RECORD_MENU_ROWS);
+    c.m_testRecordMenu = recordMenu(LONG_GAME_RECORD_MENU_ROWS);
+    c.m_odiRecordMenu = recordMenu(RECORD_MENU_ROWS);
+    c.m_recordBooksMenu = std::make_unique<CPopupMenu>();
+    c.m_recordBooksMenu->mi_width = RECORD_BOOK_MENU_WIDTH;
+    for (int32_t recordClass = 1; recordClass <= 4; ++recordClass)
+        c.m_recordBooksMenu->AddRow(GetRecordBookHeading(recordClass), RECORD_BOOK_ROW_BASE - recordClass);
 
     // The quick links start empty: the home page fills them.
     auto quickMenu = [](int32_t width) {
@@ -483,6 +531,11 @@ bool CGame::CreateResources()
              c.m_jobs.get(), c.m_gotoNextMatch.get(), c.m_back.get(), c.m_forward.get(), c.m_recordMenu.get(),
              c.m_continue.get(), c.m_options.get(), c.m_exit.get()})
         m_shellFramePanel.AddWidget(widget);
+    // The menu of the record books and the other books' record menus it
+    // opens.
+    for (CPopupMenu* menu : {c.m_recordBooksMenu.get(), c.m_firstClassRecordMenu.get(), c.m_testRecordMenu.get(),
+                             c.m_odiRecordMenu.get()})
+        m_shellFramePanel.AddWidget(menu);
     // An opened quick-link menu is drawn over the page and takes its clicks.
     for (CPopupMenu* menu : c.QuickLinkMenus())
         m_shellFramePanel.AddWidget(menu);
@@ -509,9 +562,11 @@ void CGame::FreeAll()
     for (auto* button : {&c.m_continue, &c.m_options, &c.m_exit, &c.m_news, &c.m_squad, &c.m_cup,
                          &c.m_playerSearch, &c.m_records, &c.m_jobs, &c.m_gotoNextMatch, &c.m_back, &c.m_forward})
         button->reset();
-    if (c.m_recordMenu)
-        c.m_recordMenu->ClearRows();
-    c.m_recordMenu.reset();
+    for (CPopupMenu* menu : c.RecordMenus())
+        menu->ClearRows();
+    for (auto* menu : {&c.m_recordMenu, &c.m_firstClassRecordMenu, &c.m_testRecordMenu, &c.m_odiRecordMenu,
+                       &c.m_recordBooksMenu})
+        menu->reset();
     for (auto* menu : {&c.m_internationalMenu, &c.m_competitionsMenu, &c.m_nationsMenu, &c.m_furtherMenu})
         menu->reset();
     for (auto& menu : c.m_domesticMenus)

@@ -35,8 +35,22 @@ struct CRecordMenuRow {
 };
 constexpr int RECORD_MENU_ROW_COUNT = 11;
 extern const CRecordMenuRow RECORD_MENU_ROWS[RECORD_MENU_ROW_COUNT];
-// Every row of the menu shows this loaded picture (the bat).
+// The rows of the first-class and Test record menus: every table of the
+// book, those of the long game (fourth-innings chases, innings victories,
+// closest draws, innings bowling) among them.
+constexpr int LONG_GAME_RECORD_MENU_ROW_COUNT = 15;
+extern const CRecordMenuRow LONG_GAME_RECORD_MENU_ROWS[LONG_GAME_RECORD_MENU_ROW_COUNT];
+// A record menu's rows show the bat (loaded picture 35), the bowling tables'
+// rows the ball (loaded picture 34).
 constexpr int RECORD_MENU_ICON = 35;
+constexpr int RECORD_MENU_BOWLING_ICON = 34;
+int RecordMenuIcon(int32_t page);
+
+// The menu of the four record books the international quick links lead to;
+// a row opens that book's record menu. Row ids: -200 - the record class
+// (1 first-class, 2 Test, 3 List A, 4 one-day international).
+constexpr int32_t RECORD_BOOK_ROW_BASE = -200;
+constexpr int32_t RECORD_BOOK_MENU_WIDTH = 280;
 
 // The skin selector's place in the Game Options window (relative to it).
 constexpr int SKIN_SELECTOR_X = 330;
@@ -62,6 +76,12 @@ struct CShellControls {
     std::unique_ptr<CButton> m_back;
     std::unique_ptr<CButton> m_forward;
     std::unique_ptr<CPopupMenu> m_recordMenu;
+    // The other books' record menus (first-class, Test, one-day
+    // international; List A is m_recordMenu) and the menu of the books.
+    std::unique_ptr<CPopupMenu> m_firstClassRecordMenu;
+    std::unique_ptr<CPopupMenu> m_testRecordMenu;
+    std::unique_ptr<CPopupMenu> m_odiRecordMenu;
+    std::unique_ptr<CPopupMenu> m_recordBooksMenu;
     // The quick links to competitions (QuickLinks.h), filled by the home
     // page: international cricket, the user's own competitions, the nations
     // leading to their domestic menus, a further menu of the shell's own,
@@ -86,7 +106,13 @@ struct CShellControls {
     // or while the controls are not built.
     CPopupMenu* DomesticMenu(int32_t countryId) const;
     // Every quick-link menu that is built: international, competitions,
-    // nations, further, then the domestic menus by country id.
+    // nations, further, then the domestic menus by country id. (The menu of
+    // the record books is followed as they are, but keeps its rows.)
     std::vector<CPopupMenu*> QuickLinkMenus() const;
+    // The record menu of a record class (1 to 4); null for another class or
+    // while the controls are not built.
+    CPopupMenu* RecordMenu(int32_t recordClass) const;
+    // The four record menus that are built, by class.
+    std::vector<CPopupMenu*> RecordMenus() const;
 };
 extern CShellControls g_shellControls;

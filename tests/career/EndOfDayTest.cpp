@@ -46,6 +46,50 @@ protected:
         CompetitionWorldTest::TearDown();
     }
 
+    // Empty books, one of each kind.
+    static void ClearRecordBooks()
+    {
+        for (size_t k = 0; k < std::size(g_RecordBooks); ++k)
+            g_RecordBooks[k] = CRecordBook(static_cast<int32_t>(k) + 1);
+    }
+
+    // Writes a note's entry into its book at the note's place, as the
+    // book's entry routine would have (only the fields a place is found by).
+    static void PutInBook(const CNewRecordNote& n)
+    {
+        CRecordBook& book = g_RecordBooks[n.Value(3) - 1];
+        const size_t at = static_cast<size_t>(n.Value(2) - 1);
+        auto team = [&](CRecordTeamRow* rows) {
+            rows[at].m_match.mi_matchId = n.Value(4);
+            rows[at].m_team.mi_teamId = n.Value(5);
+            rows[at].mi_value = n.Value(6);
+        };
+        switch (n.Value(1)) {
+        case RECORDS_PARTNERSHIPS:
+            book.m_partnerships[at].m_match.mi_matchId = n.Value(4);
+            book.m_partnerships[at].m_first.mi_playerIndex = n.Value(5);
+            book.m_partnerships[at].mi_runs = n.Value(7);
+            break;
+        case RECORDS_HIGHEST_SCORE:
+            book.m_highestScores[at].m_match.mi_matchId = n.Value(4);
+            book.m_highestScores[at].m_player.mi_playerIndex = n.Value(5);
+            book.m_highestScores[at].mi_value = n.Value(6);
+            break;
+        case RECORDS_INNINGS_MARGIN: team(book.m_inningsMargins); break;
+        case RECORDS_RUNS_MARGIN: team(book.m_runsMargins); break;
+        case RECORDS_HIGHEST_TOTAL: team(book.m_highestTotals); break;
+        default: break;
+        }
+    }
+
+    static void PutNotesInBooks()
+    {
+        ClearRecordBooks();
+        for (const CNewRecordNote& n : g_newRecords)
+            if (n.Value(3) >= 1 && n.Value(3) <= 4)
+                PutInBook(n);
+    }
+
     static void ClearMatchLists()
     {
         g_scorecardMatch = nullptr;
@@ -341,6 +385,7 @@ TEST_F(EndOfDayTest, RecordNewsReachesTheFirstCoachAtOnceWithTheTablesFields)
         {{RECORDS_HIGHEST_TOTAL, 3, RECORDBOOK_ODI, 80, 1001, 401, 6, 5}},
         {{99, 1, RECORDBOOK_TEST, 81, 1, 2, 3, 4}}, // no news for this kind
     };
+    PutNotesInBooks();
     m_calendar.BookEndOfDay();
     EXPECT_TRUE(g_newRecords.empty());
     EXPECT_TRUE(g_UserCoaches[1].mv_inbox.empty());
@@ -390,11 +435,55 @@ TEST_F(EndOfDayTest, RecordNewsReachesTheFirstCoachAtOnceWithTheTablesFields)
     }
 }
 
+// The items of a day's records are written once every entry of the day is
+// in the book: a better figure of the same match entered after a note moves
+// the note's entry down, and its item gives the place the book shows; an
+// entry pushed out of its table, or a partnership beaten the same day, makes
+// no item.
+TEST_F(EndOfDayTest, RecordNewsGivesThePlaceTheBookShowsAtTheEndOfTheDay)
+{
+    AddObserver(900);
+    ClearRecordBooks();
+    CRecordBook& book = g_RecordBooks[RECORDBOOK_FIRST_CLASS - 1];
+    CRecordMatchInfo match;
+    match.mi_matchId = 90;
+    match.mi_homeId = 1001;
+    match.mi_awayId = 1002;
+    EXPECT_EQ(book.EnterBestBowling(match, true, 11, 5, 39), 1);
+    EXPECT_EQ(book.EnterBestBowling(match, true, 12, 7, 60), 1);
+    EXPECT_EQ(book.EnterPartnership(match, 2, 120, false, 13, 14), 3);
+    EXPECT_EQ(book.EnterPartnership(match, 2, 150, false, 15, 16), 3);
+    // Twenty totals of another match push this match's 300 out of the table.
+    EXPECT_EQ(book.EnterHighestTotal(match, 1001, 1002, 300, 5), 1);
+    CRecordMatchInfo other = match;
+    other.mi_matchId = 91;
+    for (int k = 0; k < CRecordBook::ROWS; ++k)
+        book.EnterHighestTotal(other, 1001, 1002, 400 + k, 5);
+    ASSERT_EQ(g_newRecords.size(), 15u);
+
+    m_calendar.BookEndOfDay();
+    const CUserCoach& coach = g_UserCoaches[0];
+    std::vector<std::pair<int32_t, int32_t>> items; // type, place (the wicket for a partnership)
+    for (const CNewsItem& item : coach.mv_inbox)
+        if (item.mi_matchId == 90)
+            items.emplace_back(item.mi_newsType, item.mi_newsType == NEWS_RECORD_PARTNERSHIP ? item.mi_number1
+                                                                                               : item.mi_recordPosition);
+    const std::vector<std::pair<int32_t, int32_t>> expected = {
+        {NEWS_RECORD_MATCH_BOWLING, 2}, {NEWS_RECORD_MATCH_BOWLING, 1}, {NEWS_RECORD_PARTNERSHIP, 3}};
+    EXPECT_EQ(items, expected);
+    // The first bowler's item reads as the second place, not as a record.
+    ASSERT_FALSE(coach.mv_inbox.empty());
+    EXPECT_EQ(coach.mv_inbox[0].mi_recordPosition, 2);
+    EXPECT_EQ(coach.mv_inbox[0].ms_headline.find("ecord"), std::string::npos) << coach.mv_inbox[0].ms_headline;
+    EXPECT_NE(coach.mv_inbox[0].ms_headline.find("2nd"), std::string::npos) << coach.mv_inbox[0].ms_headline;
+}
+
 // A winning margin is a number of runs, never a batsman's not-out score.
 TEST_F(EndOfDayTest, RecordRunsMarginReadsByThatManyRunsWithoutAStar)
 {
     AddObserver(900);
     g_newRecords = {{{RECORDS_RUNS_MARGIN, 2, RECORDBOOK_LIST_A, 82, 1001, 150, 1002, 0}}};
+    PutNotesInBooks();
     m_calendar.BookEndOfDay();
     const CUserCoach& coach = g_UserCoaches[0];
     ASSERT_EQ(coach.mv_inbox.size(), 1u);

@@ -702,6 +702,62 @@ TEST_F(InternationalSeriesTest, StatusTexts)
     }
 }
 
+// A match that ended today counts in the status from the moment it ended,
+// before the evening books it, and once every scheduled match is played the
+// series reads as won or drawn though its tour closes it later. A match
+// still in play, one already booked and another series' match do not count;
+// a triangular tournament's pair series is never "won".
+TEST_F(InternationalSeriesTest, StatusCountsTheMatchThatEndedToday)
+{
+    AddNamedNation(1, "Australia", "AUS");
+    AddNamedNation(2, "England", "ENG");
+    AddNamedNation(3, "India", "IND");
+    CInternationalSeries& odis = AddSeries(600, 1, 2);
+    odis.mi_matchesScheduled = 3;
+    auto live = [](int32_t competition, int32_t home, int32_t away, int32_t winner, int status) {
+        auto m = std::make_unique<CMatch>();
+        m->mi_competitionId = competition;
+        m->mi_homeId = home;
+        m->mi_awayId = away;
+        m->mi_winnerId = winner;
+        m->mi_resultKind = winner > 0 ? RESULT_WON_RUNS : RESULT_NO_RESULT;
+        m->mi_status = status;
+        g_LiveMatches.push_back(std::move(m));
+        return g_LiveMatches.back().get();
+    };
+
+    CMatch* first = live(600, 1, 2, 2, MATCHSTATUS_PLAY);
+    EXPECT_EQ(odis.GetStatusText(), "Series is level at 0-0");
+    first->mi_status = MATCHSTATUS_FINISHED;
+    EXPECT_EQ(odis.GetStatusText(), "England lead the series 1-0");
+
+    // The first two booked, the third ended today: the series is won.
+    g_LiveMatches.clear();
+    odis.mi_matchesPlayed = 2;
+    odis.mi_side2Wins = 2;
+    live(602, 1, 2, 1, MATCHSTATUS_FINISHED); // another series' match
+    EXPECT_EQ(odis.GetStatusText(), "England lead the series 2-0");
+    live(600, 1, 2, 2, MATCHSTATUS_FINISHED);
+    EXPECT_EQ(odis.GetStatusText(), "England won the series 3-0");
+    // While the evening books it, it is counted from the series alone.
+    SetTodaysResultsBooked(true);
+    EXPECT_EQ(odis.GetStatusText(), "England lead the series 2-0");
+    SetTodaysResultsBooked(false);
+    // An abandoned last match leaves the series decided on its wins.
+    g_LiveMatches.back()->mi_winnerId = 0;
+    g_LiveMatches.back()->mi_resultKind = RESULT_NO_RESULT;
+    EXPECT_EQ(odis.GetStatusText(), "England won the series 2-0");
+
+    // A triangular tournament's pair: its match counts, the series is not won.
+    g_LiveMatches.clear();
+    CInternationalSeries& pair = AddSeries(604, 1, 3);
+    pair.mi_triangularId = 606;
+    pair.mi_matchesScheduled = 1;
+    live(606, 3, 1, 3, MATCHSTATUS_FINISHED);
+    EXPECT_EQ(pair.GetStatusText(), "India lead the series 1-0");
+    g_LiveMatches.clear();
+}
+
 // The match title's nations and the series news' score come from the
 // records once the career's lookups are installed.
 TEST_F(InternationalSeriesTest, LookupsForMatchTitlesAndSeriesNews)

@@ -1,6 +1,8 @@
 // The column texts of the fixtures, results and statistics lists.
 #include "MatchListFixture.h"
 
+#include "world/International.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -196,6 +198,26 @@ TEST_F(ListTextsTest, ResultsOfAnOdiATestAndAOneDayTie)
     EXPECT_EQ(tieRow.WinnerText(), "Match Tied");
     EXPECT_EQ(tieRow.OutcomeForTeam(AUS), "Match tied");
     EXPECT_EQ(tieRow.StatusWord(), "drew with");
+}
+
+// A match that ended today stays live until the evening's booking, but its
+// row shows the result at once; one still being played reads "In progress".
+TEST_F(ListTextsTest, AMatchThatEndedTodayShowsItsResult)
+{
+    CMatch& ended = AddLive(4, 602, ENG, AUS, Day(15, 1, 2008), MATCHTYPE_ODI, 50);
+    ended.mi_status = MATCHSTATUS_FINISHED;
+    SetResult(ended, ENG, AUS, RESULT_WON_RUNS, 31);
+    CMatchListRow row = FinishedRow(ended);
+    row.mi_kind = MATCHROW_LIVE;
+    EXPECT_EQ(row.ResultText(), "England beat Australia by 31 runs");
+    EXPECT_EQ(row.WinnerText(), "England won by 31 runs");
+    EXPECT_EQ(row.OutcomeForTeam(AUS), "Lost by 31 runs");
+    EXPECT_EQ(row.StatusWord(), "beat");
+
+    ended.mi_status = MATCHSTATUS_CLOSE_OF_PLAY;
+    EXPECT_EQ(row.ResultText(), "In progress");
+    EXPECT_EQ(row.OutcomeForTeam(AUS), "In progress");
+    EXPECT_EQ(row.StatusWord(), "vs");
 }
 
 // Every result kind of a multi-day and a one-day finished match and of a
@@ -524,6 +546,47 @@ TEST_F(ListTextsTest, DamagedMatchGoesThroughEveryCategoryAndText)
     EXPECT_EQ(row.TeamsText(), "- v -");
     EXPECT_EQ(row.ResultText(), "-");
     EXPECT_EQ(row.OutcomeForTeam(1999), "Won");
+}
+
+} // namespace listtextstest
+
+namespace listtextstest {
+
+// A triangular tournament is played on its host's grounds: of its three
+// sides only the host is at home, whichever side a fixture lists first; the
+// two visitors' match is at home for neither. Other competitions keep the
+// fixture's home side.
+TEST_F(ListTextsTest, OnlyTheHostOfATournamentPlaysAtHome)
+{
+    constexpr int32_t IND = 3;
+    constexpr int32_t TRIANGULAR = 620;
+    CTriangularTournament t;
+    t.mi_id = TRIANGULAR;
+    t.mi_host = AUS;
+    t.mv_teams = {AUS, ENG, IND};
+    g_TriangularTournaments.push_back(t);
+
+    EXPECT_EQ(TournamentHostNation(TRIANGULAR), AUS);
+    EXPECT_EQ(TournamentHostNation(622), 0);   // no such tournament
+    EXPECT_EQ(TournamentHostNation(CUP), 0);
+
+    struct Case {
+        int32_t competition, home, side;
+        bool atHome;
+    } cases[] = {
+        {TRIANGULAR, ENG, ENG, false}, // England v India at Melbourne
+        {TRIANGULAR, ENG, IND, false},
+        {TRIANGULAR, AUS, AUS, true},
+        {TRIANGULAR, AUS, ENG, false},
+        {621, ENG, ENG, true},          // a Test series in England
+        {CUP, NSW, NSW, true},
+        {CUP, NSW, QLD, false},
+        {TRIANGULAR, ENG, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.competition) + " " + std::to_string(c.home) + " " + std::to_string(c.side));
+        EXPECT_EQ(SidePlaysAtHome(c.competition, c.home, c.side), c.atHome);
+    }
 }
 
 } // namespace listtextstest

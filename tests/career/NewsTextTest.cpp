@@ -92,8 +92,8 @@ TEST(NewsTemplatesTable, FiguresAndTypes)
     const KindFigures headlines = Figures(TEXT_HEADLINE);
     EXPECT_EQ(headlines.types, all);
     EXPECT_EQ(headlines.entries, 69u);
-    EXPECT_EQ(headlines.texts, 332u);
-    EXPECT_EQ(headlines.distinctTexts, 331u);
+    EXPECT_EQ(headlines.texts, 360u); // 28 of them for record places below the top
+    EXPECT_EQ(headlines.distinctTexts, 359u);
 
     const KindFigures bodies = Figures(TEXT_BODY);
     EXPECT_EQ(bodies.types, all);
@@ -106,10 +106,15 @@ TEST(NewsTemplatesTable, ListSizesAndPicks)
 {
     for (const TypeTexts& expected : TYPE_TEXTS) {
         SCOPED_TRACE(expected.type);
+        // The record types (but the partnership, always a record) follow
+        // their list with two headlines for a place below the top.
         const auto& headlines = NewsTemplatesFor(TEXT_HEADLINE, expected.type);
-        ASSERT_EQ(static_cast<int>(headlines.size()), expected.headlines);
-        for (const CNewsTemplate* row : headlines)
-            EXPECT_EQ(row->pick, expected.headlines == 1 ? PICK_SINGLE : PICK_RANDOM);
+        const bool placed = expected.type >= NEWS_RECORD_INNINGS && expected.type <= NEWS_RECORD_LOWEST_AGGREGATE;
+        ASSERT_EQ(static_cast<int>(headlines.size()), expected.headlines + (placed ? 2 : 0));
+        for (size_t i = 0; i < headlines.size(); ++i)
+            EXPECT_EQ(headlines[i]->pick, static_cast<int>(i) >= expected.headlines ? PICK_PLACED
+                                          : expected.headlines == 1               ? PICK_SINGLE
+                                                                                  : PICK_RANDOM);
 
         const auto& bodies = NewsTemplatesFor(TEXT_BODY, expected.type);
         if (expected.bodies != BY_PLACE) {
@@ -554,6 +559,51 @@ TEST_F(NewsTextTest, RecordBodiesByPlace)
         CNews::MakeHeadline(partnership, NEWS_RECORD_PARTNERSHIP);
         CNews::MakeBody(partnership, NEWS_RECORD_PARTNERSHIP, true);
         EXPECT_NE(ExpandNewsText(partnership, partnership.ms_body).find(text), std::string::npos) << wicket;
+    }
+}
+
+// A record headline says "record" only for the top place of its table; a
+// lower place reads as that place ("8th"), drawn among its own texts with
+// one draw as the top place's are.
+TEST_F(NewsTextTest, RecordHeadlinesReadTheirPlace)
+{
+    for (int32_t type = NEWS_RECORD_INNINGS; type <= NEWS_RECORD_LOWEST_AGGREGATE; ++type) {
+        SCOPED_TRACE(type);
+        const auto& rows = NewsTemplatesFor(TEXT_HEADLINE, type);
+        std::vector<std::string> top, placed;
+        for (const CNewsTemplate* row : rows)
+            (row->pick == PICK_PLACED ? placed : top).push_back(row->text);
+        ASSERT_FALSE(top.empty());
+        ASSERT_FALSE(placed.empty());
+        for (const std::string& text : placed) {
+            EXPECT_EQ(text.find("ecord"), std::string::npos) << text;
+            EXPECT_NE(text.find("<recplace>"), std::string::npos) << text;
+        }
+        for (int32_t place : {1, 2, 8, 12, 19}) {
+            for (uint32_t seed : {3u, 4u}) {
+                GameSrand(seed);
+                const bool below = place > 1;
+                const size_t drawn = static_cast<size_t>(GameRand()) % (below ? placed : top).size();
+                const uint32_t after = GameRand();
+                GameSrand(seed);
+                CNewsItem item = Item({{LINK_PLAYER, FIRST}, {LINK_NATION, 2}, {LINK_NATION, 3}});
+                item.mi_recordPosition = place;
+                item.mi_subject1 = 2;
+                item.mi_subject2 = 3;
+                CNews::MakeHeadline(item, type);
+                EXPECT_EQ(GameRand(), after); // one draw
+                CNewsItem expected = Item({{LINK_PLAYER, FIRST}, {LINK_NATION, 2}, {LINK_NATION, 3}});
+                expected.mi_recordPosition = place;
+                expected.mi_subject1 = 2;
+                expected.mi_subject2 = 3;
+                EXPECT_EQ(item.ms_headline,
+                          CNews::FillPlaceholders(expected, (below ? placed : top)[drawn] + " "));
+                if (below) {
+                    const char* ordinal = place == 2 ? "2nd" : place == 8 ? "8th" : place == 12 ? "12th" : "19th";
+                    EXPECT_NE(item.ms_headline.find(ordinal), std::string::npos) << item.ms_headline;
+                }
+            }
+        }
     }
 }
 

@@ -620,8 +620,10 @@ TEST_F(ToursTest, TheEndOfATestSeries)
 }
 
 // The end of a one-day series and of a triangular tournament: every series
-// of the tour finished, every side's one-day squad stood down, no news.
-TEST_F(ToursTest, TheEndOfOneDayToursPostsNoNews)
+// of the tour finished, every side's one-day squad stood down; the one-day
+// series ends in its result news as a Test series does, the triangular
+// tournament (which has news of its own) in none.
+TEST_F(ToursTest, TheEndOfOneDayTours)
 {
     AddNations();
     CUserCoach& observer = AddObserver(60);
@@ -644,7 +646,12 @@ TEST_F(ToursTest, TheEndOfOneDayToursPostsNoNews)
     }
     for (const CTour& tour : g_Tours)
         EXPECT_EQ(tour.mi_state, TOURSTATE_FINISHED);
-    EXPECT_TRUE(observer.mv_pendingNews.empty());
+    ASSERT_EQ(observer.mv_pendingNews.size(), 1u);
+    const CNewsEvent& news = observer.mv_pendingNews[0];
+    EXPECT_TRUE(IsTomorrow(news));
+    EXPECT_EQ(news.mi_newsType, NEWS_INTERNATIONAL_SERIES_DRAWN); // no match played: 0-0
+    EXPECT_EQ(news.mv_bindings, Bindings({{LINK_NATION, HOST}, {LINK_NATION, TOURING},
+                                          {LINK_COMPETITION, g_Tours[0].mi_seriesId}}));
     // The triangular tour has no match dates, so its league has no rounds.
     ASSERT_EQ(CareerProblems().size(), 1u);
     EXPECT_NE(CareerProblems()[0].find("0 round dates"), std::string::npos);

@@ -176,6 +176,38 @@ TEST_F(CSummaryTest, SeriesOverview)
     EXPECT_EQ(g_summaryTitleBar->ms_caption, std::string("Overview"));
 }
 
+// The last match of a one-day series ended today: before the evening books
+// it, the Overview reads the series as won with that match counted, and the
+// schedule gives its result rather than "In progress".
+TEST_F(CSummaryTest, TheLastMatchEndedTodayDecidesTheSeriesAtOnce)
+{
+    CInternationalSeries& series = *FindInternationalSeries(ODI_RUNNING); // Calderon v Dunmarsh, 1-1
+    series.mi_matchesScheduled = 3;
+    CMatch& last = AddLiveMatch(LIVE_SERIES_MATCH, ODI_RUNNING, CALDERON, DUNMARSH, TODAY);
+    EnterSummary(ODI_RUNNING);
+    EXPECT_EQ(TextAt(DrawSummary(), 611, 600), "Series is level at 1-1");
+
+    last.mi_status = MATCHSTATUS_FINISHED;
+    last.mi_winnerId = DUNMARSH;
+    last.mi_loserId = CALDERON;
+    last.mi_resultKind = RESULT_WON_RUNS;
+    last.mi_margin = 23;
+    EnterSummary(ODI_RUNNING);
+    EXPECT_EQ(TextAt(DrawSummary(), 611, 600), "Dunmarsh won the series 2-1");
+    Screenshot("summary_series_ended_today");
+
+    ShowView(SUMMARYBUTTON_SCHEDULE);
+    bool found = false;
+    for (const CMatchListRow& row : g_summaryMatchRows) {
+        if (row.mi_matchId != LIVE_SERIES_MATCH)
+            continue;
+        found = true;
+        EXPECT_EQ(row.ResultText(), "Dunmarsh beat Calderon by 23 runs");
+    }
+    EXPECT_TRUE(found);
+    Screenshot("summary_schedule_ended_today");
+}
+
 // A triangular tournament's Overview: its table in the order Enter gave it,
 // the net run rate to three places, the explanation always, the finals
 // only once there are finalists; a row opens its nation's page.

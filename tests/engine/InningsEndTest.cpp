@@ -806,8 +806,16 @@ TEST_F(InningsEndTest, BonusPointsOfAFinishedMatch)
         {"15: rate more than twice", 15, MATCHTYPE_ONE_DAY, 1, HOME_ID, {250, 100}, {300, 300}, {3, 10}, 1, 0},
         {"15: no winner", 15, MATCHTYPE_ONE_DAY, 3, 0, {250, 100}, {300, 300}, {3, 10}, 0, 0},
         {"ODI: all out over fifty overs", 600, MATCHTYPE_ODI, 2, HOME_ID, {300, 200}, {300, 120}, {5, 10}, 1, 0},
-        {"ODI: the loser's rate is 0", 600, MATCHTYPE_ODI, 2, HOME_ID, {300, 40}, {300, 120}, {5, 10}, 0, 0},
+        {"ODI: the loser's rate is 0", 600, MATCHTYPE_ODI, 2, HOME_ID, {300, 0}, {300, 120}, {5, 10}, 0, 0},
+        // 40 all out is 0.8 an over, not 0: the winner's 6 an over earns it.
+        {"ODI: the loser all out for 40", 600, MATCHTYPE_ODI, 2, HOME_ID, {300, 40}, {300, 120}, {5, 10}, 1, 0},
         {"ODI: 5 against 4", 600, MATCHTYPE_ODI, 1, HOME_ID, {251, 250}, {300, 300}, {5, 6}, 0, 0},
+        // The point goes by the rates as they are, not rounded to whole runs
+        // an over: 4.0 against 3.58 an over (1.12 times) earns nothing, 6.28
+        // against an all-out 5.0 (1.255 times) earns it.
+        {"ODI: 1.12 times the rate", 600, MATCHTYPE_ODI, 2, HOME_ID, {200, 179}, {300, 300}, {5, 6}, 0, 0},
+        {"ODI: 1.255 times the rate", 600, MATCHTYPE_ODI, 2, HOME_ID, {251, 250}, {240, 200}, {5, 10}, 1, 0},
+        {"ODI: exactly 1.25 times", 600, MATCHTYPE_ODI, 2, HOME_ID, {250, 200}, {300, 300}, {5, 6}, 0, 0},
         {"20: drawn, first innings lead", 20, MATCHTYPE_MULTI_DAY, 4, -1, {150, 300}, {300, 300}, {10, 4}, 0, 3},
         {"20: drawn level", 20, MATCHTYPE_MULTI_DAY, 4, -1, {300, 300}, {300, 300}, {10, 4}, 0, 0},
         {"9: first innings lead", 9, MATCHTYPE_MULTI_DAY, 0, 0, {301, 300}, {300, 300}, {10, 4}, 2, 0},

@@ -867,14 +867,20 @@ TEST_F(HomeLinksWorldTest, Screenshots)
     ASSERT_EQ(g_shellControls.m_internationalMenu->mi_menuState, MENU_OPEN);
     Game().Render();
     EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_quick_links.png").string()));
-    // "Records" opens the record menu beside it.
+    // "Records" opens the menu of the record books beside it, and a book its
+    // record menu (the Test book's, with the ball on its bowling rows).
     const CPopupMenu& international = *g_shellControls.m_internationalMenu;
     frametest::Click(Headless(), international.mi_x + 40,
                      frametest::MenuRowMiddleY(international, international.FindRowIndexById(QUICK_LINK_RECORDS)));
-    ASSERT_EQ(g_shellControls.m_recordMenu->mi_menuState, MENU_OPEN);
+    const CPopupMenu& books = *g_shellControls.m_recordBooksMenu;
+    ASSERT_EQ(books.mi_menuState, MENU_OPEN);
+    Game().Render();
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_record_books_menu.png").string()));
+    frametest::Click(Headless(), books.mi_x + 40, frametest::MenuRowMiddleY(books, 1));
+    ASSERT_EQ(g_shellControls.RecordMenu(2)->mi_menuState, MENU_OPEN);
     Game().Render();
     EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), (folder / "home_records_menu.png").string()));
-    g_shellControls.m_recordMenu->Close();
+    g_shellControls.RecordMenu(2)->Close();
 
     frametest::ClickWidget(Headless(), *g_homeQuickLinkButtons[HOMELINK_DOMESTIC]);
     const CPopupMenu& nations = *g_shellControls.m_nationsMenu;

@@ -7,6 +7,7 @@
 #include "shell/Game.h"
 #include "shell/Screens.h"
 #include "shell/frontend/QuickLinks.h"
+#include "shell/frontend/ShellSeams.h"
 #include "shell/frontend/Resources.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/PopupMenu.h"
@@ -56,8 +57,11 @@ std::vector<const CPopupMenu*> OpenMenus()
     for (const CPopupMenu* menu : g_shellControls.QuickLinkMenus())
         if (menu->mi_menuState != MENU_CLOSED)
             open.push_back(menu);
-    if (g_shellControls.m_recordMenu->mi_menuState != MENU_CLOSED)
-        open.push_back(g_shellControls.m_recordMenu.get());
+    if (g_shellControls.m_recordBooksMenu->mi_menuState != MENU_CLOSED)
+        open.push_back(g_shellControls.m_recordBooksMenu.get());
+    for (const CPopupMenu* menu : g_shellControls.RecordMenus())
+        if (menu->mi_menuState != MENU_CLOSED)
+            open.push_back(menu);
     return open;
 }
 
@@ -115,7 +119,9 @@ protected:
             menu->Close();
             menu->ClearRows();
         }
-        g_shellControls.m_recordMenu->Close();
+        g_shellControls.m_recordBooksMenu->Close();
+        for (CPopupMenu* menu : g_shellControls.RecordMenus())
+            menu->Close();
         ClearWorldTables();
         ResetShellHooks();
         g_pCalendar = nullptr;
@@ -193,9 +199,9 @@ TEST_F(QuickLinksTest, ARowIdOpensWhatItNamesOrNothing)
     }
 }
 
-// The menu rows: -1 the nations menu right of the side bar, -2 the record
-// menu and -101 to -110 the domestic menus beside the nations menu. None
-// switches the screen.
+// The menu rows: -1 the nations menu right of the side bar, -2 the menu of
+// the record books, -201 to -204 a book's record menu and -101 to -110 the
+// domestic menus beside the nations menu. None switches the screen.
 TEST_F(QuickLinksTest, MenuRowsOpenTheirMenus)
 {
     CShellControls& c = g_shellControls;
@@ -207,7 +213,11 @@ TEST_F(QuickLinksTest, MenuRowsOpenTheirMenus)
     };
     const Case cases[] = {
         {-1, c.m_nationsMenu.get(), QUICK_MENU_X, QUICK_MENU_Y},
-        {-2, c.m_recordMenu.get(), DOMESTIC_MENU_X, QUICK_MENU_Y},
+        {-2, c.m_recordBooksMenu.get(), DOMESTIC_MENU_X, QUICK_MENU_Y},
+        {-201, c.RecordMenu(1), DOMESTIC_MENU_X, QUICK_MENU_Y},
+        {-202, c.RecordMenu(2), DOMESTIC_MENU_X, QUICK_MENU_Y},
+        {-203, c.m_recordMenu.get(), DOMESTIC_MENU_X, QUICK_MENU_Y},
+        {-204, c.RecordMenu(4), DOMESTIC_MENU_X, QUICK_MENU_Y},
         {-101, c.DomesticMenu(1), DOMESTIC_MENU_X, QUICK_MENU_Y},
         {-102, c.DomesticMenu(10), DOMESTIC_MENU_X, QUICK_MENU_Y},
         {-103, c.DomesticMenu(2), DOMESTIC_MENU_X, QUICK_MENU_Y},
@@ -249,15 +259,15 @@ TEST_F(QuickLinksTest, AChosenRowIsFollowedByTheShellStep)
     EXPECT_TRUE(OpenMenus().empty());
 }
 
-// "Records" chosen in the international menu opens the record menu beside
-// it at the same height, on its right, or on its left when the page has no
-// room there; never at the Records button's place.
+// "Records" chosen in the international menu opens the menu of the record
+// books beside it at the same height, on its right, or on its left when the
+// page has no room there; never at the Records button's place.
 TEST_F(QuickLinksTest, RecordsOpensBesideTheMenuItCameFrom)
 {
     CShellControls& c = g_shellControls;
     c.m_internationalMenu->AddRow("Test Championship", 500);
     c.m_internationalMenu->AddRow("Records", QUICK_LINK_RECORDS);
-    const CPopupMenu& records = *c.m_recordMenu;
+    const CPopupMenu& records = *c.m_recordBooksMenu;
     struct Case {
         int x, y;
         int expectedX;
@@ -277,7 +287,46 @@ TEST_F(QuickLinksTest, RecordsOpensBesideTheMenuItCameFrom)
         const bool overlaps = records.mi_x < t.x + QUICK_MENU_WIDTH && t.x < records.mi_x + records.mi_width;
         EXPECT_FALSE(overlaps) << "beside the international menu, not over it";
         EXPECT_EQ(Game().mi_currentScreen, STAFF_SCREEN);
-        c.m_recordMenu->Close();
+        c.m_recordBooksMenu->Close();
+    }
+}
+
+// Every record book is reached from the international menu: Records, then
+// the book, then its table opens the records screen on that book and table
+// (the Test book's fourth-innings chases, the one-day internationals'
+// highest totals, the first-class innings bowling).
+TEST_F(QuickLinksTest, EveryRecordBookIsReachedFromTheInternationalMenu)
+{
+    CShellControls& c = g_shellControls;
+    c.m_internationalMenu->AddRow("Records", QUICK_LINK_RECORDS);
+    struct Case {
+        int bookRow;
+        int32_t recordClass;
+        int32_t page;
+    } cases[] = {{1, 2, 105}, {3, 4, 104}, {0, 1, 110}, {2, 3, 111}};
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.recordClass);
+        Game().SwitchScreen(STAFF_SCREEN);
+        OpenQuickLinkMenu(c.m_internationalMenu.get(), QUICK_MENU_X, QUICK_MENU_Y);
+        ClickRow(*c.m_internationalMenu, 0);
+        ASSERT_EQ(OpenMenus(), std::vector<const CPopupMenu*>{c.m_recordBooksMenu.get()});
+        ClickRow(*c.m_recordBooksMenu, t.bookRow);
+        const CPopupMenu* book = c.RecordMenu(t.recordClass);
+        ASSERT_EQ(OpenMenus(), std::vector<const CPopupMenu*>{book});
+        // Beside the menu of the books (on its left here: no room on its right).
+        const CPopupMenu& books = *c.m_recordBooksMenu;
+        EXPECT_EQ(book->mi_x, books.mi_x - QUICK_MENU_GAP - book->mi_width);
+        EXPECT_EQ(book->mi_y, books.mi_y);
+        int row = -1;
+        for (size_t k = 0; k < book->mv_rows.size(); ++k)
+            if (book->mv_rows[k].mi_id == t.page)
+                row = static_cast<int>(k);
+        ASSERT_GE(row, 0);
+        ClickRow(*book, row);
+        EXPECT_EQ(Game().mi_currentScreen, RECORDS_SCREEN);
+        EXPECT_EQ(g_recordsClass, t.recordClass);
+        EXPECT_EQ(g_recordsCategory, t.page);
+        EXPECT_TRUE(OpenMenus().empty());
     }
 }
 

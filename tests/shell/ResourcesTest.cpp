@@ -18,6 +18,8 @@
 
 #include "WavBuilder.h"
 
+#include "world/RecordBooks.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -162,13 +164,42 @@ TEST(ShellResources, TheSharedPicturesLoadInTheirOrderAndTheShellIsBuilt)
         EXPECT_EQ(game.mv_sounds.size(), res::SOUND_COUNT);
     }
 
-    // The record menu: eleven rows, each with the bat picture.
+    // The List-A record menu: eleven rows, the batting and team tables with
+    // the bat picture, the bowling table with the ball.
     const CPopupMenu& menu = *g_shellControls.m_recordMenu;
     ASSERT_EQ(menu.mv_rows.size(), size_t(RECORD_MENU_ROW_COUNT));
     for (const CListRow& row : menu.mv_rows)
-        EXPECT_EQ(row.m_icon, game.mv_loadedSprites[35].get());
+        EXPECT_EQ(row.m_icon, game.mv_loadedSprites[row.mi_id == 111 ? 34 : 35].get()) << row.ms_text;
     EXPECT_STREQ(menu.mv_rows[7].ms_text, "Highest Partnerships");
     EXPECT_EQ(menu.mv_rows[7].mi_id, 100);
+
+    // Every book has its menu: the first-class and Test menus every table,
+    // the one-day international menu the List-A menu's tables; the menu of
+    // the books names them in class order.
+    struct Book {
+        int32_t recordClass;
+        size_t rows;
+    } books[] = {{1, LONG_GAME_RECORD_MENU_ROW_COUNT}, {2, LONG_GAME_RECORD_MENU_ROW_COUNT},
+                 {3, RECORD_MENU_ROW_COUNT}, {4, RECORD_MENU_ROW_COUNT}};
+    for (const Book& book : books) {
+        SCOPED_TRACE(book.recordClass);
+        const CPopupMenu* m = g_shellControls.RecordMenu(book.recordClass);
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->mv_rows.size(), book.rows);
+        for (const CListRow& row : m->mv_rows) {
+            const bool bowling = row.mi_id == 110 || row.mi_id == 111;
+            EXPECT_EQ(row.m_icon, game.mv_loadedSprites[bowling ? 34 : 35].get()) << row.ms_text;
+            const CRecordTableInfo* table = FindRecordTable(row.mi_id);
+            EXPECT_NE(table, nullptr) << row.mi_id;
+        }
+    }
+    EXPECT_EQ(g_shellControls.RecordMenu(0), nullptr);
+    const CPopupMenu& booksMenu = *g_shellControls.m_recordBooksMenu;
+    ASSERT_EQ(booksMenu.mv_rows.size(), 4u);
+    EXPECT_STREQ(booksMenu.mv_rows[0].ms_text, "First Class Records");
+    EXPECT_EQ(booksMenu.mv_rows[0].mi_id, -201);
+    EXPECT_STREQ(booksMenu.mv_rows[3].ms_text, "One Day International Records");
+    EXPECT_EQ(booksMenu.mv_rows[3].mi_id, -204);
 }
 
 TEST(ShellResources, AMissingListedPictureStopsStartUpNamingIt)
@@ -260,9 +291,11 @@ TEST(ShellResources, ADisplayResetReloadsEverything)
     }
     EXPECT_TRUE(game.m_captionFont.IsValid());
     EXPECT_TRUE(headless.System().m_systemFont.IsValid());
-    // The record menu's rows show the new bat picture, not the released one.
-    for (const CListRow& row : g_shellControls.m_recordMenu->mv_rows)
-        EXPECT_EQ(row.m_icon, game.mv_loadedSprites[35].get());
+    // The record menus' rows show the new bat and ball pictures, not the
+    // released ones.
+    for (const CPopupMenu* menu : g_shellControls.RecordMenus())
+        for (const CListRow& row : menu->mv_rows)
+            EXPECT_EQ(row.m_icon, game.mv_loadedSprites[row.mi_id == 110 || row.mi_id == 111 ? 34 : 35].get());
 }
 
 TEST(ShellResources, ReleasedGraphicsLeaveNoPictureBehind)
@@ -278,8 +311,9 @@ TEST(ShellResources, ReleasedGraphicsLeaveNoPictureBehind)
     EXPECT_FALSE(game.m_skin.Image(SKIN_GENERAL_MIDDLE)->IsLoaded());
     EXPECT_FALSE(game.m_header.IsLoaded());
     // No row keeps a picture that is gone.
-    for (const CListRow& row : g_shellControls.m_recordMenu->mv_rows)
-        EXPECT_EQ(row.m_icon, nullptr);
+    for (const CPopupMenu* menu : g_shellControls.RecordMenus())
+        for (const CListRow& row : menu->mv_rows)
+            EXPECT_EQ(row.m_icon, nullptr);
 }
 
 } // namespace

@@ -319,7 +319,7 @@ int32_t CheckTour(const CTour& tour, const CInternationalWatch& watch, std::vect
         if (!any)
             fault("no series " + std::to_string(tour.mi_seriesId));
     }
-    if (tour.mi_kind == TOURKIND_TESTS && newsCheckable && !watch.SeriesOverBefore(tour.mi_seriesId, tour.mi_seasonId)) {
+    if ((tour.mi_kind == TOURKIND_TESTS || tour.mi_kind == TOURKIND_ODIS) && newsCheckable && !watch.SeriesOverBefore(tour.mi_seriesId, tour.mi_seasonId)) {
         bool news = false;
         for (int32_t type : SERIES_NEWS_TYPES)
             news = news || watch.NewsSeen(type, tour.mi_seriesId, tour.mi_seasonId, tour.mi_seasonId + 1);
