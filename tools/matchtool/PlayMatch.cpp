@@ -537,7 +537,7 @@ int PlayUsage()
     std::fprintf(stderr, "usage: matchtool [--game DIR] play --home H --away A --competition C --seed S "
                          "[--html FILE] [--watched]\n"
                          "       matchtool [--game DIR] batch --competition C --matches N --seed S [--json] "
-                         "[--no-timing] [--every-ball] [--clusters] [--watched]\n");
+                         "[--no-timing] [--every-ball] [--clusters] [--watched] [--home H --away A]\n");
     return 2;
 }
 
@@ -728,7 +728,8 @@ int RunPlay(const std::vector<std::string>& args)
 
 int RunBatch(const std::vector<std::string>& args)
 {
-    std::map<std::string, int> values = {{"--competition", 0}, {"--matches", 1}, {"--seed", 1}};
+    std::map<std::string, int> values = {
+        {"--competition", 0}, {"--matches", 1}, {"--seed", 1}, {"--home", 0}, {"--away", 0}};
     std::map<std::string, std::string> texts;
     std::map<std::string, bool> flags = {
         {"--json", false}, {"--no-timing", false}, {"--every-ball", false}, {"--clusters", false},
@@ -765,6 +766,15 @@ int RunBatch(const std::vector<std::string>& args)
         return 1;
     }
 
+    // --home and --away: every match between these two sides.
+    const int fixedHome = values["--home"];
+    const int fixedAway = values["--away"];
+    const bool fixedPair = fixedHome != 0 || fixedAway != 0;
+    if (fixedPair && (!SideExists(fixedHome) || !SideExists(fixedAway) || fixedHome == fixedAway)) {
+        std::fprintf(stderr, "matchtool: the world has no sides %d and %d to play each other\n", fixedHome, fixedAway);
+        g_pCalendar = nullptr;
+        return 1;
+    }
     BatchTotals totals;
     if (json)
         std::printf("{\"matches\": [");
@@ -772,7 +782,10 @@ int RunBatch(const std::vector<std::string>& args)
     for (int number = 1; number <= values["--matches"]; ++number) {
         int home = 0;
         int away = 0;
-        if (sameList) {
+        if (fixedPair) {
+            home = fixedHome;
+            away = fixedAway;
+        } else if (sameList) {
             DrawTwo(sides.home, home, away);
         } else {
             home = Draw(sides.home);
