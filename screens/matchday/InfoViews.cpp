@@ -183,7 +183,8 @@ void DrawDeliveryRow(const COverSummary& e, int r)
     const int y = 520 + 40 * r;
     const int iconY = 510 + 40 * r;
     DrawMatchText(220, y, ALIGN_LEFT, WHITE, TitleFont(), "%d.%d", e.Over(), e.BallOfOver());
-    DrawMatchTextFitted(285, y, ALIGN_LEFT, WHITE, TitleFont(), DELIVERY_BOWLER_WIDTH, "%s", MatchPlayerName(WatchedMatch(), e.Bowler()).c_str());
+    DrawMatchTextFitted(285, y, ALIGN_LEFT, WHITE, TitleFont(), DELIVERY_BOWLER_WIDTH, "%s",
+                        MatchPlayerName(WatchedMatch(), e.Bowler()).c_str());
     DrawMatchText(450, y, ALIGN_LEFT, YELLOW, TitleFont(), "to");
     DrawMatchTextFitted(485, y, ALIGN_LEFT, WHITE, TitleFont(), DELIVERY_STRIKER_WIDTH, "%s",
                         MatchPlayerName(WatchedMatch(), e.Striker()).c_str());

@@ -188,10 +188,12 @@ void DrawDismissal(const CInnings& in, const CBattingLine& line, int x, int y)
         DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "%s b %s", "lbw", b);
         break;
     case DISMISSAL_CAUGHT:
-        DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "%s %s b %s", "c", MatchPlayerName(WatchedMatch(), line.mi_fielder).c_str(), b);
+        DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "%s %s b %s", "c",
+                      MatchPlayerName(WatchedMatch(), line.mi_fielder).c_str(), b);
         break;
     case DISMISSAL_STUMPED:
-        DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "st %s b %s", MatchPlayerName(WatchedMatch(), line.mi_fielder).c_str(), b);
+        DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "st %s b %s",
+                      MatchPlayerName(WatchedMatch(), line.mi_fielder).c_str(), b);
         break;
     case DISMISSAL_RUN_OUT:
         DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "run out");

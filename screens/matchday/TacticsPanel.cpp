@@ -193,8 +193,8 @@ void DrawFieldingLayout(const CMatch& m)
         const int d = 204 * b;
         const CSurname name = Surname(in.m_bowling[bowlers[b]].mi_player);
         BlendWidgetRect(5, 127 + d, 180, 149 + d, NAME_BAND);
-        DrawMatchTextFitted(TEXT_LEFT, 128 + d, ALIGN_LEFT, WHITE, TitleFont(), BOWLER_NAME_WIDTH, "%.*s", name.Length(),
-                            name.Text());
+        DrawMatchTextFitted(TEXT_LEFT, 128 + d, ALIGN_LEFT, WHITE, TitleFont(), BOWLER_NAME_WIDTH, "%.*s",
+                            name.Length(), name.Text());
         const CMatchPlayer& bowler = fielding.m_players[bowlers[b]];
         for (int k = 0; k < 2; ++k) {
             const int r = 191 + d + 40 * k;

@@ -326,7 +326,8 @@ protected:
                  !caption.empty());
             ASSERT_FALSE(caption.empty());
             ASSERT_NO_FATAL_FAILURE(Click(g_homePositiveButton, caption.c_str()));
-            ASSERT_TRUE(Step("answered", ItemAwaitingReply() != item || !item->AwaitsReply()));
+            const CNewsItem* next = ItemAwaitingReply();
+            ASSERT_TRUE(Step("answered", next == nullptr || next->ms_headline != headline));
             if (Game().mi_currentScreen != MAIN_SCREEN)
                 Click(g_shellControls.m_news.get(), "News");
             ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_gotoNextMatch.get(), "Goto Next Match"));
