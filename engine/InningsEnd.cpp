@@ -760,7 +760,12 @@ void FirstInningsText(const CMatch& m, const CScores& s, char* out, size_t size)
 void LimitedOversText(const CMatch& m, const CScores& s, int slot, char* out, size_t size)
 {
     if (slot == 0) {
-        FirstInningsText(m, s, out, size);
+        // A side that has lost a wicket before scoring leads by nothing:
+        // as in a multi-day match, the scores are level.
+        if (s.t[0] == 0)
+            std::snprintf(out, size, "Scores are level");
+        else
+            FirstInningsText(m, s, out, size);
         return;
     }
     if (slot != 1)

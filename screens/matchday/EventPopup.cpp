@@ -7,6 +7,7 @@
 #include "engine/Innings.h"
 #include "engine/Match.h"
 #include "screens/matchday/MatchControls.h"
+#include "screens/matchday/MatchText.h"
 #include "shell/Game.h"
 #include "shell/platform/System.h"
 #include "world/Player.h"
@@ -15,6 +16,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 CMatchPopupEvent g_shownEvent;
 
@@ -109,8 +111,10 @@ void DrawFallOfWicket(const CPopupPen& pen, const CMatch& m, const CMatchPopupEv
     pen.Text(400, 45, ALIGN_LEFT, WHITE, LargeFont(), "%d", line.GetRuns());
 
     const int bowler = innings.m_bowling[ClampIndex(line.mi_bowlerSlot, SIDE_PLAYERS)].mi_player;
-    const char* bowlerName = PlayerSurname(bowler);
-    const char* fielderName = PlayerSurname(line.mi_fielder);
+    const std::string bowlerText = MatchPlayerName(m, bowler);
+    const char* bowlerName = bowlerText.c_str();
+    const std::string fielderText = MatchPlayerName(m, line.mi_fielder);
+    const char* fielderName = fielderText.c_str();
     switch (line.mi_howOut) {
     case DISMISSAL_NOT_OUT:
         pen.Text(30, 85, ALIGN_LEFT, YELLOW, NormalFont(), "not out");
@@ -150,10 +154,10 @@ void DrawBowlerChange(const CPopupPen& pen, const CMatch& m, const CMatchPopupEv
     const int bowler = m.CurrentInnings().m_bowling[ClampIndex(e.mi_value1, SIDE_PLAYERS)].mi_player;
     if (e.mi_value2 == 1)
         pen.Text(270, 95, ALIGN_CENTRE, YELLOW, NormalFont(), "%s has bowled the maximum of %d overs",
-                 PlayerSurname(bowler), m.m_conditions.mi_oversPerBowler);
+                 MatchPlayerName(m, bowler).c_str(), m.m_conditions.mi_oversPerBowler);
     else if (e.mi_value2 == 2)
         pen.Text(270, 95, ALIGN_CENTRE, YELLOW, NormalFont(), "%s is exhausted, and unable to continue bowling",
-                 PlayerSurname(bowler));
+                 MatchPlayerName(m, bowler).c_str());
 }
 
 void DrawSessionStatistics(const CPopupPen& pen, const CMatch& m)

@@ -6,6 +6,8 @@
 #include "engine/Match.h"
 #include "engine/ViewScene.h"
 #include "screens/matchday/MatchControls.h"
+#include "screens/matchday/MatchScreen.h"
+#include "screens/matchday/MatchText.h"
 #include "shell/Game.h"
 #include "shell/frontend/Resources.h"
 #include "shell/frontend/Settings.h"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 int32_t g_replaySampleCursor = 0;
 uint8_t g_replayStarted = 0;
@@ -168,10 +171,7 @@ void DrawStumps(int value, int intact, int broken, int x, int y)
         DrawViewSprite(SPRITE_STUMPS_BROKEN, x, y);
 }
 
-const char* SurnameOf(int player)
-{
-    return player >= 0 && static_cast<size_t>(player) < g_Players.size() ? PlayerSurname(player) : "";
-}
+std::string SurnameOf(int player) { return MatchPlayerName(WatchedMatch(), player); }
 
 void DrawMarkers(const CBallReplay* replay, int x0, int y0)
 {
@@ -196,7 +196,7 @@ void DrawMarkers(const CBallReplay* replay, int x0, int y0)
         if (m.mf_x == -1.0f && m.mf_y == -1.0f)
             continue;
         int sprite = -1;
-        const char* label = nullptr;
+        std::string label;
         int labelX = sx;
         int labelY = sy + 2;
         const int player = replay ? replay->m_tracks[i].mi_player : m.mi_player;
@@ -204,7 +204,7 @@ void DrawMarkers(const CBallReplay* replay, int x0, int y0)
         switch (m.mi_kind) {
         case KIND_STRIKER:
             sprite = SPRITE_STRIKER;
-            label = replay ? SurnameOf(replay->mi_striker) : nullptr;
+            label = replay ? SurnameOf(replay->mi_striker) : std::string();
             labelX = sx - 8;
             break;
         case KIND_NON_STRIKER:
@@ -212,7 +212,7 @@ void DrawMarkers(const CBallReplay* replay, int x0, int y0)
             break;
         case KIND_BOWLER:
             sprite = SPRITE_BOWLER;
-            label = replay ? SurnameOf(replay->mi_bowler) : nullptr;
+            label = replay ? SurnameOf(replay->mi_bowler) : std::string();
             break;
         case KIND_KEEPER:
             sprite = SPRITE_KEEPER;
@@ -235,8 +235,8 @@ void DrawMarkers(const CBallReplay* replay, int x0, int y0)
             break;
         }
         DrawViewSprite(sprite, sx - 8, sy - 8);
-        if (label && *label)
-            system.DrawTextf(labelX, labelY, ALIGN_CENTRE, YELLOW, small, "%s", label);
+        if (!label.empty())
+            system.DrawTextf(labelX, labelY, ALIGN_CENTRE, YELLOW, small, "%s", label.c_str());
     }
 }
 
@@ -513,8 +513,8 @@ void HighlightsWindow_Draw()
     if (!replay || replay->mi_tag != CBallReplay::TAG_STORED || !g_replayStarted || !g_pSystem)
         return;
     g_pSystem->DrawTextf(560, 740, ALIGN_CENTRE, WHITE, GameFont(&CGame::m_titleFont), "%d.%d %s to %s",
-                         replay->mi_over, replay->mi_ballOfOver, SurnameOf(replay->mi_bowler),
-                         SurnameOf(replay->mi_striker));
+                         replay->mi_over, replay->mi_ballOfOver, SurnameOf(replay->mi_bowler).c_str(),
+                         SurnameOf(replay->mi_striker).c_str());
 }
 
 void HighlightsWindow_ForgetReplay()

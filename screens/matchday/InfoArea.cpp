@@ -132,12 +132,12 @@ void DrawDaySessionLines(const CMatch& m)
 }
 
 // The run rates of a limited-overs match; the required rate belongs to the
-// second innings only.
+// second innings only, and only while the match goes on.
 void DrawOverSessionLines(const CMatch& m)
 {
     DrawMatchText(700, 305, ALIGN_LEFT, WHITE, SmallFont(), "Run Rate");
     DrawMatchText(780, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", static_cast<double>(m.CurrentInnings().GetRunRate()));
-    if (m.CurrentInningsSlot() == 1) {
+    if (m.CurrentInningsSlot() == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
         const float rate = m.GetRequiredRunRate();
         DrawMatchText(860, 305, ALIGN_LEFT, WHITE, SmallFont(), "RR Req:");
         DrawMatchText(940, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);
@@ -183,7 +183,8 @@ void DrawTitle(const CMatch& m, int record)
 std::string DismissalText(const CInnings& in, const CBattingLine& line)
 {
     const int bowler = in.m_bowling[ClampIndex(line.mi_bowlerSlot, SIDE_PLAYERS)].mi_player;
-    const char* b = PlayerSurname(bowler);
+    const std::string bowlerText = MatchPlayerName(WatchedMatch(), bowler);
+    const char* b = bowlerText.c_str();
     char text[96] = "";
     switch (line.mi_howOut) {
     case DISMISSAL_NOT_OUT:
@@ -196,13 +197,13 @@ std::string DismissalText(const CInnings& in, const CBattingLine& line)
         std::snprintf(text, sizeof text, "%s b %s", "lbw", b);
         break;
     case DISMISSAL_STUMPED:
-        std::snprintf(text, sizeof text, "st %s b %s", PlayerSurname(line.mi_fielder), b);
+        std::snprintf(text, sizeof text, "st %s b %s", MatchPlayerName(WatchedMatch(), line.mi_fielder).c_str(), b);
         break;
     case DISMISSAL_CAUGHT:
         if (line.mi_fielder == bowler)
             std::snprintf(text, sizeof text, "c & b %s", b);
         else
-            std::snprintf(text, sizeof text, "c %s b %s", PlayerSurname(line.mi_fielder), b);
+            std::snprintf(text, sizeof text, "c %s b %s", MatchPlayerName(WatchedMatch(), line.mi_fielder).c_str(), b);
         break;
     case DISMISSAL_RUN_OUT:
         std::snprintf(text, sizeof text, "run out");

@@ -20,6 +20,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 int32_t g_ballCellReplays[BALL_CELL_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
@@ -182,10 +183,11 @@ void DrawDeliveryRow(const COverSummary& e, int r)
     const int y = 520 + 40 * r;
     const int iconY = 510 + 40 * r;
     DrawMatchText(220, y, ALIGN_LEFT, WHITE, TitleFont(), "%d.%d", e.Over(), e.BallOfOver());
-    DrawMatchTextFitted(285, y, ALIGN_LEFT, WHITE, TitleFont(), DELIVERY_BOWLER_WIDTH, "%s", PlayerSurname(e.Bowler()));
+    DrawMatchTextFitted(285, y, ALIGN_LEFT, WHITE, TitleFont(), DELIVERY_BOWLER_WIDTH, "%s",
+                        MatchPlayerName(WatchedMatch(), e.Bowler()).c_str());
     DrawMatchText(450, y, ALIGN_LEFT, YELLOW, TitleFont(), "to");
     DrawMatchTextFitted(485, y, ALIGN_LEFT, WHITE, TitleFont(), DELIVERY_STRIKER_WIDTH, "%s",
-                        PlayerSurname(e.Striker()));
+                        MatchPlayerName(WatchedMatch(), e.Striker()).c_str());
     DrawTile(LengthTile(e.LengthCode()), 660, iconY);
     DrawTile(MovementTile(e.MovementCode()), 730, iconY);
     DrawTile(ShotTile(e.ShotCode(), Player(e.Striker()).mi_battingHand != 0), 810, iconY);
@@ -245,17 +247,17 @@ void DrawMilestoneRow(const COverSummary& e, int r)
     const int y = 520 + 40 * r;
     if (e.MilestoneBatting() == 1)
         DrawMatchTextFitted(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), MILESTONE_WIDTH, "That's %d runs for %s",
-                            e.MilestoneValue(), PlayerSurname(e.MilestoneBatsman()));
+                            e.MilestoneValue(), MatchPlayerName(WatchedMatch(), e.MilestoneBatsman()).c_str());
     else
         DrawMatchTextFitted(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), MILESTONE_WIDTH, "That's %d wickets for %s",
-                            e.MilestoneValue(), PlayerSurname(e.MilestoneBowler()));
+                            e.MilestoneValue(), MatchPlayerName(WatchedMatch(), e.MilestoneBowler()).c_str());
 }
 
 // One batsman's line of an end-of-over row, at y in the small font.
 void DrawOverBatsman(const COverSummary& e, int which, int y)
 {
     DrawMatchTextFitted(475, y, ALIGN_LEFT, YELLOW, SmallFont(), OVER_BATSMAN_WIDTH, "%s",
-                        PlayerSurname(e.OverBatsman(which)));
+                        MatchPlayerName(WatchedMatch(), e.OverBatsman(which)).c_str());
     DrawMatchText(570, y, ALIGN_LEFT, YELLOW, SmallFont(), "%d (%d)", e.OverBatsmanRuns(which), e.OverBatsmanBalls(which));
     const int fours = e.OverBatsmanFours(which);
     const int sixes = e.OverBatsmanSixes(which);
@@ -286,7 +288,7 @@ void DrawOverEndRow(const COverSummary& e, int r)
     DrawOverBatsman(e, 0, 511 + 40 * r);
     DrawOverBatsman(e, 1, 526 + 40 * r);
     DrawMatchTextFitted(720, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), OVER_BOWLER_WIDTH, "%s",
-                        PlayerSurname(e.OverBowler()));
+                        MatchPlayerName(WatchedMatch(), e.OverBowler()).c_str());
     DrawMatchText(825, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), "%d-%d-%d-%d", e.OverBowlerOvers(),
          e.OverBowlerMaidens(), e.OverBowlerRuns(), e.OverBowlerWickets());
 }
@@ -510,7 +512,7 @@ void MatchScreen_DrawRecentOvers()
         FormatOverOrdinal(newestBall.Over() + 1, ordinal, sizeof ordinal);
         DrawMatchText(215, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", ordinal);
         DrawMatchTextFitted(280, y, ALIGN_LEFT, WHITE, TitleFont(), OVERS_BOWLER_WIDTH, "%s",
-                            PlayerSurname(newestBall.Bowler()));
+                            MatchPlayerName(WatchedMatch(), newestBall.Bowler()).c_str());
         // The over's runs as its tally counts them: the runs of each
         // delivery and the one extra run of a no ball or a wide.
         int runs = 0;

@@ -777,6 +777,45 @@ constexpr int LINE_GAP = 8;
 constexpr int BOWL_MODE_NAME_Y = 621;
 constexpr int BOWL_MODE_NAME_WIDTH = 170;
 
+// The powerplay line stands in the left panel, above its first batsman's
+// rows, and must end short of the gold rule at the panel's right edge (the
+// score line's short names begin just beyond it).
+constexpr int POWERPLAY_X = 10;
+constexpr int POWERPLAY_Y = 90;
+constexpr int POWERPLAY_WIDTH = 186;
+// Too wide for one line, it is broken before its "(until ...)" into two
+// lines of the small font between the header's rule and the batsman's rows.
+constexpr int POWERPLAY_TWO_LINES_Y = 83;
+constexpr int POWERPLAY_LINE_STEP = 14;
+
+bool FitsPowerplayRoom(CFont* font, const std::string& text)
+{
+    const int width = MeasureWidgetText(font, text.c_str());
+    return width >= 0 && width <= POWERPLAY_WIDTH;
+}
+
+// The powerplay line in the title font when it fits its room, else in two
+// lines of the small font, each cut with "..." only if even that is too
+// wide.
+void DrawPowerplayLine(const char* format, int over, int ball)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, over, ball);
+    const std::string whole = text;
+    if (FitsPowerplayRoom(TitleFont(), whole)) {
+        DrawWidgetText(POWERPLAY_X, POWERPLAY_Y, ALIGN_LEFT, WHITE, TitleFont(), text);
+        return;
+    }
+    const size_t split = whole.find(" (");
+    const std::string first = whole.substr(0, split);
+    const std::string second = split == std::string::npos ? std::string() : whole.substr(split + 1);
+    DrawWidgetTextFitted(POWERPLAY_X, POWERPLAY_TWO_LINES_Y, ALIGN_LEFT, WHITE, SmallFont(), POWERPLAY_WIDTH,
+                         first.c_str());
+    if (!second.empty())
+        DrawWidgetTextFitted(POWERPLAY_X, POWERPLAY_TWO_LINES_Y + POWERPLAY_LINE_STEP, ALIGN_LEFT, WHITE, SmallFont(),
+                             POWERPLAY_WIDTH, second.c_str());
+}
+
 // The interruption line, or the powerplay line while play goes on.
 void DrawInterruptionLine(const CMatch& m)
 {
@@ -792,16 +831,16 @@ void DrawInterruptionLine(const CMatch& m)
         // The first powerplay lasts ten overs, the other two five.
         switch (in.mi_powerplaysTaken) {
         case 1:
-            DrawMatchText(10, 90, ALIGN_LEFT, WHITE, TitleFont(), "POWERPLAY 1 (until %d.%d overs)",
-                 in.GetPowerplayStartOver(0) + 10, in.GetPowerplayStartBall(0));
+            DrawPowerplayLine("POWERPLAY 1 (until %d.%d overs)", in.GetPowerplayStartOver(0) + 10,
+                              in.GetPowerplayStartBall(0));
             break;
         case 2:
-            DrawMatchText(10, 90, ALIGN_LEFT, WHITE, TitleFont(), "POWERPLAY 2 (until %d.%d overs)",
-                 in.GetPowerplayStartOver(1) + 5, in.GetPowerplayStartBall(1));
+            DrawPowerplayLine("POWERPLAY 2 (until %d.%d overs)", in.GetPowerplayStartOver(1) + 5,
+                              in.GetPowerplayStartBall(1));
             break;
         default:
-            DrawMatchText(10, 90, ALIGN_LEFT, WHITE, TitleFont(), "POWERPLAY 3 (until %d.%d overs)",
-                 in.GetPowerplayStartOver(2) + 5, in.GetPowerplayStartBall(2));
+            DrawPowerplayLine("POWERPLAY 3 (until %d.%d overs)", in.GetPowerplayStartOver(2) + 5,
+                              in.GetPowerplayStartBall(2));
             break;
         }
         return;

@@ -536,9 +536,8 @@ void DrawBowlerTacticsPage(const CMatch& m, const CBowlingLine& line)
             const CPlayer* batsman = PlayerByIndex(current.m_batting[batting].mi_player);
             if (!batsman)
                 continue;
-            DrawMatchText(205, BOWLING_TO_Y[k], ALIGN_LEFT, WHITE, TitleFont(), "Bowling to %.*s",
-                          static_cast<int>(strnlen(batsman->ms_surname, sizeof batsman->ms_surname)),
-                          batsman->ms_surname);
+            DrawMatchText(205, BOWLING_TO_Y[k], ALIGN_LEFT, WHITE, TitleFont(), "Bowling to %s",
+                          MatchPlayerName(WatchedMatch(), current.m_batting[batting].mi_player).c_str());
         }
     }
 

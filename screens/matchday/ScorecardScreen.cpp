@@ -373,7 +373,8 @@ void DrawBattingRow(const CMatch& m, const CInnings& in, int inningsIndex, int i
                         p.ms_surname);
 
     const int bowler = in.m_bowling[ClampIndex(line.mi_bowlerSlot, SIDE_PLAYERS)].mi_player;
-    const char* bowlerName = PlayerSurname(bowler);
+    const std::string bowlerText = MatchPlayerName(Shown(), bowler);
+    const char* bowlerName = bowlerText.c_str();
     switch (line.mi_howOut) {
     case DISMISSAL_NOT_OUT:
         DrawMatchText(530, y, ALIGN_LEFT, c, TitleFont(), "Not Out");
@@ -386,7 +387,7 @@ void DrawBattingRow(const CMatch& m, const CInnings& in, int inningsIndex, int i
             DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "c & b %s", bowlerName);
         } else {
             DrawMatchTextFitted(435, y, ALIGN_LEFT, c, TitleFont(), CARD_FIELDER_WIDTH, "c %s",
-                                PlayerSurname(line.mi_fielder));
+                                MatchPlayerName(Shown(), line.mi_fielder).c_str());
             DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "b %s", bowlerName);
         }
         break;
@@ -396,7 +397,7 @@ void DrawBattingRow(const CMatch& m, const CInnings& in, int inningsIndex, int i
         break;
     case DISMISSAL_STUMPED:
         DrawMatchTextFitted(435, y, ALIGN_LEFT, c, TitleFont(), CARD_FIELDER_WIDTH, "st %s",
-                            PlayerSurname(line.mi_fielder));
+                            MatchPlayerName(Shown(), line.mi_fielder).c_str());
         DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "b %s", bowlerName);
         break;
     case DISMISSAL_RUN_OUT:
@@ -843,7 +844,7 @@ void ScorecardScreen_DrawSummary()
                 const CBattingLine& line = in.m_batting[bat];
                 DrawTile(GetPlayerRoleIcon(line.mi_player), 210, f + 2);
                 DrawMatchTextFitted(230, f, ALIGN_LEFT, WHITE, TitleFont(), SUMMARY_BATSMAN_WIDTH, "%s",
-                                    PlayerSurname(line.mi_player));
+                                    MatchPlayerName(Shown(), line.mi_player).c_str());
                 DrawMatchText(430, f, ALIGN_LEFT, WHITE, TitleFont(),
                               line.mi_howOut == DISMISSAL_NOT_OUT ? "%d*" : "%d", line.GetRuns());
             }
@@ -852,7 +853,7 @@ void ScorecardScreen_DrawSummary()
                 const CBowlingLine& line = in.m_bowling[bowl];
                 DrawTile(GetPlayerRoleIcon(line.mi_player), 710, f + 2);
                 DrawMatchTextFitted(730, f, ALIGN_LEFT, WHITE, TitleFont(), SUMMARY_BOWLER_WIDTH, "%s",
-                                    PlayerSurname(line.mi_player));
+                                    MatchPlayerName(Shown(), line.mi_player).c_str());
                 DrawMatchText(940, f, ALIGN_RIGHT, WHITE, TitleFont(), "%d/%d", line.mi_wickets, line.mi_runs);
             }
         }

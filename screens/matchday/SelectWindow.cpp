@@ -22,6 +22,7 @@
 #include "world/WorldTables.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -177,7 +178,8 @@ const char* AverageHeading(int matchType)
 void DrawDismissal(const CInnings& in, const CBattingLine& line, int x, int y)
 {
     const int bowler = in.m_bowling[ClampIndex(line.mi_bowlerSlot, SIDE_PLAYERS)].mi_player;
-    const char* b = PlayerSurname(bowler);
+    const std::string bowlerText = MatchPlayerName(WatchedMatch(), bowler);
+    const char* b = bowlerText.c_str();
     switch (line.mi_howOut) {
     case DISMISSAL_BOWLED:
         DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "%s %s", "b", b);
@@ -186,10 +188,12 @@ void DrawDismissal(const CInnings& in, const CBattingLine& line, int x, int y)
         DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "%s b %s", "lbw", b);
         break;
     case DISMISSAL_CAUGHT:
-        DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "%s %s b %s", "c", PlayerSurname(line.mi_fielder), b);
+        DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "%s %s b %s", "c",
+                      MatchPlayerName(WatchedMatch(), line.mi_fielder).c_str(), b);
         break;
     case DISMISSAL_STUMPED:
-        DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "st %s b %s", PlayerSurname(line.mi_fielder), b);
+        DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "st %s b %s",
+                      MatchPlayerName(WatchedMatch(), line.mi_fielder).c_str(), b);
         break;
     case DISMISSAL_RUN_OUT:
         DrawMatchText(x, y, ALIGN_LEFT, GREY, TitleFont(), "run out");

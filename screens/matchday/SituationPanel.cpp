@@ -70,7 +70,7 @@ void DrawBatsmanRow(const CMatch& m, const CInnings& in, int position, int x, in
         DrawTile(TILE_ICON_BAT, x + 5, y + top + 5);
     const std::string runs = std::to_string(line.GetRuns());
     DrawWidgetTextFitted(x + NAME_LEFT, y + top, ALIGN_LEFT, WHITE, LargeFont(), NameRoom(LargeFont(), runs),
-                         PlayerSurname(line.mi_player));
+                         MatchPlayerName(WatchedMatch(), line.mi_player).c_str());
     DrawWidgetText(x + FIGURES_RIGHT, y + top, ALIGN_RIGHT, WHITE, LargeFont(), runs.c_str());
     DrawMatchText(x + 295, y + top + 5, ALIGN_LEFT, GREY, TitleFont(), "%d balls", line.GetBalls());
 }
@@ -93,7 +93,7 @@ void DrawBowlerRow(const CMatch& m, const CInnings& in, int x, int y)
     char figures[32];
     std::snprintf(figures, sizeof figures, "%d/%d", line.mi_wickets, line.mi_runs);
     DrawWidgetTextFitted(x + NAME_LEFT, y + 144, ALIGN_LEFT, WHITE, LargeFont(), NameRoom(figuresFont, figures),
-                         PlayerSurname(line.mi_player));
+                         MatchPlayerName(WatchedMatch(), line.mi_player).c_str());
     DrawWidgetText(x + FIGURES_RIGHT, y + (small ? 149 : 144), ALIGN_RIGHT, WHITE, figuresFont, figures);
     DrawMatchText(x + 295, y + 149, ALIGN_LEFT, GREY, TitleFont(), "%d.%d overs", line.GetOvers(), line.mi_balls % 6);
 }
@@ -129,7 +129,8 @@ void DrawStatusLine(const CMatch& m, const CInnings& in, int x, int y)
         return;
     }
     DrawMatchText(x + 18, ty, ALIGN_LEFT, GREY, TitleFont(), "Over %d/%d", in.mi_balls / 6 + 1, m.mi_length);
-    if (m.CurrentInningsSlot() == 1) {
+    // Once the match is over nothing is required any more.
+    if (m.CurrentInningsSlot() == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
         const float rate = m.GetRequiredRunRate();
         DrawMatchText(x + 118, ty, ALIGN_LEFT, GREY, TitleFont(), "R.R. Req");
         DrawMatchText(x + 188, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);

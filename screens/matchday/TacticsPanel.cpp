@@ -53,19 +53,15 @@ int Pixels(float value)
     return static_cast<int>(value);
 }
 
-// A player's surname, the only name the panel shows; empty for an index
+// A player's name as the match screens give it (his surname, with his
+// initials when the match has two of that surname); empty for an index
 // outside the players' table.
 struct CSurname {
-    int length = 0;
-    const char* text = "";
+    std::string name;
+    int Length() const { return static_cast<int>(name.size()); }
+    const char* Text() const { return name.c_str(); }
 };
-CSurname Surname(int playerIndex)
-{
-    const CPlayer* p = PlayerByIndex(playerIndex);
-    if (!p)
-        return {};
-    return {static_cast<int>(sizeof p->ms_surname), p->ms_surname};
-}
+CSurname Surname(int playerIndex) { return {MatchPlayerName(WatchedMatch(), playerIndex)}; }
 
 bool IsSlot(int slot) { return slot >= 0 && slot < SIDE_PLAYERS; }
 
@@ -95,8 +91,8 @@ void AggressionRow(int r, const CMatchPlayer& batsman, int bowlerSlot, int bowle
     const float settling = batsman.mf_confidence[bowlerSlot];
     const CSurname bowler = Surname(bowlerPlayer);
     BlendWidgetRect(5, r + 1, 180, r + 13, AGGRESSION_BAND);
-    DrawMatchTextFitted(TEXT_LEFT, r, ALIGN_LEFT, WHITE, SmallFont(), VERSUS_WIDTH, "vs %.*s", bowler.length,
-                        bowler.text);
+    DrawMatchTextFitted(TEXT_LEFT, r, ALIGN_LEFT, WHITE, SmallFont(), VERSUS_WIDTH, "vs %.*s", bowler.Length(),
+                        bowler.Text());
     FillWidgetRect(43, r + 23, 45, r + 33, TACTICS_BAR);
     FillWidgetRect(45, r + 23, 145, r + 33, TACTICS_BAR_TRACK);
     FillWidgetRect(45, r + 23, 45 + Pixels(aggression), r + 33, TACTICS_BAR);
@@ -147,7 +143,7 @@ void DrawBattingLayout(const CMatch& m)
         DrawMatchText(10, t + 60, ALIGN_LEFT, WHITE, SmallFont(), "Aggression Levels");
         DrawMatchText(10, t + 165, ALIGN_LEFT, WHITE, SmallFont(), "Lock aggression");
         DrawMatchTextFitted(TEXT_LEFT, t + 15, ALIGN_LEFT, b.position == m.mi_striker ? YELLOW : WHITE, TitleFont(),
-                            BATSMAN_NAME_WIDTH, "%.*s", name.length, name.text);
+                            BATSMAN_NAME_WIDTH, "%.*s", name.Length(), name.Text());
         DrawMatchText(160, t + 15, ALIGN_CENTRE, WHITE, TitleFont(), "%d", battingLine.GetRuns());
         BlendWidgetRect(5, t + 40, 180, t + 60, FITNESS_BAND);
         DrawMatchText(10, b.fitnessTextY, ALIGN_LEFT, WHITE, SmallFont(), "Fitness");
@@ -197,8 +193,8 @@ void DrawFieldingLayout(const CMatch& m)
         const int d = 204 * b;
         const CSurname name = Surname(in.m_bowling[bowlers[b]].mi_player);
         BlendWidgetRect(5, 127 + d, 180, 149 + d, NAME_BAND);
-        DrawMatchTextFitted(TEXT_LEFT, 128 + d, ALIGN_LEFT, WHITE, TitleFont(), BOWLER_NAME_WIDTH, "%.*s", name.length,
-                            name.text);
+        DrawMatchTextFitted(TEXT_LEFT, 128 + d, ALIGN_LEFT, WHITE, TitleFont(), BOWLER_NAME_WIDTH, "%.*s",
+                            name.Length(), name.Text());
         const CMatchPlayer& bowler = fielding.m_players[bowlers[b]];
         for (int k = 0; k < 2; ++k) {
             const int r = 191 + d + 40 * k;
@@ -208,7 +204,7 @@ void DrawFieldingLayout(const CMatch& m)
             const int counterLeft =
                 COUNTER_X - std::max(0, MeasureWidgetText(SmallFont(), PlanCounter(bowler, batsmen[k]).c_str())) / 2;
             DrawMatchTextFitted(TEXT_LEFT, r, ALIGN_LEFT, WHITE, SmallFont(), counterLeft - COUNTER_GAP - TEXT_LEFT,
-                                "Bowl plan to %.*s", batsman.length, batsman.text);
+                                "Bowl plan to %.*s", batsman.Length(), batsman.Text());
         }
         BlendWidgetRect(5, 158 + d, 180, 178 + d, FITNESS_BAND);
         DrawMatchText(10, 163 + d, ALIGN_LEFT, WHITE, SmallFont(), "Fitness");

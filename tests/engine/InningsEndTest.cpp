@@ -904,8 +904,12 @@ TEST_F(InningsEndTest, SituationInPlay)
          "Kestrel Bay need 31 more runs to win"},
         {"rain", MATCHTYPE_TEST, false, 0, {57, 0, 0, 0}, 60, 2.0f, "Kestrel Bay lead by 57 runs. Rain stopped play"},
         {"one-day first innings", MATCHTYPE_ONE_DAY, false, 0, {1, 0, 0, 0}, 6, 0.0f, "Kestrel Bay lead by 1 run"},
-        {"one-day first innings, 0", MATCHTYPE_ONE_DAY, false, 0, {0, 0, 0, 0}, 6, 0.0f,
-         "Kestrel Bay lead by 0 runs"},
+        // Nobody leads by nothing: a wicket down before a run is scored
+        // leaves the scores level, as in a multi-day match.
+        {"one-day first innings, 0", MATCHTYPE_ONE_DAY, false, 0, {0, 0, 0, 0}, 6, 0.0f, "Scores are level"},
+        {"international first innings, 0", MATCHTYPE_ODI, false, 0, {0, 0, 0, 0}, 1, 0.0f, "Scores are level"},
+        {"international first innings", MATCHTYPE_ODI, false, 0, {41, 0, 0, 0}, 36, 0.0f,
+         "Kestrel Bay lead by 41 runs"},
         {"chase, level", MATCHTYPE_ONE_DAY, false, 1, {200, 200, 0, 0}, 299, 0.0f,
          "Harbour Town require another 1 run to win from 1 ball"},
         {"chase, level, balls left", MATCHTYPE_ONE_DAY, false, 1, {200, 200, 0, 0}, 290, 0.0f,

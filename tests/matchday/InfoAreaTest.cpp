@@ -3,6 +3,7 @@
 // titles and targets, batting card, total line and bowling box with its
 // row table), from innings shaped in the test and from the fixture's real
 // match; and pictures of the overview and the scorecard.
+#include "screens/matchday/MatchText.h"
 #include "tests/common/FittedText.h"
 #include "tests/matchday/InfoAreaDrawLog.h"
 #include "tests/matchday/MatchDayShots.h"
@@ -328,8 +329,8 @@ TEST_F(InfoAreaTest, BattingCardColoursAndDismissals)
     const int bowlerSlot = 4;
     const int bowler = in.m_bowling[bowlerSlot].mi_player;
     const int fielder = in.m_bowling[2].mi_player;
-    const std::string b = PlayerSurname(bowler);
-    const std::string f = PlayerSurname(fielder);
+    const std::string b = MatchPlayerName(m, bowler);
+    const std::string f = MatchPlayerName(m, fielder);
     ASSERT_NE(b, f);
 
     struct Row {
@@ -600,8 +601,8 @@ TEST_F(InfoAreaTest, RealMatchScorecardAgreesWithTheEngine)
 
     g_topView = TOPVIEW_OVERVIEW;
     Draw(MatchScreen_DrawInfoArea);
-    EXPECT_EQ(TextAt(371 + 28, 138 + 67), PlayerSurname(in.LineAtPosition(m.mi_batsmanA).mi_player));
-    EXPECT_EQ(TextAt(371 + 28, 138 + 97), PlayerSurname(in.LineAtPosition(m.mi_batsmanB).mi_player));
+    EXPECT_EQ(TextAt(371 + 28, 138 + 67), MatchPlayerName(m, in.LineAtPosition(m.mi_batsmanA).mi_player));
+    EXPECT_EQ(TextAt(371 + 28, 138 + 97), MatchPlayerName(m, in.LineAtPosition(m.mi_batsmanB).mi_player));
     EXPECT_EQ(TextAt(371 + 310, 138 + 10), score);
 }
 

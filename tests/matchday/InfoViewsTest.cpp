@@ -3,6 +3,8 @@
 // (with the ball-cell table the input handling reads), the current
 // partnership, the other live matches and the runs-per-over chart; and a
 // picture of each view.
+#include "screens/matchday/MatchScreen.h"
+#include "screens/matchday/MatchText.h"
 #include "tests/common/FittedText.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
@@ -122,7 +124,8 @@ COverSummary Marker(int code)
     return e;
 }
 
-std::string Surname(int player) { return PlayerSurname(player); }
+// The name the match screens give a player of the watched match.
+std::string Surname(int player) { return MatchPlayerName(WatchedMatch(), player); }
 std::string Initialled(int player)
 {
     const CPlayer& p = PlayerOrBlank(player);

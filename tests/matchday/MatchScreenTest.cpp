@@ -2,6 +2,7 @@
 // each kind of match, play control and its pacing driven through the real
 // engine a tick at a time, the keys, the header lines as drawn, and a
 // picture of the screen waiting for the next ball.
+#include "tests/common/FittedText.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -578,27 +579,49 @@ TEST_F(MatchHeaderTest, InterruptionLinesInPlayAndAtClose)
     }
 }
 
-// The powerplay line of a one-day international, while play goes on.
+// The powerplay line of a one-day international, while play goes on. It
+// does not fit one line of the left panel in the screen's fonts: it stands
+// in two lines of the small font, "POWERPLAY n" over "(until ...)", both
+// whole and short of the gold rule at the panel's edge (the score line's
+// short names begin just beyond it).
 TEST_F(MatchHeaderTest, PowerplayLine)
 {
     CMatch& m = Watched();
     m.mi_status = MATCHSTATUS_PLAY;
     m.mi_sessionState = SESSION_PLAY;
     CInnings& in = m.CurrentInnings();
+    // The powerplay's words as drawn: one line at (10, 90), or two from
+    // (10, 83); each line's right end.
+    const auto lines = [this](std::vector<int>* rights = nullptr) {
+        m_log.clear();
+        MatchScreen_Draw();
+        std::string text;
+        for (const CWidgetDrawCall& c : m_log)
+            if (c.mi_kind == DRAW_TEXT && c.mi_x == 10 && (c.mi_y == 90 || c.mi_y == 83 || c.mi_y == 97)) {
+                text += (text.empty() ? "" : "|") + c.ms_text;
+                if (rights)
+                    rights->push_back(fitted_text::Extent(c).right);
+            }
+        return text;
+    };
     in.mi_balls = 14;
     in.StartPowerplay();
-    EXPECT_EQ(TextAt(10, 90), ""); // not a one-day international
+    EXPECT_EQ(lines(), ""); // not a one-day international
     m.mi_matchType = MATCHTYPE_ODI;
-    EXPECT_EQ(TextAt(10, 90), "POWERPLAY 1 (until 12.2 overs)");
+    std::vector<int> rights;
+    EXPECT_EQ(lines(&rights), "POWERPLAY 1|(until 12.2 overs)");
+    ASSERT_EQ(rights.size(), 2u);
+    for (int right : rights)
+        EXPECT_LE(right, 196);
     in.mi_balls = 14 + 60; // the first powerplay is over
-    EXPECT_EQ(TextAt(10, 90), "");
+    EXPECT_EQ(lines(), "");
     in.StartPowerplay();
-    EXPECT_EQ(TextAt(10, 90), "POWERPLAY 2 (until 17.2 overs)");
+    EXPECT_EQ(lines(), "POWERPLAY 2|(until 17.2 overs)");
     in.mi_balls += 31;
     in.StartPowerplay();
-    EXPECT_EQ(TextAt(10, 90), "POWERPLAY 3 (until 22.3 overs)");
+    EXPECT_EQ(lines(), "POWERPLAY 3|(until 22.3 overs)");
     m.mi_sessionState = SESSION_RAIN;
-    EXPECT_EQ(TextAt(10, 90), "");
+    EXPECT_EQ(lines(), "");
 }
 
 // Date, time and length; the title; the line under it by game mode and

@@ -2,6 +2,7 @@
 // recorded draw calls, the links to the player, club and nation pages, the
 // notes' scroll range, the batsman's runs chart, the HTML page it writes,
 // and screenshots of every page of a played match.
+#include "screens/matchday/MatchText.h"
 #include "tests/common/ReportCheck.h"
 #include "tests/common/FittedText.h"
 #include "tests/matchday/InfoAreaDrawLog.h"
@@ -483,8 +484,8 @@ TEST_F(ScorecardScreenTest, BattingRowsByDismissal)
     const int bowler = in.m_bowling[bowlerSlot].mi_player;
     const int fielder = in.m_bowling[7].mi_player;
     ASSERT_NE(bowler, fielder);
-    const std::string b = P(bowler).ms_surname;
-    const std::string f = P(fielder).ms_surname;
+    const std::string b = MatchPlayerName(m, bowler);
+    const std::string f = MatchPlayerName(m, fielder);
     struct Case {
         int howOut;
         int fielder;
@@ -804,11 +805,11 @@ TEST_F(ScorecardScreenTest, SummaryByMatchType)
     EXPECT_EQ(TextAt(260, 183), m.GetSideName(in.mi_battingSide));
     EXPECT_EQ(TextAt(730, 183), "65/1");
     EXPECT_EQ(TextAt(900, 187), "20.3 overs");
-    EXPECT_EQ(TextAt(230, 240), P(in.m_batting[2].mi_player).ms_surname);
+    EXPECT_EQ(TextAt(230, 240), MatchPlayerName(m, in.m_batting[2].mi_player));
     EXPECT_EQ(TextAt(430, 240), "40*");
     EXPECT_EQ(TextAt(430, 270), "25");
     EXPECT_EQ(TextAt(430, 300), "");
-    EXPECT_EQ(TextAt(730, 240), P(in.m_bowling[6].mi_player).ms_surname);
+    EXPECT_EQ(TextAt(730, 240), MatchPlayerName(m, in.m_bowling[6].mi_player));
     EXPECT_EQ(TextAt(940, 240), "1/22");
     EXPECT_EQ(TextAt(730, 270), "");
     // The second block is there, empty.

@@ -373,6 +373,12 @@ TEST_F(SituationPanelTest, StatusLineByMatchKind)
     ASSERT_LT(m.GetRequiredRunRate(), 0.0f);
     Draw([] { MatchScreen_DrawSituation(X, Y); });
     EXPECT_EQ(TextAt(X + 188, Y + 180), "0.00");
+    // Once the match is over nothing is required: neither label nor rate.
+    m.mi_status = MATCHSTATUS_FINISHED;
+    Draw([] { MatchScreen_DrawSituation(X, Y); });
+    EXPECT_EQ(TextAt(X + 118, Y + 180), "");
+    EXPECT_EQ(TextAt(X + 188, Y + 180), "");
+    EXPECT_EQ(TextAt(X + 18, Y + 180), "Over 41/50");
 }
 
 // The overview draws the panel at (371, 138) under the dark blend, and

@@ -4,6 +4,8 @@
 // colour, which side's records the panel reads, the plan counters and names
 // (the spin list from bowling type 5, a restricted plan red, an index that
 // names no plan), nothing while a replay shows, and the two pictures.
+#include "screens/matchday/MatchScreen.h"
+#include "screens/matchday/MatchText.h"
 #include "tests/common/FittedText.h"
 #include "tests/common/DrawLogQueries.h"
 #include "tests/matchday/MatchDayFixture.h"
@@ -26,11 +28,8 @@ namespace tacticspaneltest {
 
 namespace {
 
-std::string Surname(int playerIndex)
-{
-    const CPlayer* p = PlayerByIndex(playerIndex);
-    return p ? std::string(p->ms_surname, strnlen(p->ms_surname, sizeof p->ms_surname)) : std::string();
-}
+// The name the match screens give a player of the watched match.
+std::string Surname(int playerIndex) { return MatchPlayerName(WatchedMatch(), playerIndex); }
 
 } // namespace
 

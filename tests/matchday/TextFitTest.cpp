@@ -187,7 +187,9 @@ protected:
     }
 
     std::string SideName(int id) { return Watched().GetSideName(id); }
-    std::string Surname() const { return m_longSurname; }
+    // How the match screens name a player: every player of the match bears
+    // the same surname, so each is named with his initials as well.
+    std::string Surname() const { return InitialsAndSurname(); }
     std::string InitialsAndSurname() const { return m_longInitials + " " + m_longSurname; }
 
     Log m_log;

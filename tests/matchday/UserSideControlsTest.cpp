@@ -9,6 +9,7 @@
 
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/MatchEnd.h"
+#include "screens/matchday/MatchText.h"
 #include "screens/matchday/PlayerPanel.h"
 #include "screens/matchday/SelectWindow.h"
 #include "shell/platform/DrawLog.h"
@@ -112,9 +113,9 @@ protected:
         return {drawlog::TextStringAt(log, 10, 128), drawlog::TextStringAt(log, 10, 332)};
     }
 
-    // The names the panel should draw for a role: the two batsmen at the
-    // crease for the batting role, the two bowlers in use for the fielding
-    // role.
+    // The names the panel should draw for a role (as the match screens name
+    // players of the match): the two batsmen at the crease for the batting
+    // role, the two bowlers in use for the fielding role.
     std::vector<std::string> NamesFor(int32_t role)
     {
         const CMatch& m = Watched();
@@ -122,10 +123,10 @@ protected:
         std::vector<std::string> names;
         if (role == USERROLE_BATTING) {
             for (int position : {m.mi_batsmanA, m.mi_batsmanB})
-                names.push_back(PlayerSurname(in.LineAtPosition(position).mi_player));
+                names.push_back(MatchPlayerName(m, in.LineAtPosition(position).mi_player));
         } else {
             for (int slot : {m.mi_bowler1, m.mi_bowler2})
-                names.push_back(PlayerSurname(in.m_bowling[slot].mi_player));
+                names.push_back(MatchPlayerName(m, in.m_bowling[slot].mi_player));
         }
         return names;
     }

@@ -10,6 +10,7 @@
 // match of that season, which is played to its close of play and on to the
 // next home page. Every step prints its result and its CPU time.
 #include "career/CareerProblems.h"
+#include "engine/MatchSetup.h"
 #include "screens/office/AutoSimScreen.h"
 #include "screens/office/HomePage.h"
 
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -277,7 +279,7 @@ protected:
             if (screen == MATCH_SCREEN && m && Usable(g_continueButton)
                 && (m->mi_status == MATCHSTATUS_CLOSE_OF_PLAY || m->mi_status == MATCHSTATUS_FINISHED))
                 stopped = !matchOver || m->mi_status == MATCHSTATUS_FINISHED;
-            const bool clubFree = !m && !ClubListedToday(CLUB_ID);
+            const bool clubFree = !m && !ClubListedToday(mi_side);
             const bool evening = step == DAYSTEP_SCOREBOARD || step == DAYSTEP_END;
             if (!awaits && ((page == EPage::SCORECARD && stopped && screen == SCORECARD_SCREEN
                              && step == DAYSTEP_SCORECARD)
@@ -304,13 +306,35 @@ protected:
         const int balls = goesOn ? before->mi_ballsInMatch : 0;
         const std::string start = Where();
         // The page the user leaves, and below the page the holiday ends on.
-        const std::string shot = "holiday_day_ends_" + std::to_string(++mi_holidays);
+        const std::string shot = ms_shotPrefix + std::to_string(++mi_holidays);
         Screenshot((shot + "_from").c_str());
         ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_gotoNextMatch.get(), "Goto Next Match"));
         int ticks = 0;
         while (Game().mi_currentScreen == AUTOSIM_SCREEN && ticks < MAX_HOLIDAY_TICKS && !HasFatalFailure()) {
             Tick();
             ++ticks;
+        }
+        // A question the holiday stopped for is answered on the home page
+        // and the user goes away again.
+        for (int questions = 0; mb_answerQuestions && questions < MAX_QUESTIONS && !HasFatalFailure()
+                                && Game().mi_currentScreen == MAIN_SCREEN && ItemAwaitingReply();
+             ++questions) {
+            const CNewsItem* item = ItemAwaitingReply();
+            const std::string headline = item->ms_headline;
+            const std::string caption = Usable(g_homePositiveButton) ? g_homePositiveButton->ms_caption : "";
+            Step("the holiday stops for \"" + headline + "\", " + Where() + "; answered \"" + caption + "\"",
+                 !caption.empty());
+            ASSERT_FALSE(caption.empty());
+            ASSERT_NO_FATAL_FAILURE(Click(g_homePositiveButton, caption.c_str()));
+            const CNewsItem* next = ItemAwaitingReply();
+            ASSERT_TRUE(Step("answered", next == nullptr || next->ms_headline != headline));
+            if (Game().mi_currentScreen != MAIN_SCREEN)
+                Click(g_shellControls.m_news.get(), "News");
+            ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_gotoNextMatch.get(), "Goto Next Match"));
+            while (Game().mi_currentScreen == AUTOSIM_SCREEN && ticks < MAX_HOLIDAY_TICKS && !HasFatalFailure()) {
+                Tick();
+                ++ticks;
+            }
         }
         Screenshot((shot + "_to").c_str());
         const std::string what = "Goto Next Match on " + page + " (" + start + ") ends on " + Where();
@@ -319,7 +343,7 @@ protected:
         // No match of the club was played by the computer.
         for (const auto* list : {&g_LiveMatches, &g_FinishedMatches})
             for (const auto& m : *list)
-                if (m->mi_homeId == CLUB_ID || m->mi_awayId == CLUB_ID)
+                if ((m->mi_homeId == mi_side || m->mi_awayId == mi_side) && m->mi_matchId > mi_computerMatchesUpTo)
                     Step("  the club's match " + std::to_string(m->mi_matchId) + " stays in the user's hands",
                          m->HasHumanSide());
         const CDate& now = g_pCalendar->m_date;
@@ -344,7 +368,7 @@ protected:
             break;
         case EEnd::NEXT_MATCH:
             Step("  on the next match's first morning",
-                 !sameDay && Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN && ClubListedToday(CLUB_ID)
+                 !sameDay && Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN && ClubListedToday(mi_side)
                      && !m);
             break;
         }
@@ -365,6 +389,17 @@ protected:
     static constexpr int MAX_DAY_ACTIONS = 400;
     // The holidays taken so far, for the screenshots' names.
     int mi_holidays = 0;
+    // The user's side: the club, or the nation he coaches.
+    int32_t mi_side = CLUB_ID;
+    // Questions that stop a holiday are answered and the holiday taken
+    // again (a national coach is asked to name his touring squads).
+    bool mb_answerQuestions = false;
+    static constexpr int MAX_QUESTIONS = 10;
+    // Matches of the side up to this id were the computer's, before the
+    // user took it over.
+    int32_t mi_computerMatchesUpTo = 0;
+    // The start of the holidays' screenshots' names.
+    std::string ms_shotPrefix = "holiday_day_ends_";
 };
 
 TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMatchDay)
@@ -410,6 +445,120 @@ TEST_F(HolidayDayEndsRun, GotoNextMatchFromEveryPageOfADaysEndStopsOnTheClubsMat
     // The fourth: a day after it without a match of the club.
     ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::DAY_WITHOUT_CLUB, false, true));
     ASSERT_NO_FATAL_FAILURE(HolidayFrom("the end of a day without the club's match", EEnd::NEXT_MATCH));
+    Step("no career problems", CareerProblems().empty(), ProblemLines());
+}
+
+// ------------------------------------------------------------ a nation
+
+// A national coach: every match day of his one-day internationals is a last
+// day. "Goto Next Match" on the evening of an ODI played to its end (the
+// scorecard, the night's scoreboard, the next morning's home page) must run
+// the days to his side's next match, not stop on the evening it left.
+class HolidayNationalRun : public HolidayDayEndsRun {
+protected:
+    HolidayNationalRun()
+    {
+        ms_docsPrefix = "kb_holiday_national_run_";
+        ms_shotPrefix = "holiday_national_";
+        mi_side = NATION_ID;
+        mb_answerQuestions = true;
+    }
+
+    static constexpr int32_t NATION_ID = 2;
+
+    // The user coach takes the nation's job, as an accepted offer gives it
+    // (his club job ends), and the day's side becomes the nation.
+    void TakeTheNationalJob()
+    {
+        CCountry* nation = FindCountry(NATION_ID);
+        ASSERT_NE(nation, nullptr);
+        ASSERT_FALSE(g_UserCoaches.empty());
+        const int32_t staffId = g_UserCoaches[0].m_coach.mi_id;
+        nation->AppointCoach(staffId);
+        if (CStaff* record = FindStaff(staffId)) {
+            record->mi_countryId = NATION_ID;
+            record->mi_nationalJob = 1;
+        }
+        CStaff& own = g_UserCoaches[0].m_coach;
+        own.mi_countryId = NATION_ID;
+        own.mi_nationalJob = 1;
+        g_pCalendar->mi_userTeamId = NATION_ID;
+        ASSERT_TRUE(Step("the user coaches " + std::string(nation->ms_name), nation->mb_humanManaged != 0));
+    }
+
+    // A one-day international of the nation dated today.
+    static bool NationPlaysAnOdiToday()
+    {
+        const CDate& d = g_pCalendar->m_date;
+        for (const CFixture& f : g_Fixtures) {
+            if (f.mi_homeId != NATION_ID && f.mi_awayId != NATION_ID)
+                continue;
+            if (f.m_date.mi_day != d.mi_day || f.m_date.mi_month != d.mi_month || f.m_date.mi_year != d.mi_year)
+                continue;
+            if (GetMatchFormat(f.mi_competitionId).mi_matchType == MATCHTYPE_ODI)
+                return true;
+        }
+        return false;
+    }
+
+    // The day advance alone, the nation's matches played by the computer
+    // (the assistant answers every question), to the morning of its next
+    // one-day international.
+    bool BringToTheNextOdi()
+    {
+        CCountry* nation = FindCountry(NATION_ID);
+        if (!nation)
+            return false;
+        nation->mb_humanManaged = 0;
+        bool found = false;
+        for (int call = 0; call < 4 * MAX_BRING_CALLS && !found; ++call) {
+            if (g_pCalendar->mi_dayStep == DAYSTEP_START && NationPlaysAnOdiToday()) {
+                found = true;
+                break;
+            }
+            for (CUserCoach& user : g_UserCoaches)
+                for (CNewsItem& item : user.mv_inbox)
+                    if (item.AwaitsReply())
+                        item.mb_handled = 1;
+            g_pCalendar->AdvanceDay();
+        }
+        nation->mb_humanManaged = 1;
+        for (const auto* list : {&g_LiveMatches, &g_FinishedMatches})
+            for (const auto& m : *list)
+                mi_computerMatchesUpTo = std::max(mi_computerMatchesUpTo, m->mi_matchId);
+        return found;
+    }
+};
+
+TEST_F(HolidayNationalRun, GotoNextMatchOnAnOdisEveningGoesOnToTheNextMatch)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(LoadToMenu());
+    ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee"));
+    ASSERT_NO_FATAL_FAILURE(TakeTheNationalJob());
+    ASSERT_TRUE(Step("the morning of the nation's next ODI, " + Where(), BringToTheNextOdi()));
+    // Back on the home page as the morning's Continue finds it.
+    Game().SwitchScreen(MAIN_SCREEN);
+
+    // Three ODIs, each played to its end on Autoplay; "Goto Next Match"
+    // from the night's scorecard, the night's scoreboard and the next
+    // morning's home page leads each time to the next match's morning.
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD, false, true));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the ODI's scorecard", EEnd::NEXT_MATCH));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD, false, true));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the ODI's night scoreboard", EEnd::NEXT_MATCH));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::HOME, false, true));
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the home page after the ODI", EEnd::NEXT_MATCH));
+    // The home page of the same evening, opened from the scorecard (in the
+    // afternoon, the match over) and from the night's scoreboard.
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCORECARD, false, true));
+    ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_news.get(), "News"));
+    ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the home page of the ODI's afternoon", EEnd::NEXT_MATCH));
+    ASSERT_NO_FATAL_FAILURE(ToDayEnd(EPage::SCOREBOARD, false, true));
+    ASSERT_NO_FATAL_FAILURE(Click(g_shellControls.m_news.get(), "News"));
+    ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    ASSERT_NO_FATAL_FAILURE(HolidayFrom("the home page of the ODI's night", EEnd::NEXT_MATCH));
     Step("no career problems", CareerProblems().empty(), ProblemLines());
 }
 

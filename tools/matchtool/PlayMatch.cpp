@@ -322,6 +322,108 @@ std::string Number(double value)
     return text;
 }
 
+// Wickets that came in bunches: runs of a bowler's wickets on consecutive
+// legal balls of an innings (a bowler never bowls two overs running, so such
+// a run lies within one over; a hat-trick across two of his overs is not
+// seen here), overs of three or more wickets, and big hauls.
+struct ClusterTotals {
+    int innings = 0;
+    int matchesWithRun = 0; // matches with a run of three or more
+    int runsOfThree = 0;    // runs of three or more wickets on consecutive balls
+    int runsAllBowled = 0;  // of them, every wicket bowled
+    int runsOfFour = 0;     // runs of four or more
+    int oversOfThree = 0;   // overs with three or more bowlers' wickets
+    int hauls[SIDE_PLAYERS + 1] = {}; // bowling figures by wickets
+    long long bowlersWickets = 0;
+    long long bowled = 0;
+    long long lateBowled = 0; // bowled in the last fifth of the overs
+    long long lateWickets = 0;
+};
+
+void AddClusters(const CMatch& match, ClusterTotals& totals)
+{
+    bool runInMatch = false;
+    for (int slot : match.PlayedInningsSlots()) {
+        const CInnings& innings = match.m_innings[slot];
+        ++totals.innings;
+        struct Fall {
+            int ball;   // legal balls of the innings at the fall
+            int bowler; // fielding slot
+            bool bowled;
+        };
+        std::vector<Fall> falls;
+        for (const CPartnership& p : innings.m_partnerships) {
+            if (p.mi_state != PARTNERSHIP_ENDED)
+                continue;
+            for (const CBattingLine& line : innings.m_batting) {
+                if (line.mi_player != p.mi_dismissed || !line.IsOut())
+                    continue;
+                const int how = line.mi_howOut;
+                if (how == DISMISSAL_BOWLED || how == DISMISSAL_CAUGHT || how == DISMISSAL_LBW ||
+                    how == DISMISSAL_STUMPED || how == DISMISSAL_HIT_WICKET)
+                    falls.push_back({p.mi_oversAtFall * 6 + p.mi_ballsAtFall, line.mi_bowlerSlot,
+                                     how == DISMISSAL_BOWLED});
+                break;
+            }
+        }
+        std::stable_sort(falls.begin(), falls.end(), [](const Fall& a, const Fall& b) { return a.ball < b.ball; });
+        const int late = match.IsLimitedOvers() ? match.mi_length * 6 * 4 / 5 : -1;
+        for (const Fall& f : falls) {
+            ++totals.bowlersWickets;
+            totals.bowled += f.bowled ? 1 : 0;
+            if (late >= 0 && f.ball >= late) {
+                ++totals.lateWickets;
+                totals.lateBowled += f.bowled ? 1 : 0;
+            }
+        }
+        for (size_t i = 0; i < falls.size();) {
+            size_t j = i + 1;
+            bool allBowled = falls[i].bowled;
+            while (j < falls.size() && falls[j].bowler == falls[i].bowler && falls[j].ball == falls[j - 1].ball + 1) {
+                allBowled = allBowled && falls[j].bowled;
+                ++j;
+            }
+            const size_t length = j - i;
+            if (length >= 3) {
+                ++totals.runsOfThree;
+                totals.runsAllBowled += allBowled ? 1 : 0;
+                totals.runsOfFour += length >= 4 ? 1 : 0;
+                runInMatch = true;
+            }
+            i = j;
+        }
+        std::map<int, int> perOver;
+        for (const Fall& f : falls)
+            ++perOver[(f.ball > 0 ? f.ball - 1 : 0) / 6];
+        for (const auto& over : perOver)
+            totals.oversOfThree += over.second >= 3 ? 1 : 0;
+        for (const CBowlingLine& line : innings.m_bowling)
+            if (line.mi_balls > 0)
+                ++totals.hauls[ClampIndex(line.mi_wickets, SIDE_PLAYERS + 1)];
+    }
+    totals.matchesWithRun += runInMatch ? 1 : 0;
+}
+
+void PrintClusters(const ClusterTotals& t, int matches)
+{
+    std::printf("clusters: %d innings of %d matches\n", t.innings, matches);
+    std::printf("  runs of 3+ bowler's wickets on consecutive balls: %d (all bowled %d), of 4+: %d\n", t.runsOfThree,
+                t.runsAllBowled, t.runsOfFour);
+    std::printf("  matches with such a run: %d\n", t.matchesWithRun);
+    std::printf("  overs with 3+ bowler's wickets: %d\n", t.oversOfThree);
+    int sixOrMore = 0;
+    int sevenOrMore = 0;
+    for (int w = 6; w <= SIDE_PLAYERS; ++w)
+        sixOrMore += t.hauls[w];
+    for (int w = 7; w <= SIDE_PLAYERS; ++w)
+        sevenOrMore += t.hauls[w];
+    std::printf("  bowling figures of 5 wickets: %d, 6+: %d, 7+: %d\n", t.hauls[5], sixOrMore, sevenOrMore);
+    std::printf("  bowled: %lld of %lld bowler's wickets (%.2f%%); in the last fifth of the overs %lld of %lld "
+                "(%.2f%%)\n",
+                t.bowled, t.bowlersWickets, t.bowlersWickets ? 100.0 * t.bowled / t.bowlersWickets : 0.0,
+                t.lateBowled, t.lateWickets, t.lateWickets ? 100.0 * t.lateBowled / t.lateWickets : 0.0);
+}
+
 // One match's object of the "matches" list; adds its figures to the totals.
 std::string MatchJson(const CMatch& match, double wallMs, BatchTotals& totals)
 {
@@ -435,7 +537,7 @@ int PlayUsage()
     std::fprintf(stderr, "usage: matchtool [--game DIR] play --home H --away A --competition C --seed S "
                          "[--html FILE] [--watched]\n"
                          "       matchtool [--game DIR] batch --competition C --matches N --seed S [--json] "
-                         "[--no-timing]\n");
+                         "[--no-timing] [--every-ball] [--clusters] [--watched] [--home H --away A]\n");
     return 2;
 }
 
@@ -626,11 +728,24 @@ int RunPlay(const std::vector<std::string>& args)
 
 int RunBatch(const std::vector<std::string>& args)
 {
-    std::map<std::string, int> values = {{"--competition", 0}, {"--matches", 1}, {"--seed", 1}};
+    std::map<std::string, int> values = {
+        {"--competition", 0}, {"--matches", 1}, {"--seed", 1}, {"--home", 0}, {"--away", 0}};
     std::map<std::string, std::string> texts;
-    std::map<std::string, bool> flags = {{"--json", false}, {"--no-timing", false}};
+    std::map<std::string, bool> flags = {
+        {"--json", false}, {"--no-timing", false}, {"--every-ball", false}, {"--clusters", false},
+        {"--watched", false}};
     if (!ParseOptions(args, values, texts, flags) || values["--matches"] < 0)
         return PlayUsage();
+    // --every-ball: the computer captains decide at every ball, as they do
+    // in a match with a user side (and under its Autoplay), instead of at
+    // the first ball of each over.
+    const bool everyBall = flags["--every-ball"];
+    const bool clusters = flags["--clusters"];
+    // --watched: every match recorded for the 2D view as the user's own is.
+    const bool watched = flags["--watched"];
+    if (watched)
+        g_viewScene.InitOnce();
+    ClusterTotals clusterTotals;
     const int competition = values["--competition"];
     const int seed = values["--seed"];
     const bool json = flags["--json"];
@@ -651,6 +766,15 @@ int RunBatch(const std::vector<std::string>& args)
         return 1;
     }
 
+    // --home and --away: every match between these two sides.
+    const int fixedHome = values["--home"];
+    const int fixedAway = values["--away"];
+    const bool fixedPair = fixedHome != 0 || fixedAway != 0;
+    if (fixedPair && (!SideExists(fixedHome) || !SideExists(fixedAway) || fixedHome == fixedAway)) {
+        std::fprintf(stderr, "matchtool: the world has no sides %d and %d to play each other\n", fixedHome, fixedAway);
+        g_pCalendar = nullptr;
+        return 1;
+    }
     BatchTotals totals;
     if (json)
         std::printf("{\"matches\": [");
@@ -658,13 +782,22 @@ int RunBatch(const std::vector<std::string>& args)
     for (int number = 1; number <= values["--matches"]; ++number) {
         int home = 0;
         int away = 0;
-        if (sameList) {
+        if (fixedPair) {
+            home = fixedHome;
+            away = fixedAway;
+        } else if (sameList) {
             DrawTwo(sides.home, home, away);
         } else {
             home = Draw(sides.home);
             away = Draw(sides.away);
         }
         CMatch& match = NewLiveMatch(competition, home, away);
+        if (everyBall)
+            match.mb_decisionFrequency = 0;
+        if (watched) {
+            match.mb_watched = 1;
+            g_watchedMatch = 0;
+        }
         const auto start = std::chrono::steady_clock::now();
         const bool good = PlayAndCheck(match, seed, number);
         const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
@@ -673,6 +806,8 @@ int RunBatch(const std::vector<std::string>& args)
             break;
         }
         const std::string line = MatchJson(match, timing ? wall.count() : 0.0, totals);
+        if (clusters)
+            AddClusters(match, clusterTotals);
         if (json)
             std::printf("%s\n  %s", number > 1 ? "," : "", line.c_str());
         else
@@ -698,5 +833,7 @@ int RunBatch(const std::vector<std::string>& args)
     for (int k = 0; k < DISMISSAL_COLUMNS; ++k)
         std::printf("  %-10s %7lld  %6.2f%%\n", DISMISSAL_KEYS[k], totals.dismissals[k], DismissalShare(totals, k));
     std::printf("mean wall ms: %s\n", Number(MeanWallMs(totals)).c_str());
+    if (clusters)
+        PrintClusters(clusterTotals, totals.matches);
     return 0;
 }
