@@ -16,6 +16,7 @@
 #include "world/PlayersWriter.h"
 #include "world/Record.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -423,7 +424,7 @@ void DataEditorScreen_Draw()
     }
 
     char count[32];
-    std::snprintf(count, sizeof count, "%d players", static_cast<int>(g_nameEditorPlayerCount));
+    std::snprintf(count, sizeof count, "%s", CountText(g_nameEditorPlayerCount, "player", "players").c_str());
     DrawWidgetText(150, 660, ALIGN_CENTRE, WHITE, &game.m_hintFont, count);
     DrawWidgetText(330, 150, ALIGN_LEFT, WHITE, title, "First Name");
     DrawWidgetText(330, 180, ALIGN_LEFT, WHITE, title, "Initials");
