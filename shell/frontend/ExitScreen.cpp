@@ -144,8 +144,9 @@ void ExitScreen_Enter()
         g_exitSaveButton->Disable();
     g_exitNoSaveButton = NewButton(719, 650, 300, 23, "Exit without saving");
     g_exitContinueButton = NewButton(370, 650, 649, 23, "Continue...");
-    // In the picture's corner, where the other full pages keep their Back.
-    g_exitBackButton = NewButton(15, 735, 110, 20, "Back",
+    // In the picture's top left corner, which every page leaves empty (its
+    // bottom corner holds the game's name).
+    g_exitBackButton = NewButton(15, 15, 110, 23, "Back",
                                  g_exitReturnScreen == MENU_SCREEN ? "Return to Main Menu" : "Return to the game");
     g_exitScreenPanel.AddWidget(g_exitBackButton);
     if (g_exitAdvertPage >= EXIT_PAGE_LAST) {
