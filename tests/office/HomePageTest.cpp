@@ -777,11 +777,11 @@ TEST_F(HomePageTest, HintsCoverNoControlAndNoTextOfThePage)
         EXPECT_EQ(place.coveredTexts, std::vector<std::string>{});
     }
     EXPECT_GE(shown, 10) << "the side bar's buttons and the page's";
-    // The side bar's Squad button, its hint shown, for the eye.
+    // The side bar's Options button, its hint shown, for the eye.
     for (CWidget* w : hintcheck::HintedWidgets(Game()))
-        if (std::string(w->ms_caption) == "Squad") {
+        if (std::string(w->ms_caption) == "Options") {
             w->mi_hoverStart = WidgetClockNow() - 1'000'000'000'000LL;
-            Screenshot("hint_side_bar");
+            Screenshot("hint_home_options");
             w->mi_hoverStart = HOVER_UNSET;
         }
 }

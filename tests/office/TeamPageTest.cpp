@@ -976,6 +976,13 @@ TEST_F(ClubFrameTest, HintsCoverNoControlAndNoTextOfThePage)
     g_teamTabs[TEAMTAB_FIXTURES]->mi_hoverStart = WidgetClockNow() - 1'000'000'000'000LL;
     Screenshot("hint_club_tab");
     g_teamTabs[TEAMTAB_FIXTURES]->mi_hoverStart = HOVER_UNSET;
+    // A side bar button's hint, between its neighbours.
+    for (CWidget* w : hintcheck::HintedWidgets(Game()))
+        if (std::string(w->ms_caption) == "Player Search") {
+            w->mi_hoverStart = WidgetClockNow() - 1'000'000'000'000LL;
+            Screenshot("hint_side_bar");
+            w->mi_hoverStart = HOVER_UNSET;
+        }
 }
 
 } // namespace teampagetest
