@@ -398,7 +398,8 @@ void DataEditorScreen_Draw()
     DrawWidgetText(644, 732, ALIGN_CENTRE, WHITE, title, ForumLine().c_str());
     // The world's own number of players, not a fixed count.
     const std::string quicker = "It may be quicker than editing all " +
-                                std::to_string(std::max<int32_t>(0, g_nameEditorPlayerCount)) + " players yourself!";
+                                CountText(std::max<int32_t>(0, g_nameEditorPlayerCount), "player", "players") +
+                                " yourself!";
     DrawWidgetText(644, 745, ALIGN_CENTRE, WHITE, title, quicker.c_str());
 
     const int32_t top = TopRow();
