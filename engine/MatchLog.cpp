@@ -4,6 +4,7 @@
 #include "engine/Match.h"
 #include "world/Player.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <cstdio>
 #include <cstring>
@@ -87,14 +88,15 @@ const char* CMatchEvent::GetText() const
         FormatScore(buffer, sizeof buffer, "New Ball Taken: %s %d/%d after %d.%d overs (%s %d, %s %d)", *this);
         break;
     case MATCHEVENT_WICKET: {
-        const char* format = "%dth Wicket: %d runs in %d balls (%s %d, %s %d, Extras %d)";
+        const char* format = "%dth Wicket: %s in %s (%s %d, %s %d, Extras %d)";
         if (Value(1) == 1)
-            format = "%dst Wicket: %d runs in %d balls (%s %d, %s %d, Extras %d)";
+            format = "%dst Wicket: %s in %s (%s %d, %s %d, Extras %d)";
         else if (Value(1) == 2)
-            format = "%dnd Wicket: %d runs in %d balls (%s %d, %s %d, Extras %d)";
+            format = "%dnd Wicket: %s in %s (%s %d, %s %d, Extras %d)";
         else if (Value(1) == 3)
-            format = "%drd Wicket: %d runs in %d balls (%s %d, %s %d, Extras %d)";
-        std::snprintf(buffer, sizeof buffer, format, Value(1), Value(2), Value(3), Surname(Value(4)).text, Value(5),
+            format = "%drd Wicket: %s in %s (%s %d, %s %d, Extras %d)";
+        std::snprintf(buffer, sizeof buffer, format, Value(1), CountText(Value(2), "run", "runs").c_str(),
+                      CountText(Value(3), "ball", "balls").c_str(), Surname(Value(4)).text, Value(5),
                       Surname(Value(6)).text, Value(7), Value(8));
         break;
     }

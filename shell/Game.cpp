@@ -154,6 +154,7 @@ void CGame::SwitchScreen(int32_t id)
         g_pSystem->m_deviceReset = desc->m_deviceReset;
         g_pSystem->m_rootPanel = desc->m_rootPanel;
         mi_currentKind = desc->mi_kind;
+        mi_previousScreen = mi_currentScreen;
         mi_currentScreen = id;
     }
     mb_keepInHistory = 1;

@@ -125,6 +125,7 @@ public:
 
     // Fields.
     int32_t mi_currentScreen = 0;
+    int32_t mi_previousScreen = 0; // the screen shown before the last switch
     uint8_t mb_running = 0;
     uint8_t mb_inactive = 0;
     uint8_t mb_australianScores = 0;

@@ -13,6 +13,7 @@
 #include "world/Competition.h"
 #include "world/Date.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <string>
 
@@ -79,8 +80,8 @@ std::string MatchLength(const CCompetition& c)
 {
     const int32_t type = c.mi_matchType;
     if (type == 1 || type == 3 || type == 5)
-        return screenkit::Printed("%d days (%d innings per side)", c.mi_matchLength, 2);
-    return screenkit::Printed("%d overs per side", c.mi_matchLength);
+        return CountText(c.mi_matchLength, "day", "days") + " (2 innings per side)";
+    return CountText(c.mi_matchLength, "over", "overs") + " per side";
 }
 
 } // namespace competitionhistory
@@ -132,10 +133,10 @@ void CompetitionScreen_DrawRules()
         {"Promotion places", std::to_string(c->mi_promotionPlaces)},
         {"Relegation places", std::to_string(c->mi_relegationPlaces)},
         {"Season window", SeasonWindow(*c)},
-        {"Points for a win", screenkit::Printed("%d points", c->mi_winPoints)},
-        {"Points for a draw/no result", screenkit::Printed("%d points", c->mi_drawPoints)},
-        {"Points for a tie", screenkit::Printed("%d points", c->mi_tiePoints)},
-        {"Points for a loss", screenkit::Printed("%d points", c->mi_lossPoints)},
+        {"Points for a win", CountText(c->mi_winPoints, "point", "points")},
+        {"Points for a draw/no result", CountText(c->mi_drawPoints, "point", "points")},
+        {"Points for a tie", CountText(c->mi_tiePoints, "point", "points")},
+        {"Points for a loss", CountText(c->mi_lossPoints, "point", "points")},
         {"Match length", MatchLength(*c)},
     };
     CFont* text = screenkit::TextFont();

@@ -57,8 +57,9 @@ void CustomLeagueSetupScreen_StartLeague();
 extern CPanel g_customLeaguePanel;
 extern CButton* g_customLeagueContinue;
 extern CButton* g_customLeagueExit;
-// The lines the table and the results draw, from y 85 in steps of 20: as
-// many as end above the page's footer.
+// The lines the table and the results draw, as many as end above the
+// page's footer: the table's from y 85 in steps of 20 (in the side bar), the
+// results' below the navigation bar.
 constexpr int CUSTOM_LEAGUE_FIRST_LINE_Y = 85;
 constexpr int CUSTOM_LEAGUE_LINE_STEP = 20;
 constexpr int CUSTOM_LEAGUE_LINES = 32;

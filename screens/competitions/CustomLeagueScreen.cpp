@@ -20,14 +20,28 @@ CButton* g_customLeagueExit = nullptr;
 
 namespace customleague {
 
+// The table stands in the side bar: the names from x 20, the points
+// right-aligned short of the side bar's gold rule (x 200 to 203), the name
+// cut to leave them room.
 constexpr int NAME_X = 20;
-constexpr int NAME_WIDTH = 160;
-constexpr int POINTS_X = 200;
-constexpr int RESULT_X = 600;
-// Centred on x 600, a line stays right of the frame at x 200.
-constexpr int RESULT_WIDTH = 780;
+constexpr int POINTS_RIGHT = 192;
+constexpr int POINTS_GAP = 8;
+// The results stand in the page's dimmed body, below the navigation bar
+// and clear of the rule at its left edge: centred on the body, in lines a
+// little closer than the table's so that all of them end above the footer.
+constexpr int RESULT_X = 613;
+constexpr int RESULT_WIDTH = 790;
+constexpr int RESULT_STEP = 18;
+constexpr int RESULT_GAP = 6;
 
 int LineY(size_t k) { return CUSTOM_LEAGUE_FIRST_LINE_Y + CUSTOM_LEAGUE_LINE_STEP * static_cast<int>(k); }
+
+// The first result's line: under the navigation bar's picture.
+int FirstResultY()
+{
+    const int navBarBottom = g_pGame ? 81 + g_pGame->m_navBar.mi_height : CUSTOM_LEAGUE_FIRST_LINE_Y;
+    return std::max(CUSTOM_LEAGUE_FIRST_LINE_Y, navBarBottom + RESULT_GAP);
+}
 
 void DrawTable()
 {
@@ -38,9 +52,12 @@ void DrawTable()
     const size_t lines = std::min(league->mv_table.size(), static_cast<size_t>(CUSTOM_LEAGUE_LINES));
     for (size_t k = 0; k < lines; ++k) {
         const CTableRow& row = league->mv_table[k];
+        const std::string points = std::to_string(row.mi_points);
+        const int pointsWidth = std::max(0, MeasureWidgetText(text, points.c_str()));
         DrawWidgetText(NAME_X, LineY(k), ALIGN_LEFT, WHITE, text,
-                       screenkit::FitSideName(text, row.mi_teamId, NAME_WIDTH).c_str());
-        DrawWidgetText(POINTS_X, LineY(k), ALIGN_CENTRE, WHITE, text, std::to_string(row.mi_points).c_str());
+                       screenkit::FitSideName(text, row.mi_teamId, POINTS_RIGHT - pointsWidth - POINTS_GAP - NAME_X)
+                           .c_str());
+        DrawWidgetText(POINTS_RIGHT, LineY(k), ALIGN_RIGHT, WHITE, text, points.c_str());
     }
 }
 
@@ -51,7 +68,8 @@ void DrawResults()
     for (size_t k = 0; k < lines; ++k) {
         const CMatchListRow& row = g_customLeagueRows[k];
         const std::string line = row.VenueText() + " - " + row.ResultText();
-        DrawWidgetTextFitted(RESULT_X, LineY(k), ALIGN_CENTRE, WHITE, text, RESULT_WIDTH, line.c_str());
+        DrawWidgetTextFitted(RESULT_X, FirstResultY() + RESULT_STEP * static_cast<int>(k), ALIGN_CENTRE, WHITE, text,
+                             RESULT_WIDTH, line.c_str());
     }
 }
 

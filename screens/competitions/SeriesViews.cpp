@@ -13,6 +13,7 @@
 #include "world/SeriesState.h"
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <iterator>
 #include <string>
@@ -94,7 +95,7 @@ std::string ScoreText(const CInnings& in, bool showDeclared)
 
 std::string OversLineText(int balls)
 {
-    return balls % 6 == 0 ? Printed("%d overs", balls / 6) : Printed("%d.%d overs", balls / 6, balls % 6);
+    return balls % 6 == 0 ? CountText(balls / 6, "over", "overs") : Printed("%d.%d overs", balls / 6, balls % 6);
 }
 
 const CBattingLine* TopScorer(const CInnings& in)

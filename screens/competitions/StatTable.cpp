@@ -117,14 +117,16 @@ void DrawStatTable(const CStatLayout& layout, int32_t view, const std::vector<CS
         for (size_t c = 0; c < columns->count; ++c) {
             const CStatColumn& column = columns->columns[c];
             const std::string value = column.text(row);
+            // A column's colour marks its figures; "-", no figure, is plain.
+            const uint32_t colour = value == "-" ? WHITE : column.colour;
             if (column.valueAlign == ALIGN_LEFT && column.text == statcells::TeamName && row.mi_teamId >= 0)
-                DrawWidgetText(column.x, y, ALIGN_LEFT, column.colour, text,
+                DrawWidgetText(column.x, y, ALIGN_LEFT, colour, text,
                                screenkit::FitSideName(text, row.mi_teamId, CellWidth(*columns, c, reach[c])).c_str());
             else if (column.valueAlign == ALIGN_LEFT)
-                DrawWidgetTextFitted(column.x, y, ALIGN_LEFT, column.colour, text, CellWidth(*columns, c, reach[c]),
+                DrawWidgetTextFitted(column.x, y, ALIGN_LEFT, colour, text, CellWidth(*columns, c, reach[c]),
                                      value.c_str());
             else
-                DrawWidgetText(column.x, y, column.valueAlign, column.colour, text, value.c_str());
+                DrawWidgetText(column.x, y, column.valueAlign, colour, text, value.c_str());
         }
     }
 }

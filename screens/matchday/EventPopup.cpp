@@ -12,6 +12,7 @@
 #include "shell/platform/System.h"
 #include "world/Player.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <cstdarg>
 #include <cstddef>
@@ -153,8 +154,8 @@ void DrawBowlerChange(const CPopupPen& pen, const CMatch& m, const CMatchPopupEv
     pen.Text(270, 60, ALIGN_CENTRE, WHITE, NormalFont(), "You are required to select a new bowler");
     const int bowler = m.CurrentInnings().m_bowling[ClampIndex(e.mi_value1, SIDE_PLAYERS)].mi_player;
     if (e.mi_value2 == 1)
-        pen.Text(270, 95, ALIGN_CENTRE, YELLOW, NormalFont(), "%s has bowled the maximum of %d overs",
-                 MatchPlayerName(m, bowler).c_str(), m.m_conditions.mi_oversPerBowler);
+        pen.Text(270, 95, ALIGN_CENTRE, YELLOW, NormalFont(), "%s has bowled the maximum of %s",
+                 MatchPlayerName(m, bowler).c_str(), CountText(m.m_conditions.mi_oversPerBowler, "over", "overs").c_str());
     else if (e.mi_value2 == 2)
         pen.Text(270, 95, ALIGN_CENTRE, YELLOW, NormalFont(), "%s is exhausted, and unable to continue bowling",
                  MatchPlayerName(m, bowler).c_str());
@@ -179,9 +180,11 @@ void DrawSessionStatistics(const CPopupPen& pen, const CMatch& m)
 void DrawBackOn(const CPopupPen& pen)
 {
     pen.Text(20, 45, ALIGN_LEFT, YELLOW, NormalFont(), "The players are back on");
-    pen.Text(20, 65, ALIGN_LEFT, YELLOW, NormalFont(), "They were off the field for %d minutes", g_delayMinutes);
+    pen.Text(20, 65, ALIGN_LEFT, YELLOW, NormalFont(), "They were off the field for %s",
+             CountText(g_delayMinutes, "minute", "minutes").c_str());
     if (g_delayOversLost > 0)
-        pen.Text(20, 85, ALIGN_LEFT, YELLOW, NormalFont(), "%d overs have been lost", g_delayOversLost);
+        pen.Text(20, 85, ALIGN_LEFT, YELLOW, NormalFont(), "%s been lost",
+                 CountText(g_delayOversLost, "over has", "overs have").c_str());
     else
         pen.Text(20, 85, ALIGN_LEFT, YELLOW, NormalFont(), "No overs have been lost");
 }

@@ -15,6 +15,7 @@
 #include "world/Player.h"
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -264,10 +265,11 @@ void DrawTotalLine(const CInnings& in)
         DrawMatchText(605, 422, ALIGN_LEFT, WHITE, HintFont(), "%d for %d", total, wickets);
     const int extras = in.mi_extras[0] + in.mi_extras[1] + in.mi_extras[2] + in.mi_extras[3];
     if (in.mi_balls % 6 == 0)
-        DrawMatchText(230, 422, ALIGN_LEFT, WHITE, HintFont(), "Total (after %d overs, %d extras)", in.mi_balls / 6, extras);
+        DrawMatchText(230, 422, ALIGN_LEFT, WHITE, HintFont(), "Total (after %s, %s)",
+                      CountText(in.mi_balls / 6, "over", "overs").c_str(), CountText(extras, "extra", "extras").c_str());
     else
-        DrawMatchText(230, 422, ALIGN_LEFT, WHITE, HintFont(), "Total (after %d.%d overs, %d extras)", in.mi_balls / 6,
-             in.mi_balls % 6, extras);
+        DrawMatchText(230, 422, ALIGN_LEFT, WHITE, HintFont(), "Total (after %d.%d overs, %s)", in.mi_balls / 6,
+             in.mi_balls % 6, CountText(extras, "extra", "extras").c_str());
 }
 
 // A bowler row with nobody on it cannot be clicked.

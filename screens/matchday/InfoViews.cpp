@@ -15,6 +15,7 @@
 #include "world/Ground.h"
 #include "world/Player.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -280,10 +281,7 @@ void DrawOverEndRow(const COverSummary& e, int r)
     BlendWidgetRect(710, y1, 885, y2, NOTE_ROW);
     BlendWidgetRect(887, y1, 967, y2, NOTE_ROW);
     DrawMatchText(220, y, ALIGN_LEFT, YELLOW, TitleFont(), "End Of Over %d", e.Over() + 1);
-    if (e.OverRuns() == 1)
-        DrawMatchText(401, y, ALIGN_CENTRE, YELLOW, TitleFont(), "1 run");
-    else
-        DrawMatchText(401, y, ALIGN_CENTRE, YELLOW, TitleFont(), "%d runs", e.OverRuns());
+    DrawMatchText(401, y, ALIGN_CENTRE, YELLOW, TitleFont(), "%s", CountText(e.OverRuns(), "run", "runs").c_str());
     DrawMatchText(950, 513 + 40 * r, ALIGN_RIGHT, YELLOW, LargeFont(), "%d/%d", e.OverTotal(), e.OverWickets());
     DrawOverBatsman(e, 0, 511 + 40 * r);
     DrawOverBatsman(e, 1, 526 + 40 * r);
@@ -590,7 +588,8 @@ void MatchScreen_DrawPartnership()
     const CInnings& in = m->CurrentInnings();
     const CPartnership& p = in.m_partnerships[ClampIndex(in.CountWickets(), SIDE_PLAYERS)];
     DrawMatchText(611, 500, ALIGN_CENTRE, YELLOW, HeavyFont(), "Current Partnership");
-    DrawMatchText(611, 565, ALIGN_CENTRE, WHITE, TitleFont(), "%d runs from %d balls", p.GetRuns(), p.GetBalls());
+    DrawMatchText(611, 565, ALIGN_CENTRE, WHITE, TitleFont(), "%s from %s", CountText(p.GetRuns(), "run", "runs").c_str(),
+                  CountText(p.GetBalls(), "ball", "balls").c_str());
     // A partnership that has not begun (all out) has no batsmen to show.
     if (p.mi_state == PARTNERSHIP_NOT_BEGUN)
         return;
@@ -607,12 +606,15 @@ void MatchScreen_DrawPartnership()
                             "%s", FirstNameAndSurname(player).ms_text);
         const CBattingLine* line = lineA.mi_player == player ? &lineA : lineB.mi_player == player ? &lineB : nullptr;
         if (line) {
-            DrawMatchText(x, 555, ALIGN_CENTRE, WHITE, TitleFont(), "%d runs", line->GetRuns());
-            DrawMatchText(x, 575, ALIGN_CENTRE, WHITE, TitleFont(), "%d balls", line->GetBalls());
+            DrawMatchText(x, 555, ALIGN_CENTRE, WHITE, TitleFont(), "%s", CountText(line->GetRuns(), "run", "runs").c_str());
+            DrawMatchText(x, 575, ALIGN_CENTRE, WHITE, TitleFont(), "%s",
+                          CountText(line->GetBalls(), "ball", "balls").c_str());
         }
         DrawMatchText(x, 620, ALIGN_CENTRE, YELLOW, HeavyFont(), "Contribution");
-        DrawMatchText(x, 640, ALIGN_CENTRE, WHITE, TitleFont(), "%d runs", p.GetBatsmanRuns(k));
-        DrawMatchText(x, 660, ALIGN_CENTRE, WHITE, TitleFont(), "%d balls", p.GetBatsmanBalls(k));
+        DrawMatchText(x, 640, ALIGN_CENTRE, WHITE, TitleFont(), "%s",
+                      CountText(p.GetBatsmanRuns(k), "run", "runs").c_str());
+        DrawMatchText(x, 660, ALIGN_CENTRE, WHITE, TitleFont(), "%s",
+                      CountText(p.GetBatsmanBalls(k), "ball", "balls").c_str());
     }
 }
 

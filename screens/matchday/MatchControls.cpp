@@ -205,11 +205,14 @@ void MatchScreen_FollowTopView()
 {
     if (g_topView == TOPVIEW_OVERVIEW) {
         MatchScreen_DisableRowSpots();
-        DisableNormal(g_viewScoreboardButton);
+        if (g_viewScoreboardButton)
+            g_viewScoreboardButton->SetHint(VIEW_SCORECARD_HINT);
     } else {
         MatchScreen_EnableRowSpots();
-        Enable(g_viewScoreboardButton);
+        if (g_viewScoreboardButton)
+            g_viewScoreboardButton->SetHint(VIEW_OVERVIEW_HINT);
     }
+    Enable(g_viewScoreboardButton);
 }
 
 void MatchScreen_OpenHighlightsOptions()
@@ -271,6 +274,8 @@ void MatchScreen_OpenSelectBowler()
     g_selectWindow->SetCaption("Select New Bowler");
     g_selectMode = SELECTMODE_BOWLER;
     SetVisible(g_selectDeclareButton, false);
+    SetVisible(g_selectCancelButton, true);
+    Enable(g_selectCancelButton);
     // The keeper's row: the fielding side's keeper for this innings, read as
     // a slot of the side, as the engine reads it.
     CMatch* m = WatchedMatch();
@@ -317,6 +322,7 @@ void MatchScreen_OpenSelectBatsman()
         }
     }
     SetVisible(g_selectDeclareButton, declare);
+    SetVisible(g_selectCancelButton, false);
 }
 
 void MatchScreen_RefreshControls(bool force)

@@ -19,9 +19,11 @@ void MatchScreen_DisableRowSpots();
 void MatchScreen_EnableRowSpots();
 // The controls that follow the top view: under an innings' scorecard the
 // row spots take clicks and "View Scoreboard" leads back to the overview;
-// over the overview both are disabled ("View Scoreboard" would change
-// nothing there).
+// over the overview the row spots are disabled and "View Scoreboard" shows
+// the scorecard of the innings in play. Its hint says which.
 void MatchScreen_FollowTopView();
+constexpr const char* VIEW_OVERVIEW_HINT = "View an overview of the match";
+constexpr const char* VIEW_SCORECARD_HINT = "View the scorecard of the innings in play";
 void MatchScreen_OpenHighlightsOptions();
 void MatchScreen_ApplyHighlightsOptions();
 void MatchScreen_SelectAllHighlights();

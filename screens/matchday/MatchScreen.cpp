@@ -108,6 +108,7 @@ CButton* g_declareYesButton = nullptr;
 CButton* g_declareNoButton = nullptr;
 CButton* g_eventPopupOkButton = nullptr;
 CButton* g_selectDeclareButton = nullptr;
+CButton* g_selectCancelButton = nullptr;
 CHotSpot* g_selectRowSpots[11] = {};
 CButton* g_fieldEditorDoneButton = nullptr;
 CButton* g_fieldEditorNewButton = nullptr;
@@ -399,6 +400,10 @@ void CreateWidgets(int matchType)
     g_selectWindow->m_drawCallback = SelectBowlerPanel_Draw;
     g_selectDeclareButton = MakeButton(350, 370, 100, 20, "Declare", "Declare the innings");
     g_selectWindow->AddChild(g_selectDeclareButton);
+    // The bowler's choice has a way out; the batsman's (where Declare
+    // stands) has none, the engine having sent in the next man already.
+    g_selectCancelButton = MakeButton(350, 370, 100, 20, "Cancel", SELECT_CANCEL_HINT);
+    g_selectWindow->AddChild(g_selectCancelButton);
     const int situationY[5] = {160, 185, 215, 240, 265};
     for (int i = 0; i < 11; ++i) {
         g_selectRowSpots[i] = Make<CHotSpot>(5, 65 + 25 * i, 746, 24);
@@ -641,7 +646,7 @@ void DeleteWidgets()
           &g_viewScoreboardButton, &g_bowlerButton, &g_continueButton, &g_autoplayButton, &g_highlightsOptionsButton,
           &g_highlightsDoneButton, &g_highlightsNoneButton, &g_highlightsAllButton, &g_autoplayYesButton,
           &g_autoplayNoButton, &g_followOnYesButton, &g_followOnNoButton, &g_declareYesButton, &g_declareNoButton,
-          &g_eventPopupOkButton, &g_selectDeclareButton, &g_fieldEditorDoneButton, &g_fieldEditorNewButton,
+          &g_eventPopupOkButton, &g_selectDeclareButton, &g_selectCancelButton, &g_fieldEditorDoneButton, &g_fieldEditorNewButton,
           &g_playerPanelCloseButton, &g_planDoneButton, &g_planCancelButton, &g_planUpButton, &g_planDownButton,
           &g_planAddButton, &g_planRemoveButton, &g_planNextButton, &g_planPrevButton, &g_planFieldEditorButton,
           &g_planConfirmBallButton, &g_planNewButton})
@@ -770,7 +775,13 @@ constexpr int TITLE_MIN_LEFT = 100;
 constexpr int TITLE_RIGHT = 1014;
 constexpr int HEADER_LEFT_END = 130;
 constexpr int GROUND_LINE_WIDTH = 380;
+constexpr int GROUND_LINE_RIGHT = 1000;
 constexpr int LINE_GAP = 8;
+// The interruption line shares the row of the ground's line, at its right.
+constexpr int INTERRUPTION_Y = 55;
+// Half the room about x 512 the competition's line keeps when the ground's
+// line has to share the row with an interruption line.
+constexpr int GROUND_MIDDLE_ROOM = 90;
 // The bowl mode's name sits between the panel's lower white line (y 616 to
 // 618) and the slider (y 640), centred at x 100 within the left panel
 // (x 2 to 187), so that neither the slider's knob nor its arrows cover it.
@@ -797,7 +808,7 @@ bool FitsPowerplayRoom(CFont* font, const std::string& text)
 // The powerplay line in the title font when it fits its room, else in two
 // lines of the small font, each cut with "..." only if even that is too
 // wide.
-void DrawPowerplayLine(const char* format, int over, int ball)
+void DrawPowerplayText(const char* format, int over, int ball)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, over, ball);
@@ -816,85 +827,101 @@ void DrawPowerplayLine(const char* format, int over, int ball)
                              POWERPLAY_WIDTH, second.c_str());
 }
 
-// The interruption line, or the powerplay line while play goes on.
-void DrawInterruptionLine(const CMatch& m)
+// The interruption line while play is held up (empty when it is not).
+std::string InterruptionText(const CMatch& m)
 {
     const int state = m.mi_sessionState;
     const int hour = m.m_inspectionTime.mi_hours;
     const int minute = m.m_inspectionTime.mi_minutes;
-    if (state == SESSION_PLAY) {
-        if (m.mi_matchType != MATCHTYPE_ODI)
-            return;
-        const CInnings& in = m.CurrentInnings();
-        if (!in.IsPowerplayActive())
-            return;
-        // The first powerplay lasts ten overs, the other two five.
-        switch (in.mi_powerplaysTaken) {
-        case 1:
-            DrawPowerplayLine("POWERPLAY 1 (until %d.%d overs)", in.GetPowerplayStartOver(0) + 10,
-                              in.GetPowerplayStartBall(0));
-            break;
-        case 2:
-            DrawPowerplayLine("POWERPLAY 2 (until %d.%d overs)", in.GetPowerplayStartOver(1) + 5,
-                              in.GetPowerplayStartBall(1));
-            break;
-        default:
-            DrawPowerplayLine("POWERPLAY 3 (until %d.%d overs)", in.GetPowerplayStartOver(2) + 5,
-                              in.GetPowerplayStartBall(2));
-            break;
-        }
-        return;
-    }
+    if (state == SESSION_PLAY)
+        return std::string();
+    char text[96];
+    text[0] = '\0';
     // At the close or after the finish there is no inspection to come, so
     // only bad light with a resume time says when.
     if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY || m.mi_status == MATCHSTATUS_FINISHED) {
         switch (state) {
         case SESSION_BAD_LIGHT:
-            DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Off for bad light.");
+            std::snprintf(text, sizeof text, "Off for bad light.");
             break;
         case SESSION_RAIN:
         case SESSION_RAIN_RESUMING:
-            DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Rain stopped play");
+            std::snprintf(text, sizeof text, "Rain stopped play");
             break;
         case SESSION_BAD_LIGHT_RESUMING:
-            DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Off for bad light, play due to resume at %d:%d", hour,
-                 minute);
+            std::snprintf(text, sizeof text, "Off for bad light, play due to resume at %d:%d", hour, minute);
             break;
         default:
             break;
         }
-        return;
+        return text;
     }
     switch (state) {
     case SESSION_BAD_LIGHT:
-        DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Off for bad light, next inspection at %d:%d", hour, minute);
+        std::snprintf(text, sizeof text, "Off for bad light, next inspection at %d:%d", hour, minute);
         break;
     case SESSION_RAIN:
-        DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Rain stopped play, next inspection at %d:%d", hour, minute);
+        std::snprintf(text, sizeof text, "Rain stopped play, next inspection at %d:%d", hour, minute);
         break;
     case SESSION_BAD_LIGHT_RESUMING:
-        DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Off for bad light, play due to resume at %d:%d", hour,
-             minute);
+        std::snprintf(text, sizeof text, "Off for bad light, play due to resume at %d:%d", hour, minute);
         break;
     case SESSION_RAIN_RESUMING:
-        DrawMatchText(1014, 50, ALIGN_RIGHT, WHITE, TitleFont(), "Rain stopped play, play due to resume at %d:%d", hour,
-             minute);
+        std::snprintf(text, sizeof text, "Rain stopped play, play due to resume at %d:%d", hour, minute);
         break;
     default:
         break;
     }
+    return text;
+}
+
+// The powerplay line while play goes on in a one-day international.
+void DrawPowerplayLine(const CMatch& m)
+{
+    if (m.mi_sessionState != SESSION_PLAY || m.mi_matchType != MATCHTYPE_ODI)
+        return;
+    const CInnings& in = m.CurrentInnings();
+    if (!in.IsPowerplayActive())
+        return;
+    // The first powerplay lasts ten overs, the other two five.
+    switch (in.mi_powerplaysTaken) {
+    case 1:
+        DrawPowerplayText("POWERPLAY 1 (until %d.%d overs)", in.GetPowerplayStartOver(0) + 10,
+                          in.GetPowerplayStartBall(0));
+        break;
+    case 2:
+        DrawPowerplayText("POWERPLAY 2 (until %d.%d overs)", in.GetPowerplayStartOver(1) + 5,
+                          in.GetPowerplayStartBall(1));
+        break;
+    default:
+        DrawPowerplayText("POWERPLAY 3 (until %d.%d overs)", in.GetPowerplayStartOver(2) + 5,
+                          in.GetPowerplayStartBall(2));
+        break;
+    }
+}
+
+// The interruption line at the right end of the row under the title, where
+// the ground's line stands while play goes on; the ground's line then ends
+// left of it. The x at which the row's other lines must end.
+int DrawInterruptionLine(const CMatch& m)
+{
+    const std::string text = InterruptionText(m);
+    if (text.empty())
+        return GROUND_LINE_RIGHT;
+    DrawWidgetText(TITLE_RIGHT, INTERRUPTION_Y, ALIGN_RIGHT, WHITE, TitleFont(), text.c_str());
+    return TITLE_RIGHT - std::max(0, MeasureWidgetText(TitleFont(), text.c_str())) - 2 * LINE_GAP;
 }
 
 // The line under the title: the series standing, the custom league, or the
 // ground and the competition.
-void DrawTitleLine(CMatch& m)
+void DrawTitleLine(CMatch& m, int right)
 {
     const CGround* ground = FindGround(m.mi_groundId);
     const int mode = g_pCalendar ? g_pCalendar->mi_mode : GAMEMODE_CAREER;
     if (mode == GAMEMODE_SERIES) {
         const char* name = ground ? ground->ms_name : "";
         const char* place = ground ? ground->ms_address2 : "";
-        const int width = 2 * (512 - HEADER_LEFT_END);
+        const int width = 2 * std::min(512 - HEADER_LEFT_END, right - LINE_GAP - 512);
         if (g_seriesMatchCount > 1)
             DrawMatchTextFitted(512, 55, ALIGN_CENTRE, WHITE, TitleFont(), width, "Match %d of %d, %s, %s",
                                 g_seriesHomeWins + g_seriesAwayWins + g_seriesDraws + g_seriesTies + 1,
@@ -909,14 +936,17 @@ void DrawTitleLine(CMatch& m)
         return;
     }
     // The competition's line keeps clear of the ground's at its right.
-    int competitionWidth = 2 * (512 - HEADER_LEFT_END);
+    int competitionWidth = 2 * std::min(512 - HEADER_LEFT_END, right - LINE_GAP - 512);
     if (ground) {
         char line[160];
         std::snprintf(line, sizeof line, "%.*s, %.*s", static_cast<int>(sizeof ground->ms_name), ground->ms_name,
                       static_cast<int>(sizeof ground->ms_address1), ground->ms_address1);
-        const std::string shown = FitWidgetText(SmallFont(), line, GROUND_LINE_WIDTH);
-        DrawWidgetText(1000, 55, ALIGN_RIGHT, WHITE, SmallFont(), shown.c_str());
-        const int groundLeft = 1000 - std::max(0, MeasureWidgetText(SmallFont(), shown.c_str()));
+        // Pushed left by an interruption line, the ground's line keeps clear
+        // of the competition's room about the middle.
+        const int room = std::min(GROUND_LINE_WIDTH, right - (512 + GROUND_MIDDLE_ROOM));
+        const std::string shown = FitWidgetText(SmallFont(), line, std::max(0, room));
+        DrawWidgetText(right, 55, ALIGN_RIGHT, WHITE, SmallFont(), shown.c_str());
+        const int groundLeft = right - std::max(0, MeasureWidgetText(SmallFont(), shown.c_str()));
         competitionWidth = std::min(competitionWidth, 2 * (groundLeft - LINE_GAP - 512));
     }
     const int id = m.mi_competitionId;
@@ -1000,9 +1030,10 @@ void MatchScreen_Draw()
     }
     MatchScreen_DrawHeader();
     if (CMatch* m = WatchedMatch()) {
-        DrawInterruptionLine(*m);
+        DrawPowerplayLine(*m);
+        const int right = DrawInterruptionLine(*m);
         DrawTitle(*m);
-        DrawTitleLine(*m);
+        DrawTitleLine(*m, right);
     }
     if (g_pauseAtOverEnd)
         DrawMatchText(100, 600, ALIGN_CENTRE, YELLOW, TitleFont(), "Pausing at end of over");

@@ -240,6 +240,11 @@ extern CButton* g_declareYesButton;
 extern CButton* g_declareNoButton;
 extern CButton* g_eventPopupOkButton;
 extern CButton* g_selectDeclareButton;
+// The Select window's Cancel, shown while it asks for a bowler: the bowlers
+// stay as they were, or, when the over cannot go on with them (the bowler's
+// quota bowled, or he is exhausted), the assistant picks the bowler.
+extern CButton* g_selectCancelButton;
+constexpr const char* SELECT_CANCEL_HINT = "Keep the bowlers as they are, or let your assistant choose";
 extern CHotSpot* g_selectRowSpots[11];
 extern CButton* g_fieldEditorDoneButton;
 extern CButton* g_fieldEditorNewButton;

@@ -28,6 +28,7 @@
 #include "world/PlanRules.h"
 #include "world/Record.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -642,7 +643,7 @@ void BowlingPlanEditor_Draw()
     Line(wx + 5, wy + 630, wx + 810, wy + 630, WHITE);
 
     DrawMatchText(wx + 20, wy + 50, ALIGN_LEFT, YELLOW, font, "Bowl Plan Name");
-    DrawMatchText(wx + 20, wy + 160, ALIGN_LEFT, YELLOW, font, "Bowling Plan has %d balls", count);
+    DrawMatchText(wx + 20, wy + 160, ALIGN_LEFT, YELLOW, font, "Bowling Plan has %s", CountText(count, "ball", "balls").c_str());
     DrawMatchText(wx + 20, wy + 510, ALIGN_LEFT, YELLOW, font, "Ball order functions");
     DrawMatchText(wx + 522, wy + 580, ALIGN_CENTRE, YELLOW, SmallFont(),
                   "Hint - The skill of a bowler will effect his ability to follow the plan");

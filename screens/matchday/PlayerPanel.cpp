@@ -286,11 +286,12 @@ void Centred(int x, int y, uint32_t colour, int value)
     DrawMatchText(x, y, ALIGN_CENTRE, colour, TitleFont(), "%d", value);
 }
 
-// "%1.2f", or "-" for the no-value mark.
+// "%1.2f" in the column's colour, or a plain white "-" for the no-value
+// mark.
 void FigureOrDash(int x, int y, uint32_t colour, bool none, double value)
 {
     if (none)
-        DrawMatchText(x, y, ALIGN_CENTRE, colour, TitleFont(), "-");
+        DrawMatchText(x, y, ALIGN_CENTRE, WHITE, TitleFont(), "-");
     else
         DrawMatchText(x, y, ALIGN_CENTRE, colour, TitleFont(), "%1.2f", value);
 }
@@ -452,7 +453,8 @@ void DrawBattingTable(const CPanelFrame& f, int top, const char* title, const CP
         Centred(f.L + 360, y, WHITE, s.mi_runs);
         DrawMatchText(f.L + 460, y, ALIGN_CENTRE, WHITE, TitleFont(), s.mb_highScoreNotOut ? "%d*" : "%d",
                       s.mi_highScore);
-        // The average stands out in yellow, "-" before a completed innings.
+        // The average stands out in yellow; before a completed innings a
+        // plain "-".
         FigureOrDash(f.L + 510, y, YELLOW, s.mf_battingAverage == NO_BATTING_AVERAGE,
                      static_cast<double>(s.mf_battingAverage));
         Centred(f.L + 560, y, WHITE, s.mi_hundreds);
@@ -587,7 +589,7 @@ void DrawBowlingTable(const CPanelFrame& f, int top, const char* title, const CP
         DrawMatchText(f.L + 210, y, ALIGN_CENTRE, WHITE, TitleFont(), "%d.%d", s.GetOvers(), s.GetOddBalls());
         Centred(f.L + 280, y, WHITE, s.mi_runsConceded);
         Centred(f.L + 330, y, WHITE, s.mi_wickets);
-        // The average stands out in yellow, its "-" too.
+        // The average stands out in yellow; without a wicket a plain "-".
         FigureOrDash(f.L + 385, y, YELLOW, s.mf_bowlingAverage == NO_BOWLING_AVERAGE,
                      static_cast<double>(s.mf_bowlingAverage));
         BestFigures(f.L + 450, y, s.mi_bestInningsWickets, s.mi_bestInningsRuns);

@@ -34,6 +34,7 @@
 #include "world/SeriesState.h"
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -90,6 +91,11 @@ constexpr int BONUS_GAP = 10;
 constexpr int SUMMARY_SIDE_WIDTH = 460;
 constexpr int SUMMARY_BATSMAN_WIDTH = 190;
 constexpr int SUMMARY_BOWLER_WIDTH = 140;
+// The summary's innings bands, from y 175 down to the result strip at 640:
+// two of 222 pixels 8 apart, or four of 110 pixels 6 apart.
+constexpr int SUMMARY_TOP = 175;
+constexpr int LIMITED_BAND_HEIGHT = 222;
+constexpr int MULTI_DAY_BAND_HEIGHT = 110;
 // The batting card's columns: the batsman to the end of his cell at 376,
 // the fielder from x 435 short of the bowler at 600, the bowler to the end
 // of his cell at 796.
@@ -810,13 +816,20 @@ void ScorecardScreen_DrawSummary()
                             p.ms_surname);
     }
     DrawMatchTextFitted(RESULT_X, 658, ALIGN_CENTRE, YELLOW, TitleFont(), RESULT_WIDTH, "%s", m->GetSituationText());
-    if (IsMultiDayType(m->mi_matchType))
-        return;
 
-    for (int k = 0; k < 2; ++k) {
-        const int a = k == 0 ? 175 : 405;
+    // A band for each innings above the strip: two tall bands of a limited-
+    // overs match with its three best batsmen and bowlers, four shorter
+    // bands of a longer match with two of each (an innings not begun leaves
+    // its band empty).
+    const bool multiDay = IsMultiDayType(m->mi_matchType);
+    const int bands = multiDay ? 4 : 2;
+    const int bandHeight = multiDay ? MULTI_DAY_BAND_HEIGHT : LIMITED_BAND_HEIGHT;
+    const int rows = multiDay ? 2 : 3;
+    const int rowStep = multiDay ? 25 : 30;
+    for (int k = 0; k < bands; ++k) {
+        const int a = SUMMARY_TOP + (bandHeight + (multiDay ? 6 : 8)) * k;
         CInnings& in = m->m_innings[k];
-        DimWidgetRect(207, a, 1019, a + 222);
+        DimWidgetRect(207, a, 1019, a + bandHeight);
         DimWidgetRect(207, a, 1019, a + 50);
         FillWidgetRect(207, a + 53, 1019, a + 55, WHITE);
         if (in.mb_started) {
@@ -831,14 +844,15 @@ void ScorecardScreen_DrawSummary()
             else
                 DrawMatchText(730, a + 8, ALIGN_LEFT, WHITE, HeadlineFont(), "%d/%d", in.GetTotal(), wickets);
             if (in.mi_balls % 6 == 0)
-                DrawMatchText(900, a + 12, ALIGN_LEFT, WHITE, HintFont(), "%d overs", in.mi_balls / 6);
+                DrawMatchText(900, a + 12, ALIGN_LEFT, WHITE, HintFont(), "%s",
+                              CountText(in.mi_balls / 6, "over", "overs").c_str());
             else
                 DrawMatchText(900, a + 12, ALIGN_LEFT, WHITE, HintFont(), "%d.%d overs", in.mi_balls / 6,
                               in.mi_balls % 6);
         }
         in.FindTopScorers();
-        for (int j = 0; j < 3; ++j) {
-            const int f = a + 65 + 30 * j;
+        for (int j = 0; j < rows; ++j) {
+            const int f = a + 65 - (multiDay ? 7 : 0) + rowStep * j;
             const int bat = in.mi_topScorers[j];
             if (IsSideIndex(bat)) {
                 const CBattingLine& line = in.m_batting[bat];

@@ -20,6 +20,7 @@
 #include "world/Player.h"
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <string>
@@ -98,8 +99,8 @@ void DrawBowlerList(const CMatch& m, int wx, int wy)
     const CInnings& in = m.CurrentInnings();
     const int limit = OversPerBowler(m);
     if (limit >= 1)
-        DrawMatchText(wx + 300, wy + 40, ALIGN_LEFT, WHITE, TitleFont(), "%d overs per bowler maximum in this innings",
-                      limit);
+        DrawMatchText(wx + 300, wy + 40, ALIGN_LEFT, WHITE, TitleFont(), "%s per bowler maximum in this innings",
+                      CountText(limit, "over", "overs").c_str());
     DrawMatchText(wx + 300, wy + 65, ALIGN_LEFT, WHITE, TitleFont(), "Type");
     DrawMatchText(wx + 380, wy + 65, ALIGN_LEFT, WHITE, TitleFont(), "Figures");
     DrawMatchText(wx + 650, wy + 65, ALIGN_LEFT, WHITE, TitleFont(), "Fitness %%");
@@ -257,6 +258,34 @@ void ChooseBowler(CMatch& m, int row)
         g_selectWindow->Hide();
 }
 
+// Cancel on the bowler's choice. The bowlers in use stay when the over can
+// go on with them; when it cannot (the bowler's quota bowled, the other
+// end's man, the keeper, or exhausted) the assistant brings on the best
+// bowler by skill whom the engine accepts, so that the over always has a
+// bowler. With nobody to accept the window stays for the user's choice.
+void CancelBowlerChoice(CMatch& m)
+{
+    if (!UserFields(m) || m.CanBowlerContinue() == 0) {
+        if (g_selectWindow)
+            g_selectWindow->Hide();
+        return;
+    }
+    const CMatchSide& fielding = SideOf(m, m.CurrentInnings().mi_fieldingSide);
+    int order[SIDE_PLAYERS];
+    for (int i = 0; i < SIDE_PLAYERS; ++i)
+        order[i] = i;
+    std::stable_sort(order, order + SIDE_PLAYERS, [&fielding](int a, int b) {
+        return PlayerOrBlank(fielding.m_players[a].mi_player).mi_bowlingSkill >
+               PlayerOrBlank(fielding.m_players[b].mi_player).mi_bowlingSkill;
+    });
+    for (int slot : order)
+        if (m.ChooseNextBowler(slot)) {
+            if (g_selectWindow)
+                g_selectWindow->Hide();
+            return;
+        }
+}
+
 // The Select window's batsman row i: the batsman at batting position i
 // comes in next.
 //
@@ -341,6 +370,11 @@ void HandleSelectWindow()
     }
     if (TakeClick(g_selectDeclareButton)) {
         DeclareInnings(true);
+        return;
+    }
+    if (TakeClick(g_selectCancelButton)) {
+        if (g_selectMode == SELECTMODE_BOWLER)
+            CancelBowlerChoice(*m);
         return;
     }
     for (int i = 0; i < SIDE_PLAYERS; ++i) {

@@ -16,6 +16,7 @@
 #include "world/Player.h"
 #include "world/SmallRoutines.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -72,7 +73,7 @@ void DrawBatsmanRow(const CMatch& m, const CInnings& in, int position, int x, in
     DrawWidgetTextFitted(x + NAME_LEFT, y + top, ALIGN_LEFT, WHITE, LargeFont(), NameRoom(LargeFont(), runs),
                          MatchPlayerName(WatchedMatch(), line.mi_player).c_str());
     DrawWidgetText(x + FIGURES_RIGHT, y + top, ALIGN_RIGHT, WHITE, LargeFont(), runs.c_str());
-    DrawMatchText(x + 295, y + top + 5, ALIGN_LEFT, GREY, TitleFont(), "%d balls", line.GetBalls());
+    DrawMatchText(x + 295, y + top + 5, ALIGN_LEFT, GREY, TitleFont(), "%s", CountText(line.GetBalls(), "ball", "balls").c_str());
 }
 
 // The bowler of the current over, when he is one of the two bowlers in use.

@@ -283,10 +283,13 @@ void MatchScreen_HandleScoreboardButtons()
         g_topView = TOPVIEW_SCORECARD;
         MatchScreen_FollowTopView();
     }
+    // View Scoreboard turns between the two views: from an innings' card to
+    // the overview, and from the overview to the card of the innings in
+    // play.
     if (TakeClick(g_viewScoreboardButton)) {
         const CMatch* m = WatchedMatch();
         g_scoreboardInnings = m ? m->CurrentInningsSlot() : 0;
-        g_topView = TOPVIEW_OVERVIEW;
+        g_topView = g_topView == TOPVIEW_OVERVIEW ? TOPVIEW_SCORECARD : TOPVIEW_OVERVIEW;
         MatchScreen_FollowTopView();
     }
 }

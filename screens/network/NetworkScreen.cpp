@@ -14,6 +14,7 @@
 #include "shell/gui/TextBox.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/Log.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -187,7 +188,10 @@ const char* NetworkScreen_Title()
     static char title[160];
     switch (g_netScreenState) {
     case NETSTATE_SERVING:
-        std::snprintf(title, sizeof title, "Server running.... %d clients %s ip", g_commServer.ConnectionCount(),
+        // Only the players logged in count: a connection still to log in is
+        // not a client yet.
+        std::snprintf(title, sizeof title, "Server running.... %s %s ip",
+                      CountText(g_commServer.LoggedInCount(), "client", "clients").c_str(),
                       g_commServer.DottedAddress());
         break;
     case NETSTATE_CONNECTING:

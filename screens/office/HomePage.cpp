@@ -69,6 +69,9 @@ constexpr int MARKER_X = 310;
 constexpr int UNREAD_X = 340;
 constexpr int HEADLINE_X = 350;
 constexpr int HEADLINE_WIDTH = 630; // up to the scroll bar
+// The least room between the date, the current item's marker, the unread
+// mark and the headline.
+constexpr int MARK_GAP = 6;
 constexpr int CURRENT_Y = 450;
 constexpr int CURRENT_DATE_X = 910;
 constexpr int CURRENT_WIDTH = 680;  // up to the date
@@ -476,6 +479,29 @@ bool OpenClickedQuickLinkMenu()
     return false;
 }
 
+// Where a headline row's marks stand: each after the widest of what comes
+// before it (the date of any month, the marker, the unread mark) and a gap,
+// never left of its usual column; the headline takes the rest of the row.
+struct CHeadlineColumns {
+    int mi_marker = MARKER_X;
+    int mi_unread = UNREAD_X;
+    int mi_headline = HEADLINE_X;
+    int mi_headlineWidth = HEADLINE_WIDTH;
+};
+CHeadlineColumns HeadlineColumns()
+{
+    CFont* font = HeadingFont();
+    int widestDate = 0;
+    for (int month = 1; month <= 12; ++month)
+        widestDate = std::max(widestDate, MeasureWidgetText(font, FormatNewsDate(28, month, 2000).c_str()));
+    CHeadlineColumns c;
+    c.mi_marker = std::max(MARKER_X, DATE_X + widestDate + MARK_GAP);
+    c.mi_unread = std::max(UNREAD_X, c.mi_marker + MeasureWidgetText(font, ">>>") + MARK_GAP);
+    c.mi_headline = std::max(HEADLINE_X, c.mi_unread + MeasureWidgetText(font, "*") + MARK_GAP);
+    c.mi_headlineWidth = HEADLINE_X + HEADLINE_WIDTH - c.mi_headline;
+    return c;
+}
+
 void DrawHeadlines()
 {
     const std::vector<CNewsItem>* inbox = Inbox();
@@ -486,6 +512,7 @@ void DrawHeadlines()
     // Newest first: items awaiting a reply sit at the end of the inbox, so
     // they head the list.
     const CNewsItem* above = nullptr;
+    const CHeadlineColumns columns = HeadlineColumns();
     for (int row = 0; row < HOME_HEADLINE_ROWS && top - row >= 0; ++row) {
         const int index = top - row;
         const CNewsItem& item = (*inbox)[static_cast<size_t>(index)];
@@ -494,11 +521,11 @@ void DrawHeadlines()
             DrawWidgetText(DATE_X, y, ALIGN_LEFT, YELLOW, HeadingFont(),
                            FormatNewsDate(item.mi_day, item.mi_month, item.mi_year).c_str());
         if (index == g_shownNewsItem)
-            DrawWidgetText(MARKER_X, y, ALIGN_LEFT, YELLOW, HeadingFont(), ">>>");
+            DrawWidgetText(columns.mi_marker, y, ALIGN_LEFT, YELLOW, HeadingFont(), ">>>");
         if (!item.mb_read)
-            DrawWidgetText(UNREAD_X, y, ALIGN_LEFT, YELLOW, HeadingFont(), "*");
-        DrawWidgetTextFitted(HEADLINE_X, y, ALIGN_LEFT, item.AwaitsReply() ? AWAITING_ORANGE : WHITE, TextFont(),
-                             HEADLINE_WIDTH, item.ms_headline.c_str());
+            DrawWidgetText(columns.mi_unread, y, ALIGN_LEFT, YELLOW, HeadingFont(), "*");
+        DrawWidgetTextFitted(columns.mi_headline, y, ALIGN_LEFT, item.AwaitsReply() ? AWAITING_ORANGE : WHITE,
+                             TextFont(), columns.mi_headlineWidth, item.ms_headline.c_str());
         above = &item;
     }
     if (const CNewsItem* item = CurrentItem()) {

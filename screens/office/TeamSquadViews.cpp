@@ -173,10 +173,11 @@ bool Unavailable(const CPlayer& p) { return p.mb_injured || p.mb_onNationalDuty 
 
 // The status icon: injured before all, then an overseas player (one who
 // may not play for the club's country), then away on duty, then rested by
-// his national side, then a contract with the club that has no season
-// left (it ends at the coming transfer window, "Oct 18" or "Apr 18" of
-// this year on the contract view, as the key's "Contract Running out"
-// says); -1 for none.
+// his national side, then a move agreed to another club (he leaves at the
+// season's change: the key's "Transferred"), then a contract with the club
+// that has no season left (it ends at the coming transfer window, "Oct 18"
+// or "Apr 18" of this year on the contract view, as the key's "Contract
+// Running out" says); -1 for none.
 int StatusIcon(const CPlayer& p, const CTeam& club)
 {
     if (p.mb_injured)
@@ -187,6 +188,8 @@ int StatusIcon(const CPlayer& p, const CTeam& club)
         return ICON_ON_DUTY;
     if (p.mb_rested)
         return ICON_CENTRAL;
+    if (p.mb_signedForOtherClub == 1)
+        return ICON_TRANSFERRED;
     if (p.ContractFor(club.mi_id).mi_years == 0)
         return ICON_CONTRACT_ENDING;
     return -1;

@@ -19,6 +19,7 @@
 #include "world/SmallRoutines.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -229,15 +230,18 @@ void DrawPlayerType(const CPlayer& p, const CTeam& club, const CCountry* country
     if (type == OFFERTYPE_HOME_QUALIFIED && !p.mb_centralContract && !p.IsOverseasFor(club.mi_countryId))
         add("This player is home qualified and would not count as an overseas player.");
     if (type == OFFERTYPE_OVERSEAS)
-        add(Printed("This player is not home qualified and would count as an overseas player. You are allowed %d "
-                    "overseas players at any time (currently %d). Overseas players can sign on for a maximum of %d "
-                    "seasons at any time.",
-                    country ? country->mi_maxOverseas : 0, club.mi_overseasCount, maxSeasons));
+        add(Printed("This player is not home qualified and would count as an overseas player. You are allowed %s "
+                    "at any time (currently %d). Overseas players can sign on for a maximum of %s at any time.",
+                    CountText(country ? country->mi_maxOverseas : 0, "overseas player", "overseas players").c_str(),
+                    club.mi_overseasCount, CountText(maxSeasons, "season", "seasons").c_str()));
     if (type == OFFERTYPE_SUBSTITUTE_OVERSEAS)
         add(Printed("This player is not home qualified and would count as a substitute overseas player. You are "
-                    "allowed %d substitute overseas players at any time (currently %d). Overseas players can sign on "
-                    "for a maximum of %d seasons at any time.",
-                    country ? country->mi_maxSubstituteOverseas : 0, club.mi_substituteOverseasCount, maxSeasons));
+                    "allowed %s at any time (currently %d). Overseas players can sign on for a maximum of %s at any "
+                    "time.",
+                    CountText(country ? country->mi_maxSubstituteOverseas : 0, "substitute overseas player",
+                              "substitute overseas players")
+                        .c_str(),
+                    club.mi_substituteOverseasCount, CountText(maxSeasons, "season", "seasons").c_str()));
     if (type == OFFERTYPE_HOME_QUALIFIED && p.IsOverseasFor(club.mi_countryId))
         add("This player has not played domestic (except as an overseas player) or international cricket for at "
             "least 12 months, and would therefore qualify under the treaty rule - meaning he does not count as an "

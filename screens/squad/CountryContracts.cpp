@@ -20,6 +20,7 @@
 #include "world/Player.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <string>
 #include <vector>
@@ -147,9 +148,10 @@ void CountryScreen_DrawContracts(const CCountry& side)
                    "NH central contracts are renewed every year in April/SH central contracts are renewed every year "
                    "in October");
     DrawWidgetText(230, 650, ALIGN_LEFT, NOTE_GREY, screenkit::SmallFont(),
-                   Printed("The %s have allocated funds for %d players to be centrally contracted (%d currently "
+                   Printed("The %s have allocated funds for %s to be centrally contracted (%d currently "
                            "contracted)",
-                           body.c_str(), side.mi_squadSizeLimit, static_cast<int>(side.mv_nationalSquad.size()))
+                           body.c_str(), CountText(side.mi_squadSizeLimit, "player", "players").c_str(),
+                           static_cast<int>(side.mv_nationalSquad.size()))
                        .c_str());
     if (CountryPage_OwnSide(side)) {
         // The permitted note is longer than the page is wide: it wraps, and

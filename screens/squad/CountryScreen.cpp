@@ -29,6 +29,7 @@
 #include "world/Team.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -599,9 +600,9 @@ void CountryPage_ShowPage()
     g_countryTitleBar->SetCaption(PageTitle(page));
     switch (page) {
     case COUNTRYPAGE_CONTRACTS: {
-        g_countryTitleBar->SetCaption(screenkit::Printed("Central Contracts - up to %d players may be contracted "
+        g_countryTitleBar->SetCaption(screenkit::Printed("Central Contracts - up to %s may be contracted "
                                                          "directly to the %s",
-                                                         side->mi_squadSizeLimit,
+                                                         CountText(side->mi_squadSizeLimit, "player", "players").c_str(),
                                                          FieldText(side->ms_secondShortName).c_str())
                                           .c_str());
         CountryPage_LayoutContracts(*side);

@@ -24,6 +24,7 @@
 #include "world/Player.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <string>
@@ -252,10 +253,10 @@ void CountryScreen_DrawSquadStatus(const CCountry& side)
                    Printed("%d (%d selected)", type.mi_target, length).c_str());
     if (length < type.mi_target)
         DrawWidgetText(700, 600, ALIGN_CENTRE, WHITE, TextFont(),
-                       Printed("%d players more to select", type.mi_target - length).c_str());
+                       (CountText(type.mi_target - length, "player", "players") + " more to select").c_str());
     else if (length > type.mi_target)
         DrawWidgetText(700, 600, ALIGN_CENTRE, WHITE, TextFont(),
-                       Printed("%d players too many", length - type.mi_target).c_str());
+                       (CountText(length - type.mi_target, "player", "players") + " too many").c_str());
 }
 
 void CountryScreen_FillTacticsChoice()

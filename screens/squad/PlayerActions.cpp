@@ -22,6 +22,7 @@
 #include "world/Team.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <string>
@@ -193,8 +194,8 @@ std::string StillUnderContract(const CPlayer& p, const CContract& contract, int3
     const char* club = screenkit::ClubName(clubId);
     const int n = contract.mi_years;
     if (n != 1)
-        return Printed("%s %s still has more than %d years of his contract with %s to run", first.c_str(),
-                       last.c_str(), n - 1, club);
+        return Printed("%s %s still has more than %s of his contract with %s to run", first.c_str(),
+                       last.c_str(), CountText(n - 1, "year", "years").c_str(), club);
     const int day = g_pCalendar ? g_pCalendar->m_date.mi_dayNumber : 0;
     if (day <= 30)
         return Printed("%s %s still has more than a year of his contract with %s to run", first.c_str(), last.c_str(),

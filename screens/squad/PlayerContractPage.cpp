@@ -17,6 +17,7 @@
 #include "world/TransferOffer.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ struct CPanelPlace {
     bool mb_current;
 };
 
+// Below the contract's lines ("Contract Ends" at y 280) the panel of the
+// season under way lists the clubs that made offers, then the note on a
+// contract running out, each below the last, so that nothing is drawn over
+// another line; the panel ends at y 540.
+constexpr int OFFERS_Y = 300;
+constexpr int LINE_STEP = 20;
+constexpr int NOTE_Y = 340;
+constexpr int BLOCK_GAP = 10;
+constexpr int PANEL_BOTTOM = 536;
+
 void Label(int x, int y, const char* text) { DrawWidgetText(x, y, ALIGN_LEFT, LIGHT_GREY, HeadingFont(), text); }
 void Value(int x, int y, const std::string& text) { DrawWidgetText(x, y, ALIGN_LEFT, WHITE, TextFont(), text.c_str()); }
 
@@ -57,14 +68,68 @@ std::string JoinedText(const CContract& c)
     return screenkit::Printed("%d.%d.%d", c.m_joined.mi_day, c.m_joined.mi_month, c.m_joined.mi_year);
 }
 
+std::string OfferClubName(int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= g_TransferOffers.size())
+        return screenkit::MISSING_NAME;
+    return screenkit::ClubName(g_TransferOffers[static_cast<size_t>(index)].mi_clubId);
+}
+
+bool RunningOut(const CPanelPlace& place, const CContract& contract)
+{
+    const int day = g_pCalendar ? g_pCalendar->m_date.mi_dayNumber : 0;
+    return contract.mi_years == 0 && day < 30 && place.mb_current;
+}
+
+// The offers of the season under way, under the label "Offers": in the
+// April season one club a line, in the October season the names joined
+// with ", " and wrapped. The first y below them.
+int DrawOffers(const CPanelPlace& place, bool noteFollows)
+{
+    if (g_playerOfferIndices.empty())
+        return OFFERS_Y;
+    Label(place.mi_labelX, OFFERS_Y, "Offers");
+    // The note after them keeps room to stand inside the panel.
+    const int noteRoom = noteFollows ? WrappedWidgetTextHeight(TextFont(), RUNNING_OUT_NOTE,
+                                                               place.mi_noteX2 - place.mi_noteX1) + BLOCK_GAP
+                                     : 0;
+    const int bottom = PANEL_BOTTOM - noteRoom;
+    const int width = place.mi_right - place.mi_valueX;
+    if (place.mi_seasonKind == 1) {
+        int y = OFFERS_Y;
+        const size_t count = g_playerOfferIndices.size();
+        for (size_t k = 0; k < count; ++k) {
+            // The last line that fits says how many more there are.
+            if (y + 2 * LINE_STEP > bottom && k + 1 < count) {
+                Value(place.mi_valueX, y, screenkit::Printed("and %zu more", count - k));
+                return y + LINE_STEP;
+            }
+            DrawWidgetTextFitted(place.mi_valueX, y, ALIGN_LEFT, WHITE, TextFont(), width,
+                                 OfferClubName(g_playerOfferIndices[k]).c_str());
+            y += LINE_STEP;
+        }
+        return y;
+    }
+    std::string joined;
+    for (int32_t index : g_playerOfferIndices)
+        joined += (joined.empty() ? "" : ", ") + OfferClubName(index);
+    const int height = WrappedWidgetTextHeight(TextFont(), joined.c_str(), width);
+    const int end = std::min(bottom, OFFERS_Y + std::max(height, LINE_STEP));
+    DrawWidgetTextInRect(place.mi_valueX, OFFERS_Y, place.mi_right, end, ALIGN_LEFT, WHITE, TextFont(),
+                         joined.c_str());
+    return end;
+}
+
 // The club's panel: its team and contract, or "No team". A contract in its
-// last season is marked at the start of its hemisphere's season.
-void DrawSeasonPanel(const CPanelPlace& place, int32_t teamId, const CContract& contract)
+// last season is marked at the start of its hemisphere's season. The panel
+// of the season under way lists the offers below. The first y below all
+// it drew.
+int DrawSeasonPanel(const CPanelPlace& place, int32_t teamId, const CContract& contract)
 {
     const CTeam* team = teamId >= 1 ? FindTeam(teamId) : nullptr;
     if (!team) {
         DrawWidgetText(place.mi_valueX, 200, ALIGN_LEFT, LIGHT_GREY, TextFont(), "No team");
-        return;
+        return place.mb_current ? DrawOffers(place, false) : OFFERS_Y;
     }
     Label(place.mi_labelX, 200, "Team");
     DrawWidgetTextFitted(place.mi_valueX, 200, ALIGN_LEFT, WHITE, TextFont(), place.mi_right - place.mi_valueX,
@@ -75,33 +140,34 @@ void DrawSeasonPanel(const CPanelPlace& place, int32_t teamId, const CContract& 
     Value(place.mi_valueX, 240, std::to_string(contract.mi_wage));
     Label(place.mi_labelX, 260, "Date Joined");
     Value(place.mi_valueX, 260, JoinedText(contract));
-    const int day = g_pCalendar ? g_pCalendar->m_date.mi_dayNumber : 0;
-    const bool runningOut = contract.mi_years == 0 && day < 30 && place.mb_current;
+    const bool runningOut = RunningOut(place, contract);
     Label(place.mi_labelX, 280, "Contract Ends");
     DrawWidgetText(place.mi_valueX, 280, ALIGN_LEFT, runningOut ? YELLOW : WHITE, TextFont(),
                    GetSeasonStartText(place.mi_seasonKind, contract.mi_years));
-    if (runningOut)
-        DrawWidgetTextInRect(place.mi_noteX1, 340, place.mi_noteX2, 440, ALIGN_LEFT, LIGHT_GREY, TextFont(),
-                             RUNNING_OUT_NOTE);
-}
-
-std::string OfferClubName(int32_t index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= g_TransferOffers.size())
-        return screenkit::MISSING_NAME;
-    return screenkit::ClubName(g_TransferOffers[static_cast<size_t>(index)].mi_clubId);
+    int y = place.mb_current ? DrawOffers(place, runningOut) : OFFERS_Y;
+    if (runningOut) {
+        const int top = std::max(NOTE_Y, y + BLOCK_GAP);
+        const int height = WrappedWidgetTextHeight(TextFont(), RUNNING_OUT_NOTE, place.mi_noteX2 - place.mi_noteX1);
+        DrawWidgetTextInRect(place.mi_noteX1, top, place.mi_noteX2, std::max(top + height, top + 100), ALIGN_LEFT,
+                             LIGHT_GREY, TextFont(), RUNNING_OUT_NOTE);
+        y = top + height;
+    }
+    return y;
 }
 
 // A move agreed: to a club of the April season's country the date he joins
-// it; any other move, or one whose club is not known, a dash.
-void DrawArrangedMove()
+// it, below whatever the April panel already shows; any other move, or one
+// whose club is not known, a dash on the line under the contract when the
+// panel lists no offers there.
+void DrawArrangedMove(int below, bool offersListed)
 {
     const CTeam* club = g_arrangedMoveClubId >= 1 ? FindTeam(g_arrangedMoveClubId) : nullptr;
     if (club && PlaysAprilSeason(club->mi_countryId)) {
         const std::string text = screenkit::Printed("Signed contract with %s. Set to join them on May 1st",
                                                     FieldText(club->ms_name).c_str());
-        DrawWidgetTextInRect(373, 440, 610, 620, ALIGN_LEFT, WHITE, TextFont(), text.c_str());
-    } else {
+        const int top = std::max(440, below + BLOCK_GAP);
+        DrawWidgetTextInRect(373, top, 610, std::max(top + 100, 620), ALIGN_LEFT, WHITE, TextFont(), text.c_str());
+    } else if (!offersListed) {
         Value(373, 300, "-");
     }
 }
@@ -191,24 +257,12 @@ void PlayerScreen_DrawContract()
     FillWidgetRect(610, 140, 612, 540, WHITE);
     DrawWidgetText(407, 160, ALIGN_CENTRE, YELLOW, HeadingFont(), "Northern Hemisphere contract");
     DrawWidgetText(407, 180, ALIGN_CENTRE, YELLOW, HeadingFont(), "April 1st - September 30th");
-    DrawSeasonPanel({228, 373, 605, 223, 573, 1, aprilSeason}, p->mi_aprilTeam, p->m_aprilContract);
+    const int aprilBottom =
+        DrawSeasonPanel({228, 373, 605, 223, 573, 1, aprilSeason}, p->mi_aprilTeam, p->m_aprilContract);
     if (p->mb_signedForOtherClub == 1)
-        DrawArrangedMove();
-    if (aprilSeason) {
-        int y = 260;
-        for (int32_t index : g_playerOfferIndices) {
-            DrawWidgetTextInRect(373, y, 610, y + 340, ALIGN_LEFT, WHITE, TextFont(), OfferClubName(index).c_str());
-            y += 20;
-        }
-    }
+        DrawArrangedMove(aprilBottom, aprilSeason && !g_playerOfferIndices.empty());
     DrawWidgetText(815, 160, ALIGN_CENTRE, YELLOW, HeadingFont(), "Southern Hemisphere Contract");
     DrawWidgetText(815, 180, ALIGN_CENTRE, YELLOW, HeadingFont(), "October 1st - March 31st");
     DrawSeasonPanel({631, 781, 997, 631, 981, 2, !aprilSeason}, p->mi_octoberTeam, p->m_octoberContract);
-    if (!aprilSeason && !g_playerOfferIndices.empty()) {
-        std::string joined;
-        for (int32_t index : g_playerOfferIndices)
-            joined += (joined.empty() ? "" : ", ") + OfferClubName(index);
-        DrawWidgetTextInRect(781, 280, 1000, 600, ALIGN_LEFT, WHITE, TextFont(), joined.c_str());
-    }
     DrawTransferRules(*p);
 }

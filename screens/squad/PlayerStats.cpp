@@ -105,7 +105,9 @@ void DrawRow(const CColumnSet& columns, int headingY, int valueY, const CPlayerS
     for (size_t c = 0; c < columns.mi_count; ++c) {
         const CStatsColumn& column = columns.m_first[c];
         DrawWidgetText(column.mi_x, headingY, ALIGN_CENTRE, YELLOW, HeadingFont(), column.ms_heading);
-        DrawWidgetText(column.mi_x, valueY, ALIGN_CENTRE, column.mb_average ? YELLOW : WHITE, TextFont(),
+        // An average stands out in yellow; its "-" (no average yet) is plain.
+        const bool highlight = column.mb_average && playertable::HasValue(stats, column.me_figure);
+        DrawWidgetText(column.mi_x, valueY, ALIGN_CENTRE, highlight ? YELLOW : WHITE, TextFont(),
                        playertable::StatText(stats, column.me_figure).c_str());
     }
 }

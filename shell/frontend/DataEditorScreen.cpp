@@ -16,6 +16,7 @@
 #include "world/PlayersWriter.h"
 #include "world/Record.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -397,7 +398,8 @@ void DataEditorScreen_Draw()
     DrawWidgetText(644, 732, ALIGN_CENTRE, WHITE, title, ForumLine().c_str());
     // The world's own number of players, not a fixed count.
     const std::string quicker = "It may be quicker than editing all " +
-                                std::to_string(std::max<int32_t>(0, g_nameEditorPlayerCount)) + " players yourself!";
+                                CountText(std::max<int32_t>(0, g_nameEditorPlayerCount), "player", "players") +
+                                " yourself!";
     DrawWidgetText(644, 745, ALIGN_CENTRE, WHITE, title, quicker.c_str());
 
     const int32_t top = TopRow();
@@ -423,7 +425,7 @@ void DataEditorScreen_Draw()
     }
 
     char count[32];
-    std::snprintf(count, sizeof count, "%d players", static_cast<int>(g_nameEditorPlayerCount));
+    std::snprintf(count, sizeof count, "%s", CountText(g_nameEditorPlayerCount, "player", "players").c_str());
     DrawWidgetText(150, 660, ALIGN_CENTRE, WHITE, &game.m_hintFont, count);
     DrawWidgetText(330, 150, ALIGN_LEFT, WHITE, title, "First Name");
     DrawWidgetText(330, 180, ALIGN_LEFT, WHITE, title, "Initials");

@@ -17,6 +17,8 @@ CSprite* g_exitAdvertPicture = nullptr;
 CButton* g_exitSaveButton = nullptr;
 CButton* g_exitNoSaveButton = nullptr;
 CButton* g_exitContinueButton = nullptr;
+CButton* g_exitBackButton = nullptr;
+int32_t g_exitReturnScreen = MENU_SCREEN;
 CPanel g_exitScreenPanel;
 
 namespace {
@@ -85,7 +87,7 @@ constexpr int FLAG_X0 = 380;
 constexpr int FLAG_STEP = 100;
 constexpr int FLAG_ROW_Y[2] = {460, 510};
 
-CButton** const BUTTONS[3] = {&g_exitSaveButton, &g_exitNoSaveButton, &g_exitContinueButton};
+CButton** const BUTTONS[4] = {&g_exitSaveButton, &g_exitNoSaveButton, &g_exitContinueButton, &g_exitBackButton};
 
 bool Clicked(const CButton* b) { return b && b->mi_state == WIDGET_CLICKED; }
 
@@ -126,8 +128,13 @@ void ExitScreen_Enter()
 {
     // Entered again without leaving: the first set goes.
     ExitScreen_Leave();
-    if (g_pGame)
+    if (g_pGame) {
         g_pGame->mb_keepInHistory = 0;
+        // Continue enters the screen again: only an entry from elsewhere
+        // says where Back leads.
+        if (g_pGame->mi_previousScreen != EXIT_SCREEN)
+            g_exitReturnScreen = g_pGame->mi_previousScreen;
+    }
     g_exitAdvertPicture = new CSprite();
     // A missing picture leaves the page black behind its texts.
     g_exitAdvertPicture->LoadFromFile(GameFilePath(res::EXIT_PAGE_PICTURES[PageIndex()]));
@@ -137,6 +144,11 @@ void ExitScreen_Enter()
         g_exitSaveButton->Disable();
     g_exitNoSaveButton = NewButton(719, 650, 300, 23, "Exit without saving");
     g_exitContinueButton = NewButton(370, 650, 649, 23, "Continue...");
+    // In the picture's top left corner, which every page leaves empty (its
+    // bottom corner holds the game's name).
+    g_exitBackButton = NewButton(15, 15, 110, 23, "Back",
+                                 g_exitReturnScreen == MENU_SCREEN ? "Return to Main Menu" : "Return to the game");
+    g_exitScreenPanel.AddWidget(g_exitBackButton);
     if (g_exitAdvertPage >= EXIT_PAGE_LAST) {
         g_exitScreenPanel.AddWidget(g_exitSaveButton);
         g_exitScreenPanel.AddWidget(g_exitNoSaveButton);
@@ -176,6 +188,14 @@ void ExitScreen_HandleInput()
 {
     if (!g_pGame)
         return;
+    if (Clicked(g_exitBackButton)) {
+        g_exitBackButton->mi_state = WIDGET_NORMAL;
+        // Whether the save may be offered is asked afresh by the next way
+        // out.
+        g_exitFromMenu = 0;
+        g_pGame->SwitchScreen(g_exitReturnScreen);
+        return;
+    }
     if (Clicked(g_exitContinueButton)) {
         g_exitContinueButton->mi_state = WIDGET_NORMAL;
         // The screen is left and entered anew with the next page.

@@ -1,7 +1,8 @@
 #pragma once
 // The pages shown on the way out of the game, with the buttons that end it:
 // three pages about the larger game Tervalle 2007; the first two lead on with
-// "Continue...", the last one ends the program with or without a save.
+// "Continue...", the last one ends the program with or without a save, and
+// "Back" on each returns to the game.
 #include <cstdint>
 
 class CButton;
@@ -22,6 +23,12 @@ extern CSprite* g_exitAdvertPicture;
 extern CButton* g_exitSaveButton;
 extern CButton* g_exitNoSaveButton;
 extern CButton* g_exitContinueButton;
+// "Back" on every page: the way back to the screen the user left for these
+// pages (the menu, or the page of the career he was on); the page reached
+// stays for the next time. Null while the screen does not show.
+extern CButton* g_exitBackButton;
+// The screen "Back" returns to: the one shown before the first page.
+extern int32_t g_exitReturnScreen;
 extern CPanel g_exitScreenPanel;
 
 // The save that "Exit and save your current game" runs before the program

@@ -40,6 +40,7 @@ void CGame::Render()
     ++mi_frames;
     CCanvas& canvas = g_pSystem->Canvas();
     canvas.Clear(0xFF000000u);
+    g_pSystem->BeginFrameMarks();
     g_pSystem->m_draw();
     if (mi_currentKind == SCREEN_FRAMED) {
         m_shellFramePanel.Draw();
@@ -58,6 +59,7 @@ void CGame::Render()
         DimWholeSurface();
     if (g_progressOverlayOn)
         DrawProgressBox();
+    g_pSystem->EndFrameMarks();
     g_pSystem->Present();
 }
 

@@ -21,6 +21,7 @@
 #include "world/Record.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
+#include "world/CountText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -70,6 +71,9 @@ constexpr CMenuLine RIGHT_LINES[] = {
     {200, MENU_FREE_TRIAL_TEXT},
     {225, "Be managing Australia in Test Matches and ODIs in moments..."},
 };
+
+// The load window's top edge.
+constexpr int LOAD_WINDOW_Y = 250;
 
 bool Clicked(const CButton* b)
 {
@@ -219,7 +223,9 @@ void MenuScreen_Enter()
     CMenuWidgets& w = g_menuWidgets;
 
     w.m_loadWindow = new CWindow();
-    w.m_loadWindow->SetRect(212, 234, 600, 300);
+    // Below the last of the lines at the right (y 225, to about 242), so
+    // that its title bar covers none of it.
+    w.m_loadWindow->SetRect(212, LOAD_WINDOW_Y, 600, 300);
     w.m_loadWindow->SetCaption("Load Game");
     w.m_loadWindow->mi_fixed = 1;
     w.m_loadWindow->mb_onTop = 1;
@@ -410,7 +416,8 @@ void LoadWindow_Draw()
     const int y = window->mi_y;
     DrawWidgetText(x + 20, y + 40, ALIGN_LEFT, WHITE, &game.m_titleFont, "Select a saved game to continue playing");
     char found[48];
-    std::snprintf(found, sizeof found, "%d games found...", static_cast<int>(g_savedGameFiles.size()));
+    std::snprintf(found, sizeof found, "%s found...",
+                  CountText(static_cast<long long>(g_savedGameFiles.size()), "game", "games").c_str());
     DrawWidgetText(x + 420, y + 40, ALIGN_LEFT, WHITE, &game.m_titleFont, found);
     if (g_loadNote.empty())
         g_loadNote = SaveFolderNote(ChosenSavesFolder(), {});

@@ -134,6 +134,13 @@ void DrawWidgetSprite(const CSprite* sprite, int x, int y)
         g_pSystem->DrawSprite(sprite, x, y);
 }
 
+int WrappedWidgetTextHeight(CFont* font, const char* text, int width)
+{
+    if (g_fontsFailed || !font || !font->IsValid() || !text)
+        return 0;
+    return static_cast<int>(font->WrapLines(text, width).size()) * font->LineHeight();
+}
+
 void DrawWidgetTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t colour, CFont* font,
                           const char* text)
 {

@@ -98,3 +98,6 @@ void DrawWidgetLine(int x1, int y1, int x2, int y2, uint32_t colour);
 void DrawWidgetSprite(const CSprite* sprite, int x, int y);
 void DrawWidgetTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t colour, CFont* font,
                           const char* text);
+// The height DrawWidgetTextInRect's text takes when wrapped to `width`
+// pixels: its lines times the font's line height; 0 without a usable font.
+int WrappedWidgetTextHeight(CFont* font, const char* text, int width);

@@ -1,12 +1,15 @@
 #include "shell/gui/Widget.h"
 
 #include "shell/Game.h"
+#include "shell/gui/HotSpot.h"
 #include "shell/gui/Panel.h"
 #include "shell/gui/Skin.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 uint8_t g_mouseConsumed = 0;
 
@@ -84,6 +87,77 @@ void CWidget::MeasureHint()
     mi_hintWidth = MeasureWidgetText(HintFont(), ms_hint);
 }
 
+namespace {
+
+// A hint box's rectangle, corners inclusive (as it is filled).
+struct CHintBox {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+};
+
+// How far from its widget a hint may go to find a place that hides nothing,
+// and the grid of places tried.
+constexpr int HINT_SEARCH_REACH = 160;
+constexpr int HINT_SEARCH_STEP_X = 8;
+constexpr int HINT_SEARCH_STEP_Y = 6;
+
+bool BoxesMeet(const CHintBox& a, const CHintBox& b)
+{
+    return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+bool WidgetHolds(const CWidget& outer, const CWidget& inner)
+{
+    return inner.mi_x >= outer.mi_x && inner.mi_y >= outer.mi_y &&
+           inner.mi_x + inner.mi_width <= outer.mi_x + outer.mi_width &&
+           inner.mi_y + inner.mi_height <= outer.mi_y + outer.mi_height;
+}
+
+// What a hint should leave in sight: the controls shown on the widget's
+// panel and on the panel beside it (the shell frame's and the page's), its
+// own window and the invisible hot spots aside; and what the frame has
+// drawn so far, texts and small pictures, other than the widget's own.
+void HintObstacles(const CWidget& self, std::vector<CHintBox>& controls, std::vector<CHintBox>& marks)
+{
+    std::vector<const CPanel*> panels;
+    if (const CPanel* own = self.m_owner) {
+        panels.push_back(own);
+        if (own->m_framePanel && own->m_framePanel != own)
+            panels.push_back(own->m_framePanel);
+        if (own->mb_isFramePanel && g_pSystem && g_pSystem->m_rootPanel && g_pSystem->m_rootPanel != own)
+            panels.push_back(g_pSystem->m_rootPanel);
+    }
+    for (const CPanel* panel : panels)
+        for (const CWidget* w : panel->mv_widgets) {
+            if (!w || w == &self || w->mb_visible != 1 || w->mi_width <= 0 || w->mi_height <= 0)
+                continue;
+            if (dynamic_cast<const CHotSpot*>(w) || WidgetHolds(*w, self))
+                continue;
+            controls.push_back({w->mi_x, w->mi_y, w->mi_x + w->mi_width, w->mi_y + w->mi_height});
+        }
+    if (!g_pSystem || !g_pSystem->MarkingFrame())
+        return;
+    const CHintBox own{self.mi_x, self.mi_y, self.mi_x + self.mi_width, self.mi_y + self.mi_height};
+    for (const CFrameMark& m : g_pSystem->FrameMarks()) {
+        const CHintBox box{m.mi_x1, m.mi_y1, m.mi_x2, m.mi_y2};
+        const bool inOwn = box.x1 >= own.x1 && box.x2 <= own.x2 && box.y1 >= own.y1 && box.y2 <= own.y2;
+        if (!inOwn)
+            marks.push_back(box);
+    }
+}
+
+bool MeetsAny(const CHintBox& box, const std::vector<CHintBox>& others)
+{
+    for (const CHintBox& o : others)
+        if (BoxesMeet(box, o))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void CWidget::DrawHint()
 {
     if (mb_visible != 1 || mb_disabled || mi_hoverStart == HOVER_UNSET)
@@ -92,19 +166,86 @@ void CWidget::DrawHint()
         return;
     if (strnlen(ms_hint, HINT_SIZE) <= 2)
         return;
-    int bx = mi_x - 11;
-    if (bx + mi_hintWidth + 20 > CANVAS_WIDTH)
-        bx = CANVAS_WIDTH - 20 - mi_hintWidth;
-    else if (bx < 5)
-        bx = 5;
-    // The box stands just above the widget, so that it never hides what it
-    // describes; below it when there is no room above.
-    int top = mi_y - HINT_BOX_HEIGHT - 1;
-    if (top < 0)
-        top = mi_y + mi_height + 1;
-    FillWidgetRect(bx, top, bx + mi_hintWidth + 12, top + HINT_BOX_HEIGHT, 0xFF000000u);
-    FillWidgetRect(bx + 1, top + 1, bx + mi_hintWidth + 11, top + HINT_BOX_HEIGHT - 1, 0xFF5D61F7u);
-    DrawWidgetText(bx + 6, top + 3, ALIGN_LEFT, 0xFFFFFFFFu, HintFont(), ms_hint);
+    const int boxWidth = mi_hintWidth + 12;
+    // Held inside the surface: left from x 5, right to x 1004.
+    auto heldX = [boxWidth](int x) {
+        if (x + boxWidth + 8 > CANVAS_WIDTH)
+            return CANVAS_WIDTH - 20 - (boxWidth - 12);
+        return x < 5 ? 5 : x;
+    };
+    const int bx = heldX(mi_x - 11);
+    const int above = mi_y - HINT_BOX_HEIGHT - 1;
+    const int below = mi_y + mi_height + 1;
+    const CHintBox self{mi_x, mi_y, mi_x + mi_width, mi_y + mi_height};
+    // The places tried, nearest first: just above the widget (from its left
+    // edge), just below, beside it right and left; then every place of a
+    // grid about it, by its distance from the widget.
+    struct CPlace {
+        CHintBox m_box;
+        int mi_distance;
+    };
+    std::vector<CPlace> places;
+    auto add = [&places, &self, boxWidth](int x, int y) {
+        if (x < 0 || y < 0 || x + boxWidth >= CANVAS_WIDTH || y + HINT_BOX_HEIGHT >= CANVAS_HEIGHT)
+            return;
+        const CHintBox box{x, y, x + boxWidth, y + HINT_BOX_HEIGHT};
+        if (BoxesMeet(box, self))
+            return;
+        const int gapX = std::max({0, box.x1 - self.x2, self.x1 - box.x2});
+        const int gapY = std::max({0, box.y1 - self.y2, self.y1 - box.y2});
+        places.push_back({box, std::max(gapX, gapY)});
+    };
+    add(bx, above);
+    add(bx, below);
+    const int besideY = mi_y + (mi_height - HINT_BOX_HEIGHT) / 2;
+    add(mi_x + mi_width + 4, besideY);
+    add(mi_x - boxWidth - 4, besideY);
+    const size_t first = places.size();
+    for (int y = mi_y - HINT_SEARCH_REACH; y <= mi_y + mi_height + HINT_SEARCH_REACH; y += HINT_SEARCH_STEP_Y)
+        for (int x = mi_x - boxWidth - HINT_SEARCH_REACH; x <= mi_x + mi_width + HINT_SEARCH_REACH;
+             x += HINT_SEARCH_STEP_X)
+            add(x, y);
+    std::stable_sort(places.begin() + static_cast<long>(first), places.end(),
+                     [](const CPlace& a, const CPlace& b) { return a.mi_distance < b.mi_distance; });
+    CHintBox chosen;
+    if (places.empty()) {
+        const int top = above < 0 ? below : above;
+        chosen = {bx, top, bx + boxWidth, top + HINT_BOX_HEIGHT};
+    } else {
+        std::vector<CHintBox> controls;
+        std::vector<CHintBox> marks;
+        HintObstacles(*this, controls, marks);
+        // Nothing covered if possible; else no control covered; else the
+        // place covering the fewest controls.
+        const CPlace* best = nullptr;
+        for (const CPlace& p : places)
+            if (!MeetsAny(p.m_box, controls) && !MeetsAny(p.m_box, marks)) {
+                best = &p;
+                break;
+            }
+        if (!best)
+            for (const CPlace& p : places)
+                if (!MeetsAny(p.m_box, controls)) {
+                    best = &p;
+                    break;
+                }
+        if (!best) {
+            size_t fewest = controls.size() + 1;
+            for (const CPlace& p : places) {
+                size_t met = 0;
+                for (const CHintBox& c : controls)
+                    met += BoxesMeet(p.m_box, c) ? 1 : 0;
+                if (met < fewest) {
+                    fewest = met;
+                    best = &p;
+                }
+            }
+        }
+        chosen = best ? best->m_box : places.front().m_box;
+    }
+    FillWidgetRect(chosen.x1, chosen.y1, chosen.x2, chosen.y2, 0xFF000000u);
+    FillWidgetRect(chosen.x1 + 1, chosen.y1 + 1, chosen.x2 - 1, chosen.y2 - 1, 0xFF5D61F7u);
+    DrawWidgetText(chosen.x1 + 6, chosen.y1 + 3, ALIGN_LEFT, 0xFFFFFFFFu, HintFont(), ms_hint);
 }
 
 bool CWidget::Contains(int x, int y) const

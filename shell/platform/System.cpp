@@ -365,9 +365,45 @@ void CSystem::Present()
 
 // ------------------------------------------------------------------ drawing
 
-void CSystem::BlitLines(const CTextImage* const* images, const int* lineX, size_t count, int y, int lineHeight,
-                        uint32_t colour, bool shadow, const CClipRect& clip)
+void CSystem::MarkLine(const CTextImage& image, int x, int y, const CClipRect& clip, std::string_view text)
 {
+    if (!mb_markingFrame || mv_frameMarks.size() >= FRAME_MARK_LIMIT || image.mi_maskWidth <= 0 ||
+        image.mi_maskHeight <= 0)
+        return;
+    CFrameMark mark;
+    mark.mi_x1 = std::max({x + image.mi_maskX, clip.x1, 0});
+    mark.mi_y1 = std::max({y + image.mi_maskY, clip.y1, 0});
+    mark.mi_x2 = std::min({x + image.mi_maskX + image.mi_maskWidth, clip.x2, CANVAS_WIDTH}) - 1;
+    mark.mi_y2 = std::min({y + image.mi_maskY + image.mi_maskHeight, clip.y2, CANVAS_HEIGHT}) - 1;
+    if (mark.mi_x1 > mark.mi_x2 || mark.mi_y1 > mark.mi_y2)
+        return;
+    mark.ms_text = text;
+    mv_frameMarks.push_back(std::move(mark));
+}
+
+void CSystem::MarkPicture(const CSprite* sprite, int x, int y, int width, int height)
+{
+    if (!mb_markingFrame || !sprite || mv_frameMarks.size() >= FRAME_MARK_LIMIT || width <= 0 || height <= 0 ||
+        width > FRAME_MARK_PICTURE_SIZE || height > FRAME_MARK_PICTURE_SIZE)
+        return;
+    CFrameMark mark;
+    mark.mi_x1 = std::max(x, 0);
+    mark.mi_y1 = std::max(y, 0);
+    mark.mi_x2 = std::min(x + width, CANVAS_WIDTH) - 1;
+    mark.mi_y2 = std::min(y + height, CANVAS_HEIGHT) - 1;
+    if (mark.mi_x1 > mark.mi_x2 || mark.mi_y1 > mark.mi_y2)
+        return;
+    mark.mb_picture = 1;
+    mv_frameMarks.push_back(std::move(mark));
+}
+
+void CSystem::BlitLines(const CTextImage* const* images, const int* lineX, size_t count, int y, int lineHeight,
+                        uint32_t colour, bool shadow, const CClipRect& clip, const std::string_view* texts)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (images[i])
+            MarkLine(*images[i], lineX[i], y + static_cast<int>(i) * lineHeight, clip,
+                     texts ? texts[i] : std::string_view());
     // The whole shadow first, one pixel right and down (its clip moved with
     // it), then the text.
     for (int pass = shadow ? 0 : 1; pass < 2; ++pass) {
@@ -407,7 +443,7 @@ void CSystem::DrawLines(const char* text, int x, int y, int align, uint32_t colo
         else if (align == ALIGN_CENTRE && images[i])
             lineX[i] = x - 500 + (1000 - images[i]->mi_width) / 2;
     }
-    BlitLines(images, lineX, count, y, font->LineHeight(), colour, colour != 0xFF000000u, clip);
+    BlitLines(images, lineX, count, y, font->LineHeight(), colour, colour != 0xFF000000u, clip, lines.data());
 }
 
 void CSystem::DrawTextf(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
@@ -482,7 +518,10 @@ void CSystem::DrawTextInRect(int x1, int y1, int x2, int y2, int align, uint32_t
         ++count;
     }
     // The shadow is drawn for every colour here, black included.
-    BlitLines(images, lineX, count, y1, font->LineHeight(), colour, true, CClipRect{x1, y1, x2, y2});
+    std::string_view texts[MAX_TEXT_LINES];
+    for (size_t i = 0; i < count; ++i)
+        texts[i] = lines[i];
+    BlitLines(images, lineX, count, y1, font->LineHeight(), colour, true, CClipRect{x1, y1, x2, y2}, texts);
 }
 
 void CSystem::DrawTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* format,
@@ -564,14 +603,18 @@ void CSystem::DrawSprite(const CSprite* sprite, int x, int y, int32_t code)
 {
     if (g_widgetDrawLog)
         RecordSprite(sprite, x, y, x, y, code);
-    if (sprite)
+    if (sprite) {
         sprite->Draw(m_canvas, x, y);
+        MarkPicture(sprite, x, y, sprite->mi_width, sprite->mi_height);
+    }
 }
 
 void CSystem::DrawSpriteScaled(const CSprite* sprite, int x, int y, int width, int height, int32_t code)
 {
     if (g_widgetDrawLog)
         RecordSprite(sprite, x, y, x + width, y + height, code);
-    if (sprite)
+    if (sprite) {
         sprite->DrawScaled(m_canvas, x, y, width, height);
+        MarkPicture(sprite, x, y, width, height);
+    }
 }

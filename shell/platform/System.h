@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -39,6 +40,20 @@ enum DeviceCheck : int32_t {
     DEVICE_RESET = 2,    // it was reset just now; the next frame draws
     DEVICE_NO_RESET = 3, // the reset failed
 };
+
+// One thing of a drawn frame that a hint should not hide: a text line's
+// ink, or a small picture. Corners inclusive.
+struct CFrameMark {
+    int32_t mi_x1 = 0;
+    int32_t mi_y1 = 0;
+    int32_t mi_x2 = 0;
+    int32_t mi_y2 = 0;
+    uint8_t mb_picture = 0;
+    std::string ms_text; // the line, for a text
+};
+constexpr size_t FRAME_MARK_LIMIT = 4096;
+// Pictures larger than this either way are backgrounds and frames, not marks.
+constexpr int FRAME_MARK_PICTURE_SIZE = 160;
 
 class CSystem {
 public:
@@ -116,6 +131,21 @@ public:
     void DrawSpriteScaled(const CSprite* sprite, int x, int y, int width, int height,
                           int32_t code = DRAW_CODE_NONE);
 
+    // What the frame shows so far, in drawing order: the inked box of every
+    // text line drawn (its shadow left out) and the place of every small
+    // picture (an icon, a badge, a photo). Hints look here for a place that
+    // hides nothing of the page. Kept only while the game object draws a
+    // frame (between BeginFrameMarks and EndFrameMarks, which leaves them
+    // for a look afterwards); at most FRAME_MARK_LIMIT.
+    const std::vector<CFrameMark>& FrameMarks() const { return mv_frameMarks; }
+    bool MarkingFrame() const { return mb_markingFrame != 0; }
+    void BeginFrameMarks()
+    {
+        mv_frameMarks.clear();
+        mb_markingFrame = 1;
+    }
+    void EndFrameMarks() { mb_markingFrame = 0; }
+
     // Fields.
     float mf_gameClock = 0.0f;
     CFont m_systemFont;
@@ -150,7 +180,9 @@ private:
     void FillRectWith(int x1, int y1, int x2, int y2, uint32_t colour, bool blended);
     void DrawLines(const char* text, int x, int y, int align, uint32_t colour, CFont* font, const CClipRect& clip);
     void BlitLines(const CTextImage* const* images, const int* lineX, size_t count, int y, int lineHeight,
-                   uint32_t colour, bool shadow, const CClipRect& clip);
+                   uint32_t colour, bool shadow, const CClipRect& clip, const std::string_view* texts);
+    void MarkLine(const CTextImage& image, int x, int y, const CClipRect& clip, std::string_view text);
+    void MarkPicture(const CSprite* sprite, int x, int y, int width, int height);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -159,6 +191,8 @@ private:
     CCanvas m_canvas;
     std::vector<uint32_t> mv_shownPixels; // the canvas as last presented
     uint8_t mb_showAgain = 1;             // the display may have lost it
+    std::vector<CFrameMark> mv_frameMarks;
+    uint8_t mb_markingFrame = 0;
 };
 
 extern CSystem* g_pSystem;

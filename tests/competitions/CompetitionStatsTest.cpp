@@ -331,6 +331,46 @@ TEST_F(CStatsPageTest, HeadingsAndColumnsPerView)
     EXPECT_TRUE(drawlog::Dimmed(empty, 212, 220, 1009, 242));
 }
 
+// The averages stand out in yellow; a "-" where a batsman has not been out
+// or a bowler has no wicket is plain white, and the rows keep their order.
+TEST_F(CStatsPageTest, ADashAverageIsPlainWhite)
+{
+    sw::AddLeague();
+    CStatRow out;
+    out.mi_playerId = 1;
+    out.mi_teamId = sw::Club(0);
+    out.mi_value = 80;
+    out.mi_innings = 3;
+    out.mi_notOuts = 1;
+    out.mi_balls = 60;
+    out.mi_runsConceded = 50;
+    out.mi_second = 2;
+    CStatRow never = out;
+    never.mi_playerId = 2;
+    never.mi_value = 40;
+    never.mi_notOuts = 3; // never out
+    never.mi_second = 0;  // no wicket
+    for (const int32_t view : {8007, 8008}) {
+        SCOPED_TRACE(view);
+        OpenPage(sw::LEAGUE, COMPBUTTON_PLAYER_STATS);
+        g_playerStatView = view;
+        g_competitionStatRows = {out, never};
+        CompetitionScreen_ShowPage();
+        const Frame frame = DrawPage();
+        const CWidgetDrawCall* figure = drawlog::TextAt(frame, 850, 220);
+        const CWidgetDrawCall* dash = drawlog::TextAt(frame, 850, 240);
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(dash, nullptr);
+        if (figure->ms_text == "-")
+            std::swap(figure, dash);
+        EXPECT_NE(figure->ms_text, "-");
+        EXPECT_EQ(figure->mi_colour, YELLOW);
+        EXPECT_EQ(dash->ms_text, "-");
+        EXPECT_EQ(dash->mi_colour, WHITE);
+        Leave();
+    }
+}
+
 // The team column reaches up to what the next column's values on the page
 // need: a long club name is whole before the batting tables' narrow counts
 // and gives way to the club's short name only where the next values stand

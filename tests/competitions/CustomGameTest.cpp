@@ -5,6 +5,7 @@
 #include "tests/competitions/CompetitionPageKit.h"
 #include "tests/common/FittedText.h"
 #include "tests/common/GeneratedWorld.h"
+#include "tests/common/TextOverlap.h"
 
 #include "career/CustomLeague.h"
 #include "career/ScreenIds.h"
@@ -188,7 +189,8 @@ TEST_F(CCustomGameTest, PlayWithNoClubChosenOpensALeagueWithNothingToPlay)
     EXPECT_TRUE(g_FinishedMatches.empty());
     const Frame log = drawlog::Record([] { CustomLeagueScreen_Draw(); });
     EXPECT_EQ(TextAt(log, 20, 85), "<none>");
-    EXPECT_EQ(TextAt(log, 600, 85), "<none>");
+    for (const CWidgetDrawCall& c : log)
+        EXPECT_FALSE(c.mi_kind == DRAW_TEXT && c.mi_x == 613) << "a result: " << c.ms_text;
 }
 
 TEST_F(CCustomGameTest, ContinuePlaysTheFixturesAndTheScreenShowsTableAndResults)
@@ -216,23 +218,44 @@ TEST_F(CCustomGameTest, ContinuePlaysTheFixturesAndTheScreenShowsTableAndResults
         const CWidgetDrawCall* name = drawlog::TextAt(log, 20, y);
         ASSERT_NE(name, nullptr) << k;
         EXPECT_EQ(name->mi_align, ALIGN_LEFT) << "names are drawn from x 20, not centred on it";
-        // Fitted to the space before the points: whole, else the club's
-        // short name.
+        // Fitted to the space before the points, which end short of the
+        // side bar's gold rule at x 200: whole, else the club's short name.
+        const std::string points = std::to_string(league.mv_table[k].mi_points);
+        const CWidgetDrawCall* pointsCall = drawlog::TextAt(log, 192, y);
+        ASSERT_NE(pointsCall, nullptr) << k;
+        EXPECT_EQ(pointsCall->ms_text, points);
+        EXPECT_EQ(pointsCall->mi_align, ALIGN_RIGHT);
+        const int pointsWidth = MeasureWidgetText(&Game().m_titleFont, points.c_str());
         const CTeam* club = FindTeam(league.mv_table[k].mi_teamId);
         ASSERT_NE(club, nullptr);
-        EXPECT_EQ(name->ms_text,
-                  FitWidgetName(&Game().m_titleFont, club->ms_name, rec::FieldText(club->ms_shortName).c_str(), 160));
-        EXPECT_EQ(TextAt(log, 200, y), std::to_string(league.mv_table[k].mi_points));
+        EXPECT_EQ(name->ms_text, FitWidgetName(&Game().m_titleFont, club->ms_name,
+                                               rec::FieldText(club->ms_shortName).c_str(), 192 - pointsWidth - 8 - 20));
+        EXPECT_LE(fitted_text::Extent(*name).right, 192 - pointsWidth - 8);
     }
     EXPECT_EQ(TextAt(log, 20, 85 + 20 * 4), "<none>");
+    // The results: centred on the page's body, from under the navigation bar.
+    std::vector<const CWidgetDrawCall*> results;
+    for (const CWidgetDrawCall& c : log)
+        if (c.mi_kind == DRAW_TEXT && c.mi_x == 613)
+            results.push_back(&c);
+    ASSERT_EQ(results.size(), 6u);
+    const int navBarBottom = 81 + Game().m_navBar.mi_height;
+    ASSERT_GT(Game().m_navBar.mi_height, 0);
+    EXPECT_GE(results[0]->mi_y, navBarBottom);
     for (size_t k = 0; k < 6; ++k) {
         const CMatchListRow& row = g_customLeagueRows[k];
         EXPECT_EQ(row.mi_kind, MATCHROW_FINISHED);
         // Fitted to stay right of the frame and the points.
         const std::string line = row.VenueText() + " - " + row.ResultText();
-        EXPECT_EQ(TextAt(log, 600, 85 + 20 * static_cast<int>(k)), FitWidgetText(&Game().m_titleFont, line.c_str(), 780));
+        EXPECT_EQ(results[k]->ms_text, FitWidgetText(&Game().m_titleFont, line.c_str(), 790));
+        EXPECT_EQ(results[k]->mi_y, results[0]->mi_y + 18 * static_cast<int>(k));
+        EXPECT_GE(fitted_text::Extent(*results[k]).left, 207);
     }
-    EXPECT_EQ(TextAt(log, 600, 85 + 20 * 6), "<none>");
+    std::vector<CWidgetDrawCall> texts;
+    for (const CWidgetDrawCall& c : log)
+        if (c.mi_kind == DRAW_TEXT && c.mi_y > 60)
+            texts.push_back(c);
+    EXPECT_EQ(textoverlap::Overlaps(texts), std::vector<std::string>{});
     const CCompetition& cup = *FindCompetition(10);
     for (size_t i = 0; i < cup.mv_table.size(); ++i)
         EXPECT_EQ(cup.mv_table[i].mi_points, cupBefore.mv_table[i].mi_points);
@@ -297,10 +320,10 @@ TEST_F(CCustomGameTest, AThirtyTwoClubLeagueDrawsNoLineBelowThePage)
     int lowest = 0;
     size_t results = 0;
     for (const CWidgetDrawCall& c : log) {
-        if (c.mi_kind != DRAW_TEXT || (c.mi_x != 20 && c.mi_x != 200 && c.mi_x != 600))
+        if (c.mi_kind != DRAW_TEXT || (c.mi_x != 20 && c.mi_x != 192 && c.mi_x != 613))
             continue;
         lowest = std::max(lowest, c.mi_y);
-        results += c.mi_x == 600 ? 1 : 0;
+        results += c.mi_x == 613 ? 1 : 0;
     }
     EXPECT_EQ(results, static_cast<size_t>(CUSTOM_LEAGUE_LINES));
     EXPECT_LE(lowest + 18, 723) << "the last line ends above the footer";

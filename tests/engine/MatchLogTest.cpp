@@ -45,7 +45,7 @@ TEST_F(MatchLogTest, TextOfEveryEventCode)
          "New Ball Taken: Kestrel Bay 250/4 after 80.0 overs (Home1 90, Home5 40)"},
         {3007, {1, 45, 60, 0, 20, 1, 22, 3}, "1st Wicket: 45 runs in 60 balls (Home0 20, Home1 22, Extras 3)"},
         {3007, {2, 5, 9, 1, 2, 2, 3, 0}, "2nd Wicket: 5 runs in 9 balls (Home1 2, Home2 3, Extras 0)"},
-        {3007, {3, 0, 1, 2, 0, 3, 0, 0}, "3rd Wicket: 0 runs in 1 balls (Home2 0, Home3 0, Extras 0)"},
+        {3007, {3, 0, 1, 2, 0, 3, 0, 0}, "3rd Wicket: 0 runs in 1 ball (Home2 0, Home3 0, Extras 0)"},
         {3007, {4, 12, 20, 3, 6, 4, 6, 0}, "4th Wicket: 12 runs in 20 balls (Home3 6, Home4 6, Extras 0)"},
         {3007, {10, 31, 40, 9, 11, 10, 18, 2}, "10th Wicket: 31 runs in 40 balls (Home9 11, Home10 18, Extras 2)"},
         {3003, {1}, " "},
@@ -67,7 +67,7 @@ TEST_F(MatchLogTest, UnknownPlayersAndSidesLeaveTheirNamesEmpty)
     const int values[MATCH_EVENT_VALUES] = {5, 1, 2, -4, 0, 9999, 1, 0};
     for (int v = 0; v < MATCH_EVENT_VALUES; ++v)
         e.mi_values[v] = values[v];
-    EXPECT_STREQ(e.GetText(), "5th Wicket: 1 runs in 2 balls ( 0,  1, Extras 0)");
+    EXPECT_STREQ(e.GetText(), "5th Wicket: 1 run in 2 balls ( 0,  1, Extras 0)");
 }
 
 } // namespace matchlogtest

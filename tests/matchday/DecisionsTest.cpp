@@ -6,6 +6,7 @@
 // Select window and the declare question.
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
+#include "world/Player.h"
 
 #include "screens/matchday/EventPopup.h"
 #include "screens/matchday/MatchControls.h"
@@ -422,6 +423,79 @@ TEST_F(DecisionsTest, TheExhaustedBowlerNamedInThePopupIsRefused)
     EXPECT_GT(m.mi_ballsInMatch, balls);
     EXPECT_NE(m.mi_decision, DECISION_TIRED_BOWLER);
     EXPECT_NE(m.mi_decision, DECISION_TIRED_BOWLER_2);
+}
+
+// Cancel on the bowler's choice. Opened by the Bowler button with a bowler
+// who may go on: the bowlers stay as they were. Opened after the due
+// bowler is stopped (exhausted): the assistant brings on the best bowler by
+// skill whom the engine accepts, never the exhausted man, and the next ball
+// is bowled without another question. The batsman's choice shows no Cancel.
+TEST_F(DecisionsTest, CancelKeepsTheBowlersOrLetsTheAssistantChooseOne)
+{
+    Enter(false);
+    CMatch& m = Watched();
+    CInnings& in = m.CurrentInnings();
+    in.mi_balls = 66;
+    m.mi_extrasThisOver = 0;
+    m.mi_bowler1 = 0;
+    m.mi_bowler2 = 1;
+    m.mi_currentBowler = 1;
+    CMatchSide& fielding = m.FieldingSide();
+    for (CMatchPlayer& p : fielding.m_players)
+        p.mf_energy = 100.0f;
+    const int keeper = 10;
+    fielding.SetKeeperPosition(m.CurrentInningsSlot(), keeper);
+    m.mi_status = MATCHSTATUS_PLAY;
+    m.mi_decision = DECISION_NONE;
+    MatchScreen_RefreshControls(false);
+
+    ClickWidget(g_bowlerButton);
+    ASSERT_TRUE(Shown(g_selectWindow));
+    ASSERT_TRUE(Shown(g_selectCancelButton));
+    EXPECT_FALSE(Shown(g_selectDeclareButton));
+    Shoot("select_bowler_cancel");
+    ClickWidget(g_selectCancelButton, g_selectWindow);
+    EXPECT_FALSE(Shown(g_selectWindow));
+    EXPECT_EQ(m.mi_currentBowler, 1);
+    EXPECT_EQ(m.mi_bowler1, 0);
+    EXPECT_EQ(m.mi_bowler2, 1);
+
+    // The due bowler exhausted: the question comes, Cancel lets the
+    // assistant choose.
+    fielding.m_players[1].mf_energy = BOWLER_EXHAUSTED_ENERGY - 10.0f;
+    g_firstFlowSkipped = 1;
+    m.mb_dayStarted = 1;
+    MatchScreen_TogglePlay();
+    ASSERT_TRUE(Shown(g_eventPopup));
+    ClickWidget(g_eventPopupOkButton, g_eventPopup);
+    ASSERT_TRUE(Shown(g_selectWindow));
+    ClickWidget(g_selectCancelButton, g_selectWindow);
+    EXPECT_FALSE(Shown(g_selectWindow));
+    const int chosen = m.mi_currentBowler;
+    EXPECT_NE(chosen, 1) << "not the exhausted man";
+    EXPECT_NE(chosen, 0) << "not the other end's";
+    EXPECT_NE(chosen, keeper);
+    EXPECT_EQ(m.CanBowlerContinue(), 0) << "the over has a bowler";
+    int best = -1;
+    for (int s = 0; s < SIDE_PLAYERS; ++s)
+        if (s != 0 && s != 1 && s != keeper &&
+            (best < 0 || PlayerOrBlank(fielding.m_players[s].mi_player).mi_bowlingSkill >
+                             PlayerOrBlank(fielding.m_players[best].mi_player).mi_bowlingSkill))
+            best = s;
+    EXPECT_EQ(chosen, best) << "the best bowler by skill";
+    const int balls = m.mi_ballsInMatch;
+    for (int tick = 0; tick < 20 && m.mi_ballsInMatch == balls; ++tick) {
+        while (!g_popupEvents.empty())
+            EventPopup_OnOk();
+        if (g_playState == PLAY_WAITING)
+            MatchScreen_TogglePlay();
+        Game().Tick();
+    }
+    EXPECT_GT(m.mi_ballsInMatch, balls);
+
+    MatchScreen_OpenSelectBatsman();
+    EXPECT_FALSE(Shown(g_selectCancelButton)) << "no way out of the batsman's choice";
+    g_selectWindow->Hide();
 }
 
 // ------------------------------------------------------------ declaring

@@ -364,8 +364,8 @@ TEST_F(MatchEndTest, AutoplayPlaysTheDayWithProgress)
         EXPECT_TRUE(w->mb_disabled);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(g_inningsButtons[k]->mb_disabled == 0, k <= m.CurrentInningsSlot()) << k;
-    // "View Scoreboard" leads to the overview from a scorecard only.
-    EXPECT_EQ(g_viewScoreboardButton->mb_disabled == 0, g_topView == TOPVIEW_SCORECARD);
+    // "View Scoreboard" turns between the overview and the scorecard.
+    EXPECT_FALSE(g_viewScoreboardButton->mb_disabled);
     EXPECT_EQ(Game().mb_busy, 0);
     EXPECT_EQ(g_progressOverlayOn, 0);
 

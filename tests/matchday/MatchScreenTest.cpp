@@ -5,6 +5,7 @@
 #include "tests/common/FittedText.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
+#include "tests/common/TextOverlap.h"
 
 #include "engine/ReplayStore.h"
 #include "screens/matchday/EventPopup.h"
@@ -175,9 +176,12 @@ TEST_F(MatchScreenTest, RootPanelOrderAndWindowChildren)
     EXPECT_EQ(options[12], g_highlightTickBoxes[SCORE_FORMAT_BOX]);
     EXPECT_EQ(options[13], g_replaySpeedList);
     EXPECT_EQ(g_highlightTickBoxes[8]->mi_y, 20 + 30 * 8);
-    // The Select window: Declare, then eleven rows 25 apart.
-    ASSERT_EQ(g_selectWindow->mv_children.size(), 12u);
+    // The Select window: Declare, Cancel in its place (the one shows for
+    // the batsman's choice, the other for the bowler's), then eleven rows
+    // 25 apart.
+    ASSERT_EQ(g_selectWindow->mv_children.size(), 13u);
     EXPECT_EQ(g_selectWindow->mv_children[0], g_selectDeclareButton);
+    EXPECT_EQ(g_selectWindow->mv_children[1], g_selectCancelButton);
     EXPECT_EQ(g_selectRowSpots[10]->mi_y, 65 + 250);
     EXPECT_EQ(g_selectWindow->mb_hasCloseArea, 0);
     // The plan editor: six hidden ball spots first, the change buttons in
@@ -574,8 +578,48 @@ TEST_F(MatchHeaderTest, InterruptionLinesInPlayAndAtClose)
         SCOPED_TRACE(std::to_string(r.status) + " " + std::to_string(r.state));
         m.mi_status = r.status;
         m.mi_sessionState = r.state;
-        EXPECT_EQ(TextAt(1014, 50), r.text);
+        EXPECT_EQ(TextAt(1014, 55), r.text);
         EXPECT_EQ(TextAt(10, 90), "");
+    }
+}
+
+// The interruption line keeps clear of the ground's line and of the
+// competition's, however long the ground's name and whichever line it is.
+TEST_F(MatchHeaderTest, InterruptionLineStandsClearOfTheGroundAndCompetition)
+{
+    CMatch& m = Watched();
+    m.m_inspectionTime.mi_hours = 14;
+    m.m_inspectionTime.mi_minutes = 45;
+    CGround* ground = FindGround(m.mi_groundId);
+    ASSERT_NE(ground, nullptr);
+    struct Row {
+        int status;
+        int state;
+        const char* shot;
+    };
+    const Row rows[] = {
+        {MATCHSTATUS_PLAY, SESSION_RAIN, "match_header_rain"},
+        {MATCHSTATUS_PLAY, SESSION_BAD_LIGHT_RESUMING, nullptr},
+        {MATCHSTATUS_CLOSE_OF_PLAY, SESSION_RAIN, "match_header_rain_close"},
+        {MATCHSTATUS_PLAY, SESSION_RAIN_RESUMING, nullptr},
+    };
+    for (const char* name : {"Oval", "Kestrel Harbour Memorial Cricket Ground and Pavilion"}) {
+        std::snprintf(ground->ms_name, sizeof ground->ms_name, "%s", name);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(r.status) + " " + std::to_string(r.state));
+            m.mi_status = r.status;
+            m.mi_sessionState = r.state;
+            m_log.clear();
+            Game().Render();
+            std::vector<CWidgetDrawCall> header;
+            for (const CWidgetDrawCall& c : m_log)
+                if ((c.mi_kind == DRAW_TEXT || c.mi_kind == DRAW_TEXT_RECT) && c.mi_y < 81)
+                    header.push_back(c);
+            EXPECT_EQ(textoverlap::Overlaps(header), std::vector<std::string>{});
+            if (r.shot && std::string(name) != "Oval") {
+                EXPECT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath(r.shot)));
+            }
+        }
     }
 }
 

@@ -564,12 +564,12 @@ TEST_F(PlayerPanelDrawTest, BatsmanStatisticsAndSkills)
         ExpectText(L + v.x, r, v.text, ALIGN_CENTRE, WHITE, TitleFont());
     ExpectText(L + 510, r, "45.68", ALIGN_CENTRE, YELLOW, TitleFont());
     ExpectText(L + 460, r + 20, "88", ALIGN_CENTRE, WHITE, TitleFont());
-    ExpectText(L + 510, r + 20, "-", ALIGN_CENTRE, YELLOW, TitleFont());
+    ExpectText(L + 510, r + 20, "-", ALIGN_CENTRE, WHITE, TitleFont());
     ExpectText(L + 510, r + 40, "-1.50", ALIGN_CENTRE, YELLOW, TitleFont());
     ExpectText(L + 510, r + 60, "0.00", ALIGN_CENTRE, YELLOW, TitleFont());
     // The season table reads the season blocks.
     ExpectText(L + 460, T + 370, "12*", ALIGN_CENTRE, WHITE, TitleFont());
-    ExpectText(L + 510, T + 370, "-", ALIGN_CENTRE, YELLOW, TitleFont());
+    ExpectText(L + 510, T + 370, "-", ALIGN_CENTRE, WHITE, TitleFont());
     ExpectText(L + 360, T + 310, "0", ALIGN_CENTRE, WHITE, TitleFont());
 
     ExpectText(L + 100, T + 410, "Batting Skills", ALIGN_LEFT, WHITE, HeavyFont());
@@ -949,9 +949,9 @@ TEST_F(PlayerPanelBowlerTest, BowlerStatisticsAndSkills)
         {0, 210, "2.1", WHITE},   {0, 280, "240", WHITE},  {0, 330, "9", WHITE},    {0, 385, "26.67", YELLOW},
         {0, 450, "5-37", WHITE},  {0, 500, "7-81", WHITE}, {0, 560, "1", WHITE},    {0, 620, "3", WHITE},
         {0, 670, "1.44", WHITE},  {0, 720, "110.77", WHITE},
-        {1, 210, "0.0", WHITE},   {1, 385, "-", YELLOW},   {1, 450, "-", WHITE},    {1, 500, "-", WHITE},
+        {1, 210, "0.0", WHITE},   {1, 385, "-", WHITE},   {1, 450, "-", WHITE},    {1, 500, "-", WHITE},
         {1, 670, "-", WHITE},     {1, 720, "-", WHITE},
-        {2, 210, "100.0", WHITE}, {2, 385, "-", YELLOW},   {2, 450, "-", WHITE},    {2, 670, "-", WHITE},
+        {2, 210, "100.0", WHITE}, {2, 385, "-", WHITE},   {2, 450, "-", WHITE},    {2, 670, "-", WHITE},
         {2, 720, "9999.16", WHITE},
         {3, 385, "0.00", YELLOW}, {3, 720, "0.00", WHITE},
     };
@@ -961,7 +961,7 @@ TEST_F(PlayerPanelBowlerTest, BowlerStatisticsAndSkills)
     }
     // The season table from the season blocks.
     ExpectText(L + 210, T + 370, "10.1", ALIGN_CENTRE, WHITE, TitleFont());
-    ExpectText(L + 385, T + 370, "-", ALIGN_CENTRE, YELLOW, TitleFont());
+    ExpectText(L + 385, T + 370, "-", ALIGN_CENTRE, WHITE, TitleFont());
     ExpectText(L + 210, T + 310, "0.0", ALIGN_CENTRE, WHITE, TitleFont());
 
     ExpectText(L + 100, T + 410, "Bowling Skills", ALIGN_LEFT, WHITE, HeavyFont());

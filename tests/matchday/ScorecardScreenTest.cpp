@@ -7,6 +7,7 @@
 #include "tests/common/FittedText.h"
 #include "tests/matchday/InfoAreaDrawLog.h"
 #include "tests/matchday/MatchDayShots.h"
+#include "tests/common/TextOverlap.h"
 
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
@@ -839,8 +840,54 @@ TEST_F(ScorecardScreenTest, SummaryByMatchType)
     DrawPage();
     EXPECT_EQ(TextAt(215, 672), "MOM: " + Name(m.mi_manOfMatch));
     EXPECT_EQ(TextAt(611, 658), m.GetSituationText());
-    EXPECT_EQ(TextAt(260, 183), "");
+    // Four shorter bands, one for each innings: the first played, its best
+    // batsmen on two rows; the second not begun, its band empty.
+    EXPECT_EQ(TextAt(260, 183), m.GetSideName(in.mi_battingSide));
+    EXPECT_EQ(TextAt(730, 183), "65/1");
+    EXPECT_EQ(TextAt(430, 233), "40*");
+    EXPECT_EQ(TextAt(430, 258), "25");
     EXPECT_FALSE(HasRect(DRAW_DIM, 207, 175, 1019, 397));
+    for (int band = 0; band < 4; ++band)
+        EXPECT_TRUE(HasRect(DRAW_DIM, 207, 175 + 116 * band, 1019, 175 + 116 * band + 110)) << band;
+    EXPECT_EQ(TextAt(260, 299), "");
+}
+
+// A match of several days shows each of its innings on the summary, one
+// band each: the batting side, its total, its best batsmen and bowlers,
+// above the result strip; no text runs into another.
+TEST_F(ScorecardScreenTest, AMultiDaySummaryShowsEveryInningsPlayed)
+{
+    CMatch& m = Watched();
+    ASSERT_TRUE(IsMultiDayType(m.mi_matchType));
+    m.mv_log.clear();
+    m.LogEvent(MATCHEVENT_INNINGS, -1, m.mi_battingSide);
+    PlayUnwatched([] { return false; });
+    ASSERT_EQ(m.mi_status, MATCHSTATUS_FINISHED);
+    int started = 0;
+    for (const CInnings& in : m.m_innings)
+        started += in.mb_started ? 1 : 0;
+    ASSERT_GE(started, 2);
+    Open();
+    DrawPage();
+    std::vector<std::string> texts;
+    for (const CWidgetDrawCall& c : m_log)
+        if (c.mi_kind == DRAW_TEXT && c.mi_y >= 150 && c.mi_y < 640)
+            texts.push_back(c.ms_text);
+    int named = 0;
+    for (const CInnings& in : m.m_innings)
+        if (in.mb_started)
+            named += std::count(texts.begin(), texts.end(), std::string(m.GetSideName(in.mi_battingSide))) > 0;
+    EXPECT_EQ(named, started) << "each innings names its side";
+    EXPECT_GE(texts.size(), static_cast<size_t>(started) * 4) << "a band for each innings";
+    std::vector<CWidgetDrawCall> page;
+    for (const CWidgetDrawCall& c : m_log)
+        if ((c.mi_kind == DRAW_TEXT || c.mi_kind == DRAW_TEXT_RECT) && c.mi_y >= 150)
+            page.push_back(c);
+    EXPECT_EQ(textoverlap::Overlaps(page), std::vector<std::string>{});
+    g_widgetDrawLog = nullptr;
+    Game().Render();
+    EXPECT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("scorecard_summary_multiday")));
+    g_widgetDrawLog = &m_log;
 }
 
 // The sides' line by the kind of match.

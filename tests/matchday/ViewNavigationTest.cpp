@@ -443,9 +443,15 @@ TEST_F(ViewNavigationTest, InningsButtonsAndViewScoreboard)
     EnterAndPlay(3);
     ASSERT_EQ(g_topView, TOPVIEW_OVERVIEW);
     ASSERT_TRUE(g_scorecardRowSpots[0]->mb_disabled);
-    // Over the overview "View Scoreboard" has nothing to do: it is not
-    // offered, and a press on it changes nothing.
-    EXPECT_TRUE(g_viewScoreboardButton->mb_disabled);
+    // Over the overview "View Scoreboard" shows the scorecard of the
+    // innings in play, and its hint says so.
+    EXPECT_FALSE(g_viewScoreboardButton->mb_disabled);
+    EXPECT_STREQ(g_viewScoreboardButton->ms_hint, VIEW_SCORECARD_HINT);
+    ClickWidget(g_viewScoreboardButton);
+    EXPECT_EQ(g_topView, TOPVIEW_SCORECARD);
+    EXPECT_EQ(g_scoreboardInnings, Watched().CurrentInningsSlot());
+    EXPECT_FALSE(g_scorecardRowSpots[0]->mb_disabled);
+    EXPECT_STREQ(g_viewScoreboardButton->ms_hint, VIEW_OVERVIEW_HINT);
     for (int k = 3; k >= 0; --k) {
         SCOPED_TRACE(k + 1);
         MatchScreen_DisableRowSpots();
@@ -466,7 +472,7 @@ TEST_F(ViewNavigationTest, InningsButtonsAndViewScoreboard)
     EXPECT_TRUE(g_scorecardRowSpots[3]->mb_disabled);
     EXPECT_EQ(g_scorecardRowSpots[3]->mi_state, WIDGET_NORMAL);
     EXPECT_TRUE(g_bowlingRowSpots[0]->mb_disabled);
-    EXPECT_TRUE(g_viewScoreboardButton->mb_disabled);
+    EXPECT_FALSE(g_viewScoreboardButton->mb_disabled) << "the way back to the scorecard";
 
     // Paused on AUTO (the main button's "Pause"), a scorecard chosen: the
     // button takes the click and the overview comes back.
@@ -480,7 +486,10 @@ TEST_F(ViewNavigationTest, InningsButtonsAndViewScoreboard)
     ASSERT_EQ(g_topView, TOPVIEW_SCORECARD);
     ClickWidget(g_viewScoreboardButton);
     EXPECT_EQ(g_topView, TOPVIEW_OVERVIEW);
-    EXPECT_TRUE(g_viewScoreboardButton->mb_disabled);
+    EXPECT_FALSE(g_viewScoreboardButton->mb_disabled);
+    ClickWidget(g_viewScoreboardButton);
+    EXPECT_EQ(g_topView, TOPVIEW_SCORECARD);
+    EXPECT_EQ(g_scoreboardInnings, current);
 }
 
 // ------------------------------------------------------------ player panel

@@ -172,7 +172,7 @@ TEST_F(NetworkScreenTest, TheServerCountsItsClientsAndLeaveClosesEverything)
     ann->Signal(SIGTERM);
     ASSERT_TRUE(Until([&] { return !ann->Running() && g_commServer.ConnectionCount() == 1; })) << Log();
     EXPECT_EQ(ann->WaitExit(0), 0) << "ann had logged in: " << ann->Stderr();
-    EXPECT_EQ(Title(), "Server running.... 1 clients 127.0.0.1 ip");
+    EXPECT_EQ(Title(), "Server running.... 1 client 127.0.0.1 ip");
     EXPECT_FALSE(MessageBoxVisible() || !g_messageQueue.empty()) << "a peer's doings raise no box";
 
     Game().SwitchScreen(MENU_SCREEN);
@@ -353,6 +353,31 @@ TEST_F(NetworkScreenTest, SilentSocketsDoNotKeepAPlayerOut)
     EXPECT_EQ(players[0].Replies()[1].d_success, LOGIN_NAME_IN_USE);
     EXPECT_FALSE(players[0].eof);
     EXPECT_EQ(g_commServer.LoggedInCount(), 3);
+    Game().SwitchScreen(MENU_SCREEN);
+}
+
+// The title counts the players logged in, never the connections still
+// waiting to log in, and says "client" for one.
+TEST_F(NetworkScreenTest, TheTitleCountsOnlyThePlayersLoggedIn)
+{
+    ASSERT_TRUE(HostOnFreePort());
+    std::vector<nettestkit::RawPeer> silent(3);
+    for (nettestkit::RawPeer& peer : silent)
+        ASSERT_TRUE(peer.Connect(g_commServer.Port()));
+    ASSERT_TRUE(UpdateUntil([] { return g_commServer.PendingCount() == 3; }));
+    EXPECT_EQ(Title(), "Server running.... 0 clients 127.0.0.1 ip");
+    nettestkit::RawPeer player;
+    ASSERT_TRUE(player.Connect(g_commServer.Port()));
+    ASSERT_TRUE(player.Send(nettestkit::LoginBytes("Ann", "")));
+    for (int i = 0; i < 200 && player.Replies().empty(); ++i) {
+        NetworkScreen_Update();
+        player.Read();
+    }
+    ASSERT_EQ(player.Replies().size(), 1u);
+    ASSERT_EQ(g_commServer.LoggedInCount(), 1);
+    EXPECT_GE(g_commServer.PendingCount(), 1);
+    EXPECT_EQ(Title(), "Server running.... 1 client 127.0.0.1 ip");
+    Screenshot("network_title_one_client");
     Game().SwitchScreen(MENU_SCREEN);
 }
 

@@ -461,9 +461,12 @@ TEST_F(AutoSimCareerTest, GotoNextMatchRunsToTheClubsMatchDayAndItsFixtures)
     ASSERT_GT(inbox.size(), 5u);
     EXPECT_EQ(g_shownNewsItem, static_cast<int32_t>(inbox.size()) - 1);
     const std::vector<CWidgetDrawCall> log = frametest::RecordFrame(Game());
-    const CWidgetDrawCall* marker = drawlog::TextAt(log, 310, 325);
+    // The marker on the top row, after the widest date.
+    const CWidgetDrawCall* marker = nullptr;
+    for (const CWidgetDrawCall& call : log)
+        if (call.mi_kind == DRAW_TEXT && call.mi_y == 325 && call.mi_x >= 310 && call.mi_x < 400 && call.ms_text == ">>>")
+            marker = &call;
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->ms_text, ">>>");
     EXPECT_EQ(g_shownNewsItemId, inbox.back().mi_id);
     EXPECT_EQ(g_homeNextButton->mb_disabled, 1) << "no later item";
     Game().Render();

@@ -23,6 +23,8 @@
 
 #include "tests/common/FrontEndRunKit.h"
 #include "tests/common/DrawLogQueries.h"
+#include "tests/common/TextOverlap.h"
+#include "tests/common/HintCheck.h"
 #include "tests/office/OfficePageKit.h"
 #include "tests/shell/FrameTestKit.h"
 
@@ -60,6 +62,25 @@ CNewsItem MakeItem(int32_t id, int32_t type, bool needsReply, bool positive, boo
 
 using officetest::Shown;
 bool Hidden(const CButton* b) { return b && b->mb_visible == 0 && b->mb_disabled == 1; }
+
+// A headline row's texts, wherever along the row the marks stand: the
+// marker ">>>", the unread "*", and the headline (the text right of the
+// date column that is neither).
+const CWidgetDrawCall* RowMark(const std::vector<CWidgetDrawCall>& frame, int y, const char* mark)
+{
+    for (const CWidgetDrawCall& call : frame)
+        if (call.mi_kind == DRAW_TEXT && call.mi_y == y && call.mi_x > 220 && call.mi_x < 900 && call.ms_text == mark)
+            return &call;
+    return nullptr;
+}
+const CWidgetDrawCall* RowHeadline(const std::vector<CWidgetDrawCall>& frame, int y)
+{
+    for (const CWidgetDrawCall& call : frame)
+        if (call.mi_kind == DRAW_TEXT && call.mi_y == y && call.mi_x > 300 && call.mi_x < 900 &&
+            call.ms_text != ">>>" && call.ms_text != "*")
+            return &call;
+    return nullptr;
+}
 
 CNewsItem ContractReminder(int32_t id)
 {
@@ -306,14 +327,14 @@ TEST_F(HomePageTest, TheHeadlineListPutsTheAwaitedItemFirstInOrange)
                                "Third", "Second"};
     for (int row = 0; row < HOME_HEADLINE_ROWS; ++row) {
         SCOPED_TRACE(row);
-        const CWidgetDrawCall* headline = find(350, 325 + 20 * row);
+        const CWidgetDrawCall* headline = RowHeadline(frame, 325 + 20 * row);
         ASSERT_NE(headline, nullptr);
         EXPECT_EQ(headline->ms_text, headlines[row]);
         EXPECT_EQ(headline->mi_colour, row == 0 ? ORANGE : WHITE);
-        EXPECT_EQ(find(310, 325 + 20 * row) != nullptr, row == 0) << "the current item's marker";
-        EXPECT_EQ(find(340, 325 + 20 * row) != nullptr, row != 1) << "the unread mark";
+        EXPECT_EQ(RowMark(frame, 325 + 20 * row, ">>>") != nullptr, row == 0) << "the current item's marker";
+        EXPECT_EQ(RowMark(frame, 325 + 20 * row, "*") != nullptr, row != 1) << "the unread mark";
     }
-    EXPECT_EQ(find(350, 425), nullptr) << "a sixth row";
+    EXPECT_EQ(RowHeadline(frame, 425), nullptr) << "a sixth row";
     // Dates only where the day changes: 3, 3, 3, 2, 2 October.
     const bool dated[] = {true, false, false, true, false};
     for (int row = 0; row < HOME_HEADLINE_ROWS; ++row) {
@@ -354,7 +375,7 @@ protected:
     {
         const std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
         for (int row = 0; row < HOME_HEADLINE_ROWS; ++row)
-            if (drawlog::TextStringAt(frame, 310, 325 + 20 * row) == ">>>")
+            if (RowMark(frame, 325 + 20 * row, ">>>"))
                 return row;
         return -1;
     }
@@ -364,7 +385,7 @@ protected:
         const std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
         std::vector<std::string> rows;
         for (int row = 0; row < HOME_HEADLINE_ROWS; ++row)
-            if (const CWidgetDrawCall* c = drawlog::TextAt(frame, 350, 325 + 20 * row))
+            if (const CWidgetDrawCall* c = RowHeadline(frame, 325 + 20 * row))
                 rows.push_back(c->ms_text);
         return rows;
     }
@@ -501,8 +522,8 @@ TEST_F(HomeInboxTest, SteppingThroughTheItemsLeavesThemUnread)
     const std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
     const bool starred[] = {false, true, true, true}; // rows: items 3, 2, 1, 0
     for (int row = 0; row < 4; ++row)
-        EXPECT_EQ(drawlog::TextStringAt(frame, 340, 325 + 20 * row) == "*", starred[row]) << row;
-    EXPECT_EQ(drawlog::TextStringAt(frame, 310, 345), ">>>");
+        EXPECT_EQ(RowMark(frame, 325 + 20 * row, "*") != nullptr, starred[row]) << row;
+    EXPECT_NE(RowMark(frame, 345, ">>>"), nullptr);
     // At either end the step that leads out is off.
     ClickButton(g_homePreviousButton);
     ClickButton(g_homePreviousButton);
@@ -703,6 +724,66 @@ TEST_F(HomePageCareerTest, TheDayMovesOnOnceTheHeldItemIsAnswered)
     EXPECT_NE(g_pCalendar->m_date.mi_day, heldOn.mi_day) << "the day is still held";
     EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
     EXPECT_TRUE(CareerProblems().empty()) << ProblemLines();
+}
+
+// The headline rows keep their marks apart whatever the month: the date,
+// the current item's ">>>", the unread "*" and the headline never touch,
+// with the widest dates of the year listed.
+TEST_F(HomePageTest, TheDateTheMarkerAndTheHeadlineNeverTouch)
+{
+    std::vector<CNewsItem> items;
+    for (int month = 1; month <= 12; ++month) {
+        CNewsItem item = MakeItem(200 + month, 7001, false, false, false, month == 11 ? 7 : 28, "Squad news");
+        item.mi_month = month;
+        items.push_back(item);
+    }
+    for (int first = 0; first + HOME_HEADLINE_ROWS <= 12; first += HOME_HEADLINE_ROWS) {
+        SCOPED_TRACE("from month " + std::to_string(12 - first));
+        Inbox() = items;
+        for (size_t k = 0; k < Inbox().size(); ++k)
+            Inbox()[k].mb_read = (k % 2) ? 1 : 0;
+        // The newest on the top row, the rest below it, all marked in turn.
+        const int top = 11 - first;
+        for (int row = 0; row < HOME_HEADLINE_ROWS; ++row) {
+            g_shownNewsItem = top - row;
+            Enter();
+            g_shownNewsItem = top - row;
+            std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
+            std::vector<CWidgetDrawCall> rows;
+            for (const CWidgetDrawCall& call : frame)
+                if (call.mi_kind == DRAW_TEXT && call.mi_x >= 207 && call.mi_y >= 325 &&
+                    call.mi_y < 325 + 20 * HOME_HEADLINE_ROWS)
+                    rows.push_back(call);
+            EXPECT_EQ(textoverlap::Overlaps(rows, 4), std::vector<std::string>{}) << "row " << row;
+            if (first == 0 && row == 3)
+                Screenshot("home_news_dates");
+        }
+    }
+}
+
+// Every hint of the home page and of the shell's side bar stands where it
+// covers no other control and none of the page's texts.
+TEST_F(HomePageTest, HintsCoverNoControlAndNoTextOfThePage)
+{
+    Inbox() = {MakeItem(1, 7001, false, false, false, 1, "Oldest"), MakeItem(2, 7001, false, false, false, 2, "Second")};
+    Enter();
+    int shown = 0;
+    for (CWidget* w : hintcheck::HintedWidgets(Game())) {
+        const hintcheck::CHintPlace place = hintcheck::PlaceOf(Game(), *w);
+        SCOPED_TRACE(hintcheck::Name(*w) + " \"" + w->ms_hint + "\"");
+        EXPECT_TRUE(place.shown);
+        shown += place.shown ? 1 : 0;
+        EXPECT_EQ(place.coveredControls, std::vector<std::string>{});
+        EXPECT_EQ(place.coveredTexts, std::vector<std::string>{});
+    }
+    EXPECT_GE(shown, 10) << "the side bar's buttons and the page's";
+    // The side bar's Options button, its hint shown, for the eye.
+    for (CWidget* w : hintcheck::HintedWidgets(Game()))
+        if (std::string(w->ms_caption) == "Options") {
+            w->mi_hoverStart = WidgetClockNow() - 1'000'000'000'000LL;
+            Screenshot("hint_home_options");
+            w->mi_hoverStart = HOVER_UNSET;
+        }
 }
 
 } // namespace homepagetest

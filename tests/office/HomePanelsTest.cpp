@@ -749,7 +749,11 @@ TEST_F(HomePageCareerPanelsTest, TheCareersHomePageOnAnOrdinaryDay)
             EXPECT_LE(screenkit::CompareDays(next->m_date, f.m_date), 0);
         }
     }
-    EXPECT_NE(TextAt(frame, 350, 325), nullptr) << "the newest headline";
+    bool headline = false;
+    for (const CWidgetDrawCall& call : frame)
+        headline = headline || (call.mi_kind == DRAW_TEXT && call.mi_y == 325 && call.mi_x >= 350 && call.mi_x < 400 &&
+                                call.ms_text != ">>>" && call.ms_text != "*");
+    EXPECT_TRUE(headline) << "the newest headline";
     EXPECT_EQ(TextStringAt(frame, 670, 120), "League Table");
     // The table's names with the game's own clubs: each whole where it fits
     // before the played counts, else the club's short name; none cut.

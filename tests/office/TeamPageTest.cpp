@@ -33,6 +33,7 @@
 #include "shell/gui/ScrollBar.h"
 
 #include "tests/common/DrawLogQueries.h"
+#include "tests/common/HintCheck.h"
 #include "tests/common/GeneratedWorld.h"
 #include "tests/office/ClubPageKit.h"
 #include "tests/office/OfficePageKit.h"
@@ -953,6 +954,35 @@ TEST_F(ClubFrameTest, EnterBuildsTheListAndLeaveFreesIt)
     for (const CButton* tab : g_teamTabs)
         EXPECT_EQ(tab, nullptr);
     EXPECT_EQ(g_teamList.Bar(), nullptr);
+}
+
+// The tabs' hints and the side bar's stand where they cover no other
+// control and none of the page's texts: not the coach's name, not the
+// season line, not the club's badge.
+TEST_F(ClubFrameTest, HintsCoverNoControlAndNoTextOfThePage)
+{
+    Game().mb_showDate = 1;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    int shown = 0;
+    for (CWidget* w : hintcheck::HintedWidgets(Game())) {
+        const hintcheck::CHintPlace place = hintcheck::PlaceOf(Game(), *w);
+        SCOPED_TRACE(hintcheck::Name(*w) + " \"" + w->ms_hint + "\"");
+        EXPECT_TRUE(place.shown);
+        shown += place.shown ? 1 : 0;
+        EXPECT_EQ(place.coveredControls, std::vector<std::string>{});
+        EXPECT_EQ(place.coveredTexts, std::vector<std::string>{});
+    }
+    EXPECT_GE(shown, 6) << "the tabs at least";
+    g_teamTabs[TEAMTAB_FIXTURES]->mi_hoverStart = WidgetClockNow() - 1'000'000'000'000LL;
+    Screenshot("hint_club_tab");
+    g_teamTabs[TEAMTAB_FIXTURES]->mi_hoverStart = HOVER_UNSET;
+    // A side bar button's hint, between its neighbours.
+    for (CWidget* w : hintcheck::HintedWidgets(Game()))
+        if (std::string(w->ms_caption) == "Player Search") {
+            w->mi_hoverStart = WidgetClockNow() - 1'000'000'000'000LL;
+            Screenshot("hint_side_bar");
+            w->mi_hoverStart = HOVER_UNSET;
+        }
 }
 
 } // namespace teampagetest

@@ -1009,4 +1009,45 @@ TEST_F(CSquadPageTest, TheViewChoiceHoldsItsLongestViewWithinItsEdges)
     Screenshot("club_view_choice_open");
 }
 
+// "Transferred" (158), which the key lists, marks a player who has signed
+// for another club and leaves at the season's change; an injury or the
+// overseas mark still comes first, and he is marked before his running-out
+// contract.
+TEST_F(CSquadPageTest, TheTransferredIconMarksAPlayerWhoHasSignedElsewhere)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSquad());
+    CTeam& club = Club();
+    for (int32_t player : club.mi_squad)
+        if (player > 0) {
+            PlayerByIndex(player)->ContractFor(club.mi_id).mi_years = 1;
+            PlayerByIndex(player)->mb_signedForOtherClub = 0;
+            PlayerByIndex(player)->mb_injured = 0;
+        }
+    std::vector<int32_t> home;
+    for (int32_t player : g_teamSquadList)
+        if (PlayerByIndex(player)->CanRepresent(club.mi_countryId) && !PlayerByIndex(player)->mb_onNationalDuty &&
+            !PlayerByIndex(player)->mb_rested)
+            home.push_back(player);
+    ASSERT_GE(home.size(), 3u);
+    const int32_t leaving = home[0];
+    const int32_t injured = home[1];
+    for (int32_t player : {leaving, injured}) {
+        PlayerByIndex(player)->mb_signedForOtherClub = 1;
+        PlayerByIndex(player)->ContractFor(club.mi_id).mi_years = 0;
+    }
+    PlayerByIndex(injured)->mb_injured = 1;
+    struct CCase {
+        int32_t player;
+        int icon;
+    };
+    for (const CCase c : {CCase{leaving, 158}, CCase{injured, 157}, CCase{home[2], -1}}) {
+        Log log;
+        g_widgetDrawLog = &log;
+        TeamScreen_DrawRowStart(club, c.player, 300, false);
+        g_widgetDrawLog = nullptr;
+        EXPECT_EQ(PictureAt(log, 210, 301), c.icon) << c.player;
+    }
+    Screenshot("club_squad_transferred");
+}
+
 } // namespace teamsquadviewstest

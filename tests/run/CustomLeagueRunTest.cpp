@@ -70,8 +70,10 @@ TEST_F(CustomLeagueRun, TheStartWordLeagueLeadsToAPlayedLeague)
     for (int k = 0; k < CUSTOM_LEAGUE_LINES; ++k) {
         const int y = CUSTOM_LEAGUE_FIRST_LINE_Y + CUSTOM_LEAGUE_LINE_STEP * k;
         names += drawlog::TextAt(log, 20, y) ? 1 : 0;
-        results += drawlog::TextAt(log, 600, y) ? 1 : 0;
     }
+    // The results, centred on the page's body below the navigation bar.
+    for (const CWidgetDrawCall& c : log)
+        results += c.mi_kind == DRAW_TEXT && c.mi_x == 613 ? 1 : 0;
     Step("the table of " + std::to_string(names) + " clubs and " + std::to_string(results) + " results drawn",
          names == CLUBS && results == FIXTURES && league.mv_table.size() == static_cast<size_t>(CLUBS));
     Screenshot("custom_league_run");

@@ -277,6 +277,58 @@ TEST_F(ExitScreenTest, SaveButtonWritesTheCareerBeforeTheLoopEnds)
     fs::remove_all(saves);
 }
 
+// Every page has a way back to where the user came from: the menu, or a
+// page of the game (here the new-career set-up). The page reached stays
+// for the next time; nothing is saved and the game runs on; the save is
+// offered again by a later way out that is not the menu's.
+TEST_F(ExitScreenTest, BackOnEveryPageReturnsWhereTheUserCameFrom)
+{
+    struct Case {
+        int32_t from;
+        uint8_t fromMenu;
+        int pages; // Continue clicks before Back
+        const char* hint;
+    };
+    const Case cases[] = {
+        {MENU_SCREEN, 1, 0, "Return to Main Menu"},
+        {MENU_SCREEN, 1, 2, "Return to Main Menu"},
+        {SETUP_GAME_SCREEN, 0, 1, "Return to the game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " after " + std::to_string(c.pages) + " pages");
+        g_exitAdvertPage = EXIT_PAGE_FIRST;
+        Game().SwitchScreen(c.from);
+        ASSERT_EQ(Game().mi_currentScreen, c.from);
+        g_exitFromMenu = c.fromMenu;
+        Game().SwitchScreen(EXIT_SCREEN);
+        for (int k = 0; k < c.pages; ++k)
+            ClickButton(g_exitContinueButton);
+        ASSERT_EQ(g_exitAdvertPage, EXIT_PAGE_FIRST + c.pages);
+        ASSERT_TRUE(InPanel(g_exitBackButton));
+        EXPECT_STREQ(g_exitBackButton->ms_caption, "Back");
+        EXPECT_STREQ(g_exitBackButton->ms_hint, c.hint);
+        // It stands clear of the page's other buttons.
+        for (const CButton* other : {g_exitContinueButton, g_exitSaveButton, g_exitNoSaveButton})
+            EXPECT_TRUE(other->mi_x > g_exitBackButton->mi_x + g_exitBackButton->mi_width ||
+                        other->mi_y > g_exitBackButton->mi_y + g_exitBackButton->mi_height ||
+                        other->mi_y + other->mi_height < g_exitBackButton->mi_y);
+        if (c.pages == 2) {
+            fs::create_directories(fs::path(KB_GAME_DIR_PATH).parent_path() / "screenshots");
+            Game().Render();
+            EXPECT_TRUE(kb_png::SavePng(m_headless.System().Canvas(),
+                                        (fs::path(KB_GAME_DIR_PATH).parent_path() / "screenshots" / "exit_back.png")
+                                            .string()));
+        }
+        ClickButton(g_exitBackButton);
+        EXPECT_EQ(Game().mi_currentScreen, c.from);
+        EXPECT_EQ(g_exitAdvertPage, EXIT_PAGE_FIRST + c.pages) << "the page reached stays";
+        EXPECT_EQ(g_exitFromMenu, 0);
+        EXPECT_EQ(Game().mb_running, 1);
+        EXPECT_EQ(g_saves, 0);
+        EXPECT_EQ(g_exitBackButton, nullptr) << "the pages' buttons went with them";
+    }
+}
+
 TEST_F(ExitScreenTest, Screenshots)
 {
     const fs::path folder = fs::path(KB_GAME_DIR_PATH).parent_path() / "screenshots";

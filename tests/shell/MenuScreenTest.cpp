@@ -26,6 +26,7 @@
 
 #include "FrameTestKit.h"
 #include "tests/common/ScreenshotPng.h"
+#include "tests/common/TextOverlap.h"
 
 #include <gtest/gtest.h>
 
@@ -45,16 +46,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // Places on the surface: the menu buttons, and the load window's parts
-// (window at (212, 234), children below its 25-pixel title band).
+// (window at (212, 250), children below its 25-pixel title band).
 constexpr int NEW_GAME_X = 512, NEW_GAME_Y = 300;
 constexpr int LOAD_GAME_X = 512, LOAD_GAME_Y = 350;
 constexpr int EXIT_X = 512, EXIT_Y = 400;
-constexpr int WINDOW_LOAD_X = 212 + 75 + 75, WINDOW_BUTTON_Y = 234 + 25 + 165 + 11;
+constexpr int WINDOW_LOAD_X = 212 + 75 + 75, WINDOW_BUTTON_Y = 250 + 25 + 165 + 11;
 constexpr int WINDOW_CANCEL_X = 212 + 375 + 75;
-constexpr int LIST_X = 400, LIST_HEADER_Y = 234 + 25 + 60 + 12;
+constexpr int LIST_X = 400, LIST_HEADER_Y = 250 + 25 + 60 + 12;
 // The open list below the header: with three or more saves an up arrow,
 // one row and a down arrow, 20 pixels each.
-constexpr int LIST_TOP = 234 + 25 + 60 + DROPDOWN_CLOSED_HEIGHT;
+constexpr int LIST_TOP = 250 + 25 + 60 + DROPDOWN_CLOSED_HEIGHT;
 constexpr int SCROLLED_ROW_Y = LIST_TOP + 30;
 constexpr int DOWN_ARROW_Y = LIST_TOP + 50;
 
@@ -472,8 +473,8 @@ TEST_F(MenuScreenTest, MenuAndLoadWindowTexts)
          "computer simulation and do not necessarily reflect a player or teams true ability."},
         {DRAW_TEXT, 512, 730, ALIGN_CENTRE, white, &g.m_titleFont, HTML_SITE_ADDRESS},
         {DRAW_TEXT, 512, 748, ALIGN_CENTRE, white, &g.m_titleFont, HTML_RIGHTS_NOTICE},
-        {DRAW_TEXT, 232, 274, ALIGN_LEFT, white, &g.m_titleFont, "Select a saved game to continue playing"},
-        {DRAW_TEXT, 632, 274, ALIGN_LEFT, white, &g.m_titleFont, "2 games found..."},
+        {DRAW_TEXT, 232, 290, ALIGN_LEFT, white, &g.m_titleFont, "Select a saved game to continue playing"},
+        {DRAW_TEXT, 632, 290, ALIGN_LEFT, white, &g.m_titleFont, "2 games found..."},
     };
     for (const Text& t : expected) {
         int found = 0;
@@ -495,7 +496,7 @@ TEST_F(MenuScreenTest, MenuAndLoadWindowTexts)
         if (call.mi_kind != DRAW_TEXT_RECT || call.ms_text.rfind("Please note:", 0) != 0)
             continue;
         ++notes;
-        EXPECT_EQ(std::vector<int>({call.mi_x, call.mi_y, call.mi_align}), std::vector<int>({232, 464, ALIGN_LEFT}));
+        EXPECT_EQ(std::vector<int>({call.mi_x, call.mi_y, call.mi_align}), std::vector<int>({232, 480, ALIGN_LEFT}));
         EXPECT_EQ(call.m_font, &g.m_smallFont);
         EXPECT_NE(call.ms_text.find("stored in the folder " + m_folder.string() + "."), std::string::npos)
             << call.ms_text;
@@ -509,7 +510,7 @@ TEST_F(MenuScreenTest, MenuAndLoadWindowTexts)
         if (call.mi_x == 242)
             EXPECT_EQ(std::vector<int>({call.mi_x2, call.mi_y2}), std::vector<int>({782, 678}));
         else
-            EXPECT_EQ(std::vector<int>({call.mi_x2, call.mi_y2}), std::vector<int>({212 + 600 - 12, 234 + 300}));
+            EXPECT_EQ(std::vector<int>({call.mi_x2, call.mi_y2}), std::vector<int>({212 + 600 - 12, 250 + 300}));
     }
 }
 
@@ -575,10 +576,16 @@ TEST_F(MenuScreenshotTest, MenuAndLoadWindow)
     EXPECT_GT(WhiteIn(387, 289, 637, 312), 20); // New Game's caption
 
     Click(LOAD_GAME_X, LOAD_GAME_Y);
-    Game().Render();
+    const std::vector<CWidgetDrawCall> frame = frametest::RecordFrame(Game());
     Save("menu_load_window");
-    EXPECT_GT(WhiteIn(232, 270, 560, 290), 50); // "Select a saved game ..."
-    EXPECT_GT(WhiteIn(232, 320, 792, 345), 50); // the first save in the closed list
+    // The window's frame, title bar and all, stands below the menu's lines.
+    const textoverlap::CInkBox last =
+        textoverlap::BoxOf(frame, "Be managing Australia in Test Matches and ODIs in moments...");
+    ASSERT_LE(last.x1, last.x2) << "the last line at the right";
+    ASSERT_NE(g_menuWidgets.m_loadWindow, nullptr);
+    EXPECT_LT(last.y2, g_menuWidgets.m_loadWindow->mi_y);
+    EXPECT_GT(WhiteIn(232, 286, 560, 306), 50); // "Select a saved game ..."
+    EXPECT_GT(WhiteIn(232, 336, 792, 361), 50); // the first save in the closed list
 }
 
 } // namespace

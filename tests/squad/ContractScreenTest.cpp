@@ -400,7 +400,7 @@ TEST_F(CContractScreenTest, ThePlayerTypeTexts)
              "). Overseas players can sign on for a maximum of 2 seasons at any time."},
         {"substitute", OFFERTYPE_SUBSTITUTE_OVERSEAS, false, false,
          "This player is not home qualified and would count as a substitute overseas player. You are allowed 1 "
-         "substitute overseas players at any time (currently " +
+         "substitute overseas player at any time (currently " +
              std::to_string(Club().mi_substituteOverseasCount) +
              "). Overseas players can sign on for a maximum of 2 seasons at any time."},
         {"treaty rule", OFFERTYPE_HOME_QUALIFIED, false, true,

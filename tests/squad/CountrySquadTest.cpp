@@ -227,7 +227,7 @@ TEST_F(CountrySquadTest, TheStatusLinesTellTheTypeTheSizeAndWhatIsMissing)
         {SQUAD_ONE_DAY, 5, false, "Allowed", WHITE, "One day", "16 (5 selected)", false, "11 players more to select"},
         {SQUAD_GROUP_ONE_DAY, 15, false, "Allowed", WHITE, "One day", "15 (15 selected)", false, "<none>"},
         {SQUAD_GROUP_ONE_DAY, 16, false, "Allowed", WHITE, "One day", "15 (16 selected)", false,
-         "1 players too many"},
+         "1 player too many"},
         {SQUAD_GROUP_ONE_DAY_507, 0, false, "Allowed", WHITE, "One day", "15 (0 selected)", false,
          "15 players more to select"},
     };

@@ -4,6 +4,8 @@
 // the coach's last refused approach.
 #include "tests/squad/ContractsKit.h"
 
+#include "tests/common/TextOverlap.h"
+
 #include "career/UserOffers.h"
 
 #include <gtest/gtest.h>
@@ -61,10 +63,12 @@ TEST_F(CContractPageTest, AFreeAgentsOffersBySeasonHalf)
     EXPECT_EQ(april->ms_text, "No team");
     EXPECT_EQ(april->mi_colour, LIGHT_GREY);
     EXPECT_EQ(TextAt(log, 781, 200), "No team");
-    EXPECT_EQ(BoxTextAt(log, 373, 260), Name(USER_CLUB));
-    EXPECT_EQ(BoxTextAt(log, 373, 280), Name(OTHER_CLUB));
-    EXPECT_EQ(BoxTextAt(log, 373, 300), "<none>");
-    EXPECT_EQ(BoxTextAt(log, 781, 280), "<none>");
+    // Under the contract's lines, with their label.
+    EXPECT_EQ(TextAt(log, 228, 300), "Offers");
+    EXPECT_EQ(TextAt(log, 373, 300), Name(USER_CLUB));
+    EXPECT_EQ(TextAt(log, 373, 320), Name(OTHER_CLUB));
+    EXPECT_EQ(TextAt(log, 373, 340), "<none>");
+    EXPECT_EQ(BoxTextAt(log, 781, 300), "<none>");
     EXPECT_EQ(TextAt(log, 223, 550), "Transfer system explanation");
     // The approaches run from the notice that they may begin (the season's
     // day 6) until the window closes (day 16), as the contract season runs
@@ -77,8 +81,9 @@ TEST_F(CContractPageTest, AFreeAgentsOffersBySeasonHalf)
 
     m_calendar.m_date.mi_seasonId = 365;
     log = ContractPage(m_free);
-    EXPECT_EQ(BoxTextAt(log, 373, 260), "<none>");
-    EXPECT_EQ(BoxTextAt(log, 781, 280), Name(USER_CLUB) + ", " + Name(OTHER_CLUB));
+    EXPECT_EQ(TextAt(log, 373, 300), "<none>");
+    EXPECT_EQ(TextAt(log, 631, 300), "Offers");
+    EXPECT_EQ(BoxTextAt(log, 781, 300), Name(USER_CLUB) + ", " + Name(OTHER_CLUB));
 }
 
 // A contract's panel: team, type, wage, the day he joined and its end; in
@@ -142,12 +147,18 @@ TEST_F(CContractPageTest, AnArrangedMove)
     auto log = ContractPage(m_own);
     EXPECT_EQ(g_arrangedMoveClubId, OTHER_CLUB);
     EXPECT_EQ(BoxTextAt(log, 373, 440), "Signed contract with " + Name(OTHER_CLUB) + ". Set to join them on May 1st");
-    EXPECT_EQ(TextAt(log, 373, 300), "<none>");
+    EXPECT_EQ(TextAt(log, 373, 300), Name(OTHER_CLUB)) << "the accepted offer, listed where the dash would stand";
 
+    // To a club of another country: the dash, on the line under the
+    // contract, unless the offers listed there stand on it.
     Club(OTHER_CLUB).mi_countryId = 1;
     log = ContractPage(m_own);
     EXPECT_EQ(BoxTextAt(log, 373, 440), "<none>");
+    EXPECT_EQ(TextAt(log, 373, 300), Name(OTHER_CLUB));
+    m_calendar.m_date.mi_seasonId = 365;
+    log = ContractPage(m_own);
     EXPECT_EQ(TextAt(log, 373, 300), "-");
+    m_calendar.m_date.mi_seasonId = 364;
 
     // Another player, signed elsewhere without an accepted offer in the list:
     // the earlier player's club is not his.
@@ -210,6 +221,43 @@ TEST_F(CContractPageTest, ARefusedApproachIsNotedOnTheNextPlayersPage)
                   ". He says you already have the maximum of 2 foreign players.");
     const auto log = ContractPage(m_free);
     EXPECT_EQ(TextAt(log, 223, 650), "- You already have the maximum number of overseas players for next season.");
+}
+
+// Offers made to a player whose contract with his club runs out, in
+// either half of the year: the clubs' names are listed under his contract
+// in the panel of the season under way, clear of "Contract Ends", the note
+// on its running out and each other.
+TEST_F(CContractPageTest, TheOffersStandClearOfTheContractsLines)
+{
+    CPlayer& p = Player(m_other);
+    p.mi_aprilTeam = OTHER_CLUB;
+    p.m_aprilContract = p.m_octoberContract;
+    p.m_aprilContract.mi_years = 0;
+    p.m_octoberContract.mi_years = 0;
+    p.m_aprilContract.m_joined.mi_day = p.m_octoberContract.m_joined.mi_day = 3;
+    p.m_aprilContract.m_joined.mi_month = p.m_octoberContract.m_joined.mi_month = 10;
+    p.m_aprilContract.m_joined.mi_year = p.m_octoberContract.m_joined.mi_year = 2005;
+    AddOffer(m_other, USER_CLUB, OFFER_NEW);
+    AddOffer(m_other, 1103, OFFER_AGREED);
+    AddOffer(m_other, 1104, OFFER_NEW);
+    struct Case {
+        int32_t season;
+        const char* shot;
+    };
+    for (const Case c : {Case{364, "contract_offers_april"}, Case{365, "contract_offers_october"}}) {
+        SCOPED_TRACE(c.shot);
+        m_calendar.m_date.mi_seasonId = c.season;
+        m_calendar.m_date.mi_dayNumber = 10;
+        const auto log = ContractPage(m_other);
+        EXPECT_EQ(textoverlap::Overlaps(log), std::vector<std::string>{});
+        for (int32_t club : {USER_CLUB, 1103, 1104}) {
+            bool listed = false;
+            for (const CWidgetDrawCall& call : log)
+                listed = listed || call.ms_text.find(Name(club)) != std::string::npos;
+            EXPECT_TRUE(listed) << Name(club);
+        }
+        Screenshot(c.shot);
+    }
 }
 
 } // namespace contractpagetest

@@ -154,7 +154,8 @@ TEST_F(PlayerStatsTest, BattingFiguresShowTheAverageOrADash)
             {"100's", "1"},        {"50's", "2"}, {"Ca", "4"}, {"St", "5"}};
         for (const auto& [heading, value] : expected) {
             EXPECT_EQ(row.at(heading).ms_value, value) << heading;
-            EXPECT_EQ(row.at(heading).mb_yellow, heading == "Ave") << heading;
+            // The average stands out in yellow; its "-" is plain white.
+            EXPECT_EQ(row.at(heading).mb_yellow, heading == "Ave" && value != "-") << heading;
         }
     }
 }
@@ -201,7 +202,7 @@ TEST_F(PlayerStatsTest, BowlingFiguresShowOversAveragesAndBestFigures)
         for (const auto& [heading, value] :
              {std::pair{"Ave", c.average}, std::pair{"SR", c.strikeRate}, std::pair{"Econ", c.economy}}) {
             EXPECT_EQ(row.at(heading).ms_value, value) << heading;
-            EXPECT_TRUE(row.at(heading).mb_yellow) << heading;
+            EXPECT_EQ(row.at(heading).mb_yellow, std::string(value) != "-") << heading;
         }
         EXPECT_FALSE(row.at("Ov").mb_yellow);
         if (PageOf(c.block) == Page::Season) {
