@@ -142,12 +142,12 @@ bool CountryScreen_ContractsInput(CCountry& side)
 void CountryScreen_DrawContracts(const CCountry& side)
 {
     using namespace countrycontracts;
-    const std::string body = FieldText(side.ms_secondShortName);
+    const std::string body = FieldText(side.ms_name);
     DrawWidgetText(230, 630, ALIGN_LEFT, NOTE_GREY, screenkit::SmallFont(),
                    "NH central contracts are renewed every year in April/SH central contracts are renewed every year "
                    "in October");
     DrawWidgetText(230, 650, ALIGN_LEFT, NOTE_GREY, screenkit::SmallFont(),
-                   Printed("The %s have allocated funds for %d players to be centrally contracted (%d currently "
+                   Printed("%s have allocated funds for %d players to be centrally contracted (%d currently "
                            "contracted)",
                            body.c_str(), side.mi_squadSizeLimit, static_cast<int>(side.mv_nationalSquad.size()))
                        .c_str());

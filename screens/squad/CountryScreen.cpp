@@ -585,10 +585,11 @@ void CountryPage_ShowPage()
     g_countryTitleBar->SetCaption(PageTitle(page));
     switch (page) {
     case COUNTRYPAGE_CONTRACTS: {
+        // The nation by its name: its short code reads as an abbreviation
+        // in a sentence ("directly to the ENG").
         g_countryTitleBar->SetCaption(screenkit::Printed("Central Contracts - up to %d players may be contracted "
-                                                         "directly to the %s",
-                                                         side->mi_squadSizeLimit,
-                                                         FieldText(side->ms_secondShortName).c_str())
+                                                         "directly to %s",
+                                                         side->mi_squadSizeLimit, FieldText(side->ms_name).c_str())
                                           .c_str());
         CountryPage_LayoutContracts(*side);
         break;
