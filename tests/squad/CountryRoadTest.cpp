@@ -292,6 +292,7 @@ TEST_F(CountryRoadTest, ContinueOnADayTheRequestHoldsShowsItAndSaysWhy)
     EXPECT_TRUE(officetest::Shown(g_homePositiveButton));
     EXPECT_STREQ(g_homePositiveButton->ms_caption, "Submit Contract List");
     AnswerBox();
+    Screenshot("after_home_two_items_held");
 }
 
 } // namespace countryroadtest
