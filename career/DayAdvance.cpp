@@ -393,11 +393,16 @@ void StepStart(CCalendar& calendar)
 {
     calendar.mi_userCoachIndex = 0;
     calendar.mi_awaitingReplyItem = -1;
+    // The first item awaiting a reply in inbox order: the one the shell
+    // and the holiday put on the home page, so that the page selects the
+    // item whose body it shows and offers its reply buttons.
     if (!g_UserCoaches.empty()) {
         const std::vector<CNewsItem>& inbox = g_UserCoaches.front().mv_inbox;
         for (size_t i = 0; i < inbox.size(); ++i) {
-            if (inbox[i].AwaitsReply())
+            if (inbox[i].AwaitsReply()) {
                 calendar.mi_awaitingReplyItem = static_cast<int32_t>(i);
+                break;
+            }
         }
     }
     // A question awaiting the user's reply holds the day: the shell shows it.

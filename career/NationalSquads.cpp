@@ -55,7 +55,8 @@ void PostPlayerNews(int32_t newsType, int player, int sideId)
 }
 
 // Releases a list's players from national duty, with news for those who
-// were on it, and clears the eleven.
+// were on it, and clears the eleven. A side run by a user keeps the eleven
+// and roles he chose, so that the next squad he names can keep them too.
 void StandDownList(CCountry& side, const std::vector<int32_t>& list)
 {
     for (int32_t player : list) {
@@ -65,10 +66,39 @@ void StandDownList(CCountry& side, const std::vector<int32_t>& list)
             PostReturnNews(player, side.mi_id);
         }
     }
-    side.ClearEleven();
+    if (!side.mb_humanManaged)
+        side.ClearEleven();
+}
+
+bool InSideEleven(const CCountry& side, int32_t player)
+{
+    return player > 0 && std::find(std::begin(side.mi_eleven), std::end(side.mi_eleven), player) !=
+                             std::end(side.mi_eleven);
+}
+
+// Whether the eleven in the side's record can stand for a squad: eleven
+// different players, each in the squad and not injured, and the captain,
+// keeper and two different opening bowlers among them.
+bool ElevenStandsForSquad(const CCountry& side, const std::vector<int32_t>& list)
+{
+    for (int slot = 0; slot < CCountry::ELEVEN; ++slot) {
+        const int32_t player = side.mi_eleven[slot];
+        const CPlayer* p = player > 0 ? PlayerByIndex(player) : nullptr;
+        if (!p || p->mb_injured || !IsInList(list, player))
+            return false;
+        if (std::find(side.mi_eleven, side.mi_eleven + slot, player) != side.mi_eleven + slot)
+            return false;
+    }
+    return InSideEleven(side, side.mi_captain) && InSideEleven(side, side.mi_wicketKeeper) &&
+           InSideEleven(side, side.mi_openingBowler1) && InSideEleven(side, side.mi_openingBowler2) &&
+           side.mi_openingBowler1 != side.mi_openingBowler2;
 }
 
 // Puts a list's players on national duty with news and picks the eleven.
+// A user's side keeps the eleven he chose, in its batting order and with
+// its roles, when all of it can stand for the new squad (as a user's club
+// keeps his eleven through the contract season); otherwise the eleven is
+// picked from the squad, and the squad reply tells him so.
 void ConfirmList(CCountry& side, const std::vector<int32_t>& list)
 {
     for (int32_t player : list) {
@@ -77,6 +107,8 @@ void ConfirmList(CCountry& side, const std::vector<int32_t>& list)
             PostCallUpNews(player, side.mi_id);
         }
     }
+    if (side.mb_humanManaged && ElevenStandsForSquad(side, list))
+        return;
     side.PickEleven();
 }
 

@@ -16,6 +16,8 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -25,6 +27,10 @@ namespace {
 constexpr const char* JOB_ACCEPTED = "The job offer was accepted.";
 constexpr const char* JOB_DECLINED = "The job offer was declined.";
 constexpr const char* SQUAD_CONFIRMED = "The squad has been confirmed.";
+constexpr const char* SQUAD_CONFIRMED_ELEVEN_PICKED =
+    "The squad has been confirmed. Your playing eleven could not be kept, as not all of it is in the new squad "
+    "and fit, so the eleven, captain, wicket keeper and opening bowlers have been picked again: check them on the "
+    "Team Selection page.";
 constexpr const char* CONTRACTS_CHOSEN = "Central contracts have been chosen.";
 constexpr const char* SQUAD_REFUSED =
     "Your squad is currently not valid! Please check to ensure the number of players is correct and you have "
@@ -193,6 +199,26 @@ void AcceptNationalOffer(CNewsItem& item)
     EndHolidayOnHomePage();
 }
 
+// A national side's eleven in batting order and its four roles.
+struct CElevenAndRoles {
+    std::array<int32_t, CCountry::ELEVEN> eleven{};
+    std::array<int32_t, 4> roles{};
+
+    bool HasPlayers() const
+    {
+        return std::any_of(eleven.begin(), eleven.end(), [](int32_t player) { return player > 0; });
+    }
+    bool operator==(const CElevenAndRoles&) const = default;
+};
+
+CElevenAndRoles ElevenAndRolesOf(const CCountry& nation)
+{
+    CElevenAndRoles side;
+    std::copy(std::begin(nation.mi_eleven), std::end(nation.mi_eleven), side.eleven.begin());
+    side.roles = {nation.mi_captain, nation.mi_wicketKeeper, nation.mi_openingBowler1, nation.mi_openingBowler2};
+    return side;
+}
+
 // The nation a squad or contracts request is about; nullptr (with a
 // problem line, the item handled) when the item names none in the world.
 CCountry* RequestNation(CNewsItem& item)
@@ -229,12 +255,18 @@ void SubmitSquad(CNewsItem& item)
     case SQUAD_TOURING_TEST: nation->mb_squadNamed[NAMED_TOURING_TEST] = 1; break;
     default: nation->mb_squadNamed[NAMED_ONE_DAY] = 1; break;
     }
+    // The eleven he chose before stays when all of it can play for the new
+    // squad; when the confirmation had to pick it again he is told so, so
+    // that a changed eleven or captaincy does not surprise him on the day.
+    const CElevenAndRoles before = ElevenAndRolesOf(*nation);
     if (test)
         nation->ConfirmTestSquad();
     else
         nation->ConfirmOneDaySquad();
     item.mb_handled = 1;
     SetBothTexts(item, SQUAD_CONFIRMED);
+    if (before.HasPlayers() && ElevenAndRolesOf(*nation) != before)
+        SetBothTexts(item, SQUAD_CONFIRMED_ELEVEN_PICKED);
 }
 
 void SubmitCentralContracts(CNewsItem& item)

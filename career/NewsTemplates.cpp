@@ -325,11 +325,11 @@ constexpr CNewsTemplate TEMPLATES[] = {
     {TEXT_HEADLINE, {6002}, PICK_RANDOM, " All level as <series_type> series between <n1> and <n2> ends"},
     {TEXT_HEADLINE, {6002}, PICK_RANDOM, " All square as <series_type> series between <n1> and <n2> ends in a draw"},
 
-    {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> have to name squad for <nat2> test match"},
-    {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> need to name squad for <nat2> test match"},
-    {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> squad needs confirming for <nat2> test match"},
-    {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> need to name squad for next test match"},
-    {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> squad for <nat2> test match needed"},
+    {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> have to name squad for <nat2> Test match"},
+    {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> need to name squad for <nat2> Test match"},
+    {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> squad needs confirming for <nat2> Test match"},
+    {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> need to name squad for next Test match"},
+    {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> squad for <nat2> Test match needed"},
 
     {TEXT_HEADLINE, {6004}, PICK_RANDOM, " <n1> to name squad for <nat2> ODI series"},
     {TEXT_HEADLINE, {6004}, PICK_RANDOM, " <n1> squad required for <nat2> ODI series"},
@@ -613,15 +613,15 @@ constexpr CNewsTemplate TEMPLATES[] = {
 
     {TEXT_BODY, {6002}, PICK_SINGLE, " <n1> have drawn the series <series_result> with <n2>."},
 
-    {TEXT_BODY, {6003}, PICK_SINGLE, " <n1> squad for next test match against <nat2> needed. You are required to name a squad of 12 players."},
+    {TEXT_BODY, {6003}, PICK_SINGLE, " <n1> squad for next Test match against <nat2> needed. You are required to name a squad of 12 players."},
 
     {TEXT_BODY, {6004}, PICK_SINGLE, " <n1> squad for <nat2> ODI series needed. You are required to name a squad of 16 players."},
 
     {TEXT_BODY, {6005}, PICK_SINGLE, " <n1> squad for tour to <nat2> needed. You are required to name a squad of 16 players."},
 
-    {TEXT_BODY, {6006}, PICK_SINGLE, " <n1> squad for tour to <nat2> needed. You are required to name a squad of 16 players"},
+    {TEXT_BODY, {6006}, PICK_SINGLE, " <n1> squad for tour to <nat2> needed. You are required to name a squad of 16 players."},
 
-    {TEXT_BODY, {6007}, PICK_SINGLE, " <n1> squad for <c1> in <toh> needed. You are required to name a squad of 15 players"},
+    {TEXT_BODY, {6007}, PICK_SINGLE, " <n1> squad for <c1> in <toh> needed. You are required to name a squad of 15 players."},
 
     {TEXT_BODY, {6008}, PICK_SINGLE, " <n1> are required to name their central contracts for the forthcoming year. Centrally contracted players can be rested at any point by their international management."},
 

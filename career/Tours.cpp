@@ -757,7 +757,9 @@ void RequestNationalSquad(int32_t nationId, int32_t request, int32_t otherNation
     // An empty list would reach every user coach.
     if (coaches.empty())
         return;
-    CNewsEvent event = MakeNewsEvent(type, TomorrowsDate());
+    // Dated today: the coach is asked now, and an item must never read a
+    // day the career has not reached.
+    CNewsEvent event = MakeNewsEvent(type, CurrentDate());
     event.mv_bindings.push_back({LINK_NATION, nationId});
     if (groupTournament)
         event.mv_bindings.push_back({LINK_COMPETITION, request});

@@ -505,6 +505,17 @@ CAwaitedItem FindItemAwaitingReply()
     return {};
 }
 
+// Why Continue did not start the day: an item waits for the coach's reply.
+std::string HeldDayText(const std::string& headline)
+{
+    const size_t first = headline.find_first_not_of(' ');
+    const size_t last = headline.find_last_not_of(' ');
+    const std::string name = first == std::string::npos ? std::string() : headline.substr(first, last - first + 1);
+    if (name.empty())
+        return "A news item is waiting for your reply: answer it on this page before the day can go on.";
+    return "\"" + name + "\" is waiting for your reply: answer it on this page before the day can go on.";
+}
+
 } // namespace
 
 bool CGame::HandleShellControls()
@@ -616,6 +627,11 @@ bool CGame::HandleContinue()
     const int32_t id = found.m_item->mi_id;
     const std::string text = found.m_item->ms_body;
     const bool foreign = static_cast<int32_t>(found.mi_coach) != calendar->mi_userCoachIndex;
+    // The day advance refused to start the day: the coach is told why, not
+    // left pressing a Continue that does nothing. The home page below shows
+    // him the item.
+    if (!holiday && calendar->mi_dayStep == DAYSTEP_START && calendar->mi_awaitingReplyItem >= 0)
+        QueueMessageBox(HeldDayText(found.m_item->ms_headline).c_str(), MESSAGE_OK);
     SwitchScreen(MAIN_SCREEN);
     // Outside a holiday the step ends here; on a holiday it goes on to its
     // end, where the item shown below is kept.

@@ -233,13 +233,16 @@ void TeamScreen_SquadInput()
 {
     using namespace squadviews;
     if (Chosen(g_teamViewChoice)) {
-        // The list keeps its order until a column is chosen; a row that
-        // names no view leaves the view as it is.
+        // A row that names no view leaves the view as it is. The sort
+        // choice starts again at "Name", and the list follows it: a box
+        // reading "Name" over a list in another order would mislead.
         if (const CViewRow* row = ViewRowById(g_teamViewChoice->GetSelectedId(), true)) {
             g_teamView = row->mi_view;
             g_teamViewChoice->SetCaption(row->ms_text);
         }
         TeamScreen_FillSortChoices(g_teamView);
+        screenkit::SelectRow(g_teamSortChoice, 0);
+        TeamScreen_SortPlayers(g_teamView, NAME_COLUMN);
         g_teamViewChoice->Close();
     }
     if (Chosen(g_teamSortChoice)) {

@@ -317,6 +317,7 @@ void CElevenPanel::FillRolesMenu(CPopupMenu& menu)
     menu.ClearRows();
     for (int row = 0; row < ROLEROW_COUNT; ++row)
         menu.AddRow(ROLE_ROWS[row], row + 1);
+    menu.AddRow("Cancel", ROLEROW_CANCEL + 1);
     menu.SetRect(1, 1, ROLES_MENU_WIDTH, ROW_HEIGHT);
     menu.Close();
 }
@@ -350,6 +351,7 @@ void CElevenPanel::GiveRole(const CElevenFields& side, int slot, int row)
     case ROLEROW_OPENER2:
         opener(side.mp_opener2, side.mp_opener1);
         break;
+    case ROLEROW_CANCEL:
     default:
         break;
     }

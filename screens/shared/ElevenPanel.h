@@ -52,13 +52,16 @@ constexpr int ELEVEN_SLOTS = 11;
 int ElevenSlotOf(const CElevenReadout& side, int32_t player);
 
 // The roles menu's rows, in this order: "Captain", "Wicket Keeper",
-// "Opening Bowler 1", "Opening Bowler 2" (ids 1 to 4).
+// "Opening Bowler 1", "Opening Bowler 2" (ids 1 to 4), then "Cancel" (id 5),
+// which leaves every role as it was.
 enum ElevenRoleRow : int {
     ROLEROW_CAPTAIN = 0,
     ROLEROW_KEEPER,
     ROLEROW_OPENER1,
     ROLEROW_OPENER2,
     ROLEROW_COUNT,
+    // The last row, below the four roles: closes the menu and gives nothing.
+    ROLEROW_CANCEL = ROLEROW_COUNT,
 };
 
 // What a page decides for itself.

@@ -143,12 +143,12 @@ bool CountryScreen_ContractsInput(CCountry& side)
 void CountryScreen_DrawContracts(const CCountry& side)
 {
     using namespace countrycontracts;
-    const std::string body = FieldText(side.ms_secondShortName);
+    const std::string body = FieldText(side.ms_name);
     DrawWidgetText(230, 630, ALIGN_LEFT, NOTE_GREY, screenkit::SmallFont(),
                    "NH central contracts are renewed every year in April/SH central contracts are renewed every year "
                    "in October");
     DrawWidgetText(230, 650, ALIGN_LEFT, NOTE_GREY, screenkit::SmallFont(),
-                   Printed("The %s have allocated funds for %s to be centrally contracted (%d currently "
+                   Printed("%s have allocated funds for %s to be centrally contracted (%d currently "
                            "contracted)",
                            body.c_str(), CountText(side.mi_squadSizeLimit, "player", "players").c_str(),
                            static_cast<int>(side.mv_nationalSquad.size()))

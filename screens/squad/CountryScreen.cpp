@@ -600,10 +600,12 @@ void CountryPage_ShowPage()
     g_countryTitleBar->SetCaption(PageTitle(page));
     switch (page) {
     case COUNTRYPAGE_CONTRACTS: {
+        // The nation by its name: its short code reads as an abbreviation
+        // in a sentence ("directly to the ENG").
         g_countryTitleBar->SetCaption(screenkit::Printed("Central Contracts - up to %s may be contracted "
-                                                         "directly to the %s",
+                                                         "directly to %s",
                                                          CountText(side->mi_squadSizeLimit, "player", "players").c_str(),
-                                                         FieldText(side->ms_secondShortName).c_str())
+                                                         FieldText(side->ms_name).c_str())
                                           .c_str());
         CountryPage_LayoutContracts(*side);
         break;

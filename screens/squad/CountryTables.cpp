@@ -231,13 +231,16 @@ void CountryScreen_TablesInput()
     if (page != COUNTRYPAGE_SQUAD && page != COUNTRYPAGE_POOL)
         return;
     if (Chosen(g_countryViewChoice)) {
-        // The rows keep their order until a column is chosen; a row that
-        // names no view leaves the view as it is.
+        // A row that names no view leaves the view as it is. The column
+        // choice starts again at "Name", and the rows follow it: a box
+        // reading "Name" over rows in another order would mislead.
         if (const CViewRow* row = ViewRowById(g_countryViewChoice->GetSelectedId(), false)) {
             g_countryColumnView = row->mi_view;
             g_countryViewChoice->SetCaption(row->ms_text);
         }
         CountryScreen_FillColumnChoices(g_countryColumnView);
+        screenkit::SelectRow(g_countryColumnChoice, 0);
+        CountryScreen_SortPlayers(page, g_countryColumnView, CountryPage_Column());
         g_countryViewChoice->Close();
     }
     if (Chosen(g_countryColumnChoice)) {

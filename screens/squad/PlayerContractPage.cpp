@@ -255,7 +255,7 @@ void PlayerScreen_DrawContract()
     DimWidgetRect(221, 140, 609, 540);
     DimWidgetRect(613, 140, 1001, 540);
     FillWidgetRect(610, 140, 612, 540, WHITE);
-    DrawWidgetText(407, 160, ALIGN_CENTRE, YELLOW, HeadingFont(), "Northern Hemisphere contract");
+    DrawWidgetText(407, 160, ALIGN_CENTRE, YELLOW, HeadingFont(), "Northern Hemisphere Contract");
     DrawWidgetText(407, 180, ALIGN_CENTRE, YELLOW, HeadingFont(), "April 1st - September 30th");
     const int aprilBottom =
         DrawSeasonPanel({228, 373, 605, 223, 573, 1, aprilSeason}, p->mi_aprilTeam, p->m_aprilContract);

@@ -158,6 +158,12 @@ protected:
         return bindings;
     }
 
+    static bool IsToday(const CNewsEvent& event)
+    {
+        const CDate& today = CurrentDate();
+        return event.mi_day == today.mi_day && event.mi_month == today.mi_month && event.mi_year == today.mi_year;
+    }
+
     static bool IsTomorrow(const CNewsEvent& event)
     {
         const CDate tomorrow = TomorrowsDate();

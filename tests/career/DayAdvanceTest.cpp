@@ -90,7 +90,9 @@ TEST_F(DayWorldTest, QuestionAwaitingTheUsersReplyHoldsTheDay)
 
     for (int press = 0; press < 3; ++press) {
         m_calendar.AdvanceDay();
-        EXPECT_EQ(m_calendar.mi_awaitingReplyItem, 3); // the last one waiting
+        // The first one waiting, as the shell puts it on the home page: the
+        // page then selects the very item whose body and reply it shows.
+        EXPECT_EQ(m_calendar.mi_awaitingReplyItem, 1);
         EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_START);
         EXPECT_EQ(m_calendar.m_date.mi_day, 10);
     }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -373,6 +374,96 @@ TEST_F(NewsRepliesTest, ASquadIsConfirmedOnlyWithTheRightSizeAndElevenFitPlayers
         // The call-ups reach the coach of the players' club, nobody else.
         EXPECT_EQ(CountPending(g_UserCoaches[0], NEWS_PLAYER_CALLED_UP), c.listed);
         EXPECT_EQ(CountPending(g_UserCoaches[1], NEWS_PLAYER_CALLED_UP), 0);
+    }
+}
+
+// A national coach's own eleven, batting order and roles, goes through the
+// end of one series and the naming of the next squad unchanged when all of
+// it is in the new squad and fit; otherwise the eleven is picked again and
+// the reply says so in words.
+TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesOrTheReplySaysItWasPickedAgain)
+{
+    const std::string PICKED_AGAIN =
+        "The squad has been confirmed. Your playing eleven could not be kept, as not all of it is in the new "
+        "squad and fit, so the eleven, captain, wicket keeper and opening bowlers have been picked again: check "
+        "them on the Team Selection page.";
+    struct Case {
+        const char* what;
+        bool humanManaged;
+        bool dropOne;    // one of his eleven left out of the one-day squad
+        bool injureOne;  // one of his eleven injured for ten days (still fit to be named)
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the same sixteen named again", true, false, false, true},
+        {"one of the eleven left out", true, true, false, false},
+        {"one of the eleven injured", true, false, true, false},
+        {"a side the computer runs", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        AddObserver(901);
+        CCountry& nation = AddNation(TEST_NATION);
+        nation.mb_humanManaged = c.humanManaged ? 1 : 0;
+        nation.mi_squadType = SQUAD_TOURING_TEST;
+        for (int i = 0; i < 17; ++i) {
+            g_Players.push_back(PlainPlayer(1 + i % 11));
+            if (i < 16)
+                nation.mv_testSelection.push_back(static_cast<int32_t>(g_Players.size() - 1));
+        }
+        const int32_t reserve = static_cast<int32_t>(g_Players.size() - 1);
+        g_UserCoaches[0].mv_inbox = {Item(1, NEWS_INTERNATIONAL_SQUAD_TOUR_TEST, {{LINK_NATION, TEST_NATION}})};
+        g_UserCoaches[0].mv_inbox[0].Accept(0);
+        ASSERT_EQ(g_UserCoaches[0].mv_inbox[0].ms_body, CONFIRMED) << "a first eleven is no news";
+        ASSERT_GT(nation.mi_eleven[0], 0);
+
+        // The coach's own order and captain: the eleven turned upside down,
+        // the last man captain.
+        std::reverse(std::begin(nation.mi_eleven), std::end(nation.mi_eleven));
+        nation.mi_captain = nation.mi_eleven[0];
+        const std::vector<int32_t> eleven(std::begin(nation.mi_eleven), std::end(nation.mi_eleven));
+        const std::array<int32_t, 4> roles = {nation.mi_captain, nation.mi_wicketKeeper, nation.mi_openingBowler1,
+                                              nation.mi_openingBowler2};
+
+        // The series ends; the one-day series is next, with the same sixteen.
+        nation.StandDownTestSquad();
+        EXPECT_EQ(std::vector<int32_t>(std::begin(nation.mi_eleven), std::end(nation.mi_eleven)),
+                  c.humanManaged ? eleven : std::vector<int32_t>(11, -1));
+        nation.mi_squadType = SQUAD_ONE_DAY;
+        nation.mv_oneDaySelection = nation.mv_testSelection;
+        const int32_t batsman = eleven[3];
+        if (c.dropOne)
+            std::replace(nation.mv_oneDaySelection.begin(), nation.mv_oneDaySelection.end(), batsman, reserve);
+        if (c.injureOne) {
+            g_Players[static_cast<size_t>(batsman)].mb_injured = 1;
+            g_Players[static_cast<size_t>(batsman)].mi_injuryDays = 10;
+        }
+        g_UserCoaches[0].mv_inbox = {Item(2, NEWS_INTERNATIONAL_SQUAD_TOUR_ODI, {{LINK_NATION, TEST_NATION}})};
+        CNewsItem& item = g_UserCoaches[0].mv_inbox[0];
+        item.Accept(0);
+
+        EXPECT_EQ(item.mb_handled, 1);
+        const std::vector<int32_t> now(std::begin(nation.mi_eleven), std::end(nation.mi_eleven));
+        if (c.kept) {
+            EXPECT_EQ(item.ms_body, CONFIRMED);
+            EXPECT_EQ(now, eleven);
+            EXPECT_EQ((std::array<int32_t, 4>{nation.mi_captain, nation.mi_wicketKeeper, nation.mi_openingBowler1,
+                                              nation.mi_openingBowler2}),
+                      roles);
+            continue;
+        }
+        // Picked again from the new squad, without the player who cannot
+        // play; the user hears of it when he had an eleven of his own.
+        EXPECT_EQ(item.ms_body, c.humanManaged ? PICKED_AGAIN : CONFIRMED);
+        EXPECT_EQ(item.ms_replyText, item.ms_body);
+        for (int32_t player : now)
+            EXPECT_TRUE(std::find(nation.mv_oneDaySelection.begin(), nation.mv_oneDaySelection.end(), player) !=
+                        nation.mv_oneDaySelection.end());
+        if (c.dropOne || c.injureOne) {
+            EXPECT_EQ(std::find(now.begin(), now.end(), batsman), now.end());
+        }
     }
 }
 

@@ -99,7 +99,8 @@ TEST(NewsTemplatesTable, FiguresAndTypes)
     EXPECT_EQ(bodies.types, all);
     EXPECT_EQ(bodies.entries, 77u);
     EXPECT_EQ(bodies.texts, 160u);
-    EXPECT_EQ(bodies.distinctTexts, 159u);
+    // The two touring squad requests (Tests and one-day) share one text.
+    EXPECT_EQ(bodies.distinctTexts, 158u);
 }
 
 TEST(NewsTemplatesTable, ListSizesAndPicks)
@@ -152,6 +153,24 @@ TEST(NewsTemplatesTable, TextShape)
     }
     std::set<std::pair<int, std::array<int32_t, CNewsTemplate::MAX_TYPES>>> distinct(runs.begin(), runs.end());
     EXPECT_EQ(distinct.size(), runs.size());
+}
+
+// The squad requests a national coach answers: every body is a finished
+// sentence, and a Test is a Test in every text of the requests.
+TEST(NewsTemplatesTable, SquadRequestsReadAsSentences)
+{
+    for (int32_t type = 6003; type <= 6007; ++type) {
+        SCOPED_TRACE(type);
+        for (const CNewsTemplate* body : NewsTemplatesFor(TEXT_BODY, type)) {
+            const std::string text = body->text;
+            EXPECT_EQ(text.back(), '.') << text;
+        }
+        for (NewsTextKind kind : {TEXT_HEADLINE, TEXT_BODY})
+            for (const CNewsTemplate* row : NewsTemplatesFor(kind, type))
+                EXPECT_EQ(std::string(row->text).find("test"), std::string::npos) << row->text;
+    }
+    EXPECT_EQ(std::string(NewsTemplatesFor(TEXT_HEADLINE, 6003)[0]->text),
+              " <n1> have to name squad for <nat2> Test match");
 }
 
 // ------------------------------------------------------------ a tiny world

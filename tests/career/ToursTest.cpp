@@ -196,7 +196,8 @@ TEST_F(ToursTest, ARecordsOnDayZeroAndStepsFromTheStartDay)
     RunDay(43);
     ASSERT_EQ(touringCoach.mv_pendingNews.size(), 1u);
     EXPECT_EQ(touringCoach.mv_pendingNews[0].mi_newsType, NEWS_INTERNATIONAL_SQUAD_TOUR_TEST);
-    EXPECT_TRUE(IsTomorrow(touringCoach.mv_pendingNews[0]));
+    // The request is dated the day it is made, never a day ahead.
+    EXPECT_TRUE(IsToday(touringCoach.mv_pendingNews[0]));
     // The records are made once only.
     EXPECT_EQ(g_InternationalSeries.size(), 1u);
     EXPECT_EQ(g_Fixtures.size(), 1u);
@@ -503,7 +504,7 @@ TEST_F(ToursTest, ASquadRequestReachesTheNationsCoachesOnly)
             EXPECT_EQ(event.mi_newsType, c.type);
             EXPECT_EQ(event.mi_bodyType, c.type);
             EXPECT_EQ(event.mi_team2, HOST);
-            EXPECT_TRUE(IsTomorrow(event));
+            EXPECT_TRUE(IsToday(event));
             if (c.request == 506)
                 EXPECT_EQ(event.mv_bindings,
                           Bindings({{LINK_NATION, TOURING}, {LINK_COMPETITION, 506}, {LINK_NATION, HOST}}));

@@ -281,6 +281,13 @@ protected:
         EXPECT_TRUE(CareerProblems().empty()) << "after Continue on " << FormatDate(g_pCalendar->m_date) << ":"
                                               << ProblemLines();
         if (const CNewsItem* item = ItemAwaitingReply()) {
+            // A press the held day refused says why in a box: read and closed.
+            if (MessageBoxVisible()) {
+                EXPECT_NE(std::string(g_messageBoxText).find("is waiting for your reply"), std::string::npos)
+                    << g_messageBoxText;
+                ASSERT_NO_FATAL_FAILURE(ClickChild(g_messageBox.m_window, g_messageBox.m_ok, "the box's OK"));
+                Tick();
+            }
             EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN) << "item awaiting a reply: " << item->ms_headline;
             EXPECT_EQ(g_shownNewsItemId, item->mi_id) << "not on the home page: " << item->ms_headline;
             EXPECT_EQ(g_newsPanelText, item->ms_body) << "not on the home page: " << item->ms_headline;

@@ -370,6 +370,8 @@ TEST_F(ElevenPanelTest, TheRolesMenuGreysAndGivesRoles)
         {"a batsman made keeper", 6, {0, 0, 0, 0}, ROLEROW_KEEPER, {BASE_SIDE.eleven, OPENER, 7, FAST, SPINNER}},
         {"an empty slot given the captaincy", 10, {0, 0, 0, 0}, ROLEROW_CAPTAIN,
          {BASE_SIDE.eleven, -1, KEEPER, FAST, SPINNER}},
+        {"Cancel on an opening bowler's band leaves every role", 2, {0, 1, 0, 0}, ROLEROW_CANCEL, BASE_SIDE},
+        {"Cancel on the keeper's band leaves every role", 1, {0, 0, 1, 1}, ROLEROW_CANCEL, BASE_SIDE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -386,6 +388,10 @@ TEST_F(ElevenPanelTest, TheRolesMenuGreysAndGivesRoles)
         EXPECT_EQ(m_menu.mi_y, y);
         for (int row = 0; row < ROLEROW_COUNT; ++row)
             EXPECT_EQ(m_menu.mv_rows[static_cast<size_t>(row)].mb_greyed, c.greyed[static_cast<size_t>(row)]) << row;
+        // The way out of the menu is always open.
+        ASSERT_EQ(m_menu.RowCount(), ROLEROW_COUNT + 1);
+        EXPECT_EQ(m_menu.mv_rows[ROLEROW_CANCEL].ms_text, std::string("Cancel"));
+        EXPECT_EQ(m_menu.mv_rows[ROLEROW_CANCEL].mb_greyed, 0);
         // The mouse moving over another band while the menu is open leaves
         // the menu's slot alone.
         const int elsewhere = c.slot < 5 ? 430 : 210;

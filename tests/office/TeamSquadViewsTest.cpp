@@ -206,8 +206,8 @@ TEST_F(CSquadViewsTest, TheViewChoiceOffersTwentyOneViewsEachWithItsOwnColumns)
 }
 
 // A view chosen: its code, its caption and its sort rows (caption "Name"),
-// the drop-down closed, and the list left in the order it had.
-TEST_F(CSquadViewsTest, ChoosingAViewRefillsTheSortChoiceAndKeepsTheListsOrder)
+// the drop-down closed, and the list in the order the caption names.
+TEST_F(CSquadViewsTest, ChoosingAViewRefillsTheSortChoiceAndSortsTheListByName)
 {
     using Rows = std::vector<std::pair<std::string, int32_t>>;
     const Rows batting = {{"Name", 1},  {"Matches", 2}, {"Innings", 3}, {"Not Outs", 4},  {"Runs", 5},       {"Average", 6},
@@ -246,19 +246,22 @@ TEST_F(CSquadViewsTest, ChoosingAViewRefillsTheSortChoiceAndKeepsTheListsOrder)
         {12, 5012, bowling("4wm", "5wm")},
         {20, 5020, bowling("4wm", "5wm")},
     };
-    // An order that is not the squad's slot order.
-    CPlayerOrder byRating{ORDER_BATTING_RATING, 0};
-    SortPlayerList(g_teamSquadList, byRating);
-    const std::vector<int32_t> order = g_teamSquadList;
+    // The list in another order before each choice: a box reading "Name"
+    // must stand over a list in name order.
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.mi_row);
+        SortPlayerList(g_teamSquadList, CPlayerOrder{ORDER_BATTING_RATING, 0});
+        std::vector<int32_t> byName = g_teamSquadList;
+        SortPlayerList(byName, CPlayerOrder{ORDER_NAME, 0});
+        ASSERT_NE(g_teamSquadList, byName);
         g_teamSortChoice->SetCaption("Batting Rating");
         ChooseView(c.mi_row);
         EXPECT_EQ(g_teamView, c.mi_view);
         EXPECT_EQ(RowsOf(*g_teamSortChoice), c.m_sorts);
         EXPECT_STREQ(g_teamSortChoice->ms_caption, "Name");
+        EXPECT_EQ(g_teamSortChoice->mi_selected, 0);
         EXPECT_EQ(g_teamViewChoice->mi_ddState, DROPDOWN_CLOSED);
-        EXPECT_EQ(g_teamSquadList, order);
+        EXPECT_EQ(g_teamSquadList, byName);
     }
 }
 
@@ -552,9 +555,11 @@ TEST_F(CSquadViewsTest, TheSkillViewsShowEachSkill)
     p.mi_consistency = 72;
     p.mi_variation = 73;
     p.mi_movement = 74;
-    const int y = RowY(SquadIndex(0));
 
+    // A view sorts the list by name: his row is where that puts him.
     ChooseView(3);
+    int y = RowY(SquadIndex(0));
+    ASSERT_GE(y, 0);
     Log log = DrawSquad();
     const int battingX[] = {620, 670, 720, 770, 820, 870, 920};
     const char* battingHeads[] = {"Front", "Back", "Off", "On", "Pace", "Spin", "Speed"};
@@ -565,6 +570,7 @@ TEST_F(CSquadViewsTest, TheSkillViewsShowEachSkill)
     EXPECT_EQ(TextStringAt(log, 500, y), p.GetBattingRatingText());
 
     ChooseView(4);
+    y = RowY(SquadIndex(0));
     log = DrawSquad();
     EXPECT_EQ(TextStringAt(log, 490, y), p.GetBowlingRatingText());
     EXPECT_EQ(TextStringAt(log, 650, y), p.GetBowlingStyleText());

@@ -179,8 +179,9 @@ protected:
         }
         RightClickAt(SLOT_X, SlotY(dropped));
         const CPopupMenu* menu = g_teamRolesMenu;
+        // The menu: the four roles and Cancel.
         if (!Step("the roles menu opens on his slot",
-                  Usable(menu) && menu->mi_menuState == MENU_OPEN && menu->RowCount() == 4))
+                  Usable(menu) && menu->mi_menuState == MENU_OPEN && menu->RowCount() == 5))
             return false;
         Screenshot("matchday_roles_menu");
         ClickAt(menu->mi_x + menu->mi_width / 2, menu->mi_y + ROW_HEIGHT / 2);

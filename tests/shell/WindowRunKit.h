@@ -65,6 +65,8 @@ constexpr CRect SHELL_CONTINUE{895, 737, 110, 20};
 constexpr CRect SHELL_GOTO_NEXT_MATCH{430, 737, 165, 20};
 // The home page's first reply button, and today's fixtures' "Starting Today".
 constexpr CRect HOME_POSITIVE{220, 610, 200, 20};
+// The OK of the message box, below the box's title band.
+constexpr CRect MESSAGE_BOX_OK{442, 429, 110, 20};
 constexpr CRect TODAYS_STARTING{685, 118, 150, 20};
 // Exit pages: one wide "Continue..." on the first two, the save and no-save
 // buttons side by side on the last.

@@ -81,11 +81,13 @@ TEST_F(WindowRunTest, NewCareerPlayedWithTheMouseIsSavedOnExit)
     ASSERT_FALSE(HasFailure());
 
     // Two days' Continue; the second day holds on the contract reminder
-    // that waits for the user's reply, which is as it should be.
+    // that waits for the user's reply, which is as it should be, and a box
+    // says so; its OK closes it.
     ASSERT_NO_FATAL_FAILURE(ClickButton(SHELL_CONTINUE, "the shell's Continue"));
     ASSERT_NO_FATAL_FAILURE(ClickButton(SHELL_CONTINUE, "the shell's Continue a second time"));
     WaitUntil(framed, STEP_SECONDS, "the home page after Continue");
     ASSERT_FALSE(HasFailure());
+    ASSERT_NO_FATAL_FAILURE(ClickButton(MESSAGE_BOX_OK, "the OK of the box on the held day"));
     Keep("x11_home.png");
 
     // The reminder answered ("Ask assistant to handle"), then "Goto Next

@@ -84,7 +84,7 @@ TEST_F(CountryContractsTest, TheListAndItsBar)
         }
         EXPECT_EQ(TextStringAt(log, NAME_X, 540), "<none>");
         EXPECT_EQ(TextStringAt(log, 230, 650),
-                  "The AUS have allocated funds for 25 players to be centrally contracted (" +
+                  "Australia have allocated funds for 25 players to be centrally contracted (" +
                       std::to_string(count) + " currently contracted)");
         EXPECT_EQ(drawlog::BoxTextAt(log, 230, 668), "Changes are currently permitted to central contracts. You can "
                                                "add/remove a player from the actions menu in their profile.");

@@ -335,7 +335,7 @@ TEST_F(CountryPageTest, TheCentralContractsPageShowsItsTitle)
     ASSERT_NO_FATAL_FAILURE(OpenOn(COUNTRYPAGE_CONTRACTS));
     EXPECT_STREQ(g_countryTitleBar->ms_caption,
                  ("Central Contracts - up to " + std::to_string(nation.mi_squadSizeLimit) +
-                  " players may be contracted directly to the " + nation.ms_secondShortName)
+                  " players may be contracted directly to Australia")
                      .c_str());
     int spots = 0;
     for (const CHotSpot* spot : g_countryRows)

@@ -9,6 +9,7 @@
 // page, refuses the day while the eleven is empty, "Auto Selection" picks
 // it, and the match is made.
 #include "tests/squad/CountryPageKit.h"
+#include "tests/common/ScreenshotPng.h"
 
 #include "career/News.h"
 #include "engine/Match.h"
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +66,15 @@ protected:
         RegisterSquadScreens();
     }
     void TearDown() override { m_career.reset(); }
+
+    // The frame as a picture in the screenshots folder.
+    void Screenshot(const char* name)
+    {
+        Game().Render();
+        std::filesystem::create_directories(KB_SCREENSHOT_DIR);
+        EXPECT_TRUE(kb_png::SavePng(Headless().System().Canvas(), std::string(KB_SCREENSHOT_DIR) + "/" + name + ".png"))
+            << name;
+    }
 
     CGame& Game() { return m_career->Game(); }
     CHeadlessGame& Headless() { return m_career->Headless(); }
@@ -195,6 +207,92 @@ TEST_F(CountryRoadTest, ANationalCoachNamesHisSquadAndPicksHisEleven)
     EXPECT_EQ(match->mi_competitionId, COMPID_TOUR_3DAY) << "the three-day match against a state side";
     const int32_t screen = Game().mi_currentScreen;
     EXPECT_TRUE(screen == TOSS_SCREEN || screen == MATCH_SCREEN) << screen;
+}
+
+// The squad request holds the day. The coach reads older news, the list
+// scrolled down past the request, all of it read; Continue then brings the
+// request back, selected and in view with its reply button, and says in a
+// box why the day does not go on.
+TEST_F(CountryRoadTest, ContinueOnADayTheRequestHoldsShowsItAndSaysWhy)
+{
+    ASSERT_TRUE(ContinueUntil([this] { return SquadRequest() != nullptr; })) << "no squad request";
+    ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    const int32_t requestId = SquadRequest()->mi_id;
+    const CDate heldOn = g_pCalendar->m_date;
+    // A season's news before it, older than everything else.
+    std::vector<CNewsItem> older;
+    for (int i = 0; i < 12; ++i) {
+        CNewsItem item;
+        item.mi_id = 9000 + i;
+        item.mi_day = 1 + i;
+        item.mi_month = heldOn.mi_month;
+        item.mi_year = heldOn.mi_year;
+        item.ms_headline = "Older news " + std::to_string(i);
+        item.ms_body = "Older news " + std::to_string(i) + ".";
+        older.push_back(item);
+    }
+    User().mv_inbox.insert(User().mv_inbox.begin(), older.begin(), older.end());
+    Click(g_shellControls.m_news.get());
+    ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    Screenshot("before_home_request_pending");
+
+    // Every item read, the list scrolled to its oldest items and the
+    // oldest one selected.
+    Click(g_homeMarkAllReadButton);
+    ASSERT_NE(g_homeHeadlineBar, nullptr);
+    g_homeHeadlineBar->mi_value = g_homeHeadlineBar->mi_maximum;
+    frametest::Tick(Headless());
+    frametest::Click(Headless(), 500, 405 + 5);
+    frametest::Tick(Headless());
+    Screenshot("before_home_request_scrolled_away");
+    EXPECT_NE(g_shownNewsItemId, requestId);
+
+    frametest::ClickWidget(Headless(), *g_shellControls.m_continue);
+    frametest::Tick(Headless());
+    Screenshot("after_home_request_held");
+    EXPECT_EQ(g_pCalendar->m_date.mi_day, heldOn.mi_day) << "the day went on";
+    ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    const CNewsItem* request = SquadRequest();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(g_shownNewsItemId, requestId);
+    EXPECT_EQ(&User().mv_inbox[static_cast<size_t>(g_shownNewsItem)], request);
+    const int top = static_cast<int>(User().mv_inbox.size()) - 1 - g_homeHeadlineBar->mi_value;
+    EXPECT_LE(g_shownNewsItem, top);
+    EXPECT_GT(g_shownNewsItem, top - 5) << "the request is not in view";
+    EXPECT_TRUE(officetest::Shown(g_homePositiveButton));
+    ASSERT_TRUE(MessageBoxVisible());
+    // The box names the item by its headline, without the space a headline
+    // may end with.
+    std::string headline = request->ms_headline;
+    while (!headline.empty() && headline.back() == ' ')
+        headline.pop_back();
+    EXPECT_STREQ(g_messageBoxText,
+                 ("\"" + headline + "\" is waiting for your reply: answer it on this page before the day can go on.")
+                     .c_str());
+    Screenshot("after_home_request_box");
+    AnswerBox();
+    EXPECT_FALSE(MessageBoxVisible());
+
+    // Two items wait: the older one, further up the inbox, holds the day
+    // first, and the page selects the very item whose text it shows, with
+    // that item's reply button.
+    CNewsItem* contracts = nullptr;
+    for (CNewsItem& item : User().mv_inbox)
+        if (item.mi_newsType == NEWS_INTERNATIONAL_CENTRAL_CONTRACTS)
+            contracts = &item;
+    ASSERT_NE(contracts, nullptr) << "no central contracts request this season";
+    contracts->mb_handled = 0;
+    ASSERT_TRUE(contracts->AwaitsReply());
+    frametest::ClickWidget(Headless(), *g_shellControls.m_continue);
+    frametest::Tick(Headless());
+    EXPECT_EQ(g_pCalendar->m_date.mi_day, heldOn.mi_day) << "the day went on";
+    EXPECT_EQ(g_shownNewsItemId, contracts->mi_id);
+    EXPECT_EQ(&User().mv_inbox[static_cast<size_t>(g_shownNewsItem)], contracts);
+    EXPECT_EQ(g_newsPanelText, contracts->ms_body);
+    EXPECT_TRUE(officetest::Shown(g_homePositiveButton));
+    EXPECT_STREQ(g_homePositiveButton->ms_caption, "Submit Contract List");
+    AnswerBox();
+    Screenshot("after_home_two_items_held");
 }
 
 } // namespace countryroadtest

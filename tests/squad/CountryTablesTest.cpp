@@ -196,17 +196,34 @@ TEST_F(CountryTablesTest, TheRowsAreColouredBySquadAndFitness)
     }
 }
 
-// A view choice changes the columns and keeps the rows' order; a column
-// choice sorts them and names its column.
-TEST_F(CountryTablesTest, AViewKeepsTheOrderAndAColumnSortsIt)
+// A view choice changes the columns and starts the column choice again at
+// "Name", and the rows follow it on either page: the squad's batting-position
+// order does not stay under a box reading "Name". A column choice sorts the
+// rows and names its column.
+TEST_F(CountryTablesTest, AViewSortsByNameAndAColumnSortsByItself)
 {
+    for (const int32_t page : {COUNTRYPAGE_SQUAD, COUNTRYPAGE_POOL}) {
+        SCOPED_TRACE(page);
+        ASSERT_NO_FATAL_FAILURE(OpenOn(page));
+        ASSERT_NO_FATAL_FAILURE(ChooseId(g_countryColumnChoice, 4)); // "Bat Position"
+        ASSERT_NO_FATAL_FAILURE(ChooseId(g_countryViewChoice, 21)); // "Availability"
+        EXPECT_EQ(g_countryColumnView, LISTVIEW_AVAILABILITY);
+        EXPECT_STREQ(g_countryColumnChoice->ms_caption, "Name");
+        EXPECT_EQ(g_countryColumnChoice->mi_selected, 0);
+        ASSERT_GT(g_countryShownList.size(), 2u);
+        for (size_t i = 1; i < g_countryShownList.size(); ++i)
+            ASSERT_LE(std::string(PlayerByIndex(g_countryShownList[i - 1])->ms_surname),
+                      std::string(PlayerByIndex(g_countryShownList[i])->ms_surname));
+        if (page == COUNTRYPAGE_SQUAD)
+            Screenshot("national_squad_availability");
+        Leave();
+    }
+
     ASSERT_NO_FATAL_FAILURE(OpenOn(COUNTRYPAGE_POOL));
-    const std::vector<int32_t> order = g_countryShownList;
     ASSERT_NO_FATAL_FAILURE(ChooseId(g_countryViewChoice, 4)); // "Bowling skills"
     EXPECT_EQ(g_countryColumnView, LISTVIEW_BOWLING_SKILLS);
     EXPECT_STREQ(g_countryViewChoice->ms_caption, "Bowling skills");
     EXPECT_STREQ(g_countryColumnChoice->ms_caption, "Name");
-    EXPECT_EQ(g_countryShownList, order);
     std::vector<std::string> rows;
     for (const CListRow& row : g_countryColumnChoice->mv_rows)
         rows.emplace_back(row.ms_text);

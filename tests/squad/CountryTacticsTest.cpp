@@ -110,8 +110,8 @@ TEST_F(CountryTacticsTest, TheClubsDragsRunOnThisPagesZones)
 }
 
 // The roles menu: "Opening Bowler 1" for the second opening bowler swaps
-// the two; the keeper's band greys both opening bowler rows; a side that is
-// not human-managed opens no menu.
+// the two; the keeper's band greys both opening bowler rows; "Cancel"
+// changes nothing; a side that is not human-managed opens no menu.
 TEST_F(CountryTacticsTest, TheRolesMenuGivesRolesByTheClubsRules)
 {
     ASSERT_NO_FATAL_FAILURE(OpenOn(COUNTRYPAGE_TACTICS));
@@ -134,6 +134,22 @@ TEST_F(CountryTacticsTest, TheRolesMenuGivesRolesByTheClubsRules)
     EXPECT_EQ(g_countryRolesMenu->mv_rows[ROLEROW_CAPTAIN].mb_greyed, 0);
     ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(g_countryRolesMenu, ROLEROW_CAPTAIN));
     EXPECT_EQ(Nation().mi_captain, before.keeper);
+
+    // "Cancel", the menu's last row, closes it and gives nobody anything.
+    const CSide chosen = Side();
+    RightClick(BAND_X, SlotY(keeperSlot));
+    ASSERT_EQ(g_countryRolesMenu->mi_menuState, MENU_OPEN);
+    ASSERT_EQ(g_countryRolesMenu->RowCount(), ROLEROW_COUNT + 1);
+    EXPECT_STREQ(g_countryRolesMenu->mv_rows[ROLEROW_CANCEL].ms_text, "Cancel");
+    EXPECT_EQ(g_countryRolesMenu->mv_rows[ROLEROW_CANCEL].mb_greyed, 0);
+    Screenshot("after_national_roles_menu");
+    ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(g_countryRolesMenu, ROLEROW_CANCEL));
+    EXPECT_EQ(g_countryRolesMenu->mi_menuState, MENU_CLOSED);
+    EXPECT_EQ(Side().eleven, chosen.eleven);
+    EXPECT_EQ(Nation().mi_captain, chosen.captain);
+    EXPECT_EQ(Nation().mi_wicketKeeper, chosen.keeper);
+    EXPECT_EQ(Nation().mi_openingBowler1, chosen.opener1);
+    EXPECT_EQ(Nation().mi_openingBowler2, chosen.opener2);
     Leave();
 
     Nation().mb_humanManaged = 0;

@@ -133,6 +133,9 @@ TEST_F(CContractPageTest, TheContractsAndTheirLastSeason)
     const auto log = ContractPage(m_own);
     EXPECT_EQ(drawlog::TextAt(log, 781, 280)->mi_colour, YELLOW);
     EXPECT_EQ(BoxTextAt(log, 631, 340), RUNNING_OUT);
+    // The two seasons' headings read alike.
+    EXPECT_EQ(TextAt(log, 407, 160), "Northern Hemisphere Contract");
+    EXPECT_EQ(TextAt(log, 815, 160), "Southern Hemisphere Contract");
     Screenshot("player_contract");
 }
 
