@@ -460,6 +460,17 @@ bool HumanSideInTodaysFixtures()
     return false;
 }
 
+// An item of the first user coach waits for his reply.
+bool FirstCoachAwaitsReply()
+{
+    if (g_UserCoaches.empty())
+        return false;
+    for (const CNewsItem& item : g_UserCoaches.front().mv_inbox)
+        if (item.AwaitsReply())
+            return true;
+    return false;
+}
+
 // True when the call returns.
 bool StepMorning(CCalendar& calendar)
 {
@@ -470,6 +481,11 @@ bool StepMorning(CCalendar& calendar)
         return false;
     }
     const int32_t rows = TodaysFixturesScreen_Refresh();
+    // A question that ended a holiday this morning stays on the home page
+    // that shows it: the day's fixtures come with the next Continue, once it
+    // is answered.
+    if (rows > 0 && ShellCurrentScreen() == MAIN_SCREEN && FirstCoachAwaitsReply())
+        return true;
     if (rows > 0 && ShellCurrentScreen() != TODAYS_FIXTURES_SCREEN) {
         ShellSetSkipHistory(0);
         ShellSwitchScreen(TODAYS_FIXTURES_SCREEN);
