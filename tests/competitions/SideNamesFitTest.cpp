@@ -32,8 +32,8 @@ struct CClubName {
     const char* shortName;
 };
 constexpr CClubName CLUBS[6] = {
-    {"Western Australia Stingrays", "wa"}, {"New South Wales Sentinels", "nsw"}, {"South Australia Kestrels", "sa"},
-    {"Queensland Cyclones", "qld"},        {"Victoria Ironbarks", "vic"},        {"Tasmania Tempest", "tas"},
+    {"Western Australia Stingrays", "WA"}, {"New South Wales Sentinels", "NSW"}, {"South Australia Kestrels", "SA"},
+    {"Queensland Cyclones", "QLD"},        {"Victoria Ironbarks", "VIC"},        {"Tasmania Tempest", "TAS"},
 };
 
 class CSideNamesFitTest : public comptest::CCompetitionPageTest {

@@ -169,7 +169,7 @@ TEST_F(PlayerFormTest, AnInningsShowsScoreBallsAndHowOutAndDidNotBatTakesNoRow)
         Bat(m, 0, 4, OTHER_PLAYER, DISMISSAL_CAUGHT, {0, 9, 0, 0, 0, 0, 0});
         const auto log = FormPage();
         EXPECT_EQ(Row(log, 200, BATTING_COLUMNS),
-                  (std::vector<std::string>{"14/11/2007", "nsw v qld", "KCup", c.score, c.howOutText, c.fours,
+                  (std::vector<std::string>{"14/11/2007", "NSW v QLD", "KCup", c.score, c.howOutText, c.fours,
                                             c.sixes}));
         ASSERT_NE(Call(log, 650, 200), nullptr);
         EXPECT_EQ(Call(log, 650, 200)->mi_colour, YELLOW);
@@ -201,7 +201,7 @@ TEST_F(PlayerFormTest, ASpellShowsItsOversAndFigures)
         Bowl(AddMatch(41), 1, 6, PLAYER, c.balls, 1, 23, 3);
         const auto log = FormPage();
         EXPECT_EQ(Row(log, 470, BOWLING_COLUMNS),
-                  (std::vector<std::string>{"14/11/2007", "nsw v qld", "KCup", c.overs, "1", "23", "3"}));
+                  (std::vector<std::string>{"14/11/2007", "NSW v QLD", "KCup", c.overs, "1", "23", "3"}));
         ASSERT_NE(Call(log, 800, 470), nullptr);
         EXPECT_EQ(Call(log, 800, 470)->mi_colour, YELLOW);
         EXPECT_EQ(Call(log, 650, 470)->mi_colour, WHITE);
@@ -251,13 +251,13 @@ TEST_F(PlayerFormTest, TwoSpellsInOneMatchAreTwoRows)
     Bowl(AddMatch(60, 10, 1103, 1101), 1, 1, PLAYER, 18, 1, 9, 2);
     const auto log = FormPage();
     EXPECT_EQ(Row(log, 470, BOWLING_COLUMNS),
-              (std::vector<std::string>{"15/11/2007", "nsw v qld", "KCup", "4", "0", "30", "0"}));
+              (std::vector<std::string>{"15/11/2007", "NSW v QLD", "KCup", "4", "0", "30", "0"}));
     EXPECT_EQ(Row(log, 490, BOWLING_COLUMNS),
-              (std::vector<std::string>{"5/11/2007", "sa v nsw", "KCup", "3", "1", "9", "2"}));
+              (std::vector<std::string>{"5/11/2007", "SA v NSW", "KCup", "3", "1", "9", "2"}));
     EXPECT_EQ(Row(log, 510, BOWLING_COLUMNS),
-              (std::vector<std::string>{"23/11/2007", "nsw v qld", "KCup", "11", "2", "40", "1"}));
+              (std::vector<std::string>{"23/11/2007", "NSW v QLD", "KCup", "11", "2", "40", "1"}));
     EXPECT_EQ(Row(log, 530, BOWLING_COLUMNS),
-              (std::vector<std::string>{"23/11/2007", "nsw v qld", "KCup", "5", "0", "25", "4"}));
+              (std::vector<std::string>{"23/11/2007", "NSW v QLD", "KCup", "5", "0", "25", "4"}));
     EXPECT_EQ(TextAt(log, 650, 550), "<none>");
 }
 
@@ -299,10 +299,10 @@ TEST_F(PlayerFormTest, TheMatchAndCompetitionColumnsFollowTheSidesAndTheCompetit
         const char* competitionText;
     };
     const Case cases[] = {
-        {SIDEKINDS_CLUBS, 1101, 1102, 10, "nsw v qld", "KCup"},
-        {SIDEKINDS_TOUR, 1101, 2, 502, "nsw v ENG", "Tour"},
-        {SIDEKINDS_TOUR, 1104, 8, 503, "tas v WI", "Tour"},
-        {SIDEKINDS_TOUR, 1106, 3, 504, "wa v IND", "Tour"},
+        {SIDEKINDS_CLUBS, 1101, 1102, 10, "NSW v QLD", "KCup"},
+        {SIDEKINDS_TOUR, 1101, 2, 502, "NSW v ENG", "Tour"},
+        {SIDEKINDS_TOUR, 1104, 8, 503, "TAS v WI", "Tour"},
+        {SIDEKINDS_TOUR, 1106, 3, 504, "WA v IND", "Tour"},
         {SIDEKINDS_NATIONS, 1, 2, 601, "AUS v ENG", "Test"},
         {SIDEKINDS_NATIONS, 3, 4, 602, "IND v NZ", "ODI"},
         {SIDEKINDS_NATIONS, 5, 6, 1215, "PAK v SA", "Test"},
@@ -333,7 +333,7 @@ TEST_F(PlayerFormTest, TheMatchAndCompetitionColumnsFollowTheSidesAndTheCompetit
     std::memcpy(club->ms_shortName, "NSWSEN", sizeof club->ms_shortName);
     g_FinishedMatches.clear();
     Bat(AddMatch(3), 1, 0, PLAYER, DISMISSAL_RUN_OUT, {2, 0, 0, 0, 0, 0, 0});
-    EXPECT_EQ(TextAt(FormPage(), 350, 200), "NSWSEN v qld");
+    EXPECT_EQ(TextAt(FormPage(), 350, 200), "NSWSEN v QLD");
 }
 
 // Without a finished match, or with none of his: the headings, both
@@ -455,7 +455,7 @@ TEST(PlayerFormRealTest, TheFormAddsUpToTheSeasonsFigures)
     EXPECT_NE(TextAt(log, 650, 200), "<none>");
     EXPECT_NE(TextAt(log, 650, 470), "<none>");
     EXPECT_EQ(TextAt(log, 530, 200), "KCup");
-    EXPECT_NE(TextAt(log, 350, 200).find("nsw"), std::string::npos);
+    EXPECT_NE(TextAt(log, 350, 200).find("NSW"), std::string::npos);
 
     world.Game().Render();
     std::filesystem::create_directories(KB_SCREENSHOT_DIR);

@@ -112,7 +112,7 @@ TEST(WorldGenTest, BrokenSourceIsReportedWithItsLine)
         {"field_settings.csv", "0,Standard,0,0,3,", "0,Standard,0,99,3,", "field_settings.csv:"},
         {"bowling_plan_balls.csv", "Keep It Tight,4,0,8001,9001,0,6", "Keep It Tight,4,0,8001,9001,0,7",
          "bowling_plans.csv:"},
-        {"teams.csv", "1101,New South Wales Sentinels,nsw,1,1,1,20", "1101,New South Wales Sentinels,nsw,1,1,20",
+        {"teams.csv", "1101,New South Wales Sentinels,NSW,1,1,1,20", "1101,New South Wales Sentinels,NSW,1,1,20",
          "teams.csv:"},
         // The season table is built back to the earliest season the history
         // names: none before 1850.
