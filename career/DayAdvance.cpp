@@ -460,17 +460,6 @@ bool HumanSideInTodaysFixtures()
     return false;
 }
 
-// An item of the first user coach waits for his reply.
-bool FirstCoachAwaitsReply()
-{
-    if (g_UserCoaches.empty())
-        return false;
-    for (const CNewsItem& item : g_UserCoaches.front().mv_inbox)
-        if (item.AwaitsReply())
-            return true;
-    return false;
-}
-
 // True when the call returns.
 bool StepMorning(CCalendar& calendar)
 {
@@ -887,4 +876,14 @@ void CCalendar::AdvanceDay()
         return;
     if (mi_dayStep == DAYSTEP_END)
         BookEndOfDay();
+}
+
+bool FirstCoachAwaitsReply()
+{
+    if (g_UserCoaches.empty())
+        return false;
+    for (const CNewsItem& item : g_UserCoaches.front().mv_inbox)
+        if (item.AwaitsReply())
+            return true;
+    return false;
 }

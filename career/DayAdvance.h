@@ -16,6 +16,10 @@ struct CTeam;
 // which of his two sides is compared).
 bool UserTeamPlaysToday();
 
+// Whether an item in the first user coach's inbox waits for his reply: the
+// day advance holds the day for it, and a holiday stops for it.
+bool FirstCoachAwaitsReply();
+
 // Turns the world just read from the databases into the first day of a
 // career: calendar, elevens, contracts, forms, statistics labels, club and
 // coach values, ground defaults (career/NewCareer.cpp).

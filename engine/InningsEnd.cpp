@@ -364,6 +364,19 @@ void SideRunsAndBalls(const CMatch& m, int firstSlot, bool allOutFull, int64_t& 
         balls = static_cast<int64_t>(first.mi_balls) + second.mi_balls;
 }
 
+// The batting slot (0 or 1) of a finished match's winner; -1 when the
+// match is not finished or its winner is neither side.
+int WinnerSlot(const CMatch& m)
+{
+    if (m.mi_status != MATCHSTATUS_FINISHED || m.mi_winnerId <= 0)
+        return -1;
+    if (m.mi_winnerId == BattingIn(m, 0))
+        return 0;
+    if (m.mi_winnerId == BattingIn(m, 1))
+        return 1;
+    return -1;
+}
+
 // Whether the winner of a finished one-day international scored at more
 // than 1.25 times the loser's run rate, the rates taken as they are (runs
 // per ball, no rounding to whole runs per over): rounding the rates down
@@ -371,13 +384,7 @@ void SideRunsAndBalls(const CMatch& m, int firstSlot, bool allOutFull, int64_t& 
 // above 1.25, which is not what the tournament's rules tell the player.
 bool OdiRunRateBonus(const CMatch& m)
 {
-    if (m.mi_status != MATCHSTATUS_FINISHED || m.mi_winnerId <= 0)
-        return false;
-    int winnerSlot = -1;
-    if (m.mi_winnerId == BattingIn(m, 0))
-        winnerSlot = 0;
-    else if (m.mi_winnerId == BattingIn(m, 1))
-        winnerSlot = 1;
+    const int winnerSlot = WinnerSlot(m);
     if (winnerSlot < 0)
         return false;
     int64_t winnerRuns = 0, winnerBalls = 0, loserRuns = 0, loserBalls = 0;
@@ -403,13 +410,7 @@ bool RateRatioAbove(int winnerRate, int loserRate, int num, int den)
 // match has no winner among the two sides.
 bool WinnerAndLoserRates(const CMatch& m, bool allOutFull, int& winnerRate, int& loserRate)
 {
-    if (m.mi_status != MATCHSTATUS_FINISHED || m.mi_winnerId <= 0)
-        return false;
-    int winnerSlot = -1;
-    if (m.mi_winnerId == BattingIn(m, 0))
-        winnerSlot = 0;
-    else if (m.mi_winnerId == BattingIn(m, 1))
-        winnerSlot = 1;
+    const int winnerSlot = WinnerSlot(m);
     if (winnerSlot < 0)
         return false;
     winnerRate = SideRunRate(m, winnerSlot, allOutFull);

@@ -3,6 +3,7 @@
 #include "screens/office/HomePage.h"
 
 #include "career/CareerProblems.h"
+#include "career/DayAdvance.h"
 #include "career/ShellHooks.h"
 #include "screens/shared/ScreenKit.h"
 #include "screens/shared/ShellButtons.h"
@@ -85,15 +86,7 @@ void StopHoliday()
 
 // The day advance holds the day while the first user coach has an item
 // that waits for his reply: the holiday waits for it on the home page.
-bool DayHeldForReply()
-{
-    if (g_UserCoaches.empty())
-        return false;
-    for (const CNewsItem& item : g_UserCoaches.front().mv_inbox)
-        if (item.AwaitsReply())
-            return true;
-    return false;
-}
+bool DayHeldForReply() { return FirstCoachAwaitsReply(); }
 
 // The home page with the served coach's first item that waits for his
 // reply selected, so its reply buttons are there to answer it; the page
