@@ -47,7 +47,7 @@ using namespace homereplyreading;
 // Places on the game's 1024 x 768 canvas, from the screens' own layouts (a
 // window's buttons sit below its 25-pixel title).
 constexpr CRect MENU_LOAD_GAME{387, 339, 250, 23};
-constexpr CRect LOAD_WINDOW_LOAD{287, 424, 150, 23};
+constexpr CRect LOAD_WINDOW_LOAD{287, 440, 150, 23};
 constexpr CRect HOME_NEXT_UNREAD{220, 655, 250, 20};
 // Today's fixtures' "In Progress" right of "Starting Today": the day's
 // scoreboard has its filter where "Starting Today" stands, and nothing here.
