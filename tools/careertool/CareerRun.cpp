@@ -815,6 +815,10 @@ public:
     int Run(bool playDays = true);
     // The new-career screen's one call of the day advance.
     void FirstCall();
+    // A loaded career's finished matches were booked, and reported, before
+    // it was saved (those that ended on the saved day but were not yet
+    // booked are still live): they are not the days' bookings of this run.
+    void TakeMatchesBookedBeforeLoad();
 
 private:
     bool HolidayRuns() const { return g_pCalendar->mb_holiday != 0; }
@@ -928,6 +932,13 @@ void CCareerRun::NoteBookedMatches()
                       match->GetSituationText());
         mv_bookedLines.push_back(line);
     }
+}
+
+void CCareerRun::TakeMatchesBookedBeforeLoad()
+{
+    for (const std::unique_ptr<CMatch>& match : g_FinishedMatches)
+        if (match)
+            m_bookedIds.insert(match->mi_matchId);
 }
 
 bool CCareerRun::Call(bool screenCall)
@@ -1248,6 +1259,7 @@ bool CCareerRun::PlaySeasonSaves()
         // The live career may have ended; the loaded one has not.
         g_careerOver = false;
         CCareerRun days(again);
+        days.TakeMatchesBookedBeforeLoad();
         days.BeginDay();
         const bool played = days.RunDays();
         m_seasonSaves.Time("days " + file, started);
@@ -1529,6 +1541,7 @@ int PlayLoadedCareer(CRunOptions& options)
     std::printf("matches: live %zu, finished %zu, next match id %d\n", g_LiveMatches.size(),
                 g_FinishedMatches.size(), g_nextMatchId);
     CCareerRun run(options);
+    run.TakeMatchesBookedBeforeLoad();
     return run.Run(false);
 }
 
