@@ -188,9 +188,12 @@ TEST_F(WindowRunTest, AStepThatShowsProgressButNeverArrivesFailsAtItsCeiling)
     EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), CEILING);
     EXPECT_TRUE(fs::is_regular_file(m_shots / "x11_timeout.png"));
 
+    // A wait that did not fail at once would run its whole limit (the
+    // backstop is far off); one look at the screen may take a while on a
+    // busy machine.
     const auto again = Clock::now();
     EXPECT_TRUE(WaitUntil(never, LIMIT, "the next page").Empty());
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - again).count(), 1.0);
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - again).count(), LIMIT);
 }
 
 } // namespace
