@@ -13,6 +13,8 @@
 
 #include "tests/common/TextOverlap.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -108,6 +110,23 @@ inline CHintPlace PlaceOf(CGame& game, CWidget& widget)
         if (ink.call + 1 != hintCall && textoverlap::Meet(ink, place.box))
             place.coveredTexts.push_back(ink.text);
     return place;
+}
+
+// Every hint of the drawn page checked: shown, over no other control and
+// none of the page's texts (each failure names the hinted control). The
+// number shown.
+inline int ExpectEveryHintClear(CGame& game)
+{
+    int shown = 0;
+    for (CWidget* w : HintedWidgets(game)) {
+        const CHintPlace place = PlaceOf(game, *w);
+        SCOPED_TRACE(Name(*w) + " \"" + w->ms_hint + "\"");
+        EXPECT_TRUE(place.shown);
+        shown += place.shown ? 1 : 0;
+        EXPECT_EQ(place.coveredControls, std::vector<std::string>{});
+        EXPECT_EQ(place.coveredTexts, std::vector<std::string>{});
+    }
+    return shown;
 }
 
 } // namespace hintcheck

@@ -767,15 +767,7 @@ TEST_F(HomePageTest, HintsCoverNoControlAndNoTextOfThePage)
 {
     Inbox() = {MakeItem(1, 7001, false, false, false, 1, "Oldest"), MakeItem(2, 7001, false, false, false, 2, "Second")};
     Enter();
-    int shown = 0;
-    for (CWidget* w : hintcheck::HintedWidgets(Game())) {
-        const hintcheck::CHintPlace place = hintcheck::PlaceOf(Game(), *w);
-        SCOPED_TRACE(hintcheck::Name(*w) + " \"" + w->ms_hint + "\"");
-        EXPECT_TRUE(place.shown);
-        shown += place.shown ? 1 : 0;
-        EXPECT_EQ(place.coveredControls, std::vector<std::string>{});
-        EXPECT_EQ(place.coveredTexts, std::vector<std::string>{});
-    }
+    const int shown = hintcheck::ExpectEveryHintClear(Game());
     EXPECT_GE(shown, 10) << "the side bar's buttons and the page's";
     // The side bar's Options button, its hint shown, for the eye.
     for (CWidget* w : hintcheck::HintedWidgets(Game()))

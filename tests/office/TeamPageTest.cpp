@@ -963,15 +963,7 @@ TEST_F(ClubFrameTest, HintsCoverNoControlAndNoTextOfThePage)
 {
     Game().mb_showDate = 1;
     ASSERT_NO_FATAL_FAILURE(Open());
-    int shown = 0;
-    for (CWidget* w : hintcheck::HintedWidgets(Game())) {
-        const hintcheck::CHintPlace place = hintcheck::PlaceOf(Game(), *w);
-        SCOPED_TRACE(hintcheck::Name(*w) + " \"" + w->ms_hint + "\"");
-        EXPECT_TRUE(place.shown);
-        shown += place.shown ? 1 : 0;
-        EXPECT_EQ(place.coveredControls, std::vector<std::string>{});
-        EXPECT_EQ(place.coveredTexts, std::vector<std::string>{});
-    }
+    const int shown = hintcheck::ExpectEveryHintClear(Game());
     EXPECT_GE(shown, 6) << "the tabs at least";
     g_teamTabs[TEAMTAB_FIXTURES]->mi_hoverStart = WidgetClockNow() - 1'000'000'000'000LL;
     Screenshot("hint_club_tab");

@@ -375,6 +375,27 @@ void CountTournamentOdis(const CGroupTournament& g, std::map<int32_t, COdiCount>
 // The one-day internationals of every nation in each year of the first
 // cycle (an April season and the October season after it), group
 // tournaments with the ranking tables as they open.
+// A table of every nation's counts in each year of the cycle under its
+// title: a row a nation, `cell` printing one year's counts (nothing counted
+// prints as zeros).
+template <typename Counts, typename Cell>
+void PrintPerNationAndYear(const char* title, const std::vector<std::map<int32_t, Counts>>& years, Cell cell)
+{
+    std::printf("\n%s\n", title);
+    std::printf("  %-20s", "nation");
+    for (size_t year = 0; year < years.size(); ++year)
+        std::printf("  %9s %zu", "year", year + 1);
+    std::printf("\n");
+    for (const CCountry& c : g_Countries) {
+        std::printf("  %-20s", c.ms_name);
+        for (const std::map<int32_t, Counts>& counts : years) {
+            const auto found = counts.find(c.mi_id);
+            cell(found == counts.end() ? Counts{} : found->second);
+        }
+        std::printf("\n");
+    }
+}
+
 void PrintOdisPerYear()
 {
     constexpr int YEARS = CYCLE_SEASONS / 2;
@@ -399,20 +420,8 @@ void PrintOdisPerYear()
             CountTournamentOdis(*g, counts);
         }
     }
-    std::printf("\nOne-day internationals per nation and year of the cycle (sure, + the most that finals add)\n");
-    std::printf("  %-20s", "nation");
-    for (int year = 0; year < YEARS; ++year)
-        std::printf("  %9s %d", "year", year + 1);
-    std::printf("\n");
-    for (const CCountry& c : g_Countries) {
-        std::printf("  %-20s", c.ms_name);
-        for (const std::map<int32_t, COdiCount>& counts : years) {
-            const auto found = counts.find(c.mi_id);
-            const COdiCount n = found == counts.end() ? COdiCount{} : found->second;
-            std::printf("  %5d (+%2d)", n.mi_sure, n.mi_more);
-        }
-        std::printf("\n");
-    }
+    PrintPerNationAndYear("One-day internationals per nation and year of the cycle (sure, + the most that finals add)",
+                          years, [](const COdiCount& n) { std::printf("  %5d (+%2d)", n.mi_sure, n.mi_more); });
 }
 
 // Each nation's Tests, one-day and twenty-over internationals of the first
@@ -444,20 +453,10 @@ void PrintInternationalsPerYear()
             for (int32_t nation : {t.mi_host, t.mi_touring, t.mi_third})
                 counts[nation].mi_oneDay += 2 * t.mi_meetings;
     }
-    std::printf("\nTests / one-day / twenty-over internationals per nation and year of the cycle (tours)\n");
-    std::printf("  %-20s", "nation");
-    for (int year = 0; year < YEARS; ++year)
-        std::printf("  %9s %d", "year", year + 1);
-    std::printf("\n");
-    for (const CCountry& c : g_Countries) {
-        std::printf("  %-20s", c.ms_name);
-        for (const std::map<int32_t, CCounts>& counts : years) {
-            const auto found = counts.find(c.mi_id);
-            const CCounts n = found == counts.end() ? CCounts{} : found->second;
-            std::printf("  %2d / %2d / %d", n.mi_tests, n.mi_oneDay, n.mi_twentyOver);
-        }
-        std::printf("\n");
-    }
+    PrintPerNationAndYear("Tests / one-day / twenty-over internationals per nation and year of the cycle (tours)",
+                          years, [](const CCounts& n) {
+                              std::printf("  %2d / %2d / %d", n.mi_tests, n.mi_oneDay, n.mi_twentyOver);
+                          });
 }
 
 // The tours of the first cycle's seasons (the calendar repeats every four
