@@ -445,6 +445,32 @@ TEST_F(MenuScreenTest, ASuccessfulLoadOpensTheHomePageInTheFrame)
     EXPECT_EQ(g_shellControls.m_back->mb_disabled, 1);
 }
 
+// The Load Game window counts the saved games with the noun that fits (with
+// none, Load Game is greyed).
+TEST_F(MenuScreenTest, TheLoadWindowCountsOneGameInTheSingular)
+{
+    const struct {
+        std::vector<const char*> files;
+        const char* text;
+    } cases[] = {{{"a.scc"}, "1 game found..."}, {{"a.scc", "b.scc", "c.scc"}, "3 games found..."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            if (entry.path().extension() == ".scc")
+                fs::remove(entry.path());
+        for (const char* file : c.files)
+            WriteHeader({file, 0, "First", 1, 4, 2007});
+        Enter();
+        Click(LOAD_GAME_X, LOAD_GAME_Y);
+        const std::vector<CWidgetDrawCall> log = frametest::RecordFrame(Game());
+        std::vector<std::string> counts;
+        for (const CWidgetDrawCall& call : log)
+            if (call.mi_kind == DRAW_TEXT && call.ms_text.find(" found...") != std::string::npos)
+                counts.push_back(call.ms_text);
+        EXPECT_EQ(counts, std::vector<std::string>{c.text});
+    }
+}
+
 TEST_F(MenuScreenTest, MenuAndLoadWindowTexts)
 {
     WriteHeader({"a.scc", 0, "First", 1, 4, 2007});
