@@ -545,15 +545,15 @@ constexpr CNewsTemplate TEMPLATES[] = {
     {TEXT_BODY, {3016}, PICK_PLACE_3, " <t1r> thumped <t2r> by an innings and <psc1>, to set the <recpos>rd highest winning margin by an innings of all time in <class> cricket. <linktomatch> <recordpagelink> "},
     {TEXT_BODY, {3016}, PICK_PLACE_OTHER, " <t1r> thumped <t2r> by an innings and <psc1>, to set the <recpos>th highest winning margin by an innings of all time in <class> cricket. <linktomatch> <recordpagelink> "},
 
-    {TEXT_BODY, {3017}, PICK_PLACE_1, " <t1r> managed to thrash <t2r> by <psc1> runs to set the all time highest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
-    {TEXT_BODY, {3017}, PICK_PLACE_2, " <t1r> managed to thrash <t2r> by <psc1> runs to set the <recpos>nd all time highest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
-    {TEXT_BODY, {3017}, PICK_PLACE_3, " <t1r> managed to thrash <t2r> by <psc1> runs to set the <recpos>rd all time highest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
-    {TEXT_BODY, {3017}, PICK_PLACE_OTHER, " <t1r> managed to thrash <t2r> by <psc1> runs to set the <recpos>th all time highest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
+    {TEXT_BODY, {3017}, PICK_PLACE_1, " <t1r> managed to thrash <t2r> by <marginruns> to set the all time highest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
+    {TEXT_BODY, {3017}, PICK_PLACE_2, " <t1r> managed to thrash <t2r> by <marginruns> to set the <recpos>nd all time highest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
+    {TEXT_BODY, {3017}, PICK_PLACE_3, " <t1r> managed to thrash <t2r> by <marginruns> to set the <recpos>rd all time highest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
+    {TEXT_BODY, {3017}, PICK_PLACE_OTHER, " <t1r> managed to thrash <t2r> by <marginruns> to set the <recpos>th all time highest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
 
-    {TEXT_BODY, {3018}, PICK_PLACE_1, " <t1r> just edged out <t2r> by <psc1> runs to set the all time narrowest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
-    {TEXT_BODY, {3018}, PICK_PLACE_2, " <t1r> just edged out <t2r> by <psc1> runs to set the <recpos>nd all time narrowest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
-    {TEXT_BODY, {3018}, PICK_PLACE_3, " <t1r> just edged out <t2r> by <psc1> runs to set the <recpos>rd all time narrowest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
-    {TEXT_BODY, {3018}, PICK_PLACE_OTHER, " <t1r> just edged out <t2r> by <psc1> runs to set the <recpos>th all time narrowest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
+    {TEXT_BODY, {3018}, PICK_PLACE_1, " <t1r> just edged out <t2r> by <marginruns> to set the all time narrowest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
+    {TEXT_BODY, {3018}, PICK_PLACE_2, " <t1r> just edged out <t2r> by <marginruns> to set the <recpos>nd all time narrowest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
+    {TEXT_BODY, {3018}, PICK_PLACE_3, " <t1r> just edged out <t2r> by <marginruns> to set the <recpos>rd all time narrowest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
+    {TEXT_BODY, {3018}, PICK_PLACE_OTHER, " <t1r> just edged out <t2r> by <marginruns> to set the <recpos>th all time narrowest winning margin in <class> cricket. <linktomatch> <recordpagelink> "},
 
     {TEXT_BODY, {3019}, PICK_PLACE_1, " <t1r> were forced to settle for a draw against <t2r> despite needing just <psc1> to win, they do however, have the consolation of knowing that they now hold the record for the closest draw in <class> cricket. <linktomatch> <recordpagelink> "},
     {TEXT_BODY, {3019}, PICK_PLACE_2, " <t1r> were forced to settle for a draw against <t2r> despite needing just <psc1> to win, the result being the <recpos>nd all time closest draw in <class> cricket. <linktomatch> <recordpagelink> "},

@@ -7,6 +7,7 @@
 #include "career/News.h"
 #include "career/NewsTemplates.h"
 
+#include "world/CountText.h"
 #include "world/GameRand.h"
 #include "world/Player.h"
 #include "world/Record.h"
@@ -190,7 +191,7 @@ Expansion RecordClass(int32_t recordClass)
 {
     switch (recordClass) {
     case 1: return Plain("first class");
-    case 2: return Plain("test");
+    case 2: return Plain("Test");
     case 3: return Plain("list A");
     case 4: return Plain("one day international");
     default: return Plain(" ");
@@ -239,7 +240,7 @@ const TagRow TAGS[] = {
     {"<injurydesc>", [](const CNewsItem& i) -> std::optional<Expansion> { return InjuryName(i); }},
     {"<series_result>", [](const CNewsItem& i) -> std::optional<Expansion> { return SeriesResultTag(i.mi_subject2); }},
     {"<series_type>",
-     [](const CNewsItem& i) -> std::optional<Expansion> { return Plain(i.mi_subject2 % 2 != 0 ? "test" : "one day"); }},
+     [](const CNewsItem& i) -> std::optional<Expansion> { return Plain(i.mi_subject2 % 2 != 0 ? "Test" : "one day"); }},
     {"<partnershippos>", [](const CNewsItem& i) -> std::optional<Expansion> { return Number(i.mi_number1); }},
     {"<recpos>", [](const CNewsItem& i) -> std::optional<Expansion> { return Number(i.mi_recordPosition); }},
     {"<partnershipruns>", [](const CNewsItem& i) -> std::optional<Expansion> { return Number(i.mi_number2); }},
@@ -252,9 +253,12 @@ const TagRow TAGS[] = {
      }},
     // The record headlines' place below the top, as it is read ("8th").
     {"<recplace>", [](const CNewsItem& i) -> std::optional<Expansion> { return Plain(Ordinal(i.mi_recordPosition)); }},
+    // A winning margin in runs with its noun ("1 run", "2 runs").
+    {"<marginruns>",
+     [](const CNewsItem& i) -> std::optional<Expansion> { return Plain(CountText(i.mi_number1, "run", "runs")); }},
 };
 
-static_assert(std::size(TAGS) == 38);
+static_assert(std::size(TAGS) == 39);
 
 // The row of the tag that starts at `at`, or -1.
 int TagAt(std::string_view text, size_t at)

@@ -82,8 +82,8 @@ struct CSquadTypeText {
 CSquadTypeText TypeText(int32_t squadType)
 {
     switch (squadType) {
-    case SQUAD_HOME_TEST: return {"Home test", HOME_TEST_SQUAD_SIZE, false};
-    case SQUAD_TOURING_TEST: return {"Tour test", TOURING_TEST_SQUAD_SIZE, true};
+    case SQUAD_HOME_TEST: return {"Home Test", HOME_TEST_SQUAD_SIZE, false};
+    case SQUAD_TOURING_TEST: return {"Tour Test", TOURING_TEST_SQUAD_SIZE, true};
     case SQUAD_ONE_DAY: return {"One day", ONE_DAY_SQUAD_SIZE, false};
     default: return {"One day", GROUP_ONE_DAY_SQUAD_SIZE, false};
     }

@@ -402,7 +402,7 @@ TEST_F(NewsTextTest, ScoresTeamsSeriesAndRecordClass)
     EXPECT_EQ(Expand(item, "<t2r>").kind, LINK_CLUB);
 
     item.mi_subject2 = 601;
-    EXPECT_EQ(Expand(item, "<series_type>").text, "test");
+    EXPECT_EQ(Expand(item, "<series_type>").text, "Test");
     item.mi_subject2 = 600;
     EXPECT_EQ(Expand(item, "<series_type>").text, "one day");
 
@@ -415,7 +415,7 @@ TEST_F(NewsTextTest, ScoresTeamsSeriesAndRecordClass)
     EXPECT_EQ(result.id, 600);
 
     for (const auto& [recordClass, text] : std::vector<std::pair<int32_t, const char*>>{
-             {1, "first class"}, {2, "test"}, {3, "list A"}, {4, "one day international"}, {0, " "}, {5, " "}}) {
+             {1, "first class"}, {2, "Test"}, {3, "list A"}, {4, "one day international"}, {0, " "}, {5, " "}}) {
         item.mi_recordClass = recordClass;
         EXPECT_EQ(Expand(item, "<class>").text, text) << recordClass;
     }
@@ -542,11 +542,11 @@ TEST_F(NewsTextTest, RecordBodiesByPlace)
         int32_t place;
         const char* expanded; // the start of the filled body
     } cases[] = {
-        {NEWS_RECORD_INNINGS, 1, " Surname's 301 was the highest score of all time in test cricket, and sees him"},
-        {NEWS_RECORD_INNINGS, 7, " Surname's 301 was the 7th highest score of all time in test cricket. (scorecard)"},
+        {NEWS_RECORD_INNINGS, 1, " Surname's 301 was the highest score of all time in Test cricket, and sees him"},
+        {NEWS_RECORD_INNINGS, 7, " Surname's 301 was the 7th highest score of all time in Test cricket. (scorecard)"},
         {NEWS_RECORD_INNINGS, 0, " Surname's 301 was the 0th highest score"},
         {NEWS_RECORD_HIGHEST_AGGREGATE, 2, " <t1r> and <t2r> took advantage"},
-        {NEWS_RECORD_RUNS_MARGIN, 5, " <t1r> managed to thrash <t2r> by <psc1> runs to set the <recpos>th all time "
+        {NEWS_RECORD_RUNS_MARGIN, 5, " <t1r> managed to thrash <t2r> by <marginruns> to set the <recpos>th all time "
                                      "highest winning margin in <class> cricket."},
     };
     for (const Case& c : cases) {
@@ -565,8 +565,22 @@ TEST_F(NewsTextTest, RecordBodiesByPlace)
     item.mi_subject1 = NORTHERN;
     item.mi_subject2 = SOUTHERN;
     CNews::MakeBody(item, NEWS_RECORD_HIGHEST_AGGREGATE, true);
-    EXPECT_NE(ExpandNewsText(item, item.ms_body).find("the 2nd highest match aggregate of all time in test cricket"),
+    EXPECT_NE(ExpandNewsText(item, item.ms_body).find("the 2nd highest match aggregate of all time in Test cricket"),
               std::string::npos);
+
+    // A margin in runs counts its runs with the noun that fits.
+    for (const auto& [runs, text] : std::vector<std::pair<int32_t, const char*>>{
+             {1, "by 1 run to set the 3rd all time narrowest"}, {2, "by 2 runs to set the 3rd all time narrowest"}}) {
+        CNewsItem margin = Item({});
+        margin.mi_subject1 = NORTHERN;
+        margin.mi_subject2 = SOUTHERN;
+        margin.mi_number1 = runs;
+        margin.mi_recordPosition = 3;
+        margin.mi_recordClass = 4;
+        CNews::MakeBody(margin, NEWS_RECORD_NARROWEST_WIN, true);
+        EXPECT_NE(ExpandNewsText(margin, margin.ms_body).find(text), std::string::npos)
+            << ExpandNewsText(margin, margin.ms_body);
+    }
 
     // A partnership by its wicket.
     CNewsItem partnership = Item({{LINK_PLAYER, FIRST}, {LINK_PLAYER, SECOND}});

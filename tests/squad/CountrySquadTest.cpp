@@ -220,10 +220,10 @@ TEST_F(CountrySquadTest, TheStatusLinesTellTheTypeTheSizeAndWhatIsMissing)
         const char* missing; // centred at (700, 600); "<none>" for nothing
     };
     const Case cases[] = {
-        {SQUAD_HOME_TEST, 12, false, "Allowed", WHITE, "Home test", "12 (12 selected)", false, "<none>"},
-        {SQUAD_HOME_TEST, 10, false, "Allowed", WHITE, "Home test", "12 (10 selected)", false,
+        {SQUAD_HOME_TEST, 12, false, "Allowed", WHITE, "Home Test", "12 (12 selected)", false, "<none>"},
+        {SQUAD_HOME_TEST, 10, false, "Allowed", WHITE, "Home Test", "12 (10 selected)", false,
          "2 players more to select"},
-        {SQUAD_TOURING_TEST, 16, true, "Not allowed", RED, "Tour test", "16 (16 selected)", true, "<none>"},
+        {SQUAD_TOURING_TEST, 16, true, "Not allowed", RED, "Tour Test", "16 (16 selected)", true, "<none>"},
         {SQUAD_ONE_DAY, 5, false, "Allowed", WHITE, "One day", "16 (5 selected)", false, "11 players more to select"},
         {SQUAD_GROUP_ONE_DAY, 15, false, "Allowed", WHITE, "One day", "15 (15 selected)", false, "<none>"},
         {SQUAD_GROUP_ONE_DAY, 16, false, "Allowed", WHITE, "One day", "15 (16 selected)", false,
