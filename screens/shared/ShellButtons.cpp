@@ -26,10 +26,18 @@ std::array<CButton*, 10> NavigationButtons()
 
 } // namespace
 
+namespace {
+
+CFont* CaptionFontOf(const CButton& button)
+{
+    return button.mi_style == BUTTON_NAV_LARGE ? LargeNavFont() : CaptionFont();
+}
+
+} // namespace
+
 void SetFittedCaption(CButton& button, const char* text)
 {
-    CFont* font = button.mi_style == BUTTON_NAV_LARGE ? LargeNavFont() : CaptionFont();
-    button.SetCaption(FitWidgetText(font, text, button.mi_width - 2 * CAPTION_MARGIN).c_str());
+    button.SetCaption(FitWidgetText(CaptionFontOf(button), text, button.mi_width - 2 * CAPTION_MARGIN).c_str());
 }
 
 void CaptionTeamButton()
@@ -41,7 +49,9 @@ void CaptionTeamButton()
     const int32_t club = coach && coach->m_coach.mi_teamId > 0 ? coach->m_coach.mi_teamId : 0;
     const int32_t nation = coach && coach->m_coach.mi_countryId > 0 ? coach->m_coach.mi_countryId : 0;
     if (nation > 0 || club > 0) {
-        SetFittedCaption(*team, nation > 0 ? NationName(nation) : ClubName(club));
+        // The side's whole name, else its short name, else the name cut.
+        const int32_t side = nation > 0 ? nation : club;
+        team->SetCaption(FitSideName(CaptionFontOf(*team), side, team->mi_width - 2 * CAPTION_MARGIN).c_str());
         team->mb_disabled = 0;
     } else {
         team->SetCaption("No team");

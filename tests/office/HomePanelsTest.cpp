@@ -439,8 +439,9 @@ TEST_F(CHomePanelsTest, SquadAvailabilityCountsInjuriesAndInternationalDuty)
 }
 
 // The title names the coach's club before his nation; the shell's team
-// button names his nation before his club, and "No team" (off) without a
-// job; the "News" button names the coach.
+// button names his nation before his club (whole, else by its short name,
+// else cut), and "No team" (off) without a job; the "News" button names
+// the coach.
 TEST_F(CHomePanelsTest, TheTitleAndTheShellButtonsNameTheCoachsSides)
 {
     ASSERT_TRUE(g_shellControls.m_news && g_shellControls.m_squad);
@@ -453,9 +454,13 @@ TEST_F(CHomePanelsTest, TheTitleAndTheShellButtonsNameTheCoachsSides)
     const Case cases[] = {{GULLS, 0, "Harbour Gulls", "Harbour Gulls", true},
                           {GULLS, NORLAND, "Harbour Gulls", "Norland", true},
                           {0, NORLAND, "Norland", "Norland", true},
-                          {0, 0, "Unemployed", "No team", false}};
+                          {0, 0, "Unemployed", "No team", false},
+                          {GULLS, 0, "Western Australia Stingrays", "GUL", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
+        // The club named as the case has it (the last too long for the button).
+        if (CTeam* club = FindTeam(GULLS))
+            std::snprintf(club->ms_name, sizeof club->ms_name, "%s", c.club ? c.title : "Harbour Gulls");
         Employ(c.club, c.nation);
         g_shellControls.m_jobs->Disable();
         Enter();
