@@ -24,10 +24,6 @@ std::array<CButton*, 10> NavigationButtons()
             c.m_records.get(), c.m_cup.get(),      c.m_playerSearch.get(), c.m_jobs.get(), c.m_gotoNextMatch.get()};
 }
 
-} // namespace
-
-namespace {
-
 CFont* CaptionFontOf(const CButton& button)
 {
     return button.mi_style == BUTTON_NAV_LARGE ? LargeNavFont() : CaptionFont();
