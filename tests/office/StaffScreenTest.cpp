@@ -290,10 +290,13 @@ TEST_F(StaffScreenTest, AResignationGivesUpTheClubBeforeTheNationalSide)
             EXPECT_STREQ(TeamButton().ms_caption, nation.ms_name);
             EXPECT_EQ(TeamButton().mb_disabled, 0);
         } else if (c.clubKept) {
-            // The button fits the club's name to its width.
+            // The button names the club, fitted to its width: whole, by its
+            // short name, or cut.
             const std::string caption = TeamButton().ms_caption;
             EXPECT_FALSE(caption.empty());
-            EXPECT_EQ(std::string(club.ms_name).rfind(caption.substr(0, caption.find("...")), 0), 0u) << caption;
+            EXPECT_TRUE(caption == club.ms_shortName ||
+                        std::string(club.ms_name).rfind(caption.substr(0, caption.find("...")), 0) == 0)
+                << caption;
             EXPECT_EQ(TeamButton().mb_disabled, 0);
         } else {
             EXPECT_STREQ(TeamButton().ms_caption, "No team");
