@@ -259,8 +259,12 @@ TEST(Program, OpensItsWindowUnderAVirtualXServer)
     ASSERT_TRUE(game.Started());
     std::string info;
     // Generous: a sanitizer build on a busy machine can take many seconds to
-    // map its window; the loop ends as soon as the window is there.
-    for (int i = 0; i < 400 && info.find("Width: 1024") == std::string::npos; ++i) {
+    // map its window; the loop ends as soon as the window is there and
+    // mapped (it is made at its size a moment before it is shown).
+    const auto shown = [&] {
+        return info.find("Width: 1024") != std::string::npos && info.find("IsViewable") != std::string::npos;
+    };
+    for (int i = 0; i < 400 && !shown(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         ASSERT_TRUE(game.Running()) << game.Stderr();
         if (access("/usr/bin/xwininfo", X_OK) != 0)
