@@ -409,13 +409,12 @@ const char* PlayStroke(CMatch& match, const CStrokeRow& row, int classIndex, flo
     return m.lines[line];
 }
 
-// Twenty-over hitting: a stroke of intent is hit harder and may go up, the
-// last fifth of the overs hardest. The early overs' factors once applied to
-// the first quarter alone and left the middle overs plain: an innings then
-// made some 105 at 5.25 an over, an ODI's first twenty overs. The middle
-// overs now share the early ones' factors, and every such stroke carries
-// TWENTY_OVER_POWER times as far besides, which brings a first innings to
-// about 155 at 7.9 an over, as twenty-over internationals are scored.
+// Twenty-over hitting: a stroke of intent (classes 19002 to 19004) is hit
+// harder and may go up in every over, the last fifth hardest, and carries
+// TWENTY_OVER_POWER times as far besides. With the early factors in the
+// first quarter alone, the middle overs plain and no such power, a first
+// innings made about 105 at 5.25 an over, an ODI's first twenty overs; with
+// them about 155 at 7.9, as twenty-over internationals are scored.
 constexpr float TWENTY_OVER_POWER = 1.35f;
 
 void ApplyTwentyOverHitting(CMatch& match)
