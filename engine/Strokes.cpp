@@ -414,8 +414,9 @@ const char* PlayStroke(CMatch& match, const CStrokeRow& row, int classIndex, flo
 // TWENTY_OVER_POWER times as far besides. With the early factors in the
 // first quarter alone, the middle overs plain and no such power, a first
 // innings made about 105 at 5.25 an over, an ODI's first twenty overs; with
-// them about 155 at 7.9, as twenty-over internationals are scored.
-constexpr float TWENTY_OVER_POWER = 1.35f;
+// them (and the striker's risks of a twenty-over match, Response.cpp)
+// about 155 at 7.8, as twenty-over internationals are scored.
+constexpr float TWENTY_OVER_POWER = 1.5f;
 
 void ApplyTwentyOverHitting(CMatch& match)
 {

@@ -421,7 +421,7 @@ TEST_F(StrokesTest, MassiveHitNeedsTwoHundredAndFiftyFiveAndIsCertainAtTheTop)
     CStrokeInput in;
     in.shot = SHOT_STRAIGHT_DRIVE;
     in.contactClass = CONTACT_4;
-    in.skill = 40.0f; // hit hard enough for 255 only now and then
+    in.skill = 20.0f; // hit hard enough for 255 only now and then
     in.lofted = true;
     int massive = 0;
     int below = 0;
@@ -779,7 +779,7 @@ TEST_F(StrokesTest, HookAndSweepFollowTheLegSideField)
 }
 
 // Strokes of classes 19002 to 19004 are hit harder in every over, the last
-// fifth hardest, and carry 1.35 times as far besides; 19000 and 19001 are
+// fifth hardest, and carry 1.5 times as far besides; 19000 and 19001 are
 // left as they are.
 TEST_F(StrokesTest, TwentyOverHittingThroughTheInningsAndHardestInTheLastFifth)
 {
@@ -791,9 +791,9 @@ TEST_F(StrokesTest, TwentyOverHittingThroughTheInningsAndHardestInTheLastFifth)
         float hardFactor, softFactor, power;
     };
     for (const Case& c :
-         {Case{10, CONTACT_2, 1.05f, 1.13f, 1.35f}, Case{10, CONTACT_4, 1.2f, 1.2f, 1.35f},
-          Case{100, CONTACT_3, 1.23f, 1.13f, 1.35f}, Case{100, CONTACT_4, 1.3f, 1.26f, 1.35f},
-          Case{60, CONTACT_4, 1.2f, 1.2f, 1.35f}, Case{60, CONTACT_2, 1.05f, 1.13f, 1.35f},
+         {Case{10, CONTACT_2, 1.05f, 1.13f, 1.5f}, Case{10, CONTACT_4, 1.2f, 1.2f, 1.5f},
+          Case{100, CONTACT_3, 1.23f, 1.13f, 1.5f}, Case{100, CONTACT_4, 1.3f, 1.26f, 1.5f},
+          Case{60, CONTACT_4, 1.2f, 1.2f, 1.5f}, Case{60, CONTACT_2, 1.05f, 1.13f, 1.5f},
           Case{10, CONTACT_1, 1.0f, 1.0f, 1.0f}}) {
         CStrokeInput in;
         in.contactClass = c.contactClass;
