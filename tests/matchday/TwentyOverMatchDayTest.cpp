@@ -2,7 +2,8 @@
 // the match screen entered and the day handed to the assistant with
 // Autoplay, then Continue to the scorecard. The match is played through to
 // its result in one day, both innings within their twenty overs, and it
-// scores as the format does; a picture of its scorecard.
+// scores as the format does; pictures of its scorecard's summary and of the
+// first innings' card.
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -94,6 +95,11 @@ TEST_F(TwentyOverMatchDayTest, AutoplayToTheScorecard)
 
     Game().Render();
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("t20i_autoplay_scorecard")));
+    // The first innings' card: its tab is the first after the summary.
+    ClickWidget(g_scorecardTabs[1]);
+    Game().Render();
+    ASSERT_TRUE(
+        matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("t20i_autoplay_first_innings")));
 }
 
 } // namespace twentyovermatchdaytest
