@@ -539,8 +539,8 @@ void CMatch::ComputeRisks()
     // counts at most TWENTY_OVER_ENERGY here. Fresh he would carry a
     // tenth of the risks (the factor is 0.09 at 100) through an innings too
     // short to tire him: a first innings lost some four wickets and hardly
-    // ever all ten. At 80 (0.27) about five fall, and one innings in nine is
-    // all out.
+    // ever all ten. At 80 (0.27) about five fall, and about one innings in
+    // ten is all out.
     float energy = ball.mf_strikerEnergy;
     if (mi_matchType == MATCHTYPE_7 || mi_matchType == MATCHTYPE_20_OVERS)
         energy = std::min(energy, TWENTY_OVER_ENERGY);
