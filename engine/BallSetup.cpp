@@ -123,11 +123,19 @@ void ClearBall(CMatch& m)
 
 // ------------------------------------------------------------ when to decide
 
-bool ComputerDecidesNow(const CMatch& m)
+// Whether a side's captain acts on this ball. The computer captains of
+// every match act at the first ball of an over (not again for a delivery
+// re-bowled there): a match with a user side is decided at every ball only
+// for the user's own side, whose plan ball is read afresh each ball, so that
+// the computer plays the user's match as it plays any match nobody watches
+// (its intents at every ball would send a new batsman in at the death at
+// full aggression with no confidence yet, and his wicket would fall many
+// times as often). A match of any other frequency never decides.
+bool CaptainDecidesNow(const CMatch& m, bool userSide)
 {
-    if (m.mb_decisionFrequency == DECIDE_EVERY_BALL)
+    if (m.mb_decisionFrequency == DECIDE_EVERY_BALL && userSide)
         return true;
-    if (m.mb_decisionFrequency == DECIDE_EVERY_OVER)
+    if (m.mb_decisionFrequency == DECIDE_EVERY_BALL || m.mb_decisionFrequency == DECIDE_EVERY_OVER)
         return m.CurrentInnings().mi_balls % 6 == 0 && m.mi_extrasThisOver == 0;
     return false;
 }
@@ -630,17 +638,17 @@ void CMatch::PrepareBall()
     ClearBall(*this);
     const CBallPeople people = FindPeople(*this);
 
-    if (ComputerDecidesNow(*this)) {
-        const bool fieldingComputer = !SideIsHuman(CurrentInnings().mi_fieldingSide);
-        const bool battingComputer = !SideIsHuman(CurrentInnings().mi_battingSide);
-        if (fieldingComputer && mi_matchType == MATCHTYPE_ODI)
+    const bool fieldingUser = SideIsHuman(CurrentInnings().mi_fieldingSide);
+    const bool battingUser = SideIsHuman(CurrentInnings().mi_battingSide);
+    if (CaptainDecidesNow(*this, fieldingUser)) {
+        if (!fieldingUser && mi_matchType == MATCHTYPE_ODI)
             CallPowerplay(*this, people);
-        if (fieldingComputer)
+        if (!fieldingUser)
             ChooseBowlingPlan(*this, people);
         ReadPlanBall(*this, people);
-        if (battingComputer)
-            SetBattingIntent(*this, people);
     }
+    if (!battingUser && CaptainDecidesNow(*this, false))
+        SetBattingIntent(*this, people);
 
     if (IsWatched()) {
         // A fresh replay that keeps the lists' room from the last ball.

@@ -245,6 +245,8 @@ float ConfidenceFactor(float skill, float confidence)
     return confidence <= 4.0f ? (4.0f - confidence) * 0.01f + 1.25f : 1.0f;
 }
 
+constexpr float TWENTY_OVER_ENERGY = 80.0f;
+
 float EnergyFactor(float energy, bool limited)
 {
     if (limited) {
@@ -533,7 +535,16 @@ void CMatch::ComputeRisks()
 
     all(PitchFactor(m_pitch.mf_bounce, confidence));
     all(ConfidenceFactor(skill, confidence));
-    notEdge(EnergyFactor(ball.mf_strikerEnergy, IsLimitedOvers()));
+    // A twenty-over batsman goes at it as one no longer fresh: his energy
+    // counts at most TWENTY_OVER_ENERGY here. Fresh he would carry a
+    // tenth of the risks (the factor is 0.09 at 100) through an innings too
+    // short to tire him: a first innings lost some four wickets and hardly
+    // ever all ten. At 80 (0.27) about five fall, and about one innings in
+    // ten is all out.
+    float energy = ball.mf_strikerEnergy;
+    if (mi_matchType == MATCHTYPE_7 || mi_matchType == MATCHTYPE_20_OVERS)
+        energy = std::min(energy, TWENTY_OVER_ENERGY);
+    notEdge(EnergyFactor(energy, IsLimitedOvers()));
     bool edgeToo = false;
     const float aggression = AggressionFactor(ball.mi_aggression, confidence, edgeToo);
     if (edgeToo)

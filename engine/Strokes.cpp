@@ -409,7 +409,15 @@ const char* PlayStroke(CMatch& match, const CStrokeRow& row, int classIndex, flo
     return m.lines[line];
 }
 
-// Twenty-over hitting: the early and late overs are hit harder and higher.
+// Twenty-over hitting: a stroke of intent (classes 19002 to 19004) is hit
+// harder and may go up in every over, the last fifth hardest, and carries
+// TWENTY_OVER_POWER times as far besides. With the early factors in the
+// first quarter alone, the middle overs plain and no such power, a first
+// innings made about 105 at 5.25 an over, an ODI's first twenty overs; with
+// them (and the striker's risks of a twenty-over match, Response.cpp)
+// about 155 at 7.8, as twenty-over internationals are scored.
+constexpr float TWENTY_OVER_POWER = 1.5f;
+
 void ApplyTwentyOverHitting(CMatch& match)
 {
     CBallWork& b = match.m_ball;
@@ -417,9 +425,7 @@ void ApplyTwentyOverHitting(CMatch& match)
     const int cls = b.mi_contactClass;
     if (cls != CONTACT_2 && cls != CONTACT_3 && cls != CONTACT_4)
         return;
-    const bool early = p < 25.0f;
-    if (!early && !(p > 80.0f))
-        return;
+    const bool early = p <= 80.0f;
     // Hard-hit balls: a chance of going up, then the factor.
     const float hardFrom = early ? 140.0f : 150.0f;
     const float softFrom = early ? 70.0f : 80.0f;
@@ -445,7 +451,7 @@ void ApplyTwentyOverHitting(CMatch& match)
         else
             factor = early ? 1.2f : 1.26f;
     }
-    b.mf_shotStrength *= factor;
+    b.mf_shotStrength *= factor * TWENTY_OVER_POWER;
 }
 
 

@@ -45,7 +45,7 @@ protected:
     {
         BallTest::SetUp();
         g_PaceBowlingPlans = MakePlans(LEVEL_PLANS);
-        m->mb_decisionFrequency = 0; // the rules below, at any ball
+        m->mb_decisionFrequency = 0; // as in a match with a user side
     }
 
     // A fresh match for one case of a table.
@@ -83,7 +83,8 @@ protected:
 
     void SetBallsFaced(int balls) { Current().m_batting[Current().mi_battingOrder[m->mi_striker]].mi_dots = balls; }
 
-    // Percent of a 50-over innings used.
+    // Percent of a 50-over innings used. The computer decides at the first
+    // ball of an over, so the cases use even percents (whole overs).
     void SetOversUsed(int percent) { Current().mi_balls = percent * 3; }
 
     CFieldSetting& Field() { return g_FieldSettings[0]; }
@@ -91,30 +92,46 @@ protected:
 
 // ------------------------------------------------------------- when to decide
 
+// The computer captains act at the first ball of an over in every match,
+// also in one decided at every ball (a match with a user side): there only
+// the user's own side has its plan ball read afresh at every ball.
 TEST_F(BallSetupTest, ComputerDecidesAtOverStartOnlyAndNotForARebowledBall)
 {
     struct Case {
         int frequency;
         int balls;
         int extrasThisOver;
-        bool decides;
+        bool userFields;
+        bool decides;   // the computer sets the intent (and the plan when it fields)
+        bool fieldRead; // the user's plan ball gives the field
     };
     const Case cases[] = {
-        {1, 6, 0, true},  {1, 7, 0, false}, {1, 6, 1, false}, // a wide re-bowled at the over's first ball
-        {0, 7, 0, true},  {0, 6, 2, true},  {2, 6, 0, false},
+        {1, 6, 0, false, true, false},  {1, 7, 0, false, false, false},
+        {1, 6, 1, false, false, false}, // a wide re-bowled at the over's first ball
+        {0, 6, 0, false, true, false},  {0, 7, 0, false, false, false}, {0, 6, 2, false, false, false},
+        {2, 6, 0, false, false, false}, {0, 7, 0, true, false, true},   {1, 7, 0, true, false, false},
+        {0, 6, 0, true, true, true},
     };
     for (const Case& c : cases) {
         Fresh();
         m->mb_decisionFrequency = static_cast<uint8_t>(c.frequency);
+        if (c.userFields)
+            (Current().mi_fieldingSide == m->mi_homeId ? m->mb_homeHuman : m->mb_awayHuman) = 1;
+        g_PaceBowlingPlans[7] = MakePlan({MOVE_STRAIGHT}, 1);
+        m->mi_fieldSetting = 0;
         Current().mi_balls = c.balls;
         m->mi_extrasThisOver = c.extrasThisOver;
         Striker().mf_aggression[0] = 40.0f;
         Bowler().mi_bowlingPlans[0] = 7;
         m->PrepareBall();
-        SCOPED_TRACE("frequency " + std::to_string(c.frequency) + " balls " + std::to_string(c.balls));
+        SCOPED_TRACE("frequency " + std::to_string(c.frequency) + " balls " + std::to_string(c.balls) +
+                     (c.userFields ? ", the user fields" : ""));
         // One-day first innings, no wicket, early: intent 85, plan level 90.
         EXPECT_EQ(Intent(), c.decides ? 85.0f : 40.0f);
-        EXPECT_EQ(PlanLevel(), c.decides ? 90 : 4);
+        EXPECT_EQ(PlanLevel(), c.decides && !c.userFields ? 90 : 4);
+        if (c.userFields) {
+            EXPECT_EQ(m->mi_fieldSetting, c.fieldRead ? 1 : 0);
+        }
     }
 }
 
@@ -155,11 +172,11 @@ TEST_F(BallSetupTest, PlanLevelOneDaySettingAndChase)
         {"40-60, 2 down", 0, 50, 2, 100, 0, 0, 40.0f, 40},                // 4 an over
         {"40-60, 5 down, 7 an over", 0, 50, 5, 175, 0, 0, 40.0f, 70 - 25},
         {"60-80, 8 down, 9 an over", 0, 70, 8, 315, 0, 0, 40.0f, 75 - 50},
-        {"80-93, 8 down", 0, 85, 8, 200, 0, 0, 40.0f, 70},
-        {"93 on, 9 down", 0, 95, 9, 200, 0, 0, 40.0f, 60},
+        {"80-93, 8 down", 0, 86, 8, 200, 0, 0, 40.0f, 70},
+        {"93 on, 9 down", 0, 96, 9, 200, 0, 0, 40.0f, 60},
         {"striker going hard", 0, 50, 5, 100, 0, 0, 90.0f, 70 - 50},
         {"striker fairly hard", 0, 50, 5, 100, 0, 0, 75.0f, 70 - 30},
-        {"clamped at 0", 0, 95, 0, 200, 0, 0, 90.0f, 0},
+        {"clamped at 0", 0, 96, 0, 200, 0, 0, 90.0f, 0},
         {"chase, new batsman", 1, 10, 0, 0, 250, 0, 40.0f, 95},
         {"chase, 20 balls faced", 1, 10, 0, 0, 250, 20, 40.0f, 65},
         {"chase, 130 balls faced", 1, 10, 0, 0, 250, 130, 40.0f, 0},
@@ -261,7 +278,7 @@ protected:
         Fresh();
         Bowl(bowlingType); // away slot k bowls type k
         if (level == 0) {
-            SetOversUsed(95);
+            SetOversUsed(96);
             Striker().mf_aggression[bowlingType] = 90.0f;
         } else {
             m->mi_matchType = MATCHTYPE_TEST;
@@ -334,7 +351,7 @@ TEST_F(BallSetupTest, FieldingRestrictionsReplaceAPlanThatBreaksThem)
 
     // After 30 % of the overs, the restriction flags no longer matter.
     Fresh();
-    SetOversUsed(35);
+    SetOversUsed(36);
     g_PaceBowlingPlans = MakePlans(11);
     for (CBowlingPlan& plan : g_PaceBowlingPlans)
         plan.mb_restriction = 0;
@@ -472,7 +489,7 @@ TEST_F(BallSetupTest, BattingIntentLimitedOvers)
         {"one-day 30 %, 7 down", 6, 0, 30, 7, false, 0, 35},
         {"one-day 70 %, 5 down", 4, 0, 70, 5, false, 0, 50},
         {"one-day 90 %, 9 down", 4, 0, 90, 9, false, 0, 30},
-        {"one-day 95 %, 5 down", 4, 0, 95, 5, false, 0, 85},
+        {"one-day 96 %, 5 down", 4, 0, 96, 5, false, 0, 85},
         {"one-day chase asking 4", 4, 1, 10, 0, false, 180, 40},
         {"one-day chase asking 8, 3 down", 6, 1, 10, 3, false, 360, 80},
         {"one-day chase, 90 % used", 4, 1, 90, 3, false, 10, 100},

@@ -588,17 +588,17 @@ TEST_F(GoldenDrawsStrokeTest, TwentyOverStraightDriveMassiveHitUnwatched)
     // Direction 165 + 100 % 30 = 175; loft test 15331 % 100 = 31 < 90, 209 % 3 = 2 (and nobody at
     // 16 or 17 anyway); strength (160 - 35) + 20 + 888 % 265 = 238; height 15 + 8224 % 20 = 19.
     // Lofted: 238 + 9 + 10 = 257. Early overs, class 4, above 140: 20869 % 6 = 1, height
-    // 40 + 1966 % 50 = 56; x 1.2 = 308.4.
+    // 40 + 1966 % 50 = 56; x (1.2 x 1.5) = 462.6, held to 400.
     // Bowled, pad, edge and miss (3043 % 4000 against trunc(trunc(365 - 135) x 0.6) = 138) all fail.
     // Massive: m = 12 x (0.010526316 x 95 + 1.1) x 5 = 126; 28937 % 1000 = 937 <= 1260: the carry
-    // is 308.4, the strength x 1.25, the height x 3.
+    // is 400, the strength x 1.25, the height x 3.
     e.mf_shotDirection = 175.0f;
-    e.mf_shotStrength = 257.0f * 1.2f * 1.25f;
+    e.mf_shotStrength = 400.0f * 1.25f;
     e.mf_shotHeight = 168.0f;
     e.mf_ballSpeed = 0.69f;
     ExpectSameBall(e, m->m_ball);
 
-    bip.mf_carry = 257.0f * 1.2f;
+    bip.mf_carry = 400.0f;
     bip.mb_struck = 1;
     bip.mi_cue = 122;
     ExpectSameBallInPlay(bip, g_ballInPlay);

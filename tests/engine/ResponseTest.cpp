@@ -500,8 +500,8 @@ TEST_F(ResponseTest, AggressionFactorByBand)
     }
 }
 
-// The energy factor against a multi-day striker below 35 (no factor); the
-// edge is never tired.
+// The energy factor against a multi-day striker below 35 (no factor) and a
+// twenty-over striker fresher than 80 (as at 80); the edge is never tired.
 TEST_F(ResponseTest, EnergyFactorByMatchKind)
 {
     const struct {
@@ -516,6 +516,9 @@ TEST_F(ResponseTest, EnergyFactorByMatchKind)
         {MATCHTYPE_TEST, 75, 0.3181818f},      {MATCHTYPE_MULTI_DAY, 74, 0.4833333f},
         {MATCHTYPE_5, 54, 0.65f},              {MATCHTYPE_TEST, 53, 0.7466667f},
         {MATCHTYPE_TEST, 35, 0.8666667f},      {MATCHTYPE_TEST, 34, 1.0f},
+        // A twenty-over striker counts as at most 80.
+        {MATCHTYPE_20_OVERS, 100, 0.2727273f}, {MATCHTYPE_7, 90, 0.2727273f},
+        {MATCHTYPE_20_OVERS, 79, 0.5357143f},
     };
     for (const auto& c : cases) {
         SetRiskInputs(70, 3, 20, 50, 60, 5, MATCHTYPE_TEST, false);

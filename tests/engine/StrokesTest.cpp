@@ -417,11 +417,11 @@ TEST_F(StrokesTest, MassiveHitNeedsTwoHundredAndFiftyFiveAndIsCertainAtTheTop)
     // Twenty overs, class 19004, scoring speed 95: m = 126, every draw hits.
     m->mi_matchType = MATCHTYPE_20_OVERS;
     m->mi_length = 20;
-    Innings().mi_balls = 60; // the middle overs: no twenty-over hitting
+    Innings().mi_balls = 60;
     CStrokeInput in;
     in.shot = SHOT_STRAIGHT_DRIVE;
     in.contactClass = CONTACT_4;
-    in.skill = 100.0f;
+    in.skill = 20.0f; // hit hard enough for 255 only now and then
     in.lofted = true;
     int massive = 0;
     int below = 0;
@@ -778,18 +778,23 @@ TEST_F(StrokesTest, HookAndSweepFollowTheLegSideField)
     }
 }
 
-TEST_F(StrokesTest, TwentyOverHittingInTheFirstQuarterAndTheLastFifth)
+// Strokes of classes 19002 to 19004 are hit harder in every over, the last
+// fifth hardest, and carry 1.5 times as far besides; 19000 and 19001 are
+// left as they are.
+TEST_F(StrokesTest, TwentyOverHittingThroughTheInningsAndHardestInTheLastFifth)
 {
     // The same ball in a one-day match gives the strength before the factor.
     m->mi_length = 20;
     struct Case {
-        int balls; // 10: first quarter, 100: last fifth
+        int balls; // 10: first quarter, 60: middle overs, 100: last fifth
         int contactClass;
-        float hardFactor, softFactor;
+        float hardFactor, softFactor, power;
     };
-    for (const Case& c : {Case{10, CONTACT_2, 1.05f, 1.13f}, Case{10, CONTACT_4, 1.2f, 1.2f},
-                          Case{100, CONTACT_3, 1.23f, 1.13f}, Case{100, CONTACT_4, 1.3f, 1.26f},
-                          Case{60, CONTACT_4, 1.0f, 1.0f}, Case{10, CONTACT_1, 1.0f, 1.0f}}) {
+    for (const Case& c :
+         {Case{10, CONTACT_2, 1.05f, 1.13f, 1.5f}, Case{10, CONTACT_4, 1.2f, 1.2f, 1.5f},
+          Case{100, CONTACT_3, 1.23f, 1.13f, 1.5f}, Case{100, CONTACT_4, 1.3f, 1.26f, 1.5f},
+          Case{60, CONTACT_4, 1.2f, 1.2f, 1.5f}, Case{60, CONTACT_2, 1.05f, 1.13f, 1.5f},
+          Case{10, CONTACT_1, 1.0f, 1.0f, 1.0f}}) {
         CStrokeInput in;
         in.contactClass = c.contactClass;
         in.skill = 50.0f;
@@ -812,7 +817,7 @@ TEST_F(StrokesTest, TwentyOverHittingInTheFirstQuarterAndTheLastFifth)
             m->ResolveStroke();
             if (plainMissed || g_ballInPlay.mb_throughToKeeper)
                 continue;
-            const bool early = c.balls == 10;
+            const bool early = c.balls != 100;
             float factor = 1.0f;
             if (plain > (early ? 140.0f : 150.0f)) {
                 factor = c.hardFactor;
@@ -820,7 +825,8 @@ TEST_F(StrokesTest, TwentyOverHittingInTheFirstQuarterAndTheLastFifth)
             } else if (plain > (early ? 70.0f : 80.0f)) {
                 factor = c.softFactor;
             }
-            EXPECT_EQ(Ball().mf_shotStrength, std::min(400.0f, plain * factor)) << c.balls << " " << plain;
+            EXPECT_EQ(Ball().mf_shotStrength, std::min(400.0f, plain * (factor * c.power)))
+                << c.balls << " " << plain;
         }
         EXPECT_GT(hard, 0);
     }

@@ -736,9 +736,9 @@ int RunBatch(const std::vector<std::string>& args)
         {"--watched", false}};
     if (!ParseOptions(args, values, texts, flags) || values["--matches"] < 0)
         return PlayUsage();
-    // --every-ball: the computer captains decide at every ball, as they do
-    // in a match with a user side (and under its Autoplay), instead of at
-    // the first ball of each over.
+    // --every-ball: the match is decided at every ball, as a match with a
+    // user side is (and its Autoplay keeps): the computer captains still act
+    // at the first ball of each over, as in any match.
     const bool everyBall = flags["--every-ball"];
     const bool clusters = flags["--clusters"];
     // --watched: every match recorded for the 2D view as the user's own is.
