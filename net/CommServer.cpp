@@ -25,8 +25,8 @@ struct cCommServer::Held : cConnection {
     int64_t logDropped = 0; // lines it caused past its share
     int64_t waitingSince = -1; // its login waits (for a delay or the bound) since then
     int64_t waitTurn = 0;      // the order in which the waiting logins came
+    bool waitsApart = false;   // its login waits for its address's delay: it holds no place
     int64_t lastHeard = 0;     // the clock when bytes last came from it
-    bool peerEnded = false;    // it goes because its peer closed, reset or failed, not by the server's choice
     bool heard = false;        // bytes came since the last Poll
 
     void MarkClosed(const std::string& reason)
@@ -85,8 +85,8 @@ int cCommServer::Start(const cServerSettings& settings, NetLogSink log)
     m_acceptResumeAt = 0;
     m_guessCredit = static_cast<int64_t>(GUESS_BURST) * GUESS_INTERVAL_MS;
     m_logWindowStart = 0;
-    m_logLines = 0;
-    m_logDropped = 0;
+    m_peerLog = LogShare{};
+    m_playerLog = LogShare{};
     SetNetText(m_password, "");
     // Until the settings pass, nothing may be served: neither the machine's
     // name Startup left nor any address handed to ResolveHost.
@@ -138,12 +138,6 @@ int cCommServer::OnGetHost(int lookupHandle, int error)
     m_packetCounter = 0;
     Log(std::string("Listening on ") + DottedAddress() + " port " + Number(Port()) + "\n");
     return 0;
-}
-
-int cCommServer::WaitingLoginCount() const
-{
-    return static_cast<int>(std::count_if(m_connections.begin(), m_connections.end(),
-                                          [](const HeldPtr& h) { return h->waitingSince >= 0; }));
 }
 
 int cCommServer::LoggedInCount() const
@@ -203,17 +197,14 @@ int cCommServer::OnSocketEvent(int socketFd, int event, int error)
         break;
     case COMM_EVENT_WRITE: {
         const int sendError = SendQueued(*held);
-        if (sendError != 0) {
+        if (sendError != 0)
             held->MarkClosed("send failed (error " + Number(sendError) + ")");
-            held->peerEnded = true;
-        }
         break;
     }
     case COMM_EVENT_CLOSE:
         // Whole messages that arrived before the loss are still handled.
         ProcessConnection(*held);
         held->MarkClosed(error != 0 ? "connection lost (error " + Number(error) + ")" : "connection lost");
-        held->peerEnded = true;
         break;
     default:
         break;
@@ -234,13 +225,10 @@ void cCommServer::ReadFrom(Held& held)
     ProcessConnection(held);
     if (r.status == ReceiveStatus::PeerClosed) {
         // A refusal just answered still goes out the refused way.
-        if (held.fate != Held::Refuse) {
+        if (held.fate != Held::Refuse)
             held.MarkClosed("closed by the client");
-            held.peerEnded = true;
-        }
     } else if (r.status == ReceiveStatus::Failed) {
         held.MarkClosed("receive failed (error " + Number(r.error) + ")");
-        held.peerEnded = true;
     } else if (r.status == ReceiveStatus::BadType) {
         held.MarkClosed("a message of type " + std::to_string(r.badType) + " cannot be read");
         // The answers to what came before go out before it closes.
@@ -305,7 +293,7 @@ void cCommServer::AcceptWaiting()
     // Free places are taken in the order the connections came, at most a
     // pool's worth per event; the rest wait in the system's queue.
     for (int n = 0; n < PENDING_LIMIT; ++n) {
-        if (LoggedInCount() < m_maxPlayers && PendingCount() >= PENDING_LIMIT)
+        if (LoggedInCount() < m_maxPlayers && PoolCount() >= PENDING_LIMIT)
             break;
         HeldPtr held;
         if (!AcceptOne(held))
@@ -319,13 +307,35 @@ void cCommServer::AcceptWaiting()
 
 bool cCommServer::Unshielded(const Held& h) const
 {
-    // A login that waits for its delay has been read: it never gives way.
-    return !h.loggedIn && h.fate == Held::Keep && h.waitingSince < 0 && m_clock - h.connectTime >= PENDING_SHIELD_MS;
+    return InPool(h) && h.fate == Held::Keep && m_clock - h.connectTime >= PENDING_SHIELD_MS;
+}
+
+bool cCommServer::InPool(const Held& h)
+{
+    return !h.loggedIn && !h.waitsApart;
+}
+
+int cCommServer::PoolCount() const
+{
+    return static_cast<int>(
+        std::count_if(m_connections.begin(), m_connections.end(), [](const HeldPtr& h) { return InPool(*h); }));
+}
+
+int cCommServer::WaitingApart(uint32_t address) const
+{
+    return static_cast<int>(std::count_if(m_connections.begin(), m_connections.end(), [&](const HeldPtr& h) {
+        return (address == 0 || h->address == address) && h->fate == Held::Keep && h->waitsApart;
+    }));
+}
+
+int cCommServer::ContestTake(int queued)
+{
+    return queued >= 0 ? std::min(queued, CONTEST_ACCEPT_LIMIT) : CONTEST_UNKNOWN_QUEUE_TAKE;
 }
 
 bool cCommServer::ContestDue() const
 {
-    if (LoggedInCount() >= m_maxPlayers || PendingCount() < PENDING_LIMIT || m_clock < m_nextContestAt)
+    if (LoggedInCount() >= m_maxPlayers || PoolCount() < PENDING_LIMIT || m_clock < m_nextContestAt)
         return false;
     return std::any_of(m_connections.begin(), m_connections.end(), [&](const HeldPtr& h) { return Unshielded(*h); });
 }
@@ -342,7 +352,7 @@ void cCommServer::HoldContest()
     for (auto it = m_connections.rbegin(); it != m_connections.rend(); ++it)
         if (Unshielded(**it))
             givingWay.push_back(it->get());
-    const size_t free = static_cast<size_t>(std::max(0, PENDING_LIMIT - PendingCount()));
+    const size_t free = static_cast<size_t>(std::max(0, PENDING_LIMIT - PoolCount()));
     const size_t places = free + givingWay.size();
     if (places == 0)
         return;
@@ -356,8 +366,7 @@ void cCommServer::HoldContest()
     size_t spoke = 0;
     // Only those that wait now: one closed during the contest and back at
     // once is not taken again in it (nor can it pass for a newer one).
-    const int waiting = netsock::AcceptQueueLength(m_socket);
-    const int take = waiting >= 0 ? std::min(waiting, CONTEST_ACCEPT_LIMIT) : CONTEST_ACCEPT_LIMIT;
+    const int take = ContestTake(netsock::AcceptQueueLength(m_socket));
     for (int n = 0; n < take; ++n) {
         HeldPtr held;
         if (!AcceptOne(held))
@@ -427,10 +436,8 @@ void cCommServer::Send(Held& held, const uint8_t* data, size_t size)
     const int error = QueueMessage(held, data, size);
     if (error == ENOBUFS)
         held.MarkClosed("more than 64 KB wait to be sent: the client reads nothing");
-    else if (error != 0) {
+    else if (error != 0)
         held.MarkClosed("send failed (error " + Number(error) + ")");
-        held.peerEnded = true;
-    }
 }
 
 void cCommServer::SendNotice(Held& to, Held& about, const char* name, int id, int status)
@@ -468,10 +475,8 @@ void cCommServer::ProcessConnection(Held& held)
         const cPacket packet = *first;
         if (packet.Type() == MSG_LOGIN_REQUEST && LoginMustWait(held, packet)) {
             // Left at the head of its queue; looked at again at each Poll.
-            if (held.waitingSince < 0) {
-                held.waitingSince = m_clock;
-                held.waitTurn = ++m_waitTurns;
-            }
+            if (held.waitingSince < 0)
+                StartWaiting(held);
             break;
         }
         held.PopIn();
@@ -600,6 +605,35 @@ const cCommServer::Held* cCommServer::FirstWaiting(uint32_t address) const
     return first;
 }
 
+void cCommServer::StartWaiting(Held& held)
+{
+    in_addr address{};
+    address.s_addr = held.address;
+    const std::string dotted = netsock::DottedText(address);
+    // One that waits for its address's delay waits apart, within bounds;
+    // one that waits only for the server's bound keeps its place.
+    const bool apart = m_clock < Peer(held.address).notBefore;
+    const int fromAddress = WaitingApart(held.address);
+    if (apart && fromAddress >= ADDRESS_WAITING_LIMIT) {
+        held.MarkClosed(Number(fromAddress) + " logins from " + dotted + " already wait for its password delay");
+        return;
+    }
+    if (apart && WaitingApart(0) >= WAITING_LIMIT) {
+        held.MarkClosed(Number(WAITING_LIMIT) + " logins already wait for a password delay");
+        return;
+    }
+    held.waitingSince = m_clock;
+    held.waitTurn = ++m_waitTurns;
+    held.waitsApart = apart;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(LoginWaitEnds(held) - m_clock) / 1000.0);
+    std::string text = "Login of " + Who(held) + " waits " + seconds + " s for " +
+                       (apart ? "the password delay of " + dotted : "the server's bound on compared passwords");
+    if (fromAddress > 0)
+        text += " (" + Number(fromAddress) + " more of its logins wait)";
+    LogFrom(held, text + "\n");
+}
+
 int64_t cCommServer::LoginWaitEnds(const Held& held) const
 {
     int64_t at = m_clock;
@@ -617,6 +651,7 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
     if (!ReadLoginRequest(packet.Data(), packet.Size(), request))
         return;
     held.waitingSince = -1;
+    held.waitsApart = false;
     const int result = Decide(held, request);
 
     cLoginReply reply;
@@ -638,6 +673,9 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
     held.loginPacketNumber = m_packetCounter;
     SetNetText(held.name, request.d_name);
     held.loggedIn = true;
+    // His silence counts from his approval: while his login waited for its
+    // address's delay he had nothing to send.
+    held.lastHeard = m_clock;
     LogFrom(held, "Login approved: " + who + "\n");
     for (HeldPtr& other : m_connections) {
         if (other.get() == &held || !other->loggedIn || other->fate != Held::Keep)
@@ -662,8 +700,7 @@ void cCommServer::Settle()
         const bool wasLoggedIn = held->loggedIn;
         const int goneId = held->id;
         if (held->fate == Held::Close)
-            LogFrom(*held, "Closed " + Who(*held) + ": " + held->closeReason + "\n",
-                    held->peerEnded ? Line::Closing : Line::Reason);
+            LogFrom(*held, "Closed " + Who(*held) + ": " + held->closeReason + "\n", Line::Closing);
         if (wasLoggedIn)
             for (HeldPtr& other : m_connections)
                 if (other->loggedIn && other->fate == Held::Keep)
@@ -767,14 +804,15 @@ void cCommServer::ForgetQuietPeers()
     });
 }
 
-bool cCommServer::TakeServerLines(int lines)
+bool cCommServer::TakeServerLines(int lines, bool players)
 {
     ReportServerDropped(false);
-    if (m_logLines + lines > SERVER_LOG_LINES) {
-        m_logDropped += lines;
+    LogShare& share = players ? m_playerLog : m_peerLog;
+    if (share.lines + lines > (players ? SERVER_PLAYER_LOG_LINES : SERVER_LOG_LINES)) {
+        share.dropped += lines;
         return false;
     }
-    m_logLines += lines;
+    share.lines += lines;
     return true;
 }
 
@@ -782,12 +820,15 @@ void cCommServer::ReportServerDropped(bool now)
 {
     if (!now && m_clock - m_logWindowStart < SERVER_LOG_WINDOW_MS)
         return;
-    // The count is the server's own line: it is always written.
-    if (m_logDropped > 0)
-        Log(Number(m_logDropped) + " more lines from peers not logged (past the server's share of " +
+    // The counts are the server's own lines: they are always written.
+    if (m_peerLog.dropped > 0)
+        Log(Number(m_peerLog.dropped) + " more lines from peers not logged (past the server's share of " +
             Number(SERVER_LOG_LINES) + " a minute)\n");
-    m_logDropped = 0;
-    m_logLines = 0;
+    if (m_playerLog.dropped > 0)
+        Log(Number(m_playerLog.dropped) + " more lines from players not logged (past the server's share of " +
+            Number(SERVER_PLAYER_LOG_LINES) + " a minute)\n");
+    m_peerLog = LogShare{};
+    m_playerLog = LogShare{};
     m_logWindowStart = m_clock;
 }
 
@@ -816,31 +857,32 @@ void cCommServer::ReportAddressDropped(PeerRecord& peer)
     address.s_addr = peer.address;
     // Within the server's share, or folded into its count.
     ReportServerDropped(false);
-    if (m_logLines < SERVER_LOG_LINES) {
-        ++m_logLines;
+    if (m_peerLog.lines < SERVER_LOG_LINES) {
+        ++m_peerLog.lines;
         Log(Number(peer.logDropped) + " more lines from " + netsock::DottedText(address) + " not logged\n");
     } else {
-        m_logDropped += peer.logDropped;
+        m_peerLog.dropped += peer.logDropped;
     }
     peer.logDropped = 0;
 }
 
 void cCommServer::LogFrom(Held& held, const std::string& text, Line line)
 {
-    const bool closing = line != Line::Ordinary;
+    const bool closing = line == Line::Closing;
     const int lines = std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')));
     if (!closing && held.logLines + lines > CONNECTION_LOG_LINES) {
         held.logDropped += lines;
         return;
     }
     // Connections from one address share its lines, those that have not
-    // logged in a few, its players more (a player's closing line apart, so
-    // why each one went is always written): a flood of either cannot fill
-    // the log with their logins and notices.
-    if (!(held.loggedIn && line == Line::Reason) && !TakeAddressLines(Peer(held.address), lines, held.loggedIn))
+    // logged in a few, its players more (why each was closed included): a
+    // flood of either cannot fill the log with their logins, notices and
+    // closes.
+    if (!TakeAddressLines(Peer(held.address), lines, held.loggedIn))
         return;
-    // And all of them share the server's lines: many addresses cannot either.
-    if (!held.loggedIn && !TakeServerLines(lines))
+    // And all of them share the server's lines, the players apart from the
+    // others: many addresses cannot either.
+    if (!TakeServerLines(lines, held.loggedIn))
         return;
     held.logLines += lines;
     Log(text);
@@ -894,17 +936,17 @@ int64_t cCommServer::NextDeadline() const
         else
             consider(h->lastHeard + PLAYER_SILENCE_LIMIT_MS);
     }
-    if (m_logDropped > 0)
+    if (m_peerLog.dropped > 0 || m_playerLog.dropped > 0)
         consider(m_logWindowStart + SERVER_LOG_WINDOW_MS);
     for (const HeldPtr& h : m_refused)
         consider(h->lingerUntil);
     if (m_acceptResumeAt > m_clock)
         consider(m_acceptResumeAt);
-    if (LoggedInCount() < m_maxPlayers && PendingCount() >= PENDING_LIMIT) {
+    if (LoggedInCount() < m_maxPlayers && PoolCount() >= PENDING_LIMIT) {
         // The next contest for a place: when the first shield ends.
         // (once one is due, the listener wakes the server for a newcomer)
         for (const HeldPtr& h : m_connections)
-            if (!h->loggedIn && h->fate == Held::Keep && h->waitingSince < 0) {
+            if (InPool(*h) && h->fate == Held::Keep) {
                 const int64_t at = std::max(m_nextContestAt, h->connectTime + PENDING_SHIELD_MS);
                 if (at > m_clock)
                     consider(at);
@@ -931,7 +973,7 @@ void cCommServer::ListSockets(std::vector<PollSocket>& out) const
     // While every place of those still to log in is taken and shielded, the
     // newcomers wait in the system's queue, in the order they came.
     if (m_socket >= 0 && m_running && m_clock >= m_acceptResumeAt &&
-        (LoggedInCount() >= m_maxPlayers || PendingCount() < PENDING_LIMIT || ContestDue()))
+        (LoggedInCount() >= m_maxPlayers || PoolCount() < PENDING_LIMIT || ContestDue()))
         out.push_back(PollSocket{m_socket, POLLIN, PollSocket::Listening});
 }
 

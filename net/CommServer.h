@@ -57,18 +57,16 @@ public:
     int64_t KeepAlivesReceived() const { return m_keepAlives; }
     // Login requests whose password was compared.
     int64_t PasswordsTried() const { return m_passwordsTried; }
-    // Connections whose login waits for its address's delay or the server's
-    // bound on compared passwords.
-    int WaitingLoginCount() const;
     // Addresses the server keeps a record of (password delays, log shares).
     int PeerRecordCount() const { return static_cast<int>(m_peers.size()); }
     int MaxPlayers() const { return m_maxPlayers; }
     int64_t Clock() const { return m_clock; }
 
     static constexpr int MAX_PLAYERS = 8;
-    // Connections that have not logged in wait apart from the players, this
-    // many at most. When they are all there, newcomers wait in the system's
-    // queue until one of them has been held PENDING_SHIELD_MS (the game's
+    // Connections that have not logged in (logins waiting for their
+    // address's delay apart) wait apart from the players, this many at
+    // most. When they are all there, newcomers wait in the system's queue
+    // until one of them has been held PENDING_SHIELD_MS (the game's
     // client logs in at once; a slow one within half a second): then the
     // queue is read whole, and the places of those past their shield go
     // first to newcomers whose whole login has come, then to the latest of
@@ -78,8 +76,26 @@ public:
     // has yet to send its login.
     static constexpr int PENDING_LIMIT = 8;
     static constexpr int PENDING_SHIELD_MS = 750;
-    // The most connections one contest takes from the system's queue.
+    // The most connections one contest takes from the system's queue: those
+    // the system reports waiting there, at most CONTEST_ACCEPT_LIMIT; when
+    // it cannot tell (`queued` -1), CONTEST_UNKNOWN_QUEUE_TAKE, so that
+    // sockets renewed during the contest are not taken again and again.
+    // Those left wait for the next contest, in the order they came.
     static constexpr int CONTEST_ACCEPT_LIMIT = 4096;
+    static constexpr int CONTEST_UNKNOWN_QUEUE_TAKE = 64;
+    static int ContestTake(int queued);
+    // A login that waits for its address's password delay has been read:
+    // it waits apart, holding no place among those still to log in, so a
+    // guesser's waiting logins cannot keep another address's login from
+    // being read and answered within the delay that address earned itself.
+    // An address may have this many logins waiting apart at once (each
+    // waits at most the delay it came in: 30 s for each wrong password
+    // compared at its start), the server this many in all; a login past
+    // either is closed unread, its password never compared. (A login that
+    // waits only for the server's bound on compared passwords keeps its
+    // place.)
+    static constexpr int ADDRESS_WAITING_LIMIT = 16;
+    static constexpr int WAITING_LIMIT = 64;
     // A connection that has not logged in this long after its accept is closed.
     static constexpr int LOGIN_TIME_LIMIT_MS = 10 * 1000;
     // A player from whom nothing has come this long is closed and his place
@@ -99,11 +115,8 @@ public:
     // keeps waiting, and no login waits past the end of the delay it came
     // in: the owner beside a guesser at his own address waits at most that
     // delay (30 s for each wrong password compared at its start; at most
-    // one a connection waits, so never beyond 30 s times the connections
-    // held). When the guesser's waiting logins hold every place of those
-    // yet to log in, the owner's connection waits in the system's queue
-    // until they are answered at that delay's end, and his login then
-    // waits the next one.
+    // one a connection waits, so never beyond 30 s times the logins an
+    // address may keep waiting).
     static constexpr int PASSWORD_DELAY_MS = 1000;
     static constexpr int PASSWORD_DELAY_MOST_MS = 30 * 1000;
     static constexpr int PASSWORD_FORGET_MS = 60 * 1000;
@@ -143,6 +156,10 @@ public:
     // rest are counted and the count logged at the minute's end and when the
     // server stops.
     static constexpr int SERVER_LOG_LINES = 120;
+    // The same for the lines that players cause, apart: players from many
+    // addresses coming and going cannot fill the log either, nor push the
+    // lines of those still to log in out of it.
+    static constexpr int SERVER_PLAYER_LOG_LINES = 400;
     static constexpr int SERVER_LOG_WINDOW_MS = 60 * 1000;
     // The most addresses kept on record. Past it one goes: first one that
     // holds nothing of refused passwords (only its log share), then one
@@ -178,6 +195,15 @@ private:
     bool AcceptOne(HeldPtr& out);
     // A connection still to log in that a newcomer may push out.
     bool Unshielded(const Held& held) const;
+    // One of those still to log in whose login has not been read (or whose
+    // login does not wait): it holds a place among them.
+    static bool InPool(const Held& held);
+    int PoolCount() const;
+    // Logins that wait apart for a delay, of the address (0: of every address).
+    int WaitingApart(uint32_t address) const;
+    // A login begins to wait (logged within the shares), or is closed
+    // unread when it would pass the bounds on logins waiting apart.
+    void StartWaiting(Held& held);
     // The places of those still to log in are all taken, one of them is
     // past its shield and the last contest is a shield's time ago.
     bool ContestDue() const;
@@ -219,14 +245,13 @@ private:
     void ForgetQuietPeers();
     // A minute has passed since the address's last refusal and its delay.
     static bool QuietSinceRefusals(const PeerRecord& peer, int64_t clock);
-    // Writes a text a connection caused, within its share and its address's.
-    // Closing: a line of its going (past its own share); Reason: the line
-    // that says why the server closed it (past its player address's share
-    // too: why a player was put out is always written).
-    enum class Line { Ordinary, Closing, Reason };
+    // Writes a text a connection caused, within its share, its address's and
+    // the server's. Closing: a line of its going or of why the server closed
+    // it (past its own share, within the others).
+    enum class Line { Ordinary, Closing };
     void LogFrom(Held& held, const std::string& text, Line line = Line::Ordinary);
     bool TakeAddressLines(PeerRecord& peer, int lines, bool players);
-    bool TakeServerLines(int lines);
+    bool TakeServerLines(int lines, bool players);
     void ReportAddressDropped(PeerRecord& peer);
     // The count of lines past the server's share, at its minute's end (or
     // at once when `now`).
@@ -246,9 +271,14 @@ private:
     int m_acceptError = 0;          // the last accept failure logged; 0 after a success
     int64_t m_acceptResumeAt = 0;   // the clock at which the listener is polled again
     int64_t m_guessCredit = 0;      // ms of the compared-password credit
-    int64_t m_logWindowStart = 0;   // the server's share of log lines
-    int m_logLines = 0;
-    int64_t m_logDropped = 0;
+    // The server's shares of log lines, this minute.
+    struct LogShare {
+        int lines = 0;
+        int64_t dropped = 0;
+    };
+    int64_t m_logWindowStart = 0;
+    LogShare m_peerLog;   // connections not logged in
+    LogShare m_playerLog; // players
     std::vector<HeldPtr> m_connections; // newest first
     std::vector<HeldPtr> m_refused;     // answered, being closed
     std::vector<PeerRecord> m_peers;

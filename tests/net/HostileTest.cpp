@@ -73,7 +73,7 @@ public:
                 took = t;
                 break;
             }
-            if (fresh.State() == COMM_IDLE || std::chrono::steady_clock::now() - start > std::chrono::seconds(5))
+            if (fresh.State() == COMM_IDLE || std::chrono::steady_clock::now() - start > std::chrono::seconds(60))
                 break;
             if (each)
                 each();
@@ -679,9 +679,7 @@ TEST(NetHostile, LoginsThatWaitedTogetherAreComparedTogether)
 // new wrong password the moment the last was answered, the owner logs in
 // every few seconds. Every one of the owner's logins gets in, answered no
 // later than the first guess answered after it was sent (it never waits
-// past the delay it came in; with all eight places of those yet to log in
-// held by the guesser, past the delay he waited for a place and the next);
-// and the wrong passwords compared never run ahead of what one a delay
+// past the delay it came in); and the wrong passwords compared never run ahead of what one a delay
 // would allow by more than the guesses that could wait together.
 TEST(NetHostile, TheOwnerGetsInWithinTheDelayBesideAGuesser)
 {
@@ -710,10 +708,10 @@ TEST(NetHostile, TheOwnerGetsInWithinTheDelayBesideAGuesser)
         {1, 1300, 2, 5, {6, 2}},
         {3, 7000, 2, 3, {7, 3}}, // three at once: at 0 s one, at 1, 15 and 91 s three
         {7, 5000, 6, 3, {8, 0, 7, 0, 0, 7}}, // all the pool's places but the owner's: at 0 s one, at 1, 121, 331 s seven
-        // The pool full of the guesser's waiting logins: the owner's
-        // connection waits in the system's queue for the delay's end, then
-        // his login waits the next delay.
-        {8, 5000, 11, 2, {9, 0, 7, 0, 0, 0, 8, 0, 0, 0, 7}, 2}, // at 0 s one, at 1 s eight, then 151, 361, 601 s
+        // As many as the places of those yet to log in: the waiting logins
+        // hold none of them, so the owner's login waits only the delay it
+        // came in.
+        {8, 5000, 11, 2, {9, 0, 8, 0, 0, 0, 8, 0, 0, 0, 8}}, // at 0 s one, at 1 s eight, then 151, 391, 631 s
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guessers);
@@ -811,6 +809,165 @@ TEST(NetHostile, TheOwnerGetsInWithinTheDelayBesideAGuesser)
 // is over, each the one heard from longest ago; one under a delay only when
 // all are, the one whose delay ends first. Many addresses seen once cannot
 // wipe out a guesser's delay.
+// The owner mistypes his password `times` from 127.0.0.1, each answered
+// before the next; `each` runs before every step.
+void Mistype(Driver& driver, uint16_t port, int times, const std::function<void()>& each = {})
+{
+    for (int i = 0; i < times; ++i) {
+        RawPeer mistyped;
+        ASSERT_TRUE(mistyped.Connect(port));
+        ASSERT_TRUE(mistyped.Send(LoginBytes("Owner", "kestrel-24")));
+        ASSERT_TRUE(driver.Until([&] {
+            if (each)
+                each();
+            mistyped.Read();
+            return !mistyped.Replies().empty();
+        }, 10000, 5));
+        EXPECT_EQ(mistyped.Replies()[0].d_success, LOGIN_WRONG_PASSWORD);
+    }
+}
+
+// The logged-in player plays on for 10 s of the test's clock: still logged
+// in, the only player, his keep-alives heard.
+void ExpectPlaysOn(Driver& driver, cCommServer& server, cCommClient& player, const std::function<void()>& each = {})
+{
+    const int64_t from = server.Clock();
+    const int64_t heard = server.KeepAlivesReceived();
+    driver.Until([&] {
+        if (each)
+            each();
+        return server.Clock() - from >= 10 * 1000;
+    }, 2100, 5);
+    EXPECT_GE(server.Clock() - from, 10 * 1000);
+    EXPECT_TRUE(player.LoggedIn());
+    EXPECT_EQ(player.State(), COMM_CONNECTED);
+    EXPECT_EQ(server.LoggedInCount(), 1);
+    EXPECT_GE(server.KeepAlivesReceived() - heard, 150) << "his keep-alives are heard";
+}
+
+// A player whose login waited for his address's delay (his own mistyped
+// passwords) is approved at its end and plays on: 10 s of the test's
+// clock later he is logged in, his keep-alives are heard, and he hears of a
+// player who comes after him. The silence that closes a player counts from
+// his approval, not from when his login came.
+TEST(NetHostile, APlayerApprovedAfterHisDelayPlaysOn)
+{
+    struct Case {
+        int wrong;     // passwords mistyped before
+        int64_t delay; // the delay his login waits
+    };
+    const Case cases[] = {{3, 4000}, {4, 8000}, {5, 16000}, {6, 30000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wrong);
+        cCommServer server;
+        LogCapture log;
+        Driver driver;
+        ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+        ASSERT_NO_FATAL_FAILURE(Mistype(driver, server.Port(), c.wrong));
+        cCommClient owner;
+        LogCapture ownerLog;
+        StartClient(owner, ownerLog, driver, server.Port(), "Owner", PASSWORD);
+        const int64_t sent = server.Clock();
+        ASSERT_TRUE(driver.Until([&] { return owner.LoggedIn(); }, 10000, 5)) << log.All();
+        EXPECT_GE(server.Clock() - sent, c.delay - 1000) << "he waited his delay";
+        EXPECT_LE(server.Clock() - sent, c.delay + 20);
+        EXPECT_TRUE(log.Has("Login of connection ")) << "who waits is logged";
+        ExpectPlaysOn(driver, server, owner);
+        EXPECT_FALSE(log.Has("nothing heard")) << log.All();
+        // And he hears the server: a player who comes now is announced.
+        RawPeer mate;
+        ASSERT_TRUE(mate.Connect(server.Port(), 0, "127.0.2.1"));
+        ASSERT_TRUE(mate.Send(LoginBytes("Mate", PASSWORD)));
+        EXPECT_TRUE(driver.Until([&] { return owner.PlayerCount() == 2; }, 400, 5));
+        EXPECT_TRUE(owner.LoggedIn());
+    }
+}
+
+// A guesser at another address keeps 9, then 17, connections each sending
+// a wrong password again the moment it is answered or closed. His waiting
+// logins hold no place among those still to log in, and at most 16 of them
+// wait: the owner (the game's client, from 127.0.0.1) is answered at once,
+// or at the end of the delay his own mistyped passwords earned, and plays
+// on 10 s later; the guesser's wrong passwords compared stay at one a delay.
+TEST(NetHostile, AGuesserElsewhereKeepsNobodyWaiting)
+{
+    struct Case {
+        int connections;
+        int ownWrong;      // the owner's own mistyped passwords first
+        int64_t ownDelay;  // the delay they earn him
+    };
+    const Case cases[] = {{9, 0, 0}, {17, 0, 0}, {17, 2, 2000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.connections);
+        SCOPED_TRACE(c.ownWrong);
+        cCommServer server;
+        LogCapture log;
+        Driver driver;
+        ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+        std::vector<std::unique_ptr<RawPeer>> guesses(static_cast<size_t>(c.connections));
+        int guessNumber = 0, wrongAnswers = 0;
+        const auto guess = [&] {
+            for (auto& g : guesses) {
+                if (g) {
+                    g->Read();
+                    if (g->Replies().empty() && !g->eof)
+                        continue;
+                    wrongAnswers += g->Replies().empty() ? 0 : 1;
+                }
+                g = std::make_unique<RawPeer>();
+                ASSERT_TRUE(g->Connect(server.Port(), 0, "127.0.3.1"));
+                ASSERT_TRUE(g->Send(LoginBytes("Guess", ("guess-" + std::to_string(guessNumber++)).c_str())));
+            }
+        };
+        // Two minutes of guessing: the long delays.
+        for (int t = 0; t < 120 * 1000; t += 5) {
+            guess();
+            driver.Step(5);
+        }
+        // One at once, then every login that waited compared together at
+        // the first delay's end; the sum of their delays lasts past the
+        // two minutes.
+        EXPECT_GE(wrongAnswers, 2);
+        EXPECT_LE(wrongAnswers, 1 + std::min(c.connections, cCommServer::ADDRESS_WAITING_LIMIT));
+        EXPECT_LE(server.PendingCount(), c.connections);
+        EXPECT_TRUE(log.Has(" s for the password delay of 127.0.3.1")) << "who waits is logged";
+        if (c.connections > cCommServer::ADDRESS_WAITING_LIMIT) {
+            EXPECT_TRUE(log.Has("16 logins from 127.0.3.1 already wait for its password delay")) << log.All();
+        }
+        ASSERT_NO_FATAL_FAILURE(Mistype(driver, server.Port(), c.ownWrong, guess));
+        cCommClient owner;
+        LogCapture ownerLog;
+        StartClient(owner, ownerLog, driver, server.Port(), "Owner", PASSWORD);
+        const int64_t sent = server.Clock();
+        ASSERT_TRUE(driver.Until([&] {
+            guess();
+            return owner.LoggedIn();
+        }, 2000, 5)) << ownerLog.All();
+        EXPECT_LE(server.Clock() - sent, c.ownDelay + 20) << "answered within his own delay";
+        ExpectPlaysOn(driver, server, owner, guess);
+    }
+}
+
+// A contest takes from the system's queue only those the system says wait
+// there, and a bounded few when it cannot tell: sockets renewed during the
+// contest are never taken by the thousand.
+TEST(NetHostile, AContestTakesABoundedCount)
+{
+    struct Case {
+        int queued;
+        int taken;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {9, 9},
+        {cCommServer::CONTEST_ACCEPT_LIMIT + 1, cCommServer::CONTEST_ACCEPT_LIMIT},
+        {-1, cCommServer::CONTEST_UNKNOWN_QUEUE_TAKE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cCommServer::ContestTake(c.queued), c.taken) << c.queued;
+    static_assert(cCommServer::CONTEST_UNKNOWN_QUEUE_TAKE <= 8 * cCommServer::PENDING_LIMIT);
+}
+
 TEST(NetHostile, ACrowdOfAddressesCannotWipeOutADelay)
 {
     using Record = cCommServer::PeerRecord;
@@ -967,7 +1124,8 @@ TEST(NetHostile, PeersCannotFillTheLog)
 
 // Players from one address coming and going as fast as they can: their
 // logins, notices and closes share the address's lines for players; the
-// rest are counted, and why the server put one of them out is still written.
+// rest are counted. Why the server put one of them out is written within
+// that share, and counted past it.
 TEST(NetHostile, PlayersComingAndGoingCannotFillTheLog)
 {
     cCommServer server;
@@ -996,13 +1154,74 @@ TEST(NetHostile, PlayersComingAndGoingCannotFillTheLog)
     }
     EXPECT_LE(log.Count("\n"), cCommServer::ADDRESS_LOG_LINES + cCommServer::PLAYER_ADDRESS_LOG_LINES + 8)
         << "about nine lines a visit would be written";
-    // One of the players sends what cannot be read: why he went is written.
+    // One of the players sends what cannot be read: past the share, why he
+    // went is counted with the rest; in the next minute it is written.
     ASSERT_TRUE(staying[0].Send(std::vector<uint8_t>{99, 0, 0, 0}));
     ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 2; }));
-    EXPECT_TRUE(log.Has(": a message of type 99 cannot be read\n")) << log.All().substr(log.All().size() - 500);
+    EXPECT_FALSE(log.Has(": a message of type 99 cannot be read\n"));
     keepStayingHeard();
     driver.Step(cCommServer::ADDRESS_LOG_WINDOW_MS);
     EXPECT_TRUE(log.Has(" more lines from 127.0.0.1 not logged\n"));
+    ASSERT_TRUE(staying[1].Send(std::vector<uint8_t>{99, 0, 0, 0}));
+    ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() == 1; }));
+    EXPECT_TRUE(log.Has(": a message of type 99 cannot be read\n")) << log.All().substr(log.All().size() - 500);
+}
+
+// Players who log in and at once send what cannot be read, as fast as they
+// can, from one address, then from a hundred: a minute of the test's clock
+// writes the address's share of lines for players (and the server's share
+// for players from many addresses), the shares of those not logged in, and
+// the counts of the rest; a player logged in throughout plays on.
+TEST(NetHostile, PlayersPutOutCannotFillTheLog)
+{
+    struct Case {
+        int addresses;
+        int mostLines; // in the minute, counts and the player's own lines included
+    };
+    const Case cases[] = {
+        {1, cCommServer::ADDRESS_LOG_LINES + cCommServer::PLAYER_ADDRESS_LOG_LINES + 10},
+        {100, cCommServer::SERVER_LOG_LINES + cCommServer::SERVER_PLAYER_LOG_LINES + 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.addresses);
+        cCommServer server;
+        LogCapture log;
+        Driver driver;
+        ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+        cCommClient player;
+        LogCapture playerLog;
+        StartClient(player, playerLog, driver, server.Port(), "Stays", PASSWORD);
+        ASSERT_TRUE(driver.Until([&] { return player.LoggedIn(); }));
+        const int64_t start = server.Clock();
+        int visits = 0;
+        const uint8_t garbage[4] = {99, 0, 0, 0};
+        while (server.Clock() - start < 60 * 1000 - 100 && visits < 3000) {
+            const std::string from = "127.0.1." + std::to_string(1 + visits % c.addresses);
+            RawPeer visitor;
+            ASSERT_TRUE(visitor.Connect(server.Port(), 0, from.c_str()));
+            std::vector<uint8_t> bytes = LoginBytes(("V" + std::to_string(visits)).c_str(), PASSWORD);
+            Append(bytes, Bytes(garbage, sizeof garbage));
+            ASSERT_TRUE(visitor.Send(bytes));
+            ASSERT_TRUE(driver.Until([&] {
+                visitor.Read();
+                return visitor.eof;
+            }, 400, 5));
+            ASSERT_EQ(visitor.Replies().size(), 1u);
+            EXPECT_EQ(visitor.Replies()[0].d_success, LOGIN_OK);
+            ++visits;
+        }
+        EXPECT_GE(visits, 1000) << "the flood ran";
+        EXPECT_GT(log.Count("cannot be read"), 0);
+        EXPECT_LE(log.Count("\n"), c.mostLines) << log.All().substr(0, 4000);
+        EXPECT_TRUE(player.LoggedIn());
+        EXPECT_EQ(player.State(), COMM_CONNECTED);
+        // At the minute's end the rest are counted.
+        driver.Until([&] { return server.Clock() - start > 61 * 1000; }, 20000, 5);
+        EXPECT_TRUE(log.Has(c.addresses == 1 ? " more lines from 127.0.1.1 not logged\n"
+                                             : " more lines from players not logged (past the server's share"))
+            << log.All().substr(log.All().size() - 1000);
+        EXPECT_TRUE(player.LoggedIn()) << playerLog.All();
+    }
 }
 
 } // namespace hostiletest

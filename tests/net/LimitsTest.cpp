@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -403,22 +402,31 @@ TEST_F(ServerLimits, APlayerWhoNeverReadsIsClosed)
     StartClient(steady, steadyLog, driver, server.Port(), "Steady", "kestrel-42");
     ASSERT_TRUE(driver.Until([&] { return steady.LoggedIn(); }));
 
-    // Players come and go; each visit sends the deaf one two notices.
+    // Players come and go; each visit sends the deaf one two notices (the
+    // visits' lines soon pass the log's shares: the count of players tells).
     bool closed = false;
-    const auto start = std::chrono::steady_clock::now();
-    for (int visit = 0; visit < 5000 && !closed && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);
-         ++visit) {
+    const int64_t start = server.Clock();
+    for (int visit = 0; visit < 5000 && !closed; ++visit) {
         RawPeer visitor;
         ASSERT_TRUE(visitor.Connect(server.Port()));
         ASSERT_TRUE(visitor.Send(LoginBytes("Visitor", "kestrel-42")));
-        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() >= 3 || log.Has("the client reads nothing"); }));
+        ASSERT_TRUE(driver.Until([&] {
+            visitor.Read();
+            return !visitor.Replies().empty();
+        }));
+        // The steady one hears him come, then go.
+        const int visitorId = visitor.Replies()[0].d_playerId;
+        const auto visitorKnown = [&] {
+            return std::any_of(steady.Players().begin(), steady.Players().end(),
+                               [&](const cNetPlayer& p) { return p.id == visitorId; });
+        };
+        ASSERT_TRUE(driver.Until(visitorKnown));
         visitor.Close();
-        ASSERT_TRUE(driver.Until([&] { return server.LoggedInCount() <= 2; }));
-        closed = log.Has("the client reads nothing");
+        ASSERT_TRUE(driver.Until([&] { return !visitorKnown(); }));
+        closed = server.LoggedInCount() == 1;
     }
-    EXPECT_TRUE(closed);
-    EXPECT_TRUE(log.Has("Closed connection ")) << log.All();
-    EXPECT_TRUE(driver.Until([&] { return server.LoggedInCount() == 1; }));
+    ASSERT_TRUE(closed);
+    EXPECT_LT(server.Clock() - start, cCommServer::PLAYER_SILENCE_LIMIT_MS) << "not for his silence";
     EXPECT_TRUE(steady.LoggedIn());
     EXPECT_EQ(steady.PlayerCount(), 1) << "it heard that the deaf one left";
 }

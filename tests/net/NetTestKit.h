@@ -150,8 +150,9 @@ public:
 
     // Connects to a listening port of this machine (the handshake needs no
     // accept, so this never waits on the other side). `receiveBuffer` > 0
-    // shrinks the socket's receive buffer first.
-    bool Connect(uint16_t port, int receiveBuffer = 0)
+    // shrinks the socket's receive buffer first; `from` (dotted, on the
+    // loopback) is the address it connects from.
+    bool Connect(uint16_t port, int receiveBuffer = 0, const char* from = nullptr)
     {
         Close();
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -164,6 +165,13 @@ public:
         a.sin_port = htons(port);
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         NoDelay();
+        if (from != nullptr) {
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            if (::inet_pton(AF_INET, from, &local.sin_addr) != 1 ||
+                ::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
+                return false;
+        }
         return ::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     }
 
@@ -314,7 +322,7 @@ private:
 };
 
 // Pumps endpoints and polls them with a step of the test's clock, in
-// bounded rounds (also bounded by two seconds of real time).
+// bounded rounds (a minute of real time guards against a hang).
 class Driver {
 public:
     void Add(cCommServer& s)
@@ -341,7 +349,7 @@ public:
             c->Poll(elapsedMs);
     }
 
-    // Steps until `done` holds; false when the bound came first.
+    // Steps until `done` holds; false when the bound of steps came first.
     bool Until(const std::function<bool()>& done, int maxSteps = 400, int elapsedMs = 1)
     {
         const auto start = std::chrono::steady_clock::now();
@@ -349,8 +357,10 @@ public:
             if (done())
                 return true;
             Step(elapsedMs);
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(2))
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) {
+                ADD_FAILURE() << "hung: " << i << " of " << maxSteps << " steps in a minute";
                 break;
+            }
         }
         return done();
     }

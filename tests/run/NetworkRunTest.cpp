@@ -100,7 +100,12 @@ TEST_F(NetworkRun, HostThenConnectFromTheStartWordNetwork)
     const auto ann = networktest::StartNetToolClient(port, "ann", 30, m_docs / "ann.txt");
     const auto bob = networktest::StartNetToolClient(port, "bob", 30, m_docs / "bob.txt");
     ASSERT_TRUE(ann->Started() && bob->Started());
-    bool ok = Until([&] { return g_commServer.LoggedInCount() == 2; });
+    // Each client has read its own approval before it is stopped.
+    bool ok = Until([&] {
+        return g_commServer.LoggedInCount() == 2 &&
+               ReadText(m_docs / "ann.txt").find("Login Approved") != std::string::npos &&
+               ReadText(m_docs / "bob.txt").find("Login Approved") != std::string::npos;
+    });
     ASSERT_TRUE(Step("two clients log in", ok, ok ? "" : Log()));
     Step("the title counts them", Title() == "Server running.... 2 clients 127.0.0.1 ip", Title());
     ann->Signal(SIGTERM);

@@ -4,6 +4,7 @@
 // 127.0.0.1 that runs in a thread of its own on the wall's clock.
 #include "NetTool.h"
 
+#include "net/CommClient.h"
 #include "net/CommServer.h"
 #include "net/Messages.h"
 #include "net/Pump.h"
@@ -156,6 +157,8 @@ public:
     uint16_t Port() const { return m_port; }
     int64_t Lines() const { return m_lines.load(); }
     int64_t Tried() const { return m_tried.load(); }
+    int LoggedIn() const { return m_loggedIn.load(); }
+    int64_t KeepAlives() const { return m_keepAlives.load(); }
     std::string Text()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -184,6 +187,8 @@ private:
             m_pump.Run(m_server);
             m_server.ProcessMessages();
             m_tried = m_server.PasswordsTried();
+            m_loggedIn = m_server.LoggedInCount();
+            m_keepAlives = m_server.KeepAlivesReceived();
         }
         m_server.Disconnect();
     }
@@ -194,6 +199,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int64_t> m_lines{0};
     std::atomic<int64_t> m_tried{0};
+    std::atomic<int> m_loggedIn{0};
+    std::atomic<int64_t> m_keepAlives{0};
     std::mutex m_mutex;
     std::string m_text;
     uint16_t m_port = 0;
@@ -551,6 +558,236 @@ void IdleRun(int seconds)
                 players.size(), seconds, in);
 }
 
+// The game's own client as a player from 127.0.0.1: what became of one login.
+struct PlayerRun {
+    bool approved = false;
+    double waitMs = 0;         // from its connect to the approval
+    bool stillIn = false;      // logged in and heard by the server `stay` after the approval
+    double droppedAfterMs = -1; // closed this long after its approval
+    std::string lastLine;      // the client's last log text
+};
+
+// Logs in with the game's client and, once approved, plays on for `stayMs`
+// (the client sends its keep-alives); gives up after `patienceMs` unanswered.
+PlayerRun RealPlayer(ServerThread& server, const std::string& name, int patienceMs, int stayMs,
+                     const std::atomic<bool>* stop = nullptr)
+{
+    PlayerRun run;
+    cCommClient client;
+    client.Start([&](const std::string& text) { run.lastLine = text; });
+    client.SetUser(name.c_str(), PASSWORD);
+    client.ResolveHost("127.0.0.1", server.Port());
+    cPump pump;
+    TickClock clock;
+    const int64_t start = NowMicros();
+    int64_t approvedAt = -1;
+    int64_t keepAlivesThen = 0;
+    for (;;) {
+        pump.Wait(client, 5);
+        pump.Run(client);
+        client.Poll(clock.ElapsedMs());
+        const int64_t now = NowMicros();
+        if (approvedAt < 0 && client.LoggedIn()) {
+            approvedAt = now;
+            run.approved = true;
+            run.waitMs = static_cast<double>(now - start) / 1000.0;
+            keepAlivesThen = server.KeepAlives();
+        }
+        if (client.State() == COMM_IDLE) {
+            if (approvedAt >= 0)
+                run.droppedAfterMs = static_cast<double>(now - approvedAt) / 1000.0;
+            break;
+        }
+        if (approvedAt < 0 && (now - start > static_cast<int64_t>(patienceMs) * 1000 || (stop && *stop)))
+            break;
+        if (approvedAt >= 0 && now - approvedAt >= static_cast<int64_t>(stayMs) * 1000) {
+            run.stillIn = client.LoggedIn() && server.LoggedIn() >= 1 && server.KeepAlives() > keepAlivesThen;
+            break;
+        }
+    }
+    client.Disconnect();
+    return run;
+}
+
+std::string Fate(const PlayerRun& run, int stayMs)
+{
+    char text[200];
+    if (!run.approved)
+        std::snprintf(text, sizeof text, "not answered in time");
+    else if (run.stillIn)
+        std::snprintf(text, sizeof text, "still logged in %d s after, keep-alives heard", stayMs / 1000);
+    else
+        std::snprintf(text, sizeof text, "closed %.3f s after approval", run.droppedAfterMs / 1000.0);
+    return text;
+}
+
+// One wrong password from the address `from`, answered (its result) or not
+// within `patienceMs` (-1).
+int WrongLogin(uint16_t port, int from, const std::string& password, int patienceMs,
+               const std::atomic<bool>* stop = nullptr)
+{
+    const int fd = Dial(port, from, true);
+    if (fd < 0)
+        return -1;
+    int result = -1;
+    if (SendLogin(fd, "Guess", password.c_str()))
+        for (int i = 0; i < patienceMs / 250 && !(stop && *stop); ++i) {
+            result = ReadReply(fd, 250);
+            uint8_t probe;
+            if (result != -1 || ::recv(fd, &probe, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
+                break;
+        }
+    ::close(fd);
+    return result;
+}
+
+// The owner mistypes his password `wrong` times, then logs in with the
+// game's client: how long he waits and whether he is still in 10 s later.
+void DelaysTable()
+{
+    std::printf("attack delays: N wrong passwords from 127.0.0.1, then the game's client logs in there\n");
+    std::printf("%-16s %-12s %s\n", "wrong passwords", "wait (s)", "afterwards");
+    for (int wrong : {3, 4, 5}) {
+        ServerThread server;
+        if (!server.Start(PASSWORD))
+            return;
+        for (int i = 0; i < wrong; ++i)
+            WrongLogin(server.Port(), 0, "mistyped-" + std::to_string(i), 60000);
+        const PlayerRun run = RealPlayer(server, "Owner", 60000, 10000);
+        std::printf("%-16d %-12.1f %s\n", wrong, run.waitMs / 1000.0, Fate(run, 10000).c_str());
+        server.Stop();
+    }
+}
+
+// A guesser at 127.1.0.2 on `connections` at once, each sending a wrong
+// password again the moment it is answered or closed; the owner logs in
+// from 127.0.0.1 with the game's client `tries` times, each staying 10 s.
+void CrowdRun(int connections, int tries, int seconds)
+{
+    if (DescriptorRoom() < connections + 16) {
+        std::printf("attack crowd: skipped: too few descriptors free\n");
+        return;
+    }
+    ServerThread server;
+    server.keepText = true;
+    if (!server.Start(PASSWORD))
+        return;
+    std::atomic<bool> stop{false};
+    std::atomic<int64_t> sent{0}, answered{0};
+    std::vector<std::thread> guessing;
+    for (int g = 0; g < connections; ++g)
+        guessing.emplace_back([&, g] {
+            for (int n = 0; !stop; ++n) {
+                ++sent;
+                if (WrongLogin(server.Port(), 1, "guess-" + std::to_string(g) + "-" + std::to_string(n), 600000,
+                               &stop) == LOGIN_WRONG_PASSWORD)
+                    ++answered;
+                else
+                    SleepMillis(1);
+            }
+        });
+    SleepMillis(2000); // the guesser's logins are waiting
+    const int64_t start = NowMicros();
+    const int64_t end = start + static_cast<int64_t>(seconds) * 1000000;
+    std::vector<double> waits;
+    int in = 0, stayed = 0, logins = 0;
+    std::printf("attack crowd: a guesser at 127.1.0.2 on %d connections; the owner's logins from 127.0.0.1 (game "
+                "client):\n",
+                connections);
+    for (int t = 0; t < tries && NowMicros() < end; ++t) {
+        ++logins;
+        const int left = static_cast<int>((end - NowMicros()) / 1000);
+        const PlayerRun run = RealPlayer(server, "Owner", left, 10000);
+        std::printf("  login %d: %s%.1f s, %s\n", t + 1, run.approved ? "approved after " : "unanswered after ",
+                    run.approved ? run.waitMs / 1000.0 : left / 1000.0, Fate(run, 10000).c_str());
+        if (run.approved) {
+            ++in;
+            waits.push_back(run.waitMs / 1000.0);
+        }
+        stayed += run.stillIn ? 1 : 0;
+        SleepMillis(500);
+    }
+    const double took = static_cast<double>(NowMicros() - start) / 1e6;
+    stop = true;
+    for (std::thread& t : guessing)
+        t.join();
+    const int64_t tried = server.Tried();
+    server.Stop();
+    const std::string text = server.Text();
+    int waitLines = 0;
+    for (size_t at = text.find("wait"); at != std::string::npos; at = text.find("wait", at + 1))
+        ++waitLines;
+    std::printf("attack crowd: owner in %d of %d (still in 10 s later: %d), wait median %.1f s, slowest %.1f s; "
+                "guesser: %lld logins sent, %lld answered wrong, %lld passwords compared in %.0f s; %lld log lines "
+                "(%d naming a wait)\n",
+                in, logins, stayed, Median(waits), waits.empty() ? 0.0 : *std::max_element(waits.begin(), waits.end()),
+                static_cast<long long>(sent.load()), static_cast<long long>(answered.load()),
+                static_cast<long long>(tried), took + 2.0, static_cast<long long>(server.Lines()), waitLines);
+    if (std::getenv("NETTOOL_ATTACK_LOG") != nullptr)
+        std::fputs(text.c_str(), stderr);
+}
+
+// Players flooding the log for `seconds`, beside a player of the game's
+// client logged in from 127.0.0.1 throughout: logged-in players from
+// 127.1.0.2 that send bytes of no message type at once, then from 100
+// addresses players that log in and leave.
+void PlayerLogFloods(int seconds)
+{
+    for (int kind = 0; kind < 2; ++kind) {
+        ServerThread server;
+        server.keepText = std::getenv("NETTOOL_ATTACK_LOG") != nullptr;
+        if (!server.Start(PASSWORD))
+            return;
+        std::atomic<bool> stop{false};
+        std::atomic<int64_t> in{0};
+        PlayerRun real;
+        std::thread player([&] { real = RealPlayer(server, "Real", 10000, seconds * 1000 + 1000); });
+        SleepMillis(500);
+        std::atomic<int> next{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&] {
+                while (!stop) {
+                    const int n = next++;
+                    const int from = kind == 0 ? 1 : 2 + n % 100;
+                    const int fd = Dial(server.Port(), from, true);
+                    if (fd < 0) {
+                        SleepMillis(1);
+                        continue;
+                    }
+                    if (SendLogin(fd, "F" + std::to_string(n), PASSWORD) && ReadReply(fd, 2000) == LOGIN_OK) {
+                        ++in;
+                        if (kind == 0) {
+                            const uint8_t garbage[4] = {99, 0, 0, 0};
+                            SendAll(fd, garbage, sizeof garbage);
+                            uint8_t scratch[512];
+                            pollfd p{fd, POLLIN, 0};
+                            for (int i = 0; i < 20 && ::poll(&p, 1, 50) >= 0; ++i)
+                                if ((p.revents & POLLIN) != 0 && ::recv(fd, scratch, sizeof scratch, 0) <= 0)
+                                    break;
+                        }
+                    }
+                    ::close(fd);
+                }
+            });
+        SleepMillis(seconds * 1000);
+        stop = true;
+        for (std::thread& t : threads)
+            t.join();
+        player.join();
+        const int64_t lines = server.Lines();
+        server.Stop();
+        std::printf("attack playerlog: %s for %d s (%lld logged in): %lld log lines; the game's client beside: "
+                    "approved after %.1f s, %s\n",
+                    kind == 0 ? "players from 127.1.0.2 sending a message of no type after login"
+                              : "players from 100 addresses logging in and leaving",
+                    seconds, static_cast<long long>(in.load()), static_cast<long long>(lines), real.waitMs / 1000.0,
+                    Fate(real, seconds * 1000 + 1000).c_str());
+        if (server.keepText)
+            std::fputs(server.Text().c_str(), stderr);
+    }
+}
+
 } // namespace nettoolattack
 
 int AttackCommand(const std::vector<std::string>& args)
@@ -563,7 +800,7 @@ int AttackCommand(const std::vector<std::string>& args)
     int tries = 0, seconds = 0, pause = 0, addresses = 0, logins = 0, guessers = 0;
     if (!options.Int("--tries", 10, 1, 1000, tries) || !options.Int("--seconds", 0, 0, 3600, seconds) ||
         !options.Int("--pause", 1000, 0, 60000, pause) || !options.Int("--addresses", 1000, 1, 60000, addresses) ||
-        !options.Int("--logins", 400, 1, 100000, logins) || !options.Int("--guessers", 1, 1, 7, guessers))
+        !options.Int("--logins", 400, 1, 100000, logins) || !options.Int("--guessers", 1, 1, 64, guessers))
         return 2;
     ::signal(SIGPIPE, SIG_IGN);
     if (what == "pool")
@@ -576,8 +813,14 @@ int AttackCommand(const std::vector<std::string>& args)
         LogFloods(logins, 100, seconds > 0 ? seconds : 20);
     else if (what == "idle")
         IdleRun(seconds > 0 ? seconds : 20);
+    else if (what == "delays")
+        DelaysTable();
+    else if (what == "crowd")
+        CrowdRun(guessers, tries, seconds > 0 ? seconds : 600);
+    else if (what == "playerlog")
+        PlayerLogFloods(seconds > 0 ? seconds : 60);
     else {
-        std::fprintf(stderr, "nettool attack: --what takes pool, owner, spread, log or idle\n");
+        std::fprintf(stderr, "nettool attack: --what takes pool, owner, spread, log, idle, delays, crowd or playerlog\n");
         return 2;
     }
     return 0;

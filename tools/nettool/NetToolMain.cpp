@@ -21,7 +21,8 @@ void Usage()
                  "       nettool connect --port P --name N [--password-file F] [--seconds N]\n"
                  "       nettool bench [--clients 8] [--logins 1000]\n"
                  "       nettool siege [--logins 20] [--connections 1000] [--guess-minutes 5]\n"
-                 "       nettool attack --what pool|owner|spread|log|idle [--tries 10] [--seconds N] [--pause MS] [--guessers 1]\n"
+                 "       nettool attack --what pool|owner|spread|log|idle|delays|crowd|playerlog [--tries 10] [--seconds N]\n"
+                 "                      [--pause MS] [--guessers 1]\n"
                  "                      [--addresses 1000] [--logins 400]\n");
 }
 
