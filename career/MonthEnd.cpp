@@ -23,7 +23,6 @@ constexpr float MONTHLY_HANDOUT = 20000.0f;
 constexpr int MONEY_HANDOUT = 20;
 constexpr int MONEY_WAGES = 23;
 
-
 // What the club pays the player this month: a twelfth of the yearly wage of
 // his contract for the club's own season (the one its wage bill counts),
 // whole in the six months the club plays (April to September for the clubs

@@ -36,7 +36,6 @@ constexpr int32_t DAYS_TO_DECIDE = 2;
 // A player this capped is news everywhere when he moves.
 constexpr int32_t FAMOUS_TEST_MATCHES = 59;
 
-
 // The likelihood at which a country's clubs always look abroad.
 constexpr int32_t ALWAYS_LOOK_ABROAD = 20;
 

@@ -8,9 +8,9 @@
 // SEASON_DAY_NUMBERS - 1 (363), after which CDate::NextDay starts again
 // from 0. A season of the career changes long before (about 183 days), so
 // every day the calendar reaches, and every day something is planned for,
-// has a number within these. DayNumberToDate takes any number and clamps
-// it to 1..DAY_NUMBER_TO_DATE_HIGH: the numbers above 363 name days no
-// season reaches, but a date made from one is still a date.
+// has a number within these. DayNumberToDate takes any number, a negative
+// one as 1 and one above DAY_NUMBER_TO_DATE_HIGH as that: the numbers above
+// 363 name days no season reaches, but a date made from one is a date.
 constexpr int32_t SEASON_DAY_NUMBERS = 364;
 constexpr int32_t DAY_NUMBER_TO_DATE_HIGH = 365;
 
@@ -25,8 +25,9 @@ struct CDate {
     int32_t mi_seasonId = 0;
     int32_t mi_dayNumber = 0; // day within the season, from 0
 
-    // Advances by one day: day, month, year and day number (which wraps to
-    // 0 after a season's last, SEASON_DAY_NUMBERS - 1). Time of day and season id stay as they are.
+    // Advances by one day: day, month, year and day number (which goes back
+    // to 0 after a season's last, SEASON_DAY_NUMBERS - 1). Time of day and
+    // season id stay as they are.
     void NextDay();
     // Clock arithmetic, one step at a time: minutes and seconds carry into
     // hours and past 23 hours into the next day. SubtractMinutes does

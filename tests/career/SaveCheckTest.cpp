@@ -292,7 +292,8 @@ TEST_F(SaveCheckTest, AFixtureWhoseDateDisagreesWithItsDayAndSeasonIsRefused)
         const std::string error = staged.Check();
         later->m_date = kept;
         if (c.field)
-            EXPECT_NE(error.find("block 11 fixtures: " + index + c.field), std::string::npos) << c.name << ": " << error;
+            EXPECT_NE(error.find("block 11 fixtures: " + index + c.field), std::string::npos)
+                << c.name << ": " << error;
         else
             EXPECT_EQ(error, "") << c.name;
     }

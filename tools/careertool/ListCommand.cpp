@@ -21,8 +21,8 @@
 // The lists are then checked: rows in their order, every row of the team
 // asked for naming it, no played row without its result, each played row's
 // status word, result sentence and the team's outcome naming the same
-// winner, no table longer than --max. Exit codes: those of the run when it fails; else 0, or 1 when
-// a list check fails, 2 for bad options.
+// winner, no table longer than --max. Exit codes: those of the run when it
+// fails; else 0, or 1 when a list check fails, 2 for bad options.
 #include "CareerTool.h"
 
 #include "career/ListTexts.h"
