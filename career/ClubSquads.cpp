@@ -68,7 +68,7 @@ void ForClubsShortOf(int size, Fill fill)
     for (size_t i = 0; i < g_Teams.size(); ++i) {
         const int32_t id = g_Teams[i].mi_id;
         const int n = SquadSize(g_Teams[i]);
-        if (id < TOPPED_UP_CLUBS_BELOW && n < size)
+        if (IsFullClub(id) && n < size)
             fill(id, size - n);
     }
 }

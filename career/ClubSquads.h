@@ -9,7 +9,6 @@
 // Squad sizes the career keeps the clubs at.
 constexpr int YOUTH_SQUAD_SIZE = 16;  // a new world's clubs get youth players up to this
 constexpr int TOPPED_UP_SQUAD = 22;   // TopUpClubSquads fills club squads up to this
-constexpr int32_t TOPPED_UP_CLUBS_BELOW = 3000; // the clubs whose squads are topped up
 
 // Once for a newly loaded world: every club with an id below 5000 gets half
 // its balance, truncated, as its salary budget.

@@ -655,7 +655,7 @@ void FillNationalPost(CCountry& side, bool offerToHuman)
 void CCalendar::RunCoachMarket()
 {
     for (CTeam& club : g_Teams) {
-        if (club.mi_id >= MARKET_CLUB_ID_LIMIT || club.mi_coachId > 0 || club.mb_playsToday)
+        if (!IsFullClub(club.mi_id) || club.mi_coachId > 0 || club.mb_playsToday)
             continue;
         if (GameRand() % 100 < CLUB_POST_CHANCE)
             FillClubPost(club);

@@ -48,8 +48,6 @@ constexpr int CLUB_POST_CHANCE = 15;
 constexpr int NATIONAL_POST_CHANCE = 15;
 constexpr int LEADING_NATIONAL_POST_CHANCE = 10; // the first ten national sides
 constexpr int LEADING_NATIONAL_SIDES = 10;
-// Clubs of this id and above take no part in the market.
-constexpr int32_t MARKET_CLUB_ID_LIMIT = 3000;
 
 // Job security: below this the coach is sacked.
 constexpr float SACKING_SECURITY = 75.0f;

@@ -180,7 +180,7 @@ void OfferClubRenewals(size_t clubIndex)
         else if (MakeRenewalOffer(index, clubId))
             ++keeping;
     }
-    if (clubId >= TOPPED_UP_CLUBS_BELOW || keeping >= TOPPED_UP_SQUAD)
+    if (!IsFullClub(clubId) || keeping >= TOPPED_UP_SQUAD)
         return;
     // Best first; equal ratings keep their squad order.
     std::stable_sort(notWanted.begin(), notWanted.end(), [](int32_t a, int32_t b) {

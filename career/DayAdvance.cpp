@@ -57,6 +57,19 @@ bool AwayIsNation(int32_t competitionId)
     return competitionId >= COMPID_TEST_RANKING;
 }
 
+// Whether a fixture of the competition may hold a user's side, who then
+// picks its eleven: the clubs' competitions, the tour matches and the
+// internationals (505 to 550, 600 and above), not the rankings' own ids
+// (500, 501) nor 551 to 599. Its sides come from the tables HomeIsNation and
+// AwayIsNation name.
+bool MayHoldUserSide(int32_t competitionId)
+{
+    constexpr int32_t FIRST_INTERNATIONAL = 505, LAST_BEFORE_THE_GAP = 550, FIRST_AFTER_THE_GAP = 600;
+    return competitionId < COMPID_TEST_RANKING || IsTourCompetition(competitionId)
+           || (competitionId >= FIRST_INTERNATIONAL && competitionId <= LAST_BEFORE_THE_GAP)
+           || competitionId >= FIRST_AFTER_THE_GAP;
+}
+
 void SetPlaysToday(int32_t sideId, bool national)
 {
     if (national) {
@@ -452,8 +465,7 @@ bool HumanSideInTodaysFixtures()
         if (IsCreatedMarker(entry.mi_status))
             continue;
         const int32_t c = entry.mi_competitionId;
-        const bool counted = c < COMPID_TEST_RANKING || IsTourCompetition(c) || (c >= 505 && c <= 550) || c >= 600;
-        if (counted && (IsSideHumanManaged(entry.mi_homeId, HomeIsNation(c))
+        if (MayHoldUserSide(c) && (IsSideHumanManaged(entry.mi_homeId, HomeIsNation(c))
                         || IsSideHumanManaged(entry.mi_awayId, AwayIsNation(c))))
             return true;
     }
@@ -609,15 +621,9 @@ bool StepUserSides(CCalendar& calendar)
             continue;
         entry.mi_status = FIXTURE_HUMAN_TODAY;
         const int32_t c = entry.mi_competitionId;
-        if (c < COMPID_TEST_RANKING) {
-            AddIfHuman(entry, entry.mi_homeId, false);
-            AddIfHuman(entry, entry.mi_awayId, false);
-        } else if (IsTourCompetition(c)) {
-            AddIfHuman(entry, entry.mi_homeId, false);
-            AddIfHuman(entry, entry.mi_awayId, true);
-        } else if ((c >= 505 && c <= 550) || c >= 600) {
-            AddIfHuman(entry, entry.mi_homeId, true);
-            AddIfHuman(entry, entry.mi_awayId, true);
+        if (MayHoldUserSide(c)) {
+            AddIfHuman(entry, entry.mi_homeId, HomeIsNation(c));
+            AddIfHuman(entry, entry.mi_awayId, AwayIsNation(c));
         }
     }
 
@@ -722,8 +728,7 @@ bool StepScorecard(CCalendar& calendar)
     // The evening, as on a day without the user's match: every page the
     // scoreboard leads to reads the evening's time, not the time the user's
     // match ended.
-    calendar.m_date.mi_hours = 22;
-    calendar.m_date.mi_minutes = 45;
+    calendar.m_date = AtEvening(calendar.m_date);
     calendar.mi_dayStep = DAYSTEP_SCOREBOARD;
     TodaysScoreboardScreen_SetDate(calendar.m_date);
     // A holiday begun on the scorecard goes on to the end of the day: the
@@ -736,8 +741,7 @@ bool StepScorecard(CCalendar& calendar)
 
 bool StepEvening(CCalendar& calendar)
 {
-    calendar.m_date.mi_hours = 22;
-    calendar.m_date.mi_minutes = 45;
+    calendar.m_date = AtEvening(calendar.m_date);
     calendar.mi_dayStep = DAYSTEP_SCOREBOARD;
     if (calendar.mb_holiday)
         return false;

@@ -23,9 +23,6 @@ constexpr float MONTHLY_HANDOUT = 20000.0f;
 constexpr int MONEY_HANDOUT = 20;
 constexpr int MONEY_WAGES = 23;
 
-// Clubs have ids from 1000 up; ids of 3000 and more are not paid.
-constexpr int32_t PAID_CLUB_ID_LIMIT = 3000;
-
 // What the club pays the player this month: a twelfth of the yearly wage of
 // his contract for the club's own season (the one its wage bill counts),
 // whole in the six months the club plays (April to September for the clubs
@@ -47,7 +44,7 @@ void PayMonthEnd()
 {
     const int month = CurrentDate().mi_month;
     for (CTeam& club : g_Teams) {
-        if (club.mi_id >= PAID_CLUB_ID_LIMIT)
+        if (!IsFullClub(club.mi_id))
             continue;
         club.AddMoney(MONEY_HANDOUT, MONTHLY_HANDOUT);
         // Only slots holding a player of the table are paid: 0 is an empty

@@ -956,9 +956,6 @@ bool IsResumableDayStep(int32_t step)
 // only while the day stands at its start; a fixture of today already marked
 // means the day has started. A day step past the start with the day's
 // fixtures unmarked would skip them and the day's processing.
-// The day numbers of a year: NextDay wraps them at 364.
-constexpr int32_t DAYS_IN_SEASON_YEAR = 364;
-
 void Checker::DayOfTheFixtures()
 {
     const CCalendar& c = m_s.calendar;
@@ -976,10 +973,10 @@ void Checker::DayOfTheFixtures()
         // played on a day its season never reaches, or never.
         if (f.mi_status == FIXTURE_SCHEDULED) {
             const int32_t number = f.m_date.mi_dayNumber;
-            if (number < 0 || number >= DAYS_IN_SEASON_YEAR) {
+            if (number < 0 || number >= SEASON_DAY_NUMBERS) {
                 Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
                 Fail("date.dayNumber", -1, std::to_string(number) + " is not a day of a season (0 to " +
-                                          std::to_string(DAYS_IN_SEASON_YEAR - 1) + ")");
+                                          std::to_string(SEASON_DAY_NUMBERS - 1) + ")");
                 break;
             }
             const CDate meant = DayNumberToDate(number, f.m_date.mi_seasonId);

@@ -159,7 +159,8 @@ constexpr int64_t CAREER_SEASON_LOW = 362;    // a new calendar's season
 constexpr int64_t CAREER_SEASON_HIGH = LAST_CAREER_SEASON + 1; // the change into it ends the career
 constexpr int64_t YEAR_LOW = 1850;
 constexpr int64_t YEAR_HIGH = 2300;
-constexpr int64_t DAY_NUMBER_HIGH = 365;
+// Any date DayNumberToDate makes, the days no season reaches included.
+constexpr int64_t DAY_NUMBER_HIGH = DAY_NUMBER_TO_DATE_HIGH;
 
 FieldRule Rule(RuleKind kind, const char* what, std::vector<int64_t> codes = {})
 {

@@ -4,7 +4,6 @@
 #include "career/SaveGame.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -64,26 +63,4 @@ bool SaveCareerTo(const std::string& path)
     AddCareerProblem("The career could not be saved to %s: %s", path.c_str(),
                      error.empty() ? "unknown error" : error.c_str());
     return false;
-}
-
-bool ReplaceFileSafely(const std::string& path,
-                       const std::function<bool(const std::string& tempPath, std::string& error)>& write,
-                       std::string& error)
-{
-    const std::string temp = path + ".tmp";
-    std::error_code ec;
-    auto discard = [&] { std::filesystem::remove(temp, ec); };
-    if (!write(temp, error)) {
-        if (error.empty())
-            error = "the file could not be written";
-        discard();
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        error = "the finished file could not replace " + path + ": " + ec.message();
-        discard();
-        return false;
-    }
-    return true;
 }

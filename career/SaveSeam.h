@@ -7,8 +7,8 @@
 #include <string>
 
 // Writes the whole career to `path`; false with `error` describing the
-// failure. A writer replaces the file only once the new one is complete
-// (ReplaceFileSafely), so a failed save never spoils the last good one.
+// failure. A writer replaces the file only once the new one is complete, so
+// a failed save never spoils the last good one.
 using SavedGameWriter = std::function<bool(const std::string& path, std::string& error)>;
 
 // Sets the writer; an empty one means saved games are not available.
@@ -38,11 +38,3 @@ bool SaveCareerTo(const std::string& path);
 // How many saves SaveCareerTo's writer has refused since the program
 // started (the autosave's among them, which nobody waits on).
 int RefusedCareerSaves();
-
-// Helper for writers: `write` fills a temporary file beside `path` (the
-// path with ".tmp" added), which then replaces `path` by a rename. When
-// `write` fails or the rename does, the temporary file is removed, `path`
-// is left as it was and the result is false with `error` set.
-bool ReplaceFileSafely(const std::string& path,
-                       const std::function<bool(const std::string& tempPath, std::string& error)>& write,
-                       std::string& error);

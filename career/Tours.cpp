@@ -51,8 +51,6 @@ constexpr float SECURITY_CEILING = 100.0f;
 // match needs its club for the four days after its own.
 constexpr int MULTI_DAY_SPAN = 5;
 constexpr int TOUR_MATCH_LOOKAHEAD = 4;
-// Clubs that can host a tour match have ids below this.
-constexpr int32_t LAST_HOST_CLUB = 3000;
 
 // Stage codes of the numbered Tests (-70 the first) and one-day
 // internationals (-60 the first): the count of matches so far plus these.
@@ -709,7 +707,7 @@ int32_t PickTourMatchHost(int32_t nationId, int32_t actionType, int32_t dayNumbe
     const int32_t season = CurrentDate().mi_seasonId;
     std::vector<int32_t> candidates;
     for (const CTeam& club : g_Teams) {
-        if (club.mi_countryId != nationId || club.mi_id >= LAST_HOST_CLUB)
+        if (club.mi_countryId != nationId || !IsFullClub(club.mi_id))
             continue;
         bool busy = false;
         for (const CFixture& f : g_Fixtures) {

@@ -36,9 +36,6 @@ constexpr int32_t DAYS_TO_DECIDE = 2;
 // A player this capped is news everywhere when he moves.
 constexpr int32_t FAMOUS_TEST_MATCHES = 59;
 
-// Computer clubs above this id (the representative sides) never sign.
-constexpr int32_t LAST_SIGNING_CLUB_ID = 3000;
-
 // The likelihood at which a country's clubs always look abroad.
 constexpr int32_t ALWAYS_LOOK_ABROAD = 20;
 
@@ -619,7 +616,7 @@ void RunComputerTransferRound(int32_t kind)
     NoteCareerStep("RunComputerTransferRound", kind);
     for (size_t index = 0; index < g_Teams.size(); ++index) {
         const CTeam& club = g_Teams[index];
-        if (!IsClubOfSeason(club, kind) || club.mi_id > LAST_SIGNING_CLUB_ID || club.mb_humanManaged != 0 ||
+        if (!IsClubOfSeason(club, kind) || !IsFullClub(club.mi_id) || club.mb_humanManaged != 0 ||
             club.GetWageBudgetLeft() <= 0.0f)
             continue;
         SignForClub(club.mi_id);

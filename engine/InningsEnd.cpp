@@ -336,34 +336,6 @@ bool InBonusOvers(const CMatch& m)
     return (slot == 0 || slot == 1) && m.m_innings[slot].mi_balls <= BONUS_BALLS;
 }
 
-// A side's runs per completed over in integer division (0 when either is
-// 0), over its innings of the match. With allOutFull an all-out side is
-// rated over the full fifty overs.
-int SideRunRate(const CMatch& m, int firstSlot, bool allOutFull)
-{
-    const CInnings& first = m.m_innings[firstSlot];
-    const CInnings& second = m.m_innings[firstSlot + 2];
-    const int total = first.GetTotal() + second.GetTotal();
-    if (allOutFull && first.CountWickets() >= ALL_OUT)
-        return total / ODI_RATE_OVERS;
-    const int overs = first.GetOvers() + second.GetOvers();
-    return total == 0 || overs == 0 ? 0 : total / overs;
-}
-
-// A side's runs and balls over its innings of the match, for a run rate
-// kept whole: with allOutFull an all-out side is charged the full fifty
-// overs.
-void SideRunsAndBalls(const CMatch& m, int firstSlot, bool allOutFull, int64_t& runs, int64_t& balls)
-{
-    const CInnings& first = m.m_innings[firstSlot];
-    const CInnings& second = m.m_innings[firstSlot + 2];
-    runs = first.GetTotal() + second.GetTotal();
-    if (allOutFull && first.CountWickets() >= ALL_OUT)
-        balls = static_cast<int64_t>(ODI_RATE_OVERS) * 6;
-    else
-        balls = static_cast<int64_t>(first.mi_balls) + second.mi_balls;
-}
-
 // The batting slot (0 or 1) of a finished match's winner; -1 when the
 // match is not finished or its winner is neither side.
 int WinnerSlot(const CMatch& m)
@@ -377,45 +349,50 @@ int WinnerSlot(const CMatch& m)
     return -1;
 }
 
-// Whether the winner of a finished one-day international scored at more
-// than 1.25 times the loser's run rate, the rates taken as they are (runs
-// per ball, no rounding to whole runs per over): rounding the rates down
+// The run-rate bonus: whether the winner of a finished match scored faster
+// than num / den times the loser, over each side's innings of the match.
+// False when the match has no winner among its two sides.
+//
+// The domestic limited-overs competitions (10 and 15) rate a side in whole
+// runs per completed over (integer division; 0 when either is 0), and a
+// loser's rate of 0 is outscored by any positive rate. A one-day
+// international charges an all-out side the full fifty overs and compares
+// the rates as they are (runs per ball, neither rate 0): rounding them down
 // first gave the point for ratios as low as 1.1 and refused it for some
-// above 1.25, which is not what the tournament's rules tell the player.
-bool OdiRunRateBonus(const CMatch& m)
+// above 1.25, which is not what the tournament's explanation tells the
+// player ("a run rate of 1.25 times that of the opposition").
+bool WinnerRateAbove(const CMatch& m, int num, int den)
 {
     const int winnerSlot = WinnerSlot(m);
     if (winnerSlot < 0)
         return false;
-    int64_t winnerRuns = 0, winnerBalls = 0, loserRuns = 0, loserBalls = 0;
-    SideRunsAndBalls(m, winnerSlot, true, winnerRuns, winnerBalls);
-    SideRunsAndBalls(m, 1 - winnerSlot, true, loserRuns, loserBalls);
-    if (winnerRuns <= 0 || winnerBalls <= 0 || loserRuns <= 0 || loserBalls <= 0)
-        return false;
-    // winnerRuns / winnerBalls > 5/4 x loserRuns / loserBalls
-    return winnerRuns * loserBalls * 4 > loserRuns * winnerBalls * 5;
-}
-
-// Whether the winner's rate over the loser's is above num / den, without a
-// division: a loser's rate of 0 is outscored by any positive rate (the
-// ratio is unbounded) and by nothing else.
-bool RateRatioAbove(int winnerRate, int loserRate, int num, int den)
-{
+    const bool international = m.mi_matchType == MATCHTYPE_ODI && m.mi_competitionId >= 600;
+    // Each side's runs and what they were made in: balls for an
+    // international, completed overs otherwise.
+    int64_t runs[2], spent[2];
+    for (int side = 0; side < 2; ++side) {
+        const int slot = side == 0 ? winnerSlot : 1 - winnerSlot;
+        const CInnings& first = m.m_innings[slot];
+        const CInnings& second = m.m_innings[slot + 2];
+        runs[side] = first.GetTotal() + second.GetTotal();
+        if (!international)
+            spent[side] = first.GetOvers() + second.GetOvers();
+        else if (first.CountWickets() >= ALL_OUT)
+            spent[side] = static_cast<int64_t>(ODI_RATE_OVERS) * 6;
+        else
+            spent[side] = static_cast<int64_t>(first.mi_balls) + second.mi_balls;
+    }
+    if (international) {
+        if (runs[0] <= 0 || spent[0] <= 0 || runs[1] <= 0 || spent[1] <= 0)
+            return false;
+        // runs[0] / spent[0] > num / den x runs[1] / spent[1]
+        return runs[0] * spent[1] * den > runs[1] * spent[0] * num;
+    }
+    const int64_t winnerRate = runs[0] == 0 || spent[0] == 0 ? 0 : runs[0] / spent[0];
+    const int64_t loserRate = runs[1] == 0 || spent[1] == 0 ? 0 : runs[1] / spent[1];
     if (loserRate <= 0)
         return winnerRate > 0;
-    return static_cast<int64_t>(winnerRate) * den > static_cast<int64_t>(loserRate) * num;
-}
-
-// The rates of the winner and the loser of a finished match; false when the
-// match has no winner among the two sides.
-bool WinnerAndLoserRates(const CMatch& m, bool allOutFull, int& winnerRate, int& loserRate)
-{
-    const int winnerSlot = WinnerSlot(m);
-    if (winnerSlot < 0)
-        return false;
-    winnerRate = SideRunRate(m, winnerSlot, allOutFull);
-    loserRate = SideRunRate(m, 1 - winnerSlot, allOutFull);
-    return true;
+    return winnerRate * den > loserRate * num;
 }
 
 int BattingPointsFor(int total)
@@ -641,8 +618,6 @@ void CMatch::AwardBonusPoints()
         }
     }
 
-    int winnerRate = 0;
-    int loserRate = 0;
     if (c == 9 && m_innings[1].mb_started) {
         const int t0 = m_innings[0].GetTotal();
         const int t1 = m_innings[1].GetTotal();
@@ -650,13 +625,13 @@ void CMatch::AwardBonusPoints()
         const int second = BonusIndex(*this, BattingIn(*this, 1));
         mi_battingBonus[first] = t0 > t1 ? 2 : t0 == t1 ? 1 : 0;
         mi_battingBonus[second] = t1 > t0 ? 2 : t0 == t1 ? 1 : 0;
-    } else if ((c == 10 || c == 15) && IsLimitedOvers() && WinnerAndLoserRates(*this, false, winnerRate, loserRate)) {
+    } else if ((c == 10 || c == 15) && IsLimitedOvers() && WinnerSlot(*this) >= 0) {
         // The run-rate point of a limited-overs competition; a multi-day
         // match keeps the points its first innings earned.
         int& points = mi_battingBonus[BonusIndex(*this, mi_winnerId)];
-        if (RateRatioAbove(winnerRate, loserRate, 5, 4))
+        if (WinnerRateAbove(*this, 5, 4))
             points = 1;
-        if (c == 10 && RateRatioAbove(winnerRate, loserRate, 2, 1))
+        if (c == 10 && WinnerRateAbove(*this, 2, 1))
             points = 2;
     } else if (c == 20 && mi_status == MATCHSTATUS_FINISHED && mi_resultKind == RESULT_DRAWN &&
                m_innings[0].mb_started && m_innings[1].mb_started) {
@@ -664,7 +639,7 @@ void CMatch::AwardBonusPoints()
         const int t1 = m_innings[1].GetTotal();
         if (t0 != t1)
             mi_battingBonus[BonusIndex(*this, BattingIn(*this, t0 > t1 ? 0 : 1))] = 3;
-    } else if (c >= 600 && mi_matchType == MATCHTYPE_ODI && OdiRunRateBonus(*this)) {
+    } else if (c >= 600 && mi_matchType == MATCHTYPE_ODI && WinnerRateAbove(*this, 5, 4)) {
         mi_battingBonus[BonusIndex(*this, mi_winnerId)] = 1;
     }
 }

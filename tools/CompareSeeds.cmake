@@ -3,11 +3,11 @@
 # '|'-separated; EXTRA may be empty). Fails unless every run exits 0, the
 # two runs with the same seed print the same bytes, the run with the other
 # seed prints different ones, and the output holds every text of EXPECT
-# ('|'-separated, may be empty). Error output is not compared (timings go
+# ('|'-separated). Error output is not compared (timings go
 # there).
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectedTexts.cmake)
 string(REPLACE "|" ";" arguments "${ARGS}")
 string(REPLACE "|" ";" extra "${EXTRA}")
-string(REPLACE "|" ";" expected "${EXPECT}")
 get_filename_component(name "${TOOL}" NAME)
 foreach(run first second other)
   if(run STREQUAL "other")
@@ -29,9 +29,4 @@ endif()
 if(output_first STREQUAL output_other)
   message(FATAL_ERROR "seeds ${SEED} and ${OTHER_SEED} give the same output:\n${output_first}")
 endif()
-foreach(text IN LISTS expected)
-  string(FIND "${output_first}" "${text}" position)
-  if(position EQUAL -1)
-    message(FATAL_ERROR "${name} output lacks \"${text}\":\n${output_first}")
-  endif()
-endforeach()
+kb_require_texts("${output_first}" "${EXPECT}" "${name} output" ":\n${output_first}")

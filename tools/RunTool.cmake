@@ -1,8 +1,8 @@
 # Runs the command-line tool TOOL with ARGS ('|'-separated) and fails unless it exits with
 # EXIT (0 when not given) and its output holds every text of EXPECT
 # ('|'-separated); with EXIT given, its error output counts too.
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectedTexts.cmake)
 string(REPLACE "|" ";" arguments "${ARGS}")
-string(REPLACE "|" ";" expected "${EXPECT}")
 if(NOT DEFINED EXIT)
   set(EXIT 0)
 endif()
@@ -15,9 +15,4 @@ endif()
 if(NOT EXIT EQUAL 0)
   string(APPEND output "${errors}")
 endif()
-foreach(text IN LISTS expected)
-  string(FIND "${output}" "${text}" position)
-  if(position EQUAL -1)
-    message(FATAL_ERROR "${name} output lacks \"${text}\"")
-  endif()
-endforeach()
+kb_require_texts("${output}" "${EXPECT}" "${name} output")

@@ -427,12 +427,12 @@ constexpr CRange ROUND_RANGES[] = {
 };
 
 // A tour in the database has not begun: it is scheduled, not yet created
-// and has no series. Its days lie in a season (day numbers 0..364).
+// and has no series. It starts on a day of its season.
 constexpr CRange TOUR_RANGES[] = {
     {"state", TOURSTATE_SCHEDULED, TOURSTATE_SCHEDULED},
     {"yearValue", 0, 2100},
     {"seasonId", 1, NO_LIMIT, OutOfRange::Drop},
-    {"startDay", 0, 364, OutOfRange::Drop},
+    {"startDay", 0, SEASON_DAY_NUMBERS - 1, OutOfRange::Drop},
     {"created", 0, 0},
     {"host", 1, NO_LIMIT, OutOfRange::Drop},
     {"touring", 0, NO_LIMIT, OutOfRange::Drop},

@@ -43,7 +43,7 @@ void CDate::NextDay()
         ++mi_year;
     }
     ++mi_dayNumber;
-    if (mi_dayNumber == 364)
+    if (mi_dayNumber == SEASON_DAY_NUMBERS)
         mi_dayNumber = 0;
 }
 
@@ -55,8 +55,8 @@ CDate DayNumberToDate(int dayNumber, int seasonId)
 {
     if (dayNumber < 0)
         dayNumber = 1;
-    else if (dayNumber > 365)
-        dayNumber = 365;
+    else if (dayNumber > DAY_NUMBER_TO_DATE_HIGH)
+        dayNumber = DAY_NUMBER_TO_DATE_HIGH;
 
     CDate d;
     d.mi_day = 1;

@@ -4,6 +4,16 @@
 // season ids).
 #include <cstdint>
 
+// A season's day numbers: 0 on its first day (1 April or 1 October) up to
+// SEASON_DAY_NUMBERS - 1 (363), after which CDate::NextDay starts again
+// from 0. A season of the career changes long before (about 183 days), so
+// every day the calendar reaches, and every day something is planned for,
+// has a number within these. DayNumberToDate takes any number, a negative
+// one as 1 and one above DAY_NUMBER_TO_DATE_HIGH as that: the numbers above
+// 363 name days no season reaches, but a date made from one is a date.
+constexpr int32_t SEASON_DAY_NUMBERS = 364;
+constexpr int32_t DAY_NUMBER_TO_DATE_HIGH = 365;
+
 struct CDate {
     int32_t mi_seconds = 0;
     int32_t mi_minutes = 0;
@@ -15,8 +25,9 @@ struct CDate {
     int32_t mi_seasonId = 0;
     int32_t mi_dayNumber = 0; // day within the season, from 0
 
-    // Advances by one day: day, month, year and day number (which wraps at
-    // 364). Time of day and season id stay as they are.
+    // Advances by one day: day, month, year and day number (which goes back
+    // to 0 after a season's last, SEASON_DAY_NUMBERS - 1). Time of day and
+    // season id stay as they are.
     void NextDay();
     // Clock arithmetic, one step at a time: minutes and seconds carry into
     // hours and past 23 hours into the next day. SubtractMinutes does
@@ -44,6 +55,16 @@ struct CDate {
     friend bool operator==(const CDate&, const CDate&) = default;
 };
 
+// The day's evening: once a day's play is over its pages read 22:45,
+// whatever time the user's match ended. The date at that time.
+inline constexpr int32_t EVENING_HOURS = 22, EVENING_MINUTES = 45;
+inline CDate AtEvening(CDate date)
+{
+    date.mi_hours = EVENING_HOURS;
+    date.mi_minutes = EVENING_MINUTES;
+    return date;
+}
+
 // Days in a month of the game's calendar (28 for February, no leap years);
 // 31 for an out-of-range month.
 int DaysInMonth(int month);
@@ -63,7 +84,7 @@ int SeasonStartYear(int seasonId);
 int SeasonStartMonth(int seasonId);
 
 // The date of day number n of a season. n is clamped: negative becomes 1,
-// above 365 becomes 365.
+// above DAY_NUMBER_TO_DATE_HIGH becomes DAY_NUMBER_TO_DATE_HIGH.
 CDate DayNumberToDate(int dayNumber, int seasonId);
 
 // DayNumberToDate in the calendar's current season.

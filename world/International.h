@@ -71,7 +71,12 @@ struct CInternationalSeries {
     // "3rd Test Match", "Triangular Tournament (AUS, ENG, IND)", ...; ""
     // beyond the list of titles.
     std::string GetMatchTitle() const;
-    // "England lead the series 2-1", "Series is level at 1-1", ...
+    // "England lead the series 2-1", "Series is level at 1-1", ... The
+    // series' own counters hold the booked results; a match that ended today
+    // counts as well from the moment it ended, while it waits in the live
+    // list for the evening's booking (UnbookedSeriesResults). Once the end
+    // of the day has booked today's results, and until it has moved them to
+    // the finished list, the counters alone count (SetTodaysResultsBooked).
     std::string GetStatusText() const;
 
     template <class V, class R>

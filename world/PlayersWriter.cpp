@@ -13,7 +13,8 @@
 
 namespace {
 
-// Where a text field of the players file's record lies within the record.
+// Where a text field of the players file's record lies within the record;
+// a width of 0 for a name the record does not have.
 struct CTextSlot {
     size_t offset = 0;
     size_t width = 0;
@@ -60,6 +61,9 @@ bool SavePlayerNames(std::span<const int32_t> players, std::string* error)
     const CTextSlot initials = RecordTextSlot("initials");
     const CTextSlot surname = RecordTextSlot("surname");
     const CTextSlot dbSurname = RecordTextSlot("dbSurname");
+    for (const CTextSlot* slot : {&firstName, &initials, &surname, &dbSurname})
+        if (slot->width == 0)
+            return fail("the players file's record has no field for a name");
     for (int32_t index : players) {
         if (index < 0 || index >= count || static_cast<size_t>(index) >= g_Players.size())
             return fail("the file holds no player " + std::to_string(index));

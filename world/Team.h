@@ -32,6 +32,13 @@ struct CCoachListEntry {
 inline constexpr int32_t APRIL_SEASON_COUNTRY = 2;
 inline bool PlaysAprilSeason(int32_t countryId) { return countryId == APRIL_SEASON_COUNTRY; }
 
+// Clubs with ids below 3000 are the world's own: youth intake, squad
+// top-ups, the month-end pay, tour match hosts, the coach market, the
+// computer clubs' transfer rounds and the new-game list take them. Sides of
+// 3000 and more are left out of all of these.
+inline constexpr int32_t FULL_CLUB_ID_LIMIT = 3000;
+inline bool IsFullClub(int32_t id) { return id < FULL_CLUB_ID_LIMIT; }
+
 // A domestic side.
 struct CTeam {
     static constexpr int SQUAD_SLOTS = 40;

@@ -44,8 +44,6 @@ using screenkit::TextFont;
 
 constexpr uint32_t DARK_YELLOW = 0xFFCDCD00u;
 
-// Clubs from this id on are no clubs a coach can be offered.
-constexpr int32_t LAST_VACANCY_ID = 3000;
 // The day advance's steps at which the page's clock shows something else
 // than the calendar's time.
 constexpr int32_t CLOSE_OF_DAY_CLOCK_STEP = DAYSTEP_SCOREBOARD;
@@ -277,7 +275,7 @@ void BuildVacantClubList()
     using namespace homepanels_impl;
     g_jobMarketList.clear();
     for (const CTeam& team : g_Teams)
-        if (team.mi_id < LAST_VACANCY_ID && team.mi_coachId == 0)
+        if (IsFullClub(team.mi_id) && team.mi_coachId == 0)
             g_jobMarketList.push_back(team.mi_id);
 }
 
@@ -397,7 +395,7 @@ void MainScreen_DrawFrame()
     DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(calendar.m_date));
     const char* clock = FormatClockTime(calendar.m_date);
     if (calendar.mi_dayStep == CLOSE_OF_DAY_CLOCK_STEP) {
-        clock = "22:45";
+        clock = FormatClockTime(AtEvening(calendar.m_date));
     } else if (calendar.mi_dayStep == WATCHED_MATCH_CLOCK_STEP && g_watchedMatch >= 0
                && static_cast<size_t>(g_watchedMatch) < g_LiveMatches.size()
                && g_LiveMatches[static_cast<size_t>(g_watchedMatch)]) {

@@ -46,8 +46,6 @@ using screenkit::FieldText;
 using screenkit::HeadingFont;
 using screenkit::TextFont;
 
-// Clubs from this id on take no part in the coaching market.
-constexpr int32_t LAST_MARKET_CLUB_ID = 3000;
 
 // The rows: their first line and step, the band behind each.
 constexpr int ROW_TOP = 185;
@@ -253,7 +251,7 @@ void BuildJobMarketList()
     using namespace jobmarket_impl;
     std::vector<std::pair<float, int32_t>> keyed;
     for (const CTeam& club : g_Teams)
-        if (club.mi_id < LAST_MARKET_CLUB_ID && club.mf_jobSecurity < JOB_MARKET_SECURITY)
+        if (IsFullClub(club.mi_id) && club.mf_jobSecurity < JOB_MARKET_SECURITY)
             keyed.emplace_back(club.mf_jobSecurity, club.mi_id);
     SortByKey(keyed);
 }

@@ -559,7 +559,7 @@ void TodaysScoreboardScreen_Draw()
         sbp::DrawLeft(10, 10, WHITE, screenkit::TextFont(), FormatDate(today));
         // The evening of the results shown; on another day the clock.
         const bool resultsDay = today.mi_day == g_scoreboardDate.mi_day;
-        sbp::DrawLeft(10, 30, WHITE, screenkit::TextFont(), resultsDay ? "22:45" : FormatClockTime(today));
+        sbp::DrawLeft(10, 30, WHITE, screenkit::TextFont(), FormatClockTime(resultsDay ? AtEvening(today) : today));
     }
     DrawWidgetText(512, 15, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), "Today's Scoreboard");
     if (const CUserCoach* coach = screenkit::ServedCoach()) {

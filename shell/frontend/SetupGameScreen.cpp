@@ -245,7 +245,7 @@ void BuildTeamList()
 {
     g_setupTeamList.clear();
     for (const CTeam& team : g_Teams)
-        if (team.mi_id < SETUP_TEAM_ID_LIMIT && team.mi_countryId == g_setupListFilter)
+        if (IsFullClub(team.mi_id) && team.mi_countryId == g_setupListFilter)
             g_setupTeamList.push_back(team.mi_id);
     std::stable_sort(g_setupTeamList.begin(), g_setupTeamList.end(), TeamIdsByName);
     g_setupRowsShown = static_cast<int32_t>(std::min<size_t>(g_setupTeamList.size(), SETUP_TEAM_ROWS));

@@ -19,10 +19,8 @@ void RegisterSetupGameScreen();
 
 // At most this many clubs are offered, one click row each.
 constexpr int SETUP_TEAM_ROWS = 6;
-// The country whose clubs are offered, and the first id that is no longer a
-// club of the home competitions.
+// The country whose clubs are offered.
 constexpr int32_t SETUP_LIST_COUNTRY = 1;
-constexpr int32_t SETUP_TEAM_ID_LIMIT = 3000;
 // The longest first name and surname the boxes take.
 constexpr int32_t SETUP_FIRST_NAME_MAX = 11;
 constexpr int32_t SETUP_SURNAME_MAX = 13;

@@ -9,13 +9,10 @@
 #include "world/RecordBooks.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace endofdaytest {
 
@@ -567,46 +564,6 @@ TEST_F(AutosaveTest, WithoutAWriterNothingIsWrittenOrReported)
     EXPECT_FALSE(HasSavedGameWriter());
     EXPECT_TRUE(CareerProblems().empty());
     EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_START);
-}
-
-// A writer's file replaces the old one only once it is complete.
-TEST(SaveSeamTest, ReplaceFileSafelyRenamesTheFinishedFileOrLeavesTheOldOne)
-{
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("kb-endday-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "Autosave.scc").string();
-    auto read = [](const std::string& p) {
-        std::ifstream in(p);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
-    auto writeText = [](const char* text, bool succeed) {
-        return [=](const std::string& temp, std::string& error) {
-            std::ofstream(temp) << text;
-            if (!succeed)
-                error = "stopped half way";
-            return succeed;
-        };
-    };
-    std::string error;
-    EXPECT_TRUE(ReplaceFileSafely(path, writeText("first", true), error));
-    EXPECT_EQ(read(path), "first");
-    EXPECT_TRUE(ReplaceFileSafely(path, writeText("second", true), error));
-    EXPECT_EQ(read(path), "second");
-
-    EXPECT_FALSE(ReplaceFileSafely(path, writeText("broken", false), error));
-    EXPECT_EQ(error, "stopped half way");
-    EXPECT_EQ(read(path), "second");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
-
-    // A rename that cannot happen (the target is a folder) keeps nothing.
-    const std::string blocked = (folder / "blocked").string();
-    std::filesystem::create_directories(std::filesystem::path(blocked) / "inside");
-    error.clear();
-    EXPECT_FALSE(ReplaceFileSafely(blocked, writeText("x", true), error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(std::filesystem::exists(blocked + ".tmp"));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

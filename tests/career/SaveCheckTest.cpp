@@ -255,7 +255,8 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
 
 // A fixture still to be played whose date, day number and season disagree
 // is refused, naming the field: it would be played on a day its season
-// never reaches, or not at all.
+// never reaches, or not at all. One on the season's last day (363), its
+// date the one that day number names, is kept.
 TEST_F(SaveCheckTest, AFixtureWhoseDateDisagreesWithItsDayAndSeasonIsRefused)
 {
     RunDays(3);
@@ -263,7 +264,7 @@ TEST_F(SaveCheckTest, AFixtureWhoseDateDisagreesWithItsDayAndSeasonIsRefused)
     struct Case {
         const char* name;
         std::function<void(CDate&)> change;
-        const char* field;
+        const char* field; // nullptr: kept
     };
     const std::vector<Case> cases = {
         {"the year set to 2099", [](CDate& d) { d.mi_year = 2099; }, ".date: still to be played on"},
@@ -274,6 +275,8 @@ TEST_F(SaveCheckTest, AFixtureWhoseDateDisagreesWithItsDayAndSeasonIsRefused)
         {"the day number past the year's last", [](CDate& d) { d.mi_dayNumber = 364; },
          ".date.dayNumber: 364 is not a day"},
         {"no day number", [](CDate& d) { d.mi_dayNumber = -1; }, ".date.dayNumber: -1 is not a day"},
+        {"moved to the season's last day", [](CDate& d) { d = DayNumberToDate(SEASON_DAY_NUMBERS - 1, d.mi_seasonId); },
+         nullptr},
     };
     for (const Case& c : cases) {
         StagedWorld staged;
@@ -288,7 +291,11 @@ TEST_F(SaveCheckTest, AFixtureWhoseDateDisagreesWithItsDayAndSeasonIsRefused)
         c.change(later->m_date);
         const std::string error = staged.Check();
         later->m_date = kept;
-        EXPECT_NE(error.find("block 11 fixtures: " + index + c.field), std::string::npos) << c.name << ": " << error;
+        if (c.field)
+            EXPECT_NE(error.find("block 11 fixtures: " + index + c.field), std::string::npos)
+                << c.name << ": " << error;
+        else
+            EXPECT_EQ(error, "") << c.name;
     }
 }
 

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -100,6 +101,10 @@ constexpr double REST_SECONDS = 90;
 // nothing by then was swallowed by something arriving meanwhile and is
 // made again.
 constexpr double REPLY_SECONDS = 10;
+// Between two looks at the screen while a click's answer is awaited.
+constexpr std::chrono::milliseconds LOOK_AGAIN{30};
+// The most times one click is made before the run gives up on it.
+constexpr int CLICK_TRIES = 5;
 // The shell's Player Search; the search screen's Edit and Find, the filter
 // window's "Only available players" box and Apply, the list's first row.
 constexpr CRect SHELL_PLAYER_SEARCH{10, 195, 165, 20};
@@ -292,6 +297,38 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
     }
 
+    // A SlowClick at (x, y) and a wait until `done` holds; the last capture
+    // (empty on a failure). A click the game missed (the button held too
+    // briefly for a busy game's tick, or taken by something arriving
+    // meanwhile) leaves the canvas as it was: once it has stood so for
+    // REPLY_SECONDS the click is made again, CLICK_TRIES times in all. Once
+    // anything on the canvas has changed the game has the click, and the
+    // wait goes on as WaitUntil's without another.
+    CPicture ClickUntil(int x, int y, const std::function<bool(const CPicture&)>& done, const std::string& what)
+    {
+        for (int attempt = 0; attempt < CLICK_TRIES; ++attempt) {
+            const std::vector<uint8_t> before = Pixels(Capture(), CANVAS);
+            SlowClick(x, y);
+            if (HasFatalFailure())
+                return {};
+            bool changed = false;
+            const auto again = Clock::now() + std::chrono::duration<double>(REPLY_SECONDS);
+            const CPicture p = WaitUntil(
+                [&](const CPicture& q) {
+                    if (done(q))
+                        return true;
+                    changed = changed || Pixels(q, CANVAS) != before;
+                    return !changed && Clock::now() >= again;
+                },
+                STEP_SECONDS, what);
+            if (p.Empty() || done(p))
+                return p;
+            std::printf("  %s: the click showed nothing in %.0f s, made again\n", what.c_str(), REPLY_SECONDS);
+        }
+        ADD_FAILURE() << what << ": the game took none of " << CLICK_TRIES << " clicks";
+        return {};
+    }
+
     static bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
     static bool Green(int r, int g, int b) { return g > r + 40 && g > b + 40 && g > 100; }
     static bool Grey(int r, int g, int b)
@@ -330,8 +367,8 @@ protected:
             const std::vector<uint8_t> before = Pixels(Capture(), POPUP_AREA);
             ASSERT_NO_FATAL_FAILURE(SlowClick(POPUP_OK.CentreX(), POPUP_OK.CentreY()));
             const auto end = Clock::now() + std::chrono::duration<double>(REPLY_SECONDS);
-            while (Clock::now() < end && Pixels(Capture(), POPUP_AREA) == before) {
-            }
+            while (Clock::now() < end && Pixels(Capture(), POPUP_AREA) == before)
+                std::this_thread::sleep_for(LOOK_AGAIN);
         } else if (cover == ECover::SELECT) {
             if (++mi_selects == 1)
                 Keep("x11_match_select_bowler.png");
@@ -407,8 +444,10 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Xdo("mousedown 1"));
             bool moved = false;
             const auto end = Clock::now() + std::chrono::duration<double>(REPLY_SECONDS);
-            while (!moved && Clock::now() < end)
+            while (!moved && Clock::now() < end) {
+                std::this_thread::sleep_for(LOOK_AGAIN);
                 moved = Pixels(Capture(), BOWL_MODE_SLIDER) != before;
+            }
             ASSERT_NO_FATAL_FAILURE(Xdo("mouseup 1"));
             ASSERT_NO_FATAL_FAILURE(MoveTo(REST_X, REST_Y));
             if (moved)
@@ -429,6 +468,7 @@ protected:
             bool changed = false;
             const auto end = Clock::now() + std::chrono::duration<double>(REPLY_SECONDS);
             while (!changed && Clock::now() < end) {
+                std::this_thread::sleep_for(LOOK_AGAIN);
                 const CPicture p = Capture();
                 changed = !p.Empty() && Pixels(p, CANVAS) != before;
             }
@@ -508,8 +548,9 @@ protected:
         ASSERT_FALSE(HasFailure());
         // The box ticked: its look changes.
         const std::vector<uint8_t> box = Settled(FILTER_ONLY_AVAILABLE, "the Only available players box");
-        ASSERT_NO_FATAL_FAILURE(SlowClick(FILTER_ONLY_AVAILABLE.CentreX(), FILTER_ONLY_AVAILABLE.CentreY()));
-        WaitChange(FILTER_ONLY_AVAILABLE, box, "the Only available players box ticked");
+        ClickUntil(FILTER_ONLY_AVAILABLE.CentreX(), FILTER_ONLY_AVAILABLE.CentreY(),
+                   [&](const CPicture& p) { return Pixels(p, FILTER_ONLY_AVAILABLE) != box; },
+                   "the Only available players box ticked");
         ASSERT_FALSE(HasFailure());
         ASSERT_NO_FATAL_FAILURE(Press(FILTER_APPLY, "the filter's Apply"));
         WaitUntil([&](const CPicture& p) { return !Blue(p, FILTER_APPLY, 0.2) && Blue(p, SEARCH_FIND); },
@@ -520,9 +561,9 @@ protected:
                   "a player in the search list");
         ASSERT_FALSE(HasFailure());
         Keep("x11_search.png");
-        ASSERT_NO_FATAL_FAILURE(SlowClick(SEARCH_FIRST_ROW.x + 40, SEARCH_FIRST_ROW.CentreY()));
-        WaitUntil([&](const CPicture& p) { return Usable(p, PLAYER_ACTIONS) && !Blue(p, SEARCH_FIND); },
-                  STEP_SECONDS, "the player's page with its Actions tab");
+        ClickUntil(SEARCH_FIRST_ROW.x + 40, SEARCH_FIRST_ROW.CentreY(),
+                   [&](const CPicture& p) { return Usable(p, PLAYER_ACTIONS) && !Blue(p, SEARCH_FIND); },
+                   "the player's page with its Actions tab");
         ASSERT_FALSE(HasFailure());
         // The menu opens under the tab.
         const std::vector<uint8_t> closed = Settled(ACTIONS_FIRST_ROW, "the page under the Actions menu");
@@ -550,13 +591,13 @@ protected:
         WaitChange(chosen, unlit, "the menu's contract row lit");
         ASSERT_FALSE(HasFailure());
         Keep("x11_player_actions.png");
-        ASSERT_NO_FATAL_FAILURE(SlowClick(chosen.x + 40, chosen.CentreY()));
-        const CPicture offer = WaitUntil(
+        const CPicture offer = ClickUntil(
+            chosen.x + 40, chosen.CentreY(),
             [&](const CPicture& p) {
                 return (Blue(p, CONTRACT_OFFER) && Blue(p, CONTRACT_CANCEL) && Blue(p, CONTRACT_WAGE_MINUS))
                        || Blue(p, BOX_OK);
             },
-            STEP_SECONDS, "the contract offer screen");
+            "the contract offer screen");
         ASSERT_FALSE(HasFailure());
         if (Blue(offer, BOX_OK))
             Keep("x11_refused.png");
@@ -567,8 +608,8 @@ protected:
         int steps = 0;
         for (; steps < MAX_WAGE_STEPS && !Usable(Capture(), CONTRACT_OFFER); ++steps) {
             const std::vector<uint8_t> wage = Settled(CONTRACT_WAGE, "the offered wage");
-            ASSERT_NO_FATAL_FAILURE(SlowClick(CONTRACT_WAGE_MINUS.CentreX(), CONTRACT_WAGE_MINUS.CentreY()));
-            WaitChange(CONTRACT_WAGE, wage, "the offered wage lowered");
+            ClickUntil(CONTRACT_WAGE_MINUS.CentreX(), CONTRACT_WAGE_MINUS.CentreY(),
+                       [&](const CPicture& p) { return Pixels(p, CONTRACT_WAGE) != wage; }, "the offered wage lowered");
             ASSERT_FALSE(HasFailure()) << "after " << steps << " presses of -";
         }
         ASSERT_LT(steps, MAX_WAGE_STEPS) << "Offer Contract never became usable";

@@ -61,6 +61,10 @@ class CChild {
 public:
     CChild(const std::vector<std::string>& args, const std::vector<std::string>& env)
     {
+        std::string home = testing::TempDir() + "kb_program_home_XXXXXX";
+        if (!mkdtemp(home.data()))
+            return;
+        m_home = home;
         int fds[2];
         if (pipe(fds) != 0)
             return;
@@ -76,13 +80,12 @@ public:
         std::vector<char*> argv = childprocess::ExecArray(args);
         std::vector<std::string> envStrings = childprocess::MergedEnvironment(env);
         // The game keeps its folders and settings under the home folder: a
-        // test home of its own, not the user's.
+        // home of this child's own, not the user's nor another test's (tests
+        // and suites may run at once), removed with the child.
         std::erase_if(envStrings, [](const std::string& e) {
             return e.rfind("HOME=", 0) == 0 || e.rfind("XDG_DOCUMENTS_DIR=", 0) == 0;
         });
-        std::string home = testing::TempDir() + "kb_program_home";
-        mkdir(home.c_str(), 0755);
-        envStrings.push_back("HOME=" + home);
+        envStrings.push_back("HOME=" + m_home);
         std::vector<char*> envp = childprocess::ExecArray(envStrings);
         if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
             m_pid = -1;
@@ -99,6 +102,10 @@ public:
         }
         if (m_err >= 0)
             close(m_err);
+        if (!m_home.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_home, ignored);
+        }
     }
     bool Started() const { return m_pid > 0; }
     bool Running()
@@ -165,6 +172,7 @@ private:
     }
     pid_t m_pid = -1;
     int m_err = -1;
+    std::string m_home;
     bool m_done = false;
     int m_status = 0;
     std::string m_stderr;

@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +153,54 @@ inline CPicture ParsePpm(const std::string& data)
     return pic;
 }
 
+// The screen as Xvfb keeps it in its -fbdir file: an XWD image (the header's
+// numbers most significant byte first, then its name and colour map), its
+// pixels 32 bits each in the header's byte order with the header's colour
+// masks. Anything else gives an empty picture.
+inline CPicture ParseXwdScreen(const std::string& data)
+{
+    CPicture pic;
+    constexpr size_t FIELDS = 25;
+    if (data.size() < FIELDS * 4)
+        return pic;
+    uint32_t h[FIELDS];
+    for (size_t i = 0; i < FIELDS; ++i) {
+        const auto* b = reinterpret_cast<const unsigned char*>(data.data()) + i * 4;
+        h[i] = uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3];
+    }
+    const uint32_t headerSize = h[0], format = h[2], width = h[4], height = h[5], byteOrder = h[7],
+                   bitsPerPixel = h[11], bytesPerLine = h[12], masks[3] = {h[14], h[15], h[16]}, colours = h[19];
+    constexpr uint32_t Z_PIXMAP = 2, COLOUR_BYTES = 12;
+    if (format != Z_PIXMAP || bitsPerPixel != 32 || byteOrder > 1 || width == 0 || height == 0 || width > 16384 ||
+        height > 16384 || bytesPerLine < width * 4 || headerSize > data.size() || colours > 65536)
+        return pic;
+    int shifts[3];
+    for (int c = 0; c < 3; ++c) {
+        if (masks[c] == 0 || (masks[c] >> __builtin_ctz(masks[c])) != 0xff)
+            return pic;
+        shifts[c] = __builtin_ctz(masks[c]);
+    }
+    const size_t start = size_t{headerSize} + size_t{colours} * COLOUR_BYTES;
+    if (data.size() < start || (data.size() - start) / bytesPerLine < height)
+        return pic;
+    pic.mi_width = static_cast<int>(width);
+    pic.mi_height = static_cast<int>(height);
+    pic.mv_rgb.resize(size_t{width} * height * 3);
+    uint8_t* out = pic.mv_rgb.data();
+    for (uint32_t y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const unsigned char*>(data.data()) + start + size_t{y} * bytesPerLine;
+        for (uint32_t x = 0; x < width; ++x, row += 4) {
+            const uint32_t v = byteOrder == 0
+                                   ? uint32_t{row[0]} | uint32_t{row[1]} << 8 | uint32_t{row[2]} << 16 |
+                                         uint32_t{row[3]} << 24
+                                   : uint32_t{row[0]} << 24 | uint32_t{row[1]} << 16 | uint32_t{row[2]} << 8 | row[3];
+            for (int c = 0; c < 3; ++c)
+                *out++ = static_cast<uint8_t>(v >> shifts[c]);
+        }
+    }
+    return pic;
+}
+
 // What share of a rectangle's pixels pass a test of their colour.
 inline double Share(const CPicture& pic, int left, int top, const CRect& r,
              const std::function<bool(int, int, int)>& test)
@@ -245,9 +294,11 @@ protected:
         // -noreset: by default the server resets whenever its last client
         // leaves, and a connection arriving during the reset is refused;
         // the probe below is such a client, and the game comes right after.
+        // -fbdir: the server keeps its screen in a file there, which the
+        // captures read (Capture).
         m_xserver = std::make_unique<CProcess>(
             std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "3", "-noreset", "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp"},
+                                     "-nolisten", "tcp", "-fbdir", m_work.string()},
             std::vector<std::string>{}, "", (m_work / "xvfb.log").string(), fds[1]);
         close(fds[1]);
         std::string number;
@@ -326,10 +377,53 @@ protected:
                << geometry << m_game->Stderr();
     }
 
-    // The whole screen as it stands. The root window holds the game's
-    // pixels as shown (a capture of the game's own window would go through
-    // its colour map).
+    // The whole screen as it stands: read from the file Xvfb keeps it in,
+    // which costs a copy, where xwd's capture of the root window through
+    // netpbm costs a request, three processes and some 0.1 s of a core (a
+    // run's waits capture all the time). The server may be drawing while the
+    // file is read: two reads in a row that agree make a capture, no frame
+    // half drawn. Should the file not be there or not be read, xwd's capture
+    // of the root window, which holds the game's pixels as shown (one of the
+    // game's own window would go through its colour map).
     CPicture Capture()
+    {
+        ++mi_captures;
+        const fs::path file = m_work / "Xvfb_screen0";
+        std::string last = ReadWhole(file);
+        for (int read = 0; read < 10 && !last.empty(); ++read) {
+            std::string now = ReadWhole(file);
+            if (now == last) {
+                CPicture pic = ParseXwdScreen(now);
+                if (!pic.Empty())
+                    return pic;
+                break;
+            }
+            last = std::move(now);
+        }
+        return XwdCapture();
+    }
+    static std::string ReadWhole(const fs::path& file)
+    {
+        std::string data;
+        const int fd = open(file.c_str(), O_RDONLY);
+        if (fd < 0)
+            return data;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) {
+            data.resize(static_cast<size_t>(st.st_size));
+            size_t got = 0;
+            while (got < data.size()) {
+                const ssize_t n = read(fd, data.data() + got, data.size() - got);
+                if (n <= 0)
+                    break;
+                got += static_cast<size_t>(n);
+            }
+            data.resize(got);
+        }
+        close(fd);
+        return data;
+    }
+    CPicture XwdCapture() const
     {
         return ParsePpm(RunCommand(X("xwd -root -silent 2>/dev/null | xwdtopnm 2>/dev/null")).ms_out);
     }
@@ -593,6 +687,8 @@ protected:
     fs::path m_shots;
     int mi_left = 0, mi_top = 0;
     int mi_mouseX = -1, mi_mouseY = -1;
+    // Captures taken so far.
+    int mi_captures = 0;
     // The longest a wait has seen the progress band stand still, in seconds
     // (the runs read and reset it).
     double md_longestStill = 0;

@@ -151,6 +151,37 @@ TEST_F(WindowRunTest, NewCareerPlayedWithTheMouseIsSavedOnExit)
     EXPECT_TRUE(fs::is_regular_file(options / "talv.ini")) << options;
 }
 
+// The captures read the screen from the file the X server keeps it in: the
+// very pixels xwd captures of the root window, a window's drawing in its
+// place and nothing of the pointer over it. A clock that stands still for
+// an hour is the window.
+TEST_F(WindowRunTest, TheScreenReadFromTheServersFileIsWhatXwdCaptures)
+{
+    std::string skip;
+    ASSERT_NO_FATAL_FAILURE(PrepareX(skip));
+    if (!skip.empty())
+        GTEST_SKIP() << skip;
+    ASSERT_TRUE(OnPath("xclock")) << "xclock is missing (x11-apps)";
+    m_game = std::make_unique<CProcess>(
+        std::vector<std::string>{"xclock", "-update", "3600", "-geometry", "300x200+100+50"},
+        std::vector<std::string>{"DISPLAY=" + ms_display}, m_work.string(), (m_work / "xclock.log").string());
+    ASSERT_TRUE(m_game->Started());
+    // The clock's face drawn: no longer the black of the empty screen.
+    const CRect face{100, 50, 300, 200};
+    const CPicture drawn = WaitUntil(
+        [&](const CPicture& p) { return Share(p, 0, 0, face, [](int r, int g, int b) { return r + g + b > 0; }) > 0.5; },
+        STEP_SECONDS, "the clock's window");
+    ASSERT_FALSE(drawn.Empty());
+    ASSERT_NO_FATAL_FAILURE(Xdo("mousemove 250 150"));
+    const CPicture fromFile = ParseXwdScreen(ReadWhole(m_work / "Xvfb_screen0")), fromXwd = XwdCapture();
+    ASSERT_EQ(fromFile.mi_width, 1280);
+    ASSERT_EQ(fromFile.mi_height, 1024);
+    EXPECT_EQ(fromXwd.mi_width, fromFile.mi_width);
+    EXPECT_EQ(fromXwd.mi_height, fromFile.mi_height);
+    EXPECT_TRUE(fromXwd.mv_rgb == fromFile.mv_rgb);
+    EXPECT_TRUE(fromFile.mv_rgb == drawn.mv_rgb) << "the pointer shows in the capture";
+}
+
 // A step's ceiling holds however the screen moves. A digital clock ticking
 // across the progress band stands in for a game caught in a loop that
 // still moves its clock: it keeps a wait's own limit from ever running
@@ -188,12 +219,12 @@ TEST_F(WindowRunTest, AStepThatShowsProgressButNeverArrivesFailsAtItsCeiling)
     EXPECT_GE(std::chrono::duration<double>(Clock::now() - start).count(), CEILING);
     EXPECT_TRUE(fs::is_regular_file(m_shots / "x11_timeout.png"));
 
-    // A wait that did not fail at once would run its whole limit (the
-    // backstop is far off); one look at the screen may take a while on a
-    // busy machine.
-    const auto again = Clock::now();
+    // A wait that did not fail at once would look at the screen again and
+    // again for its whole limit (the backstop is far off): it looks once,
+    // however long that look takes on a busy machine.
+    const int captures = mi_captures;
     EXPECT_TRUE(WaitUntil(never, LIMIT, "the next page").Empty());
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - again).count(), LIMIT);
+    EXPECT_EQ(mi_captures - captures, 1);
 }
 
 } // namespace

@@ -60,6 +60,24 @@ TEST(Date, NextDayStepsMonthYearAndDayNumber)
     }
 }
 
+// A season's day numbers run 0 to 363: stepped a day at a time from its
+// first day, every number names the date DayNumberToDate gives it, the last
+// (363) is 30 March of the next year, and the day after it is number 0.
+TEST(Date, ASeasonsDayNumbersEndOnItsLastDay)
+{
+    ASSERT_EQ(SEASON_DAY_NUMBERS, 364);
+    CDate d = DayNumberToDate(0, 364);
+    for (int n = 1; n < SEASON_DAY_NUMBERS; ++n) {
+        d.NextDay();
+        ASSERT_EQ(d, DayNumberToDate(n, 364)) << "day number " << n;
+    }
+    EXPECT_EQ(d.mi_dayNumber, SEASON_DAY_NUMBERS - 1);
+    EXPECT_STREQ(FormatDate(d), "30 Mar 2008");
+    d.NextDay();
+    EXPECT_EQ(d.mi_dayNumber, 0);
+    EXPECT_STREQ(FormatDate(d), "31 Mar 2008");
+}
+
 TEST(Date, SeasonIdsToYears)
 {
     EXPECT_EQ(SeasonStartYear(360), 2005);
@@ -82,7 +100,7 @@ TEST(Date, DayNumberToDateWithClamps)
         {0, 365, 1, 10, 2007, 0},
         {91, 365, 31, 12, 2007, 91},
         {92, 365, 1, 1, 2008, 92},    // past 31 December into the next year
-        {400, 365, 1, 10, 2008, 365}, // clamped to 365
+        {400, 365, 1, 10, 2008, 365}, // clamped to DAY_NUMBER_TO_DATE_HIGH
         {365, 365, 1, 10, 2008, 365},
         {30, 360, 1, 5, 2005, 30},
     };

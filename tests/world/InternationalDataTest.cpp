@@ -94,8 +94,9 @@ TEST_F(InternationalDataTest, DamagedToursAreDroppedOrTheFileRefused)
          "tour 1 (id 2) action 1: type 13 is no tour action"},
         {"action before the start", [&] { return with([](CTour& t) { t.mv_actions[0].mi_dayOffset = -1; }); }, 1,
          "dayOffset -1 outside 0..364"},
-        {"start beyond the season", [&] { return with([](CTour& t) { t.mi_startDay = 400; }); }, 1,
-         "startDay 400 outside 0..364"},
+        {"start after a season's last day (363)",
+         [&] { return with([](CTour& t) { t.mi_startDay = SEASON_DAY_NUMBERS; }); }, 1,
+         "startDay 364 outside 0..363"},
         {"no host", [&] { return with([](CTour& t) { t.mi_host = 0; }); }, 1, "host 0 outside"},
         {"cut inside the second tour",
          [&] {

@@ -156,7 +156,6 @@ constexpr int32_t LAST_TRANSFER_DAY = 16; // its releases empty the offer list
 constexpr int32_t MINIMUM_WAGE = 10000;   // the least a player can ask
 constexpr int32_t WAGE_NOT_SET = -1;
 constexpr int TOPPED_UP_MINIMUM = 22;     // squads after the change of season
-constexpr int32_t TOPPED_UP_CLUBS_BELOW = 3000;
 constexpr int YOUNGEST_REGENERATED = 20;
 constexpr int OLDEST_REGENERATED = 23;
 
@@ -269,7 +268,7 @@ void CTransferWatch::CheckSeasonChange(std::vector<std::string>& problems) const
                 problems.push_back(ClubIdText(club.mi_id) + "'s eleven holds retired " + PlayerIndexText(index));
         }
         // Clubs from 3000 on are not topped up.
-        if (club.mi_id < TOPPED_UP_CLUBS_BELOW && (players < TOPPED_UP_MINIMUM || players > CTeam::SQUAD_SLOTS))
+        if (IsFullClub(club.mi_id) && (players < TOPPED_UP_MINIMUM || players > CTeam::SQUAD_SLOTS))
             problems.push_back(ClubIdText(club.mi_id) + " starts the season with " + std::to_string(players) +
                                " squad players");
     }

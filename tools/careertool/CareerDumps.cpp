@@ -275,7 +275,7 @@ void CBalanceWatch::EndDay(bool seasonChanged, int32_t oldSeason)
     CSeasonRange range{oldSeason, 0.0f, 0.0f};
     bool first = true;
     for (const CTeam& club : g_Teams) {
-        if (club.mi_id >= 3000)
+        if (!IsFullClub(club.mi_id))
             continue;
         CClubFigures& f = m_clubs[club.mi_id];
         if (seasonChanged) {

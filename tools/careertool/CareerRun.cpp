@@ -430,7 +430,7 @@ bool ParseRunOptions(const std::vector<std::string>& args, CRunMode mode, CRunOp
         // The new-career screen offers the clubs that take part in the coach
         // market.
         const CTeam* club = FindTeam(o.club);
-        if (!club || o.club < 1000 || o.club >= 3000)
+        if (!club || o.club < 1000 || !IsFullClub(o.club))
             return Fail("no club " + std::to_string(o.club) + " to coach");
     }
     if (o.coaches < 1 || o.coaches > 2)
@@ -1468,7 +1468,7 @@ namespace {
 void SetStartBalances(int amount)
 {
     for (CTeam& club : g_Teams) {
-        if (club.mi_id < 3000) {
+        if (IsFullClub(club.mi_id)) {
             club.mf_balance = static_cast<float>(amount);
             club.mi_salaryBudget = amount / 2;
         }

@@ -7,7 +7,7 @@
 #
 # TOOL careertool, GAME the game folder, WORK a folder made afresh, EXPECT
 # texts the load's output must hold ('|'-separated); the load must exit 1.
-string(REPLACE "|" ";" expected "${EXPECT}")
+include(${CMAKE_CURRENT_LIST_DIR}/../ExpectedTexts.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/first" "${WORK}/blocked/playerhistories_index.hist.tmp/in-the-way")
 
@@ -23,9 +23,4 @@ message("${output}${errors}")
 if(NOT result EQUAL 1)
   message(FATAL_ERROR "the load exited with ${result}, not 1")
 endif()
-foreach(text IN LISTS expected)
-  string(FIND "${output}" "${text}" position)
-  if(position EQUAL -1)
-    message(FATAL_ERROR "the load's output lacks \"${text}\"")
-  endif()
-endforeach()
+kb_require_texts("${output}" "${EXPECT}" "the load's output")

@@ -19,9 +19,10 @@
 // reads for every command but run and new (only "news", printed last).
 //
 // The lists are then checked: rows in their order, every row of the team
-// asked for naming it, no played row without its result, no table longer
-// than --max. Exit codes: those of the run when it fails; else 0, or 1 when
-// a list check fails, 2 for bad options.
+// asked for naming it, no played row without its result, each played row's
+// status word, result sentence and the team's outcome naming the same
+// winner, no table longer than --max. Exit codes: those of the run when it
+// fails; else 0, or 1 when a list check fails, 2 for bad options.
 #include "CareerTool.h"
 
 #include "career/ListTexts.h"
@@ -130,6 +131,35 @@ bool StartsLater(const CDate& a, const CDate& b)
     return a.mi_day > b.mi_day;
 }
 
+// A played row's three texts tell one story: the status word ("beat",
+// "lost to", else none of the two), the result sentence ("Winner beat
+// Loser ...", else no " beat ") and, with a team, its outcome ("Won ..." for
+// the winner, "Lost ..." for the loser, else neither). "" when they agree,
+// else what disagrees.
+std::string ResultDisagreement(const CMatchListRow& row, int team)
+{
+    const std::string first = row.FirstTeamName(), second = row.SecondTeamName();
+    const std::string status = row.StatusWord(), sentence = row.ResultText();
+    int winner = 0; // 1 the first team, 2 the second, 0 none
+    if (sentence.rfind(first + " beat " + second, 0) == 0)
+        winner = 1;
+    else if (sentence.rfind(second + " beat " + first, 0) == 0)
+        winner = 2;
+    else if (sentence.find(" beat ") != std::string::npos)
+        return "the result sentence names another pair of sides";
+    const int byStatus = status == "beat" ? 1 : status == "lost to" ? 2 : 0;
+    if (byStatus != winner)
+        return "the status word \"" + status + "\" disagrees with the result sentence";
+    if (team == NOT_GIVEN)
+        return "";
+    const std::string outcome = row.OutcomeForTeam(team);
+    const bool won = outcome.rfind("Won", 0) == 0, lost = outcome.rfind("Lost", 0) == 0;
+    const int side = team == row.mi_firstTeamId ? 1 : 2;
+    if (won != (winner == side) || lost != (winner != 0 && winner != side))
+        return "the team's outcome \"" + outcome + "\" disagrees with the result sentence";
+    return "";
+}
+
 void ListMatches(const CListOptions& o, const CDate& today, std::vector<std::string>& faults)
 {
     CMatchFilter filter;
@@ -167,6 +197,8 @@ void ListMatches(const CListOptions& o, const CDate& today, std::vector<std::str
                 faults.push_back(where + " is played but shows no result");
             if (o.team != NOT_GIVEN && row.OutcomeForTeam(o.team) == "-")
                 faults.push_back(where + " is played but shows no outcome for the team");
+            if (const std::string story = ResultDisagreement(row, o.team); !story.empty())
+                faults.push_back(where + ": " + story);
         }
     }
     std::printf("played rows: %d\n", played);

@@ -4,9 +4,9 @@
 # must hold every text of EXPECT ('|'-separated).
 #
 # TOOL careertool, GAME the game folder, WORK a scratch folder.
+include(${CMAKE_CURRENT_LIST_DIR}/../ExpectedTexts.cmake)
 string(REPLACE "|" ";" run_args "${RUN}")
 string(REPLACE "|" ";" load_args "${LOAD}")
-string(REPLACE "|" ";" expected "${EXPECT}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -21,9 +21,4 @@ message("${output}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the load exited with ${result}:\n${errors}")
 endif()
-foreach(text IN LISTS expected)
-  string(FIND "${output}" "${text}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the load printed no \"${text}\"")
-  endif()
-endforeach()
+kb_require_texts("${output}" "${EXPECT}" "the load's output")

@@ -16,8 +16,6 @@
 
 namespace {
 
-// Clubs with these ids are paid at the end of the month and trade.
-constexpr int32_t PAID_CLUBS_BELOW = 3000;
 
 // A living market, for the world's domestic clubs in one of their seasons.
 constexpr int LEAST_OFFERS = 15;
@@ -39,7 +37,7 @@ void CMarketWatch::Start()
 {
     m_startBalances.clear();
     for (const CTeam& club : g_Teams) {
-        if (club.mi_id < PAID_CLUBS_BELOW)
+        if (IsFullClub(club.mi_id))
             m_startBalances[club.mi_id] = club.mf_balance;
     }
 }
@@ -50,7 +48,7 @@ CMarketWatch::CSeason& CMarketWatch::Current(int32_t seasonId)
         CSeason season;
         season.mi_id = seasonId;
         for (const CTeam& club : g_Teams) {
-            if (club.mi_id < PAID_CLUBS_BELOW && IsDomesticSeason(club.mi_countryId, seasonId))
+            if (IsFullClub(club.mi_id) && IsDomesticSeason(club.mi_countryId, seasonId))
                 ++season.mi_clubsPlaying;
         }
         mv_seasons.push_back(season);
@@ -72,7 +70,7 @@ void CMarketWatch::EndDay(bool seasonChanged, int32_t oldSeason, bool check, std
     // The day's balances belong to the season the day began in.
     CSeason& season = Current(oldSeason);
     for (const CTeam& club : g_Teams) {
-        if (club.mi_id >= PAID_CLUBS_BELOW)
+        if (!IsFullClub(club.mi_id))
             continue;
         auto [range, added] = season.m_balances.try_emplace(club.mi_id);
         CClubRange& r = range->second;

@@ -38,8 +38,6 @@
 
 namespace {
 
-// The clubs the new-career screen lists.
-constexpr int32_t LISTED_CLUBS_BELOW = 3000;
 
 struct CClubRenewals {
     int32_t mi_id = 0;
@@ -133,7 +131,7 @@ std::vector<int32_t> ListedClubs()
 {
     std::vector<int32_t> clubs;
     for (const CTeam& club : g_Teams) {
-        if (club.mi_id < LISTED_CLUBS_BELOW)
+        if (IsFullClub(club.mi_id))
             clubs.push_back(club.mi_id);
     }
     return clubs;

@@ -4,8 +4,8 @@
 # and the tool must exit 0 (every club can renew its ending contracts).
 #
 # TOOL careertool, GAME the game folder, WORK a scratch folder.
+include(${CMAKE_CURRENT_LIST_DIR}/../ExpectedTexts.cmake)
 string(REPLACE "|" ";" run_args "${RUN}")
-string(REPLACE "|" ";" expected "${EXPECT}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -20,9 +20,4 @@ message("${output}")
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "renewals --load exited with ${result}:\n${errors}")
 endif()
-foreach(line IN LISTS expected)
-  string(FIND "${output}" "${line}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "renewals --load printed no \"${line}\"")
-  endif()
-endforeach()
+kb_require_texts("${output}" "${EXPECT}" "the output of renewals --load")

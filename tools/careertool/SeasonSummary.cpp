@@ -20,9 +20,6 @@
 
 namespace {
 
-// Clubs from this id on take no part in the career's money (no handouts,
-// no wages).
-constexpr int32_t PAID_CLUB_LIMIT = 3000;
 // A season's month-ends: six 28ths from April to September or from
 // October to March.
 constexpr int MONTH_ENDS_A_SEASON = 6;
@@ -142,7 +139,7 @@ void CSeasonWatch::EndDay(std::vector<std::string>& faults)
         post.mi_longest = std::max(post.mi_longest, post.mi_run);
     };
     for (const CTeam& club : g_Teams) {
-        if (club.mi_id >= MARKET_CLUB_ID_LIMIT)
+        if (!IsFullClub(club.mi_id))
             continue;
         CPostWatch& post = m_clubPosts[club.mi_id];
         const bool vacant = club.mi_coachId <= 0;
@@ -185,7 +182,7 @@ void CSeasonWatch::PrintCoachFigures()
     // change; after it: as the change (its retirements) left them.
     int clubsBefore = 0, clubsAfter = 0, clubs = 0;
     for (size_t i = 0; i < g_Teams.size(); ++i) {
-        if (g_Teams[i].mi_id >= MARKET_CLUB_ID_LIMIT)
+        if (!IsFullClub(g_Teams[i].mi_id))
             continue;
         ++clubs;
         clubsBefore += i < mv_clubCoaches.size() && mv_clubCoaches[i] <= 0 ? 1 : 0;
@@ -291,7 +288,7 @@ void CSeasonWatch::SeasonChanged(int32_t oldSeason, const CDate& changeDay, int 
         }
         std::printf("  month-ends: club %s: %d, handouts %.2f, wages %.2f\n", SideText(money.mi_clubId).c_str(),
                     count, handouts, wages);
-        if (money.mi_clubId < PAID_CLUB_LIMIT) {
+        if (IsFullClub(money.mi_clubId)) {
             anyPaid = anyPaid || count > 0;
             monthEnds.push_back(count);
         }
