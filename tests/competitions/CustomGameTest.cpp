@@ -241,6 +241,8 @@ TEST_F(CCustomGameTest, ContinuePlaysTheFixturesAndTheScreenShowsTableAndResults
         EXPECT_EQ(last.mi_awayId, expected.mi_secondTeamId) << played;
         ASSERT_EQ(g_customLeagueRows.size(), 6u);
         EXPECT_EQ(g_customLeagueRows[static_cast<size_t>(played - 1)].mi_matchId, last.mi_matchId) << played;
+        if (played == 3)
+            Screenshot("custom_league_half_played");
     }
     const CCompetition& league = *CustomLeague();
     const Frame log = drawlog::Record([] { CustomLeagueScreen_Draw(); });
