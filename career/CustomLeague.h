@@ -47,8 +47,7 @@ CCompetition* CustomLeague();
 // 20 overs of class 2, the points, two round dates per club) and started
 // (season, shuffled order, round-robin fixtures, one table row per club),
 // its fixtures put in date order; the next index becomes 0 and the rows
-// are rebuilt. Fewer than two clubs
-// make no fixture.
+// are rebuilt. Fewer than two clubs make no fixture.
 void StartCustomLeague(const std::vector<int32_t>& clubIds);
 
 // Continue: the next fixture played to its end. The 2D view's tables are

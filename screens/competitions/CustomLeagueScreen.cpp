@@ -72,7 +72,8 @@ void DrawResults()
         const CMatchListRow& row = g_customLeagueRows[k];
         // A match played names its result; a fixture still to come, which
         // has none, names its sides.
-        const std::string line = row.VenueText() + " - " + (row.mi_matchId >= 0 ? row.ResultText() : row.TeamsText());
+        const std::string what = row.mi_matchId >= 0 ? row.ResultText() : row.TeamsText();
+        const std::string line = row.VenueText() + " - " + what;
         DrawWidgetTextFitted(RESULT_X, FirstResultY() + RESULT_STEP * static_cast<int>(k), ALIGN_CENTRE, WHITE, text,
                              RESULT_WIDTH, line.c_str());
     }

@@ -34,9 +34,9 @@ constexpr uint32_t ROW_ODD = 0xFF0A0A0Au;
 // Names are fitted to their columns (cut with "..." when longer): the
 // batting side's name in the scorecard's title ends short of the innings
 // label and target at x 560 (the side's short name when the whole name is
-// longer, as the score line above gives it), a batsman's name in the first column (to x
-// 358), his dismissal in the second (x 360 to 598), a bowler's name short of
-// his overs centred at x 845.
+// longer, as the score line above gives it), a batsman's name in the first
+// column (to x 358), his dismissal in the second (x 360 to 598), a bowler's
+// name short of his overs centred at x 845.
 constexpr int TITLE_WIDTH = 322;
 constexpr int BATSMAN_NAME_WIDTH = 125;
 constexpr int DISMISSAL_WIDTH = 214;
