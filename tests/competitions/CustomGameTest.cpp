@@ -223,8 +223,9 @@ TEST_F(CCustomGameTest, ContinuePlaysTheFixturesAndTheScreenShowsTableAndResults
     ASSERT_EQ(lines.size(), listed.size());
     for (size_t k = 0; k < listed.size(); ++k) {
         EXPECT_EQ(listed[k].mi_kind, MATCHROW_FIXTURE) << k;
-        if (k > 0)
+        if (k > 0) {
             EXPECT_FALSE(listed[k].m_start.mi_dayNumber < listed[k - 1].m_start.mi_dayNumber) << "in date order";
+        }
         const std::string& line = lines[k];
         EXPECT_EQ(line, listed[k].VenueText() + " - " + listed[k].TeamsText()) << k;
         EXPECT_NE(line.find(screenkit::SideName(listed[k].mi_firstTeamId)), std::string::npos) << line;
