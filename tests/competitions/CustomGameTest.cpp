@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace customgametest {
@@ -224,7 +225,8 @@ TEST_F(CCustomGameTest, ContinuePlaysTheFixturesAndTheScreenShowsTableAndResults
     for (size_t k = 0; k < listed.size(); ++k) {
         EXPECT_EQ(listed[k].mi_kind, MATCHROW_FIXTURE) << k;
         if (k > 0) {
-            EXPECT_FALSE(listed[k].m_start.mi_dayNumber < listed[k - 1].m_start.mi_dayNumber) << "in date order";
+            const auto day = [](const CDate& d) { return std::tuple(d.mi_year, d.mi_month, d.mi_day); };
+            EXPECT_FALSE(day(listed[k].m_start) < day(listed[k - 1].m_start)) << "in date order";
         }
         const std::string& line = lines[k];
         EXPECT_EQ(line, listed[k].VenueText() + " - " + listed[k].TeamsText()) << k;
