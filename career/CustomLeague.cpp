@@ -84,6 +84,12 @@ void StartCustomLeague(const std::vector<int32_t>& clubIds)
     }
     g_Competitions.push_back(MakeLeagueRecord(g_customLeagueId, clubIds));
     g_Competitions.back().Start();
+    // The rounds are dated by their round entries, not in round order: the
+    // fixtures are put in date order (a day's matches as they were made),
+    // so that Continue plays them as the results list them.
+    std::stable_sort(g_Fixtures.begin(), g_Fixtures.end(), [](const CFixture& a, const CFixture& b) {
+        return a.m_date.mi_dayNumber < b.m_date.mi_dayNumber;
+    });
     RebuildCustomLeagueRows();
 }
 
@@ -141,4 +147,5 @@ void RebuildCustomLeagueRows()
         return;
     g_customLeagueFilter.AddCompetition(g_customLeagueId);
     CollectMatchListRows(g_customLeagueFilter, g_customLeagueRows);
+    OrderEarliestFirst(g_customLeagueRows);
 }

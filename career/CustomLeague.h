@@ -31,8 +31,9 @@ constexpr const char* CUSTOM_LEAGUE_SHORT_NAME = "CL";
 extern int32_t g_customLeagueId;
 // Index in g_Fixtures of the next fixture to play.
 extern int32_t g_customLeagueNext;
-// The league's matches, latest first (finished matches, then the fixtures
-// still to come), and the filter they are collected with.
+// The league's matches in the order Continue plays them, earliest first
+// (the finished matches, then the fixtures still to come), and the filter
+// they are collected with.
 extern std::vector<CMatchListRow> g_customLeagueRows;
 extern CMatchFilter g_customLeagueFilter;
 
@@ -44,9 +45,9 @@ CCompetition* CustomLeague();
 // fixture and live or finished match of the world goes, an earlier league's
 // record with them; the record is filled (name, short name, league format,
 // 20 overs of class 2, the points, two round dates per club) and started
-// (season, shuffled order, round-robin fixtures, one table row per club);
-// the next index becomes 0 and the rows are rebuilt. Fewer than two clubs
-// make no fixture.
+// (season, shuffled order, round-robin fixtures, one table row per club),
+// its fixtures put in date order; the next index becomes 0 and the rows
+// are rebuilt. Fewer than two clubs make no fixture.
 void StartCustomLeague(const std::vector<int32_t>& clubIds);
 
 // Continue: the next fixture played to its end. The 2D view's tables are

@@ -645,11 +645,11 @@ constexpr CNewsTemplate TEMPLATES[] = {
 
     {TEXT_BODY, {7010}, PICK_SINGLE, " <p1full> has completed his move to <t1>."},
 
-    {TEXT_BODY, {7011}, PICK_SINGLE, " The transfer window for northern hemisphere clubs is now open until 18th April."},
+    {TEXT_BODY, {7011}, PICK_SINGLE, " The transfer window for northern hemisphere clubs is now open until 17th April."},
 
     {TEXT_BODY, {7012}, PICK_SINGLE, " The transfer window has now closed for northern hemisphere clubs. The chairman may have made later signings if you didn't have enough players to make up a competitive squad."},
 
-    {TEXT_BODY, {7013}, PICK_SINGLE, " The transfer window for southern hemisphere clubs is now open until 18th October."},
+    {TEXT_BODY, {7013}, PICK_SINGLE, " The transfer window for southern hemisphere clubs is now open until 17th October."},
 
     {TEXT_BODY, {7014}, PICK_SINGLE, " The transfer window has now closed for southern hemisphere clubs. The chairman may have made later signings if you didn't have enough players to make up a competitive squad."},
 
@@ -665,7 +665,7 @@ constexpr CNewsTemplate TEMPLATES[] = {
 
     {TEXT_BODY, {7020}, PICK_SINGLE, " <p1full>'s contract has expired and he has left the club"},
 
-    {TEXT_BODY, {7021}, PICK_SINGLE, " In Kestrelbay Cup Manager players that aren't contracted to a team can be approached and signed at any time. Those contracted to a team can only be signed between days 9 and 18 of the first month of a season, and only if their contract with that club is due to run out at the end of the first 15 days. It is therefore crucial that you extend the contracts of any existing players within the first 9 days of the season, should you wish to keep them."},
+    {TEXT_BODY, {7021}, PICK_SINGLE, " In Kestrelbay Cup Manager players that aren't contracted to a team can be approached and signed at any time. Those contracted to a team can only be signed between days 8 and 17 of the first month of a season, and only if their contract with that club is due to run out on day 17. It is therefore crucial that you extend the contracts of any existing players within the first 6 days of the season, should you wish to keep them."},
 
     {TEXT_BODY, {7022}, PICK_SINGLE, " <p1full> can not move to <t1> due to the team already having the maximum amount of substitute overseas players. The move has been cancelled."},
 

@@ -192,7 +192,7 @@ Expansion RecordClass(int32_t recordClass)
     switch (recordClass) {
     case 1: return Plain("first class");
     case 2: return Plain("Test");
-    case 3: return Plain("list A");
+    case 3: return Plain("List A");
     case 4: return Plain("one day international");
     default: return Plain(" ");
     }

@@ -33,7 +33,7 @@ const char* CPlayerMovement::GetFromText() const
 {
     switch (mi_from) {
     case MOVEMENT_NONE: return "None";
-    case MOVEMENT_CHAIRMAN: return "Chairman purchased (None)";
+    case MOVEMENT_CHAIRMAN: return "Chairman purchased";
     case MOVEMENT_YOUTH: return "Youth";
     default: return ClubName(mi_from);
     }

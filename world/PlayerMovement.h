@@ -35,7 +35,7 @@ struct CPlayerMovement {
         v.Text("storedName", r.ms_storedName);
     }
 
-    // Where he came from: "None", "Chairman purchased (None)", "Youth" or
+    // Where he came from: "None", "Chairman purchased", "Youth" or
     // the club's name ("" for a club that is not in g_Teams).
     const char* GetFromText() const;
     // Where he went: "Released", "Retired" or the club's name (as above).

@@ -1,10 +1,13 @@
 // The custom league: Continue plays the next fixture whole; the table on
-// the left, the league's matches on the right.
+// the left, the league's matches on the right in the order they are
+// played; Exit goes by the game's way out.
 #include "screens/competitions/CustomGameScreens.h"
 
 #include "career/CustomLeague.h"
+#include "career/ScreenIds.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
+#include "shell/frontend/ExitScreen.h"
 #include "shell/frontend/FrameDrawing.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/ListRow.h"
@@ -67,7 +70,10 @@ void DrawResults()
     const size_t lines = std::min(g_customLeagueRows.size(), static_cast<size_t>(CUSTOM_LEAGUE_LINES));
     for (size_t k = 0; k < lines; ++k) {
         const CMatchListRow& row = g_customLeagueRows[k];
-        const std::string line = row.VenueText() + " - " + row.ResultText();
+        // A match played names its result; a fixture still to come, which
+        // has none, names its sides.
+        const std::string what = row.mi_matchId >= 0 ? row.ResultText() : row.TeamsText();
+        const std::string line = row.VenueText() + " - " + what;
         DrawWidgetTextFitted(RESULT_X, FirstResultY() + RESULT_STEP * static_cast<int>(k), ALIGN_CENTRE, WHITE, text,
                              RESULT_WIDTH, line.c_str());
     }
@@ -100,8 +106,11 @@ void CustomLeagueScreen_HandleInput()
 {
     if (!g_pGame)
         return;
+    // Exit leaves by the game's own way out, whose "Back" returns here with
+    // the league as it stands; there is no career to save.
     if (screenkit::Clicked(g_customLeagueExit)) {
-        g_pGame->mb_running = 0;
+        g_exitFromMenu = 1;
+        g_pGame->SwitchScreen(EXIT_SCREEN);
         return;
     }
     if (screenkit::Clicked(g_customLeagueContinue))

@@ -2,6 +2,8 @@
 #include "screens/competitions/StatTable.h"
 
 #include "career/ListTexts.h"
+#include "career/MatchList.h"
+#include "engine/Match.h"
 #include "screens/shared/PlayerTable.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/gui/ListRow.h"
@@ -119,9 +121,21 @@ void DrawStatTable(const CStatLayout& layout, int32_t view, const std::vector<CS
             const std::string value = column.text(row);
             // A column's colour marks its figures; "-", no figure, is plain.
             const uint32_t colour = value == "-" ? WHITE : column.colour;
+            const CMatch* match = column.text == statcells::Match && row.mi_matchId >= 0
+                                      ? FindFinishedMatch(row.mi_matchId)
+                                      : nullptr;
             if (column.valueAlign == ALIGN_LEFT && column.text == statcells::TeamName && row.mi_teamId >= 0)
                 DrawWidgetText(column.x, y, ALIGN_LEFT, colour, text,
                                screenkit::FitSideName(text, row.mi_teamId, CellWidth(*columns, c, reach[c])).c_str());
+            else if (column.valueAlign == ALIGN_LEFT && match)
+                // "Home v Away": whole when it fits, else the sides' short
+                // names one at a time, as the team totals give it.
+                DrawWidgetText(column.x, y, ALIGN_LEFT, colour, text,
+                               screenkit::FitNamingLine(text, value,
+                                                        {screenkit::SideNames(match->mi_homeId),
+                                                         screenkit::SideNames(match->mi_awayId)},
+                                                        CellWidth(*columns, c, reach[c]))
+                                   .c_str());
             else if (column.valueAlign == ALIGN_LEFT)
                 DrawWidgetTextFitted(column.x, y, ALIGN_LEFT, colour, text, CellWidth(*columns, c, reach[c]),
                                      value.c_str());

@@ -33,9 +33,10 @@ constexpr uint32_t ROW_EVEN = 0xFF131313u;
 constexpr uint32_t ROW_ODD = 0xFF0A0A0Au;
 // Names are fitted to their columns (cut with "..." when longer): the
 // batting side's name in the scorecard's title ends short of the innings
-// label and target at x 560, a batsman's name in the first column (to x
-// 358), his dismissal in the second (x 360 to 598), a bowler's name short of
-// his overs centred at x 845.
+// label and target at x 560 (the side's short name when the whole name is
+// longer, as the score line above gives it), a batsman's name in the first
+// column (to x 358), his dismissal in the second (x 360 to 598), a bowler's
+// name short of his overs centred at x 845.
 constexpr int TITLE_WIDTH = 322;
 constexpr int BATSMAN_NAME_WIDTH = 125;
 constexpr int DISMISSAL_WIDTH = 214;
@@ -177,7 +178,9 @@ void DrawTitle(const CMatch& m, int record)
     } else if (record != 0) {
         DrawMatchText(560, 170, ALIGN_LEFT, GREY, HintFont(), "Target: %d", m.m_innings[0].GetTotal() + 1);
     }
-    DrawWidgetTextFitted(230, 155, ALIGN_LEFT, WHITE, HeadlineFont(), TITLE_WIDTH, m.GetSideName(in.mi_battingSide));
+    const std::string title = FitWidgetName(HeadlineFont(), m.GetSideName(in.mi_battingSide),
+                                            m.GetSideShortName(in.mi_battingSide), TITLE_WIDTH);
+    DrawWidgetText(230, 155, ALIGN_LEFT, WHITE, HeadlineFont(), title.c_str());
 }
 
 // "b Smith", "c Jones b Smith", ... for a batting line; "" for none.

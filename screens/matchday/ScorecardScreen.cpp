@@ -77,11 +77,14 @@ constexpr int TITLE_LEFT = 110;
 constexpr int TITLE_RIGHT = 864;
 // The summary strip (x 207 to 1019, y 640 to 695): the man of the match at
 // its left, the result centred at x 611 between him and the bonus points,
-// which stand right-aligned at x 1014 under their heading.
+// which stand right-aligned at x 1014 under their heading. A result wider
+// than its centred place moves over into the room the strip leaves beside
+// it (the whole strip when neither the man of the match nor the bonus
+// points are shown), cut only when even that is too narrow.
 constexpr int STRIP_LEFT = 215;
 constexpr int MOM_WIDTH = 190;
+constexpr int MOM_GAP = 10;
 constexpr int RESULT_X = 611;
-constexpr int RESULT_WIDTH = 380;
 constexpr int BONUS_RIGHT = 1014;
 constexpr int BONUS_WIDTH = 200;
 constexpr int BONUS_GAP = 10;
@@ -789,33 +792,47 @@ void ScorecardScreen_DrawSummary()
     if (!m)
         return;
     DimWidgetRect(207, 640, 1019, 695);
-    if (m->mi_competitionId < 500) {
+    const bool bonusShown = m->mi_competitionId < 500;
+    std::string mom;
+    if (m->mi_status == MATCHSTATUS_FINISHED && m->mb_manOfMatchSet) {
+        const CPlayer& p = PlayerOrBlank(m->mi_manOfMatch);
+        const std::string line =
+            "MOM: " + screenkit::FieldText(p.ms_initials) + " " + screenkit::FieldText(p.ms_surname);
+        mom = FitWidgetText(SmallFont(), line.c_str(), MOM_WIDTH);
+    }
+    // The sides' bonus points lines, "name: points", and the least room
+    // each needs: its club's short name.
+    const int sides[2] = {m->mi_homeId, m->mi_awayId};
+    std::string tails[2];
+    int bonusNeed = 0;
+    for (int k = 0; k < 2; ++k) {
+        tails[k] = ": " + std::to_string(m->mi_battingBonus[k] + m->mi_bowlingBonus[k]);
+        const std::string shortest = m->GetSideShortName(sides[k]) + tails[k];
+        bonusNeed = std::max(bonusNeed, MeasureWidgetText(SmallFont(), shortest.c_str()));
+    }
+    // The result's room: from the man of the match's end (or the strip's
+    // left) to the bonus points lines at their shortest (or the strip's
+    // right).
+    const int roomLeft = mom.empty() ? STRIP_LEFT : STRIP_LEFT + MeasureWidgetText(SmallFont(), mom.c_str()) + MOM_GAP;
+    const int roomRight = bonusShown ? BONUS_RIGHT - bonusNeed - BONUS_GAP : BONUS_RIGHT;
+    const std::string result = FitWidgetText(TitleFont(), m->GetSituationText(), roomRight - roomLeft);
+    const int resultWidth = MeasureWidgetText(TitleFont(), result.c_str());
+    const int resultX = std::clamp(RESULT_X, roomLeft + (resultWidth + 1) / 2, roomRight - (resultWidth + 1) / 2);
+    if (bonusShown) {
         DrawMatchText(BONUS_RIGHT - BONUS_WIDTH / 2, 642, ALIGN_CENTRE, YELLOW, SmallFont(), "Bonus Points");
         // The side's points stay in sight: its name has the room the result
-        // line leaves (its column at least), short or cut when longer.
-        const std::string result = FitWidgetText(TitleFont(), m->GetSituationText(), RESULT_WIDTH);
-        const int resultRight = RESULT_X + (MeasureWidgetText(TitleFont(), result.c_str()) + 1) / 2;
-        const int bonusWidth = std::max(BONUS_WIDTH, BONUS_RIGHT - resultRight - BONUS_GAP);
-        const int homeId = m->mi_homeId;
-        const int awayId = m->mi_awayId;
-        const int points[2] = {m->mi_battingBonus[0] + m->mi_bowlingBonus[0],
-                               m->mi_battingBonus[1] + m->mi_bowlingBonus[1]};
+        // line leaves, short or cut when longer.
+        const int bonusWidth = BONUS_RIGHT - (resultX + (resultWidth + 1) / 2) - BONUS_GAP;
         for (int k = 0; k < 2; ++k) {
-            char tail[24];
-            std::snprintf(tail, sizeof tail, ": %d", points[k]);
-            const int side = k == 0 ? homeId : awayId;
-            const std::string name = m->GetSideName(side);
-            const int room = bonusWidth - std::max(0, MeasureWidgetText(SmallFont(), tail));
-            const std::string line = FitWidgetName(SmallFont(), name.c_str(), m->GetSideShortName(side), room) + tail;
+            const int room = bonusWidth - std::max(0, MeasureWidgetText(SmallFont(), tails[k].c_str()));
+            const std::string line =
+                FitWidgetName(SmallFont(), m->GetSideName(sides[k]), m->GetSideShortName(sides[k]), room) + tails[k];
             DrawWidgetText(BONUS_RIGHT, 657 + 15 * k, ALIGN_RIGHT, WHITE, SmallFont(), line.c_str());
         }
     }
-    if (m->mi_status == MATCHSTATUS_FINISHED && m->mb_manOfMatchSet) {
-        const CPlayer& p = PlayerOrBlank(m->mi_manOfMatch);
-        DrawMatchTextFitted(STRIP_LEFT, 672, ALIGN_LEFT, WHITE, SmallFont(), MOM_WIDTH, "MOM: %s %s", p.ms_initials,
-                            p.ms_surname);
-    }
-    DrawMatchTextFitted(RESULT_X, 658, ALIGN_CENTRE, YELLOW, TitleFont(), RESULT_WIDTH, "%s", m->GetSituationText());
+    if (!mom.empty())
+        DrawWidgetText(STRIP_LEFT, 672, ALIGN_LEFT, WHITE, SmallFont(), mom.c_str());
+    DrawWidgetText(resultX, 658, ALIGN_CENTRE, YELLOW, TitleFont(), result.c_str());
 
     // A band for each innings above the strip: two tall bands of a limited-
     // overs match with its three best batsmen and bowlers, four shorter

@@ -60,7 +60,7 @@ constexpr int FIRST_WIDTH = SECOND_X - FIRST_X - 10;
 constexpr int SECOND_WIDTH = THIRD_X - SECOND_X - 10;
 constexpr int THIRD_WIDTH = BAND_RIGHT - THIRD_X - 4;
 
-constexpr const char* NO_JOBS_TEXT = "No jobs are currently available or insecure.";
+constexpr const char* NO_JOBS_TEXT = "No jobs are currently vacant or insecure.";
 
 // A page opened from here: a club's plain visit.
 constexpr int32_t PLAIN_VISIT = 0;

@@ -10,6 +10,7 @@
 #include "world/Calendar.h"
 #include "world/Fixture.h"
 #include "world/Ground.h"
+#include "world/International.h"
 #include "world/SeriesState.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
@@ -68,10 +69,16 @@ const std::vector<float>* ForecastOf(const CGround* ground)
     return climate ? &climate->mv_forecast : nullptr;
 }
 
-// "Home (H), ground" or "Away (A), ground": the opponents and where.
-void DrawOpponents(const char* opponent, bool home, const CGround* ground)
+// Where the side plays: at home, away, or at a tournament's host's ground
+// as a guest of neither side.
+enum class Venue { HOME, AWAY, NEUTRAL };
+
+// "Opponent (H), ground", "Opponent (A), ground" or "Opponent (N),
+// ground": the opponents and where.
+void DrawOpponents(const char* opponent, Venue venue, const CGround* ground)
 {
-    const std::string line = screenkit::Printed(home ? "%s (H), %s" : "%s (A), %s", opponent, GroundName(ground).c_str());
+    const char* format = venue == Venue::HOME ? "%s (H), %s" : venue == Venue::AWAY ? "%s (A), %s" : "%s (N), %s";
+    const std::string line = screenkit::Printed(format, opponent, GroundName(ground).c_str());
     DrawWidgetTextFitted(580, 530, ALIGN_LEFT, WHITE, TextFont(), PANEL_RIGHT - 580, line.c_str());
 }
 
@@ -107,7 +114,7 @@ void DrawSeriesMatch(int32_t sideId)
     const int32_t opponent = away ? f.mi_homeId : f.mi_awayId;
     if (opponent >= FIRST_CLUB_ID)
         return;
-    DrawOpponents(screenkit::NationName(opponent), !away, ground);
+    DrawOpponents(screenkit::NationName(opponent), away ? Venue::AWAY : Venue::HOME, ground);
 }
 
 // The side's next fixture, d days from today (negative for a fixture dated
@@ -127,9 +134,10 @@ void DrawFixture(int32_t sideId, const CFixture& f, int64_t d)
         DrawWidgetText(700, 507, ALIGN_LEFT, YELLOW, TextFont(), when.c_str());
 
     // The competition's short name for the domestic competitions and the
-    // internationals; the tours' own matches go without.
+    // group tournaments; the tours' own matches (their twenty-over
+    // internationals among them) go without.
     const int32_t competition = f.mi_competitionId;
-    if (competition < 500 || (competition >= 505 && competition <= 549)) {
+    if (competition < 500 || IsGroupTournamentId(competition)) {
         const CCompetition* c = FindCompetition(competition);
         const std::string name = c ? screenkit::FieldText(c->ms_shortName) : std::string(screenkit::MISSING_NAME);
         DrawWidgetTextFitted(960, 507, ALIGN_LEFT, YELLOW, TextFont(), PANEL_RIGHT - 960, name.c_str());
@@ -137,8 +145,13 @@ void DrawFixture(int32_t sideId, const CFixture& f, int64_t d)
 
     const CGround* ground = VenueOf(f);
     const bool listedFirst = sideId == f.mi_homeId;
-    DrawOpponents(screenkit::SideName(listedFirst ? f.mi_awayId : f.mi_homeId),
-                  SidePlaysAtHome(f.mi_competitionId, f.mi_homeId, sideId), ground);
+    // A tournament's host plays at home; the others are guests of neither
+    // side, whichever of them the fixture lists first.
+    const int32_t host = TournamentHostNation(f.mi_competitionId);
+    const Venue venue = SidePlaysAtHome(f.mi_competitionId, f.mi_homeId, sideId) ? Venue::HOME
+                        : host > 0 && host != f.mi_homeId && host != f.mi_awayId ? Venue::NEUTRAL
+                                                                                   : Venue::AWAY;
+    DrawOpponents(screenkit::SideName(listedFirst ? f.mi_awayId : f.mi_homeId), venue, ground);
 
     // On the day, the pitch the match is played on once the day advance has
     // drawn it for the user's side (the toss shows the same); the ground's

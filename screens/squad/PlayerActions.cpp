@@ -228,9 +228,9 @@ std::string PlayerScreen_ApproachMessage(int32_t reason, const CPlayer& p, int32
                        first.c_str(), last.c_str());
     case 4:
         return aprilSeason ? "You cannot sign a player from another team outside of the transfer window. The transfer "
-                             "window is open between April 14th and May 1st."
+                             "window is open between April 8th and April 17th."
                            : "You cannot sign a player from another team outside of the transfer window. The transfer "
-                             "window is open between October 14th and November 1st.";
+                             "window is open between October 8th and October 17th.";
     case 5: return "Foreign transfers not";
     case 6: return StillUnderContract(p, p.m_aprilContract, p.mi_aprilTeam);
     case 7: return StillUnderContract(p, p.m_octoberContract, p.mi_octoberTeam);

@@ -5,7 +5,9 @@
 #include "SquadFixture.h"
 
 #include "career/News.h"
+#include "career/NewsTemplates.h"
 #include "career/Transfers.h"
+#include "world/Date.h"
 #include "world/PlayerMovement.h"
 #include "world/TransferOffer.h"
 
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace contractseasontest {
@@ -179,6 +183,41 @@ TEST_F(ContractSeasonTest, NoticesGoOnlyToCoachesInSeasonDatedTomorrow)
                 EXPECT_EQ(BindingIds(event, LINK_STAFF), std::vector<int32_t>{51 + static_cast<int>(inSeason)});
             }
         }
+    }
+}
+
+// The notices name the days on which the contract season's steps run (each
+// notice is dated the morning its step runs): the approaches, the window's
+// opening and its close, when the contracts that run out end.
+TEST(ContractSeasonDays, TheNoticesNameTheDaysTheCalendarRunsThemOn)
+{
+    const auto body = [](int32_t type) {
+        const std::vector<const CNewsTemplate*>& texts = NewsTemplatesFor(TEXT_BODY, type);
+        return texts.size() == 1 ? std::string(texts.front()->text) : std::string();
+    };
+    const auto th = [](int day) { return std::to_string(day) + "th"; };
+    for (const auto& [seasonId, type, month] : {std::tuple{APRIL_SEASON, 7011, "April"},
+                                                std::tuple{OCTOBER_SEASON, 7013, "October"}}) {
+        SCOPED_TRACE(month);
+        const int rules = DayNumberToDate(1, seasonId).mi_day;
+        const int approach = DayNumberToDate(APPROACH_NOTICE_DAY, seasonId).mi_day;
+        const int open = DayNumberToDate(TRANSFER_WINDOW_OPEN_DAY, seasonId).mi_day;
+        const int close = DayNumberToDate(TRANSFER_WINDOW_CLOSE_DAY, seasonId).mi_day;
+        // The days of one month, each of them written "<n>th".
+        ASSERT_EQ(DayNumberToDate(TRANSFER_WINDOW_CLOSE_DAY, seasonId).mi_month,
+                  DayNumberToDate(0, seasonId).mi_month);
+        ASSERT_GE(approach, 4);
+        ASSERT_LE(close, 20);
+        EXPECT_NE(body(type).find("is now open until " + th(close) + " " + month + "."), std::string::npos)
+            << body(type);
+        const std::string rulesText = body(7021);
+        EXPECT_NE(rulesText.find("between days " + std::to_string(open) + " and " + std::to_string(close) +
+                                 " of the first month"),
+                  std::string::npos)
+            << rulesText;
+        EXPECT_NE(rulesText.find("due to run out on day " + std::to_string(close) + "."), std::string::npos);
+        EXPECT_NE(rulesText.find("within the first " + std::to_string(approach - 1) + " days"), std::string::npos);
+        EXPECT_NE(body(7015).find("just " + std::to_string(approach - rules) + " days until"), std::string::npos);
     }
 }
 

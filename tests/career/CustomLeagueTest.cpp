@@ -118,6 +118,15 @@ TEST_F(CustomLeagueTest, FourClubsMakeALeagueRecordOfItsOwnWithSixFixtures)
     EXPECT_EQ(league.mv_table.size(), 4u);
     EXPECT_EQ(g_customLeagueNext, 0);
     EXPECT_EQ(g_customLeagueRows.size(), 6u) << "the six fixtures to come";
+    // The rounds' dates do not follow the rounds (round 1 on day 4, round 2
+    // on day 2): the fixtures stand in date order, the order they are played
+    // and listed in.
+    for (size_t i = 1; i < g_Fixtures.size(); ++i)
+        EXPECT_LE(g_Fixtures[i - 1].m_date.mi_dayNumber, g_Fixtures[i].m_date.mi_dayNumber) << i;
+    for (size_t i = 0; i < g_customLeagueRows.size() && i < g_Fixtures.size(); ++i) {
+        EXPECT_EQ(g_customLeagueRows[i].mi_firstTeamId, g_Fixtures[i].mi_homeId) << i;
+        EXPECT_EQ(g_customLeagueRows[i].mi_secondTeamId, g_Fixtures[i].mi_awayId) << i;
+    }
 }
 
 TEST_F(CustomLeagueTest, TheLeagueTakesTheLowestFreeDomesticIdWhenThreeIsHeld)

@@ -415,7 +415,7 @@ TEST_F(NewsTextTest, ScoresTeamsSeriesAndRecordClass)
     EXPECT_EQ(result.id, 600);
 
     for (const auto& [recordClass, text] : std::vector<std::pair<int32_t, const char*>>{
-             {1, "first class"}, {2, "Test"}, {3, "list A"}, {4, "one day international"}, {0, " "}, {5, " "}}) {
+             {1, "first class"}, {2, "Test"}, {3, "List A"}, {4, "one day international"}, {0, " "}, {5, " "}}) {
         item.mi_recordClass = recordClass;
         EXPECT_EQ(Expand(item, "<class>").text, text) << recordClass;
     }

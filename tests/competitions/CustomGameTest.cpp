@@ -14,6 +14,8 @@
 #include "engine/ReplayStore.h"
 #include "screens/competitions/CustomGameScreens.h"
 #include "screens/competitions/MatchPlayerScreen.h"
+#include "screens/shared/ScreenKit.h"
+#include "shell/frontend/ExitScreen.h"
 #include "shell/gui/Button.h"
 #include "shell/gui/ListBox.h"
 #include "shell/gui/ListRow.h"
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace customgametest {
@@ -64,6 +67,8 @@ protected:
         g_customLeagueRows.clear();
         g_recordingPlayerOn = 0;
         g_recordingIndex = 0;
+        g_exitAdvertPage = EXIT_PAGE_FIRST;
+        g_exitFromMenu = 0;
         g_ReplayList = CReplayList();
     }
 
@@ -206,9 +211,41 @@ TEST_F(CCustomGameTest, ContinuePlaysTheFixturesAndTheScreenShowsTableAndResults
     ASSERT_EQ(g_Fixtures.size(), 6u);
     const CCompetition cupBefore = *FindCompetition(10);
 
+    // Before the first match the list names the sides of every fixture;
+    // each Continue then plays the first fixture the list still shows, so
+    // the results read down the list in the order they were played.
+    ASSERT_EQ(g_customLeagueRows.size(), 6u);
+    const std::vector<CMatchListRow> listed = g_customLeagueRows;
+    const Frame before = drawlog::Record([] { CustomLeagueScreen_Draw(); });
+    std::vector<std::string> lines;
+    for (const CWidgetDrawCall& c : before)
+        if (c.mi_kind == DRAW_TEXT && c.mi_x == 613)
+            lines.push_back(c.ms_text);
+    ASSERT_EQ(lines.size(), listed.size());
+    for (size_t k = 0; k < listed.size(); ++k) {
+        EXPECT_EQ(listed[k].mi_kind, MATCHROW_FIXTURE) << k;
+        if (k > 0) {
+            const auto day = [](const CDate& d) { return std::tuple(d.mi_year, d.mi_month, d.mi_day); };
+            EXPECT_FALSE(day(listed[k].m_start) < day(listed[k - 1].m_start)) << "in date order";
+        }
+        const std::string& line = lines[k];
+        EXPECT_EQ(line, listed[k].VenueText() + " - " + listed[k].TeamsText()) << k;
+        EXPECT_NE(line.find(screenkit::SideName(listed[k].mi_firstTeamId)), std::string::npos) << line;
+        EXPECT_NE(line.find(screenkit::SideName(listed[k].mi_secondTeamId)), std::string::npos) << line;
+    }
     for (int played = 1; played <= 7; ++played) {
         ClickWidget(g_customLeagueContinue);
         EXPECT_EQ(g_FinishedMatches.size(), static_cast<size_t>(std::min(played, 6))) << played;
+        if (played > 6)
+            continue;
+        const CMatch& last = *g_FinishedMatches.back();
+        const CMatchListRow& expected = listed[static_cast<size_t>(played - 1)];
+        EXPECT_EQ(last.mi_homeId, expected.mi_firstTeamId) << played;
+        EXPECT_EQ(last.mi_awayId, expected.mi_secondTeamId) << played;
+        ASSERT_EQ(g_customLeagueRows.size(), 6u);
+        EXPECT_EQ(g_customLeagueRows[static_cast<size_t>(played - 1)].mi_matchId, last.mi_matchId) << played;
+        if (played == 3)
+            Screenshot("custom_league_half_played");
     }
     const CCompetition& league = *CustomLeague();
     const Frame log = drawlog::Record([] { CustomLeagueScreen_Draw(); });
@@ -261,8 +298,23 @@ TEST_F(CCustomGameTest, ContinuePlaysTheFixturesAndTheScreenShowsTableAndResults
         EXPECT_EQ(cup.mv_table[i].mi_points, cupBefore.mv_table[i].mi_points);
     Screenshot("custom_league_table");
 
+    // Exit asks by the game's way out, with no save to offer; Back comes
+    // back to the league as it stood.
     Game().mb_running = 1;
     ClickWidget(g_customLeagueExit);
+    EXPECT_EQ(Game().mb_running, 1);
+    ASSERT_EQ(Game().mi_currentScreen, EXIT_SCREEN);
+    ASSERT_NE(g_exitBackButton, nullptr);
+    ClickWidget(g_exitBackButton);
+    ASSERT_EQ(Game().mi_currentScreen, CUSTOM_LEAGUE_SCREEN);
+    EXPECT_EQ(g_FinishedMatches.size(), 6u);
+    EXPECT_EQ(g_customLeagueRows.size(), 6u);
+    ClickWidget(g_customLeagueExit);
+    while (Game().mi_currentScreen == EXIT_SCREEN && g_exitContinueButton && g_exitAdvertPage < EXIT_PAGE_LAST)
+        ClickWidget(g_exitContinueButton);
+    ASSERT_NE(g_exitSaveButton, nullptr);
+    EXPECT_TRUE(g_exitSaveButton->mb_disabled);
+    ClickWidget(g_exitNoSaveButton);
     EXPECT_EQ(Game().mb_running, 0);
 }
 

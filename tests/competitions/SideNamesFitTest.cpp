@@ -237,6 +237,51 @@ TEST_F(CSideNamesFitTest, PairingsAndResultsKeepTheirNamesWhole)
     Screenshot("names_fixtures");
 }
 
+// The highest scores' match column (x 520, up to the dates at 780): a
+// match between two of the longest names is named whole where it fits, else
+// with the wider side's short name first, never cut.
+TEST_F(CSideNamesFitTest, TheMatchColumnNamesBothSidesWholeOrShort)
+{
+    OpenPage(COMPBUTTON_PLAYER_STATS);
+    g_playerStatView = PLAYERSTAT_HIGHEST_SCORE;
+    std::vector<CStatRow> rows;
+    for (int32_t matchId : {7201, 7202, 7203}) {
+        CStatRow row;
+        row.mi_playerId = 1;
+        row.mi_teamId = FindFinishedMatch(matchId)->mi_homeId;
+        row.mi_matchId = matchId;
+        row.mi_value = 150;
+        rows.push_back(row);
+    }
+    g_competitionStatRows = rows;
+    CompetitionScreen_ShowPage();
+    const Frame frame = DrawPage();
+    const int room = 780 - 8 - 520;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const CMatch& match = *FindFinishedMatch(rows[r].mi_matchId);
+        const CClubName* home = ClubNamed(match.mi_homeId);
+        const CClubName* away = ClubNamed(match.mi_awayId);
+        ASSERT_TRUE(home && away);
+        const std::string whole = std::string(home->name) + " v " + away->name;
+        const std::string shown = comptest::TextAt(frame, 520, 220 + 20 * static_cast<int>(r));
+        SCOPED_TRACE(shown);
+        EXPECT_LE(Text()->LineWidth(shown.c_str()), room);
+        if (Text()->LineWidth(whole.c_str()) <= room) {
+            EXPECT_EQ(shown, whole);
+            continue;
+        }
+        // The wider name goes short first; the other stays whole while the
+        // line fits with it.
+        const bool homeWider = Text()->LineWidth(home->name) >= Text()->LineWidth(away->name);
+        const std::string oneShort = homeWider ? std::string(home->shortName) + " v " + away->name
+                                               : std::string(home->name) + " v " + away->shortName;
+        const std::string bothShort = std::string(home->shortName) + " v " + away->shortName;
+        EXPECT_EQ(shown, Text()->LineWidth(oneShort.c_str()) <= room ? oneShort : bothShort);
+    }
+    ExpectNoNameCut(frame, 190);
+    Screenshot("names_player_stats_match");
+}
+
 } // namespace
 
 } // namespace sidenamesfittest

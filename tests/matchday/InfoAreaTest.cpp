@@ -245,9 +245,16 @@ TEST_F(InfoAreaTest, RunRateLinesOfALimitedOversMatch)
 
 // Titles and targets: a limited-overs chase shows the target from the
 // first innings; the fourth innings of a multi-day match shows its target
-// on record 3, or on record 2 once a follow-on has changed the order.
+// on record 3, or on record 2 once a follow-on has changed the order. The
+// title names the batting side whole where the name fits before the
+// innings label, else by its short name (never cut while that fits).
 TEST_F(InfoAreaTest, TitlesAndTargets)
 {
+    const auto NamedWholeOrShort = [this](const std::string& shown, int side) {
+        const CMatch& m = Watched();
+        const int whole = MeasureWidgetText(Font(&CGame::m_headlineFont), m.GetSideName(side));
+        return shown == (whole <= 560 - 8 - 230 ? std::string(m.GetSideName(side)) : m.GetSideShortName(side));
+    };
     CMatch& m = Watched();
     ShapeInnings(0, 400, 10);
     ShapeInnings(1, 150, 10);
@@ -259,8 +266,7 @@ TEST_F(InfoAreaTest, TitlesAndTargets)
     DrawCard(2);
     EXPECT_EQ(TextAt(560, 140), "Target: 71"); // 150 + 320 - 400 + 1
     EXPECT_EQ(TextAt(560, 170), "2nd Innings");
-    EXPECT_TRUE(fitted_text::FittedFrom(TextAt(230, 155), m.GetSideName(m.m_innings[2].mi_battingSide)))
-        << TextAt(230, 155);
+    EXPECT_TRUE(NamedWholeOrShort(TextAt(230, 155), m.m_innings[2].mi_battingSide)) << TextAt(230, 155);
     EXPECT_EQ(TextCall(230, 155)->m_font, Font(&CGame::m_headlineFont));
     // The title ends before the innings label, whatever the name's length.
     EXPECT_LT(fitted_text::Extent(*TextCall(230, 155)).right, 560);
@@ -282,8 +288,7 @@ TEST_F(InfoAreaTest, TitlesAndTargets)
     DrawCard(1);
     EXPECT_EQ(TextAt(560, 170), "Target: 401");
     EXPECT_EQ(TextAt(560, 140), "");
-    EXPECT_TRUE(fitted_text::FittedFrom(TextAt(230, 155), m.GetSideName(m.m_innings[1].mi_battingSide)))
-        << TextAt(230, 155);
+    EXPECT_TRUE(NamedWholeOrShort(TextAt(230, 155), m.m_innings[1].mi_battingSide)) << TextAt(230, 155);
     EXPECT_LT(fitted_text::Extent(*TextCall(230, 155)).right, 560);
 }
 

@@ -523,6 +523,25 @@ TEST_F(TacticsPanelTest, BowlingTypeChoosesThePlanList)
     }
 }
 
+// Every plan the game's data offers is named whole between the arrows, in
+// the pace list and in the spin list: only a name the user types may be
+// longer than the panel's room and be cut.
+TEST_F(TacticsPanelTest, EveryPlanOfTheDataIsNamedWhole)
+{
+    for (const int type : {4, 5}) {
+        Fielding(type, type);
+        const std::vector<CBowlingPlan>& list = PlansForBowlingType(type);
+        ASSERT_GE(list.size(), 2u);
+        for (size_t k = 0; k < list.size(); ++k) {
+            const std::string name(list[k].ms_name, strnlen(list[k].ms_name, sizeof list[k].ms_name));
+            SCOPED_TRACE(name);
+            Bowler(9).SetPlanAgainst(0, static_cast<int>(k));
+            Draw();
+            EXPECT_EQ(TextStringAt(95, 211), name);
+        }
+    }
+}
+
 // While the Highlights window shows a replay nothing of the panel is drawn,
 // in either layout; a role the panel does not know draws nothing either.
 TEST_F(TacticsPanelTest, NothingWhileAReplayShows)

@@ -462,65 +462,106 @@ TEST_F(TextFitTest, BowlModeNamesClearOfTheSliderAtEveryPace)
     }
 }
 
-// The scorecard's summary strip of a finished match between the two
-// longest-named clubs, with its man of the match: every text inside the
-// strip and on the screen, none over another. Saved as a screenshot.
+// The scorecard's summary strip between the two longest-named clubs: a
+// finished match with its man of the match, and a chase whose line is wider
+// than the result's centred place, beside the bonus points and alone: every
+// text inside the strip and on the screen, none over another, the chase
+// line whole. Saved as screenshots.
 TEST_F(TextFitTest, ScorecardSummaryStripKeepsItsTextsApart)
 {
-    CMatch& m = Watched();
-    m.mi_matchType = MATCHTYPE_ONE_DAY;
-    m.mi_status = MATCHSTATUS_FINISHED;
-    m.mb_manOfMatchSet = 1;
-    m.mi_manOfMatch = m.CurrentInnings().LineAtPosition(0).mi_player;
-    m.mi_battingBonus[0] = 3;
-    m.mi_bowlingBonus[1] = 12;
-    ScorecardScreen_OpenMatch(m.mi_matchId);
-    ASSERT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
-    m_log.clear();
-    ScorecardScreen_Draw();
-
-    struct CBox {
-        CExtent x;
-        int top, bottom;
-        std::string text;
+    struct CCase {
+        const char* name;
+        bool finished;      // with its man of the match at the left
+        int32_t competition; // below 500: the bonus points at the right
+        const char* shot;
     };
-    std::vector<CBox> strip;
-    for (const CWidgetDrawCall& c : m_log)
-        if (c.mi_kind == DRAW_TEXT && c.mi_y >= 640 && c.mi_y < 695 && c.m_font)
-            strip.push_back({Extent(c), c.mi_y, c.mi_y + c.m_font->LineHeight(), c.ms_text});
-    ASSERT_GE(strip.size(), 5u) << "bonus heading, two sides' points, the result, the man of the match";
-    bool bonus = false, mom = false;
-    for (const CBox& b : strip) {
-        SCOPED_TRACE(b.text);
-        std::printf("[%4d, %4d) y %d: %s\n", b.x.left, b.x.right, b.top, b.text.c_str());
-        EXPECT_GE(b.x.left, 207);
-        EXPECT_LE(b.x.right, 1019);
-        bonus |= b.text == "Bonus Points";
-        mom |= b.text.rfind("MOM: ", 0) == 0;
-    }
-    EXPECT_TRUE(bonus);
-    EXPECT_TRUE(mom);
-    for (size_t i = 0; i < strip.size(); ++i)
-        for (size_t j = i + 1; j < strip.size(); ++j) {
-            const CBox& a = strip[i];
-            const CBox& b = strip[j];
-            const bool apart = a.x.right <= b.x.left || b.x.right <= a.x.left || a.bottom <= b.top ||
-                               b.bottom <= a.top;
-            EXPECT_TRUE(apart) << a.text << " | " << b.text;
+    const CCase cases[] = {
+        {"finished, man of the match and bonus points", true, matchday_fixture::CUP, "scorecard_summary_longest"},
+        {"a long chase line beside the bonus points", false, matchday_fixture::CUP, "scorecard_summary_chase"},
+        {"a long chase line alone in the strip", false, 600, "scorecard_summary_chase_alone"},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMatch& m = Watched();
+        m.mi_matchType = MATCHTYPE_ONE_DAY;
+        m.mi_competitionId = c.competition;
+        m.mi_status = c.finished ? MATCHSTATUS_FINISHED : MATCHSTATUS_PLAY;
+        m.mb_manOfMatchSet = c.finished ? 1 : 0;
+        m.mi_manOfMatch = m.CurrentInnings().LineAtPosition(0).mi_player;
+        m.mi_battingBonus[0] = 3;
+        m.mi_bowlingBonus[1] = 12;
+        if (!c.finished) {
+            m.m_innings[1].mi_battingSide = m.m_innings[0].mi_fieldingSide;
+            m.m_innings[1].mi_fieldingSide = m.m_innings[0].mi_battingSide;
+            m.m_innings[1].mi_balls = 12;
+            m.mi_currentInnings = 1;
+            m.m_pitch.mf_rain = 1.0f;
         }
-    // The club names in the sides' points lines leave the points in sight,
-    // each whole where the result line leaves the room.
-    const int sides[2] = {m.mi_homeId, m.mi_awayId};
-    for (int k = 0; k < 2; ++k) {
-        const CWidgetDrawCall* c = TextAt(m_log, 1014, 657 + 15 * k);
-        ASSERT_NE(c, nullptr);
-        const size_t colon = c->ms_text.rfind(": ");
-        ASSERT_NE(colon, std::string::npos) << c->ms_text;
-        EXPECT_EQ(c->ms_text.substr(0, colon), m.GetSideName(sides[k]));
+        const std::string situation = m.GetSituationText();
+        ScorecardScreen_OpenMatch(m.mi_matchId);
+        ASSERT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
+        m_log.clear();
+        ScorecardScreen_Draw();
+
+        struct CBox {
+            CExtent x;
+            int top, bottom;
+            std::string text;
+        };
+        std::vector<CBox> strip;
+        for (const CWidgetDrawCall& call : m_log)
+            if (call.mi_kind == DRAW_TEXT && call.mi_y >= 640 && call.mi_y < 695 && call.m_font)
+                strip.push_back({Extent(call), call.mi_y, call.mi_y + call.m_font->LineHeight(), call.ms_text});
+        bool bonus = false, mom = false;
+        const CBox* result = nullptr;
+        for (const CBox& b : strip) {
+            SCOPED_TRACE(b.text);
+            std::printf("[%4d, %4d) y %d: %s\n", b.x.left, b.x.right, b.top, b.text.c_str());
+            EXPECT_GE(b.x.left, 207);
+            EXPECT_LE(b.x.right, 1019);
+            bonus |= b.text == "Bonus Points";
+            mom |= b.text.rfind("MOM: ", 0) == 0;
+            if (b.top == 658)
+                result = &b;
+        }
+        EXPECT_EQ(bonus, c.competition < 500);
+        EXPECT_EQ(mom, c.finished);
+        ASSERT_NE(result, nullptr);
+        for (size_t i = 0; i < strip.size(); ++i)
+            for (size_t j = i + 1; j < strip.size(); ++j) {
+                const CBox& a = strip[i];
+                const CBox& b = strip[j];
+                const bool apart = a.x.right <= b.x.left || b.x.right <= a.x.left || a.bottom <= b.top ||
+                                   b.bottom <= a.top;
+                EXPECT_TRUE(apart) << a.text << " | " << b.text;
+            }
+        // The result is whole wherever the strip has the room for it: the
+        // chase line is wider than its old centred place (380 pixels) but
+        // fits beside the bonus points' column.
+        if (!c.finished) {
+            EXPECT_GT(Game().m_titleFont.LineWidth(situation), 380) << situation;
+            EXPECT_EQ(result->text, situation);
+        }
+        // The club names in the sides' points lines leave the points in
+        // sight, each whole where the result line leaves the room (beside a
+        // short result), else by the club's short name.
+        const int sides[2] = {m.mi_homeId, m.mi_awayId};
+        for (int k = 0; bonus && k < 2; ++k) {
+            const CWidgetDrawCall* call = TextAt(m_log, 1014, 657 + 15 * k);
+            ASSERT_NE(call, nullptr);
+            const size_t colon = call->ms_text.rfind(": ");
+            ASSERT_NE(colon, std::string::npos) << call->ms_text;
+            const std::string name = call->ms_text.substr(0, colon);
+            if (c.finished)
+                EXPECT_EQ(name, m.GetSideName(sides[k]));
+            else
+                EXPECT_TRUE(name == m.GetSideName(sides[k]) || name == m.GetSideShortName(sides[k])) << name;
+        }
+        g_widgetDrawLog = nullptr;
+        Game().Render();
+        ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath(c.shot)));
+        g_widgetDrawLog = &m_log;
     }
-    g_widgetDrawLog = nullptr;
-    Game().Render();
-    ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("scorecard_summary_longest")));
 }
 
 } // namespace

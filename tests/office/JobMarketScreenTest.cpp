@@ -27,7 +27,7 @@ namespace jobmarkettest {
 
 using staffpage::Frame;
 
-constexpr const char* NO_JOBS_TEXT = "No jobs are currently available or insecure.";
+constexpr const char* NO_JOBS_TEXT = "No jobs are currently vacant or insecure.";
 constexpr int ROW_TOP = 185;
 constexpr int ROW_STEP = 20;
 constexpr int32_t FIRST_EXTRA_CLUB = 2001;

@@ -232,6 +232,29 @@ TEST_F(CNextMatchTest, TheOpponentsAndTheVenueFromEitherSide)
         EXPECT_EQ(line->ms_text, c.ms_line);
         EXPECT_EQ(line->mi_colour, WHITE);
     }
+    // A tournament hosted by a third nation: both sides are its guests,
+    // whichever the fixture lists first; its host is at home there.
+    constexpr int32_t TOURNAMENT = 520;
+    constexpr int32_t WESTRAND = 7;
+    AddNation(WESTRAND, "Westrand");
+    CGroupTournament tournament;
+    tournament.mi_id = TOURNAMENT;
+    tournament.mi_host = WESTRAND;
+    g_GroupTournaments.push_back(tournament);
+    AddCompetition(TOURNAMENT, "Trophy");
+    const CCase guests[] = {
+        {NORLAND, NORLAND, SUDMARK, ROVERS_OVAL, "Sudmark (N), Rovers Oval"},
+        {SUDMARK, NORLAND, SUDMARK, ROVERS_OVAL, "Norland (N), Rovers Oval"},
+        {WESTRAND, WESTRAND, SUDMARK, ROVERS_OVAL, "Sudmark (H), Rovers Oval"},
+        {SUDMARK, WESTRAND, SUDMARK, ROVERS_OVAL, "Westrand (A), Rovers Oval"},
+    };
+    for (const CCase& c : guests) {
+        SCOPED_TRACE(c.ms_line);
+        const Log log = Panel(c.mi_side, AddFixture(c.mi_home, c.mi_away, 3, c.mi_ground, TOURNAMENT));
+        EXPECT_EQ(TextStringAt(log, 580, 530), c.ms_line);
+    }
+    g_GroupTournaments.clear();
+
     // Names too long for the panel are cut short at its edge.
     AddClub(1103, "The Very Long Named Northern Peninsula Harbourside", BARE_FIELD);
     const Log log = Panel(GULLS, AddFixture(1103, GULLS, 3, 0));
@@ -242,8 +265,9 @@ TEST_F(CNextMatchTest, TheOpponentsAndTheVenueFromEitherSide)
     EXPECT_LE(g_pSystem->GetTextWidth(line->m_font, "%s", line->ms_text.c_str()), 1017 - 580);
 }
 
-// The domestic competitions and the internationals are named; the tours'
-// own matches (500 to 504) and the ids from 550 up are not.
+// The domestic competitions and the group tournaments are named; the
+// tours' own matches (500 to 504, and their twenty-over internationals,
+// 509) and the ids from 550 up are not.
 TEST_F(CNextMatchTest, TheCompetitionIsNamedForDomesticAndInternationalMatches)
 {
     struct CCase {
@@ -251,7 +275,7 @@ TEST_F(CNextMatchTest, TheCompetitionIsNamedForDomesticAndInternationalMatches)
         bool mb_named;
     };
     const CCase cases[] = {{LEAGUE, true},   {499, true},  {500, false}, {502, false}, {504, false},
-                           {505, true},      {549, true},  {550, false}, {601, false}};
+                           {505, true},      {509, false}, {549, true},  {550, false}, {601, false}};
     for (const CCase& c : cases) {
         SCOPED_TRACE(c.mi_competition);
         if (!FindCompetition(c.mi_competition))

@@ -2,11 +2,14 @@
 // start: the start word "league" opens the league's set-up once the world
 // is loaded; four clubs are picked by clicks and added, Play starts the
 // league and Continue is pressed six times (each press's CPU time printed),
-// after which the table and the six results are on the screen; Exit ends
-// the program's loop.
+// after which the table and the six results are on the screen; Exit and
+// the way out's "Exit without saving" end the program's loop.
 #include "career/CustomLeague.h"
+#include "career/ScreenIds.h"
 #include "screens/competitions/CustomGameScreens.h"
+#include "shell/frontend/ExitScreen.h"
 #include "shell/frontend/LoadingScreen.h"
+#include "shell/gui/Button.h"
 #include "shell/gui/ListBox.h"
 #include "shell/platform/DrawLog.h"
 #include "tests/common/DrawLogQueries.h"
@@ -78,8 +81,15 @@ TEST_F(CustomLeagueRun, TheStartWordLeagueLeadsToAPlayedLeague)
          names == CLUBS && results == FIXTURES && league.mv_table.size() == static_cast<size_t>(CLUBS));
     Screenshot("custom_league_run");
 
+    // Exit asks by the game's way out: its pages, with no save to offer,
+    // then "Exit without saving".
     ASSERT_NO_FATAL_FAILURE(Click(g_customLeagueExit, "Exit"));
-    Step("Exit ends the loop", Game().mb_running == 0);
+    ASSERT_TRUE(Step("Exit opens the way out", Game().mi_currentScreen == EXIT_SCREEN && Game().mb_running == 1));
+    while (g_exitAdvertPage < EXIT_PAGE_LAST && g_exitContinueButton)
+        ASSERT_NO_FATAL_FAILURE(Click(g_exitContinueButton, "Continue..."));
+    ASSERT_TRUE(Step("no save offered", g_exitSaveButton && g_exitSaveButton->mb_disabled));
+    ASSERT_NO_FATAL_FAILURE(Click(g_exitNoSaveButton, "Exit without saving"));
+    Step("Exit without saving ends the loop", Game().mb_running == 0);
     EXPECT_TRUE(CareerProblems().empty()) << (CareerProblems().empty() ? "" : CareerProblems().front());
 }
 

@@ -268,10 +268,10 @@ TEST_F(CContractsTest, ApproachReasonsToTheirMessages)
         {3, 364, 10, 0, "Tom Hart's agent says his client has already got a transfer to another club arranged"},
         {4, 364, 10, 0,
          "You cannot sign a player from another team outside of the transfer window. The transfer window is open "
-         "between April 14th and May 1st."},
+         "between April 8th and April 17th."},
         {4, 365, 10, 0,
          "You cannot sign a player from another team outside of the transfer window. The transfer window is open "
-         "between October 14th and November 1st."},
+         "between October 8th and October 17th."},
         {5, 364, 10, 0, "Foreign transfers not"},
         {6, 364, 30, 1, "Tom Hart still has more than a year of his contract with " + club + " to run"},
         {6, 364, 31, 1, "Tom Hart still has a few months of his contract with " + club + " to run"},

@@ -73,7 +73,7 @@ TEST_F(PlayerMovementTest, OriginAndDestinationTexts)
         {MOVEMENT_NONE, "None", "Released"},
         {MOVEMENT_RETIRED, "", "Retired"}, // retired is no origin: an unknown club
         {MOVEMENT_YOUTH, "Youth", ""},
-        {MOVEMENT_CHAIRMAN, "Chairman purchased (None)", ""},
+        {MOVEMENT_CHAIRMAN, "Chairman purchased", ""},
         {HOME, "Harbour Town", "Harbour Town"},
         {AWAY, "Riverside", "Riverside"},
         {4242, "", ""}, // a club that is not in the table
