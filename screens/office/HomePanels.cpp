@@ -46,11 +46,6 @@ constexpr uint32_t DARK_YELLOW = 0xFFCDCD00u;
 
 // Clubs from this id on are no clubs a coach can be offered.
 constexpr int32_t LAST_VACANCY_ID = 3000;
-// The day advance's steps at which the page's clock shows something else
-// than the calendar's time.
-constexpr int32_t CLOSE_OF_DAY_CLOCK_STEP = DAYSTEP_SCOREBOARD;
-constexpr int32_t WATCHED_MATCH_CLOCK_STEP = DAYSTEP_MATCH_SCREEN;
-
 // The turning panel.
 constexpr int PANEL_X = 670;
 constexpr int PANEL_HEADING_Y = 120;
@@ -395,15 +390,7 @@ void MainScreen_DrawFrame()
         return;
     }
     DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(calendar.m_date));
-    const char* clock = FormatClockTime(calendar.m_date);
-    if (calendar.mi_dayStep == CLOSE_OF_DAY_CLOCK_STEP) {
-        clock = "22:45";
-    } else if (calendar.mi_dayStep == WATCHED_MATCH_CLOCK_STEP && g_watchedMatch >= 0
-               && static_cast<size_t>(g_watchedMatch) < g_LiveMatches.size()
-               && g_LiveMatches[static_cast<size_t>(g_watchedMatch)]) {
-        clock = FormatClockTime(g_LiveMatches[static_cast<size_t>(g_watchedMatch)]->m_clock);
-    }
-    DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), clock);
+    DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), PageClockText());
 }
 
 void DrawCoachName()
