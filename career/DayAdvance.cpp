@@ -24,6 +24,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -157,6 +160,57 @@ bool InEleven(const Side& side, int32_t index)
     return index > 0 && std::find(std::begin(side.mi_eleven), end, index) != end;
 }
 
+// The favourite batting position of the player at an index; 0 outside the
+// table.
+int FavouritePosition(int32_t index)
+{
+    const CPlayer* p = index > 0 ? PlayerByIndex(index) : nullptr;
+    return p ? p->mi_favouritePosition : 0;
+}
+
+double CaptaincyValue(int index)
+{
+    const CPlayer* p = index > 0 ? PlayerByIndex(index) : nullptr;
+    return p ? static_cast<double>(p->mi_captaincy) : 0.0;
+}
+
+// The players of an eleven who still play keep the order the user gave them
+// over the places that hold a player; each stand-in goes in before the first
+// of them whose favourite position comes after his own (an opener near the
+// top, a tail-ender at the tail). Empty places stay where they are.
+void PlaceStandIns(int32_t (&eleven)[CTeam::ELEVEN], const std::vector<int32_t>& standIns)
+{
+    std::vector<int> places;
+    std::vector<int32_t> order;
+    for (int slot = 0; slot < CTeam::ELEVEN; ++slot) {
+        if (eleven[slot] <= 0)
+            continue;
+        places.push_back(slot);
+        if (std::find(standIns.begin(), standIns.end(), eleven[slot]) == standIns.end())
+            order.push_back(eleven[slot]);
+    }
+    for (const int32_t standIn : standIns) {
+        const int position = FavouritePosition(standIn);
+        const auto at = std::find_if(order.begin(), order.end(),
+                                     [position](int32_t index) { return FavouritePosition(index) > position; });
+        order.insert(at, standIn);
+    }
+    for (size_t k = 0; k < places.size() && k < order.size(); ++k)
+        eleven[places[k]] = order[k];
+}
+
+// The player of the eleven who rates highest by `value`, leaving out
+// `besides`; -1 for an eleven without one.
+template <class Side>
+int32_t BestOfEleven(const Side& side, double (*value)(int), std::initializer_list<int32_t> besides)
+{
+    std::vector<int32_t> players;
+    for (const int32_t index : side.mi_eleven)
+        if (index > 0 && std::find(besides.begin(), besides.end(), index) == besides.end())
+            players.push_back(index);
+    return players.empty() ? -1 : SortedPlayers(players, value).front();
+}
+
 // The user's eleven of a club or a nation kept with stand-ins (see
 // StandInForUnavailable): `canPlay` says who can play today, `makePick`
 // gives the assistant's eleven, asked for only when someone must stand in.
@@ -175,6 +229,8 @@ void StandInFor(Side& side, CanPlay canPlay, MakePick makePick)
         return;
     const TeamSelection pick = makePick();
     const bool picked = !IsFailedSelection(pick);
+    std::vector<int32_t> standIns;
+    bool vacated[std::size(roles)] = {};
     for (const int slot : outSlots) {
         const int32_t gone = side.mi_eleven[slot];
         side.mi_eleven[slot] = -1;
@@ -193,9 +249,34 @@ void StandInFor(Side& side, CanPlay canPlay, MakePick makePick)
                                      [&side](int32_t index) { return index > 0 && !InEleven(side, index); });
         const int32_t standIn = in != wanted.end() ? *in : -1;
         side.mi_eleven[slot] = standIn;
-        for (int32_t* role : roles)
-            if (*role == gone)
-                *role = standIn;
+        if (standIn > 0)
+            standIns.push_back(standIn);
+        for (size_t r = 0; r < std::size(roles); ++r)
+            if (*roles[r] == gone) {
+                *roles[r] = -1;
+                vacated[r] = true;
+            }
+    }
+    PlaceStandIns(side.mi_eleven, standIns);
+
+    // A role its holder leaves goes to the player of the eleven who can fill
+    // it best: the gloves to the best keeper, an opening bowler's role to
+    // the best pace bowler besides the keeper and the other opener, the
+    // captaincy to the best captain. Without a stand-in (no eleven of the
+    // assistant) the role is left for the user to give.
+    if (picked) {
+        for (size_t r = 0; r < std::size(roles); ++r) {
+            if (!vacated[r])
+                continue;
+            int32_t& role = *roles[r];
+            if (roles[r] == &side.mi_captain)
+                role = BestOfEleven(side, CaptaincyValue, {});
+            else if (roles[r] == &side.mi_wicketKeeper)
+                role = BestOfEleven(side, ElevenKeeperValue, {});
+            else
+                role = BestOfEleven(side, ElevenPaceValue,
+                                    {side.mi_wicketKeeper, side.mi_openingBowler1, side.mi_openingBowler2});
+        }
     }
 
     // A role held by a player outside the eleven goes to the assistant's
@@ -264,6 +345,29 @@ bool IsNationalSelectionComplete(const CCountry& nation)
 }
 
 namespace {
+
+// A user side playing today made ready for the pages he reads before the
+// match: the pitch the match will be played on, drawn once for the fixture
+// (were the match to draw its own at its creation, the report read in the
+// morning and the toss would tell two pitches), and stand-ins for the
+// players who cannot play today.
+void ReadyUserSide(const CFixture& entry, int32_t sideId, bool national)
+{
+    if (!FindDayPitch(entry.mi_fixtureNumber)) {
+        const CGround& ground = GroundOrFirst(FixtureVenue(entry));
+        CDayPitch pitch;
+        pitch.mi_fixtureNumber = entry.mi_fixtureNumber;
+        pitch.mf_bounce = DrawDayPitchValue(ground.mf_bounce);
+        pitch.mf_turn = DrawDayPitchValue(ground.mf_turn);
+        g_dayPitches.push_back(pitch);
+    }
+    if (!national) {
+        if (CTeam* club = FindTeam(sideId))
+            StandInForUnavailable(*club, FixtureVenue(entry));
+    } else if (CCountry* nation = FindCountry(sideId)) {
+        StandInForUnavailable(*nation, FixtureVenue(entry));
+    }
+}
 
 // Side ids below 1000 are nations.
 bool IsNationalId(int32_t sideId)
@@ -437,8 +541,10 @@ void StepStart(CCalendar& calendar)
         }
     }
 
-    g_dayPitches.clear();
     const CDate& today = calendar.m_date;
+    // Drawn at the close of yesterday; again for a day begun from a loaded
+    // game.
+    ReadyTodaysUserSides(today);
     for (CFixture& fixture : g_Fixtures) {
         if (!IsSameDay(fixture.m_date, today))
             continue;
@@ -561,32 +667,15 @@ void StepSimulate(CCalendar& calendar)
     calendar.mi_dayStep = DAYSTEP_EVENING;
 }
 
-// The user's side appended to today's list when it is human-managed; a
-// club's players who cannot play today are stood in for before its
-// selection is shown.
+// The user's side appended to today's list when it is human-managed, made
+// ready for its page (see ReadyUserSide).
 void AddIfHuman(const CFixture& entry, int32_t sideId, bool national)
 {
     if (!IsSideHumanManaged(sideId, national))
         return;
     g_userSidesToday.push_back(sideId);
-    // The pitch the match will be played on, for the report his page shows:
-    // were the match to draw its own at its creation, the page (the
-    // ground's prepared values) and the toss would tell two pitches on the
-    // same morning.
-    if (!FindDayPitch(entry.mi_fixtureNumber)) {
-        const CGround& ground = GroundOrFirst(FixtureVenue(entry));
-        CDayPitch pitch;
-        pitch.mi_fixtureNumber = entry.mi_fixtureNumber;
-        pitch.mf_bounce = DrawDayPitchValue(ground.mf_bounce);
-        pitch.mf_turn = DrawDayPitchValue(ground.mf_turn);
-        g_dayPitches.push_back(pitch);
-    }
-    if (!national) {
-        if (CTeam* club = FindTeam(sideId))
-            StandInForUnavailable(*club, FixtureVenue(entry));
-    } else if (CCountry* nation = FindCountry(sideId)) {
-        StandInForUnavailable(*nation, FixtureVenue(entry));
-    }
+    // Again, for a change made on his pages since the morning.
+    ReadyUserSide(entry, sideId, national);
 }
 
 void OpenTeamPage(int32_t clubId, const CCalendar& calendar)
@@ -775,6 +864,20 @@ bool StepScoreboard(CCalendar& calendar)
 }
 
 } // namespace
+
+void ReadyTodaysUserSides(const CDate& today)
+{
+    for (const CFixture& fixture : g_Fixtures) {
+        const int32_t c = fixture.mi_competitionId;
+        if (!IsSameDay(fixture.m_date, today) || !MayHoldUserSide(c))
+            continue;
+        for (const auto& [sideId, national] :
+             {std::pair{fixture.mi_homeId, HomeIsNation(c)}, std::pair{fixture.mi_awayId, AwayIsNation(c)}})
+            if (IsSideHumanManaged(sideId, national))
+                ReadyUserSide(fixture, sideId, national);
+    }
+}
+
 
 void StoreTeamSelection(CTeam& club, const TeamSelection& pick)
 {

@@ -8,6 +8,7 @@
 
 class CMatch;
 struct CCountry;
+struct CDate;
 struct CFixture;
 struct CTeam;
 
@@ -43,9 +44,13 @@ int32_t FixtureVenue(const CFixture& fixture);
 // assistant's choice for the ground stands in for him: for a keeper the
 // assistant's keeper, for an opening bowler one of the assistant's opening
 // bowlers, else the first of the assistant's eleven not yet in it. The
-// stand-in takes his place in the batting order and his roles; the rest of
-// the user's eleven and its roles stay. Without an eleven of the assistant
-// (too few players who can play) the place and his roles are left empty.
+// players who still play keep the user's order; a stand-in goes in where
+// his favourite batting position puts him among them. A role the player
+// leaves goes to the one of the eleven who fills it best (the gloves to the
+// best keeper, an opening bowler's role to the best pace bowler besides the
+// keeper and the other opener, the captaincy to the best captain); the other
+// roles stay. Without an eleven of the assistant (too few players who can
+// play) the place and his roles are left empty.
 // Empty places are left as they are. A role held by a player outside the
 // eleven goes to the assistant's holder of it when he is in the eleven, and
 // is left empty otherwise (for the user to give).
@@ -54,6 +59,14 @@ void StandInForUnavailable(CTeam& club, int32_t groundId);
 // an injured player stands out, and the assistant picks from the nation's
 // active selection list.
 void StandInForUnavailable(CCountry& nation, int32_t groundId);
+
+// The user sides playing on `today` made ready for the pages read before
+// their matches: the pitch each match will be played on is drawn once (the
+// Next Match panel reports it, the match is made on it), and the players who
+// cannot play are stood in for. The close of a day does it for the next one,
+// so that the morning's first look at the selection page already shows both;
+// the day's start does it again for a day begun from a loaded game.
+void ReadyTodaysUserSides(const CDate& today);
 
 // The same for the players of the eleven who are gone from the club's squad
 // only (released, their contracts ended, sold): a user's club keeps the rest

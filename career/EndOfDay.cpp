@@ -328,6 +328,11 @@ void CCalendar::BookEndOfDay()
     PostRecordNews(m_date);
     g_newRecords.clear();
 
+    // The user sides playing on the new day: the pitch and the
+    // stand-ins their pages show from the morning's first look.
+    g_dayPitches.clear();
+    ReadyTodaysUserSides(m_date);
+
     // 7. The autosave, on the 15th of every month (during a holiday too).
     // The file holds the start of the new day, so a loaded autosave begins
     // that day rather than skipping it.

@@ -100,6 +100,7 @@ struct CareerState {
     std::vector<CCountry> countries;
     std::vector<CCompetition> competitions;
     std::vector<CFixture> todaysFixtures;
+    std::vector<CDayPitch> dayPitches;      // not in the file: a loaded day draws its own
     std::vector<int32_t> userSidesToday;    // block 23
     std::vector<CFieldSetting> fieldSettings;
     std::vector<CFieldingPosition> fieldingPositions;

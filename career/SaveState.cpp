@@ -39,6 +39,7 @@ void SwapTablesWithWorld(CareerState& s)
     swap(s.countries, g_Countries);
     swap(s.competitions, g_Competitions);
     swap(s.todaysFixtures, g_TodaysFixtures);
+    swap(s.dayPitches, g_dayPitches);
     swap(s.fieldSettings, g_FieldSettings);
     swap(s.fieldingPositions, g_FieldingPositions);
     swap(s.internationalSeries, g_InternationalSeries);

@@ -723,25 +723,16 @@ void LeadText(const CMatch& m, char* out, size_t size, int sideA, int runsA, int
     std::snprintf(out, size, lead == 1 ? "%s lead by %d run" : "%s lead by %d runs", m.GetSideName(side), lead);
 }
 
-// The side batting in slot 0 leads by its total.
-void FirstInningsText(const CMatch& m, const CScores& s, char* out, size_t size)
+// A first innings has nobody to lead: the line names the side batting.
+void FirstInningsText(const CMatch& m, char* out, size_t size)
 {
-    const char* side = m.GetSideName(BattingIn(m, 0));
-    if (s.t[0] == 1)
-        std::snprintf(out, size, "%s lead by 1 run", side);
-    else
-        std::snprintf(out, size, "%s lead by %d runs", side, s.t[0]);
+    std::snprintf(out, size, "%s batting first", m.GetSideName(BattingIn(m, 0)));
 }
 
 void LimitedOversText(const CMatch& m, const CScores& s, int slot, char* out, size_t size)
 {
     if (slot == 0) {
-        // A side that has lost a wicket before scoring leads by nothing:
-        // as in a multi-day match, the scores are level.
-        if (s.t[0] == 0)
-            std::snprintf(out, size, "Scores are level");
-        else
-            FirstInningsText(m, s, out, size);
+        FirstInningsText(m, out, size);
         return;
     }
     if (slot != 1)
@@ -770,10 +761,7 @@ void MultiDayText(const CMatch& m, const CScores& s, int slot, char* out, size_t
     const int second = s.t[1] + s.t[3]; // the other side
     switch (slot) {
     case 0:
-        if (s.t[0] == 0)
-            std::snprintf(out, size, "Scores are level");
-        else
-            FirstInningsText(m, s, out, size);
+        FirstInningsText(m, out, size);
         break;
     case 1:
         LeadText(m, out, size, BattingIn(m, 0), s.t[0], BattingIn(m, 1), s.t[1]);

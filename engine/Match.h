@@ -693,6 +693,8 @@ public:
     // other end's bowler, the keeper) and for an exhausted one while a
     // fresher bowler may bowl.
     bool ChooseNextBowler(int slot);
+    // Whether ChooseNextBowler would take the bowler; nothing changes.
+    bool MayChooseBowler(int slot) const;
     void AnswerNewBall(bool take);
     void WearBall(int kind);            // 1 limited overs, 2 multi-day
     void NewBall();

@@ -435,13 +435,13 @@ void CMatch::ChooseBowlerForOver()
     BringOn(*this, held);
 }
 
-bool CMatch::ChooseNextBowler(int slot)
+bool CMatch::MayChooseBowler(int slot) const
 {
     if (!IsSideIndex(slot))
         return false;
-    CInnings& innings = CurrentInnings();
+    const CInnings& innings = CurrentInnings();
     const int otherEnd = mi_currentBowler == mi_bowler1 ? mi_bowler2 : mi_bowler1;
-    const int keeper = KeeperSlot(*this);
+    const int keeper = SideById(innings.mi_fieldingSide).GetKeeperPosition(CurrentInningsSlot());
     auto mayBowl = [&](int s) {
         return !HasBowledQuota(*this, innings.m_bowling[s]) && s != otherEnd && s != keeper;
     };
@@ -457,6 +457,14 @@ bool CMatch::ChooseNextBowler(int slot)
             if (mayBowl(s) && !exhausted(s))
                 return false;
     }
+    return true;
+}
+
+bool CMatch::ChooseNextBowler(int slot)
+{
+    if (!MayChooseBowler(slot))
+        return false;
+    CInnings& innings = CurrentInnings();
     // Keeping the man already due on continues his spell.
     if (slot != mi_currentBowler)
         BringOn(*this, slot);

@@ -1,5 +1,6 @@
 #include "world/WorldTables.h"
 
+#include "world/Calendar.h"
 #include "world/Database.h"
 #include "world/International.h"
 #include "world/Player.h"
@@ -104,6 +105,7 @@ void ClearWorldTables()
     g_CompetitionEvents.clear();
     g_CompetitionHistory.clear();
     g_Fixtures.clear();
+    g_dayPitches.clear(); // drawn for fixtures, which go
     g_InternationalSeries.clear();
     g_TriangularTournaments.clear();
     g_Tours.clear();

@@ -328,7 +328,7 @@ void TopRatedScreen_Draw()
     DrawWidgetSprite(&game.m_footer, 0, 704);
     if (game.mb_showDate && g_pCalendar) {
         DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, screenkit::TextFont(), FormatDate(g_pCalendar->m_date));
-        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, screenkit::TextFont(), FormatClockTime(g_pCalendar->m_date));
+        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, screenkit::TextFont(), PageClockText());
     }
     // The panel is not drawn: the two tabs are there only to be clicked.
 }

@@ -8,6 +8,7 @@
 #include "engine/Match.h"
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/MatchText.h"
+#include "screens/matchday/SelectWindow.h"
 #include "shell/Game.h"
 #include "shell/platform/System.h"
 #include "world/Player.h"
@@ -243,11 +244,11 @@ void CaptionShownEvent()
         g_eventPopup->SetCaption(caption);
 }
 
-} // namespace
-
-void MatchScreen_QueueEvent(int32_t code, int32_t value1, int32_t value2, int32_t value3)
+// The newest queued event in the popup, in its layout; the match and play
+// wait for its OK.
+void ShowNewestEvent()
 {
-    g_popupEvents.push_back(CMatchPopupEvent{code, value1, value2, value3});
+    const int32_t code = g_popupEvents.back().mi_code;
     if (code == POPUP_FIELDING_RESTRICTIONS) {
         if (g_eventPopup)
             g_eventPopup->SetCaption("Fielding Restrictions");
@@ -265,6 +266,45 @@ void MatchScreen_QueueEvent(int32_t code, int32_t value1, int32_t value2, int32_
     g_playState = PLAY_WAITING;
     if (g_mainButton)
         g_mainButton->SetCaption(WaitingCaption(MatchSettings().mi_bowlMode));
+}
+
+// The next batsman is still the user's to choose: the match goes on, a
+// wicket has fallen in the current innings and nobody is left out of the
+// choice, and no ball has been bowled to the pair since (a request that waited
+// behind another window would otherwise ask about a batsman long at the
+// crease).
+bool NextBatsmanStillOpen(const CMatch& m)
+{
+    if (m.mi_status == MATCHSTATUS_FINISHED || IncomingBatsmanPosition(m) < 0)
+        return false;
+    const CInnings& in = m.CurrentInnings();
+    const CPartnership& pair = in.m_partnerships[ClampIndex(in.CountWickets(), SIDE_PLAYERS)];
+    return pair.mi_balls1 + pair.mi_balls2 == 0 && pair.mi_extras == 0;
+}
+
+} // namespace
+
+void MatchScreen_QueueEvent(int32_t code, int32_t value1, int32_t value2, int32_t value3)
+{
+    g_popupEvents.push_back(CMatchPopupEvent{code, value1, value2, value3});
+    // While the field view replays the ball that brought the event, the
+    // popup waits for the replay to end: opened now it would stand over the
+    // ball before it (the old score, the bowler running in). The match and
+    // play wait for it all the same.
+    const bool popupShown = g_eventPopup && g_eventPopup->mb_visible;
+    if (!popupShown && g_highlightsWindow && g_highlightsWindow->mb_visible) {
+        if (CMatch* m = WatchedMatch())
+            m->mi_decision = DECISION_WAIT_USER;
+        g_playState = PLAY_WAITING;
+        return;
+    }
+    ShowNewestEvent();
+}
+
+void MatchScreen_ShowHeldPopups()
+{
+    if (!g_popupEvents.empty() && !(g_eventPopup && g_eventPopup->mb_visible))
+        ShowNewestEvent();
 }
 
 void EventPopup_OnOk()
@@ -295,7 +335,8 @@ void EventPopup_OnOk()
         MatchScreen_OpenSelectBowler();
     } else if (g_selectBatsmanAfterPopups) {
         g_selectBatsmanAfterPopups = 0;
-        MatchScreen_OpenSelectBatsman();
+        if (const CMatch* m = WatchedMatch(); m && NextBatsmanStillOpen(*m))
+            MatchScreen_OpenSelectBatsman();
     }
 }
 

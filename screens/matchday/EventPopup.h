@@ -39,6 +39,11 @@ extern std::vector<CMatchPopupEvent> g_popupEvents; // in the order queued
 extern int32_t g_shownPopupEvent;                   // index of the shown one, -1 none
 extern CMatchPopupEvent g_shownEvent;               // copy of the shown one (drawn)
 
+// Queues an event and shows it, newest first; while the field view's replay
+// is open (and no popup is up) it is held until the replay closes.
 void MatchScreen_QueueEvent(int32_t code, int32_t value1, int32_t value2, int32_t value3);
+// Shows the newest queued event when no popup is up: the replay's close
+// calls it for the events held behind the replay.
+void MatchScreen_ShowHeldPopups();
 void EventPopup_Draw();
 void EventPopup_OnOk();

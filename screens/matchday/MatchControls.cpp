@@ -1,6 +1,7 @@
 #include "screens/matchday/MatchControls.h"
 
 #include "engine/Match.h"
+#include "screens/matchday/EventPopup.h"
 #include "screens/matchday/HighlightsWindow.h"
 #include "screens/matchday/SelectWindow.h"
 #include "shell/Game.h"
@@ -261,6 +262,8 @@ void MatchScreen_CloseReplay()
     MatchScreen_ShowTacticsControls();
     if (CMatch* m = WatchedMatch(); m && m->mi_decision == DECISION_WAIT_USER)
         m->mi_decision = DECISION_NONE;
+    // The events of the ball just replayed, held while it played.
+    MatchScreen_ShowHeldPopups();
 }
 
 void MatchScreen_OpenSelectBowler()
@@ -276,12 +279,12 @@ void MatchScreen_OpenSelectBowler()
     SetVisible(g_selectDeclareButton, false);
     SetVisible(g_selectCancelButton, true);
     Enable(g_selectCancelButton);
-    // The keeper's row: the fielding side's keeper for this innings, read as
-    // a slot of the side, as the engine reads it.
-    CMatch* m = WatchedMatch();
-    const int keeper = m ? m->FieldingSide().GetKeeperPosition(m->CurrentInningsSlot()) : -1;
+    // Only the rows of bowlers the engine would take answer a click: not the
+    // keeper, the other end's bowler, a bowler with his quota bowled, nor an
+    // exhausted one while a fresher bowler may bowl (their rows are grey).
+    const CMatch* m = WatchedMatch();
     for (int i = 0; i < 11; ++i)
-        SetEnabled(g_selectRowSpots[i], i != keeper);
+        SetEnabled(g_selectRowSpots[i], m && m->MayChooseBowler(i));
 }
 
 void MatchScreen_OpenSelectBatsman()

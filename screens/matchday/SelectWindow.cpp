@@ -122,7 +122,9 @@ void DrawBowlerList(const CMatch& m, int wx, int wy)
             continue;
         }
         const CBowlingLine& line = in.m_bowling[i];
-        const uint32_t colour = greyAtLimit && line.mi_balls / 6 >= limit ? GREY : WHITE;
+        // A bowler the engine would not take for this over is grey.
+        const bool atLimit = greyAtLimit && line.mi_balls / 6 >= limit;
+        const uint32_t colour = atLimit || !m.MayChooseBowler(i) ? GREY : WHITE;
         const CPlayer& p = PlayerOrBlank(bowler.mi_player);
         DrawTile(GetPlayerRoleIconNoKeeper(bowler.mi_player), wx + ICON_X, iconY);
         DrawName(wx + 35, y, colour, bowler.mi_player,

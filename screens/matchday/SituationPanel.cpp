@@ -129,7 +129,10 @@ void DrawStatusLine(const CMatch& m, const CInnings& in, int x, int y)
         DrawMatchText(x + 158, ty, ALIGN_LEFT, GREY, TitleFont(), "%s", FormatClockTime(m.m_clock));
         return;
     }
-    DrawMatchText(x + 18, ty, ALIGN_LEFT, GREY, TitleFont(), "Over %d/%d", in.mi_balls / 6 + 1, m.mi_length);
+    // The over being bowled; an innings that has used its last over stays on
+    // it rather than counting one past the end.
+    const int over = std::min(in.mi_balls / 6 + 1, m.mi_length);
+    DrawMatchText(x + 18, ty, ALIGN_LEFT, GREY, TitleFont(), "Over %d/%d", over, m.mi_length);
     // Once the match is over nothing is required any more.
     if (m.CurrentInningsSlot() == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
         const float rate = m.GetRequiredRunRate();

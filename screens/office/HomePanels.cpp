@@ -44,11 +44,6 @@ using screenkit::TextFont;
 
 constexpr uint32_t DARK_YELLOW = 0xFFCDCD00u;
 
-// The day advance's steps at which the page's clock shows something else
-// than the calendar's time.
-constexpr int32_t CLOSE_OF_DAY_CLOCK_STEP = DAYSTEP_SCOREBOARD;
-constexpr int32_t WATCHED_MATCH_CLOCK_STEP = DAYSTEP_MATCH_SCREEN;
-
 // The turning panel.
 constexpr int PANEL_X = 670;
 constexpr int PANEL_HEADING_Y = 120;
@@ -393,15 +388,7 @@ void MainScreen_DrawFrame()
         return;
     }
     DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(calendar.m_date));
-    const char* clock = FormatClockTime(calendar.m_date);
-    if (calendar.mi_dayStep == CLOSE_OF_DAY_CLOCK_STEP) {
-        clock = FormatClockTime(AtEvening(calendar.m_date));
-    } else if (calendar.mi_dayStep == WATCHED_MATCH_CLOCK_STEP && g_watchedMatch >= 0
-               && static_cast<size_t>(g_watchedMatch) < g_LiveMatches.size()
-               && g_LiveMatches[static_cast<size_t>(g_watchedMatch)]) {
-        clock = FormatClockTime(g_LiveMatches[static_cast<size_t>(g_watchedMatch)]->m_clock);
-    }
-    DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), clock);
+    DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), PageClockText());
 }
 
 void DrawCoachName()

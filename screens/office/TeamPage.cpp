@@ -471,7 +471,7 @@ void DrawHeader(const CTeam& club)
     DrawTeamBadge(club.mi_id, 0, BADGE_X, BADGE_Y, BADGE_SIZE, BADGE_SIZE);
     if (g_pGame->mb_showDate && g_pCalendar) {
         DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(g_pCalendar->m_date));
-        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), FormatClockTime(g_pCalendar->m_date));
+        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), PageClockText());
     }
     if (g_pCalendar && g_pCalendar->mi_userTeamId == club.mi_id)
         screenkit::DrawServedCoachName(HEADER_CENTRE, COACH_NAME_Y, COACH_NAME_WIDTH);

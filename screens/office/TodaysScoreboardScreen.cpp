@@ -11,6 +11,7 @@
 #include "screens/shared/ScrolledList.h"
 #include "shell/Game.h"
 #include "shell/Screens.h"
+#include "shell/frontend/FrameDrawing.h"
 #include "shell/frontend/ShellSeams.h"
 #include "shell/gui/DropDown.h"
 #include "shell/gui/HotSpot.h"
@@ -557,9 +558,11 @@ void TodaysScoreboardScreen_Draw()
     if (g_pGame->mb_showDate && g_pCalendar) {
         const CDate& today = g_pCalendar->m_date;
         sbp::DrawLeft(10, 10, WHITE, screenkit::TextFont(), FormatDate(today));
-        // The evening of the results shown; on another day the clock.
-        const bool resultsDay = today.mi_day == g_scoreboardDate.mi_day;
-        sbp::DrawLeft(10, 30, WHITE, screenkit::TextFont(), FormatClockTime(resultsDay ? AtEvening(today) : today));
+        // The evening of the results shown; on another day, or while the
+        // user's match is still on, the clock the other pages show.
+        const bool resultsDay =
+            today.mi_day == g_scoreboardDate.mi_day && g_pCalendar->mi_dayStep != DAYSTEP_MATCH_SCREEN;
+        sbp::DrawLeft(10, 30, WHITE, screenkit::TextFont(), resultsDay ? FormatClockTime(AtEvening(today)) : PageClockText());
     }
     DrawWidgetText(512, 15, ALIGN_CENTRE, WHITE, screenkit::TitleFont(), "Today's Scoreboard");
     if (const CUserCoach* coach = screenkit::ServedCoach()) {

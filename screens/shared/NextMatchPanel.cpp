@@ -2,6 +2,7 @@
 
 #include "career/ListTexts.h"
 #include "engine/Conditions.h"
+#include "engine/Match.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/gui/ListRow.h"
 #include "shell/gui/Widget.h"
@@ -117,13 +118,30 @@ void DrawSeriesMatch(int32_t sideId)
     DrawOpponents(screenkit::NationName(opponent), away ? Venue::AWAY : Venue::HOME, ground);
 }
 
+// The live match a fixture has become while it is under way; null before
+// it starts and once it is over.
+const CMatch* MatchUnderWay(const CFixture& f)
+{
+    if (f.mi_matchId <= 0)
+        return nullptr;
+    for (const auto& m : g_LiveMatches)
+        if (m && m->mi_matchId == f.mi_matchId && m->mi_status != MATCHSTATUS_FINISHED)
+            return m.get();
+    return nullptr;
+}
+
 // The side's next fixture, d days from today (negative for a fixture dated
-// in an earlier part of another season).
+// in an earlier part of another season). A match of several days begun on
+// an earlier day is reported as today's: its pitch as it plays now, today's
+// weather.
 void DrawFixture(int32_t sideId, const CFixture& f, int64_t d)
 {
+    const CMatch* live = MatchUnderWay(f);
     const CDate& date = f.m_date;
     std::string when;
-    if (d == 0)
+    if (live && d < 0)
+        when = screenkit::Printed("%d.%d.%d  (in progress)", date.mi_day, date.mi_month, date.mi_year);
+    else if (d == 0)
         when = screenkit::Printed("%d.%d.%d  (today)", date.mi_day, date.mi_month, date.mi_year);
     else if (d == 1)
         when = screenkit::Printed("%d.%d.%d  (tomorrow)", date.mi_day, date.mi_month, date.mi_year);
@@ -156,7 +174,9 @@ void DrawFixture(int32_t sideId, const CFixture& f, int64_t d)
     // On the day, the pitch the match is played on once the day advance has
     // drawn it for the user's side (the toss shows the same); the ground's
     // prepared values before that.
-    if (d != 0)
+    if (live && d < 0)
+        DrawPitch(live->m_pitch.mf_bounce, live->m_pitch.mf_turn);
+    else if (d != 0)
         DrawNotice(BOUNCE_TOP, "Pitch report available on day of match");
     else if (const CDayPitch* pitch = FindDayPitch(f.mi_fixtureNumber))
         DrawPitch(pitch->mf_bounce, pitch->mf_turn);
@@ -165,10 +185,12 @@ void DrawFixture(int32_t sideId, const CFixture& f, int64_t d)
 
     const std::vector<float>* forecast = ForecastOf(ground);
     const int64_t days = forecast ? static_cast<int64_t>(forecast->size()) : 0;
-    if (d >= 0 && d < days && d < FORECAST_DAYS) {
-        const float weather = (*forecast)[static_cast<size_t>(d)];
+    const int64_t ahead = live && d < 0 ? 0 : d;
+    const CDate& day = live && d < 0 ? g_pCalendar->m_date : date;
+    if (ahead >= 0 && ahead < days && ahead < FORECAST_DAYS) {
+        const float weather = (*forecast)[static_cast<size_t>(ahead)];
         screenkit::DrawLoadedPicture(ground->GetWeatherIcon(weather, false), ICON_X, WEATHER_TOP);
-        const std::string text = screenkit::Printed("Forecast for %d/%d: %s", date.mi_day, date.mi_month,
+        const std::string text = screenkit::Printed("Forecast for %d/%d: %s", day.mi_day, day.mi_month,
                                                     GetWeatherText(ground->GetWeatherCategory(weather)));
         DrawWidgetTextInRect(TEXT_LEFT, WEATHER_TOP, TEXT_RIGHT, WEATHER_TOP + LINE_BOTTOM, ALIGN_LEFT, WHITE,
                              HeadingFont(), text.c_str());

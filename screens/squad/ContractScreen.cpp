@@ -326,7 +326,7 @@ void ContractScreen_Draw()
     DrawPageFrameImages();
     if (g_pGame->mb_showDate && g_pCalendar) {
         DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(g_pCalendar->m_date));
-        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), FormatClockTime(g_pCalendar->m_date));
+        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), PageClockText());
     }
     const CPlayer* p = OfferedPlayer();
     const CTeam* club = Club();

@@ -480,7 +480,7 @@ void DrawHeader(const CCountry& side)
     } else if (g_pGame->mb_showDate && g_pCalendar) {
         DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(g_pCalendar->m_date));
         DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(),
-                       screenkit::Printed("Time %s", FormatClockTime(g_pCalendar->m_date)).c_str());
+                       screenkit::Printed("Time %s", PageClockText()).c_str());
     }
     if (g_pCalendar && g_pCalendar->mi_userTeamId == side.mi_id)
         screenkit::DrawServedCoachName(HEADER_CENTRE, COACH_NAME_Y, COACH_NAME_WIDTH);

@@ -684,7 +684,7 @@ void PlayerScreen_Draw()
     DrawPageFrameImages();
     if (!PlayerScreen_SeriesMode() && g_pGame->mb_showDate && g_pCalendar) {
         DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(g_pCalendar->m_date));
-        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), FormatClockTime(g_pCalendar->m_date));
+        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), PageClockText());
     }
     if (p) {
         const std::string name = screenkit::FieldText(p->ms_firstName) + " " + screenkit::FieldText(p->ms_surname);

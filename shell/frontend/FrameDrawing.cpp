@@ -8,6 +8,8 @@
 #include "shell/gui/Window.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
+#include "engine/Match.h"
+#include "engine/ViewScene.h"
 #include "world/Calendar.h"
 #include "world/Date.h"
 
@@ -108,9 +110,21 @@ void DrawPageFrame()
     DrawPageFrameImages();
     if (g_pGame->mb_showDate && g_pCalendar) {
         DrawWidgetText(10, 10, ALIGN_LEFT, 0xFFFFFFFFu, &g_pGame->m_titleFont, FormatDate(g_pCalendar->m_date));
-        DrawWidgetText(10, 30, ALIGN_LEFT, 0xFFFFFFFFu, &g_pGame->m_titleFont,
-                       FormatClockTime(g_pCalendar->m_date));
+        DrawWidgetText(10, 30, ALIGN_LEFT, 0xFFFFFFFFu, &g_pGame->m_titleFont, PageClockText());
     }
+}
+
+const char* PageClockText()
+{
+    if (!g_pCalendar)
+        return "";
+    const CCalendar& calendar = *g_pCalendar;
+    if (calendar.mi_dayStep == DAYSTEP_SCOREBOARD)
+        return FormatClockTime(AtEvening(calendar.m_date));
+    if (calendar.mi_dayStep == DAYSTEP_MATCH_SCREEN && g_watchedMatch >= 0 &&
+        static_cast<size_t>(g_watchedMatch) < g_LiveMatches.size() && g_LiveMatches[static_cast<size_t>(g_watchedMatch)])
+        return FormatClockTime(g_LiveMatches[static_cast<size_t>(g_watchedMatch)]->m_clock);
+    return FormatClockTime(calendar.m_date);
 }
 
 void DimWholeSurface()

@@ -28,8 +28,12 @@ void DrawFullScreenBackdrop(const char* title, int footerY);
 void DrawPageFrameImages();
 // The standard frame of a framed page, over the page's own background: the
 // dimmed content area, the frame pictures and, while the game's show-date
-// flag is set, the calendar's date and time in the top left corner.
+// flag is set, the calendar's date and PageClockText in the top left corner.
 void DrawPageFrame();
+// The time of day the pages show under the date: while the user's match is
+// on (the day at its match-screen step) the watched match's own clock, at
+// the day's close (its scoreboard step) "22:45", else the calendar's time.
+const char* PageClockText();
 
 // Dims every pixel of the surface, the last row and column included.
 void DimWholeSurface();

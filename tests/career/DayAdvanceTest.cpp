@@ -427,6 +427,89 @@ void SendAway(CTeam& club, int32_t index, EAway away)
     }
 }
 
+// The eleven's players in order, less those listed.
+template <class Side>
+std::vector<int32_t> PlayingOrder(const Side& club, const std::vector<int32_t>& besides)
+{
+    std::vector<int32_t> order;
+    for (const int32_t index : club.mi_eleven)
+        if (index > 0 && std::find(besides.begin(), besides.end(), index) == besides.end())
+            order.push_back(index);
+    return order;
+}
+
+int Favourite(int32_t index) { return g_Players[static_cast<size_t>(index)].mi_favouritePosition; }
+
+// The highest of a value over the eleven, leaving out `besides`.
+template <class Side>
+double BestValue(const Side& club, double (*value)(int), const std::vector<int32_t>& besides)
+{
+    double best = -1e9;
+    for (const int32_t index : PlayingOrder(club, besides))
+        best = std::max(best, value(index));
+    return best;
+}
+
+double Captaincy(int index) { return g_Players[static_cast<size_t>(index)].mi_captaincy; }
+
+// What the user is left with once stand-ins came in for `gone`: the players
+// who still play in the order he gave them; each stand-in before the first
+// of them whose favourite position comes after his; each role a gone player
+// held with the one of the eleven best at it (the gloves to the best keeper,
+// an opening bowler's role to the best pace bowler besides the keeper and
+// the other opener); every other role as he gave it.
+template <class Side>
+void ExpectStandInsFitted(const Side& before, const Side& after, const std::vector<int32_t>& gone)
+{
+    const std::vector<int32_t> kept = PlayingOrder(before, gone);
+    std::vector<int32_t> standIns;
+    for (const int32_t index : after.mi_eleven)
+        if (index > 0 && std::find(std::begin(before.mi_eleven), std::end(before.mi_eleven), index) ==
+                             std::end(before.mi_eleven))
+            standIns.push_back(index);
+    EXPECT_EQ(standIns.size(), gone.size());
+    EXPECT_EQ(PlayingOrder(after, standIns), kept) << "the players who play keep the user's order";
+    const std::vector<int32_t> order = PlayingOrder(after, {});
+    for (const int32_t standIn : standIns) {
+        SCOPED_TRACE("stand-in " + std::to_string(standIn) + ", favourite position " +
+                     std::to_string(Favourite(standIn)));
+        const auto at = std::find(order.begin(), order.end(), standIn);
+        bool after_ = false;
+        for (auto it = order.begin(); it != order.end(); ++it) {
+            if (it == at) {
+                after_ = true;
+                continue;
+            }
+            if (std::find(standIns.begin(), standIns.end(), *it) != standIns.end())
+                continue;
+            if (!after_) {
+                EXPECT_LE(Favourite(*it), Favourite(standIn)) << "a player before him";
+            } else {
+                EXPECT_GT(Favourite(*it), Favourite(standIn)) << "the player after him";
+                break;
+            }
+        }
+    }
+    auto left = [&gone](int32_t holder) { return std::find(gone.begin(), gone.end(), holder) != gone.end(); };
+    if (left(before.mi_wicketKeeper))
+        EXPECT_EQ(ElevenKeeperValue(after.mi_wicketKeeper), BestValue(after, ElevenKeeperValue, {}));
+    else
+        EXPECT_EQ(after.mi_wicketKeeper, before.mi_wicketKeeper);
+    if (left(before.mi_captain))
+        EXPECT_EQ(Captaincy(after.mi_captain), BestValue(after, Captaincy, {}));
+    else
+        EXPECT_EQ(after.mi_captain, before.mi_captain);
+    for (const auto& [mine, other] : {std::pair{&Side::mi_openingBowler1, &Side::mi_openingBowler2},
+                                      std::pair{&Side::mi_openingBowler2, &Side::mi_openingBowler1}}) {
+        if (left(before.*mine))
+            EXPECT_EQ(ElevenPaceValue(after.*mine),
+                      BestValue(after, ElevenPaceValue, {after.mi_wicketKeeper, after.*other}));
+        else
+            EXPECT_EQ(after.*mine, before.*mine);
+    }
+    EXPECT_NE(after.mi_openingBowler1, after.mi_openingBowler2);
+}
+
 TEST_F(DayWorldTest, UserElevenStaysWithTheAssistantStandingInForAPlayerWhoCannotPlay)
 {
     enum Role { NO_ROLE, KEEPER, OPENING_BOWLER, CAPTAIN };
@@ -471,21 +554,15 @@ TEST_F(DayWorldTest, UserElevenStaysWithTheAssistantStandingInForAPlayerWhoCanno
         m_calendar.AdvanceDay(); // today's fixtures
         m_calendar.AdvanceDay(); // the team page
         ASSERT_EQ(CurrentScreen(), TEAM_SCREEN);
-        const int32_t standIn = club.mi_eleven[slot];
-        for (int i = 0; i < CTeam::ELEVEN; ++i) {
-            if (i == slot)
-                continue;
-            EXPECT_EQ(club.mi_eleven[i], before.mi_eleven[i]) << "slot " << i;
-        }
+        ExpectStandInsFitted(before, club, {player});
+        const std::vector<int32_t> standIns = PlayingOrder(club, PlayingOrder(before, {}));
+        ASSERT_EQ(standIns.size(), 1u);
+        const int32_t standIn = standIns.front();
         EXPECT_NE(std::find(pick.begin(), pick.begin() + CTeam::ELEVEN, standIn), pick.begin() + CTeam::ELEVEN);
         EXPECT_EQ(std::count(std::begin(club.mi_eleven), std::end(club.mi_eleven), standIn), 1);
         if (c.role == KEEPER) {
             EXPECT_EQ(standIn, pick[static_cast<size_t>(pick[SELECTION_KEEPER])]);
         }
-        // His roles go with his place; the others stay.
-        for (auto role : {&CTeam::mi_captain, &CTeam::mi_wicketKeeper, &CTeam::mi_openingBowler1,
-                          &CTeam::mi_openingBowler2})
-            EXPECT_EQ(club.*role, before.*role == player ? standIn : before.*role);
 
         // The eleven is complete: on to the toss with no box.
         m_calendar.AdvanceDay();
@@ -497,10 +574,10 @@ TEST_F(DayWorldTest, UserElevenStaysWithTheAssistantStandingInForAPlayerWhoCanno
 
 // The report's day: of the user's hand-picked eleven one player is away
 // with his nation and two are gone from the club, their contracts ended at
-// the contract season. Only those three are replaced, each in his own
-// place; the fit players keep theirs (the contract season used to pick the
-// whole eleven again: a fit player dropped, the order reshuffled).
-TEST_F(DayWorldTest, OnlyThePlayersWhoCannotPlayAreReplacedEachInHisOwnPlace)
+// the contract season. Only those three are replaced, each stand-in where
+// he can bat; the fit players keep their order (the contract season used to
+// pick the whole eleven again: a fit player dropped, the order reshuffled).
+TEST_F(DayWorldTest, OnlyThePlayersWhoCannotPlayAreReplaced)
 {
     for (const bool holiday : {false, true}) {
         SCOPED_TRACE(holiday ? "on a holiday" : "on the team page");
@@ -531,12 +608,14 @@ TEST_F(DayWorldTest, OnlyThePlayersWhoCannotPlayAreReplacedEachInHisOwnPlace)
             const int32_t gone = before.mi_eleven[slot];
             ASSERT_EQ(std::count(std::begin(club.mi_squad), std::end(club.mi_squad), gone), 0) << "gone: " << gone;
         }
-        // The eleven still shows the user's choice, less the two gone.
-        for (int i = 0; i < CTeam::ELEVEN; ++i) {
-            if (i != goneSlots[0] && i != goneSlots[1]) {
-                EXPECT_EQ(club.mi_eleven[i], before.mi_eleven[i]) << "after the contract season, slot " << i;
-            }
-        }
+        // The eleven still shows the user's choice, less the two gone, in his
+        // order.
+        const std::vector<int32_t> gone = {before.mi_eleven[goneSlots[0]], before.mi_eleven[goneSlots[1]]};
+        std::vector<int32_t> still;
+        for (const int32_t index : club.mi_eleven)
+            if (std::find(std::begin(before.mi_eleven), std::end(before.mi_eleven), index) != std::end(before.mi_eleven))
+                still.push_back(index);
+        EXPECT_EQ(still, PlayingOrder(before, gone)) << "after the contract season";
 
         AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
         if (holiday) {
@@ -546,15 +625,10 @@ TEST_F(DayWorldTest, OnlyThePlayersWhoCannotPlayAreReplacedEachInHisOwnPlace)
             m_calendar.AdvanceDay(); // the team page
             ASSERT_EQ(CurrentScreen(), TEAM_SCREEN);
         }
-        for (int i = 0; i < CTeam::ELEVEN; ++i) {
-            const bool out = i == awaySlot || i == goneSlots[0] || i == goneSlots[1];
-            if (out) {
-                EXPECT_NE(club.mi_eleven[i], before.mi_eleven[i]) << "slot " << i;
-                EXPECT_GT(club.mi_eleven[i], 0) << "slot " << i;
-            } else {
-                EXPECT_EQ(club.mi_eleven[i], before.mi_eleven[i]) << "slot " << i;
-            }
-        }
+        ExpectStandInsFitted(before, club,
+                             {before.mi_eleven[awaySlot], before.mi_eleven[goneSlots[0]], before.mi_eleven[goneSlots[1]]});
+        EXPECT_EQ(std::count_if(std::begin(club.mi_eleven), std::end(club.mi_eleven), [](int32_t i) { return i > 0; }),
+                  CTeam::ELEVEN);
         if (!holiday) {
             m_calendar.AdvanceDay(); // complete: on to the toss, no box
             EXPECT_EQ(CurrentScreen(), TOSS_SCREEN);
@@ -568,28 +642,69 @@ TEST_F(DayWorldTest, OnlyThePlayersWhoCannotPlayAreReplacedEachInHisOwnPlace)
 }
 
 // The pitch report of the user's page on his match day and the toss's are
-// one: the pitch is drawn before the page opens and the match is made on it.
+// one, from his first look on the match day's morning: the close of the day
+// before draws the pitch and brings in the stand-in for an injured player,
+// and neither changes through the morning's Continues.
 TEST_F(DayWorldTest, TheMatchIsPlayedOnThePitchTheTeamPageReported)
+{
+    AddUser(HOME_CLUB, 0);
+    CTeam& club = *FindTeam(HOME_CLUB);
+    StoreComputerEleven(club, HOME_CLUB, 0, 0);
+    const int32_t out = club.mi_eleven[3];
+    SendAway(club, out, EAway::INJURED);
+    CFixture& fixture = AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
+    fixture.m_date.NextDay();
+    const int32_t number = fixture.mi_fixtureNumber;
+    ASSERT_LE(AdvanceUntilTomorrow(), 50);
+    ASSERT_EQ(m_calendar.mi_dayStep, DAYSTEP_START);
+    const CDayPitch* first = FindDayPitch(number);
+    ASSERT_NE(first, nullptr) << "drawn before the morning's first look";
+    const CDayPitch seen = *first;
+    const CTeam arrival = club;
+    EXPECT_EQ(std::count(std::begin(club.mi_eleven), std::end(club.mi_eleven), out), 0)
+        << "the stand-in is in before the morning's first look";
+    EXPECT_EQ(std::count_if(std::begin(club.mi_eleven), std::end(club.mi_eleven), [](int32_t i) { return i > 0; }),
+              CTeam::ELEVEN);
+    const CGround& ground = GroundOrFirst(FixtureVenue(fixture));
+    EXPECT_LE(std::abs(seen.mf_bounce - ground.mf_bounce), 2.01f);
+    EXPECT_LE(std::abs(seen.mf_turn - ground.mf_turn), 2.01f);
+
+    m_calendar.AdvanceDay(); // today's fixtures
+    m_calendar.AdvanceDay(); // the team page
+    ASSERT_EQ(CurrentScreen(), TEAM_SCREEN);
+    const CDayPitch* pitch = FindDayPitch(number);
+    ASSERT_NE(pitch, nullptr);
+    EXPECT_EQ(pitch->mf_bounce, seen.mf_bounce);
+    EXPECT_EQ(pitch->mf_turn, seen.mf_turn);
+    for (int i = 0; i < CTeam::ELEVEN; ++i)
+        EXPECT_EQ(club.mi_eleven[i], arrival.mi_eleven[i]) << "slot " << i;
+    m_calendar.AdvanceDay(); // the toss
+    ASSERT_EQ(CurrentScreen(), TOSS_SCREEN);
+    const CMatch& match = OnlyLiveMatch();
+    EXPECT_EQ(match.m_pitch.mf_bounce, seen.mf_bounce);
+    EXPECT_EQ(match.m_pitch.mf_turn, seen.mf_turn);
+    for (int i = 0; i < CTeam::ELEVEN; ++i)
+        EXPECT_EQ(match.m_home.m_players[i].mi_player, arrival.mi_eleven[i]) << "the match's slot " << i;
+}
+
+// A match morning begun from a loaded game (which holds no drawn pitch):
+// the day's start draws it, before any page of the day reports it.
+TEST_F(DayWorldTest, ALoadedMatchMorningDrawsThePitchAtTheDaysStart)
 {
     AddUser(HOME_CLUB, 0);
     SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);
     const CFixture& fixture = AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
     const int32_t number = fixture.mi_fixtureNumber;
+    ASSERT_EQ(FindDayPitch(number), nullptr);
     m_calendar.AdvanceDay(); // today's fixtures
-    EXPECT_EQ(FindDayPitch(number), nullptr) << "not drawn before the user's page";
-    m_calendar.AdvanceDay(); // the team page
-    ASSERT_EQ(CurrentScreen(), TEAM_SCREEN);
     const CDayPitch* pitch = FindDayPitch(number);
     ASSERT_NE(pitch, nullptr);
     const CDayPitch reported = *pitch;
-    const CGround& ground = GroundOrFirst(FixtureVenue(fixture));
-    EXPECT_LE(std::abs(reported.mf_bounce - ground.mf_bounce), 2.01f);
-    EXPECT_LE(std::abs(reported.mf_turn - ground.mf_turn), 2.01f);
+    m_calendar.AdvanceDay(); // the team page
     m_calendar.AdvanceDay(); // the toss
     ASSERT_EQ(CurrentScreen(), TOSS_SCREEN);
-    const CMatch& match = OnlyLiveMatch();
-    EXPECT_EQ(match.m_pitch.mf_bounce, reported.mf_bounce);
-    EXPECT_EQ(match.m_pitch.mf_turn, reported.mf_turn);
+    EXPECT_EQ(OnlyLiveMatch().m_pitch.mf_bounce, reported.mf_bounce);
+    EXPECT_EQ(OnlyLiveMatch().m_pitch.mf_turn, reported.mf_turn);
 }
 
 // Two user coaches, and only the second one's club plays today: the morning
@@ -627,12 +742,8 @@ TEST_F(DayWorldTest, HolidayKeepsTheUserElevenWithAStandInForAnInjuredPlayer)
     AddFixtureToday(CUP, HOME_CLUB, AWAY_CLUB);
 
     EXPECT_LE(AdvanceUntilTomorrow(true), 4);
-    int kept = 0;
-    for (int i = 0; i < CTeam::ELEVEN; ++i)
-        kept += club.mi_eleven[i] == before.mi_eleven[i] ? 1 : 0;
-    EXPECT_EQ(kept, 10);
-    EXPECT_NE(club.mi_eleven[slot], injured);
-    EXPECT_GT(club.mi_eleven[slot], 0);
+    ASSERT_GE(slot, 0);
+    ExpectStandInsFitted(before, club, {injured});
     const CMatch& match = OnlyLiveMatch();
     for (int i = 0; i < CTeam::ELEVEN; ++i)
         EXPECT_EQ(match.m_home.m_players[i].mi_player, club.mi_eleven[i]);
@@ -696,18 +807,12 @@ TEST_F(DayWorldTest, NationalElevenStaysWithTheAssistantStandingInForAnInjuredPl
         m_calendar.AdvanceDay(); // today's fixtures
         m_calendar.AdvanceDay(); // the national page
         ASSERT_EQ(CurrentScreen(), COUNTRY_SCREEN);
-        const int32_t standIn = nation.mi_eleven[slot];
-        EXPECT_NE(standIn, player);
+        ExpectStandInsFitted(before, nation, {player});
+        const std::vector<int32_t> standIns = PlayingOrder(nation, PlayingOrder(before, {}));
+        ASSERT_EQ(standIns.size(), 1u);
+        const int32_t standIn = standIns.front();
         EXPECT_TRUE(nation.IsInSelectionList(standIn));
         EXPECT_EQ(std::count(std::begin(nation.mi_eleven), std::end(nation.mi_eleven), standIn), 1);
-        for (int i = 0; i < CCountry::ELEVEN; ++i) {
-            if (i != slot) {
-                EXPECT_EQ(nation.mi_eleven[i], before.mi_eleven[i]) << "slot " << i;
-            }
-        }
-        for (auto held : {&CCountry::mi_captain, &CCountry::mi_wicketKeeper, &CCountry::mi_openingBowler1,
-                          &CCountry::mi_openingBowler2})
-            EXPECT_EQ(nation.*held, before.*held == player ? standIn : before.*held);
         EXPECT_TRUE(IsNationalSelectionComplete(nation));
         EXPECT_TRUE(CareerProblems().empty());
     }

@@ -877,10 +877,11 @@ TEST_F(InningsEndTest, SituationInPlay)
         const char* text;
     } cases[] = {
         {"nothing bowled", MATCHTYPE_MULTI_DAY, false, 0, {0, 0, 0, 0}, 0, 0.0f, "Match not started"},
-        {"0 for 0", MATCHTYPE_MULTI_DAY, false, 0, {0, 0, 0, 0}, 1, 0.0f, "Scores are level"},
-        {"1 run", MATCHTYPE_MULTI_DAY, false, 0, {1, 0, 0, 0}, 1, 0.0f, "Kestrel Bay lead by 1 run"},
+        // A first innings has no lead, whatever its score: the line names
+        // the side batting.
+        {"0 for 0", MATCHTYPE_MULTI_DAY, false, 0, {0, 0, 0, 0}, 1, 0.0f, "Kestrel Bay batting first"},
         {"multi-day first innings", MATCHTYPE_MULTI_DAY, false, 0, {57, 0, 0, 0}, 60, 0.0f,
-         "Kestrel Bay lead by 57 runs"},
+         "Kestrel Bay batting first"},
         {"second innings behind", MATCHTYPE_MULTI_DAY, false, 1, {300, 299, 0, 0}, 60, 0.0f,
          "Kestrel Bay lead by 1 run"},
         {"second innings ahead", MATCHTYPE_MULTI_DAY, false, 1, {300, 320, 0, 0}, 60, 0.0f,
@@ -902,14 +903,12 @@ TEST_F(InningsEndTest, SituationInPlay)
          "Harbour Town lead by 20 runs"},
         {"last innings after the follow-on", MATCHTYPE_TEST, true, 2, {500, 250, 20, 300}, 60, 0.0f,
          "Kestrel Bay need 31 more runs to win"},
-        {"rain", MATCHTYPE_TEST, false, 0, {57, 0, 0, 0}, 60, 2.0f, "Kestrel Bay lead by 57 runs. Rain stopped play"},
-        {"one-day first innings", MATCHTYPE_ONE_DAY, false, 0, {1, 0, 0, 0}, 6, 0.0f, "Kestrel Bay lead by 1 run"},
-        // Nobody leads by nothing: a wicket down before a run is scored
-        // leaves the scores level, as in a multi-day match.
-        {"one-day first innings, 0", MATCHTYPE_ONE_DAY, false, 0, {0, 0, 0, 0}, 6, 0.0f, "Scores are level"},
-        {"international first innings, 0", MATCHTYPE_ODI, false, 0, {0, 0, 0, 0}, 1, 0.0f, "Scores are level"},
-        {"international first innings", MATCHTYPE_ODI, false, 0, {41, 0, 0, 0}, 36, 0.0f,
-         "Kestrel Bay lead by 41 runs"},
+        {"rain", MATCHTYPE_TEST, false, 0, {57, 0, 0, 0}, 60, 2.0f, "Kestrel Bay batting first. Rain stopped play"},
+        {"one-day first innings", MATCHTYPE_ONE_DAY, false, 0, {1, 0, 0, 0}, 6, 0.0f, "Kestrel Bay batting first"},
+        {"international first innings, 0", MATCHTYPE_ODI, false, 0, {0, 0, 0, 0}, 1, 0.0f,
+         "Kestrel Bay batting first"},
+        {"international first innings", MATCHTYPE_ODI, false, 0, {4, 0, 0, 0}, 6, 0.0f,
+         "Kestrel Bay batting first"},
         {"chase, level", MATCHTYPE_ONE_DAY, false, 1, {200, 200, 0, 0}, 299, 0.0f,
          "Harbour Town require another 1 run to win from 1 ball"},
         {"chase, level, balls left", MATCHTYPE_ONE_DAY, false, 1, {200, 200, 0, 0}, 290, 0.0f,

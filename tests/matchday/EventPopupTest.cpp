@@ -72,30 +72,52 @@ TEST_F(EventPopupTest, QueuedEventsShowNewestFirstAndTheLastOkClosesThePopup)
     EXPECT_EQ(g_shownPopupEvent, -1);
 }
 
+// A wicket with the over's last ball: the new bowler is asked for first,
+// and the next batsman's request waits for the next time the last popup
+// goes. It is still asked while no ball has been bowled since the wicket
+// (here the lunch popup comes straight after); once a ball has been bowled
+// to the new pair the engine's man is long at the crease and the stale
+// request is dropped without a window.
 TEST_F(EventPopupTest, ANewBowlerIsAskedForBeforeTheNextBatsmanWhoseRequestWaits)
 {
-    MatchScreen_QueueEvent(POPUP_FALL_OF_WICKET, 0, 0, 0);
-    MatchScreen_QueueEvent(POPUP_BOWLER_CHANGE, 0, 1, 0);
-    g_selectBatsmanAfterPopups = 1;
-    g_selectBowlerAfterPopups = 1;
-    EventPopup_OnOk();
-    // One popup is left: nothing opens yet.
-    EXPECT_EQ(g_selectBowlerAfterPopups, 1);
-    EXPECT_EQ(g_selectBatsmanAfterPopups, 1);
-    g_selectMode = SELECTMODE_BATSMAN;
-    EventPopup_OnOk();
-    EXPECT_EQ(g_selectBowlerAfterPopups, 0);
-    EXPECT_EQ(g_selectBatsmanAfterPopups, 1);
-    EXPECT_EQ(g_selectMode, SELECTMODE_BOWLER);
-    EXPECT_STREQ(m_select.ms_caption, "Select New Bowler");
-    m_select.Hide();
-    // The next time the last popup goes with no bowler change pending, the
-    // batsman's turn comes.
-    MatchScreen_QueueEvent(POPUP_LUNCH, 0, 0, 0);
-    EventPopup_OnOk();
-    EXPECT_EQ(g_selectBatsmanAfterPopups, 0);
-    EXPECT_EQ(g_selectMode, SELECTMODE_BATSMAN);
-    EXPECT_STREQ(m_select.ms_caption, "Select Next Batsman");
+    CMatch& m = Watched();
+    CInnings& in = m.CurrentInnings();
+    in.m_batting[in.mi_battingOrder[0]].mi_howOut = 2; // one wicket down
+    ASSERT_EQ(in.CountWickets(), 1);
+    CPartnership& pair = in.m_partnerships[1];
+    for (const bool ballSince : {false, true}) {
+        SCOPED_TRACE(ballSince ? "a ball bowled since" : "no ball since");
+        pair.mi_balls1 = ballSince ? 1 : 0;
+        MatchScreen_QueueEvent(POPUP_FALL_OF_WICKET, 0, 0, 0);
+        MatchScreen_QueueEvent(POPUP_BOWLER_CHANGE, 0, 1, 0);
+        g_selectBatsmanAfterPopups = 1;
+        g_selectBowlerAfterPopups = 1;
+        EventPopup_OnOk();
+        // One popup is left: nothing opens yet.
+        EXPECT_EQ(g_selectBowlerAfterPopups, 1);
+        EXPECT_EQ(g_selectBatsmanAfterPopups, 1);
+        g_selectMode = SELECTMODE_BATSMAN;
+        EventPopup_OnOk();
+        EXPECT_EQ(g_selectBowlerAfterPopups, 0);
+        EXPECT_EQ(g_selectBatsmanAfterPopups, 1);
+        EXPECT_EQ(g_selectMode, SELECTMODE_BOWLER);
+        EXPECT_STREQ(m_select.ms_caption, "Select New Bowler");
+        m_select.Hide();
+        m_select.SetCaption("");
+        // The next time the last popup goes with no bowler change pending,
+        // the batsman's turn comes, unless the request has gone stale.
+        MatchScreen_QueueEvent(POPUP_LUNCH, 0, 0, 0);
+        EventPopup_OnOk();
+        EXPECT_EQ(g_selectBatsmanAfterPopups, 0);
+        if (ballSince) {
+            EXPECT_EQ(m_select.mb_visible, 0);
+            EXPECT_STREQ(m_select.ms_caption, "");
+        } else {
+            EXPECT_EQ(g_selectMode, SELECTMODE_BATSMAN);
+            EXPECT_STREQ(m_select.ms_caption, "Select Next Batsman");
+        }
+        m_select.Hide();
+    }
 }
 
 TEST_F(EventPopupTest, TheLargeLayoutStaysUntilASmallEventIsQueued)

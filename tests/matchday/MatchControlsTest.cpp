@@ -157,8 +157,9 @@ TEST_F(MatchControlsTest, InningsButtonsByInningsBegun)
     }
 }
 
-// A new bowler: only the fielding side's keeper for this innings is
-// disabled, his value read as a slot as the engine reads it. The next
+// A new bowler: the fielding side's keeper for this innings is disabled,
+// his value read as a slot as the engine reads it, and so is every row the
+// engine would refuse. The next
 // batsman: everyone who has batted or is batting is disabled.
 TEST_F(MatchControlsTest, SelectWindowRows)
 {
@@ -173,8 +174,10 @@ TEST_F(MatchControlsTest, SelectWindowRows)
     EXPECT_STREQ(g_selectWindow->ms_caption, "Select New Bowler");
     EXPECT_EQ(g_selectMode, SELECTMODE_BOWLER);
     EXPECT_FALSE(g_selectDeclareButton->mb_visible);
+    // The keeper's row and any other the engine would refuse.
+    EXPECT_NE(g_selectRowSpots[6]->mb_disabled, 0);
     for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(g_selectRowSpots[i]->mb_disabled != 0, i == 6) << i;
+        EXPECT_EQ(g_selectRowSpots[i]->mb_disabled != 0, !m.MayChooseBowler(i)) << i;
     g_selectWindow->Hide();
 
     CInnings& in = m.CurrentInnings();

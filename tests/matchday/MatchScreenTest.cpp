@@ -735,6 +735,56 @@ TEST_F(MatchHeaderTest, BowlModeNameAndPauseLine)
 }
 
 // The screen waiting for the user before the first ball.
+// A wicket ball replayed on the field view: the Fall of Wicket popup the
+// match flow queues after the ball waits while the replay shows the ball
+// (the old score, the bowler running in) and opens once the replay has
+// played to its end, at every replay speed; the match waits for it all the
+// while. Pictures: the replay under way with no popup, then the popup.
+TEST_F(MatchScreenTest, APopupWaitsForTheReplayOfItsBall)
+{
+    EnterMatchScreen();
+    CMatch& m = Watched();
+    g_highlightOptions[HIGHLIGHT_WICKETS] = 1;
+    auto shot = [this](const char* name) {
+        Game().Render();
+        EXPECT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath(name)));
+    };
+    for (const int speed : {1, 2, 3, 4}) {
+        SCOPED_TRACE("replay speed " + std::to_string(speed));
+        CBallReplay r;
+        r.mi_tag = CBallReplay::TAG_STORED;
+        r.mi_endTime = 60;
+        r.mb_wicket = 1;
+        r.mi_inningsTotal = 40;
+        r.mi_wickets = 1;
+        r.mi_battingSideId = m.CurrentInnings().mi_battingSide;
+        m.mv_replays.push_back(r);
+        g_replaySpeed = speed;
+        m.mi_decision = DECISION_NONE;
+        StartBallReplay(&m.mv_replays.back());
+        ASSERT_TRUE(g_highlightsWindow->mb_visible);
+        MatchScreen_QueueEvent(POPUP_FALL_OF_WICKET, m.CurrentInningsSlot(), 0, 0);
+        int ticks = 0;
+        for (; g_highlightsWindow->mb_visible && ticks < 200; ++ticks) {
+            EXPECT_FALSE(g_eventPopup->mb_visible) << "tick " << ticks;
+            EXPECT_EQ(m.mi_decision, DECISION_WAIT_USER);
+            if (speed == 2 && ticks == 10)
+                shot("popup_held_during_replay");
+            Game().Tick();
+        }
+        ASSERT_FALSE(g_highlightsWindow->mb_visible);
+        EXPECT_EQ(ticks, (60 + speed - 1) / speed);
+        EXPECT_TRUE(g_eventPopup->mb_visible);
+        EXPECT_STREQ(g_eventPopup->ms_caption, "Fall of Wicket");
+        EXPECT_EQ(m.mi_decision, DECISION_WAIT_USER);
+        EXPECT_EQ(g_playState, PLAY_WAITING);
+        if (speed == 2)
+            shot("popup_after_replay");
+        EventPopup_OnOk();
+        EXPECT_FALSE(g_eventPopup->mb_visible);
+    }
+}
+
 TEST_F(MatchScreenTest, ScreenshotWaiting)
 {
     EnterMatchScreen();

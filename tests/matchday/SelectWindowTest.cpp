@@ -4,6 +4,7 @@
 // type, batsmen at the crease, yet to bat and out).
 #include "tests/matchday/InfoAreaDrawLog.h"
 
+#include "screens/matchday/MatchControls.h"
 #include "screens/matchday/SelectWindow.h"
 #include "world/Player.h"
 #include "world/SmallRoutines.h"
@@ -92,7 +93,8 @@ protected:
 
 // The over limit is told only in a limited-overs match that sets one; a
 // bowler is grey once his completed overs reach a limit of 1 to 14 overs,
-// white one ball short of it, and never grey in a multi-day match.
+// white one ball short of it, and never grey for his overs in a multi-day
+// match.
 TEST_F(SelectPanelTest, OverLimitLineAndGreyBowlerByMatchType)
 {
     CMatch& m = Watched();
@@ -106,8 +108,12 @@ TEST_F(SelectPanelTest, OverLimitLineAndGreyBowlerByMatchType)
     const Row rows[] = {
         {MATCHTYPE_ONE_DAY, 10, 60, true, true},  {MATCHTYPE_ONE_DAY, 10, 59, true, false},
         {MATCHTYPE_ODI, 10, 61, true, true},      {MATCHTYPE_20_OVERS, 4, 24, true, true},
-        {MATCHTYPE_7, 14, 84, true, true},        {MATCHTYPE_6, 15, 90, true, false},
-        {MATCHTYPE_ONE_DAY, 0, 60, false, false}, {MATCHTYPE_MULTI_DAY, 10, 60, false, false},
+        {MATCHTYPE_7, 14, 84, true, true},        {MATCHTYPE_6, 15, 89, true, false},
+        // Beyond 14 overs, and where no limit is set, the limit itself greys
+        // nobody, but a bowler the engine would not take for the over is grey
+        // all the same (it counts a limit of 0 as spent from the first over).
+        {MATCHTYPE_6, 15, 90, true, true},        {MATCHTYPE_ONE_DAY, 0, 60, false, true},
+        {MATCHTYPE_MULTI_DAY, 10, 60, false, false},
         {MATCHTYPE_TEST, 10, 60, false, false},   {MATCHTYPE_5, 4, 60, false, false},
     };
     const int slot = 3;
@@ -128,8 +134,10 @@ TEST_F(SelectPanelTest, OverLimitLineAndGreyBowlerByMatchType)
         EXPECT_EQ(ColourAt(wx + 380, Y(slot)), f); // his overs
         EXPECT_EQ(ColourAt(wx + 395, Y(slot)), GREY);
         EXPECT_EQ(ColourAt(wx + 560, Y(slot)), f); // his skill
-        // A bowler who has not bowled is white whatever the limit.
-        EXPECT_EQ(ColourAt(wx + 35, Y(slot + 1)), WHITE);
+        // A bowler who has not bowled is white whatever the limit it sets.
+        if (r.limit > 0) {
+            EXPECT_EQ(ColourAt(wx + 35, Y(slot + 1)), WHITE);
+        }
     }
     EXPECT_EQ(TextAt(wx + 300, wy + 65), "Type");
     EXPECT_EQ(TextAt(wx + 380, wy + 65), "Figures");
@@ -179,6 +187,41 @@ TEST_F(SelectPanelTest, KeeperCannotBowlAndTheBowlersInUseAreMarked)
     DrawBowlers();
     EXPECT_EQ(TextAt(wx + 35, Y(2)), Name(Fielding().m_players[2].mi_player) + " (B1)");
     EXPECT_EQ(TextAt(wx + 300, Y(keeper)), "Cannot bowl");
+}
+
+// Select New Bowler at an over's end: the rows of the bowlers the engine
+// would refuse (the other end's bowler, the keeper, an exhausted bowler
+// while a fresher one may bowl) are grey and take no click; the others are
+// white and answer. With nobody fresh left the exhausted bowlers may bowl.
+TEST_F(SelectPanelTest, BowlersTheEngineWouldRefuseAreGreyAndTakeNoClick)
+{
+    CMatch& m = Watched();
+    m.CurrentInnings().mi_balls = 66;
+    m.mi_extrasThisOver = 0;
+    m.mi_currentBowler = 1; // due for the next over; 0 bowled the last
+    for (CMatchPlayer& p : Fielding().m_players)
+        p.mf_energy = 100.0f;
+    const int exhausted = 3;
+    Fielding().m_players[exhausted].mf_energy = BOWLER_EXHAUSTED_ENERGY - 10.0f;
+    MatchScreen_OpenSelectBowler();
+    DrawBowlers();
+    for (int i = 0; i < SIDE_PLAYERS; ++i) {
+        SCOPED_TRACE(i);
+        const bool refused = i == 0 || i == exhausted || i == 10;
+        EXPECT_EQ(m.MayChooseBowler(i), !refused);
+        EXPECT_EQ(g_selectRowSpots[i]->mb_disabled != 0, refused);
+        if (i != 10) {
+            EXPECT_EQ(ColourAt(wx + 35, Y(i)), refused ? GREY : WHITE);
+        }
+    }
+    // Everyone but the exhausted man spent: he may bowl again.
+    for (CMatchPlayer& p : Fielding().m_players)
+        p.mf_energy = BOWLER_EXHAUSTED_ENERGY - 10.0f;
+    MatchScreen_OpenSelectBowler();
+    DrawBowlers();
+    EXPECT_FALSE(g_selectRowSpots[exhausted]->mb_disabled);
+    EXPECT_EQ(ColourAt(wx + 35, Y(exhausted)), WHITE);
+    g_selectWindow->Hide();
 }
 
 // The bar fills half a pixel a point of energy from wx + 651: a fresh

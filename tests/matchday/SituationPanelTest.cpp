@@ -379,6 +379,18 @@ TEST_F(SituationPanelTest, StatusLineByMatchKind)
     EXPECT_EQ(TextAt(X + 118, Y + 180), "");
     EXPECT_EQ(TextAt(X + 188, Y + 180), "");
     EXPECT_EQ(TextAt(X + 18, Y + 180), "Over 41/50");
+
+    // An innings ended on its last over's last ball stays on that over, in
+    // a twenty-over match as in a fifty-over one.
+    for (const int overs : {20, 50}) {
+        m.mi_length = overs;
+        m.m_innings[1].mi_balls = overs * 6;
+        Draw([] { MatchScreen_DrawSituation(X, Y); });
+        EXPECT_EQ(TextAt(X + 18, Y + 180), "Over " + std::to_string(overs) + "/" + std::to_string(overs));
+        m.m_innings[1].mi_balls = overs * 6 - 1;
+        Draw([] { MatchScreen_DrawSituation(X, Y); });
+        EXPECT_EQ(TextAt(X + 18, Y + 180), "Over " + std::to_string(overs) + "/" + std::to_string(overs));
+    }
 }
 
 // The overview draws the panel at (371, 138) under the dark blend, and

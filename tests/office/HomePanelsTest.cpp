@@ -513,6 +513,46 @@ TEST_F(CHomePanelsTest, TheCornerClockFollowsTheDaysStep)
     m_calendar.mi_mode = 0;
 }
 
+// The pages opened from the match screen while the user's match is on tell
+// the match's time (11:52), as the home page does, not the day's start
+// (10:15) that the calendar keeps until the evening; without a watched match
+// they tell the calendar's. Picture: the club page at 11:52.
+TEST_F(CHomePanelsTest, PagesOpenedDuringTheUsersMatchTellItsClock)
+{
+    auto match = std::make_unique<CMatch>();
+    match->m_clock.mi_hours = 11;
+    match->m_clock.mi_minutes = 52;
+    g_LiveMatches.push_back(std::move(match));
+    Employ(GULLS, 0);
+    Enter();
+    m_calendar.mi_dayStep = DAYSTEP_MATCH_SCREEN;
+    m_calendar.m_date.mi_hours = 10;
+    m_calendar.m_date.mi_minutes = 15;
+    g_teamPageId = GULLS;
+    for (const int32_t watched : {0, 3}) {
+        g_watchedMatch = watched;
+        // The standard frame of the pages, and two pages drawing their own.
+        std::vector<CWidgetDrawCall> log;
+        g_widgetDrawLog = &log;
+        DrawPageFrame();
+        g_widgetDrawLog = nullptr;
+        EXPECT_EQ(TextStringAt(log, 10, 30), watched == 0 ? "11:52" : "10:15");
+        for (const int screen : {TEAM_SCREEN, TODAYS_SCOREBOARD_SCREEN}) {
+            SCOPED_TRACE(std::to_string(screen) + (watched == 0 ? " during the match" : " without one"));
+            Game().SwitchScreen(screen);
+            ASSERT_EQ(Game().mi_currentScreen, screen);
+            const std::vector<CWidgetDrawCall> frame = Frame();
+            EXPECT_EQ(TextStringAt(frame, 10, 30), watched == 0 ? "11:52" : "10:15");
+            if (screen == TEAM_SCREEN && watched == 0) {
+                std::filesystem::create_directories(KB_SCREENSHOT_DIR);
+                EXPECT_TRUE(kb_png::SavePng(m_headless->System().Canvas(),
+                                            std::string(KB_SCREENSHOT_DIR) + "/page_from_match_clock.png"));
+            }
+        }
+    }
+    Enter();
+}
+
 // The home page's own frame dims the six panel boxes twice over, not the
 // plain content area; the standard frame dims that area and shows the date
 // only while the show-date flag is set.

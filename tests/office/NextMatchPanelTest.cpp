@@ -4,6 +4,7 @@
 // forecast within the week it reaches; and the international-series mode,
 // which shows the series ground's conditions.
 #include "engine/Conditions.h"
+#include "engine/Match.h"
 #include "screens/shared/NextMatchPanel.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/Game.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -338,6 +340,51 @@ TEST_F(CNextMatchTest, OnTheDayThePitchDrawnForTheMatchIsReported)
     EXPECT_EQ(PictureAt(log, 600, 660), GetPitchTurnIcon(pitch.mf_turn));
     EXPECT_EQ(BoxTextAt(log, 650, 620), GetPitchBounceText(pitch.mf_bounce));
     EXPECT_EQ(BoxTextAt(log, 650, 660), GetPitchTurnText(pitch.mf_turn));
+}
+
+// The club's own match of several days on its third day: the panel reports
+// it as under way with its date, the pitch as the match plays it now and
+// today's forecast, not as a match days ahead (no date, both notices); once
+// the match is over it is no longer reported so. Picture: the panel during
+// the match.
+TEST_F(CNextMatchTest, AMatchUnderWayIsReportedWithItsDateItsPitchAndTodaysWeather)
+{
+    const CGround& park = *FindGround(GULL_PARK);
+    const int32_t index = AddFixture(GULLS, ROVERS, -2);
+    g_Fixtures[static_cast<size_t>(index)].mi_matchId = 77;
+    auto match = std::make_unique<CMatch>();
+    match->mi_matchId = 77;
+    match->mi_status = MATCHSTATUS_PLAY;
+    match->m_pitch.mf_bounce = park.mf_bounce > 5.0f ? 0.5f : 9.5f;
+    match->m_pitch.mf_turn = park.mf_turn > 5.0f ? 0.5f : 9.5f;
+    const CPitchWeather pitch = match->m_pitch;
+    g_LiveMatches.push_back(std::move(match));
+
+    Log log = Panel(GULLS, index);
+    EXPECT_EQ(TextStringAt(log, 700, 507), "9.10.2007  (in progress)");
+    EXPECT_EQ(PictureAt(log, 600, 620), GetPitchBounceIcon(pitch.mf_bounce));
+    EXPECT_EQ(BoxTextAt(log, 650, 620), GetPitchBounceText(pitch.mf_bounce));
+    EXPECT_EQ(PictureAt(log, 600, 660), GetPitchTurnIcon(pitch.mf_turn));
+    EXPECT_EQ(BoxTextAt(log, 650, 660), GetPitchTurnText(pitch.mf_turn));
+    const float today = FindClimate(park.mi_climateId)->mv_forecast.front();
+    EXPECT_EQ(BoxTextAt(log, 650, 580),
+              std::string("Forecast for 11/10: ") + GetWeatherText(park.GetWeatherCategory(today)));
+    EXPECT_EQ(BoxTextAt(log, 580, 580), "<none>");
+    EXPECT_EQ(BoxTextAt(log, 580, 620), "<none>");
+
+    CGame& game = Game();
+    DrawWidgetSprite(&game.m_background, 0, 0);
+    DimWidgetRect(560, 500, 1019, 715);
+    TeamScreen_DrawNextMatch(GULLS, index);
+    std::filesystem::create_directories(KB_SCREENSHOT_DIR);
+    EXPECT_TRUE(kb_png::SavePng(m_headless->System().Canvas(),
+                                std::string(KB_SCREENSHOT_DIR) + "/next_match_panel_under_way.png"));
+
+    g_LiveMatches.back()->mi_status = MATCHSTATUS_FINISHED;
+    log = Panel(GULLS, index);
+    g_LiveMatches.clear();
+    EXPECT_EQ(TextStringAt(log, 700, 507), "<none>");
+    EXPECT_EQ(BoxTextAt(log, 580, 620), PITCH_NOTICE);
 }
 
 // The forecast of the match day while it lies within the week ahead and
