@@ -37,6 +37,10 @@ namespace {
 // goes on.
 constexpr int DAY_SLICE_LIMIT = 2000;
 
+// Set by a call of the day advance that stopped for the item holding the
+// day; cleared at the start of every call.
+bool g_heldForReply = false;
+
 constexpr const char* TEAM_INCOMPLETE_TEXT =
     "Team incomplete. Please select 11 fit players, then assign a captain, wicket keeper and two opening bowlers";
 
@@ -322,6 +326,44 @@ void StandInForUnavailable(CCountry& nation, int32_t groundId)
                [&nation, oneDay, groundId] { return PickTeamSelection(nation.mi_id, 1, oneDay, groundId); });
 }
 
+void StandInForLeftOut(CCountry& nation, const std::vector<int32_t>& squad)
+{
+    // An eleven with nobody in it is the pick's to make.
+    if (std::none_of(std::begin(nation.mi_eleven), std::end(nation.mi_eleven), [](int32_t i) { return i > 0; }))
+        return;
+    // A player taken out of the squad list left his place empty (0) and
+    // his roles naming him: he goes back to the first emptied place, so
+    // that his stand-in takes his roles with it.
+    for (const int32_t holder : {nation.mi_captain, nation.mi_wicketKeeper, nation.mi_openingBowler1,
+                                 nation.mi_openingBowler2}) {
+        if (holder <= 0 || InEleven(nation, holder) || IsInList(squad, holder))
+            continue;
+        const auto place = std::find(std::begin(nation.mi_eleven), std::end(nation.mi_eleven), 0);
+        if (place != std::end(nation.mi_eleven))
+            *place = holder;
+    }
+    const int oneDay = IsOneDaySquadType(nation.mi_squadType) ? 1 : 0;
+    auto makePick = [&nation, oneDay] { return PickTeamSelection(nation.mi_id, 1, oneDay, 0); };
+    StandInFor(
+        nation, [&squad](int32_t index) { return CanPlayForNation(index) && IsInList(squad, index); }, makePick);
+
+    // Places emptied by players who held no role: the first of the
+    // assistant's eleven not yet in it, as for any other stand-in.
+    if (std::none_of(std::begin(nation.mi_eleven), std::end(nation.mi_eleven), [](int32_t i) { return i <= 0; }))
+        return;
+    const TeamSelection pick = makePick();
+    if (IsFailedSelection(pick))
+        return;
+    for (int32_t& place : nation.mi_eleven) {
+        if (place > 0)
+            continue;
+        const auto in = std::find_if(pick.begin(), pick.begin() + CCountry::ELEVEN,
+                                     [&nation](int32_t index) { return index > 0 && !InEleven(nation, index); });
+        if (in != pick.begin() + CCountry::ELEVEN)
+            place = *in;
+    }
+}
+
 void StandInForGone(CTeam& club, int32_t groundId)
 {
     StandInFor(club,
@@ -509,22 +551,12 @@ void CleanUpHistories(const CCalendar& calendar)
 void StepStart(CCalendar& calendar)
 {
     calendar.mi_userCoachIndex = 0;
-    calendar.mi_awaitingReplyItem = -1;
-    // The first item awaiting a reply in inbox order: the one the shell
-    // and the holiday put on the home page, so that the page selects the
-    // item whose body it shows and offers its reply buttons.
-    if (!g_UserCoaches.empty()) {
-        const std::vector<CNewsItem>& inbox = g_UserCoaches.front().mv_inbox;
-        for (size_t i = 0; i < inbox.size(); ++i) {
-            if (inbox[i].AwaitsReply()) {
-                calendar.mi_awaitingReplyItem = static_cast<int32_t>(i);
-                break;
-            }
-        }
-    }
     // A question awaiting the user's reply holds the day: the shell shows it.
-    if (calendar.mi_awaitingReplyItem >= 0)
+    calendar.mi_awaitingReplyItem = ItemHoldingTheDay();
+    if (calendar.mi_awaitingReplyItem >= 0) {
+        g_heldForReply = true;
         return;
+    }
 
     if (CUserCoach* served = ServedCoach(calendar))
         served->mb_dayStarted = 1;
@@ -591,8 +623,10 @@ bool StepMorning(CCalendar& calendar)
     // A question that ended a holiday this morning stays on the home page
     // that shows it: the day's fixtures come with the next Continue, once it
     // is answered.
-    if (rows > 0 && ShellCurrentScreen() == MAIN_SCREEN && FirstCoachAwaitsReply())
+    if (rows > 0 && ShellCurrentScreen() == MAIN_SCREEN && ItemHoldingTheDay() >= 0) {
+        g_heldForReply = true;
         return true;
+    }
     if (rows > 0 && ShellCurrentScreen() != TODAYS_FIXTURES_SCREEN) {
         ShellSetSkipHistory(0);
         ShellSwitchScreen(TODAYS_FIXTURES_SCREEN);
@@ -937,6 +971,7 @@ bool UserTeamPlaysToday()
 
 void CCalendar::AdvanceDay()
 {
+    g_heldForReply = false;
     CleanUpHistories(*this);
 
     if (mi_mode == GAMEMODE_CUSTOM_LEAGUE) {
@@ -985,12 +1020,13 @@ void CCalendar::AdvanceDay()
         BookEndOfDay();
 }
 
-bool FirstCoachAwaitsReply()
+int32_t ItemHoldingTheDay()
 {
     if (g_UserCoaches.empty())
-        return false;
-    for (const CNewsItem& item : g_UserCoaches.front().mv_inbox)
-        if (item.AwaitsReply())
-            return true;
-    return false;
+        return -1;
+    const std::vector<CNewsItem>& inbox = g_UserCoaches.front().mv_inbox;
+    const auto item = std::find_if(inbox.begin(), inbox.end(), [](const CNewsItem& i) { return i.AwaitsReply(); });
+    return item == inbox.end() ? -1 : static_cast<int32_t>(item - inbox.begin());
 }
+
+bool DayAdvanceHeldForReply() { return g_heldForReply; }

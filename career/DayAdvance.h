@@ -5,6 +5,7 @@
 #include "engine/Selection.h"
 
 #include <cstdint>
+#include <vector>
 
 class CMatch;
 struct CCountry;
@@ -17,9 +18,18 @@ struct CTeam;
 // which of his two sides is compared).
 bool UserTeamPlaysToday();
 
-// Whether an item in the first user coach's inbox waits for his reply: the
-// day advance holds the day for it, and a holiday stops for it.
-bool FirstCoachAwaitsReply();
+// The item that holds the day: the first item, in inbox order, of the first
+// user coach's inbox that awaits his reply, by its position there; -1 when
+// none does. Only the first coach's questions hold the day (the day starts
+// with him served; the other coaches answer theirs in their turn). The day
+// advance does not start a day, nor leave a morning a holiday ended on the
+// home page, while it exists; the shell's Continue names it in its box and
+// the home page and a holiday's end select it.
+int32_t ItemHoldingTheDay();
+
+// Whether the last call of the day advance stopped for the item that holds
+// the day (and so changed nothing): the shell's Continue then says why.
+bool DayAdvanceHeldForReply();
 
 // Turns the world just read from the databases into the first day of a
 // career: calendar, elevens, contracts, forms, statistics labels, club and
@@ -67,6 +77,14 @@ void StandInForUnavailable(CCountry& nation, int32_t groundId);
 // so that the morning's first look at the selection page already shows both;
 // the day's start does it again for a day begun from a loaded game.
 void ReadyTodaysUserSides(const CDate& today);
+
+// The eleven a user's national side keeps when its squad is named: each
+// player of it who is not in the named squad or is injured is stood in for
+// as on a match day, from the assistant's pick out of that squad; a place
+// emptied when its player was taken out of the squad list gets a stand-in
+// too, with the roles that player held. The rest of the eleven, its batting
+// order and its roles stay (career/NationalSquads.cpp).
+void StandInForLeftOut(CCountry& nation, const std::vector<int32_t>& squad);
 
 // The same for the players of the eleven who are gone from the club's squad
 // only (released, their contracts ended, sold): a user's club keeps the rest

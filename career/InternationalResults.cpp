@@ -3,6 +3,7 @@
 #include "career/InternationalResults.h"
 
 #include "career/CareerProblems.h"
+#include "career/Internationals.h"
 #include "career/ResultCodes.h"
 #include "engine/Match.h"
 #include "world/Competition.h"
@@ -20,6 +21,16 @@ bool PlaysIn(const CInternationalSeries& series, int32_t side1, int32_t side2)
 {
     return (series.mi_side1 == side1 && series.mi_side2 == side2) ||
            (series.mi_side1 == side2 && series.mi_side2 == side1);
+}
+
+// Books a match in a bilateral series or a triangular tournament's pair;
+// a bilateral series' last match brings its result news at once.
+void BookSeriesMatch(CInternationalSeries& series, const CMatch& m)
+{
+    const bool allPlayedBefore = SeriesAllPlayed(series);
+    series.RecordResult(m.mi_winnerId, m.mi_resultKind);
+    if (series.mi_triangularId <= 0 && !allPlayedBefore && SeriesAllPlayed(series))
+        PostSeriesResultNews(series);
 }
 
 } // namespace
@@ -60,7 +71,7 @@ CInternationalBooking RecordSeriesResult(const CMatch& m)
         AddCareerProblem("Match %d: no series %d records its result", m.mi_matchId, m.mi_competitionId);
         return booked;
     }
-    series->RecordResult(m.mi_winnerId, m.mi_resultKind);
+    BookSeriesMatch(*series, m);
     ++booked.mi_series;
     return booked;
 }
@@ -79,7 +90,7 @@ CInternationalBooking RecordTriangularResult(const CMatch& m)
     }
     // The pair's series earns the one-day ranking points.
     for (CInternationalSeries* series : TriangularPairSeries(id, m.mi_homeId, m.mi_awayId)) {
-        series->RecordResult(m.mi_winnerId, m.mi_resultKind);
+        BookSeriesMatch(*series, m);
         ++booked.mi_series;
     }
     if (booked.mi_series == 0)
@@ -89,6 +100,23 @@ CInternationalBooking RecordTriangularResult(const CMatch& m)
 }
 
 void SetTodaysResultsBooked(bool booked) { g_todaysResultsBooked = booked; }
+
+CTriangularTournament TriangularWithTodaysResults(const CTriangularTournament& tournament)
+{
+    CTriangularTournament shown = tournament;
+    if (!g_todaysResultsBooked && shown.mv_finalists.empty()) {
+        for (const std::unique_ptr<CMatch>& m : g_LiveMatches) {
+            if (!m || m->mi_status != MATCHSTATUS_FINISHED || m->mi_competitionId != shown.mi_id ||
+                m->mi_resultKind < KIND_WON_BY_WICKETS || m->mi_resultKind > KIND_NO_RESULT)
+                continue;
+            shown.BookLeagueTable(m->mi_homeId, m->mi_awayId, m->mi_winnerId, m->mi_resultKind, m->mi_battingBonus[0],
+                                  m->mi_battingBonus[1], m->mi_finalTotals[0], m->mi_finalTotals[1],
+                                  m->mi_finalTotals[2], m->mi_finalTotals[3]);
+        }
+    }
+    shown.SortTable();
+    return shown;
+}
 
 CUnbookedSeriesResults UnbookedSeriesResults(const CInternationalSeries& series)
 {

@@ -9,6 +9,7 @@
 
 class CMatch;
 struct CInternationalSeries;
+struct CTriangularTournament;
 
 // How many records one finished match was booked into.
 struct CInternationalBooking {
@@ -47,6 +48,11 @@ struct CUnbookedSeriesResults {
     int32_t mi_side2Wins = 0;
 };
 CUnbookedSeriesResults UnbookedSeriesResults(const CInternationalSeries& series);
+
+// A triangular tournament as its pages show it: a copy whose league table
+// counts the matches that ended today too, sorted, so that the table reads
+// as the schedule's results from the moment a match ends.
+CTriangularTournament TriangularWithTodaysResults(const CTriangularTournament& tournament);
 
 // The end of the day marks the span in which today's finished matches are
 // booked but still in the live list, so that they are not counted twice.

@@ -1,6 +1,7 @@
 // National squads, selection lists and the computer's automatic squads.
 #include "career/NationalSquads.h"
 
+#include "career/DayAdvance.h"
 #include "career/News.h"
 #include "engine/Selection.h"
 #include "world/Calendar.h"
@@ -96,9 +97,10 @@ bool ElevenStandsForSquad(const CCountry& side, const std::vector<int32_t>& list
 
 // Puts a list's players on national duty with news and picks the eleven.
 // A user's side keeps the eleven he chose, in its batting order and with
-// its roles, when all of it can stand for the new squad (as a user's club
-// keeps his eleven through the contract season); otherwise the eleven is
-// picked from the squad, and the squad reply tells him so.
+// its roles (as a user's club keeps his eleven through the contract
+// season): a player of it left out of the new squad or injured has a
+// stand-in in his place and roles, the rest stays. Only when no eleven can
+// be kept so is it picked from the squad, and the squad reply tells him so.
 void ConfirmList(CCountry& side, const std::vector<int32_t>& list)
 {
     for (int32_t player : list) {
@@ -107,8 +109,11 @@ void ConfirmList(CCountry& side, const std::vector<int32_t>& list)
             PostCallUpNews(player, side.mi_id);
         }
     }
-    if (side.mb_humanManaged && ElevenStandsForSquad(side, list))
-        return;
+    if (side.mb_humanManaged) {
+        StandInForLeftOut(side, list);
+        if (ElevenStandsForSquad(side, list))
+            return;
+    }
     side.PickEleven();
 }
 

@@ -10,8 +10,10 @@
 #include "career/News.h"
 #include "career/ShellHooks.h"
 #include "career/Transfers.h"
+#include "engine/Selection.h"
 #include "world/Calendar.h"
 #include "world/News.h"
+#include "world/Player.h"
 #include "world/Team.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
@@ -31,6 +33,10 @@ constexpr const char* SQUAD_CONFIRMED_ELEVEN_PICKED =
     "The squad has been confirmed. Your playing eleven could not be kept, as not all of it is in the new squad "
     "and fit, so the eleven, captain, wicket keeper and opening bowlers have been picked again: check them on the "
     "Team Selection page.";
+constexpr const char* SQUAD_CONFIRMED_STAND_INS =
+    "The squad has been confirmed. Players of your eleven who are not in the new squad or are injured have "
+    "been replaced by stand-ins, who take their places in the batting order and their roles; the rest of your "
+    "eleven stays: check it on the Team Selection page.";
 constexpr const char* CONTRACTS_CHOSEN = "Central contracts have been chosen.";
 constexpr const char* SQUAD_REFUSED =
     "Your squad is currently not valid! Please check to ensure the number of players is correct and you have "
@@ -219,6 +225,21 @@ CElevenAndRoles ElevenAndRolesOf(const CCountry& nation)
     return side;
 }
 
+// Whether the eleven after the squad was named is the one before with
+// stand-ins: every place whose player is in the squad and fit still holds
+// him.
+bool KeptWithStandIns(const CElevenAndRoles& before, const CElevenAndRoles& after,
+                      const std::vector<int32_t>& squad)
+{
+    for (size_t slot = 0; slot < before.eleven.size(); ++slot) {
+        const int32_t player = before.eleven[slot];
+        const CPlayer* p = player > 0 ? PlayerByIndex(player) : nullptr;
+        if (p && !p->mb_injured && IsInList(squad, player) && after.eleven[slot] != player)
+            return false;
+    }
+    return true;
+}
+
 // The nation a squad or contracts request is about; nullptr (with a
 // problem line, the item handled) when the item names none in the world.
 CCountry* RequestNation(CNewsItem& item)
@@ -265,8 +286,10 @@ void SubmitSquad(CNewsItem& item)
         nation->ConfirmOneDaySquad();
     item.mb_handled = 1;
     SetBothTexts(item, SQUAD_CONFIRMED);
-    if (before.HasPlayers() && ElevenAndRolesOf(*nation) != before)
-        SetBothTexts(item, SQUAD_CONFIRMED_ELEVEN_PICKED);
+    const CElevenAndRoles after = ElevenAndRolesOf(*nation);
+    if (before.HasPlayers() && after != before)
+        SetBothTexts(item, KeptWithStandIns(before, after, list) ? SQUAD_CONFIRMED_STAND_INS
+                                                                 : SQUAD_CONFIRMED_ELEVEN_PICKED);
 }
 
 void SubmitCentralContracts(CNewsItem& item)

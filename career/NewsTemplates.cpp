@@ -331,9 +331,9 @@ constexpr CNewsTemplate TEMPLATES[] = {
     {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> need to name squad for next Test match"},
     {TEXT_HEADLINE, {6003}, PICK_RANDOM, " <n1> squad for <nat2> Test match needed"},
 
-    {TEXT_HEADLINE, {6004}, PICK_RANDOM, " <n1> to name squad for <nat2> ODI series"},
-    {TEXT_HEADLINE, {6004}, PICK_RANDOM, " <n1> squad required for <nat2> ODI series"},
-    {TEXT_HEADLINE, {6004}, PICK_RANDOM, " <n1> squad for <nat2> ODI series needed"},
+    {TEXT_HEADLINE, {6004}, PICK_RANDOM, " <n1> to name squad for <nat2> <odi_series>"},
+    {TEXT_HEADLINE, {6004}, PICK_RANDOM, " <n1> squad required for <nat2> <odi_series>"},
+    {TEXT_HEADLINE, {6004}, PICK_RANDOM, " <n1> squad for <nat2> <odi_series> needed"},
 
     {TEXT_HEADLINE, {6005, 6006}, PICK_RANDOM, " <n1> squad for tour to <nat2> needed"},
     {TEXT_HEADLINE, {6005, 6006}, PICK_RANDOM, " <n1> squad for tour to <nat2> required"},
@@ -615,11 +615,11 @@ constexpr CNewsTemplate TEMPLATES[] = {
 
     {TEXT_BODY, {6003}, PICK_SINGLE, " <n1> squad for next Test match against <nat2> needed. You are required to name a squad of 12 players."},
 
-    {TEXT_BODY, {6004}, PICK_SINGLE, " <n1> squad for <nat2> ODI series needed. You are required to name a squad of 16 players."},
+    {TEXT_BODY, {6004}, PICK_SINGLE, " <n1> squad for <nat2> <odi_series> needed. You are required to name a squad of 16 players.<t20_matches>"},
 
     {TEXT_BODY, {6005}, PICK_SINGLE, " <n1> squad for tour to <nat2> needed. You are required to name a squad of 16 players."},
 
-    {TEXT_BODY, {6006}, PICK_SINGLE, " <n1> squad for tour to <nat2> needed. You are required to name a squad of 16 players."},
+    {TEXT_BODY, {6006}, PICK_SINGLE, " <n1> squad for tour to <nat2> needed. You are required to name a squad of 16 players.<t20_matches>"},
 
     {TEXT_BODY, {6007}, PICK_SINGLE, " <n1> squad for <c1> in <toh> needed. You are required to name a squad of 15 players."},
 

@@ -253,12 +253,25 @@ const TagRow TAGS[] = {
      }},
     // The record headlines' place below the top, as it is read ("8th").
     {"<recplace>", [](const CNewsItem& i) -> std::optional<Expansion> { return Plain(Ordinal(i.mi_recordPosition)); }},
+    // A one-day squad request's series, and its twenty-over internationals
+    // (their number in the first number field) when the tour has some.
+    {"<odi_series>",
+     [](const CNewsItem& i) -> std::optional<Expansion> {
+         return Plain(i.mi_number1 > 0 ? "ODI and twenty-over series" : "ODI series");
+     }},
+    {"<t20_matches>",
+     [](const CNewsItem& i) -> std::optional<Expansion> {
+         if (i.mi_number1 <= 0)
+             return Plain("");
+         return Plain(" The squad also plays the tour's " + CountText(i.mi_number1, "twenty-over international",
+                                                                     "twenty-over internationals") + ".");
+     }},
     // A winning margin in runs with its noun ("1 run", "2 runs").
     {"<marginruns>",
      [](const CNewsItem& i) -> std::optional<Expansion> { return Plain(CountText(i.mi_number1, "run", "runs")); }},
 };
 
-static_assert(std::size(TAGS) == 39);
+static_assert(std::size(TAGS) == 41);
 
 // The row of the tag that starts at `at`, or -1.
 int TagAt(std::string_view text, size_t at)

@@ -330,14 +330,22 @@ void AddTourMatch(const CTour& tour, int32_t actionType, int32_t competitionId, 
                           DayNumberToDate(day, season)));
 }
 
+// The tour's twenty-over internationals, which its one-day squads play.
+int32_t TwentyOverMatches(const CTour& tour)
+{
+    return static_cast<int32_t>(std::count_if(tour.mv_actions.begin(), tour.mv_actions.end(), [](const CTourAction& a) {
+        return a.mi_type == TOURACTION_TWENTY_OVER;
+    }));
+}
+
 // A side named for a one-day series or tournament: asked of its human
 // coach, picked at once by the computer otherwise.
-void NameOneDaySquad(CCountry& nation, int32_t request, int32_t opponent)
+void NameOneDaySquad(CCountry& nation, int32_t request, int32_t opponent, const CTour& tour)
 {
     SetBothSquadTypes(nation, SQUAD_ONE_DAY);
     nation.mb_squadNamed[NAMED_ONE_DAY] = 0;
     if (nation.mb_humanManaged)
-        RequestNationalSquad(nation.mi_id, request, opponent, FORMAT_ONE_DAY);
+        RequestNationalSquad(nation.mi_id, request, opponent, FORMAT_ONE_DAY, TwentyOverMatches(tour));
     else
         nation.AutoSelectOneDaySquad(0);
 }
@@ -360,10 +368,10 @@ void NameTouringSquads(CTour& tour)
     if (tour.mi_kind != TOURKIND_ODIS && tour.mi_kind != TOURKIND_TRIANGULAR)
         return;
     if (CCountry* touring = Nation(tour.mi_touring, tour, "touring"))
-        NameOneDaySquad(*touring, REQUEST_TOURING, tour.mi_host);
+        NameOneDaySquad(*touring, REQUEST_TOURING, tour.mi_host, tour);
     if (tour.mi_kind == TOURKIND_TRIANGULAR) {
         if (CCountry* third = Nation(tour.mi_third, tour, "third"))
-            NameOneDaySquad(*third, REQUEST_TOURING, tour.mi_host);
+            NameOneDaySquad(*third, REQUEST_TOURING, tour.mi_host, tour);
     }
 }
 
@@ -384,7 +392,7 @@ void NameHostSquad(CTour& tour)
     host->mi_squadType = SQUAD_ONE_DAY;
     host->mb_squadNamed[NAMED_ONE_DAY] = 0;
     if (host->mb_humanManaged)
-        RequestNationalSquad(host->mi_id, REQUEST_HOME, tour.mi_touring, FORMAT_ONE_DAY);
+        RequestNationalSquad(host->mi_id, REQUEST_HOME, tour.mi_touring, FORMAT_ONE_DAY, TwentyOverMatches(tour));
     else
         host->AutoSelectOneDaySquad(0);
 }
@@ -686,17 +694,30 @@ void CTour::PostSeriesNews()
         AddCareerProblem("tour %d: no series %d for the series news", mi_id, mi_seriesId);
         return;
     }
+    // A series whose every match was played had its news the morning after
+    // its last match; the tour's end brings news only of one cut short.
+    if (!SeriesAllPlayed(*series))
+        PostSeriesResultNews(*series);
+}
+
+bool SeriesAllPlayed(const CInternationalSeries& series)
+{
+    return series.mi_matchesScheduled > 0 && series.mi_matchesPlayed >= series.mi_matchesScheduled;
+}
+
+void PostSeriesResultNews(const CInternationalSeries& series)
+{
     CNewsEvent event;
-    if (series->mi_side1Wins == series->mi_side2Wins) {
+    if (series.mi_side1Wins == series.mi_side2Wins) {
         event = MakeNewsEvent(NEWS_INTERNATIONAL_SERIES_DRAWN, TomorrowsDate());
-        event.mv_bindings = {{LINK_NATION, series->mi_side1}, {LINK_NATION, series->mi_side2}};
+        event.mv_bindings = {{LINK_NATION, series.mi_side1}, {LINK_NATION, series.mi_side2}};
     } else {
-        const bool hostWon = series->mi_side1Wins > series->mi_side2Wins;
+        const bool hostWon = series.mi_side1Wins > series.mi_side2Wins;
         event = MakeNewsEvent(NEWS_INTERNATIONAL_SERIES_WON, TomorrowsDate());
-        event.mv_bindings = {{LINK_NATION, hostWon ? series->mi_side1 : series->mi_side2},
-                             {LINK_NATION, hostWon ? series->mi_side2 : series->mi_side1}};
+        event.mv_bindings = {{LINK_NATION, hostWon ? series.mi_side1 : series.mi_side2},
+                             {LINK_NATION, hostWon ? series.mi_side2 : series.mi_side1}};
     }
-    event.mv_bindings.push_back({LINK_COMPETITION, series->mi_id});
+    event.mv_bindings.push_back({LINK_COMPETITION, series.mi_id});
     CNews::PostEvent(event);
 }
 
@@ -728,7 +749,8 @@ int32_t PickTourMatchHost(int32_t nationId, int32_t actionType, int32_t dayNumbe
     return candidates[static_cast<size_t>(GameRand()) % candidates.size()];
 }
 
-void RequestNationalSquad(int32_t nationId, int32_t request, int32_t otherNationId, int32_t format)
+void RequestNationalSquad(int32_t nationId, int32_t request, int32_t otherNationId, int32_t format,
+                          int32_t twentyOverMatches)
 {
     const bool groupTournament = request >= FIRST_GROUP_REQUEST && request <= LAST_GROUP_REQUEST;
     int32_t type = 0;
@@ -764,5 +786,6 @@ void RequestNationalSquad(int32_t nationId, int32_t request, int32_t otherNation
     event.mv_bindings.push_back({LINK_NATION, otherNationId});
     // The opponent is the second side the texts name.
     event.mi_team2 = otherNationId;
+    event.mi_number1 = twentyOverMatches;
     CNews::PostEvent(event, coaches);
 }

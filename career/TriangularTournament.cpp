@@ -204,6 +204,58 @@ void CTriangularTournament::MakeFinals()
     }
 }
 
+void CTriangularTournament::BookLeagueTable(int32_t homeId, int32_t awayId, int32_t winnerId, int32_t resultKind,
+                                            int32_t homeBonus, int32_t awayBonus, int32_t homeRuns, int32_t homeBalls,
+                                            int32_t awayRuns, int32_t awayBalls)
+{
+    const bool decided = HasWinner(resultKind);
+    const bool homeWon = decided && winnerId == homeId;
+    // A side without a row is left out of the table, never booked into
+    // another side's row.
+    CTableRow* homeRow = RowOf(mv_table, homeId);
+    CTableRow* awayRow = RowOf(mv_table, awayId);
+    struct Booking {
+        CTableRow* row;
+        int32_t bonus;
+        bool won;
+    };
+    const Booking bookings[] = {{homeRow, homeBonus, homeWon}, {awayRow, awayBonus, decided && !homeWon}};
+    const int32_t winnerBonus = homeWon ? homeBonus : awayBonus;
+    for (const Booking& b : bookings) {
+        if (!b.row)
+            continue;
+        CTableRow& row = *b.row;
+        if (decided) {
+            row.mi_battingBonus += b.bonus;
+            if (b.won) {
+                ++row.mi_wins;
+                row.CountRunsAfterWin();
+                row.mi_points += mi_winPoints + b.bonus;
+            } else {
+                ++row.mi_losses;
+                row.CountRunsAfterLoss();
+                // A winner that earned a bonus point leaves the loser
+                // with nothing.
+                if (winnerBonus == 0)
+                    row.mi_points += mi_lossPoints + b.bonus;
+            }
+        } else if (resultKind == KIND_TIED) {
+            row.mi_battingBonus += b.bonus;
+            ++row.mi_ties;
+            row.CountRunsAfterNoDecision();
+            row.mi_points += mi_tiePoints + b.bonus;
+        } else if (resultKind == KIND_DRAWN) {
+            row.mi_battingBonus += b.bonus;
+            ++row.mi_draws;
+            row.CountRunsAfterNoDecision();
+            row.mi_points += mi_drawPoints + b.bonus;
+        }
+        // No result: neither counters nor points.
+    }
+    // Runs and balls count whatever the result, an abandoned match too.
+    AddRunsAndBalls(homeRow, awayRow, homeRuns, homeBalls, awayRuns, awayBalls);
+}
+
 void CTriangularTournament::RecordResult(int32_t homeId, int32_t awayId, int32_t winnerId, int32_t resultKind,
                                          int32_t homeBonus, int32_t awayBonus, int32_t homeRuns, int32_t homeBalls,
                                          int32_t awayRuns, int32_t awayBalls)
@@ -252,55 +304,14 @@ void CTriangularTournament::RecordResult(int32_t homeId, int32_t awayId, int32_t
             --mi_finals;
         }
     } else {
-        // 2. The league table. A side without a row is left out of it,
-        // never booked into another side's row.
-        CTableRow* homeRow = RowOf(mv_table, homeId);
-        CTableRow* awayRow = RowOf(mv_table, awayId);
-        for (const Side* side : {&home, &away}) {
-            if (!RowOf(mv_table, side->id))
+        // 2. The league table, then the job security.
+        for (const int32_t side : {homeId, awayId}) {
+            if (!RowOf(mv_table, side))
                 AddCareerProblem("Triangular tournament %d: nation %d has no table row; the result leaves it out",
-                                 mi_id, side->id);
+                                 mi_id, side);
         }
-        struct Booking {
-            CTableRow* row;
-            int32_t bonus;
-            bool won;
-        };
-        const Booking bookings[] = {{homeRow, homeBonus, homeWon}, {awayRow, awayBonus, decided && !homeWon}};
-        const int32_t winnerBonus = homeWon ? homeBonus : awayBonus;
-        for (const Booking& b : bookings) {
-            if (!b.row)
-                continue;
-            CTableRow& row = *b.row;
-            if (decided) {
-                row.mi_battingBonus += b.bonus;
-                if (b.won) {
-                    ++row.mi_wins;
-                    row.CountRunsAfterWin();
-                    row.mi_points += mi_winPoints + b.bonus;
-                } else {
-                    ++row.mi_losses;
-                    row.CountRunsAfterLoss();
-                    // A winner that earned a bonus point leaves the loser
-                    // with nothing.
-                    if (winnerBonus == 0)
-                        row.mi_points += mi_lossPoints + b.bonus;
-                }
-            } else if (resultKind == KIND_TIED) {
-                row.mi_battingBonus += b.bonus;
-                ++row.mi_ties;
-                row.CountRunsAfterNoDecision();
-                row.mi_points += mi_tiePoints + b.bonus;
-            } else if (resultKind == KIND_DRAWN) {
-                row.mi_battingBonus += b.bonus;
-                ++row.mi_draws;
-                row.CountRunsAfterNoDecision();
-                row.mi_points += mi_drawPoints + b.bonus;
-            }
-            // No result: neither counters nor points.
-        }
-        // Runs and balls count whatever the result, an abandoned match too.
-        AddRunsAndBalls(homeRow, awayRow, homeRuns, homeBalls, awayRuns, awayBalls);
+        BookLeagueTable(homeId, awayId, winnerId, resultKind, homeBonus, awayBonus, homeRuns, homeBalls, awayRuns,
+                        awayBalls);
 
         if (decided) {
             MoveSecurity(winner, SECURITY_WIN, loser.tenSlotRating);

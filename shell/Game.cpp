@@ -15,6 +15,7 @@
 #include "shell/gui/Window.h"
 #include "shell/platform/Clock.h"
 #include "shell/platform/System.h"
+#include "career/DayAdvance.h"
 #include "career/SaveGame.h"
 #include "career/Series.h"
 #include "career/ShellHooks.h"
@@ -627,10 +628,12 @@ bool CGame::HandleContinue()
     const int32_t id = found.m_item->mi_id;
     const std::string text = found.m_item->ms_body;
     const bool foreign = static_cast<int32_t>(found.mi_coach) != calendar->mi_userCoachIndex;
-    // The day advance refused to start the day: the coach is told why, not
-    // left pressing a Continue that does nothing. The home page below shows
-    // him the item.
-    if (!holiday && calendar->mi_dayStep == DAYSTEP_START && calendar->mi_awaitingReplyItem >= 0)
+    // The day advance stopped for the item that holds the day (the first
+    // coach's, which the search above finds first), at the start of a day
+    // or on a morning a holiday ended: the coach is told why, not left
+    // pressing a Continue that does nothing. The home page below shows him
+    // the item.
+    if (!holiday && DayAdvanceHeldForReply())
         QueueMessageBox(HeldDayText(found.m_item->ms_headline).c_str(), MESSAGE_OK);
     SwitchScreen(MAIN_SCREEN);
     // Outside a holiday the step ends here; on a holiday it goes on to its

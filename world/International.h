@@ -145,6 +145,10 @@ struct CTriangularTournament {
     void MakeFinals();
     void RecordResult(int32_t homeId, int32_t awayId, int32_t winnerId, int32_t resultKind, int32_t homeBonus,
                       int32_t awayBonus, int32_t homeRuns, int32_t homeBalls, int32_t awayRuns, int32_t awayBalls);
+    // The league table's part of RecordResult: the two rows' counters,
+    // points and runs, nothing else.
+    void BookLeagueTable(int32_t homeId, int32_t awayId, int32_t winnerId, int32_t resultKind, int32_t homeBonus,
+                         int32_t awayBonus, int32_t homeRuns, int32_t homeBalls, int32_t awayRuns, int32_t awayBalls);
     void SortTable();
     // The team's row; 0 when it has none (a caller that must not book into
     // another side's row checks the row's team).

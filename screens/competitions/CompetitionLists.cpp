@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // The lists' own parts, in a namespace of their own: the competition
@@ -211,24 +212,51 @@ void DrawFutureTour(const CTour& tour, int y)
 
 // A series is dated by its first match; one that never had a match by the
 // day it was made (its tour makes it at the start of the season).
+CDate SeriesDate(const CInternationalSeries& series)
+{
+    CDate date;
+    const bool played = series.mi_firstMonth >= 1 && series.mi_firstYear > 0;
+    date.mi_day = played ? series.mi_firstDay : series.mi_startDay;
+    date.mi_month = played ? series.mi_firstMonth : series.mi_startMonth;
+    date.mi_year = played ? series.mi_firstYear : series.mi_startYear;
+    return date;
+}
+
 std::string SeriesMonth(const CInternationalSeries& series)
 {
-    if (series.mi_firstMonth >= 1 && series.mi_firstYear > 0)
-        return MonthAndYear(series.mi_firstMonth, series.mi_firstYear);
-    return MonthAndYear(series.mi_startMonth, series.mi_startYear);
+    const CDate date = SeriesDate(series);
+    return MonthAndYear(date.mi_month, date.mi_year);
 }
 
 // A triangular tournament likewise by its first match day in its tour's
 // season, or by the day it was made.
-std::string TriangularMonth(const CTriangularTournament& triangular)
+CDate TriangularDate(const CTriangularTournament& triangular)
 {
     const CTour* tour = FindTour(triangular.mi_tourId);
     if (!tour || triangular.mv_roundDates.empty())
-        return MonthAndYear(triangular.m_created);
+        return triangular.m_created;
     const auto first = std::min_element(
         triangular.mv_roundDates.begin(), triangular.mv_roundDates.end(),
         [](const CCompetitionRound& a, const CCompetitionRound& b) { return a.mi_dayNumber < b.mi_dayNumber; });
-    return MonthAndYear(DayNumberToDate(first->mi_dayNumber, tour->mi_seasonId));
+    return DayNumberToDate(first->mi_dayNumber, tour->mi_seasonId);
+}
+
+std::string TriangularMonth(const CTriangularTournament& triangular)
+{
+    return MonthAndYear(TriangularDate(triangular));
+}
+
+// A list of series or tournament ids in the order of their dates, the
+// earliest first; ids of the same day keep their order.
+template <class Record, class Find, class DateOf>
+void OrderByDate(std::vector<int32_t>& ids, Find find, DateOf dateOf)
+{
+    auto key = [&](int32_t id) {
+        const Record* record = find(id);
+        const CDate date = record ? dateOf(*record) : CDate();
+        return std::tuple(date.mi_year, date.mi_month, date.mi_day);
+    };
+    std::stable_sort(ids.begin(), ids.end(), [&](int32_t a, int32_t b) { return key(a) < key(b); });
 }
 
 void DrawSeries(const CInternationalSeries& series, int y)
@@ -316,6 +344,8 @@ void BuildRankingLists(int32_t id)
     } else {
         return;
     }
+    OrderByDate<CInternationalSeries>(g_rankingSeriesIds, FindInternationalSeries, SeriesDate);
+    OrderByDate<CTriangularTournament>(g_rankingTriangularIds, FindTriangularTournament, TriangularDate);
     for (const CTour& tour : g_Tours) {
         if (tour.mi_state != TOURSTATE_SCHEDULED || tour.mi_seasonId != g_tourSeason)
             continue;

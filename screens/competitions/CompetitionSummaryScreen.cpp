@@ -5,6 +5,7 @@
 #include "screens/competitions/CompetitionSummaryScreen.h"
 #include "screens/competitions/StatTable.h"
 
+#include "career/InternationalResults.h"
 #include "career/ScreenIds.h"
 #include "career/ShellHooks.h"
 #include "screens/matchday/ScorecardScreen.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 
 int32_t g_summaryView = SUMMARYVIEW_OVERVIEW;
@@ -139,6 +141,15 @@ CTriangularTournament* Triangular()
     return g_summaryKind == SUMMARY_TRIANGULAR ? FindTriangularTournament(ShownId()) : nullptr;
 }
 
+// The tournament as its Overview shows it: the table with today's finished
+// matches counted and sorted; none when a series is shown.
+std::optional<CTriangularTournament> ShownTriangular()
+{
+    if (const CTriangularTournament* t = Triangular())
+        return TriangularWithTodaysResults(*t);
+    return std::nullopt;
+}
+
 int32_t KindOf(int32_t id)
 {
     if (id % 2 != 0)
@@ -247,7 +258,7 @@ bool HandleSchedule()
 
 bool HandleOverview()
 {
-    const CTriangularTournament* t = Triangular();
+    const std::optional<CTriangularTournament> t = ShownTriangular();
     const int area = ClickedArea();
     if (!t || area < 0 || area >= TableLines(*t))
         return false;
@@ -321,7 +332,7 @@ void DrawTriangularOverview()
     for (const CHeading& h : HEADINGS)
         DrawWidgetText(h.x, 170, ALIGN_CENTRE, YELLOW, heading, h.text);
 
-    if (CTriangularTournament* t = Triangular()) {
+    if (std::optional<CTriangularTournament> t = ShownTriangular()) {
         const size_t lines = std::min(t->mv_table.size(), static_cast<size_t>(TABLE_LINES));
         for (size_t k = 0; k < lines; ++k) {
             CTableRow& row = t->mv_table[k];

@@ -84,21 +84,15 @@ void StopHoliday()
         g_pGame->SwitchScreen(MAIN_SCREEN);
 }
 
-// The day advance holds the day while the first user coach has an item
-// that waits for his reply: the holiday waits for it on the home page.
-bool DayHeldForReply() { return FirstCoachAwaitsReply(); }
+// The holiday waits on the home page while an item holds the day.
+bool DayHeldForReply() { return ItemHoldingTheDay() >= 0; }
 
-// The home page with the served coach's first item that waits for his
-// reply selected, so its reply buttons are there to answer it; the page
-// as it is when none waits.
+// The home page with the item that holds the day selected, so its reply
+// buttons are there to answer it; the page as it is when none does.
 void ShowQuestionOnHomePage()
 {
-    if (const CUserCoach* coach = ServedCoach())
-        for (size_t i = 0; i < coach->mv_inbox.size(); ++i)
-            if (coach->mv_inbox[i].AwaitsReply()) {
-                g_shownNewsItem = static_cast<int32_t>(i);
-                break;
-            }
+    if (const int32_t held = ItemHoldingTheDay(); held >= 0)
+        g_shownNewsItem = held;
     // Entered afresh: the page opens on the selected item while it waits.
     g_pGame->SwitchScreen(MAIN_SCREEN);
 }

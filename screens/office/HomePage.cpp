@@ -2,6 +2,7 @@
 
 #include "screens/office/HomeLinks.h"
 
+#include "career/DayAdvance.h"
 #include "career/News.h"
 #include "career/ScreenIds.h"
 #include "career/ShellHooks.h"
@@ -598,9 +599,10 @@ void MainScreen_Enter()
     using namespace homepage_impl;
     // Entered again without leaving: the first set goes.
     MainScreen_Leave();
-    // The item the day stopped on is the one to answer.
-    if (g_pCalendar && g_pCalendar->mi_awaitingReplyItem >= 0)
-        g_shownNewsItem = g_pCalendar->mi_awaitingReplyItem;
+    // The item that holds the day is the one to answer, also on the first
+    // visit after a load.
+    if (const int32_t held = ItemHoldingTheDay(); held >= 0 && ServedCoach() == &g_UserCoaches.front())
+        g_shownNewsItem = held;
     CaptionShellButtons();
     MainScreen_PreparePanels();
     CreateWidgets();

@@ -304,6 +304,12 @@ void LoadSelectedSave()
         ShowShellControls();
         // The loaded career's home page lays out its own item afresh.
         g_shownNewsItemId = -1;
+        // The coach who loads a career is at his desk: a holiday saved with
+        // it (a paused one, or a tool's run with the user away) does not run
+        // on. Continue plays the next day; Goto Next Match starts a holiday
+        // afresh.
+        if (g_pCalendar)
+            g_pCalendar->mb_holiday = 0;
         if (g_pGame) {
             // The menu is no place to go Back to from inside a career: New
             // Game there would prepare the world again under the loaded

@@ -92,7 +92,9 @@ TEST_F(DayWorldTest, QuestionAwaitingTheUsersReplyHoldsTheDay)
         m_calendar.AdvanceDay();
         // The first one waiting, as the shell puts it on the home page: the
         // page then selects the very item whose body and reply it shows.
+        EXPECT_EQ(ItemHoldingTheDay(), 1);
         EXPECT_EQ(m_calendar.mi_awaitingReplyItem, 1);
+        EXPECT_TRUE(DayAdvanceHeldForReply()) << "the shell would not say why";
         EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_START);
         EXPECT_EQ(m_calendar.m_date.mi_day, 10);
     }
@@ -105,9 +107,42 @@ TEST_F(DayWorldTest, QuestionAwaitingTheUsersReplyHoldsTheDay)
     g_UserCoaches.front().mv_inbox[1].mb_handled = 1;
     g_UserCoaches.front().mv_inbox[3].mb_handled = 1;
     m_calendar.AdvanceDay();
+    EXPECT_EQ(ItemHoldingTheDay(), -1);
     EXPECT_EQ(m_calendar.mi_awaitingReplyItem, -1);
+    EXPECT_FALSE(DayAdvanceHeldForReply());
     EXPECT_EQ(g_TodaysFixtures.size(), 1u);
     EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_MORNING);
+    EXPECT_EQ(CurrentScreen(), TODAYS_FIXTURES_SCREEN);
+
+    // A question arrives with the morning's news (as one does that ends a
+    // holiday on the home page): the morning holds for it, each press says
+    // so, and the day's fixtures follow once it is answered.
+    ShellStandIn().mi_currentScreen = MAIN_SCREEN;
+    g_UserCoaches.front().mv_inbox.push_back(InboxItem(1, 0));
+    for (int press = 0; press < 2; ++press) {
+        m_calendar.AdvanceDay();
+        EXPECT_EQ(ItemHoldingTheDay(), 5);
+        EXPECT_TRUE(DayAdvanceHeldForReply());
+        EXPECT_EQ(m_calendar.mi_dayStep, DAYSTEP_MORNING);
+        EXPECT_EQ(CurrentScreen(), MAIN_SCREEN);
+    }
+    g_UserCoaches.front().mv_inbox.back().mb_handled = 1;
+    m_calendar.AdvanceDay();
+    EXPECT_FALSE(DayAdvanceHeldForReply());
+    EXPECT_EQ(CurrentScreen(), TODAYS_FIXTURES_SCREEN);
+}
+
+// Only the first user coach's questions hold the day: another coach's
+// waiting item does not.
+TEST_F(DayWorldTest, AnotherCoachsQuestionDoesNotHoldTheDay)
+{
+    AddUser(0, 0);
+    g_UserCoaches.emplace_back();
+    g_UserCoaches.back().mv_inbox = {InboxItem(1, 0)};
+    EXPECT_EQ(ItemHoldingTheDay(), -1);
+    m_calendar.AdvanceDay();
+    EXPECT_FALSE(DayAdvanceHeldForReply());
+    EXPECT_EQ(m_calendar.m_date.mi_day, 11);
 }
 
 TEST_F(DayWorldTest, FirstContinueOpensTodaysFixturesAndTheSecondSimulatesTheDay)

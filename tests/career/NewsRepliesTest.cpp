@@ -9,6 +9,7 @@
 #include "career/NationalSquads.h"
 #include "career/NewsSeam.h"
 #include "career/Transfers.h"
+#include "engine/Selection.h"
 #include "world/TransferOffer.h"
 
 #include <gtest/gtest.h>
@@ -378,27 +379,36 @@ TEST_F(NewsRepliesTest, ASquadIsConfirmedOnlyWithTheRightSizeAndElevenFitPlayers
 }
 
 // A national coach's own eleven, batting order and roles, goes through the
-// end of one series and the naming of the next squad unchanged when all of
-// it is in the new squad and fit; otherwise the eleven is picked again and
-// the reply says so in words.
-TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesOrTheReplySaysItWasPickedAgain)
+// end of one series and the naming of the next squad: a player of it left
+// out of the new squad (replaced in the list, or taken out with "Remove from
+// squad") or injured has a stand-in in his place and roles, as a club's
+// would, and the rest stays; only an eleven that cannot be kept so is picked
+// again, and the reply says which in words.
+TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesWithStandInsOrTheReplySaysItWasPickedAgain)
 {
     const std::string PICKED_AGAIN =
         "The squad has been confirmed. Your playing eleven could not be kept, as not all of it is in the new "
         "squad and fit, so the eleven, captain, wicket keeper and opening bowlers have been picked again: check "
         "them on the Team Selection page.";
+    const std::string STAND_INS =
+        "The squad has been confirmed. Players of your eleven who are not in the new squad or are injured have "
+        "been replaced by stand-ins, who take their places in the batting order and their roles; the rest of your "
+        "eleven stays: check it on the Team Selection page.";
+    enum Change { NONE, REPLACED_IN_LIST, INJURED, REMOVED_CAPTAIN, NO_CAPTAIN };
+    enum Outcome { KEPT, STOOD_IN, PICKED };
     struct Case {
         const char* what;
         bool humanManaged;
-        bool dropOne;    // one of his eleven left out of the one-day squad
-        bool injureOne;  // one of his eleven injured for ten days (still fit to be named)
-        bool kept;
+        Change change;
+        Outcome outcome;
     };
     const Case cases[] = {
-        {"the same sixteen named again", true, false, false, true},
-        {"one of the eleven left out", true, true, false, false},
-        {"one of the eleven injured", true, false, true, false},
-        {"a side the computer runs", false, false, false, false},
+        {"the same sixteen named again", true, NONE, KEPT},
+        {"a batsman replaced in the list", true, REPLACED_IN_LIST, STOOD_IN},
+        {"a batsman injured for ten days (still fit to be named)", true, INJURED, STOOD_IN},
+        {"the captain and opening bowler taken out of the list", true, REMOVED_CAPTAIN, STOOD_IN},
+        {"an eleven without a captain", true, NO_CAPTAIN, PICKED},
+        {"a side the computer runs", false, NONE, PICKED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -419,10 +429,13 @@ TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesOrTheReplySaysItWasPicked
         ASSERT_EQ(g_UserCoaches[0].mv_inbox[0].ms_body, CONFIRMED) << "a first eleven is no news";
         ASSERT_GT(nation.mi_eleven[0], 0);
 
-        // The coach's own order and captain: the eleven turned upside down,
-        // the last man captain.
+        // The coach's own order and roles: the eleven turned upside down,
+        // the last man captain and first opening bowler.
         std::reverse(std::begin(nation.mi_eleven), std::end(nation.mi_eleven));
         nation.mi_captain = nation.mi_eleven[0];
+        if (nation.mi_openingBowler2 == nation.mi_captain)
+            nation.mi_openingBowler2 = nation.mi_openingBowler1;
+        nation.mi_openingBowler1 = nation.mi_captain;
         const std::vector<int32_t> eleven(std::begin(nation.mi_eleven), std::end(nation.mi_eleven));
         const std::array<int32_t, 4> roles = {nation.mi_captain, nation.mi_wicketKeeper, nation.mi_openingBowler1,
                                               nation.mi_openingBowler2};
@@ -433,36 +446,65 @@ TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesOrTheReplySaysItWasPicked
                   c.humanManaged ? eleven : std::vector<int32_t>(11, -1));
         nation.mi_squadType = SQUAD_ONE_DAY;
         nation.mv_oneDaySelection = nation.mv_testSelection;
-        const int32_t batsman = eleven[3];
-        if (c.dropOne)
-            std::replace(nation.mv_oneDaySelection.begin(), nation.mv_oneDaySelection.end(), batsman, reserve);
-        if (c.injureOne) {
-            g_Players[static_cast<size_t>(batsman)].mb_injured = 1;
-            g_Players[static_cast<size_t>(batsman)].mi_injuryDays = 10;
+        const size_t changedSlot = c.change == REMOVED_CAPTAIN ? 0 : 3;
+        const int32_t out = eleven[changedSlot];
+        switch (c.change) {
+        case REPLACED_IN_LIST:
+            std::replace(nation.mv_oneDaySelection.begin(), nation.mv_oneDaySelection.end(), out, reserve);
+            break;
+        case INJURED:
+            g_Players[static_cast<size_t>(out)].mb_injured = 1;
+            g_Players[static_cast<size_t>(out)].mi_injuryDays = 10;
+            break;
+        case REMOVED_CAPTAIN:
+            ASSERT_TRUE(nation.RemoveFromSelectionList(out));
+            ASSERT_TRUE(nation.AddToSelectionList(reserve));
+            EXPECT_EQ(nation.mi_eleven[0], 0);
+            break;
+        case NO_CAPTAIN: nation.mi_captain = -1; break;
+        case NONE: break;
         }
         g_UserCoaches[0].mv_inbox = {Item(2, NEWS_INTERNATIONAL_SQUAD_TOUR_ODI, {{LINK_NATION, TEST_NATION}})};
         CNewsItem& item = g_UserCoaches[0].mv_inbox[0];
         item.Accept(0);
 
         EXPECT_EQ(item.mb_handled, 1);
+        EXPECT_EQ(item.ms_replyText, item.ms_body);
         const std::vector<int32_t> now(std::begin(nation.mi_eleven), std::end(nation.mi_eleven));
-        if (c.kept) {
+        const std::array<int32_t, 4> rolesNow = {nation.mi_captain, nation.mi_wicketKeeper, nation.mi_openingBowler1,
+                                                 nation.mi_openingBowler2};
+        for (int32_t player : now) {
+            EXPECT_TRUE(IsInList(nation.mv_oneDaySelection, player)) << player;
+            EXPECT_EQ(std::count(now.begin(), now.end(), player), 1) << player;
+        }
+        switch (c.outcome) {
+        case KEPT:
             EXPECT_EQ(item.ms_body, CONFIRMED);
             EXPECT_EQ(now, eleven);
-            EXPECT_EQ((std::array<int32_t, 4>{nation.mi_captain, nation.mi_wicketKeeper, nation.mi_openingBowler1,
-                                              nation.mi_openingBowler2}),
-                      roles);
-            continue;
+            EXPECT_EQ(rolesNow, roles);
+            break;
+        case STOOD_IN: {
+            // Only the place of the player who cannot play changed; his
+            // stand-in holds it and every role he held.
+            EXPECT_EQ(item.ms_body, STAND_INS);
+            const int32_t standIn = now[changedSlot];
+            EXPECT_NE(standIn, out);
+            EXPECT_GT(standIn, 0);
+            for (size_t slot = 0; slot < now.size(); ++slot) {
+                if (slot != changedSlot) {
+                    EXPECT_EQ(now[slot], eleven[slot]) << slot;
+                }
+            }
+            for (size_t r = 0; r < roles.size(); ++r)
+                EXPECT_EQ(rolesNow[r], roles[r] == out ? standIn : roles[r]) << r;
+            break;
         }
-        // Picked again from the new squad, without the player who cannot
-        // play; the user hears of it when he had an eleven of his own.
-        EXPECT_EQ(item.ms_body, c.humanManaged ? PICKED_AGAIN : CONFIRMED);
-        EXPECT_EQ(item.ms_replyText, item.ms_body);
-        for (int32_t player : now)
-            EXPECT_TRUE(std::find(nation.mv_oneDaySelection.begin(), nation.mv_oneDaySelection.end(), player) !=
-                        nation.mv_oneDaySelection.end());
-        if (c.dropOne || c.injureOne) {
-            EXPECT_EQ(std::find(now.begin(), now.end(), batsman), now.end());
+        case PICKED:
+            // The user hears of it when he had an eleven of his own.
+            EXPECT_EQ(item.ms_body, c.humanManaged ? PICKED_AGAIN : CONFIRMED);
+            EXPECT_NE(now, eleven);
+            EXPECT_GT(nation.mi_captain, 0);
+            break;
         }
     }
 }

@@ -99,8 +99,9 @@ TEST(NewsTemplatesTable, FiguresAndTypes)
     EXPECT_EQ(bodies.types, all);
     EXPECT_EQ(bodies.entries, 77u);
     EXPECT_EQ(bodies.texts, 160u);
-    // The two touring squad requests (Tests and one-day) share one text.
-    EXPECT_EQ(bodies.distinctTexts, 158u);
+    // The touring one-day request's body notes the tour's twenty-over
+    // internationals, so it no longer shares the touring Test request's.
+    EXPECT_EQ(bodies.distinctTexts, 159u);
 }
 
 TEST(NewsTemplatesTable, ListSizesAndPicks)
@@ -156,13 +157,18 @@ TEST(NewsTemplatesTable, TextShape)
 }
 
 // The squad requests a national coach answers: every body is a finished
-// sentence, and a Test is a Test in every text of the requests.
+// sentence (a one-day request's note of the twenty-over internationals is
+// a sentence of its own, or nothing), and a Test is a Test in every text of
+// the requests.
 TEST(NewsTemplatesTable, SquadRequestsReadAsSentences)
 {
+    const std::string note = "<t20_matches>";
     for (int32_t type = 6003; type <= 6007; ++type) {
         SCOPED_TRACE(type);
         for (const CNewsTemplate* body : NewsTemplatesFor(TEXT_BODY, type)) {
-            const std::string text = body->text;
+            std::string text = body->text;
+            if (text.size() > note.size() && text.compare(text.size() - note.size(), note.size(), note) == 0)
+                text.resize(text.size() - note.size());
             EXPECT_EQ(text.back(), '.') << text;
         }
         for (NewsTextKind kind : {TEXT_HEADLINE, TEXT_BODY})
@@ -405,6 +411,25 @@ TEST_F(NewsTextTest, ScoresTeamsSeriesAndRecordClass)
     EXPECT_EQ(Expand(item, "<series_type>").text, "Test");
     item.mi_subject2 = 600;
     EXPECT_EQ(Expand(item, "<series_type>").text, "one day");
+
+    // A one-day squad request names the twenty-over internationals its
+    // squad plays too (their number in the first number field).
+    struct TwentyOverCase {
+        int32_t matches;
+        const char* series;
+        const char* note;
+    };
+    const TwentyOverCase twentyOver[] = {
+        {0, "ODI series", ""},
+        {1, "ODI and twenty-over series", " The squad also plays the tour's 1 twenty-over international."},
+        {3, "ODI and twenty-over series", " The squad also plays the tour's 3 twenty-over internationals."},
+    };
+    for (const TwentyOverCase& c : twentyOver) {
+        item.mi_number1 = c.matches;
+        EXPECT_EQ(Expand(item, "<odi_series>").text, c.series) << c.matches;
+        EXPECT_EQ(Expand(item, "<t20_matches>").text, c.note) << c.matches;
+    }
+    item.mi_number1 = 0;
 
     // Series results come from the series once they are there.
     EXPECT_EQ(Expand(item, "(<series_result>)").text, "()");

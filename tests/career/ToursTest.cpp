@@ -4,8 +4,11 @@
 #include "CompetitionFixture.h"
 
 #include "career/CareerSeams.h"
+#include "career/InternationalResults.h"
 #include "career/Internationals.h"
 #include "career/NationalSquads.h"
+#include "career/ResultCodes.h"
+#include "engine/Match.h"
 #include "world/International.h"
 
 #include <climits>
@@ -467,9 +470,23 @@ TEST_F(ToursTest, SquadStepsByKindAndSelector)
     ASSERT_EQ(thirdCoach.mv_pendingNews.size(), 1u);
     EXPECT_EQ(thirdCoach.mv_pendingNews[0].mi_newsType, NEWS_INTERNATIONAL_SQUAD_TOUR_ODI);
     EXPECT_EQ(thirdCoach.mv_pendingNews[0].mv_bindings, Bindings({{LINK_NATION, THIRD}, {LINK_NATION, HOST}}));
+    EXPECT_EQ(thirdCoach.mv_pendingNews[0].mi_number1, 0) << "no twenty-over internationals on this tour";
     RunDay(6);
     ASSERT_EQ(hostCoach.mv_pendingNews.size(), 1u);
     EXPECT_EQ(hostCoach.mv_pendingNews[0].mi_newsType, NEWS_INTERNATIONAL_SQUAD_HOME_ODI);
+
+    // A one-day tour with twenty-over internationals: the host's request
+    // counts them, so that its texts say the squad plays them too.
+    g_Tours.clear();
+    hostCoach.mv_pendingNews.clear();
+    AddTour(3, TOURKIND_ODIS, 5,
+            {{TOURACTION_HOST_SQUAD, 0, 0}, {TOURACTION_TWENTY_OVER, 3, 0}, {TOURACTION_TWENTY_OVER, 4, 0},
+             {TOURACTION_ONE_DAY_INTERNATIONAL, 6, 0}, {TOURACTION_TWENTY_OVER, 8, 0}});
+    RunDay(0);
+    RunDay(5);
+    ASSERT_EQ(hostCoach.mv_pendingNews.size(), 1u);
+    EXPECT_EQ(hostCoach.mv_pendingNews[0].mi_newsType, NEWS_INTERNATIONAL_SQUAD_HOME_ODI);
+    EXPECT_EQ(hostCoach.mv_pendingNews[0].mi_number1, 3);
 }
 
 // The squad request: its news type by request and format, the group
@@ -561,8 +578,11 @@ TEST_F(ToursTest, TheEndOfATestSeries)
         AddTour(1, TOURKIND_TESTS, 5, {{TOURACTION_END, 30, 0}, {TOURACTION_STAND_DOWN, 30, 0}});
         RunDay(0);
         CInternationalSeries& series = g_InternationalSeries.at(0);
-        series.mi_matchesScheduled = c.hostWins + c.touringWins;
-        series.mi_matchesPlayed = series.mi_matchesScheduled;
+        // One match was never played: the series' news comes with the
+        // tour's end (a series played out has it the morning after its
+        // last match).
+        series.mi_matchesPlayed = c.hostWins + c.touringWins;
+        series.mi_matchesScheduled = series.mi_matchesPlayed + 1;
         series.mi_side1Wins = c.hostWins;
         series.mi_side2Wins = c.touringWins;
         series.mi_side1RankingMatches = 3;
@@ -618,6 +638,52 @@ TEST_F(ToursTest, TheEndOfATestSeries)
         RunDay(36);
         EXPECT_EQ(observer.mv_pendingNews.size(), 1u);
     }
+}
+
+// A series played out has its result news the morning after its last
+// match, as the evening books it, not days later at the tour's end; a
+// triangular tournament's pair series has none, and the tour's end adds
+// none.
+TEST_F(ToursTest, TheLastMatchOfASeriesBringsItsNewsTheNextMorning)
+{
+    AddNations();
+    CUserCoach& observer = AddObserver(60);
+    AddTour(1, TOURKIND_ODIS, 5, {{TOURACTION_END, 12, 0}});
+    AddTour(2, TOURKIND_TRIANGULAR, 5, {{TOURACTION_END, 12, 0}});
+    RunDay(0);
+    ASSERT_EQ(g_InternationalSeries.size(), 4u);
+    CInternationalSeries& series = g_InternationalSeries[0];
+    series.mi_matchesScheduled = 2;
+    CInternationalSeries& pair = g_InternationalSeries[1];
+    ASSERT_GT(pair.mi_triangularId, 0);
+    pair.mi_matchesScheduled = 1;
+    auto book = [](const CInternationalSeries& s, int32_t winner) {
+        CMatch m;
+        m.mi_competitionId = s.mi_triangularId > 0 ? s.mi_triangularId : s.mi_id;
+        m.mi_homeId = s.mi_side1;
+        m.mi_awayId = s.mi_side2;
+        m.mi_winnerId = winner;
+        m.mi_resultKind = KIND_WON_BY_RUNS;
+        if (m.mi_competitionId % 2 != 0)
+            RecordSeriesResult(m);
+        else
+            RecordTriangularResult(m);
+    };
+    book(series, TOURING);
+    EXPECT_TRUE(observer.mv_pendingNews.empty()) << "one match of two";
+    book(pair, pair.mi_side1);
+    EXPECT_TRUE(observer.mv_pendingNews.empty()) << "a triangular pair's series";
+    book(series, TOURING);
+    ASSERT_EQ(observer.mv_pendingNews.size(), 1u);
+    const CNewsEvent& news = observer.mv_pendingNews[0];
+    EXPECT_TRUE(IsTomorrow(news));
+    EXPECT_EQ(news.mi_newsType, NEWS_INTERNATIONAL_SERIES_WON);
+    EXPECT_EQ(news.mv_bindings,
+              Bindings({{LINK_NATION, TOURING}, {LINK_NATION, HOST}, {LINK_COMPETITION, series.mi_id}}));
+
+    RunDay(17);
+    EXPECT_EQ(g_Tours[0].mi_state, TOURSTATE_FINISHED);
+    EXPECT_EQ(observer.mv_pendingNews.size(), 1u) << "the tour's end posted the news again";
 }
 
 // The end of a one-day series and of a triangular tournament: every series

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <string>
 #include <vector>
@@ -365,6 +366,51 @@ TEST_F(TriangularTournamentTest, LeagueResultsScorePointsCountersAndRuns)
         EXPECT_EQ(t.mi_finals, 2);
         EXPECT_TRUE(CareerProblems().empty());
     }
+}
+
+// The table the pages show counts a league match from the moment it ends,
+// before the evening books it, once only, and touches neither the record
+// nor the nations; another competition's match and one still in play do
+// not count.
+TEST_F(TriangularTournamentTest, ShownTableCountsTheMatchThatEndedToday)
+{
+    CTriangularTournament& t = Tournament(1, 2, 5);
+    const float security = FindCountry(TOURISTS)->mf_jobSecurity;
+    auto live = [](int32_t competition, int32_t winner, int status) {
+        auto m = std::make_unique<CMatch>();
+        m->mi_competitionId = competition;
+        m->mi_homeId = HOST;
+        m->mi_awayId = TOURISTS;
+        m->mi_winnerId = winner;
+        m->mi_resultKind = 1;
+        m->mi_status = status;
+        m->mi_finalTotals[0] = 250;
+        m->mi_finalTotals[1] = 300;
+        m->mi_finalTotals[2] = 200;
+        m->mi_finalTotals[3] = 300;
+        g_LiveMatches.push_back(std::move(m));
+        return g_LiveMatches.back().get();
+    };
+    CMatch* today = live(TOURNAMENT, TOURISTS, MATCHSTATUS_PLAY);
+    live(TOURNAMENT + 2, HOST, MATCHSTATUS_FINISHED);
+    EXPECT_EQ(Row(TriangularWithTodaysResults(t), TOURISTS).SumResultCounts(), 0);
+
+    today->mi_status = MATCHSTATUS_FINISHED;
+    const CTriangularTournament shown = TriangularWithTodaysResults(t);
+    EXPECT_EQ(shown.mv_table[0].mi_teamId, TOURISTS) << "sorted: the winner heads the table";
+    EXPECT_EQ(Row(shown, TOURISTS).mi_wins, 1);
+    EXPECT_EQ(Row(shown, TOURISTS).mi_points, 5);
+    EXPECT_EQ(Row(shown, HOST).mi_losses, 1);
+    EXPECT_EQ(Row(shown, HOST).mi_runsFor, 250);
+    EXPECT_EQ(Row(t, TOURISTS).SumResultCounts(), 0) << "the record waits for the evening";
+    EXPECT_EQ(FindCountry(TOURISTS)->mf_jobSecurity, security);
+
+    // While the evening books it, it is counted from the record alone.
+    t.RecordResult(HOST, TOURISTS, TOURISTS, 1, 0, 0, 250, 300, 200, 300);
+    SetTodaysResultsBooked(true);
+    EXPECT_EQ(Row(TriangularWithTodaysResults(t), TOURISTS).mi_wins, 1);
+    SetTodaysResultsBooked(false);
+    g_LiveMatches.clear();
 }
 
 // A side without a row is left out, never booked into the first row; a

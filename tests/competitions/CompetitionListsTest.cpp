@@ -102,8 +102,8 @@ uint32_t ColourAt(const Frame& frame, int x, int y)
 
 // ------------------------------------------------------------ the lists
 
-// The ranking tables take their own series and the scheduled tours of the
-// season browsed; the one-day table leaves out the triangular tournament's
+// The ranking tables take their own series, in the order of their dates,
+// and the scheduled tours of the season browsed; the one-day table leaves out the triangular tournament's
 // pair series (they share its id) and lists the tournament apart. Other
 // competitions have no such lists.
 TEST_F(CCompetitionListsTest, RankingTablesListTheirSeriesAndTheToursOfTheSeason)
@@ -116,8 +116,8 @@ TEST_F(CCompetitionListsTest, RankingTablesListTheirSeriesAndTheToursOfTheSeason
         Ids series, tours, triangularTours, triangulars;
     };
     const Case cases[] = {
-        {"Tests, this season", COMPID_TEST_RANKINGS, CURRENT_SEASON, {601, 603, 605}, {1}, {}, {}},
-        {"Tests, next season", COMPID_TEST_RANKINGS, NEXT_SEASON, {601, 603, 605}, {6, 9}, {}, {}},
+        {"Tests, this season", COMPID_TEST_RANKINGS, CURRENT_SEASON, {605, 601, 603}, {1}, {}, {}},
+        {"Tests, next season", COMPID_TEST_RANKINGS, NEXT_SEASON, {605, 601, 603}, {6, 9}, {}, {}},
         {"one-day, this season", COMPID_ODI_RANKINGS, CURRENT_SEASON, {600, 604}, {3}, {4}, {602}},
         {"one-day, next season", COMPID_ODI_RANKINGS, NEXT_SEASON, {600, 604}, {7}, {8}, {602}},
         {"one-day, the last season", COMPID_ODI_RANKINGS, LAST_SEASON, {600, 604}, {11}, {}, {602}},
@@ -575,7 +575,8 @@ TEST_F(CCompetitionListsTest, SeasonButtonsKeepWithinTheSeasons)
 // ------------------------------------------------------------ the Current/Past Series page
 
 // Series with their dates, hosts and results (yellow on the Test table),
-// the triangular tournament with its teams' short names.
+// the earliest first whatever order the career made them in, the
+// triangular tournament with its teams' short names.
 TEST_F(CCompetitionListsTest, PastSeriesRowsNameTheSidesAndTheResult)
 {
     MakeWorld(26);
@@ -596,9 +597,9 @@ TEST_F(CCompetitionListsTest, PastSeriesRowsNameTheSidesAndTheResult)
          COMPID_TEST_RANKINGS,
          SERIESLIST_STANDARD,
          YELLOW,
-         {{"October 2006", "Brakmoor hosted Calderon", "Brakmoor won the series 2-1"},
-          {"May 2007", "Dunmarsh hosted Esterby", "Dunmarsh lead the series 1-0"},
-          {"January 2002", "Calderon hosted Brakmoor", nullptr}}},
+         {{"January 2002", "Calderon hosted Brakmoor", nullptr},
+          {"October 2006", "Brakmoor hosted Calderon", "Brakmoor won the series 2-1"},
+          {"May 2007", "Dunmarsh hosted Esterby", "Dunmarsh lead the series 1-0"}}},
         {"one-day series",
          COMPID_ODI_RANKINGS,
          SERIESLIST_STANDARD,
@@ -695,8 +696,9 @@ TEST_F(CCompetitionListsTest, PastSeriesWaitForTheirTourAndGoByTheirFirstMatch)
         int32_t season;
         Ids tests, odis, triangulars;
     };
-    const Ids waitingTests = {601, 603, 605};
-    const Ids listedTests = {601, 603, 605, TEST_TO_COME};
+    // In the order of their dates: January 2002, October 2006, May 2007.
+    const Ids waitingTests = {605, 601, 603};
+    const Ids listedTests = {605, 601, 603, TEST_TO_COME};
     const Ids waitingOdis = {600, 604};
     const Ids listedOdis = {600, 604, ODI_TO_COME};
     const Ids waitingTriangulars = {TRIANGULAR};
@@ -738,7 +740,7 @@ TEST_F(CCompetitionListsTest, PastSeriesWaitForTheirTourAndGoByTheirFirstMatch)
     };
     const Row rows[] = {
         {COMPID_TEST_RANKINGS, SERIESLIST_STANDARD, 3, "July 2007", "Esterby hosted Fallowmere"},
-        {COMPID_TEST_RANKINGS, SERIESLIST_STANDARD, 0, "October 2006", "Brakmoor hosted Calderon"},
+        {COMPID_TEST_RANKINGS, SERIESLIST_STANDARD, 1, "October 2006", "Brakmoor hosted Calderon"},
         {COMPID_ODI_RANKINGS, SERIESLIST_STANDARD, 2, "July 2007", "Fallowmere hosted Esterby"},
         {COMPID_ODI_RANKINGS, SERIESLIST_TRIANGULAR, 1, "August 2007", "DUN v BRK v EST"},
         {COMPID_ODI_RANKINGS, SERIESLIST_TRIANGULAR, 0, "November 2006", "BRK v CAL v DUN"},
@@ -768,8 +770,8 @@ TEST_F(CCompetitionListsTest, PastSeriesClicksOpenTheSummary)
         int32_t tournament;
     };
     const Case cases[] = {
-        {"a finished Test series", COMPID_TEST_RANKINGS, SERIESLIST_STANDARD, 0, COMPETITION_SUMMARY_SCREEN, 601},
-        {"a series too old", COMPID_TEST_RANKINGS, SERIESLIST_STANDARD, 2, COMPETITION_SCREEN, 0},
+        {"a finished Test series", COMPID_TEST_RANKINGS, SERIESLIST_STANDARD, 1, COMPETITION_SUMMARY_SCREEN, 601},
+        {"a series too old", COMPID_TEST_RANKINGS, SERIESLIST_STANDARD, 0, COMPETITION_SCREEN, 0},
         {"a running one-day series", COMPID_ODI_RANKINGS, SERIESLIST_STANDARD, 1, COMPETITION_SUMMARY_SCREEN, 604},
         {"the triangular tournament", COMPID_ODI_RANKINGS, SERIESLIST_TRIANGULAR, 0, COMPETITION_SUMMARY_SCREEN,
          TRIANGULAR},

@@ -242,6 +242,37 @@ TEST_F(CSummaryTest, TriangularOverview)
     EXPECT_EQ(g_countryPageId, BRAKMOOR);
 }
 
+// A league match of the tournament that ended today counts in the
+// Overview's table from the moment it ends, as the schedule's result says,
+// not from the evening's booking; the table is sorted with it.
+TEST_F(CSummaryTest, TriangularOverviewCountsTheMatchThatEndedToday)
+{
+    AddTriangularTable().mv_finalists.clear();
+    CMatch& today = AddLiveMatch(LIVE_SERIES_MATCH, TRIANGULAR, BRAKMOOR, DUNMARSH, TODAY);
+    today.mi_status = MATCHSTATUS_FINISHED;
+    today.mi_winnerId = DUNMARSH;
+    today.mi_loserId = BRAKMOOR;
+    today.mi_resultKind = RESULT_WON_RUNS;
+    today.mi_margin = 12;
+    EnterSummary(TRIANGULAR);
+    const Frame frame = DrawSummary();
+    const Texts names = {TextAt(frame, 320, 195), TextAt(frame, 320, 235), TextAt(frame, 320, 275)};
+    EXPECT_EQ(names, (Texts{"Calderon", "Brakmoor", "Dunmarsh"}));
+    // Dunmarsh: played 4 + 1, won 1, 6 + 5 points; Brakmoor 11 + 1 for the loss.
+    EXPECT_EQ(TextAt(frame, 480, 275), "5");
+    EXPECT_EQ(TextAt(frame, 530, 275), "1");
+    EXPECT_EQ(TextAt(frame, 780, 275), "11");
+    EXPECT_EQ(TextAt(frame, 480, 235), "4");
+    EXPECT_EQ(TextAt(frame, 780, 235), "12");
+    Screenshot("summary_triangular_ended_today");
+    // The record itself waits for the evening.
+    EXPECT_EQ(FindTriangularTournament(TRIANGULAR)->mv_table[2].mi_points, 6);
+    // A row opens the nation the Overview shows on it.
+    ClickWidget(g_summaryRows[2]);
+    EXPECT_EQ(Game().mi_currentScreen, COUNTRY_SCREEN);
+    EXPECT_EQ(g_countryPageId, DUNMARSH);
+}
+
 // ------------------------------------------------------------ schedule
 
 // Fifteen matches scroll 0 to 3, the wheel one line at a time within those

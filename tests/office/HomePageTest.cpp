@@ -278,10 +278,13 @@ TEST_F(HomePageTest, NoItemSelectedMeansNothingToAnswer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Inbox().clear();
-        // Read items: no unread item for the entry to jump to.
+        // Read items: no unread item for the entry to jump to; and none
+        // waits for a reply, so none holds the day (the page would open on
+        // that one).
         for (size_t i = 0; i < c.items; ++i) {
             Inbox().push_back(ContractReminder(static_cast<int32_t>(10 + i)));
             Inbox().back().mb_read = 1;
+            Inbox().back().mb_needsReply = 0;
         }
         g_shownNewsItem = c.selected;
         m_calendar.mi_userCoachIndex = c.coach;

@@ -420,6 +420,8 @@ TEST_F(MenuScreenTest, ASuccessfulLoadOpensTheHomePageInTheFrame)
     rec::SetText(user.m_coach.ms_surname, "Kestrel");
     g_Staff.push_back(user.m_coach);
     g_UserCoaches.push_back(user);
+    // Saved with the user away (a paused holiday, or a tool's run).
+    m_calendar.mb_holiday = 1;
     std::string error;
     ASSERT_TRUE(SaveGame(m_folder.string(), "career.scc", false, error)) << error;
     // The world moves on after the save; the load brings it back.
@@ -436,6 +438,7 @@ TEST_F(MenuScreenTest, ASuccessfulLoadOpensTheHomePageInTheFrame)
     EXPECT_EQ(Game().mi_currentKind, SCREEN_FRAMED);
     EXPECT_FALSE(MessageBoxVisible()) << g_messageBoxText;
     EXPECT_EQ(m_calendar.m_date.mi_day, 20);
+    EXPECT_EQ(m_calendar.mb_holiday, 0) << "the loaded career's first Continue would resume no holiday";
     EXPECT_EQ(g_Teams.size(), 2u);
     EXPECT_EQ(g_shellControls.m_continue->mb_visible, 1);
     // The career starts with no history: Back never leads to the menu, whose

@@ -11,6 +11,7 @@
 #include "tests/squad/CountryPageKit.h"
 #include "tests/common/ScreenshotPng.h"
 
+#include "career/DayAdvance.h"
 #include "career/News.h"
 #include "engine/Match.h"
 #include "world/Competition.h"
@@ -293,6 +294,69 @@ TEST_F(CountryRoadTest, ContinueOnADayTheRequestHoldsShowsItAndSaysWhy)
     EXPECT_STREQ(g_homePositiveButton->ms_caption, "Submit Contract List");
     AnswerBox();
     Screenshot("after_home_two_items_held");
+}
+
+// Goto Next Match stops on the squad request. Every Continue there says in
+// a box which item holds the day, and the home page, entered afresh as after
+// a load (the oldest item selected, the request read), opens on the
+// request, in view, with its reply button.
+TEST_F(CountryRoadTest, AfterGotoNextMatchEveryContinueSaysWhyAndTheHomePageOpensOnTheRequest)
+{
+    // Goto Next Match again after each other question, answered by the
+    // assistant, until the holiday stops on the squad request.
+    for (int holiday = 0; holiday < 10 && !SquadRequest(); ++holiday) {
+        for (CNewsItem& item : User().mv_inbox)
+            if (item.AwaitsReply())
+                item.mb_handled = 1;
+        Click(g_shellControls.m_gotoNextMatch.get());
+        for (int tick = 0; tick < 2000 && Game().mi_currentScreen == AUTOSIM_SCREEN; ++tick)
+            frametest::Tick(Headless());
+        frametest::Tick(Headless());
+    }
+    const CNewsItem* request = SquadRequest();
+    ASSERT_NE(request, nullptr) << "the holiday did not stop on the squad request";
+    ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    ASSERT_EQ(g_pCalendar->mb_holiday, 0);
+    const CDate heldOn = g_pCalendar->m_date;
+    const int32_t heldStep = g_pCalendar->mi_dayStep;
+    EXPECT_EQ(ItemHoldingTheDay(), static_cast<int32_t>(request - User().mv_inbox.data()));
+    std::string headline = request->ms_headline;
+    while (!headline.empty() && headline.back() == ' ')
+        headline.pop_back();
+    const std::string why =
+        "\"" + headline + "\" is waiting for your reply: answer it on this page before the day can go on.";
+
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        frametest::ClickWidget(Headless(), *g_shellControls.m_continue);
+        frametest::Tick(Headless());
+        EXPECT_EQ(g_pCalendar->m_date.mi_day, heldOn.mi_day) << "the day went on";
+        EXPECT_EQ(g_pCalendar->mi_dayStep, heldStep);
+        ASSERT_TRUE(MessageBoxVisible()) << "Continue did nothing and said nothing";
+        EXPECT_EQ(g_messageBoxText, why);
+        if (press == 0)
+            Screenshot("after_morning_request_box");
+        AnswerBox();
+        EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+        EXPECT_EQ(g_shownNewsItemId, request->mi_id);
+    }
+
+    // As a load leaves the page: the oldest item selected, everything read.
+    for (CNewsItem& item : User().mv_inbox)
+        item.mb_read = 1;
+    g_shownNewsItem = 0;
+    g_pCalendar->mi_awaitingReplyItem = -1;
+    Game().SwitchScreen(TODAYS_FIXTURES_SCREEN);
+    Game().SwitchScreen(MAIN_SCREEN);
+    frametest::Tick(Headless());
+    EXPECT_EQ(&User().mv_inbox[static_cast<size_t>(g_shownNewsItem)], request);
+    EXPECT_EQ(g_shownNewsItemId, request->mi_id);
+    ASSERT_NE(g_homeHeadlineBar, nullptr);
+    const int top = static_cast<int>(User().mv_inbox.size()) - 1 - g_homeHeadlineBar->mi_value;
+    EXPECT_LE(g_shownNewsItem, top);
+    EXPECT_GT(g_shownNewsItem, top - 5) << "the request is not in view";
+    EXPECT_TRUE(officetest::Shown(g_homePositiveButton));
+    Screenshot("after_morning_request_home_entered");
 }
 
 } // namespace countryroadtest
