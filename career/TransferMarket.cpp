@@ -68,17 +68,6 @@ enum MoveFailure : int {
     MOVE_SUBSTITUTE_LIMIT = 2,
 };
 
-// His team and contract for the season of a club of the given country.
-int32_t& SeasonTeam(CPlayer& player, int32_t countryId)
-{
-    return PlaysAprilSeason(countryId) ? player.mi_aprilTeam : player.mi_octoberTeam;
-}
-
-CContract& SeasonContract(CPlayer& player, int32_t countryId)
-{
-    return PlaysAprilSeason(countryId) ? player.m_aprilContract : player.m_octoberContract;
-}
-
 // A real player: the placeholder at index 0 and indices outside the table
 // are nobody.
 CPlayer* OfferedPlayer(int32_t player) { return player > 0 ? PlayerByIndex(player) : nullptr; }
@@ -211,7 +200,7 @@ void AcceptOffer(COfferPass& pass, size_t index)
     const CTeam* club = FindTeam(offer.mi_clubId);
     p->mb_signedForOtherClub = 1;
 
-    const int32_t currentClub = SeasonTeam(*p, club->mi_countryId);
+    const int32_t currentClub = p->SeasonTeam(club->mi_countryId);
     const bool reported = offer.mb_userOffer != 0 || IsHumanClub(currentClub) ||
                           p->m_stats[STATS_TEST].mi_matches > FAMOUS_TEST_MATCHES;
     if (reported) {
@@ -283,18 +272,18 @@ void TakeOutOfSquad(CTeam& club, int32_t player)
 void ReleaseReplacedPlayer(CTeam& club, int32_t replaced)
 {
     CPlayer* gone = OfferedPlayer(replaced);
-    if (!gone || SeasonTeam(*gone, club.mi_countryId) != club.mi_id) {
+    if (!gone || gone->SeasonTeam(club.mi_countryId) != club.mi_id) {
         AddCareerProblem("signing for club %d replaces player %d, who is not the club's; nobody released",
                          club.mi_id, replaced);
         return;
     }
     TakeOutOfSquad(club, replaced);
-    CContract& contract = SeasonContract(*gone, club.mi_countryId);
+    CContract& contract = gone->SeasonContract(club.mi_countryId);
     if (contract.mi_type != CONTRACT_CENTRAL)
         contract.mi_type = CONTRACT_FREE_AGENT;
     contract.mi_wage = 0;
     contract.mi_years = 0;
-    SeasonTeam(*gone, club.mi_countryId) = 0;
+    gone->SeasonTeam(club.mi_countryId) = 0;
     AppendPlayerMovement(club.mi_id, MOVEMENT_NONE, replaced);
 }
 
@@ -329,7 +318,7 @@ bool CarryOut(const CTransferOffer& offer, int& reason)
         }
     }
 
-    int32_t& seasonTeam = SeasonTeam(p, countryId);
+    int32_t& seasonTeam = p.SeasonTeam(countryId);
     const int32_t oldClubId = seasonTeam > 0 ? seasonTeam : 0;
     if (!renewal) {
         if (oldClubId > 0) {
@@ -343,7 +332,7 @@ bool CarryOut(const CTransferOffer& offer, int& reason)
     }
 
     seasonTeam = clubId;
-    CContract& contract = SeasonContract(p, countryId);
+    CContract& contract = p.SeasonContract(countryId);
     if (contract.mi_type != CONTRACT_CENTRAL)
         contract.mi_type = offer.mi_playerType;
     contract.mi_wage = offer.mi_offeredWage;
@@ -432,11 +421,7 @@ bool IsSpokenFor(int32_t player, int32_t clubId, float rating)
 
 bool IsClubOfSeason(const CTeam& club, int32_t kind)
 {
-    if (kind == 1)
-        return PlaysAprilSeason(club.mi_countryId);
-    if (kind == 2)
-        return !PlaysAprilSeason(club.mi_countryId);
-    return true;
+    return IsClubOfSeasonKind(club.mi_countryId, kind);
 }
 
 // The club's role counts, fresh.

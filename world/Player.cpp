@@ -3,6 +3,7 @@
 #include "world/Calendar.h"
 #include "world/GameRand.h"
 #include "world/SmallRoutines.h"
+#include "world/Team.h"
 #include "world/WorldTables.h"
 
 #include <climits>
@@ -115,6 +116,26 @@ CContract& CPlayer::ContractFor(int teamId)
 const CContract& CPlayer::ContractFor(int teamId) const
 {
     return teamId == mi_aprilTeam ? m_aprilContract : m_octoberContract;
+}
+
+CContract& CPlayer::SeasonContract(int32_t clubCountryId)
+{
+    return PlaysAprilSeason(clubCountryId) ? m_aprilContract : m_octoberContract;
+}
+
+const CContract& CPlayer::SeasonContract(int32_t clubCountryId) const
+{
+    return PlaysAprilSeason(clubCountryId) ? m_aprilContract : m_octoberContract;
+}
+
+int32_t& CPlayer::SeasonTeam(int32_t clubCountryId)
+{
+    return PlaysAprilSeason(clubCountryId) ? mi_aprilTeam : mi_octoberTeam;
+}
+
+int32_t CPlayer::SeasonTeam(int32_t clubCountryId) const
+{
+    return PlaysAprilSeason(clubCountryId) ? mi_aprilTeam : mi_octoberTeam;
 }
 
 void CPlayer::ClearContract(int teamId)

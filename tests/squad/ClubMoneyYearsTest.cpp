@@ -153,12 +153,13 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
     const CWidgetDrawCall* budget = drawlog::TextAt(frame, 530, 530);
     ASSERT_NE(budget, nullptr);
     EXPECT_EQ(budget->ms_text, "$" + std::to_string(club.mi_salaryBudget));
-    // The club lives within its budget: the wage bill stands under it.
-    const int32_t under = club.mi_salaryBudget - club.GetWageBill();
-    EXPECT_GT(under, 0);
-    const CWidgetDrawCall* margin = drawlog::TextAt(frame, 730, 560);
-    ASSERT_NE(margin, nullptr);
-    EXPECT_EQ(margin->ms_text, "$" + std::to_string(under) + " under salary budget");
+    // Beside the budget, what the club may still promise: the figure the
+    // contract screen allows below.
+    const int32_t left = TruncToInt(club.GetWageBudgetLeft());
+    EXPECT_GT(left, 0);
+    const CWidgetDrawCall* pageLeft = drawlog::TextAt(frame, 730, 530);
+    ASSERT_NE(pageLeft, nullptr);
+    EXPECT_EQ(pageLeft->ms_text, "$" + std::to_string(left) + " left to promise");
     Screenshot("finances_seasons_on");
 
     // A player of the squad whose contract has ended: the coach offers him
@@ -174,11 +175,10 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
     ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
     ASSERT_NO_FATAL_FAILURE(Choose(PLAYERACTION_RENEW));
     ASSERT_EQ(Game().mi_currentScreen, CONTRACT_SCREEN);
-    // The board allows what is left of the budget the Finances page shows
-    // once the wages promised beyond this season are counted: more than
-    // nothing, no more than the budget, enough for what the player asks.
+    // The board allows what the Finances page showed left to promise: more
+    // than nothing, no more than the budget, enough for what he asks.
     const int32_t allowance = g_contractAllowance;
-    EXPECT_EQ(allowance, TruncToInt(club.GetWageBudgetLeft()));
+    EXPECT_EQ(allowance, left);
     EXPECT_GT(allowance, 0);
     EXPECT_LE(allowance, club.mi_salaryBudget);
     EXPECT_LE(g_contractOffer.mi_askedWage, allowance);
