@@ -138,8 +138,10 @@ std::vector<size_t> OtherOffersFor(const COfferPass& pass, size_t index)
 
 // A turned-down offer: the computer club looks for one other player of the
 // kind it wanted (this may append offers, so the caller re-reads the list);
-// a human coach's club hears of it at once.
-void TurnDown(size_t index)
+// a human coach's club hears of it at once, and why: the club whose offer he
+// took instead (preferred, 0 for none) or what he asked against what he
+// was offered.
+void TurnDown(size_t index, int32_t preferred)
 {
     g_TransferOffers[index].mi_state = OFFER_REFUSED;
     const CTransferOffer offer = g_TransferOffers[index];
@@ -148,7 +150,12 @@ void TurnDown(size_t index)
             FindTransferTargets(offer.mi_clubId, 1, offer.mi_searchKind, offer.mi_player);
         return;
     }
-    PostToday(TransferNews(NEWS_TRANSFER_REJECTED, CurrentDate(), offer.mi_player, offer.mi_clubId));
+    CNewsEvent event = TransferNews(NEWS_TRANSFER_REJECTED, CurrentDate(), offer.mi_player, offer.mi_clubId);
+    if (preferred > 0 && preferred != offer.mi_clubId)
+        event.mv_bindings.push_back({LINK_CLUB, preferred});
+    event.mi_number1 = offer.mi_askedWage;
+    event.mi_number2 = offer.mi_offeredWage;
+    PostToday(event);
 }
 
 // The player at the offer's index weighs all his offers and settles them.
@@ -177,18 +184,21 @@ void DecideOffer(const COfferPass& pass, size_t index)
             best = j;
     }
     CTransferOffer& chosen = g_TransferOffers[best];
-    if (chosen.mf_weight >= AGREEING_WEIGHT) {
+    // The others lose to the chosen offer when he agrees to it.
+    const bool agreed = chosen.mf_weight >= AGREEING_WEIGHT;
+    const int32_t preferred = agreed ? chosen.mi_clubId : 0;
+    if (agreed) {
         chosen.mi_state = OFFER_AGREED;
         chosen.mi_countdown = DAYS_TO_DECIDE;
         if (CPlayer* p = OfferedPlayer(chosen.mi_player))
             p->mb_signedForOtherClub = 1;
     } else {
-        TurnDown(best);
+        TurnDown(best, 0);
     }
     // The indices gathered above stay valid: a search only appends.
     for (size_t j : contenders) {
         if (j != best)
-            TurnDown(j);
+            TurnDown(j, preferred);
     }
 }
 
