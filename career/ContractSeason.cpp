@@ -51,7 +51,7 @@ constexpr int YOUNG_AGE = 24;
 // October-season clubs, anything else every club.
 bool KindSelectsClub(int32_t kind, const CTeam& club) { return IsClubOfSeasonKind(club.mi_countryId, kind); }
 
-bool IsEvenSeason() { return (CurrentDate().mi_seasonId & 1) == 0; }
+bool IsEvenSeason() { return IsAprilSeason(CurrentDate().mi_seasonId); }
 
 // A user coach is in season when he has a club and that club plays in the
 // calendar's season.

@@ -377,7 +377,7 @@ void CCountry::UpdateRestFlags()
 {
     // Rests stand only in the side's own domestic season: the April seasons
     // (even ids) for the side with id 2, the October seasons for the others.
-    const bool evenSeason = CurrentDate().mi_seasonId % 2 == 0;
+    const bool evenSeason = IsAprilSeason(CurrentDate().mi_seasonId);
     const bool restsStand = mi_id == 2 ? evenSeason : !evenSeason;
     for (int32_t player : mv_nationalSquad) {
         CPlayer* p = PlayerByIndex(player);

@@ -435,7 +435,7 @@ int CPlayer::GetCurrentTeam() const
 
 bool CPlayer::IsUnavailableThisSeason() const
 {
-    int teamId = CurrentDate().mi_seasonId % 2 == 0 ? mi_aprilTeam : mi_octoberTeam;
+    int teamId = IsAprilSeason(CurrentDate().mi_seasonId) ? mi_aprilTeam : mi_octoberTeam;
     const CTeam* team = teamId > 0 ? FindTeam(teamId) : nullptr;
     const CCountry* country = team ? FindCountry(team->mi_countryId) : nullptr;
     if (!country || country->mb_substituteOverseasRule == 0)

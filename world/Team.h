@@ -36,8 +36,7 @@ constexpr bool PlaysAprilSeason(int32_t countryId) { return countryId == APRIL_S
 // id: country 2 in the even seasons, every other country in the odd ones.
 constexpr bool IsDomesticSeason(int32_t countryId, int32_t seasonId)
 {
-    const bool aprilSeason = (seasonId & 1) == 0;
-    return PlaysAprilSeason(countryId) == aprilSeason;
+    return PlaysAprilSeason(countryId) == IsAprilSeason(seasonId);
 }
 
 // The clubs a season kind takes, as the contract season's routines are
