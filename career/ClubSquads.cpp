@@ -3,6 +3,7 @@
 
 #include "career/CareerProblems.h"
 #include "career/SeasonChange.h"
+#include "world/Calendar.h"
 #include "world/Player.h"
 #include "world/PlayerMovement.h"
 #include "world/SmallRoutines.h"
@@ -23,18 +24,6 @@ constexpr int32_t SALARY_BUDGET_CLUBS_BELOW = 5000;
 // The player a squad or eleven slot holds: nullptr for an empty slot, the
 // placeholder at index 0 and an index outside the player table.
 const CPlayer* SquadPlayer(int32_t slot) { return slot > 0 ? PlayerByIndex(slot) : nullptr; }
-
-// His contract block for the season of a club of the given country.
-const CContract& SeasonContract(const CPlayer& player, int32_t countryId)
-{
-    return PlaysAprilSeason(countryId) ? player.m_aprilContract : player.m_octoberContract;
-}
-
-// His team for the season of a club of the given country.
-int32_t& SeasonTeam(CPlayer& player, int32_t countryId)
-{
-    return PlaysAprilSeason(countryId) ? player.mi_aprilTeam : player.mi_octoberTeam;
-}
 
 int SquadSize(const CTeam& team)
 {
@@ -90,8 +79,7 @@ float SquadMean(const CTeam& team, float (CPlayer::*value)() const)
 
 bool HasNoTeam(const CPlayer& p) { return p.mi_aprilTeam <= 0 && p.mi_octoberTeam <= 0; }
 
-// The board's salary budget: half the balance, truncated.
-void SetSalaryBudgetFromBalance(CTeam& team) { team.mi_salaryBudget = TruncToInt(team.mf_balance / 2.0f); }
+void SetSalaryBudgetFromBalance(CTeam& team) { team.mi_salaryBudget = team.GetHalfBalance(); }
 
 } // namespace
 
@@ -100,37 +88,44 @@ int32_t CTeam::GetWageBill() const
     int32_t bill = 0;
     for (int32_t slot : mi_squad) {
         if (const CPlayer* p = SquadPlayer(slot))
-            AddSaturating(bill, SeasonContract(*p, mi_countryId).mi_wage);
+            AddSaturating(bill, p->SeasonContract(mi_countryId).mi_wage);
     }
     return bill;
 }
 
-float CTeam::GetWageBudgetLeft() const
+int32_t CTeam::GetHalfBalance() const { return TruncToInt(mf_balance / 2.0f); }
+
+CWageBudget CTeam::GetWageBudget() const
 {
-    int64_t wages = 0;
-    int counted = 0;
+    CWageBudget budget;
+    budget.mi_budget = GetHalfBalance();
+    const bool inSeason = IsDomesticSeason(mi_countryId, CurrentDate().mi_seasonId);
     for (int32_t slot : mi_squad) {
         const CPlayer* p = SquadPlayer(slot);
         if (!p)
             continue;
-        const CContract& contract = SeasonContract(*p, mi_countryId);
-        if (p->mb_retiringAtSeasonEnd || contract.mi_years <= 1)
+        const CContract& contract = p->SeasonContract(mi_countryId);
+        // A contract whose years are served promises nothing more; nor does
+        // one of a player who retires before the club's next season.
+        if (contract.mi_years < 1 || (p->mb_retiringAtSeasonEnd && !inSeason))
             continue;
-        wages += contract.mi_wage;
-        ++counted;
+        budget.mi_promised += std::max(contract.mi_wage, 0);
+        ++budget.mi_counted;
     }
     for (const CTransferOffer& offer : g_TransferOffers) {
-        if (offer.mi_clubId != mi_id || offer.mi_state != OFFER_AGREED)
+        if (offer.mi_clubId != mi_id || offer.mi_state == OFFER_REFUSED || offer.mi_state == OFFER_DONE)
             continue;
-        wages += offer.mi_offeredWage;
-        ++counted;
+        budget.mi_promised += std::max(offer.mi_offeredWage, 0);
+        ++budget.mi_counted;
     }
-    float left = mf_balance * 0.5f - static_cast<float>(wages);
     // A thin squad still has places to pay for: 15000 for each short of 21.
-    if (counted <= 20)
-        left -= 15000.0f * static_cast<float>(21 - counted);
-    return left;
+    budget.mi_placesShort = std::max(0, 21 - budget.mi_counted);
+    budget.mi_keptForPlaces = 15000 * static_cast<int64_t>(budget.mi_placesShort);
+    budget.mf_left = mf_balance * 0.5f - static_cast<float>(budget.mi_promised + budget.mi_keptForPlaces);
+    return budget;
 }
+
+float CTeam::GetWageBudgetLeft() const { return GetWageBudget().mf_left; }
 
 float CTeam::GetAverageOverallRating() const
 {
@@ -163,7 +158,7 @@ void CTeam::CountSquadRoles(int32_t counters[ROLE_COUNTERS]) const
     };
     for (int32_t slot : mi_squad) {
         const CPlayer* p = SquadPlayer(slot);
-        if (p && SeasonContract(*p, mi_countryId).mi_years > 0 && !p->mb_retiringAtSeasonEnd &&
+        if (p && p->SeasonContract(mi_countryId).mi_years > 0 && !p->mb_retiringAtSeasonEnd &&
             !p->mb_signedForOtherClub)
             count(*p);
     }
@@ -250,7 +245,7 @@ int AssignPlayersToTeam(int32_t clubId, int count)
     auto assign = [&](int32_t index, CPlayer& p, bool logged) {
         if (!p.CanRepresent(country) && !InSquad(*club, index))
             ++overseas;
-        SeasonTeam(p, country) = clubId;
+        p.SeasonTeam(country) = clubId;
         --wanted;
         ++assigned;
         p.CalcWageDemand(clubId);
@@ -267,7 +262,7 @@ int AssignPlayersToTeam(int32_t clubId, int count)
                 continue;
             if (ownNationOnly && p.mi_nationality != country)
                 continue;
-            if (unattachedOnly ? !HasNoTeam(p) : SeasonTeam(p, country) > 0)
+            if (unattachedOnly ? !HasNoTeam(p) : p.SeasonTeam(country) > 0)
                 continue;
             const bool limitReached = overseasLimit >= 0 && overseas >= overseasLimit;
             if (!ownNationOnly && limitReached && !p.CanRepresent(country))

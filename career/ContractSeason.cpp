@@ -49,22 +49,9 @@ constexpr int YOUNG_AGE = 24;
 
 // Which clubs a renewal kind takes: 1 the April-season clubs, 2 the
 // October-season clubs, anything else every club.
-bool KindSelectsClub(int32_t kind, const CTeam& club)
-{
-    if (kind == 1)
-        return club.mi_countryId == APRIL_DOMESTIC_COUNTRY;
-    if (kind == 2)
-        return club.mi_countryId != APRIL_DOMESTIC_COUNTRY;
-    return true;
-}
+bool KindSelectsClub(int32_t kind, const CTeam& club) { return IsClubOfSeasonKind(club.mi_countryId, kind); }
 
-bool IsEvenSeason() { return (CurrentDate().mi_seasonId & 1) == 0; }
-
-// His contract block for the season of a club of this country.
-CContract& SeasonContract(CPlayer& player, int32_t countryId)
-{
-    return countryId == APRIL_DOMESTIC_COUNTRY ? player.m_aprilContract : player.m_octoberContract;
-}
+bool IsEvenSeason() { return IsAprilSeason(CurrentDate().mi_seasonId); }
 
 // A user coach is in season when he has a club and that club plays in the
 // calendar's season.
@@ -146,7 +133,7 @@ int PlayersStaying(const CTeam& club)
     for (int32_t index : club.mi_squad) {
         CPlayer* player = index > 0 ? PlayerByIndex(index) : nullptr;
         if (player && !player->mb_retired && !player->mb_retiringAtSeasonEnd && !player->mb_signedForOtherClub &&
-            SeasonContract(*player, club.mi_countryId).mi_years > 0)
+            player->SeasonContract(club.mi_countryId).mi_years > 0)
             ++staying;
     }
     return staying;
@@ -173,7 +160,7 @@ void OfferClubRenewals(size_t clubIndex)
         CPlayer* player = index > 0 ? PlayerByIndex(index) : nullptr;
         if (!player || player->mb_retired || player->mb_retiringAtSeasonEnd)
             continue;
-        if (SeasonContract(*player, g_Teams[clubIndex].mi_countryId).mi_years != 0)
+        if (player->SeasonContract(g_Teams[clubIndex].mi_countryId).mi_years != 0)
             continue;
         if (!WantsRenewal(*player, bonus))
             notWanted.push_back(index);

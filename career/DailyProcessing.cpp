@@ -35,7 +35,7 @@ enum SeasonEventType : int32_t {
 // season (even ids), every October season (odd ids), or one season.
 bool SelectorMatches(int32_t selector, int32_t seasonId)
 {
-    const bool even = (seasonId & 1) == 0;
+    const bool even = IsAprilSeason(seasonId);
     if (selector == EVENT_APRIL_SEASONS)
         return even;
     if (selector == EVENT_OCTOBER_SEASONS)
@@ -172,7 +172,7 @@ void RecomputeYearlyRankings(const CDate& today)
 void RunTransferCalendar(const CDate& today)
 {
     const int32_t d = today.mi_dayNumber;
-    const int32_t kind = (today.mi_seasonId & 1) != 0 ? 2 : 1;
+    const int32_t kind = IsAprilSeason(today.mi_seasonId) ? 1 : 2;
     if (d == 1) {
         DecideRetirements();
         PostTransferRulesNotice();

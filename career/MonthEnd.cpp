@@ -32,7 +32,7 @@ constexpr int MONEY_WAGES = 23;
 float MonthlyWage(const CTeam& club, const CPlayer& player, int month)
 {
     const bool aprilClub = PlaysAprilSeason(club.mi_countryId);
-    const CContract& contract = aprilClub ? player.m_aprilContract : player.m_octoberContract;
+    const CContract& contract = player.SeasonContract(club.mi_countryId);
     const bool aprilToSeptember = month >= 4 && month <= 9;
     const float share = static_cast<float>(contract.mi_wage) * ONE_TWELFTH;
     return aprilToSeptember == aprilClub ? share : share * OFF_SEASON_SHARE;

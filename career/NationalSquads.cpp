@@ -24,17 +24,6 @@ bool EraseFirst(std::vector<int32_t>& list, int player)
     return true;
 }
 
-// The contract block a nation's central contract lives in: the April block
-// for the side with id 2 (whose domestic season is the April one), the
-// October block for every other side; and the team that block belongs to.
-CContract& NationalContract(CPlayer& p, int32_t sideId)
-{
-    return sideId == 2 ? p.m_aprilContract : p.m_octoberContract;
-}
-int32_t NationalContractTeam(const CPlayer& p, int32_t sideId)
-{
-    return sideId == 2 ? p.mi_aprilTeam : p.mi_octoberTeam;
-}
 
 void PostPlayerNews(int32_t newsType, int player, int sideId)
 {
@@ -117,13 +106,19 @@ void ConfirmList(CCountry& side, const std::vector<int32_t>& list)
     side.PickEleven();
 }
 
-// Empties a list, taking its players off national duty, and clears the eleven.
-void ClearList(CCountry& side, std::vector<int32_t>& list)
+// Takes a list's players off national duty, without news.
+void TakeOffDuty(const std::vector<int32_t>& list)
 {
     for (int32_t player : list) {
         if (CPlayer* p = PlayerByIndex(player))
             p->mb_onNationalDuty = 0;
     }
+}
+
+// Empties a list, taking its players off national duty, and clears the eleven.
+void ClearList(CCountry& side, std::vector<int32_t>& list)
+{
+    TakeOffDuty(list);
     list.clear();
     side.ClearEleven();
 }
@@ -145,6 +140,9 @@ void AutoSelectSquad(CCountry& side, const CAutoSquad& squad, uint8_t callUp)
 {
     std::vector<int32_t>& list = squad.mb_oneDay ? side.mv_oneDaySelection : side.mv_testSelection;
     side.mb_squadNamed[squad.mi_namedByte] = 1;
+    // The list's players go back to their clubs: a player left out of the
+    // new squad is in no list that a tour's end would stand down.
+    TakeOffDuty(list);
     list.clear();
 
     std::vector<int32_t> pool;
@@ -359,8 +357,10 @@ bool CCountry::RemoveFromSquad(int player)
     if (CPlayer* p = PlayerByIndex(player)) {
         p->mb_centralContract = 0;
         p->mb_rested = 0;
-        NationalContract(*p, mi_id).mi_type =
-            NationalContractTeam(*p, mi_id) >= 1 ? CONTRACT_HOME_QUALIFIED : CONTRACT_FREE_AGENT;
+        // A nation's central contract lives in the contract block of its
+        // own clubs' season (a nation's id is its country's).
+        p->SeasonContract(mi_id).mi_type =
+            p->SeasonTeam(mi_id) >= 1 ? CONTRACT_HOME_QUALIFIED : CONTRACT_FREE_AGENT;
     }
     return true;
 }
@@ -373,7 +373,7 @@ void CCountry::ConfirmCentralContracts()
             continue;
         p->mb_centralContract = 1;
         p->mb_rested = 1;
-        NationalContract(*p, mi_id).mi_type = CONTRACT_CENTRAL;
+        p->SeasonContract(mi_id).mi_type = CONTRACT_CENTRAL;
         PostCentralContractNews(player, mi_id);
     }
 }
@@ -382,7 +382,7 @@ void CCountry::UpdateRestFlags()
 {
     // Rests stand only in the side's own domestic season: the April seasons
     // (even ids) for the side with id 2, the October seasons for the others.
-    const bool evenSeason = CurrentDate().mi_seasonId % 2 == 0;
+    const bool evenSeason = IsAprilSeason(CurrentDate().mi_seasonId);
     const bool restsStand = mi_id == 2 ? evenSeason : !evenSeason;
     for (int32_t player : mv_nationalSquad) {
         CPlayer* p = PlayerByIndex(player);

@@ -119,7 +119,7 @@ bool ReadOffer(CNewsItem& item, const char* what, int32_t& side, CStaff*& coach)
 void SettleHolidayForClub(const CTeam& club)
 {
     const int32_t seasonId = g_pCalendar ? g_pCalendar->m_date.mi_seasonId : 0;
-    const bool evenSeason = seasonId % 2 == 0;
+    const bool evenSeason = IsAprilSeason(seasonId);
     const bool clubPlaysNow = club.mi_countryId == 2 ? evenSeason : !evenSeason;
     if (HolidayRuns()) {
         if (clubPlaysNow)

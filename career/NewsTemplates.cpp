@@ -657,7 +657,7 @@ constexpr CNewsTemplate TEMPLATES[] = {
 
     {TEXT_BODY, {7016}, PICK_SINGLE, " Your personal secretary reminds you that players whose contracts are about to end can now be approached by other clubs."},
 
-    {TEXT_BODY, {7017}, PICK_SINGLE, " <p1full> has rejected the contract offer from <t1>."},
+    {TEXT_BODY, {7017}, PICK_SINGLE, " <p1full> has rejected the contract offer from <t1>. <rejection>"},
 
     {TEXT_BODY, {7018}, PICK_SINGLE, " <p1full> can not move to <t1> due to the team already having a full squad of 40 players. The move has been cancelled."},
 

@@ -87,6 +87,23 @@ Expansion NationName(int32_t id)
     return nation ? Linked(FieldText(nation->ms_name), LINK_NATION, id) : Missing();
 }
 
+// Why a player turned a club's offer down: the club whose offer he took
+// instead (the second club), else what he asked a year against what he was
+// offered (the two numbers), else the terms as a whole (the seasons, or
+// where the club plays).
+Expansion RejectionReason(const CNewsItem& item)
+{
+    if (item.mi_team2 > 0 && item.mi_team2 != item.mi_team1) {
+        const CTeam* other = FindTeam(item.mi_team2);
+        if (other)
+            return Plain("He has agreed terms with " + FieldText(other->ms_name) + " instead.");
+    }
+    if (item.mi_number2 < item.mi_number1)
+        return Plain("He asked for " + std::to_string(item.mi_number1) + " a year and was offered " +
+                     std::to_string(std::max(item.mi_number2, 0)) + ".");
+    return Plain("The wage suited him, but not the length of the contract or where he would play.");
+}
+
 // "<t1r>", "<t2r>": ids of 1000 and more are clubs, the others nations.
 Expansion SideName(int32_t id) { return id >= 1000 ? ClubName(id) : NationName(id); }
 
@@ -269,9 +286,10 @@ const TagRow TAGS[] = {
     // A winning margin in runs with its noun ("1 run", "2 runs").
     {"<marginruns>",
      [](const CNewsItem& i) -> std::optional<Expansion> { return Plain(CountText(i.mi_number1, "run", "runs")); }},
+    {"<rejection>", [](const CNewsItem& i) -> std::optional<Expansion> { return RejectionReason(i); }},
 };
 
-static_assert(std::size(TAGS) == 41);
+static_assert(std::size(TAGS) == 42);
 
 // The row of the tag that starts at `at`, or -1.
 int TagAt(std::string_view text, size_t at)

@@ -762,7 +762,7 @@ void Checker::SquadMembership()
     std::unordered_map<int64_t, Place> held;
     for (size_t i = 0; i < m_s.teams.size() && Ok(); ++i) {
         const CTeam& t = m_s.teams[i];
-        const bool april = t.mi_countryId == APRIL_DOMESTIC_COUNTRY;
+        const bool april = t.mi_countryId == APRIL_SEASON_COUNTRY;
         Scope team(*this, "teams", static_cast<int64_t>(i));
         for (int k = 0; k < CTeam::SQUAD_SLOTS && Ok(); ++k) {
             const int32_t index = t.mi_squad[k];

@@ -108,7 +108,7 @@ void CompactAndRateClubs()
 // October season begins.
 void ServeContractYear(int32_t newSeasonId)
 {
-    const bool aprilSeasonBegins = (newSeasonId & 1) == 0;
+    const bool aprilSeasonBegins = IsAprilSeason(newSeasonId);
     for (CPlayer& player : g_Players) {
         CContract& contract = aprilSeasonBegins ? player.m_octoberContract : player.m_aprilContract;
         if (contract.mi_years > 0)
@@ -166,7 +166,7 @@ void ClearSeasonCounts(CPlayerStats& s)
 // played for.
 void StartSeasonStatistics(int32_t newSeasonId)
 {
-    const bool aprilSeason = (newSeasonId & 1) == 0;
+    const bool aprilSeason = IsAprilSeason(newSeasonId);
     for (CPlayer& player : g_Players) {
         for (int block : SEASON_BLOCKS) {
             CPlayerStats& s = player.m_stats[block];
@@ -270,6 +270,6 @@ void CCalendar::ChangeSeason()
     // do: the quiet start of every April season, and any season in which
     // no user coach has a national side or a club playing in it. One
     // holiday is started when both hold.
-    if ((newSeasonId & 1) == 0 || !AnyUserCoachBusy(newSeasonId))
+    if (IsAprilSeason(newSeasonId) || !AnyUserCoachBusy(newSeasonId))
         AutoSimScreen_Start(AUTOSIM_HOLIDAY);
 }

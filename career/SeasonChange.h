@@ -1,6 +1,8 @@
 #pragma once
 // The change of season (CCalendar::ChangeSeason, world/Calendar.h): what the
 // tools and tests need to know about it beyond the calendar's call.
+#include "world/Team.h" // IsDomesticSeason, the clubs' season rule
+
 #include <cstdint>
 
 class CMatch;
@@ -9,17 +11,6 @@ class CMatch;
 // the career's ending instead of a new season.
 constexpr int32_t LAST_CAREER_SEASON = 422;
 
-// The country whose clubs play in the April seasons (even ids); the clubs
-// of every other country play in the October seasons (odd ids).
-constexpr int32_t APRIL_DOMESTIC_COUNTRY = 2;
-
-// Whether a country's domestic cricket is played in the season with this
-// id: country 2 in the even seasons, every other country in the odd ones.
-constexpr bool IsDomesticSeason(int32_t countryId, int32_t seasonId)
-{
-    const bool aprilSeason = (seasonId & 1) == 0;
-    return (countryId == APRIL_DOMESTIC_COUNTRY) == aprilSeason;
-}
 
 // A finished match's result goes into the fixture it was played for: match
 // id -1, played, with the result kind, margin and winner. Only a real match

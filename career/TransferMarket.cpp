@@ -65,17 +65,6 @@ enum MoveFailure : int {
     MOVE_SUBSTITUTE_LIMIT = 2,
 };
 
-// His team and contract for the season of a club of the given country.
-int32_t& SeasonTeam(CPlayer& player, int32_t countryId)
-{
-    return PlaysAprilSeason(countryId) ? player.mi_aprilTeam : player.mi_octoberTeam;
-}
-
-CContract& SeasonContract(CPlayer& player, int32_t countryId)
-{
-    return PlaysAprilSeason(countryId) ? player.m_aprilContract : player.m_octoberContract;
-}
-
 // A real player: the placeholder at index 0 and indices outside the table
 // are nobody.
 CPlayer* OfferedPlayer(int32_t player) { return player > 0 ? PlayerByIndex(player) : nullptr; }
@@ -146,8 +135,10 @@ std::vector<size_t> OtherOffersFor(const COfferPass& pass, size_t index)
 
 // A turned-down offer: the computer club looks for one other player of the
 // kind it wanted (this may append offers, so the caller re-reads the list);
-// a human coach's club hears of it at once.
-void TurnDown(size_t index)
+// a human coach's club hears of it at once, and why: the club whose offer he
+// took instead (preferred, 0 for none) or what he asked against what he
+// was offered.
+void TurnDown(size_t index, int32_t preferred)
 {
     g_TransferOffers[index].mi_state = OFFER_REFUSED;
     const CTransferOffer offer = g_TransferOffers[index];
@@ -156,7 +147,12 @@ void TurnDown(size_t index)
             FindTransferTargets(offer.mi_clubId, 1, offer.mi_searchKind, offer.mi_player);
         return;
     }
-    PostToday(TransferNews(NEWS_TRANSFER_REJECTED, CurrentDate(), offer.mi_player, offer.mi_clubId));
+    CNewsEvent event = TransferNews(NEWS_TRANSFER_REJECTED, CurrentDate(), offer.mi_player, offer.mi_clubId);
+    if (preferred > 0 && preferred != offer.mi_clubId)
+        event.mv_bindings.push_back({LINK_CLUB, preferred});
+    event.mi_number1 = offer.mi_askedWage;
+    event.mi_number2 = offer.mi_offeredWage;
+    PostToday(event);
 }
 
 // The player at the offer's index weighs all his offers and settles them.
@@ -185,18 +181,21 @@ void DecideOffer(const COfferPass& pass, size_t index)
             best = j;
     }
     CTransferOffer& chosen = g_TransferOffers[best];
-    if (chosen.mf_weight >= AGREEING_WEIGHT) {
+    // The others lose to the chosen offer when he agrees to it.
+    const bool agreed = chosen.mf_weight >= AGREEING_WEIGHT;
+    const int32_t preferred = agreed ? chosen.mi_clubId : 0;
+    if (agreed) {
         chosen.mi_state = OFFER_AGREED;
         chosen.mi_countdown = DAYS_TO_DECIDE;
         if (CPlayer* p = OfferedPlayer(chosen.mi_player))
             p->mb_signedForOtherClub = 1;
     } else {
-        TurnDown(best);
+        TurnDown(best, 0);
     }
     // The indices gathered above stay valid: a search only appends.
     for (size_t j : contenders) {
         if (j != best)
-            TurnDown(j);
+            TurnDown(j, preferred);
     }
 }
 
@@ -208,7 +207,7 @@ void AcceptOffer(COfferPass& pass, size_t index)
     const CTeam* club = FindTeam(offer.mi_clubId);
     p->mb_signedForOtherClub = 1;
 
-    const int32_t currentClub = SeasonTeam(*p, club->mi_countryId);
+    const int32_t currentClub = p->SeasonTeam(club->mi_countryId);
     const bool reported = offer.mb_userOffer != 0 || IsHumanClub(currentClub) ||
                           p->m_stats[STATS_TEST].mi_matches > FAMOUS_TEST_MATCHES;
     if (reported) {
@@ -280,18 +279,18 @@ void TakeOutOfSquad(CTeam& club, int32_t player)
 void ReleaseReplacedPlayer(CTeam& club, int32_t replaced)
 {
     CPlayer* gone = OfferedPlayer(replaced);
-    if (!gone || SeasonTeam(*gone, club.mi_countryId) != club.mi_id) {
+    if (!gone || gone->SeasonTeam(club.mi_countryId) != club.mi_id) {
         AddCareerProblem("signing for club %d replaces player %d, who is not the club's; nobody released",
                          club.mi_id, replaced);
         return;
     }
     TakeOutOfSquad(club, replaced);
-    CContract& contract = SeasonContract(*gone, club.mi_countryId);
+    CContract& contract = gone->SeasonContract(club.mi_countryId);
     if (contract.mi_type != CONTRACT_CENTRAL)
         contract.mi_type = CONTRACT_FREE_AGENT;
     contract.mi_wage = 0;
     contract.mi_years = 0;
-    SeasonTeam(*gone, club.mi_countryId) = 0;
+    gone->SeasonTeam(club.mi_countryId) = 0;
     AppendPlayerMovement(club.mi_id, MOVEMENT_NONE, replaced);
 }
 
@@ -326,7 +325,7 @@ bool CarryOut(const CTransferOffer& offer, int& reason)
         }
     }
 
-    int32_t& seasonTeam = SeasonTeam(p, countryId);
+    int32_t& seasonTeam = p.SeasonTeam(countryId);
     const int32_t oldClubId = seasonTeam > 0 ? seasonTeam : 0;
     if (!renewal) {
         if (oldClubId > 0) {
@@ -340,7 +339,7 @@ bool CarryOut(const CTransferOffer& offer, int& reason)
     }
 
     seasonTeam = clubId;
-    CContract& contract = SeasonContract(p, countryId);
+    CContract& contract = p.SeasonContract(countryId);
     if (contract.mi_type != CONTRACT_CENTRAL)
         contract.mi_type = offer.mi_playerType;
     contract.mi_wage = offer.mi_offeredWage;
@@ -429,11 +428,7 @@ bool IsSpokenFor(int32_t player, int32_t clubId, float rating)
 
 bool IsClubOfSeason(const CTeam& club, int32_t kind)
 {
-    if (kind == 1)
-        return PlaysAprilSeason(club.mi_countryId);
-    if (kind == 2)
-        return !PlaysAprilSeason(club.mi_countryId);
-    return true;
+    return IsClubOfSeasonKind(club.mi_countryId, kind);
 }
 
 // The club's role counts, fresh.

@@ -35,18 +35,8 @@ bool IsMajorNation(int32_t countryId)
 // A real player: index 0 is the empty placeholder, never a party to an offer.
 CPlayer* OfferPlayer(int32_t index) { return index > 0 ? PlayerByIndex(index) : nullptr; }
 
-// His contract block for the season of a club of the given country.
-const CContract& SeasonContract(const CPlayer& player, int32_t countryId)
-{
-    return PlaysAprilSeason(countryId) ? player.m_aprilContract : player.m_octoberContract;
-}
-
 // Whether a club of the given country plays in the current season.
-bool ClubSeasonIsCurrent(int32_t countryId)
-{
-    const bool aprilSeason = CurrentDate().mi_seasonId % 2 == 0;
-    return PlaysAprilSeason(countryId) == aprilSeason;
-}
+bool ClubSeasonIsCurrent(int32_t countryId) { return IsDomesticSeason(countryId, CurrentDate().mi_seasonId); }
 
 // The wage he asks before the random cut, from his rating, age and record.
 float DemandBeforeCut(CPlayer& p)
@@ -258,7 +248,7 @@ int32_t GetTransferBlockReason(int32_t player, int32_t clubId, bool fullCheck)
         return 3;
     if (!ClubSeasonIsCurrent(countryId))
         return 8;
-    const CContract& contract = SeasonContract(*p, countryId);
+    const CContract& contract = p->SeasonContract(countryId);
     if (contract.mi_years > 0)
         return PlaysAprilSeason(countryId) ? 6 : 7;
     const bool qualified = p->CanRepresent(countryId);

@@ -49,7 +49,7 @@ void CDate::NextDay()
 
 int SeasonStartYear(int seasonId) { return (seasonId - 50) / 2 + 1850; }
 
-int SeasonStartMonth(int seasonId) { return seasonId % 2 == 0 ? 4 : 10; }
+int SeasonStartMonth(int seasonId) { return IsAprilSeason(seasonId) ? 4 : 10; }
 
 CDate DayNumberToDate(int dayNumber, int seasonId)
 {

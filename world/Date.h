@@ -83,6 +83,10 @@ int SeasonStartYear(int seasonId);
 // First month of a season: 4 for an even id, 10 for an odd one.
 int SeasonStartMonth(int seasonId);
 
+// Whether a season is an April one (even ids, April to September); the odd
+// ids are the October seasons.
+constexpr bool IsAprilSeason(int32_t seasonId) { return (seasonId & 1) == 0; }
+
 // The date of day number n of a season. n is clamped: negative becomes 1,
 // above DAY_NUMBER_TO_DATE_HIGH becomes DAY_NUMBER_TO_DATE_HIGH.
 CDate DayNumberToDate(int dayNumber, int seasonId);

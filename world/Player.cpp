@@ -3,6 +3,7 @@
 #include "world/Calendar.h"
 #include "world/GameRand.h"
 #include "world/SmallRoutines.h"
+#include "world/Team.h"
 #include "world/WorldTables.h"
 
 #include <climits>
@@ -115,6 +116,26 @@ CContract& CPlayer::ContractFor(int teamId)
 const CContract& CPlayer::ContractFor(int teamId) const
 {
     return teamId == mi_aprilTeam ? m_aprilContract : m_octoberContract;
+}
+
+CContract& CPlayer::SeasonContract(int32_t clubCountryId)
+{
+    return PlaysAprilSeason(clubCountryId) ? m_aprilContract : m_octoberContract;
+}
+
+const CContract& CPlayer::SeasonContract(int32_t clubCountryId) const
+{
+    return PlaysAprilSeason(clubCountryId) ? m_aprilContract : m_octoberContract;
+}
+
+int32_t& CPlayer::SeasonTeam(int32_t clubCountryId)
+{
+    return PlaysAprilSeason(clubCountryId) ? mi_aprilTeam : mi_octoberTeam;
+}
+
+int32_t CPlayer::SeasonTeam(int32_t clubCountryId) const
+{
+    return PlaysAprilSeason(clubCountryId) ? mi_aprilTeam : mi_octoberTeam;
 }
 
 void CPlayer::ClearContract(int teamId)
@@ -414,7 +435,7 @@ int CPlayer::GetCurrentTeam() const
 
 bool CPlayer::IsUnavailableThisSeason() const
 {
-    int teamId = CurrentDate().mi_seasonId % 2 == 0 ? mi_aprilTeam : mi_octoberTeam;
+    int teamId = IsAprilSeason(CurrentDate().mi_seasonId) ? mi_aprilTeam : mi_octoberTeam;
     const CTeam* team = teamId > 0 ? FindTeam(teamId) : nullptr;
     const CCountry* country = team ? FindCountry(team->mi_countryId) : nullptr;
     if (!country || country->mb_substituteOverseasRule == 0)

@@ -295,6 +295,13 @@ struct CPlayer {
     // April-season team, otherwise the October block.
     CContract& ContractFor(int teamId);
     const CContract& ContractFor(int teamId) const;
+    // His contract and his club for the season of a club of the given
+    // country: the April ones for a club of country 2, the October ones
+    // for any other club.
+    CContract& SeasonContract(int32_t clubCountryId);
+    const CContract& SeasonContract(int32_t clubCountryId) const;
+    int32_t& SeasonTeam(int32_t clubCountryId);
+    int32_t SeasonTeam(int32_t clubCountryId) const;
 
     void ClearContract(int teamId);
     // The user's release of the player from his April-season club (which 1)

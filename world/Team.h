@@ -28,9 +28,46 @@ struct CCoachListEntry {
 };
 
 // The country whose clubs play in the April seasons (even season ids);
-// every other country's clubs play in the October seasons.
+// every other country's clubs play in the October seasons (odd ids).
 inline constexpr int32_t APRIL_SEASON_COUNTRY = 2;
-inline bool PlaysAprilSeason(int32_t countryId) { return countryId == APRIL_SEASON_COUNTRY; }
+constexpr bool PlaysAprilSeason(int32_t countryId) { return countryId == APRIL_SEASON_COUNTRY; }
+
+// Whether a country's domestic cricket is played in the season with this
+// id: country 2 in the even seasons, every other country in the odd ones.
+constexpr bool IsDomesticSeason(int32_t countryId, int32_t seasonId)
+{
+    return PlaysAprilSeason(countryId) == IsAprilSeason(seasonId);
+}
+
+// The clubs a season kind takes, as the contract season's routines are
+// given it: 1 the April-season clubs, 2 the October-season clubs, anything
+// else every club.
+constexpr bool IsClubOfSeasonKind(int32_t countryId, int32_t kind)
+{
+    if (kind == 1)
+        return PlaysAprilSeason(countryId);
+    if (kind == 2)
+        return !PlaysAprilSeason(countryId);
+    return true;
+}
+
+// What a club may still promise in wages, and what makes it up
+// (CTeam::GetWageBudget).
+struct CWageBudget {
+    // What the board lets the club spend on wages: half its balance today.
+    int32_t mi_budget = 0;
+    // The wages promised for the club's coming season: every squad
+    // player's contract for it (one-season deals included) and every offer
+    // the club has out or agreed.
+    int64_t mi_promised = 0;
+    // The players and offers so counted.
+    int mi_counted = 0;
+    // The places short of a squad of 21, and what is kept back for them.
+    int mi_placesShort = 0;
+    int64_t mi_keptForPlaces = 0;
+    // budget - promised - kept for places.
+    float mf_left = 0.0f;
+};
 
 // Clubs with ids below 3000 are the world's own: youth intake, squad
 // top-ups, the month-end pay, tour match hosts, the coach market, the
@@ -107,10 +144,18 @@ struct CTeam {
     // The yearly wages of the squad, each from the contract block of the
     // club's season (April for a club of country 2, October otherwise).
     int32_t GetWageBill() const;
-    // Half the balance less the season-block wages of the squad players
-    // staying on (not retiring, more than one contract year left) and the
-    // offered wages of the club's agreed offers, less 15000 for each of
-    // those short of 21 while there are 20 or fewer.
+    // Half the balance, truncated: what the board sets the salary budget
+    // at when the club's season begins.
+    int32_t GetHalfBalance() const;
+    // What the club may still promise in wages: half the balance less the
+    // wages promised for the club's coming season, every squad player's
+    // contract for it (one-season deals included, until the season turns
+    // and the year is served; a player retiring at the end of the season
+    // only while it is the club's season) and every offer the club has out
+    // or agreed, less 15000 for each of those short of 21 while there are
+    // 20 or fewer. The one figure the Finances page shows, the contract
+    // screen's allowance and the computer clubs' budget.
+    CWageBudget GetWageBudget() const;
     float GetWageBudgetLeft() const;
     // Mean overall rating of the squad's players (1 when not above 0), and
     // mean skill sum (0 for an empty squad).

@@ -1,6 +1,7 @@
 #include "world/WorldCheck.h"
 
 #include "world/Database.h"
+#include "world/Date.h"
 #include "world/FileIO.h"
 #include "world/International.h"
 #include "world/PlanRules.h"
@@ -1223,10 +1224,10 @@ void CheckGroupTournaments(CReport& r)
 // The day of the season's change: a tour must be over by then.
 int64_t SeasonChangeDay(int seasonId)
 {
-    const int row = FindEvent(5, 0, seasonId % 2 == 0 ? EVENT_APRIL_SEASONS : EVENT_OCTOBER_SEASONS);
+    const int row = FindEvent(5, 0, IsAprilSeason(seasonId) ? EVENT_APRIL_SEASONS : EVENT_OCTOBER_SEASONS);
     if (row >= 0)
         return g_CompetitionEvents[static_cast<size_t>(row)].mi_dayNumber;
-    return seasonId % 2 == 0 ? LAST_DAY_APRIL_SEASON : LAST_DAY_OCTOBER_SEASON;
+    return IsAprilSeason(seasonId) ? LAST_DAY_APRIL_SEASON : LAST_DAY_OCTOBER_SEASON;
 }
 
 bool NationHasClubs(int32_t nation)
@@ -1276,8 +1277,8 @@ bool RunsInSeason(int32_t competitionId, int32_t seasonId)
     for (const CCompetitionEvent& e : g_CompetitionEvents) {
         if (e.mi_eventType != 0 || e.mi_competitionId != competitionId)
             continue;
-        if (e.mi_seasonSelector == seasonId || (e.mi_seasonSelector == EVENT_APRIL_SEASONS && seasonId % 2 == 0) ||
-            (e.mi_seasonSelector == EVENT_OCTOBER_SEASONS && seasonId % 2 != 0))
+        if (e.mi_seasonSelector == seasonId || (e.mi_seasonSelector == EVENT_APRIL_SEASONS && IsAprilSeason(seasonId)) ||
+            (e.mi_seasonSelector == EVENT_OCTOBER_SEASONS && !IsAprilSeason(seasonId)))
             return true;
     }
     return false;

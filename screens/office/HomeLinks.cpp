@@ -222,6 +222,16 @@ constexpr CNationRow NATION_ROWS[] = {
     {"Pakistan", 5},     {"South Africa", 6}, {"Sri Lanka", 7}, {"West Indies", 8}, {"Zimbabwe", 9},
 };
 
+// Whether a group tournament is being played: a tour of it is under way.
+// A tournament of an earlier year keeps its record (and its name with that
+// year) but is no longer on the menu.
+bool TournamentUnderWay(int32_t tournamentId)
+{
+    return std::any_of(g_Tours.begin(), g_Tours.end(), [&](const CTour& tour) {
+        return tour.mi_kind == tournamentId && tour.mi_state == TOURSTATE_UNDER_WAY;
+    });
+}
+
 void FillInternationalMenu(CPopupMenu& menu)
 {
     menu.ClearRows();
@@ -246,7 +256,7 @@ void FillInternationalMenu(CPopupMenu& menu)
         menu.AddRow(text.c_str(), QUICK_LINK_FIRST_TOUR + static_cast<int32_t>(i));
     }
     for (const CGroupTournament& t : g_GroupTournaments) {
-        if (!t.mb_setUp)
+        if (!t.mb_setUp || !TournamentUnderWay(t.mi_id))
             continue;
         if (t.mi_id < 0 || t.mi_id > QUICK_LINK_LAST_GROUP_TOURNAMENT - QUICK_LINK_FIRST_GROUP_TOURNAMENT)
             continue;

@@ -149,7 +149,11 @@ void TeamScreen_DrawFinances(const CTeam& club)
     using namespace teamfinances;
     DimWidgetRect(BOX_LEFT, 178, BOX_RIGHT, 380);
     Label(MONTH_X, 180, YELLOW, "This Month");
-    Label(YEAR_X, 180, YELLOW, "Year Total");
+    // The tables start again when a season begins: the column says since
+    // when it counts, so that a new season's first days read as such.
+    Label(YEAR_X, 180, YELLOW,
+          g_pCalendar ? Printed("Since %s", FormatDate(DayNumberToDate(0, g_pCalendar->m_date.mi_seasonId))).c_str()
+                      : "Season Total");
     Label(LABEL_X, 200, YELLOW, "Income");
     MoneyLine(240, "Gate receipts", ThisMonth(club, CTeam::MONEY_GATE_RECEIPTS),
               club.GetYearMoney(CTeam::MONEY_GATE_RECEIPTS), WHITE);
@@ -167,14 +171,22 @@ void TeamScreen_DrawFinances(const CTeam& club)
     Value(MONTH_X, 500, club.mf_balance > 0.0f ? WHITE : YELLOW, Money(club.mf_balance));
     Label(LABEL_X, 530, WHITE, "Salary Budget");
     Value(MONTH_X, 530, WHITE, Printed("$%d", club.mi_salaryBudget));
-    Label(LABEL_X, 560, WHITE, "Current Salary Total");
-    Value(MONTH_X, 560, g_teamWageBill < club.mi_salaryBudget ? WHITE : YELLOW, Printed("$%d", g_teamWageBill));
-    // The margin as Enter took it: how far the bill stands over or under.
-    if (g_teamBudgetMargin < 0)
-        Label(YEAR_X, 560, YELLOW,
-              Printed("$%lld over salary budget", -static_cast<long long>(g_teamBudgetMargin)).c_str());
-    else if (g_teamBudgetMargin > 0)
-        Label(YEAR_X, 560, WHITE, Printed("$%d under salary budget", g_teamBudgetMargin).c_str());
+    // What the club may still promise, as Enter took it: the contract
+    // screen's allowance, half the balance less the wages promised and what
+    // is kept for the places short of 21 (the line under it).
+    const CWageBudget& w = g_teamWageBudget;
+    const long long left = static_cast<long long>(w.mf_left);
+    if (left > 0)
+        Label(YEAR_X, 530, WHITE, Printed("$%lld left to promise", left).c_str());
+    else
+        Label(YEAR_X, 530, YELLOW, Printed("$%lld over: nothing to promise", -left).c_str());
+    Label(LABEL_X, 560, WHITE, "Wages Promised");
+    Value(MONTH_X, 560, w.mi_promised <= club.mi_salaryBudget ? WHITE : YELLOW,
+          Printed("$%lld", static_cast<long long>(w.mi_promised)));
+    if (w.mi_keptForPlaces > 0)
+        Label(YEAR_X, 560, WHITE,
+              Printed("$%lld kept for %d places", static_cast<long long>(w.mi_keptForPlaces), w.mi_placesShort)
+                  .c_str());
 }
 
 // ------------------------------------------------- general information

@@ -36,8 +36,7 @@ int32_t g_teamSavedScroll = -1;
 std::vector<int32_t> g_teamSquadList;
 CScrolledList g_teamList(TEAM_LIST_ROWS + 1, TEAM_LIST_ROWS);
 int32_t g_teamNextFixture = -1;
-int32_t g_teamWageBill = 0;
-int32_t g_teamBudgetMargin = 0;
+CWageBudget g_teamWageBudget;
 int32_t g_teamPopupSlot = -1;
 
 CPanel g_teamPagePanel;
@@ -581,8 +580,7 @@ void TeamScreen_Enter()
         screenkit::LeaveForHomePage();
         return;
     }
-    g_teamWageBill = club->GetWageBill();
-    g_teamBudgetMargin = club->mi_salaryBudget - g_teamWageBill;
+    g_teamWageBudget = club->GetWageBudget();
     CreateWidgets(*club);
     g_pGame->mb_showDate = 1;
     BuildSquadList(*club);

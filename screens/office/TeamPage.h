@@ -26,6 +26,7 @@
 // stores every change at once.
 #include "career/MatchList.h"
 #include "screens/shared/ScrolledList.h"
+#include "world/Team.h"
 
 #include <cstdint>
 #include <vector>
@@ -101,9 +102,9 @@ extern CScrolledList g_teamList;
 // The next fixture of the served coach's club (an index in g_Fixtures), -1
 // when there is none.
 extern int32_t g_teamNextFixture;
-// The club's wage bill and its salary budget less the bill, taken at Enter.
-extern int32_t g_teamWageBill;
-extern int32_t g_teamBudgetMargin;
+// What the club may still promise in wages and what makes it up, taken at
+// Enter (CTeam::GetWageBudget: the contract screen's allowance too).
+extern CWageBudget g_teamWageBudget;
 // The eleven slot (0 to 10) the roles menu acts on, -1 before any.
 extern int32_t g_teamPopupSlot;
 // The fixtures page: the club's matches of one season, latest first, and
@@ -250,8 +251,9 @@ void TeamScreen_FillPitchChoices(const CTeam& club);
 bool TeamScreen_OffersPitchChoices(const CTeam& club);
 // A level chosen: the home ground prepared to it at once.
 void TeamScreen_PitchInput(const CTeam& club);
-// The finances: this month's and the year's money by kind, the balance, the
-// salary budget and the wage bill against it.
+// The finances: this month's and the season's money by kind, the balance,
+// the salary budget, the wages promised against it and what is left to
+// promise.
 void TeamScreen_DrawFinances(const CTeam& club);
 // The general information: name, coach, ground and region, the pitch
 // choices' labels and the region's weather forecast.

@@ -209,6 +209,15 @@ std::string TodaysHeading(int32_t id, bool scoreboard)
     return series ? series->GetMatchTitle() : std::string(screenkit::MISSING_NAME);
 }
 
+void TodaysDrawMatchWeatherIcon(const CMatch& match, int x, int y)
+{
+    const CGround* ground = FindGround(match.mi_groundId);
+    if (!ground)
+        return;
+    const float weather = match.m_pitch.mf_rain > 0.0f ? 0.0f : match.m_pitch.mf_weather;
+    screenkit::DrawLoadedPicture(ground->GetWeatherIcon(weather, true), x, y);
+}
+
 void TodaysDrawWeatherIcon(int32_t groundId, int x, int y)
 {
     const CGround* ground = FindGround(groundId);

@@ -72,3 +72,9 @@ std::string TodaysHeading(int32_t competitionId, bool scoreboard);
 // of its climate's forecast; nothing without the ground, its climate or a
 // forecast.
 void TodaysDrawWeatherIcon(int32_t groundId, int x, int y);
+
+// A match's own weather at its ground as its small icon at (x, y): the
+// wettest of the climate's icons while rain has stopped play, else the
+// day's weather the match is played in (not the region's forecast, which
+// may read sunny beside "Rain stopped play"); nothing without the ground.
+void TodaysDrawMatchWeatherIcon(const CMatch& match, int x, int y);

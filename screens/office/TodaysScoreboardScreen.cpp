@@ -280,7 +280,7 @@ void DrawLimitedInnings(const CInnings& in, int line)
 }
 
 // The box's title line: the sides, the day of a multi-day match, the
-// ground's city and today's weather there.
+// ground's city and the weather the match is played in.
 void DrawTitleLine(const CMatch& m, int top, bool multiDay)
 {
     char title[160];
@@ -292,7 +292,7 @@ void DrawTitleLine(const CMatch& m, int top, bool multiDay)
         DrawLeft(DAY_X, top, VENUE_YELLOW, TextFont(), day);
     }
     DrawFitted(CITY_X, top, VENUE_YELLOW, TextFont(), WEATHER_X, screenkit::GroundCity(m.mi_groundId).c_str());
-    TodaysDrawWeatherIcon(m.mi_groundId, WEATHER_X, top + 3);
+    TodaysDrawMatchWeatherIcon(m, WEATHER_X, top + 3);
 }
 
 // The first side's line opens with a white rule above it.

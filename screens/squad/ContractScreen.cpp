@@ -45,6 +45,25 @@ CDropDown* g_contractReplacement = nullptr;
 // are compiled together in batches.
 namespace contractscreen {
 
+// What the club may still promise and what makes it up, as Enter took it
+// (the allowance is its figure, never below 0).
+CWageBudget g_wageBudget;
+
+// Why the board allows nothing: what it has to spend and what is promised
+// out of it, as the club's Finances page shows them.
+std::string NothingLeftText()
+{
+    const CWageBudget& w = g_wageBudget;
+    std::string text = screenkit::Printed(
+        "The board of directors regret to inform you that you have no money left in next seasons budget: half the "
+        "club's balance is %lld and %lld is promised in wages",
+        static_cast<long long>(w.mi_budget), static_cast<long long>(w.mi_promised));
+    if (w.mi_placesShort > 0)
+        text += screenkit::Printed(", with %lld kept for %d places to fill",
+                                   static_cast<long long>(w.mi_keptForPlaces), w.mi_placesShort);
+    return text + ". You have no option but to break off negotiations.";
+}
+
 using screenkit::Clicked;
 using screenkit::FieldText;
 using screenkit::HeadingFont;
@@ -282,7 +301,8 @@ void ContractScreen_Enter()
         screenkit::LeaveForHomePage();
         return;
     }
-    g_contractAllowance = std::max(0, TruncToInt(club->GetWageBudgetLeft()));
+    contractscreen::g_wageBudget = club->GetWageBudget();
+    g_contractAllowance = std::max(0, TruncToInt(contractscreen::g_wageBudget.mf_left));
     PriceNewOffer();
     CreateWidgets(*p, *club);
 }
@@ -349,8 +369,7 @@ void ContractScreen_Draw()
         DrawHeading(215, 430, "Board allowance");
         DrawBox(450, 550,
                 g_contractAllowance < 1
-                    ? std::string("The board of directors regret to inform you that you have no money left in next "
-                                  "seasons budget. You have no option but to break off negotiations.")
+                    ? NothingLeftText()
                     : Printed("The board of directors will allow you %d on wages for this player.",
                               g_contractAllowance));
         DrawPlayerType(*p, *club, ClubCountry());

@@ -210,7 +210,7 @@ std::string PlayerScreen_ApproachMessage(int32_t reason, const CPlayer& p, int32
     using namespace playeractions;
     const std::string first = FieldText(p.ms_firstName);
     const std::string last = FieldText(p.ms_surname);
-    const bool aprilSeason = g_pCalendar && g_pCalendar->m_date.mi_seasonId % 2 == 0;
+    const bool aprilSeason = g_pCalendar && IsAprilSeason(g_pCalendar->m_date.mi_seasonId);
     switch (reason) {
     case 1:
         return Printed("%s %s's agent says his client is retiring at the end of the year. Therefore he isn't "

@@ -662,7 +662,7 @@ void PlayerScreen_Enter()
     PlayerScreen_BuildForm(g_targetPlayerId);
     PlayerScreen_BuildHistory(g_targetPlayerId);
     PlayerScreen_BuildOffers(g_targetPlayerId);
-    g_playerPageAprilSeason = g_pCalendar && g_pCalendar->m_date.mi_seasonId % 2 == 0 ? 1 : 0;
+    g_playerPageAprilSeason = g_pCalendar && IsAprilSeason(g_pCalendar->m_date.mi_seasonId) ? 1 : 0;
     if (series)
         HideLinks();
 }

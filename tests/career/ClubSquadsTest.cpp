@@ -9,6 +9,7 @@
 #include "tests/common/GeneratedWorld.h"
 #include "world/GameRand.h"
 #include "world/PlayerMovement.h"
+#include "world/TransferOffer.h"
 #include "world/TeamOps.h"
 #include "world/WorldLoad.h"
 
@@ -76,39 +77,61 @@ protected:
 
 // ---------------------------------------------------------------- money
 
-TEST_F(ClubSquadsTest, WageBudgetLeftChargesForEachPlaceShortOfTwentyOne)
+// What the club may still promise: every contract for its coming season
+// counts, one-season deals too, until the season turns (the year served, 0
+// left); a retiring player only while it is the club's season (he is paid
+// until its end); every offer out or agreed at its offered wage, none
+// refused or done; 15000 is kept for each place short of 21.
+TEST_F(ClubSquadsTest, WageBudgetLeftCountsEveryContractForTheSeasonAndEveryOpenOffer)
 {
     struct Case {
         const char* name;
-        int staying;    // more than one year left, not retiring
-        int oneYear;    // one contract year left: not counted
-        int retiring;   // retiring at the end of the season: not counted
-        float expected; // half of 1000000 less the counted wages and the charge
+        int32_t seasonId; // 364 an April season, 365 the October club's own
+        int lasting;      // two years left
+        int lastYear;     // one year left: a one-season deal
+        int served;       // no year left: not counted
+        int retiring;     // three years left but retiring at the season's end
+        std::vector<int32_t> offerStates;
+        float expected; // half of 1000000 less the counted wages and the places kept
     };
     const Case cases[] = {
-        {"twenty counted", 20, 0, 0, 500000.0f - 200000.0f - 15000.0f},
-        {"twenty-one counted", 21, 0, 0, 500000.0f - 210000.0f},
-        {"twenty-one, one on his last year", 20, 1, 0, 500000.0f - 200000.0f - 15000.0f},
-        {"twenty-one, one retiring", 20, 0, 1, 500000.0f - 200000.0f - 15000.0f},
-        {"twenty-two counted", 22, 0, 0, 500000.0f - 220000.0f},
-        {"none counted", 0, 3, 3, 500000.0f - 21 * 15000.0f},
+        {"twenty counted", 364, 20, 0, 0, 0, {}, 500000.0f - 200000.0f - 15000.0f},
+        {"twenty-one counted", 364, 21, 0, 0, 0, {}, 500000.0f - 210000.0f},
+        {"one-season deals count", 364, 10, 11, 0, 0, {}, 500000.0f - 210000.0f},
+        {"a served contract does not", 364, 20, 0, 1, 0, {}, 500000.0f - 200000.0f - 15000.0f},
+        {"retiring, off season", 364, 20, 0, 0, 1, {}, 500000.0f - 200000.0f - 15000.0f},
+        {"retiring, in season", 365, 20, 0, 0, 1, {}, 500000.0f - 210000.0f},
+        {"twenty-two counted", 364, 22, 0, 0, 0, {}, 500000.0f - 220000.0f},
+        {"open and agreed offers count", 365, 18, 0, 0, 0,
+         {OFFER_NEW, OFFER_REPRICE, OFFER_AGREED, OFFER_ACCEPTED, OFFER_REFUSED, OFFER_DONE},
+         500000.0f - 180000.0f - 4 * 10000.0f},
+        {"none counted", 364, 0, 0, 3, 3, {OFFER_REFUSED}, 500000.0f - 21 * 15000.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearWorldTables();
+        m_calendar.m_date.mi_seasonId = c.seasonId;
         g_Players.push_back(PlainPlayer(11));
         std::vector<int> squad;
-        for (int i = 0; i < c.staying; ++i)
-            squad.push_back(AddContracted(10000, 2));
-        for (int i = 0; i < c.oneYear; ++i)
-            squad.push_back(AddContracted(10000, 1));
+        for (const auto& [count, years] : {std::pair{c.lasting, 2}, {c.lastYear, 1}, {c.served, 0}})
+            for (int i = 0; i < count; ++i)
+                squad.push_back(AddContracted(10000, years));
         for (int i = 0; i < c.retiring; ++i) {
             squad.push_back(AddContracted(10000, 3));
             g_Players.back().mb_retiringAtSeasonEnd = 1;
         }
         CTeam& club = AddClub(squad);
         club.mf_balance = 1000000.0f;
+        for (int32_t state : c.offerStates) {
+            CTransferOffer offer;
+            offer.mi_player = AddFree(TEST_NATION);
+            offer.mi_clubId = TEST_CLUB;
+            offer.mi_state = state;
+            offer.mi_offeredWage = 10000;
+            g_TransferOffers.push_back(offer);
+        }
         EXPECT_FLOAT_EQ(club.GetWageBudgetLeft(), c.expected);
+        EXPECT_EQ(club.GetWageBudget().mi_budget, 500000);
     }
 }
 

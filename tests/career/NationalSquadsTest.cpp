@@ -507,6 +507,42 @@ TEST_F(NationalSquads, AutomaticSquadFromASmallPool)
     EXPECT_EQ(nation.mi_eleven[0], 77);
 }
 
+// The home and touring Test squads share one list. A nation still holding
+// its home squad when its touring squad is picked (by the computer, called
+// up at once, or as the user's draft) lets the old squad go: a player left
+// out is in no list the tour's end would stand down, so he must not stay
+// on national duty for a year.
+TEST_F(NationalSquads, ASquadPickedAnewLetsTheOldListGo)
+{
+    for (const uint8_t callUp : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(callUp == 0 ? "the computer's squad" : "the user's draft");
+        ClearWorldTables();
+        const std::vector<int32_t> ids = AddPlayers(12);
+        CCountry& nation = AddNation();
+        nation.mi_squadType = SQUAD_HOME_TEST;
+        nation.AutoSelectHomeTestSquad(0);
+        ASSERT_EQ(nation.mv_testSelection.size(), 12u);
+        for (int32_t id : ids)
+            ASSERT_EQ(g_Players[id].mb_onNationalDuty, 1);
+
+        // One of them is hurt before the touring squad is picked.
+        g_Players[ids[3]].mb_injured = 1;
+        nation.mi_squadType = SQUAD_TOURING_TEST;
+        nation.mb_squadNamed[NAMED_TOURING_TEST] = 0;
+        nation.AutoSelectTouringTestSquad(callUp);
+        ASSERT_EQ(nation.mv_testSelection.size(), 11u);
+        EXPECT_FALSE(Contains(nation.mv_testSelection, ids[3]));
+        EXPECT_EQ(g_Players[ids[3]].mb_onNationalDuty, 0);
+        for (int32_t id : nation.mv_testSelection)
+            EXPECT_EQ(g_Players[id].mb_onNationalDuty, callUp == 0 ? 1 : 0) << id;
+
+        // The tour over, nobody of the nation is left on duty.
+        nation.StandDownTestSquad();
+        for (int32_t id : ids)
+            EXPECT_EQ(g_Players[id].mb_onNationalDuty, 0) << id;
+    }
+}
+
 TEST_F(NationalSquads, AllCountrySquadsAtStartUp)
 {
     // Seventeen sides: the first sixteen always, later ones only when marked.

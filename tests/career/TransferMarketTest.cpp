@@ -186,7 +186,7 @@ TEST_F(TransferMarketTest, TheLoserLooksForOneOtherPlayerOfTheSameKind)
     EXPECT_EQ(search->mi_countdown, 1);
 }
 
-TEST_F(TransferMarketTest, TheWeightDecidesAndTheUsersClubHearsOfARefusalAtOnce)
+TEST_F(TransferMarketTest, TheWeightDecidesAndTheUsersClubHearsOfARefusalAndWhyAtOnce)
 {
     struct Case {
         const char* name;
@@ -194,10 +194,13 @@ TEST_F(TransferMarketTest, TheWeightDecidesAndTheUsersClubHearsOfARefusalAtOnce)
         int offeredSeasons; // asked: 1
         float weight;       // what the player makes of it
         bool agreed;
+        bool rival;        // a better club's offer he agrees to
+        const char* why;   // the refusal's reason, after its first sentence
     };
     const Case cases[] = {
-        {"6000 below the asked wage", 6000, 1, 50.0f, true},
-        {"and three seasons for one", 6000, 3, 37.5f, false},
+        {"6000 below the asked wage", 6000, 1, 50.0f, true, false, nullptr},
+        {"and three seasons for one", 6000, 3, 37.5f, false, false, "He asked for 20000 a year and was offered 14000."},
+        {"a better club's offer", 0, 1, 100.0f, false, true, "He has agreed terms with Rival Club instead."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,17 +216,32 @@ TEST_F(TransferMarketTest, TheWeightDecidesAndTheUsersClubHearsOfARefusalAtOnce)
         offer.mf_weight = c.weight;
         offer.mf_score = c.weight * 50.0f;
         g_TransferOffers = {offer};
+        if (c.rival) {
+            const int rival = Club(1702, 90.0f);
+            std::snprintf(FindTeam(rival)->ms_name, sizeof FindTeam(rival)->ms_name, "Rival Club");
+            CTransferOffer better = Offer(player, rival, 5);
+            better.mf_weight = 100.0f;
+            better.mf_score = 100.0f * 90.0f;
+            g_TransferOffers.push_back(better);
+        }
 
         ProcessTransferOffers();
 
-        ASSERT_EQ(g_TransferOffers.size(), 1u);
+        ASSERT_EQ(g_TransferOffers.size(), c.rival ? 2u : 1u);
         EXPECT_EQ(g_TransferOffers[0].mi_state, c.agreed ? OFFER_ACCEPTED : OFFER_REFUSED);
-        EXPECT_EQ(g_Players[player].mb_signedForOtherClub, c.agreed ? 1 : 0);
-        // Delivered the same day, naming the player and the club.
+        EXPECT_EQ(g_Players[player].mb_signedForOtherClub, c.agreed || c.rival ? 1 : 0);
+        // Delivered the same day, naming the player and the club, and why
+        // he said no.
         ASSERT_EQ(InboxTypes(), std::vector<int32_t>{c.agreed ? NEWS_TRANSFER_AGREED : NEWS_TRANSFER_REJECTED});
         const CNewsItem& item = g_UserCoaches[0].mv_inbox[0];
         EXPECT_EQ(item.mi_day, m_calendar.m_date.mi_day);
-        EXPECT_EQ(item.mv_bindings, (std::vector<CNewsBinding>{{LINK_PLAYER, player}, {LINK_CLUB, club}}));
+        EXPECT_EQ(std::vector<CNewsBinding>(item.mv_bindings.begin(), item.mv_bindings.begin() + 2),
+                  (std::vector<CNewsBinding>{{LINK_PLAYER, player}, {LINK_CLUB, club}}));
+        if (c.why) {
+            const std::string body = ExpandNewsText(item, item.ms_body);
+            EXPECT_NE(body.find("has rejected the contract offer from"), std::string::npos) << body;
+            EXPECT_NE(body.find(c.why), std::string::npos) << body;
+        }
     }
 }
 

@@ -702,9 +702,10 @@ TEST_F(TransferOffersTest, AgreedOffersCommitWagesAndOpenOffersCountInTheRoles)
     offer(spinner, OFFER_REFUSED, 40000);
     offer(fast, OFFER_AGREED, 25000, OTHER_CLUB);
     offer(foreign, OFFER_REPRICE, 15000);
-    // Only this club's agreed offer is paid for: its wage, and one place
-    // fewer to charge for.
-    EXPECT_FLOAT_EQ(club.GetWageBudgetLeft(), 500000.0f - 20000.0f - 20 * 15000.0f);
+    // Every offer of this club out or agreed is promised: its wage, and one
+    // place fewer to keep money for; not the refused one nor the other
+    // club's.
+    EXPECT_FLOAT_EQ(club.GetWageBudgetLeft(), 500000.0f - 65000.0f - 18 * 15000.0f);
 
     // Every offer of the club not refused counts its player: the keeper,
     // the opener and the overseas fast-medium bowler; not the refused

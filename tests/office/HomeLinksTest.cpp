@@ -427,7 +427,8 @@ TEST_F(HomeLinksTest, ALinkToTheHomePageItselfEntersItAgain)
 
 // The international menu: the ranking tables and the records, then the
 // started series and triangular tours (one divider before the first), the
-// group tournaments under way, and the way to the domestic menus.
+// group tournaments under way (not one whose tour has ended, though its
+// record stays set up), and the way to the domestic menus.
 TEST_F(HomeLinksTest, TheInternationalMenuListsStartedToursAfterOneDivider)
 {
     AddNation(1, "Ostland");
@@ -448,6 +449,12 @@ TEST_F(HomeLinksTest, TheInternationalMenuListsStartedToursAfterOneDivider)
     CGroupTournament idle;
     idle.mi_id = 506;
     g_GroupTournaments.push_back(idle);
+    AddTour(507, TOURSTATE_FINISHED, 3, 1); // an earlier year's tournament
+    AddCompetition(507, "Old Cup");
+    CGroupTournament over = running;
+    over.mi_id = 507;
+    over.mi_year = 2007;
+    g_GroupTournaments.push_back(over);
 
     MainScreen_BuildCompetitionLinks();
     const std::vector<Row> expected = {

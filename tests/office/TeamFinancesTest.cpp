@@ -10,6 +10,7 @@
 #include "shell/gui/DropDown.h"
 #include "shell/gui/HotSpot.h"
 #include "shell/platform/DrawLog.h"
+#include "world/Date.h"
 #include "world/Ground.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
@@ -47,6 +48,15 @@ protected:
 
     std::vector<CWidgetDrawCall> Frame() { return frametest::RecordFrame(Game()); }
 
+    // The season's column heading: "Since" the first day of the
+    // calendar's season.
+    const char* SeasonHeading() const
+    {
+        static std::string text;
+        text = std::string("Since ") + FormatDate(DayNumberToDate(0, m_calendar.m_date.mi_seasonId));
+        return text.c_str();
+    }
+
     // The text drawn at (x, y) and its colour, "<none>" when none.
     static std::pair<std::string, uint32_t> At(const std::vector<CWidgetDrawCall>& frame, int x, int y)
     {
@@ -65,9 +75,10 @@ protected:
 
 // ------------------------------------------------------------ finances
 
-// "This month" is the calendar's month's entry of each kind, "Year Total"
-// the sum of its twelve; income in white, costs in yellow. The fifth kind
-// of money is shown nowhere.
+// "This month" is the calendar's month's entry of each kind, the season's
+// column the sum of its twelve, headed with the day the season began (the
+// tables start again then); income in white, costs in yellow. The fifth
+// kind of money is shown nowhere.
 TEST_F(ClubMoneyTest, TheMonthAndTheYearOfEachKind)
 {
     CTeam& club = Club();
@@ -81,7 +92,7 @@ TEST_F(ClubMoneyTest, TheMonthAndTheYearOfEachKind)
     ASSERT_EQ(m_calendar.m_date.mi_month, 10);
     ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_FINANCES));
     const std::vector<CWidgetDrawCall> frame = Frame();
-    for (const auto& [x, y, text] : {std::tuple{530, 180, "This Month"}, {730, 180, "Year Total"},
+    for (const auto& [x, y, text] : {std::tuple{530, 180, "This Month"}, {730, 180, SeasonHeading()},
                                      {230, 200, "Income"}, {230, 400, "Expenditure"}, {230, 500, "Balance"}})
         EXPECT_EQ(At(frame, x, y), (std::pair{std::string(text), YELLOW}));
     const struct {
@@ -108,42 +119,52 @@ TEST_F(ClubMoneyTest, TheMonthAndTheYearOfEachKind)
         EXPECT_TRUE(drawlog::Dimmed(frame, 208, top, 968, bottom)) << top;
 }
 
-// The balance is white only above 0; the wage bill is white only below the
-// salary budget, and the line beside it says by how much it stands over or
-// under the budget (nothing when they are equal), as Enter found them.
-TEST_F(ClubMoneyTest, TheBalanceAndTheWageBillAgainstTheBudget)
+// The balance is white only above 0. Beside the salary budget stands what
+// the club may still promise, the very figure the contract screen allows:
+// half the balance less the wages promised for the season and what is
+// kept back for the places short of 21, both on the line under it (white
+// while there is some left, yellow with the amount over once there is
+// none; the wages promised yellow past the salary budget).
+TEST_F(ClubMoneyTest, TheBalanceTheBudgetAndWhatIsLeftToPromise)
 {
-    const int32_t bill = Club().GetWageBill();
-    ASSERT_GT(bill, 10000);
+    const CWageBudget promised = Club().GetWageBudget();
+    ASSERT_GT(promised.mi_promised, 10000);
+    const int64_t taken = promised.mi_promised + promised.mi_keptForPlaces;
     const struct {
-        float balance;
-        int32_t budget;
-        const char* balanceText;
+        int64_t halfBalance;
+        int64_t budget;
         uint32_t balanceColour;
-        uint32_t billColour;
-        const char* margin;
-        uint32_t marginColour;
+        const char* left;
+        uint32_t leftColour;
+        uint32_t promisedColour;
     } cases[] = {
-        {0.0f, bill, "$ 0", YELLOW, YELLOW, nullptr, 0},
-        {-1500.0f, bill - 2500, "$-1500", YELLOW, YELLOW, "$2500 over salary budget", YELLOW},
-        {250000.0f, bill + 3000, "$250000", WHITE, WHITE, "$3000 under salary budget", WHITE},
-        {0.4f, bill + 1, "$ 0", WHITE, WHITE, "$1 under salary budget", WHITE},
+        {taken, taken, WHITE, "$0 over: nothing to promise", YELLOW, WHITE},
+        {taken - 2500, promised.mi_promised - 1, WHITE, "$2500 over: nothing to promise", YELLOW, YELLOW},
+        {taken + 3000, taken + 3000, WHITE, "$3000 left to promise", WHITE, WHITE},
+        {taken + 1, 123456, WHITE, "$1 left to promise", WHITE, YELLOW},
+        {0, taken, YELLOW, nullptr, YELLOW, WHITE},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.balanceText + std::string(" ") + std::to_string(c.budget - bill));
-        Club().mf_balance = c.balance;
-        Club().mi_salaryBudget = c.budget;
+        SCOPED_TRACE(std::to_string(c.halfBalance - taken));
+        Club().mf_balance = 2.0f * static_cast<float>(c.halfBalance);
+        Club().mi_salaryBudget = static_cast<int32_t>(c.budget);
         ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_FINANCES));
-        EXPECT_EQ(g_teamWageBill, bill);
-        EXPECT_EQ(g_teamBudgetMargin, c.budget - bill);
+        EXPECT_FLOAT_EQ(g_teamWageBudget.mf_left, Club().GetWageBudgetLeft());
         const std::vector<CWidgetDrawCall> frame = Frame();
-        EXPECT_EQ(At(frame, 530, 500), (std::pair{std::string(c.balanceText), c.balanceColour}));
+        EXPECT_EQ(At(frame, 530, 500), (std::pair{c.halfBalance == 0 ? std::string("$ 0")
+                                                                      : "$" + std::to_string(2 * c.halfBalance),
+                                                  c.balanceColour}));
         EXPECT_EQ(At(frame, 230, 530), (std::pair{std::string("Salary Budget"), WHITE}));
         EXPECT_EQ(At(frame, 530, 530), (std::pair{"$" + std::to_string(c.budget), WHITE}));
-        EXPECT_EQ(At(frame, 230, 560), (std::pair{std::string("Current Salary Total"), WHITE}));
-        EXPECT_EQ(At(frame, 530, 560), (std::pair{"$" + std::to_string(bill), c.billColour}));
-        if (c.margin) {
-            EXPECT_EQ(At(frame, 730, 560), (std::pair{std::string(c.margin), c.marginColour}));
+        const std::string left = c.left ? c.left : "$" + std::to_string(taken) + " over: nothing to promise";
+        EXPECT_EQ(At(frame, 730, 530), (std::pair{left, c.leftColour}));
+        EXPECT_EQ(At(frame, 230, 560), (std::pair{std::string("Wages Promised"), WHITE}));
+        EXPECT_EQ(At(frame, 530, 560), (std::pair{"$" + std::to_string(promised.mi_promised), c.promisedColour}));
+        if (promised.mi_placesShort > 0) {
+            EXPECT_EQ(At(frame, 730, 560),
+                      (std::pair{"$" + std::to_string(promised.mi_keptForPlaces) + " kept for " +
+                                     std::to_string(promised.mi_placesShort) + " places",
+                                 WHITE}));
         } else {
             EXPECT_EQ(drawlog::TextAt(frame, 730, 560), nullptr);
         }

@@ -936,8 +936,7 @@ TEST_F(ClubFrameTest, EnterBuildsTheListAndLeaveFreesIt)
     std::sort(listed.begin(), listed.end());
     std::sort(slots.begin(), slots.end());
     EXPECT_EQ(listed, slots);
-    EXPECT_EQ(g_teamWageBill, Club().GetWageBill());
-    EXPECT_EQ(g_teamBudgetMargin, Club().mi_salaryBudget - Club().GetWageBill());
+    EXPECT_FLOAT_EQ(g_teamWageBudget.mf_left, Club().GetWageBudgetLeft());
     EXPECT_EQ(g_teamNextFixture, 1);
 
     LeavePage();

@@ -389,6 +389,39 @@ TEST_F(TodaysScoreboardTest, AMultiDayBoxShowsBothInningsOfEachSideUnderItsName)
     EXPECT_EQ(TextAt(log, 800, top), city);
 }
 
+// The title line's icon is the weather the match is played in, not the
+// region's forecast: the wettest icon while rain has stopped play (beside
+// "Rain stopped play"), whatever the sky was, else the match's own weather.
+TEST_F(TodaysScoreboardTest, TheIconIsTheMatchsWeatherAndRainWhileRainStopsPlay)
+{
+    CMatch& m = AddLiveMatch(21);
+    const CGround& ground = *FindGround(m.mi_groundId);
+    ASSERT_NE(ground.GetWeatherIcon(95.0f, true), ground.GetWeatherIcon(0.0f, true));
+    const struct {
+        const char* name;
+        float weather;
+        float rain;
+        float asIf;
+    } cases[] = {
+        {"hot, no rain", 95.0f, 0.0f, 95.0f},
+        {"hot, a shower falling", 95.0f, 12.0f, 0.0f},
+        {"grey, no rain", 30.0f, 0.0f, 30.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.m_pitch.mf_weather = c.weather;
+        m.m_pitch.mf_rain = c.rain;
+        ASSERT_NO_FATAL_FAILURE(Open());
+        const std::vector<CWidgetDrawCall> log = Frame();
+        const int top = TitleLines(log).at(0).mi_y;
+        std::vector<int> icons;
+        for (const CWidgetDrawCall& call : log)
+            if (call.mi_kind == DRAW_SPRITE && call.mi_y == top + 3)
+                icons.push_back(call.mi_code);
+        EXPECT_EQ(icons, std::vector<int>{ground.GetWeatherIcon(c.asIf, true)});
+    }
+}
+
 // --------------------------------------------------- boxes and clicks
 
 TEST_F(TodaysScoreboardTest, EachBoxOpensItsOwnMatchAndTheEleventhNone)

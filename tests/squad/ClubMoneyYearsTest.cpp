@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -105,6 +106,35 @@ protected:
         return calendar.m_date.mi_seasonId == TARGET_SEASON && calendar.m_date.mi_dayNumber >= dayNumber;
     }
 
+    // What the Finances page reads beside the budget for a figure.
+    static std::string LeftText(int32_t left)
+    {
+        return left > 0 ? "$" + std::to_string(left) + " left to promise"
+                        : "$" + std::to_string(-static_cast<int64_t>(left)) + " over: nothing to promise";
+    }
+    static std::string PageLeftText(const std::vector<CWidgetDrawCall>& frame)
+    {
+        const CWidgetDrawCall* text = drawlog::TextAt(frame, 730, 530);
+        return text ? text->ms_text : "<none>";
+    }
+
+    // A player of the club's country it may sign, not in its squad and with
+    // no offer yet; 0 for none.
+    int32_t FreePlayer()
+    {
+        for (size_t i = 1; i < g_Players.size(); ++i) {
+            const int32_t index = static_cast<int32_t>(i);
+            const bool offered = std::any_of(g_TransferOffers.begin(), g_TransferOffers.end(),
+                                             [&](const CTransferOffer& o) { return o.mi_player == index; });
+            const bool inSquad = std::find(std::begin(Club().mi_squad), std::end(Club().mi_squad), index) !=
+                                 std::end(Club().mi_squad);
+            if (!offered && !inSquad && g_Players[i].CanRepresent(Club().mi_countryId) &&
+                GetTransferBlockReason(index, CAREER_CLUB, true) == 0)
+                return index;
+        }
+        return 0;
+    }
+
     // The club's page, its Finances tab clicked; the frame drawn.
     std::vector<CWidgetDrawCall> OpenFinances()
     {
@@ -153,12 +183,11 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
     const CWidgetDrawCall* budget = drawlog::TextAt(frame, 530, 530);
     ASSERT_NE(budget, nullptr);
     EXPECT_EQ(budget->ms_text, "$" + std::to_string(club.mi_salaryBudget));
-    // The club lives within its budget: the wage bill stands under it.
-    const int32_t under = club.mi_salaryBudget - club.GetWageBill();
-    EXPECT_GT(under, 0);
-    const CWidgetDrawCall* margin = drawlog::TextAt(frame, 730, 560);
-    ASSERT_NE(margin, nullptr);
-    EXPECT_EQ(margin->ms_text, "$" + std::to_string(under) + " under salary budget");
+    // Beside the budget, what the club may still promise: the figure the
+    // contract screen allows below.
+    const int32_t left = TruncToInt(club.GetWageBudgetLeft());
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(PageLeftText(frame), LeftText(left));
     Screenshot("finances_seasons_on");
 
     // A player of the squad whose contract has ended: the coach offers him
@@ -174,11 +203,10 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
     ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
     ASSERT_NO_FATAL_FAILURE(Choose(PLAYERACTION_RENEW));
     ASSERT_EQ(Game().mi_currentScreen, CONTRACT_SCREEN);
-    // The board allows what is left of the budget the Finances page shows
-    // once the wages promised beyond this season are counted: more than
-    // nothing, no more than the budget, enough for what the player asks.
+    // The board allows what the Finances page showed left to promise: more
+    // than nothing, no more than the budget, enough for what he asks.
     const int32_t allowance = g_contractAllowance;
-    EXPECT_EQ(allowance, TruncToInt(club.GetWageBudgetLeft()));
+    EXPECT_EQ(allowance, left);
     EXPECT_GT(allowance, 0);
     EXPECT_LE(allowance, club.mi_salaryBudget);
     EXPECT_LE(g_contractOffer.mi_askedWage, allowance);
@@ -198,6 +226,58 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
     for (const CNewsItem& item : User().mv_inbox)
         signed_ += item.mi_newsType == NEWS_TRANSFER_RENEWAL_AGREED && item.mi_subject1 == player ? 1 : 0;
     EXPECT_EQ(signed_, 1);
+
+    // One-season offers, one after another on the same day, until the board
+    // refuses: each time the Finances page's figure is what the board then
+    // allows, and every offer out, at the asked wage for this season only,
+    // takes its wage off it (giving back the 15000 kept for a place while
+    // the club has fewer than 21). Two days on the players have signed, and
+    // the page and the board still agree.
+    std::vector<int32_t> targets;
+    bool refused = false;
+    int32_t expected = TruncToInt(Club().GetWageBudgetLeft());
+    for (int round = 0; round < 80 && !refused; ++round) {
+        SCOPED_TRACE("offer " + std::to_string(round + 1));
+        const CWageBudget budget = Club().GetWageBudget();
+        const int32_t left = TruncToInt(budget.mf_left);
+        EXPECT_NEAR(left, expected, 1); // the figure truncated
+        EXPECT_EQ(PageLeftText(OpenFinances()), LeftText(left));
+        const int32_t target = FreePlayer();
+        ASSERT_GT(target, 0) << "nobody free to sign";
+        m_world->ShowPlayer(target);
+        ASSERT_NO_FATAL_FAILURE(Choose(PLAYERACTION_APPROACH));
+        ASSERT_EQ(Game().mi_currentScreen, CONTRACT_SCREEN);
+        EXPECT_EQ(g_contractAllowance, std::max(0, left));
+        if (g_contractOfferButton->mb_disabled) {
+            refused = true;
+            EXPECT_LT(left, 1);
+            Screenshot("contract_offer_board_refuses");
+            frametest::ClickWidget(Headless(), *g_contractCancel);
+            break;
+        }
+        while (g_contractOffer.mi_offeredSeasons > 1)
+            frametest::ClickWidget(Headless(), *g_contractLengthMinus);
+        ASSERT_EQ(g_contractOffer.mi_offeredSeasons, 1);
+        expected = left - g_contractOffer.mi_offeredWage + (budget.mi_placesShort > 0 ? 15000 : 0);
+        frametest::ClickWidget(Headless(), *g_contractOfferButton);
+        ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
+        targets.push_back(target);
+    }
+    EXPECT_TRUE(refused);
+    const int32_t offersDay = Calendar().m_date.mi_dayNumber;
+    for (int call = 0; call < 200 && Calendar().m_date.mi_dayNumber < offersDay + 2; ++call)
+        officecareer::ContinueDay(Calendar());
+    int signings = 0;
+    for (int32_t target : targets) {
+        const CPlayer& p = g_Players[static_cast<size_t>(target)];
+        if (p.SeasonTeam(Club().mi_countryId) == CAREER_CLUB && p.SeasonContract(Club().mi_countryId).mi_years == 1)
+            ++signings;
+    }
+    std::printf("one-season offers before the board refused: %zu, signed two days on: %d\n", targets.size(),
+                signings);
+    EXPECT_GE(signings, 3);
+    EXPECT_EQ(PageLeftText(OpenFinances()), LeftText(TruncToInt(Club().GetWageBudgetLeft())));
+    Screenshot("finances_after_signings");
 
     // Late in the season the year's money: the association's handouts and
     // the gate money against the wages paid, and the club still in funds.

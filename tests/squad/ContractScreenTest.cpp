@@ -187,9 +187,17 @@ TEST_F(CContractScreenTest, TheWageAgainstTheAllowance)
     ASSERT_NO_FATAL_FAILURE(OpenOn(m_own, PLAYERACTION_RENEW));
     EXPECT_EQ(g_contractAllowance, 0);
     EXPECT_EQ(g_contractOfferButton->mb_disabled, 1);
+    // The board says why: what it has and what is promised out of it, as
+    // the Finances page shows them.
+    const CWageBudget w = Club().GetWageBudget();
+    std::string why = "The board of directors regret to inform you that you have no money left in next seasons "
+                      "budget: half the club's balance is -2000000 and " +
+                      std::to_string(w.mi_promised) + " is promised in wages";
+    if (w.mi_placesShort > 0)
+        why += ", with " + std::to_string(w.mi_keptForPlaces) + " kept for " + std::to_string(w.mi_placesShort) +
+               " places to fill";
     EXPECT_EQ(drawlog::BoxTextAt(drawlog::Record(ContractScreen_Draw), 215, 450),
-              "The board of directors regret to inform you that you have no money left in next seasons budget. You "
-              "have no option but to break off negotiations.");
+              why + ". You have no option but to break off negotiations.");
     g_contractOffer.mi_offeredWage = 500;
     Click(g_contractWageMinus);
     EXPECT_TRUE(Usable(g_contractOfferButton));

@@ -25,7 +25,7 @@ namespace {
 // country's half.
 bool PlaysInApril(const CTeam& club)
 {
-    return club.mi_countryId == APRIL_DOMESTIC_COUNTRY;
+    return club.mi_countryId == APRIL_SEASON_COUNTRY;
 }
 
 bool ValidPlayer(int32_t index)

@@ -115,10 +115,10 @@ bool CarriedOut(const CTransferOffer& o)
         return false;
     const CPlayer& p = g_Players[static_cast<size_t>(o.mi_player)];
     const CTeam* club = FindTeam(o.mi_clubId);
-    const bool april = club && club->mi_countryId == APRIL_DOMESTIC_COUNTRY;
-    const int32_t seasonClub = april ? p.mi_aprilTeam : p.mi_octoberTeam;
-    const CContract& contract = april ? p.m_aprilContract : p.m_octoberContract;
-    return seasonClub == o.mi_clubId && contract.mi_wage == o.mi_offeredWage &&
+    if (!club)
+        return false;
+    const CContract& contract = p.SeasonContract(club->mi_countryId);
+    return p.SeasonTeam(club->mi_countryId) == o.mi_clubId && contract.mi_wage == o.mi_offeredWage &&
            contract.mi_years == o.mi_offeredSeasons;
 }
 

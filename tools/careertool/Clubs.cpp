@@ -53,7 +53,7 @@ int RunClubs(const std::vector<std::string>& args)
                     static_cast<double>(team.GetAverageOverallRating()),
                     static_cast<double>(team.GetAverageSkillSum()));
         std::printf("  coach %s, job security %s\n", CoachText(team).c_str(), team.GetJobSecurityText());
-        if (team.mi_id < 5000 && team.mi_salaryBudget != static_cast<int32_t>(team.mf_balance / 2)) {
+        if (team.mi_id < 5000 && team.mi_salaryBudget != team.GetHalfBalance()) {
             std::printf("  salary budget is not half the balance\n");
             ++budgetsWrong;
         }

@@ -50,12 +50,6 @@ struct CClubRenewals {
     int mi_inTurn = 0;
 };
 
-// The season block of a club of the given country.
-const CContract& ClubSeasonContract(const CPlayer& p, int32_t countryId)
-{
-    return PlaysAprilSeason(countryId) ? p.m_aprilContract : p.m_octoberContract;
-}
-
 // The board's allowance as the contract screen takes it.
 int32_t Allowance(const CTeam& club) { return std::max(0, TruncToInt(club.GetWageBudgetLeft())); }
 
@@ -100,7 +94,7 @@ CClubRenewals PrintClubRenewals(int32_t clubId)
     std::vector<CTransferOffer> renewals;
     for (int32_t index : club->mi_squad) {
         CPlayer* p = index > 0 ? PlayerByIndex(index) : nullptr;
-        if (!p || ClubSeasonContract(*p, club->mi_countryId).mi_years > 0)
+        if (!p || p->SeasonContract(club->mi_countryId).mi_years > 0)
             continue;
         // "Offer new contract" on his page: a fresh renewal priced as the
         // contract screen prices it.
@@ -116,7 +110,7 @@ CClubRenewals PrintClubRenewals(int32_t clubId)
             row.mi_offerable += offerable ? 1 : 0;
         }
         std::printf("  %.20s %.20s (%d): wage %d, asks %d for %d season%s, %s\n", p->ms_firstName, p->ms_surname,
-                    index, ClubSeasonContract(*p, club->mi_countryId).mi_wage, offer.mi_askedWage,
+                    index, p->SeasonContract(club->mi_countryId).mi_wage, offer.mi_askedWage,
                     offer.mi_askedSeasons, offer.mi_askedSeasons == 1 ? "" : "s",
                     retiring ? "retiring" : offerable ? "within the allowance" : "over the allowance");
     }
