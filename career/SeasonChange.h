@@ -28,6 +28,7 @@ constexpr bool IsDomesticSeason(int32_t countryId, int32_t seasonId)
 void FoldResultIntoFixtures(const CMatch& match);
 
 // How many changes of season since the program started could not update
-// the player-history files (each leaves a career problem line): those
-// seasons' history lines are lost, though the career went on.
+// the player-history files (each leaves a career problem line and tells
+// the player in a message box): those seasons' history lines are lost,
+// though the career went on.
 int FailedPlayerHistoryUpdates();
