@@ -98,11 +98,12 @@ std::string UpgradeOlderCareer()
         return {};
     PayHandoutDifference(g_pCalendar->m_date);
     SetTeamSalaryBudgets();
-    std::string text = "This career began on an earlier version: its clubs get this version's larger handout for "
-                       "the months past, and their salary budgets follow their balances.";
+    // Four lines at most fit above the box's button.
+    std::string text = "Saved by an earlier version: the clubs get this version's larger handout for the months "
+                       "past, and budgets that follow their balances.";
     if (TakeLaterToursFromDatabase(g_pCalendar->m_date.mi_seasonId))
-        text += " Twenty-over internationals are played from next season.";
+        text += " Twenty-over internationals come from next season.";
     else
-        text += " Its tours were made when it began, so it plays no twenty-over internationals; a new career does.";
+        text += " Its tours hold no twenty-over internationals; a new career's do.";
     return text;
 }

@@ -98,9 +98,8 @@ TEST_F(OlderCareersTest, AnOlderCareerGetsTheHandoutItMissedBudgetsAndLaterTours
     ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
     ASSERT_EQ(ShellStandIn().mv_messages.size(), 1u);
     EXPECT_EQ(ShellStandIn().mv_messages[0],
-              "This career began on an earlier version: its clubs get this version's larger handout for the months "
-              "past, and their salary budgets follow their balances. Twenty-over internationals are played from "
-              "next season.");
+              "Saved by an earlier version: the clubs get this version's larger handout for the months past, and "
+              "budgets that follow their balances. Twenty-over internationals come from next season.");
 
     // One month-end (28 April) at 10000 more; the budgets from the balances.
     ASSERT_EQ(g_Teams.size(), teams.size());
@@ -152,7 +151,7 @@ TEST_F(OlderCareersTest, WithoutTheGamesToursTheOlderCareerIsToldItPlaysNoTwenty
     ASSERT_NO_FATAL_FAILURE(SaveAndLoad(false));
     ASSERT_EQ(ShellStandIn().mv_messages.size(), 1u);
     EXPECT_TRUE(ShellStandIn().mv_messages[0].ends_with(
-        " Its tours were made when it began, so it plays no twenty-over internationals; a new career does."))
+        " Its tours hold no twenty-over internationals; a new career's do."))
         << ShellStandIn().mv_messages[0];
     EXPECT_EQ(g_Tours.size(), tours);
     EXPECT_FALSE(std::any_of(g_Tours.begin(), g_Tours.end(), HasTwentyOver));
