@@ -1,7 +1,10 @@
-// What the game writes by itself and cannot write (a full disk) is told to
-// the player in a box on the game's own screens: the autosave on the 15th
-// once (his last autosave staying as it was) until one is written again,
-// and the change of season's update of the player histories each time.
+// What the player is told of his saved games in a box on the game's own
+// screens: what the game writes by itself and cannot write (a full disk),
+// the autosave on the 15th once (his last autosave staying as it was) until
+// one is written again and the change of season's update of the player
+// histories each time; and, loading from the main menu a career saved by an
+// earlier version, what changed (it plays this version's tours from its
+// next season).
 #include "career/CareerProblems.h"
 #include "career/SaveSeam.h"
 #include "screens/office/OfficeScreens.h"
@@ -9,6 +12,7 @@
 #include "shell/gui/Button.h"
 #include "shell/gui/Window.h"
 #include "world/Calendar.h"
+#include "world/International.h"
 #include "world/PlayerHistory.h"
 #include "world/Team.h"
 #include "world/UserCoach.h"
@@ -19,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,16 +32,16 @@
 
 #include <unistd.h>
 
-namespace savefailurenoticetest {
+namespace savedgamenoticestest {
 
 namespace {
 
 using namespace frontendrun;
 namespace fs = std::filesystem;
 
-class SaveFailureNoticeTest : public CFrontEndRunKit {
+class SavedGameNoticesTest : public CFrontEndRunKit {
 protected:
-    SaveFailureNoticeTest() { ms_docsPrefix = "kb_savefail_"; }
+    SavedGameNoticesTest() { ms_docsPrefix = "kb_notices_"; }
 
     fs::path Saves() const { return fs::path(g_savesFolder); }
 
@@ -97,7 +102,7 @@ protected:
     }
 };
 
-TEST_F(SaveFailureNoticeTest, AFailedAutosaveIsToldOnceUntilOneIsWrittenAgain)
+TEST_F(SavedGameNoticesTest, AFailedAutosaveIsToldOnceUntilOneIsWrittenAgain)
 {
     AddScreenRegistrar(RegisterOfficeScreens);
     ASSERT_NO_FATAL_FAILURE(StartRun());
@@ -149,7 +154,7 @@ TEST_F(SaveFailureNoticeTest, AFailedAutosaveIsToldOnceUntilOneIsWrittenAgain)
 
 // The change of season cannot write the player histories: the player is
 // told that the season's lines are lost, where he plays.
-TEST_F(SaveFailureNoticeTest, AFailedHistoryUpdateIsToldAtTheChangeOfSeason)
+TEST_F(SavedGameNoticesTest, AFailedHistoryUpdateIsToldAtTheChangeOfSeason)
 {
     AddScreenRegistrar(RegisterOfficeScreens);
     ASSERT_NO_FATAL_FAILURE(StartRun());
@@ -175,6 +180,52 @@ TEST_F(SaveFailureNoticeTest, AFailedHistoryUpdateIsToldAtTheChangeOfSeason)
     EXPECT_FALSE(MessageBoxVisible());
 }
 
+bool HasTwentyOver(const CTour& tour)
+{
+    return std::any_of(tour.mv_actions.begin(), tour.mv_actions.end(),
+                       [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
+}
+
+// A career saved by an earlier version, loaded from the main menu: the box
+// that says what changed comes up on the home page.
+TEST_F(SavedGameNoticesTest, AnOlderCareerLoadedSaysWhatChangedOnTheHomePage)
+{
+    AddScreenRegistrar(RegisterOfficeScreens);
+    ASSERT_NO_FATAL_FAILURE(StartRun());
+    ASSERT_NO_FATAL_FAILURE(LoadToMenu());
+    ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee"));
+    // The career as the earlier version made it: no twenty-over matches.
+    for (CTour& tour : g_Tours)
+        std::erase_if(tour.mv_actions, [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
+    const int32_t season = m_calendar.m_date.mi_seasonId;
+    std::string saveName;
+    ASSERT_NO_FATAL_FAILURE(saveName = ExitAndSave());
+
+    EndRun();
+    ResetProcessState();
+    ASSERT_NO_FATAL_FAILURE(StartRun());
+    ASSERT_NO_FATAL_FAILURE(LoadToMenu());
+    ASSERT_NO_FATAL_FAILURE(Click(g_menuWidgets.m_loadGame, "Load Game"));
+    ASSERT_NO_FATAL_FAILURE(
+        ClickChild(g_menuWidgets.m_loadWindow, g_menuWidgets.m_windowLoad, "the window's Load Game"));
+    Tick();
+    ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+    ASSERT_TRUE(MessageBoxVisible());
+    EXPECT_EQ(std::string(g_messageBoxText),
+              "Saved by an earlier version: the clubs get this version's larger handout for the months past, and "
+              "budgets that follow their balances. Twenty-over internationals come from next season.");
+    Screenshot("older_career_loaded");
+    ASSERT_NO_FATAL_FAILURE(ClickChild(g_messageBox.m_window, g_messageBox.m_ok, "the box's OK"));
+    Tick();
+    EXPECT_FALSE(MessageBoxVisible());
+    for (const CTour& tour : g_Tours) {
+        if (tour.mi_seasonId <= season) {
+            EXPECT_FALSE(HasTwentyOver(tour)) << "tour " << tour.mi_id;
+        }
+    }
+    EXPECT_TRUE(std::any_of(g_Tours.begin(), g_Tours.end(), HasTwentyOver));
+}
+
 } // namespace
 
-} // namespace savefailurenoticetest
+} // namespace savedgamenoticestest
