@@ -12,13 +12,6 @@ namespace {
 constexpr float ONE_TWELFTH = 0.083333336f;
 // In the months of the season it does not play in a club pays a quarter.
 constexpr float OFF_SEASON_SHARE = 0.25f;
-// The national association pays its clubs for their players: 20000 a
-// month covers five eighths (six months in full and six at a quarter) of
-// the wage bill of a squad of 22 to 25 players at what their ratings ask
-// (about 400000 to 450000 a year), so that a club living within its means,
-// with its gate money and prizes on top, keeps its balance from season to
-// season.
-constexpr float MONTHLY_HANDOUT = 20000.0f;
 
 constexpr int MONEY_HANDOUT = 20;
 constexpr int MONEY_WAGES = 23;

@@ -575,6 +575,11 @@ void Checker::SeriesSchedule()
                  "started, but the index names entry " + std::to_string(h.matchIndex) + " as the one being played");
         else if (live != 1)
             Fail("state", -1, "started, but the file holds " + std::to_string(live) + " live matches, not its one");
+        else if (const CMatch* m = m_s.liveMatches.front().get();
+                 m && m->mi_groundId != schedule[static_cast<size_t>(started)].mi_venue)
+            Fail("venue", -1,
+                 "venue " + std::to_string(schedule[static_cast<size_t>(started)].mi_venue) +
+                     " where its live match is at ground " + std::to_string(m->mi_groundId));
     } else if (live != 0) {
         Fail("schedule", -1, "no entry started, but the file holds " + std::to_string(live) + " live matches");
     }
@@ -638,9 +643,9 @@ void Checker::SeriesTally()
 }
 
 // Each finished entry against its match (entry i's is finished match i):
-// the same format and sides, and the result the booking takes from it. A
-// tally that follows a changed result agrees with the entries, so only the
-// match shows the change.
+// the same format, sides and ground, and the result the booking takes from
+// it. A tally that follows a changed result agrees with the entries, so
+// only the match shows the change.
 void Checker::SeriesResults()
 {
     Block(2, "series header");
@@ -665,6 +670,10 @@ void Checker::SeriesResults()
             Fail("homeTeam", -1,
                  "sides " + std::to_string(e.mi_homeTeam) + " v " + std::to_string(e.mi_awayTeam) + " where " + match +
                      " is " + std::to_string(m->mi_homeId) + " v " + std::to_string(m->mi_awayId));
+        else if (m->mi_groundId != e.mi_venue)
+            Fail("venue", -1,
+                 "venue " + std::to_string(e.mi_venue) + " where " + match + " was played at ground " +
+                     std::to_string(m->mi_groundId));
         else if (e.mi_result != code)
             Fail("result", -1, "result " + std::to_string(e.mi_result) + " where " + match + " gives " + std::to_string(code));
     }
@@ -988,6 +997,14 @@ void Checker::DayOfTheFixtures()
                          std::to_string(f.m_date.mi_seasonId) + " is " + FormatDate(meant));
                 break;
             }
+        }
+        // Nor is any season after the last one played.
+        if (f.mi_status == FIXTURE_SCHEDULED && f.m_date.mi_seasonId > LAST_CAREER_SEASON) {
+            Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
+            Fail("date.seasonId", -1,
+                 "still to be played in season " + std::to_string(f.m_date.mi_seasonId) +
+                     ", after the career's last (" + std::to_string(LAST_CAREER_SEASON) + ")");
+            break;
         }
         if (f.mi_status == FIXTURE_SCHEDULED && day < today) {
             Scope fixture(*this, "fixtures", static_cast<int64_t>(i));

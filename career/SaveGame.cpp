@@ -4,6 +4,7 @@
 // same way before it replaces the old file.
 #include "career/SaveGame.h"
 
+#include "career/OlderCareers.h"
 #include "career/SaveFrame.h"
 #include "career/SaveRules.h"
 #include "career/SaveSeam.h"
@@ -531,6 +532,14 @@ bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::stri
     if (report.withoutExtension) {
         save::FinishWithoutExtension(report.note);
         ShellDebugLog(report.note.c_str());
+    }
+    // A career of an earlier version is brought onto this one's rules, and
+    // the player is told.
+    if (!seriesFile) {
+        if (const std::string upgrade = UpgradeOlderCareer(); !upgrade.empty()) {
+            ShellDebugLog(upgrade.c_str());
+            ShellQueueMessageBox(upgrade.c_str(), MESSAGEBOX_OK);
+        }
     }
     g_scorecardMatch = nullptr;
     // The replay the view was playing belonged to the old career.

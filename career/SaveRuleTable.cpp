@@ -151,7 +151,12 @@ constexpr int64_t MATCH_TALLY = 1'000'000;    // runs, balls, seconds of one mat
 constexpr int64_t SMALL_TALLY = 10'000;       // balls of a spell, wickets of a season, ...
 constexpr int64_t ID_LIMIT = 100'000'000;     // an id or counter that only grows
 constexpr double FIELD_REAL = 1e6;            // a float of the ball or the match: pixels, ticks, degrees
-constexpr double MONEY = 1e12;                // a club's money
+constexpr double MONEY = 1e12;                // a month's takings of a kind
+constexpr int64_t SALARY_BUDGET = 1'000'000'000; // a club's salary budget
+// A club's balance: the salary budget set from it (half the balance) keeps
+// the room of a whole balance again for the takings of the seasons after a
+// load, so a balance the load takes never makes a budget the save refuses.
+constexpr double BALANCE = SALARY_BUDGET;
 constexpr double COACH_RATING_HIGH = 1e9;     // a coach's reputation and rating: far above a career of wins
 constexpr int64_t SEASON_LOW = 50;            // season ids: 50 is 1850
 constexpr int64_t SEASON_HIGH = 1000;
@@ -282,13 +287,12 @@ bool DateFits(const CDate& d, DateKind kind, std::string& field, std::string& re
     if (outside("seasonId", d.mi_seasonId, CAREER_SEASON_LOW, CAREER_SEASON_HIGH))
         return false;
     // The change into the season after the last ends the career at once:
-    // the day number stays the old season's.
-    if (d.mi_seasonId == CAREER_SEASON_HIGH)
-        return true;
-    const CDate expected = DayNumberToDate(d.mi_dayNumber, d.mi_seasonId);
+    // the day number stays the last season's, and so does the day.
+    const int32_t daysSeason = d.mi_seasonId == CAREER_SEASON_HIGH ? LAST_CAREER_SEASON : d.mi_seasonId;
+    const CDate expected = DayNumberToDate(d.mi_dayNumber, daysSeason);
     if (expected.mi_day != d.mi_day || expected.mi_month != d.mi_month || expected.mi_year != d.mi_year) {
         field = "dayNumber";
-        reason = "day " + std::to_string(d.mi_dayNumber) + " of season " + std::to_string(d.mi_seasonId) + " is " +
+        reason = "day " + std::to_string(d.mi_dayNumber) + " of season " + std::to_string(daysSeason) + " is " +
                  std::to_string(expected.mi_day) + "." + std::to_string(expected.mi_month) + "." +
                  std::to_string(expected.mi_year) + ", not " + std::to_string(d.mi_day) + "." +
                  std::to_string(d.mi_month) + "." + std::to_string(d.mi_year);
@@ -955,8 +959,8 @@ RuleNode BuildTree()
         t.F("spare2", Unread());
         t.F("jobSecurity", Real(-1e6, 1e6, "job security"));
         t.F("humanManaged", Flag());
-        t.F("balance", Real(-MONEY, MONEY, "money"));
-        t.F("salaryBudget", Range(-1'000'000'000, 1'000'000'000, "money"));
+        t.F("balance", Real(-BALANCE, BALANCE, "money"));
+        t.F("salaryBudget", Range(-SALARY_BUDGET, SALARY_BUDGET, "money"));
         for (const char* n : {"handouts", "prizeMoney", "gateReceipts", "wages", "penalties"})
             t.F(n, Real(-MONEY, MONEY, "money"));
         t.F("overseasCount", Range(0, CTeam::SQUAD_SLOTS, "players"));

@@ -2,6 +2,7 @@
 
 #include "career/CareerProblems.h"
 #include "career/SaveGame.h"
+#include "career/ShellHooks.h"
 
 #include <filesystem>
 
@@ -23,6 +24,13 @@ int& RefusedSaves()
 {
     static int refused = 0;
     return refused;
+}
+
+// Whether the last save through the writer failed (the player has been told).
+bool& LastSaveFailed()
+{
+    static bool failed = false;
+    return failed;
 }
 
 } // namespace
@@ -57,10 +65,28 @@ bool SaveCareerTo(const std::string& path)
     if (!Writer())
         return false;
     std::string error;
-    if (Writer()(path, error))
+    if (Writer()(path, error)) {
+        LastSaveFailed() = false;
         return true;
+    }
     ++RefusedSaves();
-    AddCareerProblem("The career could not be saved to %s: %s", path.c_str(),
-                     error.empty() ? "unknown error" : error.c_str());
+    if (error.empty())
+        error = "unknown error";
+    AddCareerProblem("The career could not be saved to %s: %s", path.c_str(), error.c_str());
+    if (!LastSaveFailed()) {
+        const std::string lead = "The autosave failed, the game was not saved: ";
+        const std::string folder = std::filesystem::path(path).parent_path().string();
+        ShellQueueMessageBox((lead + SaveErrorForBox(lead, error, folder)).c_str(), MESSAGEBOX_OK);
+    }
+    LastSaveFailed() = true;
     return false;
 }
+
+std::string SaveErrorForBox(const std::string& lead, std::string error, const std::string& folder)
+{
+    const std::string folderPart = "cannot save " + folder + "/";
+    if (!folder.empty() && lead.size() + error.size() > MESSAGE_BOX_TEXT_ROOM && error.starts_with(folderPart))
+        error = "cannot save " + error.substr(folderPart.size());
+    return error;
+}
+

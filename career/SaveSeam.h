@@ -33,8 +33,18 @@ std::string AutosavePath();
 // Saves the career through the writer to `path`. True when it was written.
 // Without a writer nothing happens (false, no report); a writer that fails
 // leaves a career problem line (also in the debug log) naming the path and
-// the error.
+// the error, and tells the player in a message box ("The autosave failed
+// ..."), unless the save before it failed as well: a full disk is told
+// once, and again only after a save has been written in between.
 bool SaveCareerTo(const std::string& path);
+
+// The longest text a message box shows.
+constexpr size_t MESSAGE_BOX_TEXT_ROOM = 255;
+// A save's failure reason shortened for a message box that gives it after
+// `lead`: when "cannot save FOLDER/..." would push its end out of the box,
+// the file is named without its folder (the reason comes last and matters
+// most).
+std::string SaveErrorForBox(const std::string& lead, std::string error, const std::string& folder);
 // How many saves SaveCareerTo's writer has refused since the program
 // started (the autosave's among them, which nobody waits on).
 int RefusedCareerSaves();

@@ -22,6 +22,7 @@
 #include "world/WorldTables.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,11 @@ void EndSeasonForPlayers()
         ++HistoryUpdatesFailed();
         AddCareerProblem("The player histories in \"%s\" could not be updated; the season's lines are lost",
                          SavesFolder().c_str());
+        // The player is told each time: every failed update loses a season.
+        const std::string text = "The player histories in \"" + SavesFolder() +
+                                 "\" could not be updated: the past season's lines are lost. Check that the disk "
+                                 "has room for the saved games.";
+        ShellQueueMessageBox(text.c_str(), MESSAGEBOX_OK);
     }
     SeasonEndDevelopment();
     TopUpClubSquads();

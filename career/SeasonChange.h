@@ -19,6 +19,7 @@ constexpr int32_t LAST_CAREER_SEASON = 422;
 void FoldResultIntoFixtures(const CMatch& match);
 
 // How many changes of season since the program started could not update
-// the player-history files (each leaves a career problem line): those
-// seasons' history lines are lost, though the career went on.
+// the player-history files (each leaves a career problem line and tells
+// the player in a message box): those seasons' history lines are lost,
+// though the career went on.
 int FailedPlayerHistoryUpdates();

@@ -17,6 +17,7 @@
 #include "shell/platform/System.h"
 #include "career/DayAdvance.h"
 #include "career/SaveGame.h"
+#include "career/SaveSeam.h"
 #include "career/Series.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
@@ -689,6 +690,8 @@ void CGame::HandleOptionsWindow()
     }
 }
 
+static_assert(MESSAGE_BOX_TEXT_ROOM + 1 == MESSAGE_TEXT_SIZE, "the career's boxes are the shell's");
+
 bool CareerInProgress() { return g_pCalendar && !g_UserCoaches.empty(); }
 
 bool CGame::SaveAndAskExit()
@@ -703,10 +706,7 @@ bool CGame::SaveAndAskExit()
             // the game could not load again, its block and field) comes
             // last: when a deep saves folder would push it out of the box,
             // the file is named without its folder.
-            const std::string folderPart = std::string("cannot save ") + g_savesFolder + "/";
-            if (error.size() >= MESSAGE_TEXT_SIZE && error.starts_with(folderPart))
-                error = "cannot save " + error.substr(folderPart.size());
-            QueueMessageBox(error.c_str(), MESSAGE_OK);
+            QueueMessageBox(SaveErrorForBox("", error, g_savesFolder).c_str(), MESSAGE_OK);
             return false;
         }
     }

@@ -9,6 +9,7 @@
 #include "career/News.h"
 #include "career/SaveFile.h"
 #include "career/SaveState.h"
+#include "career/SeasonChange.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "engine/ViewScene.h"
@@ -277,6 +278,9 @@ TEST_F(SaveCheckTest, AFixtureWhoseDateDisagreesWithItsDayAndSeasonIsRefused)
         {"no day number", [](CDate& d) { d.mi_dayNumber = -1; }, ".date.dayNumber: -1 is not a day"},
         {"moved to the season's last day", [](CDate& d) { d = DayNumberToDate(SEASON_DAY_NUMBERS - 1, d.mi_seasonId); },
          nullptr},
+        {"moved whole into the season after the last",
+         [](CDate& d) { d = DayNumberToDate(d.mi_dayNumber, LAST_CAREER_SEASON + 1); },
+         ".date.seasonId: still to be played in season 423, after the career's last (422)"},
     };
     for (const Case& c : cases) {
         StagedWorld staged;
@@ -544,6 +548,8 @@ TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstItsMatches)
     const int32_t away = g_Countries[1].mi_id;
     const int32_t third = g_Countries[2].mi_id;
     const int32_t venue = g_Grounds.front().mi_id;
+    ASSERT_GE(g_Grounds.size(), 2u);
+    const int32_t other = g_Grounds[1].mi_id;
     // Three matches between the two sides, made as the career makes them.
     std::vector<std::unique_ptr<CMatch>> held;
     for (int k = 0; k < 3; ++k) {
@@ -600,7 +606,15 @@ TEST_F(SaveCheckTest, ASeriesScheduleIsCheckedAgainstItsMatches)
         std::string message;
     };
     const std::string at = "block 2 series header: ";
+    // (The venue cases come first: a case that takes a match away changes
+    // the order the next ones find the matches in.)
     const std::vector<Case> cases = {
+        {"a finished entry at another ground than its match's", [&] { s.series.schedule[1].mi_venue = other; },
+         at + "schedule[1].venue: venue " + std::to_string(other) + " where finished match 1 (match " +
+             std::to_string(s.finishedMatches[1]->mi_matchId) + ") was played at ground " + std::to_string(venue)},
+        {"the started entry at another ground than its live match's", [&] { s.series.schedule[2].mi_venue = other; },
+         at + "schedule[2].venue: venue " + std::to_string(other) + " where its live match is at ground " +
+             std::to_string(venue)},
         {"a count unlike the entries", [&] { s.series.matchCount = 5; },
          at + "matchCount: match count 5 where the schedule holds 4"},
         {"two pairs of sides", [&] { std::swap(s.series.schedule[3].mi_homeTeam, s.series.schedule[3].mi_awayTeam); },

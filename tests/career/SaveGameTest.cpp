@@ -4,12 +4,14 @@
 #include "SaveTestHelpers.h"
 
 #include "career/CareerProblems.h"
+#include "career/ClubSquads.h"
 #include "career/News.h"
 #include "career/SaveFile.h"
 #include "career/SaveFrame.h"
 #include "career/SaveGame.h"
 #include "career/SaveSeam.h"
 #include "career/SaveState.h"
+#include "career/SeasonChange.h"
 #include "engine/BallInPlay.h"
 #include "engine/Match.h"
 #include "engine/ReplayStore.h"
@@ -1073,6 +1075,53 @@ TEST_F(SaveGameTest, TheInstalledWriterSavesTheAutosaveInTheSavesFolder)
     ASSERT_EQ(CareerProblems().size(), 1u);
     EXPECT_NE(CareerProblems()[0].find(AUTOSAVE_FILE_NAME), std::string::npos) << CareerProblems()[0];
     ClearCareerProblems();
+}
+
+// A club's balance the load takes gives, at the next season's start, a
+// salary budget the save takes: the largest balance either way saves with
+// the budget set from it, and a balance past it is refused by name.
+TEST_F(SaveGameTest, TheBudgetSetFromAnyBalanceTheLoadTakesSaves)
+{
+    const std::string folder = m_folder.string();
+    ASSERT_LT(g_Teams[2].mi_id, 5000);
+    for (const float balance : {1e9f, -1e9f}) {
+        SCOPED_TRACE(balance);
+        // (A load replaces the table: the club is looked up each time.)
+        g_Teams[2].mf_balance = balance;
+        EXPECT_TRUE(SaveGame(folder, "Career.scc", false, m_error)) << m_error;
+        SetTeamSalaryBudgets();
+        EXPECT_EQ(g_Teams[2].mi_salaryBudget, static_cast<int32_t>(balance / 2));
+        EXPECT_TRUE(SaveGame(folder, "Career.scc", false, m_error)) << m_error;
+        EXPECT_TRUE(LoadGame(folder, "Career.scc", false, m_error)) << m_error;
+    }
+    g_Teams[2].mf_balance = 1.05e9f;
+    EXPECT_FALSE(SaveGame(folder, "Career.scc", false, m_error));
+    EXPECT_NE(m_error.find("block 9 teams: teams[2].balance: "), std::string::npos) << m_error;
+}
+
+// The calendar of the season after the last (the career over) keeps its day
+// to its day number in the last season: a career saved in the middle of its
+// seasons with that season id is refused, naming the field.
+TEST_F(SaveGameTest, ACareerIsOverOnlyOnTheDayItsLastSeasonEnded)
+{
+    const std::string folder = m_folder.string();
+    const CDate midCareer = m_calendar.m_date;
+    m_calendar.m_date.mi_seasonId = LAST_CAREER_SEASON + 1;
+    EXPECT_FALSE(SaveGame(folder, "Career.scc", false, m_error));
+    EXPECT_NE(m_error.find("block 3 calendar: calendar.date.dayNumber: day 44 of season 422 is "), std::string::npos)
+        << m_error;
+
+    // The day the change into the season after the last ended the career
+    // (its fixtures still to be played moved to that day too).
+    m_calendar.m_date = DayNumberToDate(midCareer.mi_dayNumber, LAST_CAREER_SEASON);
+    m_calendar.m_date.mi_hours = midCareer.mi_hours;
+    for (CFixture& f : g_Fixtures)
+        if (f.mi_status == FIXTURE_SCHEDULED)
+            f.m_date = m_calendar.m_date;
+    m_calendar.m_date.mi_seasonId = LAST_CAREER_SEASON + 1;
+    EXPECT_TRUE(SaveGame(folder, "Career.scc", false, m_error)) << m_error;
+    EXPECT_TRUE(LoadGame(folder, "Career.scc", false, m_error)) << m_error;
+    EXPECT_EQ(m_calendar.m_date.mi_seasonId, LAST_CAREER_SEASON + 1);
 }
 
 } // namespace

@@ -1564,7 +1564,8 @@ protected:
             m.mi_awayTeam = g_Countries[1].mi_id;
             const int32_t kinds[3] = {SERIESMATCH_TEST, SERIESMATCH_ODI, SERIESMATCH_T20};
             m.mi_kind = kinds[i % 3];
-            m.mi_venue = g_Grounds[static_cast<size_t>(i)].mi_id;
+            // The started entry's venue is its live match's ground.
+            m.mi_venue = i == 0 ? g_LiveMatches.front()->mi_groundId : g_Grounds[static_cast<size_t>(i)].mi_id;
             m.mi_state = i == 0 ? SERIESMATCHSTATE_STARTED : SERIESMATCHSTATE_NOTPLAYED;
             m.mi_result = SERIESRESULT_NONE;
             m.mb_homeHuman = i % 2 == 0 ? 1 : 0;

@@ -358,8 +358,10 @@ TEST_F(SeasonChangeTest, SeasonStatisticsStartAgainUnderTheNewSeasonAndClub)
     EXPECT_TRUE(CareerProblems().empty());
 }
 
-// History files that cannot be written are reported; the change goes on.
-TEST_F(SeasonChangeTest, AFailedHistoryUpdateIsAProblemLine)
+// History files that cannot be written are reported, and the player is
+// told in a box at each change that loses its season's lines; the change
+// goes on.
+TEST_F(SeasonChangeTest, AFailedHistoryUpdateIsAProblemLineAndToldToThePlayer)
 {
     const int index = AddPlayer(40);
     g_Players[static_cast<size_t>(index)].m_stats[STATS_SEASON_FIRST_CLASS].mi_matches = 3;
@@ -371,6 +373,14 @@ TEST_F(SeasonChangeTest, AFailedHistoryUpdateIsAProblemLine)
     EXPECT_NE(CareerProblems()[0].find(missing), std::string::npos);
     EXPECT_EQ(g_Players[static_cast<size_t>(index)].m_stats[STATS_SEASON_FIRST_CLASS].mi_matches, 0);
     EXPECT_EQ(m_calendar.m_date.mi_seasonId, 365);
+    const std::string told = "The player histories in \"" + missing +
+                             "\" could not be updated: the past season's lines are lost. Check that the disk has "
+                             "room for the saved games.";
+    EXPECT_EQ(ShellStandIn().mv_messages, std::vector<std::string>{told});
+
+    m_calendar.ChangeSeason();
+    EXPECT_EQ(CareerProblems().size(), 2u);
+    EXPECT_EQ(ShellStandIn().mv_messages, (std::vector<std::string>{told, told}));
 }
 
 // Handouts, prize money, gate receipts and wages start again each season;

@@ -5,6 +5,7 @@
 // the program's end. The front-end flow tests and the whole-career run
 // share it.
 #include "career/CareerProblems.h"
+#include "career/SaveSeam.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "shell/Game.h"
@@ -110,6 +111,10 @@ protected:
         m_savedFolders[1] = g_optionsFolder;
         std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", (m_docs / "saves").c_str());
         std::snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", m_docs.c_str());
+        // The career's own writes (the autosave, the player histories at the
+        // change of season) go there too, as the game's settings set them.
+        m_savedCareerFolder = SavesFolder();
+        SetSavesFolder(g_savesFolder);
 
         g_pCalendar = &m_calendar;
         ResetProcessState();
@@ -127,6 +132,7 @@ protected:
         g_pCalendar = nullptr;
         std::snprintf(g_savesFolder, sizeof g_savesFolder, "%s", m_savedFolders[0].c_str());
         std::snprintf(g_optionsFolder, sizeof g_optionsFolder, "%s", m_savedFolders[1].c_str());
+        SetSavesFolder(m_savedCareerFolder);
         SetGameFolder(m_savedGameFolder);
         fs::current_path(m_savedCwd);
         fs::remove_all(m_docs);
@@ -385,6 +391,7 @@ protected:
     fs::path m_savedCwd;
     std::string m_savedGameFolder;
     std::string m_savedFolders[2];
+    std::string m_savedCareerFolder;
     fs::path m_docs;
 };
 

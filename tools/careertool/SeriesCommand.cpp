@@ -31,6 +31,7 @@
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
+#include "world/FileIO.h"
 #include "world/GameRand.h"
 #include "world/Ground.h"
 #include "world/SeriesState.h"
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -252,7 +254,15 @@ bool LoadFromFile(const std::string& path, const std::string& saves)
             return false;
         }
     } else if (!error) {
-        fs::copy_file(path, inFolder, error);
+        // Copied as a save is written (a temporary file renamed), so a full
+        // saves folder is left without a partial copy.
+        std::vector<uint8_t> bytes;
+        std::string reason;
+        if (!ReadSaveFile(path, bytes, reason) || !fileio::ReplaceFile(inFolder.string(), bytes, reason)) {
+            std::fprintf(stderr, "careertool: cannot copy %s into the saves folder: %s\n", path.c_str(),
+                         reason.c_str());
+            return false;
+        }
     }
     if (error) {
         std::fprintf(stderr, "careertool: cannot read %s: %s\n", path.c_str(), error.message().c_str());
@@ -281,11 +291,16 @@ bool SaveToFile(const std::string& path, const std::string& saves)
         return false;
     }
     std::fprintf(stderr, "series save: %.2f ms\n", Milliseconds(std::chrono::steady_clock::now() - start));
+    // The copy at PATH replaces the old file only once it is whole (a
+    // temporary file renamed): a full disk leaves the old one as it was.
     std::error_code error;
-    fs::copy_file(fs::path(saves) / name, path, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        std::fprintf(stderr, "careertool: cannot write %s: %s\n", path.c_str(), error.message().c_str());
-        return false;
+    const fs::path written = fs::path(saves) / name;
+    if (!fs::equivalent(written, path, error)) {
+        std::vector<uint8_t> bytes;
+        if (!ReadSaveFile(written.string(), bytes, reason) || !fileio::ReplaceFile(path, bytes, reason)) {
+            std::fprintf(stderr, "careertool: cannot write %s: %s\n", path.c_str(), reason.c_str());
+            return false;
+        }
     }
     std::printf("saved: %s (the game's name %s), %ju bytes\n", path.c_str(), name.c_str(),
                 static_cast<uintmax_t>(fs::file_size(path, error)));

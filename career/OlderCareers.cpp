@@ -1,0 +1,109 @@
+#include "career/OlderCareers.h"
+
+#include "career/ClubSquads.h"
+#include "career/DailyUpdates.h"
+#include "world/Calendar.h"
+#include "world/Database.h"
+#include "world/Date.h"
+#include "world/International.h"
+#include "world/Team.h"
+#include "world/WorldTables.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Before the salary budgets followed the balances the association paid
+// half this version's handout.
+constexpr float EARLIER_MONTHLY_HANDOUT = 10000.0f;
+// Every career begins on 1 April 2007, the first day of season 364.
+constexpr int32_t FIRST_CAREER_SEASON = 364;
+
+// The month-ends (the 28th) a career has had up to the morning of `today`.
+int64_t MonthEndsPaid(const CDate& today)
+{
+    const int64_t months = (int64_t{today.mi_year} - SeasonStartYear(FIRST_CAREER_SEASON)) * 12 +
+                           (today.mi_month - SeasonStartMonth(FIRST_CAREER_SEASON)) + (today.mi_day > 28 ? 1 : 0);
+    return std::max<int64_t>(months, 0);
+}
+
+// Each paid club gets what this version's handout would have paid it more
+// at every month-end it had, so that its balance stands about where this
+// version's economy keeps a club's balance.
+void PayHandoutDifference(const CDate& today)
+{
+    const float owed = static_cast<float>(MonthEndsPaid(today)) * (MONTHLY_HANDOUT - EARLIER_MONTHLY_HANDOUT);
+    for (CTeam& club : g_Teams)
+        if (IsFullClub(club.mi_id))
+            club.mf_balance += owed;
+}
+
+bool HasTwentyOvers(const std::vector<CTour>& tours)
+{
+    return std::any_of(tours.begin(), tours.end(), [](const CTour& tour) {
+        return std::any_of(tour.mv_actions.begin(), tour.mv_actions.end(),
+                           [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
+    });
+}
+
+// The tours of the game's database, read without touching the career's.
+std::vector<CTour> DatabaseTours()
+{
+    std::vector<CTour> careers = std::move(g_Tours);
+    const size_t problems = DatabaseProblems().size();
+    LoadToursDatabase();
+    std::vector<CTour> read = std::move(g_Tours);
+    g_Tours = std::move(careers);
+    // A database that reported anything is not taken in part, and its
+    // lines are no problem of the world the game loaded.
+    if (DatabaseProblems().size() != problems) {
+        DatabaseProblems().resize(problems);
+        read.clear();
+    }
+    return read;
+}
+
+// The career's tours up to the current season, then the database's for
+// the seasons after it. False (nothing changed) when the database holds
+// none of those seasons with a twenty-over international, or when one of
+// its tours would share an id with a tour the career keeps.
+bool TakeLaterToursFromDatabase(int32_t seasonId)
+{
+    std::vector<CTour> later = DatabaseTours();
+    std::erase_if(later, [seasonId](const CTour& t) { return t.mi_seasonId <= seasonId; });
+    if (!HasTwentyOvers(later))
+        return false;
+    std::vector<CTour> kept = g_Tours;
+    std::erase_if(kept, [seasonId](const CTour& t) { return t.mi_seasonId > seasonId; });
+    for (const CTour& t : later)
+        if (std::any_of(kept.begin(), kept.end(), [&t](const CTour& k) { return k.mi_id == t.mi_id; }))
+            return false;
+    for (CTour& t : later)
+        kept.push_back(std::move(t));
+    g_Tours = std::move(kept);
+    return true;
+}
+
+// Every tour of a career is made when it begins: one whose tours hold no
+// twenty-over international began before they came into the calendar.
+bool CareerBeganBeforeTwentyOvers() { return !g_Tours.empty() && !HasTwentyOvers(g_Tours); }
+
+} // namespace
+
+std::string UpgradeOlderCareer()
+{
+    if (!g_pCalendar || !CareerBeganBeforeTwentyOvers())
+        return {};
+    PayHandoutDifference(g_pCalendar->m_date);
+    SetTeamSalaryBudgets();
+    // Four lines at most fit above the box's button.
+    std::string text = "Saved by an earlier version: the clubs get this version's larger handout for the months "
+                       "past, and budgets that follow their balances.";
+    if (TakeLaterToursFromDatabase(g_pCalendar->m_date.mi_seasonId))
+        text += " Twenty-over internationals come from next season.";
+    else
+        text += " Its tours hold no twenty-over internationals; a new career's do.";
+    return text;
+}
