@@ -827,6 +827,45 @@ TEST_F(DeliveryTest, RunUpLines)
     }
 }
 
+// The bowler's run-up line tells him and the striker from the others of
+// their surname in the match; a name of his own stays plain.
+TEST_F(DeliveryTest, RunUpLinesTellPlayersOfOneSurnameApart)
+{
+    struct Case {
+        const char* strikerInitials;
+        const char* strikerSurname;
+        const char* toStriker;
+        const char* onHisWay;
+    };
+    const Case cases[] = {
+        {"JD", "Redfern", "CK Redfern runs in to bowl to JD Redfern", "CK Redfern on his way in"},
+        {"PQ", "Thakur", "CK Redfern runs in to bowl to Thakur", "CK Redfern on his way in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toStriker);
+        NewMatch();
+        SetUpMatch();
+        rec::SetText(g_Players[0].ms_initials, c.strikerInitials);
+        rec::SetText(g_Players[0].ms_surname, c.strikerSurname);
+        rec::SetText(g_Players[5].ms_initials, "AB");
+        rec::SetText(g_Players[5].ms_surname, "Redfern");
+        rec::SetText(g_Players[12].ms_initials, "CK");
+        rec::SetText(g_Players[12].ms_surname, "Redfern");
+        UsePlan(1, {PlanBall(LENGTH_GOOD, MOVE_STRAIGHT, 5)});
+        Watch();
+        std::set<std::string> lines;
+        for (int i = 0; i < 40; ++i) {
+            g_liveBallReplay.mv_events.clear();
+            m->DeliverBall();
+            for (const CMatchViewEvent& e : g_liveBallReplay.mv_events)
+                if (e.mi_code == VIEW_TEXT && e.mi_start == 0 && e.mi_end == 0)
+                    lines.insert(e.GetText());
+        }
+        EXPECT_EQ(lines.count(c.toStriker), 1u);
+        EXPECT_EQ(lines.count(c.onHisWay), 1u);
+    }
+}
+
 TEST_F(DeliveryTest, ExtraCallsCountsAndKeeperTake)
 {
     struct Case {
