@@ -402,7 +402,8 @@ void PostDeliveryCommentary(CMatch& match)
     char text[128];
     switch (GameRand() % 3) {
     case 0: {
-        std::snprintf(text, sizeof text, "%s runs in to bowl to %s", bowler, MatchPlayerName(match, StrikerPlayer(match)).c_str());
+        std::snprintf(text, sizeof text, "%s runs in to bowl to %s", bowler,
+                      MatchPlayerName(match, StrikerPlayer(match)).c_str());
         break;
     }
     case 1:

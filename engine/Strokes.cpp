@@ -666,7 +666,8 @@ void CMatch::ResolveStroke()
             g_liveBallReplay.mb_wicket = 1;
         }
     } else if (leave && watched && !wide && !noBall) {
-        PostLine("%s leaves it", MatchPlayerName(*this, b.mi_striker).c_str(), arrival, arrival + 15, COLOUR_TEXT_PLAIN);
+        PostLine("%s leaves it", MatchPlayerName(*this, b.mi_striker).c_str(), arrival, arrival + 15,
+                 COLOUR_TEXT_PLAIN);
         SetNoBallKeeperTake();
     }
     if (noBall)

@@ -845,12 +845,9 @@ TEST_F(DeliveryTest, RunUpLinesTellPlayersOfOneSurnameApart)
         SCOPED_TRACE(c.toStriker);
         NewMatch();
         SetUpMatch();
-        rec::SetText(g_Players[0].ms_initials, c.strikerInitials);
-        rec::SetText(g_Players[0].ms_surname, c.strikerSurname);
-        rec::SetText(g_Players[5].ms_initials, "AB");
-        rec::SetText(g_Players[5].ms_surname, "Redfern");
-        rec::SetText(g_Players[12].ms_initials, "CK");
-        rec::SetText(g_Players[12].ms_surname, "Redfern");
+        NamePlayer(0, c.strikerInitials, c.strikerSurname);
+        NamePlayer(5, "AB", "Redfern");
+        NamePlayer(12, "CK", "Redfern");
         UsePlan(1, {PlanBall(LENGTH_GOOD, MOVE_STRAIGHT, 5)});
         Watch();
         std::set<std::string> lines;

@@ -287,16 +287,10 @@ TEST_F(OneBallTest, BatsmanMilestonesClimbTheLadderOneABall)
 // plain, and so does a player named outside any match.
 TEST_F(OneBallTest, PlayersOfOneSurnameAreToldApartInTheCommentaryAndTheFigures)
 {
-    struct Name {
-        int player;
-        const char* initials;
-        const char* surname;
-    };
-    for (const Name& n : {Name{0, "JD", "Redfern"}, Name{1, "AB", "Redfern"}, Name{12, "CK", "Redfern"},
-                          Name{2, "PQ", "Thakur"}}) {
-        rec::SetText(g_Players[static_cast<size_t>(n.player)].ms_initials, n.initials);
-        rec::SetText(g_Players[static_cast<size_t>(n.player)].ms_surname, n.surname);
-    }
+    NamePlayer(0, "JD", "Redfern");
+    NamePlayer(1, "AB", "Redfern");
+    NamePlayer(12, "CK", "Redfern");
+    NamePlayer(2, "PQ", "Thakur");
 
     Watch();
     Partnership().mi_runs1 = 48;

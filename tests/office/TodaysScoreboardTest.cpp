@@ -429,7 +429,8 @@ TEST_F(TodaysScoreboardTest, PlayersOfOneSurnameAreToldApartBesideTheScore)
     ASSERT_NO_FATAL_FAILURE(Open());
     const std::vector<CWidgetDrawCall> log = Frame();
     fs::create_directories(KB_SCREENSHOT_DIR);
-    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), std::string(KB_SCREENSHOT_DIR) + "/todays_scoreboard_surnames.png"));
+    EXPECT_TRUE(
+        kb_png::SavePng(g_pSystem->Canvas(), std::string(KB_SCREENSHOT_DIR) + "/todays_scoreboard_surnames.png"));
     const int top = TitleLines(log).at(0).mi_y;
     EXPECT_EQ(TextAt(log, 660, top + 35), "RK Thakur 66");
     EXPECT_EQ(TextAt(log, 805, top + 35), "CK Redfern 4-41");
