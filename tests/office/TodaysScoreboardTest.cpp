@@ -354,43 +354,6 @@ TEST_F(TodaysScoreboardTest, ABoxCrossingTheBottomTakesTheRestOfTheListAndNoBoxF
     EXPECT_EQ(g_scorecardMatch->mi_matchId, 13);
 }
 
-TEST_F(TodaysScoreboardTest, AMultiDayBoxShowsBothInningsOfEachSideUnderItsName)
-{
-    // The away side follows on: it bats third, and its second innings
-    // stands under its own name.
-    CMatch& m = AddLiveMatch(21);
-    PlayInnings(m, 0, m.mi_homeId, 420, 9);
-    m.m_innings[0].mi_state = INNINGS_DECLARED;
-    PlayInnings(m, 1, m.mi_awayId, 150, 10);
-    PlayInnings(m, 2, m.mi_awayId, 95, 3);
-    ASSERT_NO_FATAL_FAILURE(Open());
-    const std::vector<CWidgetDrawCall> log = Frame();
-    const int top = TitleLines(log).at(0).mi_y;
-    const std::string home = TodaysSideName(CUP, m.mi_homeId, true);
-    const std::string away = TodaysSideName(CUP, m.mi_awayId, false);
-    struct Line {
-        int y;
-        const char* label;
-        std::string name;
-        const char* score;
-    };
-    for (const Line& l : {Line{top + 35, "1st inn", home, "420/9 dec"}, Line{top + 65, "1st inn", away, "150 all out"},
-                          Line{top + 85, "2nd inn", "", "95/3"}}) {
-        SCOPED_TRACE(l.y - top);
-        EXPECT_EQ(TextAt(log, 230, l.y), l.name);
-        EXPECT_EQ(TextAt(log, 450, l.y), l.label);
-        EXPECT_EQ(TextAt(log, 530, l.y), l.score);
-    }
-    EXPECT_EQ(TextAt(log, 630, top), "Day 1 of 4");
-    // The venue column names the ground's city, the first line of its
-    // address, as the match lists do; not the ground's name.
-    const CGround* ground = FindGround(m.mi_groundId);
-    ASSERT_NE(ground, nullptr);
-    const std::string city(ground->ms_address1, strnlen(ground->ms_address1, sizeof ground->ms_address1));
-    ASSERT_NE(city, std::string(ground->ms_name));
-    EXPECT_EQ(TextAt(log, 800, top), city);
-}
-
 // Two Thakurs and two Redferns in one match: the box names each by his
 // initials beside his side's score; a surname of his own stays plain.
 TEST_F(TodaysScoreboardTest, PlayersOfOneSurnameAreToldApartBesideTheScore)
@@ -436,6 +399,43 @@ TEST_F(TodaysScoreboardTest, PlayersOfOneSurnameAreToldApartBesideTheScore)
     EXPECT_EQ(TextAt(log, 805, top + 35), "CK Redfern 4-41");
     EXPECT_EQ(TextAt(log, 660, top + 65), "Okafor 44");
     EXPECT_EQ(TextAt(log, 805, top + 65), "Vance 2-17");
+}
+
+TEST_F(TodaysScoreboardTest, AMultiDayBoxShowsBothInningsOfEachSideUnderItsName)
+{
+    // The away side follows on: it bats third, and its second innings
+    // stands under its own name.
+    CMatch& m = AddLiveMatch(21);
+    PlayInnings(m, 0, m.mi_homeId, 420, 9);
+    m.m_innings[0].mi_state = INNINGS_DECLARED;
+    PlayInnings(m, 1, m.mi_awayId, 150, 10);
+    PlayInnings(m, 2, m.mi_awayId, 95, 3);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const std::vector<CWidgetDrawCall> log = Frame();
+    const int top = TitleLines(log).at(0).mi_y;
+    const std::string home = TodaysSideName(CUP, m.mi_homeId, true);
+    const std::string away = TodaysSideName(CUP, m.mi_awayId, false);
+    struct Line {
+        int y;
+        const char* label;
+        std::string name;
+        const char* score;
+    };
+    for (const Line& l : {Line{top + 35, "1st inn", home, "420/9 dec"}, Line{top + 65, "1st inn", away, "150 all out"},
+                          Line{top + 85, "2nd inn", "", "95/3"}}) {
+        SCOPED_TRACE(l.y - top);
+        EXPECT_EQ(TextAt(log, 230, l.y), l.name);
+        EXPECT_EQ(TextAt(log, 450, l.y), l.label);
+        EXPECT_EQ(TextAt(log, 530, l.y), l.score);
+    }
+    EXPECT_EQ(TextAt(log, 630, top), "Day 1 of 4");
+    // The venue column names the ground's city, the first line of its
+    // address, as the match lists do; not the ground's name.
+    const CGround* ground = FindGround(m.mi_groundId);
+    ASSERT_NE(ground, nullptr);
+    const std::string city(ground->ms_address1, strnlen(ground->ms_address1, sizeof ground->ms_address1));
+    ASSERT_NE(city, std::string(ground->ms_name));
+    EXPECT_EQ(TextAt(log, 800, top), city);
 }
 
 // --------------------------------------------------- boxes and clicks
