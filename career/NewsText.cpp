@@ -4,8 +4,10 @@
 // fields. A headline is filled at delivery: the item's bindings are first
 // written into its value fields, then its words are expanded. A body keeps
 // its tags until the home page lays it out and expands it word by word.
+#include "career/MatchList.h"
 #include "career/News.h"
 #include "career/NewsTemplates.h"
+#include "engine/Match.h"
 
 #include "world/CountText.h"
 #include "world/GameRand.h"
@@ -117,10 +119,23 @@ Expansion TeamName(int32_t id)
     return Missing();
 }
 
-Expansion PlayerSurnameTag(int32_t index)
+// The match an item is about, live or finished; nullptr when it names none
+// or the match is no longer kept.
+const CMatch* MatchOfItem(const CNewsItem& item)
 {
-    const CPlayer* player = PlayerByIndex(index);
-    return player ? Linked(FieldText(player->ms_surname), LINK_PLAYER, index) : Missing();
+    if (item.mi_matchId <= 0)
+        return nullptr;
+    for (const std::unique_ptr<CMatch>& match : g_LiveMatches)
+        if (match && match->mi_matchId == item.mi_matchId)
+            return match.get();
+    return FindFinishedMatch(item.mi_matchId);
+}
+
+// A player's surname, as his match names him when the item is about one
+// (told apart from others of his surname in the two elevens).
+Expansion PlayerSurnameTag(const CNewsItem& item, int32_t index)
+{
+    return PlayerByIndex(index) ? Linked(MatchPlayerName(MatchOfItem(item), index), LINK_PLAYER, index) : Missing();
 }
 
 Expansion PlayerFullName(int32_t index)
@@ -230,15 +245,15 @@ const TagRow TAGS[] = {
     {"<t2>", [](const CNewsItem& i) -> std::optional<Expansion> { return ClubName(i.mi_team2); }},
     {"<t1r>", [](const CNewsItem& i) -> std::optional<Expansion> { return SideName(i.mi_subject1); }},
     {"<t2r>", [](const CNewsItem& i) -> std::optional<Expansion> { return SideName(i.mi_subject2); }},
-    {"<p1>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerSurnameTag(i.mi_subject1); }},
-    {"<p2>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerSurnameTag(i.mi_subject3); }},
+    {"<p1>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerSurnameTag(i, i.mi_subject1); }},
+    {"<p2>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerSurnameTag(i, i.mi_subject3); }},
     {"<p1full>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerFullName(i.mi_subject1); }},
     {"<p2full>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerFullName(i.mi_subject3); }},
     {"<m1full>", [](const CNewsItem& i) -> std::optional<Expansion> { return CoachFullName(i.mi_number1); }},
     {"<m1short>", [](const CNewsItem& i) -> std::optional<Expansion> { return CoachSurname(i.mi_number1); }},
     {"<m2full>", [](const CNewsItem& i) -> std::optional<Expansion> { return CoachFullName(i.mi_number2); }},
     {"<m2short>", [](const CNewsItem& i) -> std::optional<Expansion> { return CoachSurname(i.mi_number2); }},
-    {"<pm1>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerSurnameTag(i.mi_subject1); }},
+    {"<pm1>", [](const CNewsItem& i) -> std::optional<Expansion> { return PlayerSurnameTag(i, i.mi_subject1); }},
     {"<tm1>", [](const CNewsItem& i) -> std::optional<Expansion> { return TeamName(i.mi_team1); }},
     {"<tm2>", [](const CNewsItem& i) -> std::optional<Expansion> { return TeamName(i.mi_team2); }},
     {"<psc1>", [](const CNewsItem& i) -> std::optional<Expansion> { return Score(i); }},

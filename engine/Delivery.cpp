@@ -82,13 +82,16 @@ CMatchPlayer& BowlerState(CMatch& match)
     return match.FieldingSide().m_players[ClampIndex(match.mi_currentBowler, SIDE_PLAYERS)];
 }
 
-// The current bowler's player record; an empty record when his index is not
-// a player of the table.
-const CPlayer& BowlerRecord(const CMatch& match)
+// The current bowler's player index (his slot clamped).
+int BowlerPlayer(const CMatch& match)
 {
     const CMatchSide& fielding = match.SideById(match.CurrentInnings().mi_fieldingSide);
-    return PlayerOrBlank(fielding.m_players[ClampIndex(match.mi_currentBowler, SIDE_PLAYERS)].mi_player);
+    return fielding.m_players[ClampIndex(match.mi_currentBowler, SIDE_PLAYERS)].mi_player;
 }
+
+// The current bowler's player record; an empty record when his index is not
+// a player of the table.
+const CPlayer& BowlerRecord(const CMatch& match) { return PlayerOrBlank(BowlerPlayer(match)); }
 
 // The striker's player index (his batting position and line clamped).
 int StrikerPlayer(const CMatch& match)
@@ -394,11 +397,13 @@ void PostDeliveryCommentary(CMatch& match)
         match.SetWideKeeperTake();
     }
 
-    const char* bowler = BowlerRecord(match).ms_surname;
+    const std::string bowlerName = MatchPlayerName(match, BowlerPlayer(match));
+    const char* bowler = bowlerName.c_str();
     char text[128];
     switch (GameRand() % 3) {
     case 0: {
-        std::snprintf(text, sizeof text, "%s runs in to bowl to %s", bowler, PlayerSurname(StrikerPlayer(match)));
+        std::snprintf(text, sizeof text, "%s runs in to bowl to %s", bowler,
+                      MatchPlayerName(match, StrikerPlayer(match)).c_str());
         break;
     }
     case 1:

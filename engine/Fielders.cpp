@@ -293,7 +293,8 @@ void TakeCatch(CMatch& m, int i, bool arrivingChaser)
 
     if (m.IsWatched()) {
         char line[CMatchViewEvent::TEXT_SIZE];
-        const char* name = PlayerSurname(mk.mi_player);
+        const std::string nameText = MatchPlayerName(m, mk.mi_player);
+        const char* name = nameText.c_str();
         if (arrivingChaser && i == SLOT_KEEPER)
             std::snprintf(line, sizeof line, "Caught by %s behind the stumps", name);
         else if (arrivingChaser && i == SLOT_BOWLER)
@@ -316,7 +317,8 @@ void CommentOnChance(CMatch& m, int i, bool arrivingChaser)
 {
     const int now = m.m_ball.mi_viewTickNow;
     const CViewMarker& mk = g_viewScene.m_markers[i];
-    const char* name = PlayerSurname(mk.mi_player);
+    const std::string nameText = MatchPlayerName(m, mk.mi_player);
+    const char* name = nameText.c_str();
     const char* where = GetFieldingPositionText(mk.mi_position);
     const bool keeper = arrivingChaser && i == SLOT_KEEPER;
     char line[CMatchViewEvent::TEXT_SIZE];
@@ -454,7 +456,7 @@ void StartThrow(CMatch& m, int i)
     ball.mf_z = 0.0f;
     if (m.IsWatched()) {
         char line[CMatchViewEvent::TEXT_SIZE];
-        std::snprintf(line, sizeof line, "%s returns the ball...", PlayerSurname(holder.mi_player));
+        std::snprintf(line, sizeof line, "%s returns the ball...", MatchPlayerName(m, holder.mi_player).c_str());
         PostViewText(line, now, now, COLOUR_TEXT_PLAIN);
     }
 }
@@ -714,7 +716,7 @@ void CMatch::SendChaser()
 
     if (IsWatched()) {
         char line[CMatchViewEvent::TEXT_SIZE];
-        std::snprintf(line, sizeof line, "%s races after the ball...", PlayerSurname(mk.mi_player));
+        std::snprintf(line, sizeof line, "%s races after the ball...", MatchPlayerName(*this, mk.mi_player).c_str());
         PostViewText(line, now, now, COLOUR_TEXT_PLAIN);
     }
     b.mb_chaserAssigned = 1;

@@ -2,9 +2,8 @@
 // leading performers of an innings.
 #include "engine/Innings.h"
 
-#include "world/Player.h"
+#include "engine/Match.h"
 #include "world/SmallRoutines.h"
-#include "world/WorldTables.h"
 
 #include <cstdio>
 
@@ -39,14 +38,6 @@ const DismissalTexts* FindDismissal(int code)
         if (d.code == code)
             return &d;
     return nullptr;
-}
-
-// The short surname of a player (maximum 99), "" for an index outside the
-// players table.
-const char* SurnameForCard(int playerIndex)
-{
-    const CPlayer* player = PlayerByIndex(playerIndex);
-    return player ? player->GetShortSurname(99) : "";
 }
 
 } // namespace
@@ -300,7 +291,7 @@ void CInnings::FindTopScorers()
             Rank(mi_bestBowlers, line, economyAbove);
 }
 
-const char* CInnings::GetTopScorerText() const
+const char* CInnings::GetTopScorerText(const CMatch* match) const
 {
     static char buffer[128];
     const int line = mi_topScorers[0];
@@ -309,11 +300,12 @@ const char* CInnings::GetTopScorerText() const
         return buffer;
     }
     const CBattingLine& b = m_batting[line];
-    std::snprintf(buffer, sizeof buffer, b.IsOut() ? "%s %d" : "%s %d*", SurnameForCard(b.mi_player), b.GetRuns());
+    std::snprintf(buffer, sizeof buffer, b.IsOut() ? "%s %d" : "%s %d*", MatchPlayerName(match, b.mi_player).c_str(),
+                  b.GetRuns());
     return buffer;
 }
 
-const char* CInnings::GetBestBowlerText(int mode) const
+const char* CInnings::GetBestBowlerText(int mode, const CMatch* match) const
 {
     static char buffer[128];
     const int line = mi_bestBowlers[0];
@@ -322,6 +314,7 @@ const char* CInnings::GetBestBowlerText(int mode) const
         return buffer;
     }
     const CBowlingLine& b = m_bowling[line];
-    std::snprintf(buffer, sizeof buffer, "%s %d-%d", SurnameForCard(b.mi_player), b.mi_wickets, b.mi_runs);
+    std::snprintf(buffer, sizeof buffer, "%s %d-%d", MatchPlayerName(match, b.mi_player).c_str(), b.mi_wickets,
+                  b.mi_runs);
     return buffer;
 }

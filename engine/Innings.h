@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+class CMatch;
+
 // How a batsman got out (the batting line's how-out code). Dismissed means a
 // positive code.
 enum DismissalKind : int32_t {
@@ -372,11 +374,12 @@ public:
 
     // Fills the top scorers and best bowlers (batting and bowling lines).
     void FindTopScorers();
-    // "%s %d*" or "%s %d" for the top scorer (static buffer).
-    const char* GetTopScorerText() const;
-    // "%s %d-%d" for the best bowler; "=" when there is none, or when mode is
-    // -1 and he took no wicket (static buffer).
-    const char* GetBestBowlerText(int mode) const;
+    // "%s %d*" or "%s %d" for the top scorer (static buffer), named as the
+    // innings' match names him (MatchPlayerName; nullptr: his surname).
+    const char* GetTopScorerText(const CMatch* match) const;
+    // "%s %d-%d" for the best bowler, named alike; "=" when there is none, or
+    // when mode is -1 and he took no wicket (static buffer).
+    const char* GetBestBowlerText(int mode, const CMatch* match) const;
 
     int32_t mi_fieldingSide = 0;    // side id
     int32_t mi_battingSide = 0;

@@ -893,6 +893,15 @@ public:
 // its table; an empty table gives "".
 void CopySideNameById(char* buffer, size_t size, int sideId, bool shortName);
 
+// How a match names one of its players, on the match screen, in its
+// commentary, its scoreboard lines and its news: his surname, or his
+// initials and surname when another player of either eleven has the same
+// surname, so that two of a name can be told apart. An index outside the
+// player table gives "" (MatchQueries.cpp).
+std::string MatchPlayerName(const CMatch& m, int playerIndex);
+// The same for a player of no particular match (nullptr): the surname alone.
+std::string MatchPlayerName(const CMatch* m, int playerIndex);
+
 // ---------------------------------------------------------- match lists
 
 // Every match of the day and every match already booked, owned here.

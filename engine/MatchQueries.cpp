@@ -1,7 +1,7 @@
 // Read-only questions about a match for the computer captain, the single
 // ball and the match screen: how far it has gone, the chase's required
-// rate, fielding restrictions against bowling plans, the current field and
-// where the watched deliveries pitched.
+// rate, fielding restrictions against bowling plans, the current field,
+// where the watched deliveries pitched and how the match names a player.
 #include "engine/Match.h"
 
 #include "world/PlanRules.h"
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -24,7 +25,47 @@ constexpr float PITCH_ORIGIN_Y = 244.0f;
 constexpr std::array<int, 22> POSITION_SET = {12, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24,
                                               25, 26, 27, 28, 29, 31, 32, 33, 34, 35, 36};
 
+// A fixed-size name field as a string, never reading past the field.
+template <size_t N>
+std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+bool SurnameSharedInMatch(const CMatch& m, int playerIndex, const std::string& surname)
+{
+    for (const CMatchSide* side : {&m.m_home, &m.m_away})
+        for (const CMatchPlayer& mp : side->m_players) {
+            if (mp.mi_player == playerIndex)
+                continue;
+            const CPlayer* other = PlayerByIndex(mp.mi_player);
+            if (other && FieldText(other->ms_surname) == surname)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
+
+std::string MatchPlayerName(const CMatch& m, int playerIndex)
+{
+    const CPlayer* p = PlayerByIndex(playerIndex);
+    if (!p)
+        return std::string();
+    const std::string surname = FieldText(p->ms_surname);
+    const std::string initials = FieldText(p->ms_initials);
+    if (initials.empty() || !SurnameSharedInMatch(m, playerIndex, surname))
+        return surname;
+    return initials + " " + surname;
+}
+
+std::string MatchPlayerName(const CMatch* m, int playerIndex)
+{
+    if (m)
+        return MatchPlayerName(*m, playerIndex);
+    const CPlayer* p = PlayerByIndex(playerIndex);
+    return p ? FieldText(p->ms_surname) : std::string();
+}
 
 float CMatch::GetOversUsedPercent() const
 {

@@ -193,8 +193,8 @@ void AnnouncePartnership(CMatch& match)
             const int t = match.m_ball.mi_viewTick;
             char text[160];
             std::snprintf(text, sizeof text, "...and that's the %d partnership for %s and %s", level,
-                          PlayerSurname(innings.LineAtPosition(match.mi_batsmanA).mi_player),
-                          PlayerSurname(innings.LineAtPosition(match.mi_batsmanB).mi_player));
+                          MatchPlayerName(match, innings.LineAtPosition(match.mi_batsmanA).mi_player).c_str(),
+                          MatchPlayerName(match, innings.LineAtPosition(match.mi_batsmanB).mi_player).c_str());
             PostViewText(text, t - 15, t + 200, COLOUR_TEXT_GOOD);
             PostViewEvent(MILESTONE_SOUND, -1, -1, -1, -1, 0, t - 10, t, 0);
         }
@@ -221,7 +221,7 @@ bool AnnounceBatsman(CMatch& match)
             const int t = match.m_ball.mi_viewTick;
             char text[160];
             std::snprintf(text, sizeof text, "...and that's %d for %s! coming off %d balls in %d mins", reached,
-                          PlayerSurname(line.mi_player), line.GetBalls(), minutes);
+                          MatchPlayerName(match, line.mi_player).c_str(), line.GetBalls(), minutes);
             PostViewText(text, t - 15, t + 200, COLOUR_TEXT_GOOD);
             PostViewEvent(MILESTONE_SOUND, -1, -1, -1, -1, 0, t - 10, t, 0);
             match.AddOverMarker(MARKER_BALL_EVENT, 1, line.mi_player, reached);

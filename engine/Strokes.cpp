@@ -666,7 +666,8 @@ void CMatch::ResolveStroke()
             g_liveBallReplay.mb_wicket = 1;
         }
     } else if (leave && watched && !wide && !noBall) {
-        PostLine("%s leaves it", PlayerSurname(b.mi_striker), arrival, arrival + 15, COLOUR_TEXT_PLAIN);
+        PostLine("%s leaves it", MatchPlayerName(*this, b.mi_striker).c_str(), arrival, arrival + 15,
+                 COLOUR_TEXT_PLAIN);
         SetNoBallKeeperTake();
     }
     if (noBall)
@@ -696,7 +697,7 @@ void CMatch::ResolveStroke()
 
     // The line and the sound of the stroke.
     if (watched) {
-        std::snprintf(bip.ms_commentary, sizeof bip.ms_commentary, line, PlayerSurname(b.mi_striker));
+        std::snprintf(bip.ms_commentary, sizeof bip.ms_commentary, line, MatchPlayerName(*this, b.mi_striker).c_str());
         if (!bip.mb_bowled && !padHit && !leave)
             PostViewText(bip.ms_commentary, arrival, arrival, COLOUR_TEXT_PLAIN);
         if (!wide && !bip.mb_bowled && !bip.mb_lbwOut && bip.mi_cue != 0)

@@ -4,13 +4,10 @@
 #include "engine/Match.h"
 #include "shell/Game.h"
 #include "shell/gui/Widget.h"
-#include "world/Player.h"
-#include "world/WorldTables.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 
 CFont* SmallFont() { return g_pGame ? &g_pGame->m_smallFont : nullptr; }
 CFont* SecondTextFont() { return g_pGame ? &g_pGame->m_secondTextFont : nullptr; }
@@ -37,56 +34,6 @@ void DrawMatchTextFitted(int x, int y, int align, uint32_t colour, CFont* font, 
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     DrawWidgetTextFitted(x, y, align, colour, font, width, text);
-}
-
-namespace {
-
-// A fixed-size name field as a string, never reading past the field.
-template <size_t N>
-std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-const CPlayer* PlayerAt(int index)
-{
-    return index >= 0 && static_cast<size_t>(index) < g_Players.size() ? &g_Players[static_cast<size_t>(index)]
-                                                                        : nullptr;
-}
-
-bool SurnameSharedInMatch(const CMatch& m, int playerIndex, const std::string& surname)
-{
-    for (const CMatchSide* side : {&m.m_home, &m.m_away})
-        for (const CMatchPlayer& mp : side->m_players) {
-            if (mp.mi_player == playerIndex)
-                continue;
-            const CPlayer* other = PlayerAt(mp.mi_player);
-            if (other && FieldText(other->ms_surname) == surname)
-                return true;
-        }
-    return false;
-}
-
-} // namespace
-
-std::string MatchPlayerName(const CMatch& m, int playerIndex)
-{
-    const CPlayer* p = PlayerAt(playerIndex);
-    if (!p)
-        return std::string();
-    const std::string surname = FieldText(p->ms_surname);
-    const std::string initials = FieldText(p->ms_initials);
-    if (initials.empty() || !SurnameSharedInMatch(m, playerIndex, surname))
-        return surname;
-    return initials + " " + surname;
-}
-
-std::string MatchPlayerName(const CMatch* m, int playerIndex)
-{
-    if (m)
-        return MatchPlayerName(*m, playerIndex);
-    const CPlayer* p = PlayerAt(playerIndex);
-    return p ? FieldText(p->ms_surname) : std::string();
 }
 
 std::string FitVersusText(CFont* font, const char* home, const char* between, const char* away, int width)

@@ -2,13 +2,12 @@
 // Text on the match-day screens: the shell's fonts by the names the screens
 // use, and one formatted line drawn through the toolkit's text call (so a
 // test's draw log sees it).
+#include "engine/Match.h"     // MatchPlayerName
 #include "shell/gui/Widget.h" // TitleFont, HintFont
 #include "shell/platform/Font.h"
 
 #include <cstdint>
 #include <string>
-
-class CMatch;
 
 // Null without a game object (tests that draw nothing).
 CFont* SmallFont();      // 14, bold
@@ -27,14 +26,6 @@ void DrawMatchText(int x, int y, int align, uint32_t colour, CFont* font, const 
 // on x.
 void DrawMatchTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* format, ...)
     __attribute__((format(printf, 7, 8)));
-
-// How the match screens name a player of the match: his surname, or his
-// initials and surname when another player of either eleven has the same
-// surname, so that two of a name can be told apart. An index outside the
-// player table gives "".
-std::string MatchPlayerName(const CMatch& m, int playerIndex);
-// The same for a player of no particular match: the surname alone.
-std::string MatchPlayerName(const CMatch* m, int playerIndex);
 
 // "<home><between><away>" made to fit `width` pixels in the font: when the
 // whole is too wide each name gets half of the room the words between leave

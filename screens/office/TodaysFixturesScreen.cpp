@@ -190,7 +190,7 @@ void DrawStartingRows()
 
 // "%d all out", "%d/%d dec" or "%d/%d", with the innings' top scorer and
 // best bowler beside it when they stand out.
-void DrawInningsLine(const CInnings& in, const char* label, int y)
+void DrawInningsLine(const CMatch& m, const CInnings& in, const char* label, int y)
 {
     DrawWidgetText(INNINGS_X, y, ALIGN_LEFT, NOTE_GREY, StatusFont(), label);
     const int runs = in.GetTotal();
@@ -206,27 +206,27 @@ void DrawInningsLine(const CInnings& in, const char* label, int y)
 
     const int batter = in.mi_topScorers[0];
     if (IsSideIndex(batter) && in.m_batting[batter].GetRuns() > TOP_SCORER_RUNS) {
-        const char* text = in.GetTopScorerText();
+        const char* text = in.GetTopScorerText(&m);
         if (std::strlen(text) <= TOP_SCORER_TEXT)
             DrawWidgetText(TOP_SCORER_X, y, ALIGN_LEFT, FIGURES_GREY, StatusFont(), text);
     }
     const int bowler = in.mi_bestBowlers[0];
     if (IsSideIndex(bowler) && in.m_bowling[bowler].mi_wickets > BEST_BOWLER_WICKETS)
         DrawWidgetText(BEST_BOWLER_X, y, ALIGN_LEFT, FIGURES_GREY, StatusFont(),
-                       in.GetBestBowlerText(1));
+                       in.GetBestBowlerText(1, &m));
 }
 
 // One side's line and, when it has batted again, its second innings below;
 // the last line used.
-int DrawSideLines(const CInnings& firstInnings, const CInnings& secondInnings, int y)
+int DrawSideLines(const CMatch& m, const CInnings& firstInnings, const CInnings& secondInnings, int y)
 {
     DrawWidgetTextFitted(LIST_X, y, ALIGN_LEFT, WHITE, TextFont(), INNINGS_X - LIST_X - COLUMN_GAP,
                          screenkit::SideName(firstInnings.mi_battingSide));
     if (firstInnings.mb_started)
-        DrawInningsLine(firstInnings, "1st inn", y);
+        DrawInningsLine(m, firstInnings, "1st inn", y);
     if (secondInnings.mb_started) {
         y += SECOND_INNINGS_LINE;
-        DrawInningsLine(secondInnings, "2nd inn", y);
+        DrawInningsLine(m, secondInnings, "2nd inn", y);
     }
     return y;
 }
@@ -311,8 +311,8 @@ void DrawInProgressEntry(const CMatch& match, int top)
 
     // Each side's innings by the slots it bats in: the side batting
     // first has the first and third, the other the second and fourth.
-    int line = DrawSideLines(m->m_innings[0], m->m_innings[2], top + FIRST_SIDE_LINE);
-    line = DrawSideLines(m->m_innings[1], m->m_innings[3], line + SIDE_GAP);
+    int line = DrawSideLines(*m, m->m_innings[0], m->m_innings[2], top + FIRST_SIDE_LINE);
+    line = DrawSideLines(*m, m->m_innings[1], m->m_innings[3], line + SIDE_GAP);
     line += SIDE_GAP;
     DrawWidgetTextFitted(LIST_X, line, ALIGN_LEFT, YELLOW, TextFont(), RULE_RIGHT - LIST_X, m->GetSituationText());
 }

@@ -237,21 +237,21 @@ int SecondInningsSlot(const CMatch& m, int firstSlot)
 
 // The innings' top scorer and best bowler beside its score, when they did
 // something worth the mention.
-void DrawInningsStars(const CInnings& in, int line)
+void DrawInningsStars(const CMatch& m, const CInnings& in, int line)
 {
     const int batter = in.mi_topScorers[0];
     if (IsSideIndex(batter) && in.m_batting[batter].GetRuns() > TOP_SCORER_RUNS) {
-        const char* text = in.GetTopScorerText();
+        const char* text = in.GetTopScorerText(&m);
         if (std::strlen(text) <= TOP_SCORER_TEXT_MAX)
             DrawFitted(TOP_SCORER_X, line, GREY, StatusFont(), BOWLER_X, text);
     }
     const int bowler = in.mi_bestBowlers[0];
     if (IsSideIndex(bowler) && in.m_bowling[bowler].mi_wickets > BEST_BOWLER_WICKETS)
-        DrawFitted(BOWLER_X, line, GREY, StatusFont(), RULE_RIGHT + GAP, in.GetBestBowlerText(1));
+        DrawFitted(BOWLER_X, line, GREY, StatusFont(), RULE_RIGHT + GAP, in.GetBestBowlerText(1, &m));
 }
 
 // "1st inn" or "2nd inn" and the score of a multi-day innings.
-void DrawMultiDayInnings(const CInnings& in, const char* label, int line)
+void DrawMultiDayInnings(const CMatch& m, const CInnings& in, const char* label, int line)
 {
     DrawLeft(INNINGS_X, line, NOTE_GREY, StatusFont(), label);
     char score[48];
@@ -263,11 +263,11 @@ void DrawMultiDayInnings(const CInnings& in, const char* label, int line)
     else
         std::snprintf(score, sizeof score, "%d/%d", in.GetTotal(), wickets);
     DrawLeft(SCORE_X, line, WHITE, TextFont(), score);
-    DrawInningsStars(in, line);
+    DrawInningsStars(m, in, line);
 }
 
 // A limited-overs innings: the runs alone once all are out.
-void DrawLimitedInnings(const CInnings& in, int line)
+void DrawLimitedInnings(const CMatch& m, const CInnings& in, int line)
 {
     char score[32];
     const int wickets = in.CountWickets();
@@ -276,7 +276,7 @@ void DrawLimitedInnings(const CInnings& in, int line)
     else
         std::snprintf(score, sizeof score, "%d/%d", in.GetTotal(), wickets);
     DrawLeft(LIMITED_SCORE_X, line, WHITE, TextFont(), score);
-    DrawInningsStars(in, line);
+    DrawInningsStars(m, in, line);
 }
 
 // The box's title line: the sides, the day of a multi-day match, the
@@ -316,13 +316,13 @@ bool DrawMultiDayBox(const CMatch& m, int matchIndex, int top, int& next)
             return true;
         DrawSideLine(m, slot, line, INNINGS_X);
         if (m.m_innings[slot].mb_started)
-            DrawMultiDayInnings(m.m_innings[slot], "1st inn", line);
+            DrawMultiDayInnings(m, m.m_innings[slot], "1st inn", line);
         const CInnings& second = m.m_innings[SecondInningsSlot(m, slot)];
         if (second.mb_started) {
             line += 20;
             if (TodaysScoreboardScreen_EndPage(line, matchIndex, top))
                 return true;
-            DrawMultiDayInnings(second, "2nd inn", line);
+            DrawMultiDayInnings(m, second, "2nd inn", line);
         }
     }
     line += 30;
@@ -347,7 +347,7 @@ bool DrawLimitedBox(const CMatch& m, int matchIndex, int top, int& next)
             return true;
         DrawSideLine(m, slot, line, LIMITED_SCORE_X);
         if (m.m_innings[slot].mb_started)
-            DrawLimitedInnings(m.m_innings[slot], line);
+            DrawLimitedInnings(m, m.m_innings[slot], line);
     }
     line += 20;
     if (TodaysScoreboardScreen_EndPage(line, matchIndex, top))

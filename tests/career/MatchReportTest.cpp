@@ -226,6 +226,58 @@ TEST_F(MatchReportTest, AnUnbeatenSixtyReadsSixtyStarInTheHeadline)
     EXPECT_GT(namingTheScore, 0);
 }
 
+// Three Redferns in the match: the report's headline and body name the hero
+// by his initials, in the inbox and once the match is among the finished
+// ones; a surname nobody else in the two elevens has stays plain.
+TEST_F(MatchReportTest, AHeroSharingHisSurnameInTheMatchIsToldApart)
+{
+    struct Case {
+        const char* otherSurname; // two more players of the match, one a side
+        const char* hero;         // as the news names him
+    };
+    const Case cases[] = {{"Redfern", "JD Redfern"}, {"Thakur", "Redfern"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hero);
+        ClearMatches();
+        g_UserCoaches[0].mv_inbox.clear();
+        for (size_t i = 0; i < m_players.size(); ++i) {
+            CPlayer& p = g_Players[static_cast<size_t>(m_players[i])];
+            rec::SetText(p.ms_initials, "ZZ");
+            rec::SetText(p.ms_surname, ("Player" + std::to_string(i)).c_str());
+        }
+        auto name = [](int32_t player, const char* initials, const char* surname) {
+            rec::SetText(g_Players[static_cast<size_t>(player)].ms_initials, initials);
+            rec::SetText(g_Players[static_cast<size_t>(player)].ms_surname, surname);
+        };
+        name(Bowler(1), "JD", "Redfern");
+        name(Bowler(4), "AB", c.otherSurname);
+        name(Batsman(0), "CK", c.otherSurname);
+        CMatch& match = AddMatch(MATCHTYPE_ONE_DAY, FIRST_BAT, RESULT_WON_RUNS, 250, {{30, OUT}, {50, OUT}},
+                                 {{1, 20}, {4, 41}, {2, 30}});
+        for (int slot = 0; slot < SIDE_PLAYERS; ++slot) {
+            match.m_home.m_players[slot].mi_player = Bowler(slot);
+            match.m_away.m_players[slot].mi_player = Batsman(slot);
+        }
+        GameSrand(3);
+        CNews::PostMatchReport(0);
+        ASSERT_EQ(g_UserCoaches[0].mv_inbox.size(), 1u);
+        const CNewsItem& item = g_UserCoaches[0].mv_inbox[0];
+        ASSERT_EQ(item.mi_newsType, NEWS_MATCH_TOP_BOWLER);
+        const std::string hero = c.hero;
+        EXPECT_NE(item.ms_headline.find(hero), std::string::npos) << item.ms_headline;
+        EXPECT_EQ(item.ms_headline.find("JD Redfern") != std::string::npos, hero == "JD Redfern");
+        // (The body template keeps its leading space.)
+        const std::string body = " " + hero + " took 4 for 41 as ";
+        EXPECT_EQ(ExpandNewsText(item, item.ms_body).find(body), 0u) << ExpandNewsText(item, item.ms_body);
+
+        // The match moves to the finished ones: the body, filled when shown,
+        // reads the same.
+        g_FinishedMatches.push_back(std::move(g_LiveMatches.back()));
+        g_LiveMatches.clear();
+        EXPECT_EQ(ExpandNewsText(item, item.ms_body).find(body), 0u) << ExpandNewsText(item, item.ms_body);
+    }
+}
+
 TEST_F(MatchReportTest, AMatchAtItsCloseOfPlayOrAnEmptyPlaceIsNotReported)
 {
     CMatch& match = AddMatch(MATCHTYPE_MULTI_DAY, 0, RESULT_NONE, 300, {{20, NOT_OUT}}, {});

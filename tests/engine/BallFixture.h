@@ -92,6 +92,14 @@ protected:
         MatchInPlayTest::TearDown();
     }
 
+    // Gives a player of the small world initials and a surname (the world
+    // names them "Home0".."Away10" without initials).
+    static void NamePlayer(int player, const char* initials, const char* surname)
+    {
+        rec::SetText(g_Players[static_cast<size_t>(player)].ms_initials, initials);
+        rec::SetText(g_Players[static_cast<size_t>(player)].ms_surname, surname);
+    }
+
     static void SetSkills(CPlayer& p, int bowlingType)
     {
         p.mi_frontFoot = p.mi_backFoot = p.mi_offSide = p.mi_onSide = 60;

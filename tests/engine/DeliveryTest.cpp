@@ -124,6 +124,23 @@ protected:
                 return &e;
         return nullptr;
     }
+
+    // The run-up lines (shown from the ball's first tick, in white) of forty
+    // deliveries.
+    std::set<std::string> RunUpLines()
+    {
+        std::set<std::string> lines;
+        for (int i = 0; i < 40; ++i) {
+            g_liveBallReplay.mv_events.clear();
+            m->DeliverBall();
+            for (const CMatchViewEvent& e : g_liveBallReplay.mv_events)
+                if (e.mi_code == VIEW_TEXT && e.mi_start == 0 && e.mi_end == 0) {
+                    EXPECT_EQ(e.mi_colour, 0xFFFFFFFFu);
+                    lines.insert(e.GetText());
+                }
+        }
+        return lines;
+    }
 };
 
 // ------------------------------------------------------------------ quality
@@ -812,18 +829,37 @@ TEST_F(DeliveryTest, RunUpLines)
         Watch();
         ground.mb_hasExtraTexts = c.extraTexts ? 1 : 0;
         m->mb_endToggle = static_cast<uint8_t>(c.endToggle);
-        std::set<std::string> lines;
-        for (int i = 0; i < 40; ++i) {
-            g_liveBallReplay.mv_events.clear();
-            m->DeliverBall();
-            for (const CMatchViewEvent& e : g_liveBallReplay.mv_events)
-                if (e.mi_code == VIEW_TEXT && e.mi_start == 0 && e.mi_end == 0) {
-                    EXPECT_EQ(e.mi_colour, 0xFFFFFFFFu);
-                    lines.insert(e.GetText());
-                }
-        }
         const std::set<std::string> expected = {"Away1 runs in to bowl to Home0", "Away1 on his way in", c.third};
-        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(RunUpLines(), expected);
+    }
+}
+
+// The bowler's run-up line tells him and the striker from the others of
+// their surname in the match; a name of his own stays plain.
+TEST_F(DeliveryTest, RunUpLinesTellPlayersOfOneSurnameApart)
+{
+    struct Case {
+        const char* strikerInitials;
+        const char* strikerSurname;
+        const char* toStriker;
+        const char* onHisWay;
+    };
+    const Case cases[] = {
+        {"JD", "Redfern", "CK Redfern runs in to bowl to JD Redfern", "CK Redfern on his way in"},
+        {"PQ", "Thakur", "CK Redfern runs in to bowl to Thakur", "CK Redfern on his way in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toStriker);
+        NewMatch();
+        SetUpMatch();
+        NamePlayer(0, c.strikerInitials, c.strikerSurname);
+        NamePlayer(5, "AB", "Redfern");
+        NamePlayer(12, "CK", "Redfern");
+        UsePlan(1, {PlanBall(LENGTH_GOOD, MOVE_STRAIGHT, 5)});
+        Watch();
+        const std::set<std::string> lines = RunUpLines();
+        EXPECT_EQ(lines.count(c.toStriker), 1u);
+        EXPECT_EQ(lines.count(c.onHisWay), 1u);
     }
 }
 

@@ -224,7 +224,7 @@ TEST_F(TopScorersTest, EqualRunsPutTheNotOutBatsmanFirstWhoeverBattedFirst)
         EXPECT_EQ(inn.mi_topScorers[0], notOut);
         EXPECT_EQ(inn.mi_topScorers[1], out);
         EXPECT_EQ(inn.mi_topScorers[2], 0);
-        EXPECT_STREQ(inn.GetTopScorerText(), notOutFirst ? "Home2 45*" : "Home6 45*");
+        EXPECT_STREQ(inn.GetTopScorerText(nullptr), notOutFirst ? "Home2 45*" : "Home6 45*");
     }
 }
 
@@ -241,12 +241,12 @@ TEST_F(TopScorersTest, RanksSkipBatsmenWhoDidNotBatAndEqualOutBatsmenKeepOrder)
     EXPECT_EQ(inn.mi_topScorers[0], 3);
     EXPECT_EQ(inn.mi_topScorers[1], 5);
     EXPECT_EQ(inn.mi_topScorers[2], -1);
-    EXPECT_STREQ(inn.GetTopScorerText(), "Home3 20");
+    EXPECT_STREQ(inn.GetTopScorerText(nullptr), "Home3 20");
 
     CInnings empty;
     empty.FindTopScorers();
     EXPECT_EQ(empty.mi_topScorers[0], -1);
-    EXPECT_STREQ(empty.GetTopScorerText(), "-");
+    EXPECT_STREQ(empty.GetTopScorerText(nullptr), "-");
 }
 
 TEST_F(TopScorersTest, BestBowlersByWicketsThenRunsLaterLineWinsATie)
@@ -267,8 +267,8 @@ TEST_F(TopScorersTest, BestBowlersByWicketsThenRunsLaterLineWinsATie)
     EXPECT_EQ(inn.mi_bestBowlers[0], 6);
     EXPECT_EQ(inn.mi_bestBowlers[1], 4);
     EXPECT_EQ(inn.mi_bestBowlers[2], 1);
-    EXPECT_STREQ(inn.GetBestBowlerText(0), "Away6 3-55");
-    EXPECT_STREQ(inn.GetBestBowlerText(-1), "Away6 3-55");
+    EXPECT_STREQ(inn.GetBestBowlerText(0, nullptr), "Away6 3-55");
+    EXPECT_STREQ(inn.GetBestBowlerText(-1, nullptr), "Away6 3-55");
 }
 
 TEST_F(TopScorersTest, WithoutAWicketTheEconomicalBowlersRank)
@@ -288,12 +288,12 @@ TEST_F(TopScorersTest, WithoutAWicketTheEconomicalBowlersRank)
     EXPECT_EQ(inn.mi_bestBowlers[0], 5);
     EXPECT_EQ(inn.mi_bestBowlers[1], 2);
     EXPECT_EQ(inn.mi_bestBowlers[2], 0);
-    EXPECT_STREQ(inn.GetBestBowlerText(0), "Away5 0-12");
-    EXPECT_STREQ(inn.GetBestBowlerText(-1), "=");
+    EXPECT_STREQ(inn.GetBestBowlerText(0, nullptr), "Away5 0-12");
+    EXPECT_STREQ(inn.GetBestBowlerText(-1, nullptr), "=");
 
     CInnings none;
     none.FindTopScorers();
-    EXPECT_STREQ(none.GetBestBowlerText(0), "=");
+    EXPECT_STREQ(none.GetBestBowlerText(0, nullptr), "=");
 }
 
 TEST(Powerplays, TakenInTurnAndActiveForTheirLength)

@@ -282,6 +282,58 @@ TEST_F(OneBallTest, BatsmanMilestonesClimbTheLadderOneABall)
     EXPECT_EQ(LineAt(1).mi_nextMilestone, 100);
 }
 
+// Three Redferns in the match (two batting, one bowling) are named by their
+// initials wherever the match speaks of them; a surname of his own stays
+// plain, and so does a player named outside any match.
+TEST_F(OneBallTest, PlayersOfOneSurnameAreToldApartInTheCommentaryAndTheFigures)
+{
+    NamePlayer(0, "JD", "Redfern");
+    NamePlayer(1, "AB", "Redfern");
+    NamePlayer(12, "CK", "Redfern");
+    NamePlayer(2, "PQ", "Thakur");
+
+    Watch();
+    Partnership().mi_runs1 = 48;
+    Ball(BALL_RUNS, 0);
+    Partnership().mi_runs1 = 52;
+    m->CompleteBall();
+    EXPECT_TRUE(HasText("...and that's the 50 partnership for JD Redfern and AB Redfern"));
+    LineAt(0).mi_fours = 13; // 52 off 13 balls and the two dots
+    LineAt(0).mi_seconds = 60 * 60;
+    Play(BALL_RUNS, 0);
+    EXPECT_TRUE(HasText("...and that's 50 for JD Redfern! coming off 15 balls in 60 mins"));
+
+    // The night scoreboard's top scorer and best bowler of an innings.
+    struct Figures {
+        int batLine;
+        int runs;
+        int bowlLine;
+        const char* topScorer;
+        const char* bestBowler;
+    };
+    const Figures cases[] = {
+        {0, 66, 1, "JD Redfern 66*", "CK Redfern 3-20"},
+        {2, 70, 0, "Thakur 70*", "Away0 3-20"},
+    };
+    for (const Figures& c : cases) {
+        SCOPED_TRACE(c.topScorer);
+        CInnings in;
+        for (int line = 0; line < SIDE_PLAYERS; ++line) {
+            in.m_batting[line].mi_player = line;
+            in.m_bowling[line].mi_player = 11 + line;
+        }
+        in.m_batting[c.batLine].mi_howOut = DISMISSAL_NOT_OUT;
+        in.m_batting[c.batLine].mi_sixes = c.runs / 6;
+        in.m_batting[c.batLine].mi_ones = c.runs % 6;
+        in.m_bowling[c.bowlLine].mi_wickets = 3;
+        in.m_bowling[c.bowlLine].mi_runs = 20;
+        in.FindTopScorers();
+        EXPECT_STREQ(in.GetTopScorerText(m), c.topScorer);
+        EXPECT_STREQ(in.GetBestBowlerText(1, m), c.bestBowler);
+    }
+    EXPECT_EQ(MatchPlayerName(nullptr, 1), "Redfern");
+}
+
 TEST_F(OneBallTest, BatsmanLadderEndsAt550)
 {
     LineAt(0).mi_sixes = 100; // 600 runs

@@ -4,6 +4,7 @@
 // the world holds no such record), and the shell's quick-link menus are
 // rebuilt from the world: the user's competitions, the nations and their
 // domestic competitions, the international menu with its started tours.
+#include "career/News.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "screens/matchday/MatchDayScreens.h"
@@ -371,6 +372,39 @@ TEST_F(HomeLinksTest, TheBodysWordsCarryTheirTagsLinksIntoThePanel)
     ASSERT_EQ(g_newsTextPanel.mv_words.size(), 1u);
     EXPECT_EQ(g_newsTextPanel.mv_words[0].ms_text, "<t1>");
     EXPECT_TRUE(g_newsTextPanel.mv_links.empty());
+}
+
+// A match report's body names its hero as his match does: "JT Tiller" while
+// another Tiller played in that match, the plain surname for an item of no
+// kept match.
+TEST_F(HomeLinksTest, AMatchReportTellsItsHeroFromAnotherOfHisSurname)
+{
+    Name(g_Players[3].ms_initials, "JT");
+    AddPlayer(4, "Ray", "Tiller");
+    Name(g_Players[4].ms_initials, "RA");
+    g_FinishedMatches.push_back(std::make_unique<CMatch>());
+    CMatch& match = *g_FinishedMatches.back();
+    match.mi_matchId = 5;
+    match.m_home.m_players[0].mi_player = 3;
+    match.m_away.m_players[0].mi_player = 4;
+    CNewsItem& item = g_UserCoaches.front().mv_inbox.front();
+    item.mi_number1 = 41;
+    item.mb_out = 1;
+    item.mi_number2 = 4;
+    item.ms_body = " <pm1> took <pm1wi> for <psc1> as <t1> beat the Rovers. <linktomatch> ";
+    item.ms_headline = ExpandNewsText(item, " <pm1> takes <pm1wi> wickets as <t1> win").substr(1);
+    EXPECT_EQ(item.ms_headline, "JT Tiller takes 4 wickets as Harbour Gulls win");
+    EnterHome();
+    frametest::RecordFrame(Game());
+    std::filesystem::create_directories(KB_SCREENSHOT_DIR);
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(), std::string(KB_SCREENSHOT_DIR) + "/home_match_report_names.png"));
+    std::string body;
+    for (const CTextWord& w : g_newsTextPanel.mv_words)
+        body += (body.empty() ? "" : " ") + w.ms_text;
+    EXPECT_EQ(body.rfind("JT Tiller took 4 for 41 as Harbour Gulls beat the Rovers.", 0), 0u) << body;
+
+    item.mi_matchId = 6; // a match no longer kept
+    EXPECT_EQ(ExpandNewsText(item, " <pm1>"), " Tiller");
 }
 
 // A click on a body link through the real panel: the club page opens in

@@ -22,6 +22,8 @@
 #include "world/Date.h"
 #include "world/FileIO.h"
 #include "world/Ground.h"
+#include "world/Player.h"
+#include "world/Record.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
@@ -350,6 +352,53 @@ TEST_F(TodaysScoreboardTest, ABoxCrossingTheBottomTakesTheRestOfTheListAndNoBoxF
     ASSERT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
     ASSERT_NE(g_scorecardMatch, nullptr);
     EXPECT_EQ(g_scorecardMatch->mi_matchId, 13);
+}
+
+// Two Thakurs and two Redferns in one match: the box names each by his
+// initials beside his side's score; a surname of his own stays plain.
+TEST_F(TodaysScoreboardTest, PlayersOfOneSurnameAreToldApartBesideTheScore)
+{
+    CMatch& m = AddLiveMatch(31);
+    for (int slot = 0; slot < SIDE_PLAYERS; ++slot) {
+        m.m_home.m_players[slot].mi_player = slot;
+        m.m_away.m_players[slot].mi_player = SIDE_PLAYERS + slot;
+    }
+    struct Name {
+        int player;
+        const char* initials;
+        const char* surname;
+    };
+    for (const Name& n : {Name{2, "RK", "Thakur"}, Name{7, "AB", "Thakur"}, Name{9, "JD", "Redfern"},
+                          Name{14, "CK", "Redfern"}, Name{12, "PQ", "Okafor"}, Name{5, "LM", "Vance"}}) {
+        rec::SetText(g_Players[static_cast<size_t>(n.player)].ms_initials, n.initials);
+        rec::SetText(g_Players[static_cast<size_t>(n.player)].ms_surname, n.surname);
+    }
+    PlayInnings(m, 0, m.mi_homeId, 250, 6);
+    PlayInnings(m, 1, m.mi_awayId, 80, 2);
+    for (int line = 0; line < SIDE_PLAYERS; ++line) {
+        m.m_innings[0].m_batting[line].mi_player = line;
+        m.m_innings[0].m_bowling[line].mi_player = SIDE_PLAYERS + line;
+        m.m_innings[1].m_batting[line].mi_player = SIDE_PLAYERS + line;
+        m.m_innings[1].m_bowling[line].mi_player = line;
+    }
+    m.m_innings[0].m_batting[2].mi_sixes = 11;  // RK Thakur 66
+    m.m_innings[0].m_bowling[3].mi_wickets = 4; // CK Redfern 4-41
+    m.m_innings[0].m_bowling[3].mi_runs = 41;
+    m.m_innings[1].m_batting[1].mi_fours = 11;  // PQ Okafor 44
+    m.m_innings[1].m_bowling[5].mi_wickets = 2; // LM Vance 2-17
+    m.m_innings[1].m_bowling[5].mi_runs = 17;
+    for (CInnings& in : m.m_innings)
+        in.FindTopScorers();
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const std::vector<CWidgetDrawCall> log = Frame();
+    fs::create_directories(KB_SCREENSHOT_DIR);
+    EXPECT_TRUE(
+        kb_png::SavePng(g_pSystem->Canvas(), std::string(KB_SCREENSHOT_DIR) + "/todays_scoreboard_surnames.png"));
+    const int top = TitleLines(log).at(0).mi_y;
+    EXPECT_EQ(TextAt(log, 660, top + 35), "RK Thakur 66");
+    EXPECT_EQ(TextAt(log, 805, top + 35), "CK Redfern 4-41");
+    EXPECT_EQ(TextAt(log, 660, top + 65), "Okafor 44");
+    EXPECT_EQ(TextAt(log, 805, top + 65), "Vance 2-17");
 }
 
 TEST_F(TodaysScoreboardTest, AMultiDayBoxShowsBothInningsOfEachSideUnderItsName)
