@@ -231,11 +231,17 @@ CElevenAndRoles ElevenAndRolesOf(const CCountry& nation)
 bool KeptWithStandIns(const CElevenAndRoles& before, const CElevenAndRoles& after,
                       const std::vector<int32_t>& squad)
 {
-    for (size_t slot = 0; slot < before.eleven.size(); ++slot) {
-        const int32_t player = before.eleven[slot];
+    // Those of the eleven before who can still play are all in it after, in
+    // the same order; stand-ins may stand between them.
+    auto next = after.eleven.begin();
+    for (const int32_t player : before.eleven) {
         const CPlayer* p = player > 0 ? PlayerByIndex(player) : nullptr;
-        if (p && !p->mb_injured && IsInList(squad, player) && after.eleven[slot] != player)
+        if (!p || p->mb_injured || !IsInList(squad, player))
+            continue;
+        next = std::find(next, after.eleven.end(), player);
+        if (next == after.eleven.end())
             return false;
+        ++next;
     }
     return true;
 }

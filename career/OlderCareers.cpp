@@ -4,7 +4,9 @@
 #include "career/DailyUpdates.h"
 #include "world/Calendar.h"
 #include "world/Database.h"
+#include "world/Competition.h"
 #include "world/Date.h"
+#include "world/Fixture.h"
 #include "world/International.h"
 #include "world/Team.h"
 #include "world/WorldTables.h"
@@ -87,8 +89,15 @@ bool TakeLaterToursFromDatabase(int32_t seasonId)
 }
 
 // Every tour of a career is made when it begins: one whose tours hold no
-// twenty-over international began before they came into the calendar.
-bool CareerBeganBeforeTwentyOvers() { return !g_Tours.empty() && !HasTwentyOvers(g_Tours); }
+// twenty-over international, and whose fixtures never held one either,
+// began before they came into the calendar. (A career near its end may have
+// no tour with one left to play; the fixtures keep those it has played.)
+bool CareerBeganBeforeTwentyOvers()
+{
+    return !g_Tours.empty() && !HasTwentyOvers(g_Tours) &&
+           std::none_of(g_Fixtures.begin(), g_Fixtures.end(),
+                        [](const CFixture& f) { return f.mi_competitionId == COMPID_INT_T20; });
+}
 
 } // namespace
 

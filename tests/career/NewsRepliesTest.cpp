@@ -484,19 +484,31 @@ TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesWithStandInsOrTheReplySay
             EXPECT_EQ(rolesNow, roles);
             break;
         case STOOD_IN: {
-            // Only the place of the player who cannot play changed; his
-            // stand-in holds it and every role he held.
+            // Those who still play keep the coach's order; the one stand-in
+            // comes in where he can bat, and each role the player who cannot
+            // play held goes to a player of the eleven.
             EXPECT_EQ(item.ms_body, STAND_INS);
-            const int32_t standIn = now[changedSlot];
-            EXPECT_NE(standIn, out);
-            EXPECT_GT(standIn, 0);
-            for (size_t slot = 0; slot < now.size(); ++slot) {
-                if (slot != changedSlot) {
-                    EXPECT_EQ(now[slot], eleven[slot]) << slot;
+            std::vector<int32_t> kept = eleven, newcomers;
+            kept.erase(std::remove(kept.begin(), kept.end(), out), kept.end());
+            std::vector<int32_t> stayed;
+            for (int32_t player : now) {
+                if (std::find(kept.begin(), kept.end(), player) != kept.end())
+                    stayed.push_back(player);
+                else
+                    newcomers.push_back(player);
+            }
+            EXPECT_EQ(stayed, kept);
+            ASSERT_EQ(newcomers.size(), 1u);
+            EXPECT_NE(newcomers[0], out);
+            EXPECT_GT(newcomers[0], 0);
+            for (size_t r = 0; r < roles.size(); ++r) {
+                if (roles[r] == out) {
+                    EXPECT_NE(std::find(now.begin(), now.end(), rolesNow[r]), now.end()) << r;
+                } else {
+                    EXPECT_EQ(rolesNow[r], roles[r]) << r;
                 }
             }
-            for (size_t r = 0; r < roles.size(); ++r)
-                EXPECT_EQ(rolesNow[r], roles[r] == out ? standIn : roles[r]) << r;
+            EXPECT_NE(nation.mi_openingBowler1, nation.mi_openingBowler2);
             break;
         }
         case PICKED:

@@ -57,12 +57,16 @@ protected:
     }
 
     // The career as the earlier version made it: no twenty-over
-    // international in any tour, the first season's budgets.
+    // international in any tour or fixture (its one-day tours played
+    // one-day internationals only), the first season's budgets.
     static void MakeItOlder()
     {
         for (CTour& tour : g_Tours)
             std::erase_if(tour.mv_actions,
                           [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
+        for (CFixture& f : g_Fixtures)
+            if (f.mi_competitionId == COMPID_INT_T20)
+                f.mi_competitionId = COMPID_ODI_RANKING;
         for (CTeam& club : g_Teams)
             club.mi_salaryBudget = 123456;
     }
@@ -158,22 +162,33 @@ TEST_F(OlderCareersTest, WithoutTheGamesToursTheOlderCareerIsToldItPlaysNoTwenty
     EXPECT_NE(FindTeam(USER_CLUB)->mi_salaryBudget, 123456);
 }
 
-// A career of this version (its tours hold twenty-over internationals)
-// loads with its money and tours as saved.
+// A career of this version loads with its money and tours as saved: one
+// whose tours hold twenty-over internationals, and one near its end whose
+// tours have none left to play but whose fixtures held some.
 TEST_F(OlderCareersTest, ACareerOfThisVersionLoadsAsSaved)
 {
     ASSERT_TRUE(std::any_of(g_Tours.begin(), g_Tours.end(), HasTwentyOver));
-    for (CTeam& club : g_Teams)
-        club.mi_salaryBudget = 123456;
-    const std::vector<CTeam> teams = g_Teams;
-    const size_t tours = g_Tours.size();
-    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
-    EXPECT_TRUE(ShellStandIn().mv_messages.empty());
-    for (size_t i = 0; i < teams.size(); ++i) {
-        EXPECT_EQ(g_Teams[i].mf_balance, teams[i].mf_balance);
-        EXPECT_EQ(g_Teams[i].mi_salaryBudget, 123456);
+    ASSERT_TRUE(std::any_of(g_Fixtures.begin(), g_Fixtures.end(),
+                            [](const CFixture& f) { return f.mi_competitionId == COMPID_INT_T20; }));
+    for (const bool toursWithTwentyOvers : {true, false}) {
+        SCOPED_TRACE(toursWithTwentyOvers ? "tours with twenty-over internationals" : "none left in its tours");
+        if (!toursWithTwentyOvers)
+            for (CTour& tour : g_Tours)
+                std::erase_if(tour.mv_actions,
+                              [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
+        ShellStandIn().mv_messages.clear();
+        for (CTeam& club : g_Teams)
+            club.mi_salaryBudget = 123456;
+        const std::vector<CTeam> teams = g_Teams;
+        const size_t tours = g_Tours.size();
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+        EXPECT_TRUE(ShellStandIn().mv_messages.empty());
+        for (size_t i = 0; i < teams.size(); ++i) {
+            EXPECT_EQ(g_Teams[i].mf_balance, teams[i].mf_balance);
+            EXPECT_EQ(g_Teams[i].mi_salaryBudget, 123456);
+        }
+        EXPECT_EQ(g_Tours.size(), tours);
     }
-    EXPECT_EQ(g_Tours.size(), tours);
 }
 
 } // namespace

@@ -253,7 +253,7 @@ TEST_F(ControlAnswerTest, MainScreenAnswersWithinTwoTicksAtEverySpeed)
 
 TEST_F(ControlAnswerTest, AFallOfWicketPopupTakesItsFirstOk)
 {
-    // The popup comes with the wicket's replay on show: one OK answers it.
+    // The popup waits for the wicket's replay to end, then one OK answers it.
     for (int32_t mode : Modes()) {
         for (EClick kind : {EClick::USUAL, EClick::LOADED}) {
             std::vector<CAnswer> answers;
@@ -269,8 +269,12 @@ TEST_F(ControlAnswerTest, AFallOfWicketPopupTakesItsFirstOk)
                     StartBallReplay(&replay);
                 }
                 MatchScreen_QueueEvent(POPUP_FALL_OF_WICKET, 0, 0, 0);
-                ASSERT_TRUE(Visible(g_eventPopup));
                 ASSERT_TRUE(Visible(g_highlightsWindow));
+                ASSERT_FALSE(Visible(g_eventPopup));
+                for (int ticks = 0; Visible(g_highlightsWindow) && ticks < 2000; ++ticks)
+                    Game().Tick();
+                ASSERT_FALSE(Visible(g_highlightsWindow));
+                ASSERT_TRUE(Visible(g_eventPopup));
                 const CWidget& ok = *g_eventPopupOkButton;
                 const int x = g_eventPopup->mi_x + ok.mi_x + ok.mi_width / 2;
                 const int y = g_eventPopup->mi_y + g_eventPopup->mi_titleHeight + ok.mi_y + ok.mi_height / 2;

@@ -197,6 +197,9 @@ TEST_F(SavedGameNoticesTest, AnOlderCareerLoadedSaysWhatChangedOnTheHomePage)
     // The career as the earlier version made it: no twenty-over matches.
     for (CTour& tour : g_Tours)
         std::erase_if(tour.mv_actions, [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
+    for (CFixture& f : g_Fixtures)
+        if (f.mi_competitionId == COMPID_INT_T20)
+            f.mi_competitionId = COMPID_ODI_RANKING;
     const int32_t season = m_calendar.m_date.mi_seasonId;
     std::string saveName;
     ASSERT_NO_FATAL_FAILURE(saveName = ExitAndSave());
