@@ -67,12 +67,29 @@ constexpr float BOWLER_STUMPS_Y = 307.0f;
 constexpr float PITCH_RUN_LENGTH = 53.0f; // a batsman runs from 0 to 53
 constexpr int BALL_TICK_LIMIT = 3000;     // the ball-in-play loop never runs longer
 
+// The result of a watched ball as it stood at the moment an unwatched ball
+// would have ended, with the generator's state then.
+struct CKeptBallResult {
+    uint32_t mi_randState = 0;
+    int32_t mi_outcome = 0;
+    int32_t mi_runsA = 0;
+    int32_t mi_runsB = 0;
+    float mf_ballX = 0.0f;
+    float mf_ballY = 0.0f;
+    uint8_t mb_touchedGround = 0;
+    uint8_t mb_struck = 0;
+    uint8_t mb_caught = 0;
+    uint8_t mb_six = 0;
+    int32_t mi_fielder = -1;
+};
+
 // The values of the ball in progress outside the match. The delivery, the
 // response, the ball in play and the fielders share them; the comments say
 // who sets each.
 struct CBallInPlay {
     // The whole ball.
-    uint8_t mb_ballDecided = 0;     // set by the response: the fielding step is skipped
+    uint8_t mb_ballDecided = 0;     // set by the response: the fielding step is skipped (the
+                                    // watched match plays it only to show it)
 
     // The delivery.
     float mf_lineX = 391.0f;        // where the ball reaches the batsman: the contact point
@@ -124,6 +141,13 @@ struct CBallInPlay {
     // throw may run a batsman out; kept until the next catch or throw.
     int32_t mi_fielder = -1;
     int32_t mi_celebrateUntil = 0;  // view tick the catcher celebrates until
+
+    // The watched match plays on past the end of an unwatched ball for its
+    // replay; the result is kept at the end of the tick in which the
+    // unwatched ball would end, and put back after the replay.
+    uint8_t mb_resultDue = 0;
+    uint8_t mb_resultKept = 0;
+    CKeptBallResult m_kept;
 };
 extern CBallInPlay g_ballInPlay;
 
@@ -138,3 +162,9 @@ extern bool g_skipSettledBalls;
 // tight loop, leaving every value exactly as the full ticks would. On by
 // default; tests turn it off to compare.
 extern bool g_skipQuietTicks;
+
+class CMatch;
+// The ball's result can no longer change: an unwatched ball ends with this
+// tick; the watched one keeps its result and the generator's state at the
+// end of the tick and plays on for its replay.
+void EndUnwatchedBall(CMatch& m);

@@ -377,20 +377,20 @@ void PostExtraCount(int n, bool wide, int start)
 }
 
 // The watched match's calls of a no ball or a wide, the keeper's take of it
-// and the run-up line, with the draws they need.
+// and the run-up line, drawn from the view's own generator.
 void PostDeliveryCommentary(CMatch& match)
 {
     CBallWork& b = match.m_ball;
     const CBowlingLine& line = match.CurrentBowlerLine();
     if (b.mb_noBall) {
-        const int i = b.mi_releaseTick + GameRand() % 5;
+        const int i = b.mi_releaseTick + ViewRand() % 5;
         PostViewEvent(SOUND_NO_BALL, -1, -1, -1, -1, 0, i, i, 0);
         PostViewText("NO BALL!", i, i + 20, COLOUR_TEXT_CALL);
         PostExtraCount(line.mi_noBalls + 1, false, i); // this one is booked after the ball
         match.SetNoBallKeeperTake();
     }
     if (b.mb_wide) {
-        const int i = b.mi_arrivalTick + 5 + GameRand() % 8;
+        const int i = b.mi_arrivalTick + 5 + ViewRand() % 8;
         PostViewEvent(SOUND_WIDE, -1, -1, -1, -1, 0, i, i, 0);
         PostViewText("WIDE!", i, i + 20, COLOUR_TEXT_CALL);
         PostExtraCount(line.mi_wides + 1, true, i);
@@ -400,7 +400,7 @@ void PostDeliveryCommentary(CMatch& match)
     const std::string bowlerName = MatchPlayerName(match, BowlerPlayer(match));
     const char* bowler = bowlerName.c_str();
     char text[128];
-    switch (GameRand() % 3) {
+    switch (ViewRand() % 3) {
     case 0: {
         std::snprintf(text, sizeof text, "%s runs in to bowl to %s", bowler,
                       MatchPlayerName(match, StrikerPlayer(match)).c_str());
@@ -420,7 +420,6 @@ void PostDeliveryCommentary(CMatch& match)
         break;
     }
     }
-    GameRand(); // drawn with the line and not used
     PostViewText(text, 0, 0, COLOUR_TEXT_PLAIN);
 }
 
@@ -703,14 +702,14 @@ void CMatch::SetNoBallKeeperTake()
     case MOVE_STRAIGHT:
     case MOVE_SLOWER:
     case MOVE_STRAIGHT_ONE:
-    case MOVE_WRONGUN: offset = GameRand() % 2 - 1; break;
-    case MOVE_IN_SWING: offset = GameRand() % 3 + 1; break;
-    case MOVE_OUT_SWING: offset = -1 - GameRand() % 2; break;
+    case MOVE_WRONGUN: offset = ViewRand() % 2 - 1; break;
+    case MOVE_IN_SWING: offset = ViewRand() % 3 + 1; break;
+    case MOVE_OUT_SWING: offset = -1 - ViewRand() % 2; break;
     case MOVE_OFF_CUTTER:
-    case MOVE_LEG_BREAK: offset = -1 - GameRand() % 3; break;
-    case MOVE_LEG_CUTTER: offset = GameRand() % 2 + 1; break;
-    case MOVE_OFF_BREAK: offset = GameRand() % 3; break;
-    case MOVE_SPECIALITY: offset = GameRand() % 4 - 2; break;
+    case MOVE_LEG_BREAK: offset = -1 - ViewRand() % 3; break;
+    case MOVE_LEG_CUTTER: offset = ViewRand() % 2 + 1; break;
+    case MOVE_OFF_BREAK: offset = ViewRand() % 3; break;
+    case MOVE_SPECIALITY: offset = ViewRand() % 4 - 2; break;
     default: offset = 0; break;
     }
     CBallInPlay& p = g_ballInPlay;

@@ -920,11 +920,74 @@ int SkipQuietTicks(CMatch& m)
 bool g_skipSettledBalls = true;
 bool g_skipQuietTicks = true;
 
+void EndUnwatchedBall(CMatch& m)
+{
+    if (m.IsWatched())
+        g_ballInPlay.mb_resultDue = 1;
+    else
+        m.m_ball.mb_done = 1;
+}
+
+namespace {
+
+// The watched ball's result at the end of an unwatched ball (once a ball).
+void KeepBallResult(CMatch& m)
+{
+    CBallInPlay& p = g_ballInPlay;
+    if (p.mb_resultKept)
+        return;
+    const CBallWork& b = m.m_ball;
+    CKeptBallResult& k = p.m_kept;
+    k.mi_randState = GameRandState();
+    k.mi_outcome = b.mi_outcome;
+    k.mi_runsA = b.mi_runsA;
+    k.mi_runsB = b.mi_runsB;
+    k.mf_ballX = b.mf_ballX;
+    k.mf_ballY = b.mf_ballY;
+    k.mb_touchedGround = b.mb_touchedGround;
+    k.mb_struck = p.mb_struck;
+    k.mb_caught = p.mb_caught;
+    k.mb_six = p.mb_six;
+    k.mi_fielder = p.mi_fielder;
+    p.mb_resultKept = 1;
+}
+
+// The watched ball's replay is over: its result and the generator go back
+// to where the unwatched ball would have left them.
+void RestoreBallResult(CMatch& m)
+{
+    CBallInPlay& p = g_ballInPlay;
+    if (!p.mb_resultKept)
+        return;
+    CBallWork& b = m.m_ball;
+    const CKeptBallResult& k = p.m_kept;
+    GameRandSetState(k.mi_randState);
+    b.mi_outcome = k.mi_outcome;
+    b.mi_runsA = k.mi_runsA;
+    b.mi_runsB = k.mi_runsB;
+    b.mf_ballX = k.mf_ballX;
+    b.mf_ballY = k.mf_ballY;
+    b.mb_touchedGround = k.mb_touchedGround;
+    p.mb_struck = k.mb_struck;
+    p.mb_caught = k.mb_caught;
+    p.mb_six = k.mb_six;
+    p.mi_fielder = k.mi_fielder;
+}
+
+} // namespace
+
 void CMatch::PlayFieldAndRun()
 {
     CBallWork& b = m_ball;
     CBallInPlay& p = g_ballInPlay;
     const bool watched = IsWatched();
+
+    // A ball settled by the response ends here unwatched; the watched match
+    // plays it on only to show it.
+    p.mb_resultDue = 0;
+    p.mb_resultKept = 0;
+    if (watched && p.mb_ballDecided)
+        KeepBallResult(*this);
 
     SetUpBallInPlay(*this);
     b.mf_runSpeed = ComputeRunSpeed(*this);
@@ -989,14 +1052,18 @@ void CMatch::PlayFieldAndRun()
         if (watched) {
             PostCrowdSounds();
             RecordSamples();
-        } else if (b.mb_stop && b.mf_shotStrength < 230.0f) {
-            b.mb_done = 1;
         }
+        if (b.mb_stop && b.mf_shotStrength < 230.0f)
+            EndUnwatchedBall(*this);
         ++b.mi_viewTickNow;
         ++b.mi_ticksSinceContact;
+        if (p.mb_resultDue)
+            KeepBallResult(*this);
     }
 
     // The result of the ball.
+    if (watched)
+        RestoreBallResult(*this);
     if (g_liveBallReplay.mv_samples.empty())
         b.mi_viewTick = 0;
     b.mi_runs = std::max(0, std::min(b.mi_runsA, b.mi_runsB));
@@ -1057,10 +1124,9 @@ void CMatch::MoveBall()
     // Phase 4: after contact.
     if (p.mb_throughToKeeper) {
         p.mi_returnTick = now;
-        if (!IsWatched()) {
-            b.mb_done = 1;
+        EndUnwatchedBall(*this);
+        if (!IsWatched())
             return;
-        }
         const int take = p.mi_keeperTakeTick;
         if (now < take) {
             const int span = take - contact;
@@ -1121,8 +1187,7 @@ void CMatch::MoveBall()
             PostViewText("FOUR!", now, now, COLOUR_TEXT_BOUNDARY);
         }
         b.mi_lastRunTick = now + 5;
-        if (!IsWatched())
-            b.mb_done = 1;
+        EndUnwatchedBall(*this);
     }
 }
 
@@ -1136,7 +1201,7 @@ bool CMatch::DecideToRun()
     if (now + RunTicks(b.mf_runSpeed) >= p.mi_returnTick)
         return false;
     if (IsWatched() && !p.mb_massive) {
-        const int r = GameRand() % 30;
+        const int r = ViewRand() % 30;
         const int sound = r < 10 ? 141 : r < 20 ? 142 : 143;
         const int at = now - CallLead(mi_matchType);
         PostViewEvent(sound, -1, -1, -1, -1, 0, at, at, 0);

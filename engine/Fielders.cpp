@@ -164,7 +164,6 @@ void PlanInterceptions(CMatch& m)
     const float bearing = b.mf_shotDirection;
     const float cx = p.mf_lineX;
     const float cy = p.mf_lineY;
-    const bool edgedAndWatched = b.mb_edged && m.IsWatched();
 
     for (int i = SLOT_BOWLER; i <= SLOT_LAST_FIELDER; ++i) {
         CViewMarker& mk = markers[i];
@@ -202,14 +201,6 @@ void PlanInterceptions(CMatch& m)
         // ball back to the stumps than his run suggests.
         if (isBowler && q.mf_pointY > 255.0f && q.mf_pointY < 280.0f && q.mf_pointX > 375.0f && q.mf_pointX < 415.0f)
             t *= 7.0f;
-
-        // An edge in the watched match: he dives across to the ball's line.
-        if (edgedAndWatched) {
-            const float reach = FastDistance(cx, cy, mk.mf_x, mk.mf_y);
-            PolarToScreen(cx, cy, bearing, reach, mk.mf_targetX, mk.mf_targetY);
-            if (b.mf_ballSpeed > 0.0f)
-                mk.mi_pathSteps = StepsOf(0.8f * reach / b.mf_ballSpeed);
-        }
 
         // Beyond where the ball stops it cannot be met; too near the rope he
         // waits inside it.
@@ -304,11 +295,10 @@ void TakeCatch(CMatch& m, int i, bool arrivingChaser)
         PostViewEvent(SOUND_CAUGHT, -1, -1, -1, -1, 0, now + 5, now + 5, 0);
         PostViewText("OUT! Caught!", now + 1, now + 1, COLOUR_TEXT_OUT);
         PostViewText(line, now + 5, now + 5, COLOUR_TEXT_OUT);
-    } else {
-        // Nothing that follows a catch changes the ball for a match nobody
-        // watches: the batsmen have stopped and nobody will throw.
-        b.mb_done = 1;
     }
+    // Nothing that follows a catch changes the ball: the batsmen have
+    // stopped and nobody will throw.
+    EndUnwatchedBall(m);
     b.mb_ballStopped = 1;
 }
 
@@ -324,7 +314,7 @@ void CommentOnChance(CMatch& m, int i, bool arrivingChaser)
     char line[CMatchViewEvent::TEXT_SIZE];
     uint32_t colour = COLOUR_TEXT_PLAIN;
 
-    const int x = GameRand() % 10;
+    const int x = ViewRand() % 10;
     if (x < 2) {
         g_liveBallReplay.mb_chance = 1;
         PostViewEvent(SOUND_DROPPED, -1, -1, -1, -1, 0, now + 5, now + 5, 0);
@@ -747,5 +737,5 @@ void CMatch::PostCatchCrowdSound()
     if (!IsWatched())
         return;
     const int at = g_ballInPlay.mi_contactTick + 15;
-    PostViewEvent(VIEW_SOUND_APPEAL_FIRST + GameRand() % VIEW_SOUND_APPEALS, -1, -1, -1, -1, 0, at, at, 0);
+    PostViewEvent(VIEW_SOUND_APPEAL_FIRST + ViewRand() % VIEW_SOUND_APPEALS, -1, -1, -1, -1, 0, at, at, 0);
 }

@@ -142,10 +142,10 @@ void AddBallEntry(CMatch& match)
     e.Field(6) = ball.mi_outcome;
     e.Field(7) = ball.mi_runs;
     e.Field(9) = dismissal ? -1 : 0;
-    if (ball.mi_runs >= 1 && GameRand() % 100 < 75)
+    if (ball.mi_runs >= 1 && ViewRand() % 100 < 75)
         e.Field(9) = -1;
     e.Field(10) = dismissal ? -1 : 0;
-    if (ball.mi_runs == 0 && GameRand() % 100 < 40)
+    if (ball.mi_runs == 0 && ViewRand() % 100 < 40)
         e.Field(10) = -1;
     e.Field(11) = g_ballInPlay.mi_fielder;
     const int keeperPosition = match.FieldingSide().GetKeeperPosition(slot);
@@ -290,11 +290,16 @@ void CMatch::BowlBall()
     mi_ballsInMatch += 1;
     m_ball.mi_viewTick = -1;
     g_ballInPlay.mb_ballDecided = 0;
+    // The view's draws for this ball follow from where the game's generator
+    // stands (read, not drawn): a saved match loaded again shows its balls
+    // as it would have.
+    if (IsWatched())
+        ViewSrand(GameRandState());
     PrepareBall();
     PlaceFielders();
     DeliverBall();
     PlayShot();
-    if (!g_ballInPlay.mb_ballDecided)
+    if (!g_ballInPlay.mb_ballDecided || IsWatched())
         PlayFieldAndRun();
     CompleteBall();
 }

@@ -471,12 +471,12 @@ void ShowBowled(CMatch& match, int arrival)
                                            "The stumps are all over the place"};
     PostCue(VIEW_THROW_STRIKER_END, arrival + 1);
     PostViewText("OUT! Bowled", arrival + 2, arrival + 20, COLOUR_TEXT_OUT);
-    PostViewText(REMARKS[GameRand() % 3], arrival + 35, arrival + 40, COLOUR_TEXT_APPEAL);
+    PostViewText(REMARKS[ViewRand() % 3], arrival + 35, arrival + 40, COLOUR_TEXT_APPEAL);
     PostCue(VIEW_FLAG_MOMENT, arrival + 25);
     const CPlayer* bowler = PlayerByIndex(match.m_ball.mi_bowler);
     const int type = bowler ? bowler->mi_bowlingType : match.m_ball.mi_bowlerType;
     int sound = SOUND_STUMPS_LOUD;
-    if (type < 4 && GameRand() % 100 < 75)
+    if (type < 4 && ViewRand() % 100 < 75)
         sound = SOUND_STUMPS;
     PostCue(sound, arrival);
 }
@@ -495,9 +495,9 @@ void ShowPadHit(CMatch& match, int arrival, bool out)
     static const char* const REASONS[3] = {"The ball was definitely going over the stumps",
                                            "The ball was bouncing too high", "Going over for certain"};
     CBallWork& b = match.m_ball;
-    const int d = ToHundredths(static_cast<float>(GameRand() % 3 + 1));
-    const char* appeal = APPEALS[GameRand() % 8];
-    const int shout = VIEW_SOUND_APPEAL_FIRST + GameRand() % VIEW_SOUND_APPEALS;
+    const int d = ToHundredths(static_cast<float>(ViewRand() % 3 + 1));
+    const char* appeal = APPEALS[ViewRand() % 8];
+    const int shout = VIEW_SOUND_APPEAL_FIRST + ViewRand() % VIEW_SOUND_APPEALS;
     PostCue(shout, arrival + 15);
     PostViewText("The ball thumps into the batsmans pads!", arrival + 2, arrival + 2, COLOUR_TEXT_APPEAL);
     PostViewText(appeal, arrival + 10, arrival + 10, COLOUR_TEXT_APPEAL);
@@ -509,10 +509,12 @@ void ShowPadHit(CMatch& match, int arrival, bool out)
         PostViewText("NOT OUT!", arrival + d + 5, arrival + d + 10, COLOUR_TEXT_GOOD);
         if (b.mi_movementCode == MOVE_STRAIGHT &&
             (b.mi_lengthCode == LENGTH_SHORT_OUTSIDE_OFF || b.mi_lengthCode == LENGTH_BOUNCER))
-            PostViewText(REASONS[GameRand() % 3], arrival + d + 30, arrival + d + 31, COLOUR_TEXT_APPEAL);
+            PostViewText(REASONS[ViewRand() % 3], arrival + d + 30, arrival + d + 31, COLOUR_TEXT_APPEAL);
         g_liveBallReplay.mb_chance = 1;
     }
-    b.mi_viewTick = arrival + d + 140;
+    // Not out, the ball is still live: it ends as any other.
+    if (out)
+        b.mi_viewTick = arrival + d + 140;
 }
 
 // The edge's direction, speed and strength.
@@ -744,7 +746,7 @@ void CMatch::ResolveStroke()
     if (watched && b.mf_shotHeight > 30.0f && b.mf_shotStrength < 230.0f)
         PostCue(SOUND_IN_THE_AIR, arrival + 25);
 
-    // Settled without fielding.
-    if (!watched && (bip.mb_bowled || bip.mb_lbwOut || noBall || wide || leave))
+    // Settled without fielding (the watched match still shows the ball).
+    if (bip.mb_bowled || bip.mb_lbwOut || noBall || wide || leave)
         bip.mb_ballDecided = 1;
 }

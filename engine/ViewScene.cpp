@@ -87,6 +87,21 @@ void CBallReplay::ComputeEndTime()
 
 // ---------------------------------------------------------------- posting
 
+namespace {
+uint32_t g_viewRandState = 1;
+} // namespace
+
+int ViewRand()
+{
+    g_viewRandState = g_viewRandState * 1103515245u + 12345u;
+    return static_cast<int>((g_viewRandState >> 16) & 0x7FFFu);
+}
+
+void ViewSrand(uint32_t seed)
+{
+    g_viewRandState = seed;
+}
+
 bool SimulatedMatchIsWatched()
 {
     if (g_simulatedMatch < 0 || static_cast<size_t>(g_simulatedMatch) >= g_LiveMatches.size())

@@ -241,6 +241,14 @@ extern int g_viewLastRuns;           // runs of the last scoring ball, for the 2
 // is set). An index outside g_LiveMatches is not watched.
 bool SimulatedMatchIsWatched();
 
+// The watched match's own generator (0..32767) for its commentary, calls and
+// sounds. Those draws never touch GameRand(), so a match plays alike whether
+// anybody watches it or not.
+int ViewRand();
+// Sets that generator's state (1 at start); the watched match sets it from
+// the game's generator at each ball.
+void ViewSrand(uint32_t seed);
+
 // Appends an event to the live replay when the simulated match is watched.
 void PostViewEvent(int code, int value1, int value2, int value3, int value4, int value5, int start, int end,
                    uint32_t colour);

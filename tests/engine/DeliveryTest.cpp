@@ -772,10 +772,11 @@ TEST_F(DeliveryTest, LeavableByMovementThenLength)
 
 // ---------------------------------------------------------- watched match
 
-TEST_F(DeliveryTest, CommentaryAndItsDrawsOnlyInTheWatchedMatch)
+TEST_F(DeliveryTest, CommentaryOnlyInTheWatchedMatchAndNoDrawsForIt)
 {
     // A good length, straight, legal ball: the extras and the pitching point
-    // take two draws each; the watched match adds the run-up line's two.
+    // take two draws each, watched or not; the watched match's run-up line
+    // draws from the view's own generator.
     for (int watched = 0; watched <= 1; ++watched) {
         SCOPED_TRACE(watched);
         NewMatch();
@@ -790,7 +791,7 @@ TEST_F(DeliveryTest, CommentaryAndItsDrawsOnlyInTheWatchedMatch)
         const uint32_t before = GameRandState();
         m->DeliverBall();
         ASSERT_FALSE(m->m_ball.mb_noBall || m->m_ball.mb_wide);
-        EXPECT_EQ(CountDraws(before, GameRandState()), watched ? 6 : 4);
+        EXPECT_EQ(CountDraws(before, GameRandState()), 4);
         EXPECT_EQ(Texts().size(), watched ? 1u : 0u);
 
         // The ball and the bowler are sampled at the start of the run-up.

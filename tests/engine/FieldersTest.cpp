@@ -116,18 +116,6 @@ protected:
                 return seed;
         }
     }
-
-    // A seed whose second draw modulo 10 lies in [lo, hi).
-    static uint32_t SeedForSecondDraw(int lo, int hi)
-    {
-        for (uint32_t seed = 1;; ++seed) {
-            GameSrand(seed);
-            GameRand();
-            const int x = GameRand() % 10;
-            if (x >= lo && x < hi)
-                return seed;
-        }
-    }
 };
 
 // ------------------------------------------------------------ the solver
@@ -300,7 +288,7 @@ TEST_F(FieldersTest, PlannedChaserTargetStepsAndReturnTick)
     } cases[] = {
         {"plain plan", 1.0f, 100.0f, false, false},
         {"edge, not watched: the same plan", 1.0f, 100.0f, false, true},
-        {"edge, watched: he dives across to the line", 1.0f, 100.0f, true, true},
+        {"edge, watched: the same plan", 1.0f, 100.0f, true, true},
         {"cut off beside the pitch: no time to run", 260.0f, 200.0f, false, false},
     };
     for (const Case& c : cases) {
@@ -329,18 +317,9 @@ TEST_F(FieldersTest, PlannedChaserTargetStepsAndReturnTick)
         q.mf_fielderY = fy;
         SolveIntercept(q, INTERCEPT_SMALLER_ROOT);
         ASSERT_EQ(q.mi_state, INTERCEPT_FOUND);
-        if (c.watched) {
-            float lx, ly;
-            PolarToScreen(CONTACT_X, CONTACT_Y, c.bearing, FastDistance(CONTACT_X, CONTACT_Y, fx, fy), lx, ly);
-            EXPECT_EQ(M(5).mf_targetX, lx) << c.what;
-            EXPECT_EQ(M(5).mf_targetY, ly) << c.what;
-            EXPECT_EQ(M(5).mi_pathSteps, static_cast<int>(0.8f * FastDistance(CONTACT_X, CONTACT_Y, fx, fy) / 0.2f))
-                << c.what;
-        } else {
-            EXPECT_EQ(M(5).mf_targetX, q.mf_pointX) << c.what;
-            EXPECT_EQ(M(5).mf_targetY, q.mf_pointY) << c.what;
-            EXPECT_EQ(M(5).mi_pathSteps, static_cast<int>(q.mf_time * 0.125f)) << c.what;
-        }
+        EXPECT_EQ(M(5).mf_targetX, q.mf_pointX) << c.what;
+        EXPECT_EQ(M(5).mf_targetY, q.mf_pointY) << c.what;
+        EXPECT_EQ(M(5).mi_pathSteps, static_cast<int>(q.mf_time * 0.125f)) << c.what;
         const bool nearPitch = q.mf_pointX >= 295.0f && q.mf_pointX < 383.0f && q.mf_pointY >= 250.0f &&
                                q.mf_pointY < 300.0f;
         EXPECT_EQ(nearPitch, c.bearing == 260.0f) << c.what;
@@ -563,40 +542,52 @@ TEST_F(FieldersTest, WatchedChanceNotTakenTexts)
     struct Case {
         int marker;
         bool arriving;
-        int lo, hi; // the comment draw's range
+        bool dropped;
         const char* line;
         uint32_t colour;
         bool chance;
     } cases[] = {
-        {7, false, 0, 2, "DROPPED!.... Ball put down by Away3 at %s..", 0xFFFAFA00u, true},
-        {7, false, 2, 6, "The ball just falls short of Away3 at %s!", 0xFFFFFFFFu, true},
-        {7, false, 6, 10, "The crowd cheers but it was a bump ball, so no catch on offer", 0xFFFFFFFFu, false},
-        {7, true, 0, 2, "DROPPED! The ball slips through Away3's fingers at %s..", 0xFFFAFA00u, true},
-        {7, true, 2, 6, "The ball just falls short of Away3 at %s..", 0xFFFFFFFFu, true},
-        {7, true, 6, 10, "The crowd cheers but it was a bump ball...", 0xFFFFFFFFu, false},
-        {SLOT_KEEPER, true, 0, 2, "DROPPED!...The ball is fumbled by Away10..", 0xFFFAFA00u, true},
-        {SLOT_KEEPER, true, 2, 6, "The ball bounces just short of the keeper..", 0xFFFFFFFFu, true},
-        {SLOT_KEEPER, true, 6, 10, "Away10 takes it behind the stumps but it was hit into the ground so no catch..",
+        {7, false, true, "DROPPED!.... Ball put down by Away3 at %s..", 0xFFFAFA00u, true},
+        {7, false, false, "The ball just falls short of Away3 at %s!", 0xFFFFFFFFu, true},
+        {7, false, false, "The crowd cheers but it was a bump ball, so no catch on offer", 0xFFFFFFFFu, false},
+        {7, true, true, "DROPPED! The ball slips through Away3's fingers at %s..", 0xFFFAFA00u, true},
+        {7, true, false, "The ball just falls short of Away3 at %s..", 0xFFFFFFFFu, true},
+        {7, true, false, "The crowd cheers but it was a bump ball...", 0xFFFFFFFFu, false},
+        {SLOT_KEEPER, true, true, "DROPPED!...The ball is fumbled by Away10..", 0xFFFAFA00u, true},
+        {SLOT_KEEPER, true, false, "The ball bounces just short of the keeper..", 0xFFFFFFFFu, true},
+        {SLOT_KEEPER, true, false, "Away10 takes it behind the stumps but it was hit into the ground so no catch..",
          0xFFFFFFFFu, false},
     };
+    // The comment is the view's own draw: the game's generator gives only
+    // the catch draw, as unwatched; every comment comes up in a few chances.
     for (const Case& c : cases) {
-        Fresh();
-        Watch();
-        for (CPlayer& p : g_Players)
-            p.mi_nearCatching = p.mi_keepingCatching = 0; // never a catch
-        CatchableBallAt(c.marker, c.arriving);
-        GameSrand(SeedForSecondDraw(c.lo, c.hi));
-        Ball().mi_viewTickNow = 250;
-        m->MoveFielders();
         char expected[200];
         std::snprintf(expected, sizeof expected, c.line, GetFieldingPositionText(2));
-        ASSERT_EQ(Texts().size(), 1u) << c.line;
-        EXPECT_EQ(Texts()[0], expected);
-        EXPECT_EQ(g_liveBallReplay.mv_events.back().mi_colour, c.colour) << c.line;
-        EXPECT_EQ(g_liveBallReplay.mb_chance, c.chance ? 1 : 0) << c.line;
-        EXPECT_EQ(HasEvent(153), c.lo == 0) << c.line;
-        EXPECT_EQ(g_ballInPlay.mb_caught, 0);
-        EXPECT_EQ(M(c.marker).mi_state, MARKER_HOLDING_BALL);
+        bool seen = false;
+        for (int chance = 0; chance < 100 && !seen; ++chance) {
+            Fresh();
+            Watch();
+            for (CPlayer& p : g_Players)
+                p.mi_nearCatching = p.mi_keepingCatching = 0; // never a catch
+            CatchableBallAt(c.marker, c.arriving);
+            GameSrand(77);
+            GameRand();
+            const uint32_t afterOneDraw = GameRandState();
+            GameSrand(77);
+            Ball().mi_viewTickNow = 250;
+            m->MoveFielders();
+            ASSERT_EQ(GameRandState(), afterOneDraw) << c.line;
+            ASSERT_EQ(Texts().size(), 1u) << c.line;
+            EXPECT_EQ(g_ballInPlay.mb_caught, 0);
+            EXPECT_EQ(M(c.marker).mi_state, MARKER_HOLDING_BALL);
+            if (Texts()[0] != expected)
+                continue;
+            seen = true;
+            EXPECT_EQ(g_liveBallReplay.mv_events.back().mi_colour, c.colour) << c.line;
+            EXPECT_EQ(g_liveBallReplay.mb_chance, c.chance ? 1 : 0) << c.line;
+            EXPECT_EQ(HasEvent(153), c.dropped) << c.line;
+        }
+        EXPECT_TRUE(seen) << c.line;
     }
 }
 

@@ -252,9 +252,11 @@ TEST_F(GoldenDrawsEngineTest, DeliveryNoBallFromABowlerNewToTheCache)
     const CBowlingLine lineBefore = Innings().m_bowling[SLOT];
 
     GameSrand(1);
+    ViewSrand(1);
     m->DeliverBall();
 
-    // Seed 1 gives 41 18467 6334 26500 19169 15724 11478 29358 26962 24464 5705.
+    // Seed 1 gives 41 18467 6334 26500 19169 15724 11478; the view's generator from 1 gives
+    // 16838 5758 10113.
     ExpectReset(e);
     e.mi_bowlerType = 0;
     e.mf_bowlerSkill = 82.0f;
@@ -281,25 +283,25 @@ TEST_F(GoldenDrawsEngineTest, DeliveryNoBallFromABowlerNewToTheCache)
     e.mf_bounceX = 390.9f;
     e.mf_bounceY = 281.6f;
     Points(e, 388.0f, 388.0f, 334.0f, 381.0f);
-    // The keeper (standing back for type 0: 62) takes it at 151 + 62, 391 + 29358 % 2 - 1.
+    // The keeper (standing back for type 0: 62) takes it at 151 + 62, 391 + 5758 % 2 - 1.
     e.mi_viewTick = 213 + 115;
-    e.mb_leavable = 1; // the slower ball: 5705 % 10 = 5 is not above 7; a bouncer may be left
+    e.mb_leavable = 1; // the slower ball: 11478 % 10 = 8 is above 7
     ExpectSameBall(e, m->m_ball);
 
     ExpectLineAndTake(391.0f, 1, 213, 390);
 
-    // The call at 100 + 11478 % 5 = 103; the run-up line 26962 % 3 = 1.
+    // The call at 100 + 16838 % 5 = 103; the run-up line 10113 % 3 = 0.
     const std::vector<CEvent> events = {
         {103, 103, 103, "", 0u},
         {VIEW_TEXT, 103, 123, "NO BALL!", 0xFFFFFF00u},
         {VIEW_TEXT, 113, 133, "That's his 5th so far this innings, not good at all", 0xFFFFFFFFu},
-        {VIEW_TEXT, 0, 0, "Away0 on his way in", 0xFFFFFFFFu},
+        {VIEW_TEXT, 0, 0, "Away0 runs in to bowl to Home0", 0xFFFFFFFFu},
     };
     EXPECT_EQ(PostedEvents(), Described(events));
 
     ExpectExtraCounts(lineBefore, SLOT);
     EXPECT_EQ(m->m_away.m_players[SLOT].mi_nextPlanBall[m->mi_striker], 0); // past the last ball: the first
-    EXPECT_EQ(DrawsSince(1), 11);
+    EXPECT_EQ(DrawsSince(1), 7); // the view's draws take none of the game's
 }
 
 // A watched wide from a finger spinner whose cached values stand (not the
@@ -324,9 +326,11 @@ TEST_F(GoldenDrawsEngineTest, DeliveryWideFromTheOtherSideWithCachedValues)
     const CBowlingLine lineBefore = Innings().m_bowling[SLOT];
 
     GameSrand(294);
+    ViewSrand(1);
     m->DeliverBall();
 
-    // Seed 294 gives 998 22023 30424 31931 26684 19375 5922 23634 15194 25320 27905.
+    // Seed 294 gives 998 22023 30424 31931 26684 19375 5922 23634; the view's generator from 1
+    // gives 16838 5758.
     ExpectReset(e);
     e.mi_lengthCode = LENGTH_SHORT_OUTSIDE_OFF;
     e.mi_movementCode = MOVE_OFF_BREAK;
@@ -347,7 +351,7 @@ TEST_F(GoldenDrawsEngineTest, DeliveryWideFromTheOtherSideWithCachedValues)
     e.mf_bounceX = 400.0f;
     e.mf_bounceY = 271.1f;
     Points(e, 396.0f, 786.0f - 382.0f, 322.0f, 786.0f - 381.0f);
-    e.mb_leavable = 0; // 25320 % 10 = 0 is not above 7; 27905 % 20 = 5 is not above 13
+    e.mb_leavable = 1; // 5922 % 10 = 2 is not above 7; 23634 % 20 = 14 is above 13
     ExpectSameBall(e, b);
 
     // The off break's line (395, mirrored to 391) gives way to the wide's 403 + 19375 % 4;
@@ -355,17 +359,17 @@ TEST_F(GoldenDrawsEngineTest, DeliveryWideFromTheOtherSideWithCachedValues)
     // trunc(406 - (400 - 406) x 0.9375) = 411, at 126 + 71 (a spinner, keeper back).
     ExpectLineAndTake(406.0f, 1, 197, 411);
 
-    // The call at 126 + 5 + 5922 % 8 = 133; the run-up line 23634 % 3 = 0.
+    // The call at 126 + 5 + 16838 % 8 = 137; the run-up line 5758 % 3 = 1.
     const std::vector<CEvent> events = {
-        {105, 133, 133, "", 0u},
-        {VIEW_TEXT, 133, 153, "WIDE!", 0xFFFFFF00u},
-        {VIEW_TEXT, 143, 163, "That's his 5th wide so far this innings, not good at all", 0xFFFFFFFFu},
-        {VIEW_TEXT, 0, 0, "Away5 runs in to bowl to Home0", 0xFFFFFFFFu},
+        {105, 137, 137, "", 0u},
+        {VIEW_TEXT, 137, 157, "WIDE!", 0xFFFFFF00u},
+        {VIEW_TEXT, 147, 167, "That's his 5th wide so far this innings, not good at all", 0xFFFFFFFFu},
+        {VIEW_TEXT, 0, 0, "Away5 on his way in", 0xFFFFFFFFu},
     };
     EXPECT_EQ(PostedEvents(), Described(events));
 
     ExpectExtraCounts(lineBefore, SLOT);
-    EXPECT_EQ(DrawsSince(294), 11);
+    EXPECT_EQ(DrawsSince(294), 8); // the view's draws take none of the game's
 }
 
 // A legal ball of a match that is not watched: a fast bowler's good-length
@@ -531,9 +535,11 @@ TEST_F(GoldenDrawsStrokeTest, MistimedCutOnThePadNotOut)
     Field({0, 1, 2, 3, 5, 7, 8, 9, 10});
     Ready({SHOT_CUT, CONTACT_1, 55.0f, false, true, 30, 0.0f, 0.2f, 0.0f, 95}, true);
     m->m_ball.mi_lengthCode = LENGTH_SHORT_OUTSIDE_OFF;
+    ViewSrand(1);
     auto [e, bip] = Replay(4);
 
-    // Seed 4 gives 51 17945 27159 386 17345 27504 20815 20576 10960 6020 5261 28277 24162 930 11002.
+    // Seed 4 gives 51 17945 27159 386 17345 27504 20815 20576 10960 6020 5261; the view's
+    // generator from 1 gives 16838 5758 10113 17515.
     // The cut: direction 260 + 51 % 50, strength (130 - 35) + 2.5 + 17945 % 185 (not lofted: no
     // loft test, no height); mistimed: 27159 % 2 = 1, skied: height 65 + 386 % 50 = 101, strength
     // 80 + 17345 % 140 = 205, direction 230 + 27504 % 80 = 294.
@@ -542,9 +548,8 @@ TEST_F(GoldenDrawsStrokeTest, MistimedCutOnThePadNotOut)
     // Bowled 20815 % 1001 = 795 is not below 0; pad 20576 % 1001 = 556 < 1000; 10960 % 5 = 0 is
     // not 2: not out. After the pad the strength is 30.
     e.mf_shotStrength = 30.0f;
-    // The umpire takes trunc((6020 % 3 + 1) x 100) = 300 ticks: the view tick is 100 + 300 + 140.
-    e.mi_viewTick = 540;
-    // Edge 930 % 100 = 30 is not below 0; miss 11002 % 4000 = 3002 is not below 100.
+    // Not out, the ball is still live: no view tick ends it.
+    // Edge 6020 % 100 = 20 is not below 0; miss 5261 % 4000 = 1261 is not below 100.
     e.mf_ballSpeed = 0.2f; // class 1, strength below 80
     ExpectSameBall(e, m->m_ball);
 
@@ -555,21 +560,21 @@ TEST_F(GoldenDrawsStrokeTest, MistimedCutOnThePadNotOut)
     std::snprintf(bip.ms_commentary, sizeof bip.ms_commentary, "Home0 cuts but its gone high!"); // selector 30
     ExpectSameBallInPlay(bip, g_ballInPlay);
 
-    // Appeal 5261 % 8 = 5, shout 144 + 28277 % 4; the reason 24162 % 3 = 0 for a straight ball
-    // short outside off.
+    // The umpire takes trunc((16838 % 3 + 1) x 100) = 300 ticks. Appeal 5758 % 8 = 6, shout
+    // 144 + 10113 % 4; the reason 17515 % 3 = 1 for a straight ball short outside off.
     const std::vector<CEvent> events = {
         {145, 115, 115, "", 0u},
         {VIEW_TEXT, 102, 102, "The ball thumps into the batsmans pads!", 0xFFFAFA00u},
-        {VIEW_TEXT, 110, 110, "The bowler asks the question", 0xFFFAFA00u},
+        {VIEW_TEXT, 110, 110, "Howzat?...", 0xFFFAFA00u},
         {VIEW_TEXT, 405, 410, "NOT OUT!", 0xFF0A5E0Au},
-        {VIEW_TEXT, 430, 431, "The ball was definitely going over the stumps", 0xFFFAFA00u},
+        {VIEW_TEXT, 430, 431, "The ball was bouncing too high", 0xFFFAFA00u},
         {122, 101, 101, "", 0u},
         {150, 125, 125, "", 0u},
     };
     EXPECT_EQ(PostedEvents(), Described(events));
     EXPECT_EQ(g_liveBallReplay.mb_chance, 1);
     EXPECT_EQ(g_liveBallReplay.mb_wicket, 0);
-    EXPECT_EQ(DrawsSince(4), 15);
+    EXPECT_EQ(DrawsSince(4), 11); // the view's draws take none of the game's
 }
 
 // An unwatched lofted straight drive, class 4, skill 90, in the first tenth

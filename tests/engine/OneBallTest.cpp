@@ -433,22 +433,25 @@ TEST_F(OneBallTest, WatchedBallEntryFollowsTheWorkAreaAndPrecedesItsWicketMarker
 TEST_F(OneBallTest, BallEntryMarkersDrawOnlyWhereTheRunsSay)
 {
     Watch();
-    // Runs: one draw for the first marker; none: one for the second.
+    // Runs: the first marker, three balls in four; none: the second, two
+    // in five. The view's own generator draws them, never the game's.
+    constexpr int BALLS = 400;
     for (int runs : {0, 2}) {
-        for (uint32_t seed = 1; seed < 40; ++seed) {
+        int marked = 0;
+        for (uint32_t seed = 1; seed <= BALLS; ++seed) {
             GameSrand(seed);
-            const int draw = GameRand() % 100;
-            const int after = GameRand();
+            const int next = GameRand();
             GameSrand(seed);
             Play(BALL_RUNS, runs);
-            ASSERT_EQ(GameRand(), after);
+            ASSERT_EQ(GameRand(), next);
             const std::vector<COverSummary>& list = Innings().mv_overSummaries;
             const COverSummary& e = *std::find_if(list.rbegin(), list.rend(), [](const COverSummary& s) {
                 return s.Field(1) == SUMMARY_BALL;
             });
-            EXPECT_EQ(e.Field(9), runs >= 1 && draw < 75 ? -1 : 0);
-            EXPECT_EQ(e.Field(10), runs == 0 && draw < 40 ? -1 : 0);
+            EXPECT_EQ(e.Field(runs >= 1 ? 10 : 9), 0);
+            marked += e.Field(runs >= 1 ? 9 : 10) == -1 ? 1 : 0;
         }
+        EXPECT_NEAR(static_cast<double>(marked) / BALLS, runs >= 1 ? 0.75 : 0.40, 0.08) << runs;
     }
 }
 
@@ -507,7 +510,8 @@ TEST_F(OneBallTest, RunOutSceneOfTheWatchedMatch)
 TEST_F(OneBallTest, MatchNotWatchedBooksEverythingButTheRecording)
 {
     // The same balls in a watched and an unwatched match give the same
-    // scorecard and log; only the watched one records and draws for it.
+    // scorecard and log; only the watched one records, and its recording
+    // draws nothing from the game's generator.
     auto playBalls = [this](bool watched) {
         NewMatch();
         SetUpMatch();
@@ -530,7 +534,7 @@ TEST_F(OneBallTest, MatchNotWatchedBooksEverythingButTheRecording)
     const int notWatchedNext = playBalls(false);
     GameSrand(99);
     EXPECT_EQ(notWatchedNext, GameRand()); // no draw made for the recording
-    EXPECT_NE(watchedNext, notWatchedNext);
+    EXPECT_EQ(watchedNext, notWatchedNext);
     EXPECT_TRUE(Innings().mv_overSummaries.empty());
     EXPECT_TRUE(m->mv_replays.empty());
     EXPECT_TRUE(g_liveBallReplay.mv_events.empty());

@@ -231,7 +231,7 @@ TEST_F(StrokesTest, WideIsNeverBowledPaddedOrMissedAndIsNotStruck)
                 EXPECT_FALSE(g_ballInPlay.mb_throughToKeeper) << "no play and miss off a wide";
                 EXPECT_FALSE(g_ballInPlay.mb_struck);
                 EXPECT_EQ(Ball().mf_shotStrength, 0.0f);
-                EXPECT_EQ(g_ballInPlay.mb_ballDecided, watched ? 0 : 1);
+                EXPECT_EQ(g_ballInPlay.mb_ballDecided, 1) << "settled, watched or not";
                 EXPECT_EQ(CountCode(VIEW_THROW_STRIKER_END), 0);
                 EXPECT_EQ(CountCode(121) + CountCode(122), 0) << "a wide posts no stroke sound";
             }
@@ -482,7 +482,7 @@ TEST_F(StrokesTest, BowledShowsTheStumpsAndTakesTheWicket)
             EXPECT_EQ(Ball().mf_shotStrength, 0.0f);
             EXPECT_FALSE(g_ballInPlay.mb_struck);
             EXPECT_FALSE(Ball().mb_edged);
-            EXPECT_EQ(g_ballInPlay.mb_ballDecided, c.watched ? 0 : 1);
+            EXPECT_EQ(g_ballInPlay.mb_ballDecided, 1) << "settled, watched or not";
             if (!c.watched) {
                 EXPECT_TRUE(g_liveBallReplay.mv_events.empty());
                 continue;
@@ -553,6 +553,7 @@ TEST_F(StrokesTest, WatchedPadHitAppealsAndTheUmpireAnswers)
         Ready(in);
         Ball().mf_bounceX = 390.0f;
         Ball().mi_lengthCode = LENGTH_BOUNCER;
+        Ball().mi_viewTick = -1;
         GameSrand(static_cast<uint32_t>(seed));
         m->ResolveStroke();
         if (g_ballInPlay.mb_throughToKeeper)
@@ -561,8 +562,16 @@ TEST_F(StrokesTest, WatchedPadHitAppealsAndTheUmpireAnswers)
         const std::vector<std::string> t = Texts();
         ASSERT_GE(t.size(), 3u);
         EXPECT_EQ(CountCode(144) + CountCode(145) + CountCode(146) + CountCode(147), 1);
-        const int d = Ball().mi_viewTick - ARRIVAL - 140;
-        EXPECT_TRUE(d == 100 || d == 200 || d == 300) << d;
+        // The umpire answers one, two or three seconds after the appeal.
+        int d = 0;
+        for (int wait : {100, 200, 300})
+            if (HasText("OUT! It's been given!", ARRIVAL + wait + 10, ARRIVAL + wait + 10, 0xFFFEFE00) ||
+                HasText("NOT OUT!", ARRIVAL + wait + 5, ARRIVAL + wait + 10, 0xFF0A5E0A))
+                d = wait;
+        ASSERT_NE(d, 0);
+        // Given out, the ball ends after the decision; not out, it is still
+        // live and ends as it would unwatched.
+        EXPECT_EQ(Ball().mi_viewTick, g_ballInPlay.mb_lbwOut ? ARRIVAL + d + 140 : -1);
         for (const std::string& s : t)
             EXPECT_EQ(s.find("Home0"), std::string::npos) << "no stroke line after a pad hit";
         if (g_ballInPlay.mb_lbwOut) {
@@ -624,7 +633,7 @@ TEST_F(StrokesTest, WatchedLeaveIsShownAndTakenByTheKeeper)
     ASSERT_FALSE(g_ballInPlay.mb_throughToKeeper && Ball().mf_shotDirection == 359.0f);
     EXPECT_TRUE(HasText("Home0 leaves it", ARRIVAL, ARRIVAL + 15, 0xFFFFFFFF));
     EXPECT_EQ(Texts().size(), 1u);
-    EXPECT_FALSE(g_ballInPlay.mb_ballDecided);
+    EXPECT_TRUE(g_ballInPlay.mb_ballDecided) << "settled, shown all the same";
     EXPECT_FALSE(g_ballInPlay.mb_struck);
 }
 

@@ -4,11 +4,15 @@
 // and once as the user's own match is decided, at every ball (Autoplay
 // keeps that), give the same game over many matches: the same share of
 // all-out innings, the same five-wicket hauls, the same wickets in the last
-// fifth of the overs and the same scoring.
+// fifth of the overs and the same scoring. And a match the user watches on
+// the 2D field plays ball for ball as the same match nobody watches: the
+// replay it records draws nothing from the game's generator and changes
+// nothing of the play.
 #include "tests/common/GeneratedWorld.h"
 
 #include "career/NationalSquads.h"
 #include "engine/Match.h"
+#include "engine/ViewScene.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
 #include "world/GameRand.h"
@@ -18,6 +22,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace usermatchparitytest {
 
@@ -68,29 +73,35 @@ protected:
 
     void TearDown() override
     {
+        g_LiveMatches.clear();
         ClearWorldTables();
         g_pCalendar = m_saved;
         g_ballTimeBudget = m_budget;
     }
 
-    // One ODI from `seed`, decided at every ball when `asUsers`; its
-    // figures go into the tally.
-    void Play(const Pair& pair, int seed, bool asUsers, Tally& tally)
+    // One match of `competition` from `seed`, set up as a world match and
+    // started: the only live match, the one the view would show.
+    CMatch& Start(int competition, const Pair& pair, int seed)
     {
         GameSrand(static_cast<uint32_t>(seed));
-        CMatch m;
+        g_LiveMatches.clear();
+        g_LiveMatches.push_back(std::make_unique<CMatch>());
+        CMatch& m = *g_LiveMatches.front();
         const CDate& today = m_calendar.m_date;
-        m.Init(1, COMPID_ODI_RANKING, HomeGround(pair.home), pair.home, pair.away, today.mi_day, today.mi_month,
+        m.Init(1, competition, HomeGround(pair.home), pair.home, pair.away, today.mi_day, today.mi_month,
                today.mi_year, today.mi_seasonId);
         m.mi_sideKinds = SIDEKINDS_NATIONS;
         m.LoadSide(pair.home, 1);
         m.LoadSide(pair.away, 1);
         m.Start();
-        ASSERT_FALSE(m.HasHumanSide());
-        ASSERT_EQ(m.mb_decisionFrequency, 1);
-        if (asUsers)
-            m.mb_decisionFrequency = 0; // as Start sets it for a user side; Autoplay keeps it
         m.mb_synchronised = 0;
+        g_simulatedMatch = 0;
+        return m;
+    }
+
+    // Plays the started match to its end.
+    static void PlayOut(CMatch& m)
+    {
         for (int slices = 0; m.mi_status != MATCHSTATUS_FINISHED; ++slices) {
             ASSERT_LT(slices, MATCH_STEP_LIMIT + 10);
             m.UpdateTimeSlice();
@@ -99,6 +110,18 @@ protected:
                 m.mi_decision = DECISION_NONE;
             }
         }
+    }
+
+    // One ODI from `seed`, decided at every ball when `asUsers`; its
+    // figures go into the tally.
+    void Play(const Pair& pair, int seed, bool asUsers, Tally& tally)
+    {
+        CMatch& m = Start(COMPID_ODI_RANKING, pair, seed);
+        ASSERT_FALSE(m.HasHumanSide());
+        ASSERT_EQ(m.mb_decisionFrequency, 1);
+        if (asUsers)
+            m.mb_decisionFrequency = 0; // as Start sets it for a user side; Autoplay keeps it
+        ASSERT_NO_FATAL_FAILURE(PlayOut(m));
         ++tally.matches;
         const int late = BallsInLength(m.mi_length) * 4 / 5;
         for (int slot : m.PlayedInningsSlots()) {
@@ -159,6 +182,74 @@ TEST_F(UserMatchParityTest, TheUsersMatchPlaysLikeOneNobodyWatches)
                  unwatched.PerInnings(unwatched.lateWickets), 0.1);
     ExpectWithin("bowlers' wickets", users.PerInnings(users.wickets), unwatched.PerInnings(unwatched.wickets), 0.1);
     ExpectWithin("runs per over", users.RunsPerOver(), unwatched.RunsPerOver(), 0.05);
+}
+
+namespace {
+
+// Everything the scorecard shows of a finished match, and where the game's
+// generator stands after it.
+std::string Scorecard(const CMatch& m)
+{
+    std::string out = "winner " + std::to_string(m.mi_winnerId) + " by " + std::to_string(m.mi_resultKind);
+    for (int slot : m.PlayedInningsSlots()) {
+        const CInnings& innings = m.m_innings[slot];
+        out += "\ninnings " + std::to_string(slot) + ": " + std::to_string(innings.GetTotal()) + "/" +
+               std::to_string(innings.CountWickets()) + " in " + std::to_string(innings.mi_balls) + " balls";
+        for (int e : innings.mi_extras)
+            out += " " + std::to_string(e);
+        for (const CBattingLine& b : innings.m_batting)
+            out += "\n  " + std::to_string(b.mi_player) + ": " + std::to_string(b.GetRuns()) + " (" +
+                   std::to_string(b.mi_dots) + " " + std::to_string(b.mi_ones) + " " + std::to_string(b.mi_twos) +
+                   " " + std::to_string(b.mi_threes) + " " + std::to_string(b.mi_fours) + " " +
+                   std::to_string(b.mi_sixes) + ") out " + std::to_string(b.mi_howOut) + " b " +
+                   std::to_string(b.mi_bowlerSlot) + " c " + std::to_string(b.mi_fielder);
+        for (const CBowlingLine& l : innings.m_bowling)
+            if (l.mi_balls > 0)
+                out += "\n  bowler " + std::to_string(l.mi_player) + ": " + std::to_string(l.mi_balls) + "-" +
+                       std::to_string(l.mi_maidens) + "-" + std::to_string(l.mi_runs) + "-" +
+                       std::to_string(l.mi_wickets) + " nb " + std::to_string(l.mi_noBalls) + " w " +
+                       std::to_string(l.mi_wides);
+    }
+    return out + "\ngenerator " + std::to_string(GameRandState());
+}
+
+} // namespace
+
+// The watched match records every ball for the 2D view (commentary, sounds,
+// the fielders' and batsmen's paths, the ball's end after a catch or a
+// boundary); one-day and twenty-over internationals from a few seeds give
+// the same scorecard, ball for ball, as the same matches unwatched, both as
+// the world plays them and decided at every ball as the user's own.
+TEST_F(UserMatchParityTest, AWatchedMatchPlaysAsTheSameMatchUnwatched)
+{
+    g_viewScene.InitOnce();
+    const struct {
+        int competition;
+        bool everyBall;
+    } CASES[] = {{COMPID_ODI_RANKING, false}, {COMPID_ODI_RANKING, true}, {COMPID_INT_T20, false}};
+    for (const auto& c : CASES)
+        for (const Pair& pair : PAIRS)
+            for (int seed = 1; seed <= 2; ++seed) {
+                std::string cards[2];
+                size_t replays = 0;
+                for (int watched = 0; watched < 2; ++watched) {
+                    CMatch& m = Start(c.competition, pair, seed);
+                    if (c.everyBall)
+                        m.mb_decisionFrequency = 0;
+                    m.mb_watched = static_cast<uint8_t>(watched);
+                    m.mb_notWatched = static_cast<uint8_t>(!watched);
+                    g_watchedMatch = 0;
+                    ASSERT_NO_FATAL_FAILURE(PlayOut(m));
+                    cards[watched] = Scorecard(m);
+                    if (watched)
+                        replays = m.mv_replays.size();
+                }
+                SCOPED_TRACE("competition " + std::to_string(c.competition) + (c.everyBall ? ", every ball" : "") +
+                             ", sides " + std::to_string(pair.home) + " v " + std::to_string(pair.away) + ", seed " +
+                             std::to_string(seed));
+                EXPECT_GT(replays, 100u); // it was watched: every ball kept for the view
+                EXPECT_EQ(cards[1], cards[0]);
+            }
 }
 
 } // namespace usermatchparitytest

@@ -16,6 +16,7 @@
 #include "screens/matchday/HighlightsWindow.h"
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/MatchScreen.h"
+#include "screens/matchday/SelectWindow.h"
 
 #include <SDL.h>
 
@@ -107,15 +108,26 @@ protected:
             g_autoplayWindow->Hide();
         for (int t = 0; t < ticks; ++t)
             KeepPlaying();
+        SendInTheNextBatsman();
     }
 
-    // One tick of the user watching: popups answered, play started again
-    // when it stopped (the replay, the popups and the over's end in Each
-    // Over stop it).
+    // A wicket of the user's side: he sends in the next batsman of the
+    // order, as the Select window asks before play goes on.
+    void SendInTheNextBatsman()
+    {
+        const int incoming = IncomingBatsmanPosition(Watched());
+        if (Visible(g_selectWindow) && incoming >= 0)
+            ClickWidget(g_selectRowSpots[incoming], g_selectWindow);
+    }
+
+    // One tick of the user watching: popups answered, the next batsman sent
+    // in, play started again when it stopped (the replay, the popups and the
+    // over's end in Each Over stop it).
     void KeepPlaying()
     {
         while (!g_popupEvents.empty())
             EventPopup_OnOk();
+        SendInTheNextBatsman();
         if (g_playState == PLAY_WAITING && !Visible(g_highlightsWindow))
             MatchScreen_TogglePlay();
         m_headless->HandleEvents();

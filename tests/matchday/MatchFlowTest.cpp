@@ -446,7 +446,8 @@ TEST_F(MatchFlowScreenTest, ManicPlayOfFourHundredBallsKeepsTheOtherMatchesInSte
     int wicketPopups = 0;
     int returns = 0;
     bool shot = false;
-    while (m.mi_ballsInMatch < 400 && ticks < 40000) {
+    // Four hundred balls at least, and on to the first wicket's popup.
+    while ((m.mi_ballsInMatch < 400 || wicketPopups == 0) && m.mi_ballsInMatch < 1500 && ticks < 150000) {
         std::vector<int> before;
         for (const auto& o : g_LiveMatches)
             before.push_back(o->mi_playSteps);

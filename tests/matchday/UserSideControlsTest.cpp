@@ -86,7 +86,14 @@ protected:
         const uint8_t home = m.mb_homeHuman;
         const uint8_t away = m.mb_awayHuman;
         m.mb_homeHuman = m.mb_awayHuman = 0;
-        RunSlices(m, [&] { return m.CurrentInningsSlot() > 0 || m.CurrentInnings().CountWickets() >= 9; }, 20000);
+        // Nine down with a good part of the day still to play, so that the
+        // last pair's wicket falls on the day Autoplay plays.
+        RunSlices(m,
+                  [&] {
+                      return m.CurrentInningsSlot() > 0 ||
+                             (m.CurrentInnings().CountWickets() >= 9 && m.mi_oversLeftToday >= 40);
+                  },
+                  20000);
         m.mb_homeHuman = home;
         m.mb_awayHuman = away;
         m.mi_decision = DECISION_NONE;
@@ -185,12 +192,13 @@ TEST_P(AutoplayInningsChangeTest, OffersOnlyTheUsersSide)
     ASSERT_NO_FATAL_FAILURE(Autoplay());
     ASSERT_TRUE(m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY || m.mi_status == MATCHSTATUS_FINISHED) << m.mi_status;
     ASSERT_GE(m.CurrentInningsSlot(), 1) << "the first innings did not end during the autoplayed day";
-    ASSERT_NE(m.CurrentInnings().mi_battingSide, firstBatting);
     EXPECT_EQ(m.mb_homeHuman, c.homeHuman);
     EXPECT_EQ(m.mb_awayHuman, c.awayHuman);
 
-    // The role and the panel are the user's side's in the new innings.
-    const int32_t role = bothHuman || userBattedFirst ? USERROLE_FIELDING : USERROLE_BATTING;
+    // The role and the panel are the user's side's in the innings now in
+    // play (the second, or a later one when the day ran on).
+    const bool userBatsNow = m.SideIsHuman(m.CurrentInnings().mi_battingSide);
+    const int32_t role = bothHuman || !userBatsNow ? USERROLE_FIELDING : USERROLE_BATTING;
     EXPECT_EQ(g_userRole, role);
     EXPECT_EQ(PanelNames(), NamesFor(role));
     const bool fielding = role == USERROLE_FIELDING;
