@@ -61,6 +61,9 @@ struct CAnswer {
 
 class ControlAnswerTest : public MatchDayScreenTest {
 protected:
+    // More ticks than any replay at any speed lasts.
+    static constexpr int HELD_POPUP_TICKS = 2000;
+
     void SetUp() override
     {
         MatchDayScreenTest::SetUp();
@@ -108,6 +111,10 @@ protected:
             g_autoplayWindow->Hide();
         for (int t = 0; t < ticks; ++t)
             KeepPlaying();
+        // A popup held for the replay of its ball is answered once it shows,
+        // before the click measured: else it would open under the pointer.
+        for (int t = 0; !g_popupEvents.empty() && t < HELD_POPUP_TICKS; ++t)
+            KeepPlaying();
         SendInTheNextBatsman();
     }
 
@@ -125,7 +132,8 @@ protected:
     // over's end in Each Over stop it).
     void KeepPlaying()
     {
-        while (!g_popupEvents.empty())
+        // A popup held for the replay of its ball is answered once shown.
+        while (!g_popupEvents.empty() && Visible(g_eventPopup))
             EventPopup_OnOk();
         SendInTheNextBatsman();
         if (g_playState == PLAY_WAITING && !Visible(g_highlightsWindow))
@@ -283,7 +291,7 @@ TEST_F(ControlAnswerTest, AFallOfWicketPopupTakesItsFirstOk)
                 MatchScreen_QueueEvent(POPUP_FALL_OF_WICKET, 0, 0, 0);
                 ASSERT_TRUE(Visible(g_highlightsWindow));
                 ASSERT_FALSE(Visible(g_eventPopup));
-                for (int ticks = 0; Visible(g_highlightsWindow) && ticks < 2000; ++ticks)
+                for (int ticks = 0; Visible(g_highlightsWindow) && ticks < HELD_POPUP_TICKS; ++ticks)
                     Game().Tick();
                 ASSERT_FALSE(Visible(g_highlightsWindow));
                 ASSERT_TRUE(Visible(g_eventPopup));
@@ -291,7 +299,7 @@ TEST_F(ControlAnswerTest, AFallOfWicketPopupTakesItsFirstOk)
                 const int x = g_eventPopup->mi_x + ok.mi_x + ok.mi_width / 2;
                 const int y = g_eventPopup->mi_y + g_eventPopup->mi_titleHeight + ok.mi_y + ok.mi_height / 2;
                 answers.push_back(ClickAndWait(x, y, kind, [] { return !Visible(g_eventPopup); }));
-                while (!g_popupEvents.empty())
+                while (!g_popupEvents.empty() && Visible(g_eventPopup))
                     EventPopup_OnOk();
             }
             Report("FoW popup OK", mode, kind, answers);
