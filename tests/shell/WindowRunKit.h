@@ -87,8 +87,10 @@ constexpr int HINT_ROWS = 12;
 constexpr CRect PROGRESS_BAND{0, 0, 1024, 103};
 
 // The limits of the waits: the longest the progress band may stand still
-// before the wait gives up.
-constexpr double STEP_SECONDS = 30;
+// before the wait gives up. Continue into a match day works out the world's
+// matches of the day in one go before the page is drawn again; on a machine
+// running the suite and a second one beside the run that took over 30 s.
+constexpr double STEP_SECONDS = 60;
 // A sanitizer build on a machine busy with other builds loads its world
 // slowly; the wait ends as soon as the menu is there.
 constexpr double MENU_SECONDS = 120;
