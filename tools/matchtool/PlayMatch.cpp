@@ -791,8 +791,9 @@ int RunBatch(const std::vector<std::string>& args)
     if (!ParseOptions(args, values, texts, flags) || values["--matches"] < 0)
         return PlayUsage();
     // --every-ball: the match is decided at every ball, as a match with a
-    // user side is (and its Autoplay keeps): the computer captains still act
-    // at the first ball of each over, as in any match.
+    // user side is (and its Autoplay keeps): with no user side in it the
+    // computer captains still act, and its bowlers are read, at the first
+    // ball of each over, so it is the same match as without the flag.
     const bool everyBall = flags["--every-ball"];
     const bool clusters = flags["--clusters"];
     // --watched: every match recorded for the 2D view as the user's own is.
