@@ -9,7 +9,6 @@
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
-#include "career/NationalSquads.h"
 #include "engine/ReplayAgreement.h"
 #include "screens/matchday/EventPopup.h"
 #include "screens/matchday/HighlightsWindow.h"
@@ -31,8 +30,6 @@ namespace highlightedwicketstest {
 
 namespace {
 
-constexpr int USER_NATION = 1;
-constexpr int OPPONENT = 2;
 // The most ticks one run is given (ten minutes of play on the screen).
 constexpr int TICK_LIMIT = 60000;
 
@@ -77,26 +74,6 @@ protected:
         std::fill(std::begin(g_highlightOptions), std::end(g_highlightOptions), uint8_t{0});
         g_highlightOptions[HIGHLIGHT_WICKETS] = 1;
         g_replaySpeed = 3;
-    }
-
-    // The national coach's one-day international in place of the club
-    // match, set up and tossed as the day advance leaves it.
-    void MakeOneDayInternational()
-    {
-        AutoSelectAllCountrySquads();
-        FindCountry(USER_NATION)->mb_humanManaged = 1;
-        m_calendar.mi_userTeamId = USER_NATION;
-        const CDate& day = m_calendar.m_date;
-        const std::vector<int32_t> grounds = PickGroundsForCountry(USER_NATION, {}, 1);
-        auto m = std::make_unique<CMatch>();
-        m->Init(1, COMPID_ODI_RANKING, grounds.empty() ? 0 : grounds.front(), USER_NATION, OPPONENT, day.mi_day,
-                day.mi_month, day.mi_year, 365);
-        m->mi_sideKinds = SIDEKINDS_NATIONS;
-        m->LoadSide(USER_NATION, 1);
-        m->LoadSide(OPPONENT, 1);
-        m->Start();
-        m->DoToss();
-        g_LiveMatches[0] = std::move(m);
     }
 
     // The side batting is the user's: no bowler to choose at an over's end.
@@ -241,7 +218,7 @@ TEST_F(HighlightedWicketsTest, OneDayInternationalAtTwoSpeeds)
     for (int32_t mode : {BOWLMODE_AUTO_SWIFT, BOWLMODE_AUTO_FAST}) {
         SCOPED_TRACE(ModeName(mode));
         Fresh();
-        MakeOneDayInternational();
+        MakeInternational(COMPID_ODI_RANKING);
         ASSERT_EQ(Watched().mi_matchType, MATCHTYPE_ODI);
         ASSERT_NO_FATAL_FAILURE(Watch("odi", mode));
         EXPECT_EQ(Watched().mi_status, MATCHSTATUS_FINISHED);
