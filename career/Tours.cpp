@@ -108,12 +108,6 @@ CCountry* Nation(int32_t id, const CTour& tour, const char* role)
     return nation;
 }
 
-void SetBothSquadTypes(CCountry& nation, int32_t type)
-{
-    nation.mi_squadType = type;
-    nation.mi_secondSquadType = type;
-}
-
 // The date fields of a series record (day, month, year in a row).
 void SetSeriesDate(int32_t& day, int32_t& month, int32_t& year, const CDate& date)
 {
@@ -342,7 +336,7 @@ int32_t TwentyOverMatches(const CTour& tour)
 // coach, picked at once by the computer otherwise.
 void NameOneDaySquad(CCountry& nation, int32_t request, int32_t opponent, const CTour& tour)
 {
-    SetBothSquadTypes(nation, SQUAD_ONE_DAY);
+    nation.SetRequestedSquadType(SQUAD_ONE_DAY);
     nation.mb_squadNamed[NAMED_ONE_DAY] = 0;
     if (nation.mb_humanManaged)
         RequestNationalSquad(nation.mi_id, request, opponent, FORMAT_ONE_DAY, TwentyOverMatches(tour));
@@ -356,7 +350,7 @@ void NameTouringSquads(CTour& tour)
         CCountry* touring = Nation(tour.mi_touring, tour, "touring");
         if (!touring)
             return;
-        SetBothSquadTypes(*touring, SQUAD_TOURING_TEST);
+        touring->SetRequestedSquadType(SQUAD_TOURING_TEST);
         touring->mb_squadNamed[NAMED_TOURING_TEST] = 0;
         if (touring->mb_humanManaged)
             RequestNationalSquad(touring->mi_id, REQUEST_TOURING, tour.mi_host, FORMAT_TESTS);
@@ -380,8 +374,11 @@ void NameHostSquad(CTour& tour)
     CCountry* host = Nation(tour.mi_host, tour, "host");
     if (!host)
         return;
+    // The host's request names its squad type as the tourists' does: a page
+    // that puts the requested type back in force must not find the type of
+    // an earlier series there (a home Test squad before a one-day series).
     if (tour.mi_kind == TOURKIND_TESTS) {
-        host->mi_squadType = SQUAD_HOME_TEST;
+        host->SetRequestedSquadType(SQUAD_HOME_TEST);
         host->mb_squadNamed[NAMED_HOME_TEST] = 0;
         if (host->mb_humanManaged)
             RequestNationalSquad(host->mi_id, REQUEST_HOME, tour.mi_touring, FORMAT_TESTS);
@@ -389,7 +386,7 @@ void NameHostSquad(CTour& tour)
             host->AutoSelectHomeTestSquad(0);
         return;
     }
-    host->mi_squadType = SQUAD_ONE_DAY;
+    host->SetRequestedSquadType(SQUAD_ONE_DAY);
     host->mb_squadNamed[NAMED_ONE_DAY] = 0;
     if (host->mb_humanManaged)
         RequestNationalSquad(host->mi_id, REQUEST_HOME, tour.mi_touring, FORMAT_ONE_DAY, TwentyOverMatches(tour));
@@ -403,10 +400,10 @@ void StandDownHost(CTour& tour)
     if (!host)
         return;
     if (tour.mi_kind == TOURKIND_TESTS) {
-        SetBothSquadTypes(*host, SQUAD_HOME_TEST);
+        host->SetRequestedSquadType(SQUAD_HOME_TEST);
         host->StandDownTestSquad();
     } else {
-        SetBothSquadTypes(*host, SQUAD_ONE_DAY);
+        host->SetRequestedSquadType(SQUAD_ONE_DAY);
         host->StandDownOneDaySquad();
     }
 }
