@@ -29,10 +29,14 @@ void RequestNationalSquad(int32_t nationId, int32_t request, int32_t otherNation
 
 // Whether every scheduled match of a series has been booked.
 bool SeriesAllPlayed(const CInternationalSeries& series);
-// The news of a series' result, won or drawn, dated tomorrow: posted when
-// the evening books a bilateral series' last match (delivered the next
-// morning), or at the end of a tour whose series was cut short.
+// The news of a series' result, won or drawn, to every user coach.
+// - PostSeriesResultNews: dated tomorrow, for the day's processing to
+//   deliver this morning: the end of a tour whose series was cut short.
+// - DeliverSeriesResultNews: dated today and in the inboxes at once: the
+//   evening books a bilateral series' last match after the date has turned,
+//   so the result is news on the home page the morning after that match.
 void PostSeriesResultNews(const CInternationalSeries& series);
+void DeliverSeriesResultNews(const CInternationalSeries& series);
 
 // Gives the match titles and the news their series' nations and texts
 // (called when the career code starts).

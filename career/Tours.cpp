@@ -702,20 +702,34 @@ bool SeriesAllPlayed(const CInternationalSeries& series)
     return series.mi_matchesScheduled > 0 && series.mi_matchesPlayed >= series.mi_matchesScheduled;
 }
 
-void PostSeriesResultNews(const CInternationalSeries& series)
+namespace {
+
+void PostSeriesResultNewsFor(const CInternationalSeries& series, const CDate& date)
 {
     CNewsEvent event;
     if (series.mi_side1Wins == series.mi_side2Wins) {
-        event = MakeNewsEvent(NEWS_INTERNATIONAL_SERIES_DRAWN, TomorrowsDate());
+        event = MakeNewsEvent(NEWS_INTERNATIONAL_SERIES_DRAWN, date);
         event.mv_bindings = {{LINK_NATION, series.mi_side1}, {LINK_NATION, series.mi_side2}};
     } else {
         const bool hostWon = series.mi_side1Wins > series.mi_side2Wins;
-        event = MakeNewsEvent(NEWS_INTERNATIONAL_SERIES_WON, TomorrowsDate());
+        event = MakeNewsEvent(NEWS_INTERNATIONAL_SERIES_WON, date);
         event.mv_bindings = {{LINK_NATION, hostWon ? series.mi_side1 : series.mi_side2},
                              {LINK_NATION, hostWon ? series.mi_side2 : series.mi_side1}};
     }
     event.mv_bindings.push_back({LINK_COMPETITION, series.mi_id});
     CNews::PostEvent(event);
+}
+
+} // namespace
+
+void PostSeriesResultNews(const CInternationalSeries& series) { PostSeriesResultNewsFor(series, TomorrowsDate()); }
+
+void DeliverSeriesResultNews(const CInternationalSeries& series)
+{
+    const CDate today = CurrentDate();
+    PostSeriesResultNewsFor(series, today);
+    for (CUserCoach& coach : g_UserCoaches)
+        coach.DeliverNews(today.mi_day, today.mi_month, today.mi_year);
 }
 
 int32_t PickTourMatchHost(int32_t nationId, int32_t actionType, int32_t dayNumber)
