@@ -9,6 +9,7 @@
 #include "career/Internationals.h"
 #include "career/NationalSquads.h"
 #include "career/News.h"
+#include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
 #include "world/Fixture.h"
@@ -730,6 +731,63 @@ void DeliverSeriesResultNews(const CInternationalSeries& series)
     PostSeriesResultNewsFor(series, today);
     for (CUserCoach& coach : g_UserCoaches)
         coach.DeliverNews(today.mi_day, today.mi_month, today.mi_year);
+}
+
+const CTour* FindSeriesTour(int32_t seriesId)
+{
+    for (const CTour& tour : g_Tours)
+        if (tour.mi_seriesId == seriesId && (tour.mi_kind == TOURKIND_TESTS || tour.mi_kind == TOURKIND_ODIS ||
+                                             tour.mi_kind == TOURKIND_TRIANGULAR))
+            return &tour;
+    return nullptr;
+}
+
+namespace {
+
+bool IsOneDayTour(const CTour& tour) { return tour.mi_kind == TOURKIND_ODIS || tour.mi_kind == TOURKIND_TRIANGULAR; }
+
+int64_t TourStartKey(const CTour& tour) { return CalendarDayKey(DayNumberToDate(tour.mi_startDay, tour.mi_seasonId)); }
+
+bool IsLiveMatch(int32_t matchId)
+{
+    return matchId > 0 && std::any_of(g_LiveMatches.begin(), g_LiveMatches.end(), [matchId](const auto& m) {
+               return m && m->mi_matchId == matchId;
+           });
+}
+
+} // namespace
+
+bool IsTourTwentyOver(const CTour& tour, int32_t homeId, int32_t awayId, const CDate& date)
+{
+    if (!IsOneDayTour(tour) || homeId != tour.mi_host || awayId != tour.mi_touring)
+        return false;
+    const int64_t start = TourStartKey(tour);
+    const int64_t day = CalendarDayKey(date);
+    if (day < start)
+        return false;
+    return std::none_of(g_Tours.begin(), g_Tours.end(), [&](const CTour& next) {
+        const int64_t nextStart = TourStartKey(next);
+        return &next != &tour && IsOneDayTour(next) && next.mi_host == tour.mi_host &&
+               next.mi_touring == tour.mi_touring && nextStart > start && nextStart <= day;
+    });
+}
+
+int TourTwentyOverCount(const CTour& tour)
+{
+    return static_cast<int>(std::count_if(g_Fixtures.begin(), g_Fixtures.end(), [&tour](const CFixture& f) {
+        return f.mi_competitionId == COMPID_INT_T20 && IsTourTwentyOver(tour, f.mi_homeId, f.mi_awayId, f.m_date);
+    }));
+}
+
+bool TourHasInternationalsLeft(const CTour& tour)
+{
+    const int64_t today = CalendarDayKey(CurrentDate());
+    return std::any_of(g_Fixtures.begin(), g_Fixtures.end(), [&](const CFixture& f) {
+        const bool ours = f.mi_competitionId == tour.mi_seriesId ||
+                          (f.mi_competitionId == COMPID_INT_T20 &&
+                           IsTourTwentyOver(tour, f.mi_homeId, f.mi_awayId, f.m_date));
+        return ours && (CalendarDayKey(f.m_date) >= today || IsLiveMatch(f.mi_matchId));
+    });
 }
 
 int32_t PickTourMatchHost(int32_t nationId, int32_t actionType, int32_t dayNumber)
