@@ -284,6 +284,8 @@ TEST_F(CHomePanelsTest, TheNextFixtureIsTheMatchUnderWayUntilItIsFinished)
         Enter();
         const std::vector<CWidgetDrawCall> frame = Frame();
         EXPECT_EQ(TextStringAt(frame, 360, 140), c.opponent);
+        if (c.begun == 0 && c.status == MATCHSTATUS_FINISHED)
+            Screenshot("home_next_fixture_after_todays_match");
         g_LiveMatches.clear();
         g_FinishedMatches.clear();
     }
