@@ -374,7 +374,6 @@ TEST_F(CountryRoadTest, AfterGotoNextMatchEveryContinueSaysWhyAndTheHomePageOpen
     Screenshot("after_morning_request_home_entered");
 }
 
-
 namespace squadrequests {
 
 // What a squad request asks for: the squad type, as the national page
