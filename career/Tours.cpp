@@ -775,7 +775,8 @@ bool IsTourTwentyOver(const CTour& tour, int32_t homeId, int32_t awayId, const C
 int TourTwentyOverCount(const CTour& tour)
 {
     return static_cast<int>(std::count_if(g_Fixtures.begin(), g_Fixtures.end(), [&tour](const CFixture& f) {
-        return f.mi_competitionId == COMPID_INT_T20 && IsTourTwentyOver(tour, f.mi_homeId, f.mi_awayId, f.m_date);
+        return f.mi_competitionId == COMPID_INT_T20 && f.m_date.mi_seasonId == tour.mi_seasonId &&
+               IsTourTwentyOver(tour, f.mi_homeId, f.mi_awayId, f.m_date);
     }));
 }
 
@@ -784,7 +785,7 @@ bool TourHasInternationalsLeft(const CTour& tour)
     const int64_t today = CalendarDayKey(CurrentDate());
     return std::any_of(g_Fixtures.begin(), g_Fixtures.end(), [&](const CFixture& f) {
         const bool ours = f.mi_competitionId == tour.mi_seriesId ||
-                          (f.mi_competitionId == COMPID_INT_T20 &&
+                          (f.mi_competitionId == COMPID_INT_T20 && f.m_date.mi_seasonId == tour.mi_seasonId &&
                            IsTourTwentyOver(tour, f.mi_homeId, f.mi_awayId, f.m_date));
         return ours && (CalendarDayKey(f.m_date) >= today || IsLiveMatch(f.mi_matchId));
     });
