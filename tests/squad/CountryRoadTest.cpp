@@ -435,12 +435,12 @@ protected:
 
 // The squad a request asks for is the squad the coach names, whatever pages
 // he opens on the way: the assistant's squad on the national page's Squad
-// Details, the Available Players Pool, a player's page (whose Actions rows
-// follow the squad asked for) and Back, then "Submit Current Squad" on the
-// home page. The host is asked for its home Test squad and, after that
-// series, its one-day squad; the tourists for their Test and one-day squads;
-// both for a group tournament's. Each reply confirms the squad asked for,
-// which is then the squad in force.
+// Details, the Available Players Pool, a player's page (which puts the
+// side's requested squad type in force) and Back, then "Submit Current
+// Squad" on the home page. The host is asked for its home Test squad and,
+// after that series, its one-day squad; the tourists for their Test and
+// one-day squads; both for a group tournament's. Each reply confirms the
+// squad asked for, which is then the squad in force.
 TEST_F(SquadRequestRoadTest, EveryRequestIsAnsweredWithTheSquadItAskedFor)
 {
     using namespace squadrequests;
