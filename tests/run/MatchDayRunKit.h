@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace matchdayrun {
@@ -237,6 +238,8 @@ protected:
             }
             if (!AnswerWhatWaits())
                 return nullptr;
+            if (m_onSelectionPage && Game().mi_currentScreen == TEAM_SCREEN && g_teamPageCode == TEAMPAGE_SELECTION)
+                m_onSelectionPage();
             if (Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN && !mb_clubFixtureSeen && ClubListedToday(club))
                 CheckClubInYellow(club);
             CountedContinue(press);
@@ -418,6 +421,9 @@ protected:
     }
 
     bool mb_clubFixtureSeen = false;
+    // Called on the club's selection page each time ContinueToTheToss is
+    // about to press Continue there.
+    std::function<void()> m_onSelectionPage;
     int mi_popups = 0;
     int mi_selects = 0;
     int mi_selectRefusals = 0;
