@@ -14,6 +14,7 @@
 #include "shell/gui/PopupMenu.h"
 #include "shell/platform/DrawLog.h"
 #include "tests/shell/FrameTestKit.h"
+#include "world/Fixture.h"
 #include "world/Player.h"
 
 #include "tests/run/RunAsUserKit.h"
@@ -85,6 +86,30 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PressContinue());
         Step("Continue " + std::to_string(press) + ": " + before + " -> " + Where(), CareerProblems().empty(),
              ProblemLines());
+    }
+
+    // The club's fixture dated today; null when it has none.
+    static const CFixture* ClubFixtureToday(int32_t club)
+    {
+        const CDate& today = g_pCalendar->m_date;
+        for (const CFixture& f : g_Fixtures)
+            if ((f.mi_homeId == club || f.mi_awayId == club) && f.m_date.mi_day == today.mi_day &&
+                f.m_date.mi_month == today.mi_month && f.m_date.mi_year == today.mi_year)
+                return &f;
+        return nullptr;
+    }
+
+    // Continue through the days, what waits for a reply answered, to the
+    // morning of the club's next match: its home page.
+    void ContinueToTheMatchMorning(int32_t club, int& press)
+    {
+        while (!ClubFixtureToday(club) && !HasFatalFailure()) {
+            ASSERT_TRUE(AnswerWhatWaits());
+            ASSERT_NO_FATAL_FAILURE(CountedContinue(press));
+        }
+        ASSERT_TRUE(AnswerWhatWaits());
+        ASSERT_TRUE(Step("club " + std::to_string(club) + " plays on " + Where(),
+                         Game().mi_currentScreen == MAIN_SCREEN));
     }
 
     // The live match of the career's club.

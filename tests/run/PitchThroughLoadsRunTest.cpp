@@ -14,7 +14,6 @@
 #include "engine/Conditions.h"
 #include "screens/office/TeamPage.h"
 #include "world/Calendar.h"
-#include "world/Fixture.h"
 
 #include "tests/run/MatchDayRunKit.h"
 
@@ -105,17 +104,6 @@ protected:
                     reported == seen ? std::string() : "it reports " + reported.Text());
     }
 
-    // The club's fixture today, null when it has none.
-    const CFixture* ClubFixtureToday(int32_t club) const
-    {
-        const CDate& today = g_pCalendar->m_date;
-        for (const CFixture& f : g_Fixtures)
-            if ((f.mi_homeId == club || f.mi_awayId == club) && f.m_date.mi_day == today.mi_day &&
-                f.m_date.mi_month == today.mi_month && f.m_date.mi_year == today.mi_year)
-                return &f;
-        return nullptr;
-    }
-
     // A new start of the program loading the save, its generator seeded as
     // such a start seeds it (from the clock, so each start draws apart).
     void LoadAgain(const std::string& save, const frontendrun::CCareerMoment& moment, unsigned seed)
@@ -162,14 +150,9 @@ TEST_F(PitchThroughLoadsRun, TheMatchIsPlayedOnThePitchReportedBeforeEverySaveAn
     ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee"));
     const int32_t club = g_pCalendar->mi_userTeamId;
     int press = 0;
-    while (!ClubFixtureToday(club) && !HasFatalFailure()) {
-        ASSERT_TRUE(AnswerWhatWaits());
-        ASSERT_NO_FATAL_FAILURE(CountedContinue(press));
-    }
-    ASSERT_TRUE(AnswerWhatWaits());
-    ASSERT_TRUE(Step("the morning of the club's match: " + Where(),
-                     Game().mi_currentScreen == MAIN_SCREEN && g_pCalendar->m_date.mi_hours == 8 &&
-                         g_pCalendar->m_date.mi_minutes == 45));
+    ASSERT_NO_FATAL_FAILURE(ContinueToTheMatchMorning(club, press));
+    ASSERT_TRUE(Step("the morning of the club's match at 08:45",
+                     g_pCalendar->m_date.mi_hours == 8 && g_pCalendar->m_date.mi_minutes == 45));
     const CPitchReport seen = TeamPagePitch();
     ASSERT_TRUE(Step("the team page reports the day's pitch: " + seen.Text(),
                      BounceLines().count(seen.ms_bounce) && TurnLines().count(seen.ms_turn)));
