@@ -121,18 +121,21 @@ TEST_F(LastWicketTest, TheScreenMovesOnToTheNextInningsOnlyOnceTheLastWicketIsSe
         bool userBats;
         int32_t bowlMode;
         int replaySpeed;  // 0: no replay of the wicket
+        const char* shot; // the picture of the popup
     };
     const Case cases[] = {
-        {"batting, AUTO: Fast, replays Fast", true, BOWLMODE_AUTO_FAST, 2},
-        {"fielding, AUTO: Slow, replays Real Time", false, BOWLMODE_AUTO_SLOW, 1},
-        {"fielding, AUTO: Manic, replays Super Fast", false, BOWLMODE_AUTO_MANIC, 4},
-        {"batting, MANUAL: Each Ball, no replay", true, BOWLMODE_EACH_BALL, 0},
+        {"batting, AUTO: Fast, replays Fast", true, BOWLMODE_AUTO_FAST, 2, "last_wicket_popup_fast_batting"},
+        {"fielding, AUTO: Slow, replays Real Time", false, BOWLMODE_AUTO_SLOW, 1, "last_wicket_popup_slow_fielding"},
+        {"fielding, AUTO: Manic, replays Super Fast", false, BOWLMODE_AUTO_MANIC, 4,
+         "last_wicket_popup_manic_fielding"},
+        {"batting, MANUAL: Each Ball, no replay", true, BOWLMODE_EACH_BALL, 0, "last_wicket_popup_no_replay_batting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A new match of the day, the user's side batting or fielding first:
         // its first ball bowled by the computer's captains off the screen,
-        // then nine wickets taken as the engine takes them.
+        // then nine batsmen run out as the engine books a run-out (no
+        // bowler is credited, so the figures on show are the last ball's).
         Game().SwitchScreen(TEAM_SCREEN);
         std::fill(std::begin(g_highlightOptions), std::end(g_highlightOptions), uint8_t{0});
         g_LiveMatches[0] = MakeDayMatch(1, CUP, USER_CLUB, USER_OPPONENT, m_calendar.m_date);
@@ -142,7 +145,7 @@ TEST_F(LastWicketTest, TheScreenMovesOnToTheNextInningsOnlyOnceTheLastWicketIsSe
         m.mb_awayHuman = user == m.mi_awayId ? 1 : 0;
         PlayComputerUntil([&] { return m.mi_ballsInMatch > 0; });
         while (m.CurrentInnings().CountWickets() < 9)
-            m.ApplyWicket(BALL_BOWLED);
+            m.ApplyWicket(BALL_RUN_OUT_STRIKER);
         m.mb_wicketNotice = 0;
         m.mi_decision = DECISION_NONE;
         ASSERT_EQ(m.CurrentInningsSlot(), 0);
@@ -205,8 +208,7 @@ TEST_F(LastWicketTest, TheScreenMovesOnToTheNextInningsOnlyOnceTheLastWicketIsSe
             EXPECT_FALSE(Draws(log, "Bowl plan to") || Draws(log, "Aggression Levels")) << "the side panel is up";
             Game().Tick();
         }
-        Shot(std::string("last_wicket_popup_") + (c.replaySpeed > 0 ? "after_replay" : "no_replay") +
-             (userBats ? "_batting" : "_fielding"));
+        Shot(c.shot);
 
         // The wicket seen: the next innings, its openers at the crease.
         Press(SDL_SCANCODE_RETURN);
