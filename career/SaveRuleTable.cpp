@@ -1443,6 +1443,16 @@ RuleNode BuildTree()
     top.F("transferSquadChanges", Range(INT32_MIN, ID_LIMIT, "count"));
     top.F("lastNewsItemId", Range(INT32_MIN, ID_LIMIT, "item id"));
 
+    // The day's pitches of the user sides' fixtures: drawn within a pitch's
+    // 0..10.
+    top.Count("dayPitches", Range(0, SMALL_TALLY, "pitches"));
+    {
+        const Scope p = top.In("dayPitches");
+        p.F("fixtureNumber", Id(IdTable::FIXTURE));
+        for (const char* n : {"bounce", "turn"})
+            p.F(n, Real(0, 10, "pitch value"));
+    }
+
     return std::move(b.root);
 }
 

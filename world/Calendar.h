@@ -125,13 +125,21 @@ extern std::vector<int32_t> g_userSidesToday;
 
 // The pitch of a fixture of today's with a user side, drawn before his
 // selection page shows its report: the match made from the fixture plays
-// on it, so the report on the page and the toss's are one. Emptied at the
-// start of every day; not saved (a career loaded before the match is made
-// draws its pitch at the match's creation).
+// on it, so the report on the page and the toss's are one. Emptied and drawn
+// again at the close of every day for the next; the saved game keeps the
+// list, so a load changes no pitch a page has reported.
 struct CDayPitch {
     int32_t mi_fixtureNumber = 0;
     float mf_bounce = 0.0f;
     float mf_turn = 0.0f;
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("fixtureNumber", r.mi_fixtureNumber);
+        v.Field("bounce", r.mf_bounce);
+        v.Field("turn", r.mf_turn);
+    }
 };
 extern std::vector<CDayPitch> g_dayPitches;
 // The day's pitch of the fixture, or null when none was drawn.

@@ -5,6 +5,7 @@
 #include "engine/Match.h"
 #include "screens/matchday/MatchText.h"
 #include "screens/matchday/InfoViews.h"
+#include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/SituationPanel.h"
 #include "screens/shared/ScreenKit.h"
@@ -61,7 +62,10 @@ void DrawScoreLine(const CMatch& m)
 {
     const bool multiDay = IsMultiDayType(m.mi_matchType);
     const bool australian = AustralianScores();
-    const int current = m.CurrentInningsSlot();
+    // While an innings that has ended is still shown, the one begun after
+    // it is not told yet.
+    const int current = MatchScreen_ShownCrease(m).mi_innings;
+    const int begunAfter = current != m.CurrentInningsSlot() ? m.CurrentInningsSlot() : -1;
     // Records 0 and 2 belong to the side that batted first, 1 and 3 to the
     // other; a one-innings match draws its single innings further right.
     const int first = m.m_innings[0].mi_battingSide;
@@ -71,7 +75,7 @@ void DrawScoreLine(const CMatch& m)
     const int xs[INNINGS_SLOTS] = {multiDay ? 316 : 358, multiDay ? 560 : 602, 400, 644};
     for (int k = 0; k < INNINGS_SLOTS; ++k) {
         const CInnings& in = m.m_innings[k];
-        if (!in.mb_started)
+        if (!in.mb_started || k == begunAfter)
             continue;
         const bool declared = multiDay && in.mi_state == INNINGS_DECLARED;
         const std::string score = InningsScoreText(in.GetTotal(), in.CountWickets(), declared, australian);
@@ -138,8 +142,9 @@ void DrawDaySessionLines(const CMatch& m)
 void DrawOverSessionLines(const CMatch& m)
 {
     DrawMatchText(700, 305, ALIGN_LEFT, WHITE, SmallFont(), "Run Rate");
-    DrawMatchText(780, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", static_cast<double>(m.CurrentInnings().GetRunRate()));
-    if (m.CurrentInningsSlot() == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
+    const int innings = ClampIndex(MatchScreen_ShownCrease(m).mi_innings, INNINGS_SLOTS);
+    DrawMatchText(780, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", static_cast<double>(m.m_innings[innings].GetRunRate()));
+    if (innings == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
         const float rate = m.GetRequiredRunRate();
         DrawMatchText(860, 305, ALIGN_LEFT, WHITE, SmallFont(), "RR Req:");
         DrawMatchText(940, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);

@@ -7,6 +7,7 @@
 #include "screens/matchday/InfoViews.h"
 
 #include "engine/Match.h"
+#include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/MatchScreen.h"
 #include "shell/Game.h"
 #include "shell/gui/ListRow.h"
@@ -585,7 +586,8 @@ void MatchScreen_DrawPartnership()
     const CMatch* m = WatchedMatch();
     if (!m)
         return;
-    const CInnings& in = m->CurrentInnings();
+    const CShownCrease crease = MatchScreen_ShownCrease(*m);
+    const CInnings& in = m->m_innings[ClampIndex(crease.mi_innings, INNINGS_SLOTS)];
     const CPartnership& p = in.m_partnerships[ClampIndex(in.CountWickets(), SIDE_PLAYERS)];
     DrawMatchText(611, 500, ALIGN_CENTRE, YELLOW, HeavyFont(), "Current Partnership");
     DrawMatchText(611, 565, ALIGN_CENTRE, WHITE, TitleFont(), "%s from %s", CountText(p.GetRuns(), "run", "runs").c_str(),
@@ -593,9 +595,9 @@ void MatchScreen_DrawPartnership()
     // A partnership that has not begun (all out) has no batsmen to show.
     if (p.mi_state == PARTNERSHIP_NOT_BEGUN)
         return;
-    const int striker = in.LineAtPosition(m->mi_striker).mi_player;
-    const CBattingLine& lineA = in.LineAtPosition(m->mi_batsmanA);
-    const CBattingLine& lineB = in.LineAtPosition(m->mi_batsmanB);
+    const int striker = in.LineAtPosition(crease.mi_striker).mi_player;
+    const CBattingLine& lineA = in.LineAtPosition(crease.mi_batsmanA);
+    const CBattingLine& lineB = in.LineAtPosition(crease.mi_batsmanB);
     const int players[2] = {p.mi_batsman1, p.mi_batsman2};
     const int columnX[2] = {341, 881};
     for (int k = 0; k < 2; ++k) {

@@ -5,6 +5,7 @@
 
 #include "engine/Conditions.h"
 #include "engine/Match.h"
+#include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/WidgetClicks.h"
 #include "shell/Game.h"
@@ -64,10 +65,10 @@ bool RedBall(int matchType) { return IsMultiDayType(matchType); }
 const CGround* MatchGround(const CMatch& m) { return FindGround(m.mi_groundId); }
 
 // One batsman row of the situation panel, top at (x, y + top).
-void DrawBatsmanRow(const CMatch& m, const CInnings& in, int position, int x, int y, int top)
+void DrawBatsmanRow(const CShownCrease& c, const CInnings& in, int position, int x, int y, int top)
 {
     const CBattingLine& line = in.LineAtPosition(position);
-    if (m.mi_striker == position)
+    if (c.mi_striker == position)
         DrawTile(TILE_ICON_BAT, x + 5, y + top + 5);
     const std::string runs = std::to_string(line.GetRuns());
     DrawWidgetTextFitted(x + NAME_LEFT, y + top, ALIGN_LEFT, WHITE, LargeFont(), NameRoom(LargeFont(), runs),
@@ -77,14 +78,14 @@ void DrawBatsmanRow(const CMatch& m, const CInnings& in, int position, int x, in
 }
 
 // The bowler of the current over, when he is one of the two bowlers in use.
-void DrawBowlerRow(const CMatch& m, const CInnings& in, int x, int y)
+void DrawBowlerRow(const CShownCrease& c, const CInnings& in, int x, int y)
 {
     DrawTile(TILE_ICON_BALL, x + 5, y + 149);
     int slot = -1;
-    if (m.mi_bowler1 == m.mi_currentBowler)
-        slot = m.mi_bowler1;
-    else if (m.mi_bowler2 == m.mi_currentBowler)
-        slot = m.mi_bowler2;
+    if (c.mi_bowler1 == c.mi_currentBowler)
+        slot = c.mi_bowler1;
+    else if (c.mi_bowler2 == c.mi_currentBowler)
+        slot = c.mi_bowler2;
     if (!IsSideIndex(slot))
         return;
     const CBowlingLine& line = in.m_bowling[slot];
@@ -117,8 +118,9 @@ void DrawHeader(const CMatch& m, const CInnings& in, int x, int y)
     DrawWidgetText(x + totalX, y + 10, ALIGN_LEFT, WHITE, LargeFont(), score.c_str());
 }
 
-void DrawStatusLine(const CMatch& m, const CInnings& in, int x, int y)
+void DrawStatusLine(const CMatch& m, int innings, int x, int y)
 {
+    const CInnings& in = m.m_innings[innings];
     const int ty = y + 180;
     DrawMatchText(x + 243, ty, ALIGN_LEFT, GREY, TitleFont(), "Run Rate");
     DrawMatchText(x + 313, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", static_cast<double>(in.GetRunRate()));
@@ -134,7 +136,7 @@ void DrawStatusLine(const CMatch& m, const CInnings& in, int x, int y)
     const int over = std::min(in.mi_balls / 6 + 1, m.mi_length);
     DrawMatchText(x + 18, ty, ALIGN_LEFT, GREY, TitleFont(), "Over %d/%d", over, m.mi_length);
     // Once the match is over nothing is required any more.
-    if (m.CurrentInningsSlot() == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
+    if (innings == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
         const float rate = m.GetRequiredRunRate();
         DrawMatchText(x + 118, ty, ALIGN_LEFT, GREY, TitleFont(), "R.R. Req");
         DrawMatchText(x + 188, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);
@@ -237,7 +239,8 @@ void MatchScreen_DrawSituation(int x, int y)
     const CMatch* m = WatchedMatch();
     if (!m)
         return;
-    const CInnings& in = m->CurrentInnings();
+    const CShownCrease crease = MatchScreen_ShownCrease(*m);
+    const CInnings& in = m->m_innings[ClampIndex(crease.mi_innings, INNINGS_SLOTS)];
 
     // The frame.
     DimWidgetRect(x + 1, y + 1, x + 409, y + 48);
@@ -261,11 +264,11 @@ void MatchScreen_DrawSituation(int x, int y)
     DrawPitchTurnIcon(x + 280, y + 250);
     DrawMatchText(x + 170, y + 260, ALIGN_LEFT, WHITE, SmallFont(), "Ball Turn:");
 
-    DrawBatsmanRow(*m, in, m->mi_batsmanA, x, y, 67);
-    DrawBatsmanRow(*m, in, m->mi_batsmanB, x, y, 97);
-    DrawBowlerRow(*m, in, x, y);
+    DrawBatsmanRow(crease, in, crease.mi_batsmanA, x, y, 67);
+    DrawBatsmanRow(crease, in, crease.mi_batsmanB, x, y, 97);
+    DrawBowlerRow(crease, in, x, y);
     DrawHeader(*m, in, x, y);
-    DrawStatusLine(*m, in, x, y);
+    DrawStatusLine(*m, ClampIndex(crease.mi_innings, INNINGS_SLOTS), x, y);
 }
 
 void DrawBallAgeIcon(int x, int y)

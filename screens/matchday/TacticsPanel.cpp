@@ -6,6 +6,7 @@
 #include "screens/matchday/TacticsPanel.h"
 
 #include "engine/Match.h"
+#include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/MatchScreen.h"
 #include "shell/Game.h"
 #include "shell/gui/Widget.h"
@@ -240,11 +241,12 @@ uint32_t FitnessColour(float energy)
 
 void MatchScreen_DrawTacticsPanel()
 {
-    // While a delivery plays in the Highlights window the panel is hidden.
+    // While a delivery plays in the Highlights window the panel is hidden,
+    // and while the screen still shows an innings that has ended.
     if (g_highlightsWindow && g_highlightsWindow->mb_visible)
         return;
     const CMatch* m = WatchedMatch();
-    if (!m)
+    if (!m || MatchScreen_ShowsEndedInnings(*m))
         return;
     if (g_userRole == USERROLE_BATTING)
         DrawBattingLayout(*m);

@@ -171,10 +171,11 @@ void DrawFixture(int32_t sideId, const CFixture& f, int64_t d)
                                                                                    : Venue::AWAY;
     DrawOpponents(screenkit::SideName(listedFirst ? f.mi_awayId : f.mi_homeId), venue, ground);
 
-    // On the day, the pitch the match is played on once the day advance has
-    // drawn it for the user's side (the toss shows the same); the ground's
-    // prepared values before that.
-    if (live && d < 0)
+    // Once the match is made, the pitch it is played on; before that, on the
+    // day, the pitch the day advance has drawn for the user's side (the
+    // match is made on it and the toss shows it); the ground's prepared
+    // values without one.
+    if (live && d <= 0)
         DrawPitch(live->m_pitch.mf_bounce, live->m_pitch.mf_turn);
     else if (d != 0)
         DrawNotice(BOUNCE_TOP, "Pitch report available on day of match");

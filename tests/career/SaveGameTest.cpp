@@ -386,7 +386,7 @@ TEST_F(SaveGameTest, FramesCareerAndSeriesFilesWithMarkerBlocksExtensionAndTrail
         for (const CSaveInspection::Section& s : info.sections)
             tags.push_back(s.tag);
         EXPECT_EQ(tags, (std::vector<std::string>{"CNTR", "COMP", "CLIM", "CTRY", "USER", "LIVE", "DONE", "BOOK",
-                                                  "BALL"}));
+                                                  "BALL", "DPCH"}));
 
         // The fixed blocks' sizes: calendar, caption, the two pairs of ints,
         // the screen state.
@@ -780,8 +780,9 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndChangeNothing)
     const std::vector<uint8_t> good = BuildSaveImage(false);
     const CSaveInspection info = InspectSaveImage(good);
     ASSERT_EQ(info.error, "");
-    ASSERT_EQ(info.sections.size(), 9u);
+    ASSERT_EQ(info.sections.size(), 10u);
     ASSERT_EQ(info.sections[4].tag, "USER");
+    ASSERT_EQ(info.sections[8].tag, "BALL");
     const CSaveInspection::Block* players = FindBlock(info, 10);
     const CSaveInspection::Block* extension = FindBlock(info, save::EXTENSION_BLOCK_NUMBER);
     ASSERT_TRUE(players && extension);
@@ -827,16 +828,21 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndChangeNothing)
          "block 10 players: players: negative count -1"},
         {"a huge count", resealed([&](auto& b) { PutI32(b, players->offset, 0x7FFFFFFF); }),
          "block 10 players: players: count 2147483647 is more than the rest of the file holds"},
-        {"another extension version", resealed([&](auto& b) { PutI32(b, extension->offset + 4, 2); }),
-         "block 39 extension: version: version 2"},
+        {"a later extension version", resealed([&](auto& b) { PutI32(b, extension->offset + 4, 3); }),
+         "block 39 extension: version: version 3"},
+        {"extension version 0", resealed([&](auto& b) { PutI32(b, extension->offset + 4, 0); }),
+         "block 39 extension: version: version 0"},
         {"an extension length too long", resealed([&](auto& b) { PutI32(b, extension->offset + 8, 1 << 20); }),
          "block 39 extension: length"},
         {"an extension length too short",
          resealed([&](auto& b) { PutI32(b, extension->offset + 8, I32At(b, extension->offset + 8) - 4); }),
          "block 39 extension: length"},
         {"a section missing",
-         sectionsChanged([&](auto& b) { b.resize(info.sections.back().offset); }),
+         sectionsChanged([&](auto& b) { b.resize(info.sections[8].offset); }),
          "extension section BALL expected"},
+        {"the section of this version missing",
+         sectionsChanged([&](auto& b) { b.resize(info.sections.back().offset); }),
+         "extension section DPCH expected"},
         {"an unknown section",
          sectionsChanged([](auto& b) {
              const uint8_t section[] = {'Z', 'Z', 'Z', 'Z', 0, 0, 0, 0};
