@@ -20,18 +20,25 @@
 #include "shell/frontend/DataEditorScreen.h"
 #include "shell/frontend/QuickLinks.h"
 #include "shell/frontend/ShellSeams.h"
+#include "shell/gui/DropDown.h"
 #include "shell/gui/ListBox.h"
+#include "shell/gui/PopupMenu.h"
+#include "shell/gui/Window.h"
 #include "shell/gui/TextPanel.h"
 #include "world/News.h"
 
+#include "tests/common/TextOverlap.h"
 #include "tests/run/MatchDayRunKit.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace screencensustest {
@@ -100,6 +107,104 @@ void TimedEnter()
     g_enterMs[id] = CpuMs() - start;
 }
 
+// The longest names of the world's data: the longest surname and first
+// name any player can bear (the players of the world and the nations' name
+// files the new players are named from), the longest initials of a player
+// and the longest club name.
+struct CLongestNames {
+    std::string ms_surname;
+    std::string ms_firstName;
+    std::string ms_initials;
+    std::string ms_club;
+};
+
+template <size_t N>
+std::string Field(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+void KeepLonger(std::string& longest, const std::string& name, size_t room)
+{
+    if (name.size() > longest.size() && name.size() < room)
+        longest = name;
+}
+
+// The names of every name file of the world whose file name ends so.
+void LongestInNameFiles(const char* ending, std::string& longest, size_t room)
+{
+    const fs::path folder = fs::path(KB_GAME_DIR_PATH) / "db" / "aus" / "names";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() < std::strlen(ending) || name.compare(name.size() - std::strlen(ending), std::string::npos, ending) != 0)
+            continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::getline(in, line); // the count
+        while (std::getline(in, line)) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+                line.pop_back();
+            KeepLonger(longest, line, room);
+        }
+    }
+}
+
+CLongestNames LongestNames()
+{
+    CLongestNames n;
+    for (const CPlayer& p : g_Players) {
+        KeepLonger(n.ms_surname, Field(p.ms_surname), sizeof p.ms_surname);
+        KeepLonger(n.ms_firstName, Field(p.ms_firstName), sizeof p.ms_firstName);
+        KeepLonger(n.ms_initials, Field(p.ms_initials), sizeof p.ms_initials);
+    }
+    LongestInNameFiles("_snames.csv", n.ms_surname, sizeof(CPlayer::ms_surname));
+    LongestInNameFiles("_fnames.csv", n.ms_firstName, sizeof(CPlayer::ms_firstName));
+    for (const CTeam& t : g_Teams)
+        KeepLonger(n.ms_club, Field(t.ms_name), sizeof t.ms_name);
+    return n;
+}
+
+// Every player and coach of the world named with the longest names, so
+// that every two players of a match share a surname and are told apart by
+// their initials; every club bears the longest club name (each keeps its
+// short name).
+void GiveEveryoneTheLongestNames(const CLongestNames& n)
+{
+    for (CPlayer& p : g_Players) {
+        if (p.ms_surname[0] == '\0')
+            continue;
+        std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", n.ms_surname.c_str());
+        std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "%s", n.ms_firstName.c_str());
+        std::snprintf(p.ms_initials, sizeof p.ms_initials, "%s", n.ms_initials.c_str());
+    }
+    for (CStaff& s : g_Staff) {
+        std::snprintf(s.ms_surname, sizeof s.ms_surname, "%s", n.ms_surname.c_str());
+        std::snprintf(s.ms_firstName, sizeof s.ms_firstName, "%s", n.ms_firstName.c_str());
+    }
+    for (CTeam& t : g_Teams)
+        std::snprintf(t.ms_name, sizeof t.ms_name, "%s", n.ms_club.c_str());
+}
+
+// What the fitting of texts told while the census ran with the longest
+// names: each line cut, on which screen, what it became and in what room.
+struct CCut {
+    int32_t mi_screen = 0;
+    std::string ms_line;
+    std::string ms_shown;
+    int mi_width = 0;
+    bool operator<(const CCut& o) const
+    {
+        return std::tie(mi_screen, ms_line, ms_shown, mi_width) < std::tie(o.mi_screen, o.ms_line, o.ms_shown, o.mi_width);
+    }
+};
+std::set<CCut> g_cuts;
+
+void RecordCut(std::string_view line, const std::string& shown, int width)
+{
+    g_cuts.insert({g_pGame ? g_pGame->mi_currentScreen : 0, std::string(line), shown, width});
+}
+
 struct CCensusRow {
     std::string ms_how;
     double mf_enterMs = 0;
@@ -110,6 +215,7 @@ struct CCensusRow {
 class ScreenCensus : public CMatchDayRunKit {
 protected:
     ScreenCensus() { ms_docsPrefix = "kb_screen_census_"; }
+    ~ScreenCensus() override { g_fitCutSink = nullptr; }
 
     // The program's start with every Enter of the table timed.
     void CensusStart()
@@ -140,6 +246,8 @@ protected:
         const int ticks = LoadToStartWord(word);
         ASSERT_TRUE(Step(std::string("the start word \"") + word + "\" opens " + ScreenText(Game().mi_currentScreen),
                          ticks > 0));
+        if (mb_longestNames)
+            GiveEveryoneTheLongestNames(m_longest);
         Seen(std::string("start word \"") + word + "\"");
     }
 
@@ -159,7 +267,9 @@ protected:
         const double start = CpuMs();
         Game().Render();
         row.mf_frameMs = CpuMs() - start;
-        row.ms_picture = "screen_" + std::to_string(id) + "_" + (name ? name : "unknown");
+        if (mb_longestNames)
+            LookForTextsApart();
+        row.ms_picture = ms_picturePrefix + std::to_string(id) + "_" + (name ? name : "unknown");
         const fs::path path = m_shots / (row.ms_picture + ".png");
         Step("picture " + path.filename().string(), kb_png::SavePng(g_pSystem->Canvas(), path.string()));
         m_rows[id] = row;
@@ -377,9 +487,99 @@ protected:
         EndRun();
     }
 
+    // Whether a window, an open menu or an open list lies over the page:
+    // the page's texts under it are hidden, not run into.
+    bool SomethingLiesOverThePage()
+    {
+        std::vector<const CPanel*> panels = {&Game().m_shellFramePanel};
+        for (const CScreenDesc& entry : Game().mv_screens)
+            if (entry.mi_id == Game().mi_currentScreen && entry.m_rootPanel)
+                panels.push_back(entry.m_rootPanel);
+        for (const CPanel* panel : panels)
+            for (const CWidget* w : panel->mv_widgets) {
+                if (!w->mb_visible)
+                    continue;
+                if (dynamic_cast<const CWindow*>(w))
+                    return true;
+                if (const auto* menu = dynamic_cast<const CPopupMenu*>(w); menu && menu->mi_menuState != MENU_CLOSED)
+                    return true;
+                if (const auto* list = dynamic_cast<const CDropDown*>(w); list && list->mi_ddState != DROPDOWN_CLOSED)
+                    return true;
+            }
+        return false;
+    }
+
+    // The texts of the frame drawn last: none runs into another or off the
+    // canvas.
+    void LookForTextsApart()
+    {
+        if (SomethingLiesOverThePage())
+            return;
+        const std::string screen = ScreenText(Game().mi_currentScreen);
+        const std::vector<CFrameMark>& marks = g_pSystem->FrameMarks();
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const CFrameMark& a = marks[i];
+            if (a.mb_picture)
+                continue;
+            if (a.mi_x1 <= 0 || a.mi_x2 >= CANVAS_WIDTH - 1)
+                m_overlaps.insert(screen + ": \"" + a.ms_text + "\" runs off the canvas");
+            for (size_t j = i + 1; j < marks.size(); ++j) {
+                const CFrameMark& b = marks[j];
+                if (!b.mb_picture && a.mi_x1 <= b.mi_x2 && b.mi_x1 <= a.mi_x2 && a.mi_y1 <= b.mi_y2 &&
+                    b.mi_y1 <= a.mi_y2)
+                    m_overlaps.insert(screen + ": \"" + a.ms_text + "\" meets \"" + b.ms_text + "\"");
+            }
+        }
+    }
+
+    // The walk of every screen (as EveryScreenIsReachedDrawnAndLeft takes
+    // it); false when a screen was never reached.
+    void WalkEveryScreen()
+    {
+        ASSERT_NO_FATAL_FAILURE(CensusStart());
+        ASSERT_NO_FATAL_FAILURE(LoadToMenu());
+        if (mb_longestNames) {
+            m_longest = LongestNames();
+            GiveEveryoneTheLongestNames(m_longest);
+        }
+        Seen("the loading screen's end");
+        // The coach is named as long as the boxes let him be.
+        const std::string first = mb_longestNames ? m_longest.ms_firstName.substr(0, SETUP_FIRST_NAME_MAX) : "Ann";
+        const std::string last = mb_longestNames ? m_longest.ms_surname.substr(0, SETUP_SURNAME_MAX) : "Lee";
+        ASSERT_NO_FATAL_FAILURE(
+            StartNewCareer(0, first.c_str(), last.c_str(), [&] { Seen("the menu's New Game"); }));
+        Seen("the new-career screen's Continue");
+        ASSERT_TRUE(Step("a new career at the first club", g_pCalendar->mi_userTeamId == CLUB_ID));
+
+        VisitCareerPages();
+        if (!HasFatalFailure())
+            WalkTheHistory("after the career's pages");
+        if (!HasFatalFailure())
+            HolidayToTheMatchDay();
+        if (!HasFatalFailure())
+            PlayTheMatchDay();
+        if (!HasFatalFailure())
+            VisitATourSummary();
+        if (!HasFatalFailure())
+            WalkTheHistory("after the tour's summary");
+        if (!HasFatalFailure() && Game().mi_currentScreen == MAIN_SCREEN) {
+            ClickTo(g_shellControls.m_exit.get(), "the shell's Exit", EXIT_SCREEN);
+        }
+        EndRun();
+        VisitStartWordScreens();
+
+        WriteIndex();
+        PrintTable();
+        std::string missing;
+        for (const CScreenInfo& info : SCREEN_INFO)
+            if (!m_rows.count(info.mi_id))
+                missing += " " + std::to_string(info.mi_id) + " " + info.ms_name;
+        EXPECT_TRUE(missing.empty()) << "screens never reached:" << missing;
+    }
+
     void WriteIndex() const
     {
-        std::ofstream html(m_shots / "index.html");
+        std::ofstream html(m_shots / (mb_longestNames ? "fit_index.html" : "index.html"));
         html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen census</title>\n"
                 "<style>body{font-family:sans-serif;background:#222;color:#eee}"
                 "figure{display:inline-block;margin:8px;vertical-align:top}"
@@ -405,41 +605,43 @@ protected:
 
     std::map<int32_t, CCensusRow> m_rows;
     std::map<int32_t, int> m_reentries;
+    bool mb_longestNames = false;
+    std::string ms_picturePrefix = "screen_";
+    CLongestNames m_longest;
+    std::set<std::string> m_overlaps;
 };
 
 TEST_F(ScreenCensus, EveryScreenIsReachedDrawnAndLeft)
 {
-    ASSERT_NO_FATAL_FAILURE(CensusStart());
-    ASSERT_NO_FATAL_FAILURE(LoadToMenu());
-    Seen("the loading screen's end");
-    ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee", [&] { Seen("the menu's New Game"); }));
-    Seen("the new-career screen's Continue");
-    ASSERT_TRUE(Step("a new career at the first club", g_pCalendar->mi_userTeamId == CLUB_ID));
+    WalkEveryScreen();
+}
 
-    VisitCareerPages();
-    if (!HasFatalFailure())
-        WalkTheHistory("after the career's pages");
-    if (!HasFatalFailure())
-        HolidayToTheMatchDay();
-    if (!HasFatalFailure())
-        PlayTheMatchDay();
-    if (!HasFatalFailure())
-        VisitATourSummary();
-    if (!HasFatalFailure())
-        WalkTheHistory("after the tour's summary");
-    if (!HasFatalFailure() && Game().mi_currentScreen == MAIN_SCREEN) {
-        ClickTo(g_shellControls.m_exit.get(), "the shell's Exit", EXIT_SCREEN);
+// The same walk with everyone named by the longest names of the world's
+// data: every text of every frame drawn on the way is whole or shortened
+// by the names' rules (a player's initials dropped, a side's short name),
+// never cut with "...", and the texts of each screen stay clear of each
+// other and of the canvas's edges.
+TEST_F(ScreenCensus, EveryTextFitsWithTheLongestNames)
+{
+    mb_longestNames = true;
+    ms_picturePrefix = "fit_";
+    g_cuts.clear();
+    g_fitCutSink = RecordCut;
+    m_afterFrame = [this] { LookForTextsApart(); };
+    WalkEveryScreen();
+    g_fitCutSink = nullptr;
+    std::printf("longest names: %s %s (%s), club %s\n", m_longest.ms_firstName.c_str(), m_longest.ms_surname.c_str(),
+                m_longest.ms_initials.c_str(), m_longest.ms_club.c_str());
+    for (const CCut& cut : g_cuts) {
+        std::printf("cut on %s: \"%s\" -> \"%s\" in %d\n", ScreenText(cut.mi_screen).c_str(), cut.ms_line.c_str(),
+                    cut.ms_shown.c_str(), cut.mi_width);
+        ADD_FAILURE() << ScreenText(cut.mi_screen) << " cuts \"" << cut.ms_line << "\" to \"" << cut.ms_shown
+                      << "\" in " << cut.mi_width << " pixels";
     }
-    EndRun();
-    VisitStartWordScreens();
-
-    WriteIndex();
-    PrintTable();
-    std::string missing;
-    for (const CScreenInfo& info : SCREEN_INFO)
-        if (!m_rows.count(info.mi_id))
-            missing += " " + std::to_string(info.mi_id) + " " + info.ms_name;
-    EXPECT_TRUE(missing.empty()) << "screens never reached:" << missing;
+    for (const std::string& overlap : m_overlaps) {
+        std::printf("apart: %s\n", overlap.c_str());
+        ADD_FAILURE() << overlap;
+    }
 }
 
 } // namespace
