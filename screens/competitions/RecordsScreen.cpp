@@ -13,9 +13,12 @@
 #include "world/Calendar.h"
 #include "world/Date.h"
 #include "world/RecordBooks.h"
+#include "world/Team.h"
+#include "world/WorldTables.h"
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 CPanel g_recordsPanel;
 CTitleBar* g_recordsTitleBar = nullptr;
@@ -109,12 +112,46 @@ void Cell(int x, int y, int nextX, uint32_t colour, const std::string& text)
     DrawWidgetTextFitted(x, y, ALIGN_LEFT, colour, screenkit::TextFont(), nextX - COLUMN_GAP - x, text.c_str());
 }
 
-// A value in its column's rectangle, made to fit one line of it: the
-// rectangle holds one line, and a second one would show cut in half.
+// The forms of the sides a record's text names: a match's title keeps its
+// sides' names as text ("home vs away"), each the name of a club or a
+// national side of the world; a name the world no longer holds has none.
+std::vector<screenkit::CNameForms> NamedSides(const std::string& text)
+{
+    std::vector<std::string> parts;
+    const size_t vs = text.find(" vs ");
+    if (vs == std::string::npos) {
+        parts.push_back(text);
+    } else {
+        parts.push_back(text.substr(0, vs));
+        parts.push_back(text.substr(vs + 4));
+    }
+    std::vector<screenkit::CNameForms> names;
+    for (const std::string& part : parts) {
+        for (const CTeam& t : g_Teams)
+            if (screenkit::FieldText(t.ms_name) == part)
+                names.push_back(screenkit::SideNames(t.mi_id));
+        for (const CCountry& c : g_Countries)
+            if (screenkit::FieldText(c.ms_name) == part)
+                names.push_back(screenkit::SideNames(c.mi_id));
+    }
+    return names;
+}
+
+// A text naming sides left-aligned at x, fitted before the next column.
+void NamingCell(int x, int y, int nextX, const std::string& text)
+{
+    CFont* font = screenkit::TextFont();
+    DrawWidgetText(x, y, ALIGN_LEFT, WHITE, font,
+                   screenkit::FitNamingLine(font, text, NamedSides(text), nextX - COLUMN_GAP - x).c_str());
+}
+
+// A value in its column's rectangle, made to fit one line of it (a text
+// naming sides by the rule): the rectangle holds one line, and a second
+// one would show cut in half.
 void BoxCell(int x1, int y1, int x2, int y2, const std::string& text)
 {
     CFont* font = screenkit::TextFont();
-    const std::string line = FitWidgetText(font, text.c_str(), x2 - x1);
+    const std::string line = screenkit::FitNamingLine(font, text, NamedSides(text), x2 - x1);
     DrawWidgetTextInRect(x1, y1, x2, y2, ALIGN_LEFT, WHITE, font, line.c_str());
 }
 
@@ -198,7 +235,7 @@ void DrawPlayerTable(const CPlayerPage& page, const CRecordBook& book)
         DimWidgetRect(212, y - 2, 1014, y + 21);
         Cell(225, y, 320, WHITE, PlayerValueText(page, row));
         Cell(320, y, page.mi_matchX, WHITE, row.m_player.GetText());
-        Cell(page.mi_matchX, y, 790, WHITE, row.m_match.GetTitle());
+        NamingCell(page.mi_matchX, y, 790, row.m_match.GetTitle());
         Cell(790, y, 940, WHITE, row.m_match.GetGroundText());
         Cell(940, y, RIGHT_EDGE, WHITE, row.m_match.GetSeasonText());
     }
@@ -224,7 +261,7 @@ void DrawPartnerships(const CRecordBook& book)
         Cell(580, y, 790, WHITE, row.m_second.GetText());
         Cell(790, y, 940, WHITE, row.m_match.GetGroundText());
         Cell(940, y, RIGHT_EDGE, WHITE, row.m_match.GetSeasonText());
-        Cell(350, 192 + 47 * i, 790, WHITE, row.m_match.GetTitle());
+        NamingCell(350, 192 + 47 * i, 790, row.m_match.GetTitle());
     }
 }
 

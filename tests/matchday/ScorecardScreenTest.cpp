@@ -66,6 +66,22 @@ struct TempFolder {
 
 class ScorecardScreenTest : public InfoDrawTest {
 protected:
+    // A summary band's total on the line y: in its column from x 730 on,
+    // a clear gap (30 pixels) right of the side's name at 260. "" when
+    // there is none there.
+    std::string BandTotal(int y) const
+    {
+        const CWidgetDrawCall* name = TextCall(260, y);
+        for (const CWidgetDrawCall& c : m_log)
+            if (c.mi_kind == DRAW_TEXT && c.mi_y == y && c.mi_x >= 730 && c.mi_x < 900) {
+                if (name) {
+                    EXPECT_GE(c.mi_x - fitted_text::Extent(*name).right, 30) << name->ms_text << " " << c.ms_text;
+                }
+                return c.ms_text;
+            }
+        return "";
+    }
+
     void SetUp() override
     {
         InfoDrawTest::SetUp();
@@ -804,7 +820,7 @@ TEST_F(ScorecardScreenTest, SummaryByMatchType)
     Open();
     DrawPage();
     EXPECT_EQ(TextAt(260, 183), m.GetSideName(in.mi_battingSide));
-    EXPECT_EQ(TextAt(730, 183), "65/1");
+    EXPECT_EQ(BandTotal(183), "65/1");
     EXPECT_EQ(TextAt(900, 187), "20.3 overs");
     EXPECT_EQ(TextAt(230, 240), MatchPlayerName(m, in.m_batting[2].mi_player));
     EXPECT_EQ(TextAt(430, 240), "40*");
@@ -843,7 +859,7 @@ TEST_F(ScorecardScreenTest, SummaryByMatchType)
     // Four shorter bands, one for each innings: the first played, its best
     // batsmen on two rows; the second not begun, its band empty.
     EXPECT_EQ(TextAt(260, 183), m.GetSideName(in.mi_battingSide));
-    EXPECT_EQ(TextAt(730, 183), "65/1");
+    EXPECT_EQ(BandTotal(183), "65/1");
     EXPECT_EQ(TextAt(430, 233), "40*");
     EXPECT_EQ(TextAt(430, 258), "25");
     EXPECT_FALSE(HasRect(DRAW_DIM, 207, 175, 1019, 397));

@@ -395,9 +395,11 @@ TEST_F(TodaysScoreboardTest, PlayersOfOneSurnameAreToldApartBesideTheScore)
     EXPECT_TRUE(
         kb_png::SavePng(g_pSystem->Canvas(), std::string(KB_SCREENSHOT_DIR) + "/todays_scoreboard_surnames.png"));
     const int top = TitleLines(log).at(0).mi_y;
-    EXPECT_EQ(TextAt(log, 660, top + 35), "RK Thakur 66");
+    // The top scorers' column follows the widest score ("888 all out").
+    constexpr int TOP_SCORER_X = 616;
+    EXPECT_EQ(TextAt(log, TOP_SCORER_X, top + 35), "RK Thakur 66");
     EXPECT_EQ(TextAt(log, 805, top + 35), "CK Redfern 4-41");
-    EXPECT_EQ(TextAt(log, 660, top + 65), "Okafor 44");
+    EXPECT_EQ(TextAt(log, TOP_SCORER_X, top + 65), "Okafor 44");
     EXPECT_EQ(TextAt(log, 805, top + 65), "Vance 2-17");
 }
 

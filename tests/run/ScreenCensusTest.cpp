@@ -25,6 +25,8 @@
 #include "shell/gui/PopupMenu.h"
 #include "shell/gui/Window.h"
 #include "shell/gui/TextPanel.h"
+#include "screens/shared/ScreenKit.h"
+#include "world/Fixture.h"
 #include "world/News.h"
 
 #include "tests/common/TextOverlap.h"
@@ -165,10 +167,41 @@ CLongestNames LongestNames()
     return n;
 }
 
+// The clubs' names (each with its short name) handed round so that `club`
+// bears the longest and the opponent of its next fixture, when it has one
+// yet, the next longest: the club's match day names both.
+void GiveTheClubTheLongestNames(int32_t club)
+{
+    struct CNames {
+        std::string name, shortName;
+    };
+    std::vector<CNames> names;
+    for (const CTeam& t : g_Teams)
+        names.push_back({Field(t.ms_name), Field(t.ms_shortName)});
+    std::stable_sort(names.begin(), names.end(),
+                     [](const CNames& a, const CNames& b) { return a.name.size() > b.name.size(); });
+    int32_t opponent = 0;
+    const CFixture* first = g_pCalendar ? screenkit::NextFixture(club, 0) : nullptr;
+    if (first)
+        opponent = first->mi_homeId == club ? first->mi_awayId : first->mi_homeId;
+    std::printf("census: club %d bears the longest name, %d the next\n", club, opponent);
+    std::vector<int32_t> order = {club};
+    if (opponent > 0)
+        order.push_back(opponent);
+    for (const CTeam& t : g_Teams)
+        if (t.mi_id != club && t.mi_id != opponent)
+            order.push_back(t.mi_id);
+    for (size_t k = 0; k < order.size() && k < names.size(); ++k)
+        if (CTeam* t = FindTeam(order[k])) {
+            std::snprintf(t->ms_name, sizeof t->ms_name, "%s", names[k].name.c_str());
+            std::snprintf(t->ms_shortName, sizeof t->ms_shortName, "%s", names[k].shortName.c_str());
+        }
+}
+
 // Every player and coach of the world named with the longest names, so
 // that every two players of a match share a surname and are told apart by
-// their initials; every club bears the longest club name (each keeps its
-// short name).
+// their initials; the clubs' names handed round so that the census's club
+// bears the longest.
 void GiveEveryoneTheLongestNames(const CLongestNames& n)
 {
     for (CPlayer& p : g_Players) {
@@ -182,9 +215,12 @@ void GiveEveryoneTheLongestNames(const CLongestNames& n)
         std::snprintf(s.ms_surname, sizeof s.ms_surname, "%s", n.ms_surname.c_str());
         std::snprintf(s.ms_firstName, sizeof s.ms_firstName, "%s", n.ms_firstName.c_str());
     }
-    for (CTeam& t : g_Teams)
-        std::snprintf(t.ms_name, sizeof t.ms_name, "%s", n.ms_club.c_str());
+    GiveTheClubTheLongestNames(CLUB_ID);
 }
+
+// The club of the career: the first of the new-career screen's list, whose
+// order follows the names.
+int32_t CareerClub() { return g_pCalendar ? g_pCalendar->mi_userTeamId : 0; }
 
 // What the fitting of texts told while the census ran with the longest
 // names: each line cut, on which screen, what it became and in what room.
@@ -438,7 +474,10 @@ protected:
                 Click(g_shellControls.m_gotoNextMatch.get(), "Goto Next Match");
         }
         ASSERT_TRUE(Step("the holiday hands over to the club's match day, " + Where(),
-                         Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN && ClubListedToday(CLUB_ID)));
+                         Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN && ClubListedToday(CareerClub())));
+        // The day's opponents are known now: they take the next longest name.
+        if (mb_longestNames)
+            GiveTheClubTheLongestNames(CareerClub());
     }
 
     // The match day: the toss, the match on Autoplay to its close of play,
@@ -487,10 +526,13 @@ protected:
         EndRun();
     }
 
-    // Whether a window, an open menu or an open list lies over the page:
-    // the page's texts under it are hidden, not run into.
+    // Whether a window, an open menu or an open list lies over the page
+    // (the page's texts under it are hidden, not run into), or the left
+    // button is held (a press may be carrying a player over the page).
     bool SomethingLiesOverThePage()
     {
+        if (g_pSystem->m_input.LeftButton())
+            return true;
         std::vector<const CPanel*> panels = {&Game().m_shellFramePanel};
         for (const CScreenDesc& entry : Game().mv_screens)
             if (entry.mi_id == Game().mi_currentScreen && entry.m_rootPanel)
@@ -549,7 +591,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             StartNewCareer(0, first.c_str(), last.c_str(), [&] { Seen("the menu's New Game"); }));
         Seen("the new-career screen's Continue");
-        ASSERT_TRUE(Step("a new career at the first club", g_pCalendar->mi_userTeamId == CLUB_ID));
+        // The list's first club, whichever bears the first name in its
+        // order.
+        ASSERT_TRUE(Step("a new career at the first club",
+                         g_pCalendar->mi_userTeamId == (mb_longestNames ? g_setupTeamList.front() : CLUB_ID)));
+        // The club takes the longest name (its first opponent is known on
+        // its first match day).
+        if (mb_longestNames)
+            GiveTheClubTheLongestNames(CareerClub());
 
         VisitCareerPages();
         if (!HasFatalFailure())
