@@ -182,13 +182,14 @@ struct CFieldLabel {
     int y = 0;
     bool above = false;
     int playerY = 0; // the player's middle
+    int spriteX = 0; // the corner of his picture
 };
 
 // Labels come this far above or below a player's middle.
 constexpr int LABEL_BELOW = 2;
 constexpr int LABEL_ABOVE = -18;
 // How many lines further out a label may go to clear the others.
-constexpr int LABEL_STEPS_OUT = 3;
+constexpr int LABEL_STEPS_OUT = 6;
 // The field picture's size: a label stays on it.
 constexpr int FIELD_WIDTH = 740;
 constexpr int FIELD_HEIGHT = 556;
@@ -199,11 +200,13 @@ struct CLabelBox {
 };
 
 // The names of the players on the field, each where it meets none drawn
-// before it: in the place the view gives it (above or below its player),
-// else on his other side, else a line or more further out on either side,
-// each first with the name as the match gives it and then with the
-// surname alone; where nothing is clear, in its own place.
-void DrawFieldLabels(const std::vector<CFieldLabel>& labels, CFont* font, int x0, int y0)
+// before it nor another player's picture: in the place the view gives it
+// (above or below its player), else on his other side, else a line or more
+// further out on either side, each first with the name as the match gives
+// it and then with the surname alone; where nothing is clear, in its own
+// place.
+void DrawFieldLabels(const std::vector<CFieldLabel>& labels, const std::vector<CLabelBox>& pictures, CFont* font,
+                     int x0, int y0)
 {
     if (!font || !font->IsValid() || g_fontsFailed) {
         for (const CFieldLabel& l : labels)
@@ -232,6 +235,10 @@ void DrawFieldLabels(const std::vector<CFieldLabel>& labels, CFont* font, int x0
                 bool clear = true;
                 for (const CLabelBox& b : placed)
                     clear = clear && !box.Meets(b);
+                // Another player's picture (his own is the one the view
+                // puts the name against).
+                for (const CLabelBox& b : pictures)
+                    clear = clear && (b.x1 == l.spriteX && b.y1 == l.playerY - 8 ? true : !box.Meets(b));
                 if (clear) {
                     text = l.names.mv_forms[f];
                     top = y;
@@ -251,6 +258,7 @@ void DrawMarkers(const CBallReplay* replay, int x0, int y0)
     CFont* small = GameFont(&CGame::m_smallFont);
     const bool red = RedBall();
     std::vector<CFieldLabel> labels;
+    std::vector<CLabelBox> pictures;
     for (int i = 0; i < MARKER_COUNT; ++i) {
         const CViewMarker& m = g_viewScene.m_markers[i];
         const int sx = static_cast<int>(std::trunc(m.mf_x - m.mf_z * 0.5f)) + x0;
@@ -309,11 +317,13 @@ void DrawMarkers(const CBallReplay* replay, int x0, int y0)
             break;
         }
         DrawViewSprite(sprite, sx - 8, sy - 8);
+        if (sprite >= 0)
+            pictures.push_back({sx - 8, sy - 8, sx + 7, sy + 7});
         if (!label.mv_forms.empty())
-            labels.push_back({label, labelX, sy + (above ? LABEL_ABOVE : LABEL_BELOW), above, sy});
+            labels.push_back({label, labelX, sy + (above ? LABEL_ABOVE : LABEL_BELOW), above, sy, sx - 8});
     }
     // The names over every player, so that none hides under a sprite.
-    DrawFieldLabels(labels, small, x0, y0);
+    DrawFieldLabels(labels, pictures, small, x0, y0);
 }
 
 // The commentary lines so far, the first at the bottom and each further one

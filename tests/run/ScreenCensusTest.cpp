@@ -29,6 +29,7 @@
 #include "world/Fixture.h"
 #include "world/News.h"
 
+#include "tests/common/LongestNames.h"
 #include "tests/common/TextOverlap.h"
 #include "tests/run/MatchDayRunKit.h"
 
@@ -109,64 +110,6 @@ void TimedEnter()
     g_enterMs[id] = CpuMs() - start;
 }
 
-// The longest names of the world's data: the longest surname and first
-// name any player can bear (the players of the world and the nations' name
-// files the new players are named from), the longest initials of a player
-// and the longest club name.
-struct CLongestNames {
-    std::string ms_surname;
-    std::string ms_firstName;
-    std::string ms_initials;
-    std::string ms_club;
-};
-
-template <size_t N>
-std::string Field(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
-void KeepLonger(std::string& longest, const std::string& name, size_t room)
-{
-    if (name.size() > longest.size() && name.size() < room)
-        longest = name;
-}
-
-// The names of every name file of the world whose file name ends so.
-void LongestInNameFiles(const char* ending, std::string& longest, size_t room)
-{
-    const fs::path folder = fs::path(KB_GAME_DIR_PATH) / "db" / "aus" / "names";
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() < std::strlen(ending) || name.compare(name.size() - std::strlen(ending), std::string::npos, ending) != 0)
-            continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        std::getline(in, line); // the count
-        while (std::getline(in, line)) {
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-                line.pop_back();
-            KeepLonger(longest, line, room);
-        }
-    }
-}
-
-CLongestNames LongestNames()
-{
-    CLongestNames n;
-    for (const CPlayer& p : g_Players) {
-        KeepLonger(n.ms_surname, Field(p.ms_surname), sizeof p.ms_surname);
-        KeepLonger(n.ms_firstName, Field(p.ms_firstName), sizeof p.ms_firstName);
-        KeepLonger(n.ms_initials, Field(p.ms_initials), sizeof p.ms_initials);
-    }
-    LongestInNameFiles("_snames.csv", n.ms_surname, sizeof(CPlayer::ms_surname));
-    LongestInNameFiles("_fnames.csv", n.ms_firstName, sizeof(CPlayer::ms_firstName));
-    for (const CTeam& t : g_Teams)
-        KeepLonger(n.ms_club, Field(t.ms_name), sizeof t.ms_name);
-    return n;
-}
-
 // The clubs' names (each with its short name) handed round so that `club`
 // bears the longest and the opponent of its next fixture, when it has one
 // yet, the next longest: the club's match day names both.
@@ -177,7 +120,7 @@ void GiveTheClubTheLongestNames(int32_t club)
     };
     std::vector<CNames> names;
     for (const CTeam& t : g_Teams)
-        names.push_back({Field(t.ms_name), Field(t.ms_shortName)});
+        names.push_back({longestnames::Field(t.ms_name), longestnames::Field(t.ms_shortName)});
     std::stable_sort(names.begin(), names.end(),
                      [](const CNames& a, const CNames& b) { return a.name.size() > b.name.size(); });
     int32_t opponent = 0;
@@ -202,7 +145,7 @@ void GiveTheClubTheLongestNames(int32_t club)
 // that every two players of a match share a surname and are told apart by
 // their initials; the clubs' names handed round so that the census's club
 // bears the longest.
-void GiveEveryoneTheLongestNames(const CLongestNames& n)
+void GiveEveryoneTheLongestNames(const longestnames::CLongestNames& n)
 {
     for (CPlayer& p : g_Players) {
         if (p.ms_surname[0] == '\0')
@@ -581,7 +524,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CensusStart());
         ASSERT_NO_FATAL_FAILURE(LoadToMenu());
         if (mb_longestNames) {
-            m_longest = LongestNames();
+            m_longest = longestnames::LongestNames(KB_GAME_DIR_PATH);
             GiveEveryoneTheLongestNames(m_longest);
         }
         Seen("the loading screen's end");
@@ -656,7 +599,7 @@ protected:
     std::map<int32_t, int> m_reentries;
     bool mb_longestNames = false;
     std::string ms_picturePrefix = "screen_";
-    CLongestNames m_longest;
+    longestnames::CLongestNames m_longest;
     std::set<std::string> m_overlaps;
 };
 
