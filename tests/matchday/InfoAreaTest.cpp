@@ -684,6 +684,19 @@ protected:
         ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), path));
         std::printf("screenshot: %s\n", path.c_str());
     }
+    // The match screen entered on the scorecard of the innings being
+    // played, Pitch Analysis below it, pictured.
+    void ShootScorecard(const char* name)
+    {
+        g_infoView = SCOREVIEW_PITCH_ANALYSIS;
+        EnterMatchScreen();
+        g_topView = TOPVIEW_SCORECARD;
+        g_scoreboardInnings = Watched().CurrentInningsSlot();
+        MatchScreen_EnableRowSpots();
+        g_infoViewList->SetCaption("Pitch Analysis");
+        g_infoScrollBar->mb_visible = 0;
+        Shoot(name);
+    }
 };
 
 TEST_F(InfoAreaShotTest, ScreenshotOverview)
@@ -710,14 +723,7 @@ TEST_F(InfoAreaShotTest, ScreenshotScorecardOfSidesNamedAlike)
     std::snprintf(away->ms_name, sizeof away->ms_name, "Tasmania Tempest");
     std::snprintf(away->ms_shortName, sizeof away->ms_shortName, "TAS");
     PlaySomeOvers(250);
-    g_infoView = SCOREVIEW_PITCH_ANALYSIS;
-    EnterMatchScreen();
-    g_topView = TOPVIEW_SCORECARD;
-    g_scoreboardInnings = Watched().CurrentInningsSlot();
-    MatchScreen_EnableRowSpots();
-    g_infoViewList->SetCaption("Pitch Analysis");
-    g_infoScrollBar->mb_visible = 0;
-    Shoot("match_scorecard_sides_alike");
+    ShootScorecard("match_scorecard_sides_alike");
 }
 
 // Names the world holds, in the places of the match screen that once cut
@@ -803,14 +809,7 @@ TEST_F(InfoAreaShotTest, NamesOnceCutShowWhole)
 TEST_F(InfoAreaShotTest, ScreenshotScorecard)
 {
     PlaySomeOvers(250);
-    g_infoView = SCOREVIEW_PITCH_ANALYSIS;
-    EnterMatchScreen();
-    g_topView = TOPVIEW_SCORECARD;
-    g_scoreboardInnings = Watched().CurrentInningsSlot();
-    MatchScreen_EnableRowSpots();
-    g_infoViewList->SetCaption("Pitch Analysis");
-    g_infoScrollBar->mb_visible = 0;
-    Shoot("match_scorecard");
+    ShootScorecard("match_scorecard");
 }
 
 } // namespace infoareatest

@@ -164,6 +164,27 @@ protected:
         in.mi_balls = 300;
     }
 
+    // The home side's eleven the first eleven players of the world, the
+    // away side's the next eleven.
+    static void NameThePlayers(CMatch& m)
+    {
+        for (int slot = 0; slot < SIDE_PLAYERS; ++slot) {
+            m.m_home.m_players[slot].mi_player = slot;
+            m.m_away.m_players[slot].mi_player = SIDE_PLAYERS + slot;
+        }
+    }
+    // The first two innings' lines those players': the home side batting
+    // first.
+    static void NameTheLines(CMatch& m)
+    {
+        for (int line = 0; line < SIDE_PLAYERS; ++line) {
+            m.m_innings[0].m_batting[line].mi_player = line;
+            m.m_innings[0].m_bowling[line].mi_player = SIDE_PLAYERS + line;
+            m.m_innings[1].m_batting[line].mi_player = SIDE_PLAYERS + line;
+            m.m_innings[1].m_bowling[line].mi_player = line;
+        }
+    }
+
     // The page for today's results, as the day advance opens it.
     void Open()
     {
@@ -361,10 +382,7 @@ TEST_F(TodaysScoreboardTest, ABoxCrossingTheBottomTakesTheRestOfTheListAndNoBoxF
 TEST_F(TodaysScoreboardTest, PlayersOfOneSurnameAreToldApartBesideTheScore)
 {
     CMatch& m = AddLiveMatch(31);
-    for (int slot = 0; slot < SIDE_PLAYERS; ++slot) {
-        m.m_home.m_players[slot].mi_player = slot;
-        m.m_away.m_players[slot].mi_player = SIDE_PLAYERS + slot;
-    }
+    NameThePlayers(m);
     struct Name {
         int player;
         const char* initials;
@@ -377,12 +395,7 @@ TEST_F(TodaysScoreboardTest, PlayersOfOneSurnameAreToldApartBesideTheScore)
     }
     PlayInnings(m, 0, m.mi_homeId, 250, 6);
     PlayInnings(m, 1, m.mi_awayId, 80, 2);
-    for (int line = 0; line < SIDE_PLAYERS; ++line) {
-        m.m_innings[0].m_batting[line].mi_player = line;
-        m.m_innings[0].m_bowling[line].mi_player = SIDE_PLAYERS + line;
-        m.m_innings[1].m_batting[line].mi_player = SIDE_PLAYERS + line;
-        m.m_innings[1].m_bowling[line].mi_player = line;
-    }
+    NameTheLines(m);
     m.m_innings[0].m_batting[2].mi_sixes = 11;  // RK Thakur 66
     m.m_innings[0].m_bowling[3].mi_wickets = 4; // CK Redfern 4-41
     m.m_innings[0].m_bowling[3].mi_runs = 41;
@@ -431,18 +444,10 @@ TEST_F(TodaysScoreboardTest, TheLongestNamesAreNeverCutNorLeftOut)
         CMatch& m = AddLiveMatch(41 + k, CUP, types[k]);
         m.mi_homeId = clubs[0]->mi_id;
         m.mi_awayId = clubs[1]->mi_id;
-        for (int slot = 0; slot < SIDE_PLAYERS; ++slot) {
-            m.m_home.m_players[slot].mi_player = slot;
-            m.m_away.m_players[slot].mi_player = SIDE_PLAYERS + slot;
-        }
+        NameThePlayers(m);
         PlayInnings(m, 0, m.mi_homeId, 388, 10);
         PlayInnings(m, 1, m.mi_awayId, 247, 7);
-        for (int line = 0; line < SIDE_PLAYERS; ++line) {
-            m.m_innings[0].m_batting[line].mi_player = line;
-            m.m_innings[0].m_bowling[line].mi_player = SIDE_PLAYERS + line;
-            m.m_innings[1].m_batting[line].mi_player = SIDE_PLAYERS + line;
-            m.m_innings[1].m_bowling[line].mi_player = line;
-        }
+        NameTheLines(m);
         m.m_innings[0].m_batting[3].mi_sixes = 21;   // 126: "FK Sooriyaarachchi 126" and the like
         m.m_innings[0].m_bowling[4].mi_wickets = 7;  // 7-118
         m.m_innings[0].m_bowling[4].mi_runs = 118;
