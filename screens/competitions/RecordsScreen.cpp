@@ -16,6 +16,7 @@
 #include "world/Team.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -137,12 +138,27 @@ std::vector<screenkit::CNameForms> NamedSides(const std::string& text)
     return names;
 }
 
+// The sides the page names short in all its rows: those that give way in
+// one row (noted before the rows are drawn).
+screenkit::CPageNames g_recordsPageNames;
+
+// A text naming sides, fitted to `width` in the form the page names its
+// sides in.
+std::string NamingText(const std::string& text, int width)
+{
+    const std::vector<screenkit::CNameForms> names = NamedSides(text);
+    return screenkit::FitNamingLine(screenkit::TextFont(), g_recordsPageNames.Apply(text, names), names, width);
+}
+void NoteNaming(const std::string& text, int width)
+{
+    g_recordsPageNames.Note(screenkit::TextFont(), text, NamedSides(text), width);
+}
+
 // A text naming sides left-aligned at x, fitted before the next column.
+int NamingWidth(int x, int nextX) { return nextX - COLUMN_GAP - x; }
 void NamingCell(int x, int y, int nextX, const std::string& text)
 {
-    CFont* font = screenkit::TextFont();
-    DrawWidgetText(x, y, ALIGN_LEFT, WHITE, font,
-                   screenkit::FitNamingLine(font, text, NamedSides(text), nextX - COLUMN_GAP - x).c_str());
+    DrawWidgetText(x, y, ALIGN_LEFT, WHITE, screenkit::TextFont(), NamingText(text, NamingWidth(x, nextX)).c_str());
 }
 
 // A value in its column's rectangle, made to fit one line of it (a text
@@ -150,9 +166,7 @@ void NamingCell(int x, int y, int nextX, const std::string& text)
 // one would show cut in half.
 void BoxCell(int x1, int y1, int x2, int y2, const std::string& text)
 {
-    CFont* font = screenkit::TextFont();
-    const std::string line = screenkit::FitNamingLine(font, text, NamedSides(text), x2 - x1);
-    DrawWidgetTextInRect(x1, y1, x2, y2, ALIGN_LEFT, WHITE, font, line.c_str());
+    DrawWidgetTextInRect(x1, y1, x2, y2, ALIGN_LEFT, WHITE, screenkit::TextFont(), NamingText(text, x2 - x1).c_str());
 }
 
 std::string TeamValueText(const CTeamPage& page, const CRecordTeamRow& row)
@@ -191,7 +205,15 @@ void DrawTeamTable(const CTeamPage& page, const CRecordBook& book)
     Heading(790, "Ground");
     Heading(940, "Season");
     const std::span<const CRecordTeamRow> rows = book.TeamTable(page.mi_page);
-    for (size_t k = 0; k < rows.size() && k < static_cast<size_t>(CRecordBook::ROWS); ++k) {
+    const size_t shown = std::min(rows.size(), static_cast<size_t>(CRecordBook::ROWS));
+    g_recordsPageNames.Clear();
+    for (size_t k = 0; k < shown; ++k)
+        if (TeamRowShown(page, rows[k])) {
+            if (page.mb_teamColumn)
+                NoteNaming(rows[k].m_team.GetText(), 485 - 310);
+            NoteNaming(rows[k].m_match.GetTitle(), 785 - 490);
+        }
+    for (size_t k = 0; k < shown; ++k) {
         const CRecordTeamRow& row = rows[k];
         if (!TeamRowShown(page, row))
             continue;
@@ -227,7 +249,12 @@ void DrawPlayerTable(const CPlayerPage& page, const CRecordBook& book)
     Heading(790, "Ground");
     Heading(940, "Season");
     const std::span<const CRecordPlayerRow> rows = book.PlayerTable(page.mi_page);
-    for (size_t k = 0; k < rows.size() && k < static_cast<size_t>(page.mi_lines); ++k) {
+    const size_t shown = std::min(rows.size(), static_cast<size_t>(page.mi_lines));
+    g_recordsPageNames.Clear();
+    for (size_t k = 0; k < shown; ++k)
+        if (rows[k].mi_value > 0)
+            NoteNaming(rows[k].m_match.GetTitle(), NamingWidth(page.mi_matchX, 790));
+    for (size_t k = 0; k < shown; ++k) {
         const CRecordPlayerRow& row = rows[k];
         if (row.mi_value <= 0)
             continue;
@@ -248,6 +275,10 @@ void DrawPartnerships(const CRecordBook& book)
     Heading(350, "Batsmen and Match");
     Heading(790, "Ground");
     Heading(940, "Season");
+    g_recordsPageNames.Clear();
+    for (const CRecordPartnershipRow& row : book.m_partnerships)
+        if (row.mi_runs > 0)
+            NoteNaming(row.m_match.GetTitle(), NamingWidth(350, 790));
     for (int i = 0; i < CRecordBook::WICKETS; ++i) {
         const CRecordPartnershipRow& row = book.m_partnerships[i];
         const int y = 170 + 47 * i;

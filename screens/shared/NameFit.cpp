@@ -174,4 +174,22 @@ std::string SideNameIn(const CMatch& match, int32_t sideId, bool shortNames)
     return shortNames ? match.GetSideShortName(sideId) : match.GetSideName(sideId);
 }
 
+void CPageNames::Note(CFont* font, const std::string& text, const std::vector<CNameForms>& names, int width)
+{
+    const std::string shown = FitNamingLine(font, Apply(text, names), names, width);
+    for (const CNameForms& name : names)
+        if (name.mv_forms.size() > 1 && Replaced(text, name.Whole(), "") != text &&
+            Replaced(shown, name.Whole(), "") == shown)
+            ms_short.insert(name.Whole());
+}
+
+std::string CPageNames::Apply(const std::string& text, const std::vector<CNameForms>& names) const
+{
+    std::string shown = text;
+    for (const CNameForms& name : names)
+        if (ms_short.count(name.Whole()))
+            shown = Replaced(shown, name.Whole(), name.mv_forms.back());
+    return shown;
+}
+
 } // namespace screenkit

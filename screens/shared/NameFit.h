@@ -18,6 +18,7 @@
 // side's whole name (SidesFitWhole).
 #include <cstdint>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,5 +80,19 @@ std::string FitSideName(CFont* font, int32_t sideId, int width);
 bool SidesFitWhole(CFont* font, std::initializer_list<const char*> names, int width);
 // A side of a match in the form the page chose: whole, or its short name.
 std::string SideNameIn(const CMatch& match, int32_t sideId, bool shortNames);
+
+// The names a page of many rows gives short everywhere: a page first notes
+// each of its texts in its place, and every name that had to give way in
+// one place then shows in its shortest form in all of them.
+class CPageNames {
+public:
+    void Note(CFont* font, const std::string& text, const std::vector<CNameForms>& names, int width);
+    // The text with every noted name in its shortest form.
+    std::string Apply(const std::string& text, const std::vector<CNameForms>& names) const;
+    void Clear() { ms_short.clear(); }
+
+private:
+    std::set<std::string> ms_short; // whole names the page shows short
+};
 
 } // namespace screenkit

@@ -613,7 +613,11 @@ TEST_F(ScreenCensus, EveryScreenIsReachedDrawnAndLeft)
 // by the names' rules (a player's initials dropped, a side's short name),
 // never cut with "...", and the texts of each screen stay clear of each
 // other and of the canvas's edges.
-TEST_F(ScreenCensus, EveryTextFitsWithTheLongestNames)
+// The census with the longest names: a test of its own (a run test of its
+// own in CTest).
+class ScreenFitCensus : public ScreenCensus {};
+
+TEST_F(ScreenFitCensus, EveryTextFitsWithTheLongestNames)
 {
     mb_longestNames = true;
     ms_picturePrefix = "fit_";
