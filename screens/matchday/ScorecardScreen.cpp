@@ -201,26 +201,6 @@ void FreePitchPicture()
     g_scorecardPitchPicture = nullptr;
 }
 
-// A side's name as a tab shows it: a name too long for the tab would run
-// over its neighbours, so it loses words from its end ("New South Wales
-// Sentinels" becomes "New South Wales"), or letters when one word is too
-// long.
-std::string FitCaption(const std::string& name, int room)
-{
-    auto fits = [room](const std::string& text) { return MeasureWidgetText(CaptionFont(), text.c_str()) <= room; };
-    std::string text = name;
-    while (!fits(text)) {
-        const size_t space = text.find_last_of(' ');
-        if (space != std::string::npos && space > 0)
-            text.erase(space);
-        else if (text.size() > 1)
-            text.pop_back();
-        else
-            break;
-    }
-    return text;
-}
-
 // The innings tabs: a limited-overs match has two, wider, named after the
 // side batting in each; a longer match has four, an innings with no ball
 // bowled yet not to be opened.
@@ -233,9 +213,18 @@ void LayOutTabs(CMatch* m)
         tabs[TAB_NOTES]->SetRect(620, 81, LIMITED_TAB_WIDTH, 33);
         tabs[TAB_INNINGS_1 + 2]->mb_visible = 0;
         tabs[TAB_INNINGS_1 + 3]->mb_visible = 0;
+        // Both tabs name their sides alike: whole where both names fit a
+        // tab, else both by their short names.
+        const std::string home = m->GetSideName(m->mi_homeId);
+        const std::string away = m->GetSideName(m->mi_awayId);
+        const bool shortNames =
+            !screenkit::SidesFitWhole(CaptionFont(), {home.c_str(), away.c_str()}, LIMITED_TAB_WIDTH - TAB_MARGIN);
         for (int k = 0; k < 2; ++k)
             tabs[TAB_INNINGS_1 + k]->SetCaption(
-                FitCaption(m->GetSideName(m->m_innings[k].mi_battingSide), LIMITED_TAB_WIDTH - TAB_MARGIN).c_str());
+                FitWidgetText(CaptionFont(),
+                              screenkit::SideNameIn(*m, m->m_innings[k].mi_battingSide, shortNames).c_str(),
+                              LIMITED_TAB_WIDTH - TAB_MARGIN)
+                    .c_str());
         return;
     }
     for (int k = 0; k < INNINGS_SLOTS; ++k) {

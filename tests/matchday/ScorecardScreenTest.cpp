@@ -305,19 +305,16 @@ TEST_F(ScorecardScreenTest, InningsTabsByMatchType)
         EXPECT_EQ(g_scorecardTabs[t]->mi_width, 150);
     EXPECT_FALSE(g_scorecardTabs[3]->mb_visible);
     EXPECT_FALSE(g_scorecardTabs[4]->mb_visible);
-    // The full name where it fits the tab; a longer one loses words from its
-    // end ("New South Wales Sentinels" reads "New South Wales").
+    // The whole names where both fit a tab; else both sides by their short
+    // names ("New South Wales Sentinels" reads "NSW", its opponent short too).
+    bool whole = true;
+    for (const int side : {first, second})
+        whole = whole && MeasureWidgetText(CaptionFont(), m.GetSideName(side)) <= 140;
     for (int k = 0; k < 2; ++k) {
-        const std::string full = m.GetSideName(k == 0 ? first : second);
+        const int side = k == 0 ? first : second;
         const std::string caption = g_scorecardTabs[1 + k]->ms_caption;
-        ASSERT_FALSE(caption.empty());
-        EXPECT_EQ(full.substr(0, caption.size()), caption);
-        EXPECT_TRUE(caption.size() == full.size() || full[caption.size()] == ' ') << caption;
+        EXPECT_EQ(caption, whole ? std::string(m.GetSideName(side)) : std::string(m.GetSideShortName(side)));
         EXPECT_LE(MeasureWidgetText(CaptionFont(), caption.c_str()), 140);
-        if (caption.size() < full.size()) {
-            const size_t next = full.find(' ', caption.size() + 1);
-            EXPECT_GT(MeasureWidgetText(CaptionFont(), full.substr(0, next).c_str()), 140);
-        }
     }
 
     Game().SwitchScreen(MAIN_SCREEN);
