@@ -283,10 +283,15 @@ const char* CPlayer::GetBattingOrderText() const
 
 const char* CPlayer::GetBowlingStyleAbbrev() const
 {
-    static const char* const right[] = {"-", "RF", "RFM", "RMF", "RM", "OS", "LS"};
-    static const char* const left[] = {"-", "LF", "LFM", "LMF", "LM", "SLA", "CHI"};
     if (mi_keeperStatus == 1)
         return "WK";
+    return GetBowlingTypeAbbrev();
+}
+
+const char* CPlayer::GetBowlingTypeAbbrev() const
+{
+    static const char* const right[] = {"-", "RF", "RFM", "RMF", "RM", "OS", "LS"};
+    static const char* const left[] = {"-", "LF", "LFM", "LMF", "LM", "SLA", "CHI"};
     return Pick(mi_bowlingArm == 0 ? right : left, mi_bowlingType, " ");
 }
 

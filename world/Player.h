@@ -272,6 +272,10 @@ struct CPlayer {
     const char* GetBattingHandText() const;
     const char* GetBattingOrderText() const;
     const char* GetBowlingStyleAbbrev() const;
+    // The bowling type alone by arm and type ("RFM", "SLA", "-" for none),
+    // what a list of the bowlers shows: a keeper who does not keep in the
+    // match bowls like any other player.
+    const char* GetBowlingTypeAbbrev() const;
     const char* GetBowlingStyleText() const;
     const char* GetFieldingPositionText() const;
     const char* GetMoraleText() const;

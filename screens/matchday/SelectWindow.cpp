@@ -129,7 +129,9 @@ void DrawBowlerList(const CMatch& m, int wx, int wy)
         DrawTile(GetPlayerRoleIconNoKeeper(bowler.mi_player), wx + ICON_X, iconY);
         DrawName(wx + 35, y, colour, bowler.mi_player,
                  i == m.mi_bowler1 ? " (B1)" : i == m.mi_bowler2 ? " (B2)" : "");
-        DrawMatchText(wx + 300, y, ALIGN_LEFT, colour, TitleFont(), "%s", p.GetBowlingStyleAbbrev());
+        // His bowling, whatever else he does: a second keeper who plays as a
+        // batsman is a bowler here like any other.
+        DrawMatchText(wx + 300, y, ALIGN_LEFT, colour, TitleFont(), "%s", p.GetBowlingTypeAbbrev());
         DrawFitnessBar(wx + 650, y, bowler.mf_energy);
         if (line.mi_balls > 0)
             DrawFigures(wx, y, colour, line);

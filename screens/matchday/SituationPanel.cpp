@@ -28,11 +28,12 @@ namespace {
 
 constexpr uint32_t OVERVIEW_SHADE = 0xFF0F0F0Fu;
 
-// Names are fitted to their cells (cut with "..." when longer): a player's
-// surname to the name cell from x 28 (its shadow one pixel inside the cell's
-// end at 198). The batting side's name from x 58 has the header up to the
-// room the widest total keeps at its end; the total stands at x 310, or
-// follows a name that reaches past it.
+// Names are fitted to their cells by the pages' rule: a player's name to
+// the name cell from x 28 (its shadow one pixel inside the cell's end at
+// 198), in the title font where the large one cannot hold it whole. The
+// batting side's name from x 58 has the header up to the room the widest
+// total keeps at its end; the total stands at x 310, or follows a name that
+// reaches past it.
 constexpr int NAME_LEFT = 28;
 constexpr int NAME_WIDTH = 169;
 constexpr int SIDE_NAME_LEFT = 58;
@@ -71,8 +72,8 @@ void DrawBatsmanRow(const CShownCrease& c, const CInnings& in, int position, int
     if (c.mi_striker == position)
         DrawTile(TILE_ICON_BAT, x + 5, y + top + 5);
     const std::string runs = std::to_string(line.GetRuns());
-    DrawWidgetTextFitted(x + NAME_LEFT, y + top, ALIGN_LEFT, WHITE, LargeFont(), NameRoom(LargeFont(), runs),
-                         MatchPlayerName(WatchedMatch(), line.mi_player).c_str());
+    DrawPlayerName(x + NAME_LEFT, y + top, ALIGN_LEFT, WHITE, {LargeFont(), TitleFont()}, NameRoom(LargeFont(), runs),
+                   line.mi_player);
     DrawWidgetText(x + FIGURES_RIGHT, y + top, ALIGN_RIGHT, WHITE, LargeFont(), runs.c_str());
     DrawMatchText(x + 295, y + top + 5, ALIGN_LEFT, GREY, TitleFont(), "%s", CountText(line.GetBalls(), "ball", "balls").c_str());
 }
@@ -94,21 +95,30 @@ void DrawBowlerRow(const CShownCrease& c, const CInnings& in, int x, int y)
     CFont* figuresFont = small ? TitleFont() : LargeFont();
     char figures[32];
     std::snprintf(figures, sizeof figures, "%d/%d", line.mi_wickets, line.mi_runs);
-    DrawWidgetTextFitted(x + NAME_LEFT, y + 144, ALIGN_LEFT, WHITE, LargeFont(), NameRoom(figuresFont, figures),
-                         MatchPlayerName(WatchedMatch(), line.mi_player).c_str());
+    DrawPlayerName(x + NAME_LEFT, y + 144, ALIGN_LEFT, WHITE, {LargeFont(), TitleFont()},
+                   NameRoom(figuresFont, figures), line.mi_player);
     DrawWidgetText(x + FIGURES_RIGHT, y + (small ? 149 : 144), ALIGN_RIGHT, WHITE, figuresFont, figures);
     DrawMatchText(x + 295, y + 149, ALIGN_LEFT, GREY, TitleFont(), "%d.%d overs", line.GetOvers(), line.mi_balls % 6);
 }
 
-// The header: the batting side's name (clubs only) fitted short of the
-// total, its badge and the total.
+} // namespace
+
+int SituationHeaderNameWidth()
+{
+    return HEADER_RIGHT - MeasureWidgetText(LargeFont(), WIDEST_TOTAL) - TOTAL_GAP - SIDE_NAME_LEFT;
+}
+
+namespace {
+
+// The header: the batting side's name (clubs only) short of the total, in
+// the form the match screen names the sides in, its badge and the total.
 void DrawHeader(const CMatch& m, const CInnings& in, int x, int y)
 {
     const int side = in.mi_battingSide;
     int totalX = TOTAL_X;
     if (side >= FIRST_TEAM_ID) {
-        const int room = HEADER_RIGHT - MeasureWidgetText(LargeFont(), WIDEST_TOTAL) - TOTAL_GAP - SIDE_NAME_LEFT;
-        const std::string name = FitWidgetName(LargeFont(), m.GetSideName(side), m.GetSideShortName(side), room);
+        const std::string name = FitWidgetText(
+            LargeFont(), screenkit::SideNameIn(m, side, MatchScreenShortSides(m)).c_str(), SituationHeaderNameWidth());
         DrawWidgetText(x + SIDE_NAME_LEFT, y + 10, ALIGN_LEFT, WHITE, LargeFont(), name.c_str());
         totalX = std::max(TOTAL_X, SIDE_NAME_LEFT + MeasureWidgetText(LargeFont(), name.c_str()) + TOTAL_GAP);
     }
