@@ -1098,6 +1098,9 @@ TEST(NetHostile, PeersCannotFillTheLog)
             peer.Close();
         driver.Settle(5);
     }
+    // The server takes the rest from the system's queue at its pace, a
+    // connection a millisecond, within the minute.
+    driver.Settle(waves * 20);
     const int floodLines = log.Count("\n");
     EXPECT_LE(floodLines, cCommServer::ADDRESS_LOG_LINES + 4) << log.All();
     driver.Step(cCommServer::ADDRESS_LOG_WINDOW_MS);
@@ -1170,7 +1173,8 @@ TEST(NetHostile, PlayersComingAndGoingCannotFillTheLog)
 // Players who log in and at once send what cannot be read, as fast as they
 // can, from one address, then from a hundred: a minute of the test's clock
 // writes the address's share of lines for players (and the server's share
-// for players from many addresses), the shares of those not logged in, and
+// for players from many addresses, beside the few approvals and closes of
+// each address written past it), the shares of those not logged in, and
 // the counts of the rest; a player logged in throughout plays on.
 TEST(NetHostile, PlayersPutOutCannotFillTheLog)
 {
@@ -1180,7 +1184,8 @@ TEST(NetHostile, PlayersPutOutCannotFillTheLog)
     };
     const Case cases[] = {
         {1, cCommServer::ADDRESS_LOG_LINES + cCommServer::PLAYER_ADDRESS_LOG_LINES + 10},
-        {100, cCommServer::SERVER_LOG_LINES + cCommServer::SERVER_PLAYER_LOG_LINES + 10},
+        {100, cCommServer::SERVER_LOG_LINES + cCommServer::SERVER_PLAYER_LOG_LINES +
+                  100 * cCommServer::ADDRESS_KEY_LOG_LINES + 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.addresses);
