@@ -948,6 +948,79 @@ TEST(NetHostile, AGuesserElsewhereKeepsNobodyWaiting)
     }
 }
 
+// A guesser spread over many addresses, one or two connections each, each
+// sending a wrong password and connecting again the moment it is answered
+// or closed, from the moment the server starts. The owner logs in with the
+// game's client from an address that has not guessed (127.0.0.1), again
+// and again, the first time among the guesser's first guesses: every time
+// he is approved within 5 s of the test's clock and plays on 10 s later,
+// while the wrong passwords compared stay within the server's bound.
+TEST(NetHostile, ASpreadGuesserKeepsNoOwnerOut)
+{
+    struct Case {
+        int addresses;
+        int connections; // each
+    };
+    const Case cases[] = {{64, 1}, {160, 1}, {100, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.addresses) + " addresses x " + std::to_string(c.connections));
+        const int guessing = c.addresses * c.connections;
+        // Both ends of every connection are this process's.
+        if (DescriptorLimit() - OpenDescriptors() < 2 * guessing + 100)
+            GTEST_SKIP() << "too few descriptors free (ulimit -n " << DescriptorLimit() << ")";
+        cCommServer server;
+        LogCapture log;
+        Driver driver;
+        ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+        std::vector<std::unique_ptr<RawPeer>> guesses(static_cast<size_t>(guessing));
+        int guessNumber = 0, wrongAnswers = 0;
+        const auto guess = [&] {
+            for (size_t i = 0; i < guesses.size(); ++i) {
+                auto& g = guesses[i];
+                if (g) {
+                    g->Read();
+                    if (g->Replies().empty() && !g->eof)
+                        continue;
+                    wrongAnswers += g->Replies().empty() ? 0 : 1;
+                }
+                const size_t n = i / static_cast<size_t>(c.connections);
+                const std::string from = "127.1." + std::to_string(n / 250) + "." + std::to_string(n % 250 + 1);
+                g = std::make_unique<RawPeer>();
+                ASSERT_TRUE(g->Connect(server.Port(), 0, from.c_str()));
+                ASSERT_TRUE(g->Send(LoginBytes("Guess", ("guess-" + std::to_string(guessNumber++)).c_str())));
+            }
+        };
+        const int64_t start = server.Clock();
+        std::string waits;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            SCOPED_TRACE(attempt);
+            cCommClient owner;
+            LogCapture ownerLog;
+            StartClient(owner, ownerLog, driver, server.Port(), "Owner", PASSWORD);
+            const int64_t sent = server.Clock();
+            ASSERT_TRUE(driver.Until([&] {
+                guess();
+                return owner.LoggedIn();
+            }, 1000, 5)) << ownerLog.All();
+            EXPECT_LE(server.Clock() - sent, 5000);
+            waits += " " + std::to_string(server.Clock() - sent);
+            ExpectPlaysOn(driver, server, owner, guess);
+            owner.Disconnect();
+            owner.Disconnect();
+            driver.Remove(owner);
+        }
+        std::printf("hostile: the owner beside a guesser at %d addresses x %d: approved after%s ms; %d wrong "
+                    "passwords answered in %lld s\n",
+                    c.addresses, c.connections, waits.c_str(), wrongAnswers,
+                    static_cast<long long>((server.Clock() - start) / 1000));
+        EXPECT_GT(wrongAnswers, c.addresses) << "the guesser was answered";
+        // The owner's four, and the guesser's within the bound: a credit of
+        // GUESS_BURST, then one each GUESS_INTERVAL_MS.
+        EXPECT_LE(server.PasswordsTried() - 4,
+                  cCommServer::GUESS_BURST + (server.Clock() - start) / cCommServer::GUESS_INTERVAL_MS + c.connections);
+    }
+}
+
 // A contest takes from the system's queue only those the system says wait
 // there, and a bounded few when it cannot tell: sockets renewed during the
 // contest are never taken by the thousand.
