@@ -1302,4 +1302,115 @@ TEST(NetHostile, PlayersPutOutCannotFillTheLog)
     }
 }
 
+// Players with the password flood the log from a hundred addresses for 90 s
+// of the test's clock, logging in and leaving at once or sending what
+// cannot be read, beside players who stay or go quietly: one logged in
+// from the start, a bystander who comes at 45 s, one who leaves at 50 s
+// and one who falls silent at 70 s and is closed at 75 s. Every approval
+// of theirs and every close of theirs with its reason is written, though
+// the server's share for players is spent within a second of each minute;
+// the lines of each minute stay bounded.
+TEST(NetHostile, TheLinesThatMatterAreWrittenUnderAPlayerFlood)
+{
+    constexpr int FLOOD_ADDRESSES = 100;
+    cCommServer server;
+    std::vector<std::pair<int64_t, std::string>> lines; // the server's clock, the text
+    Driver driver;
+    cServerSettings settings;
+    settings.port = 0;
+    settings.password = PASSWORD;
+    ASSERT_EQ(server.Start(settings, [&](const std::string& text) { lines.emplace_back(server.Clock(), text); }), 0);
+    server.ResolveHost(nullptr, 0);
+    driver.Add(server);
+    ASSERT_TRUE(driver.Until([&] { return server.Running(); }, 10));
+    const auto logged = [&](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.second.find(part) != std::string::npos; });
+    };
+    LogCapture clientLog;
+    cCommClient stays, bystander;
+    StartClient(stays, clientLog, driver, server.Port(), "Stays", PASSWORD);
+    ASSERT_TRUE(driver.Until([&] { return stays.LoggedIn(); }));
+    const int64_t start = server.Clock();
+
+    // Raw players at addresses of their own: the one who leaves sends
+    // keep-alives until he goes, the silent one only reads.
+    struct Quiet {
+        const char* name;
+        const char* from;
+        int64_t inAt, outAt; // ms after the start; outAt: leaves (-1: falls silent)
+        RawPeer peer;
+        int id = -1;
+    };
+    Quiet quiet[] = {{"Leaver", "127.0.2.3", 30000, 50000, {}}, {"Silent", "127.0.2.2", 70000, -1, {}}};
+    struct Visit {
+        RawPeer peer;
+        bool junk = false;
+    };
+    std::vector<std::unique_ptr<Visit>> visits;
+    int visitCount = 0;
+    const uint8_t garbage[4] = {99, 0, 0, 0};
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (server.Clock() - start < 90000 && std::chrono::steady_clock::now() < bound) {
+        const int64_t now = server.Clock() - start;
+        // A new flooding player each step, a few at a time in flight.
+        if (visits.size() < 8) {
+            auto v = std::make_unique<Visit>();
+            const std::string from = "127.0.1." + std::to_string(1 + visitCount % FLOOD_ADDRESSES);
+            ASSERT_TRUE(v->peer.Connect(server.Port(), 0, from.c_str()));
+            v->junk = visitCount % 2 == 1;
+            std::vector<uint8_t> bytes = LoginBytes(("F" + std::to_string(visitCount)).c_str(), PASSWORD);
+            if (v->junk)
+                Append(bytes, Bytes(garbage, sizeof garbage));
+            ASSERT_TRUE(v->peer.Send(bytes));
+            visits.push_back(std::move(v));
+            ++visitCount;
+        }
+        std::erase_if(visits, [](const std::unique_ptr<Visit>& v) {
+            v->peer.Read();
+            return v->peer.eof || (!v->junk && !v->peer.Replies().empty());
+        });
+        for (Quiet& q : quiet) {
+            if (now >= q.inAt && q.peer.Fd() < 0 && q.id < 0) {
+                ASSERT_TRUE(q.peer.Connect(server.Port(), 0, q.from));
+                ASSERT_TRUE(q.peer.Send(LoginBytes(q.name, PASSWORD)));
+            }
+            q.peer.Read();
+            if (q.id < 0 && !q.peer.Replies().empty()) {
+                EXPECT_EQ(q.peer.Replies()[0].d_success, LOGIN_OK) << q.name;
+                q.id = q.peer.Replies()[0].d_playerId;
+            }
+            if (q.id >= 0 && q.outAt >= 0 && q.peer.Fd() >= 0 && !q.peer.eof) {
+                if (now < q.outAt)
+                    q.peer.Send(KeepAliveBytesFor(q.id, 0));
+                else if (now < q.outAt + 20)
+                    q.peer.ShutdownSend(); // he goes; what is on its way to him is still read
+            }
+        }
+        if (now >= 45000 && bystander.State() == COMM_IDLE && !bystander.LoggedIn())
+            StartClient(bystander, clientLog, driver, server.Port(), "Bystander", PASSWORD);
+        driver.Step(20);
+    }
+    ASSERT_GE(server.Clock() - start, 90000) << "the case ran out of real time";
+    EXPECT_GE(visitCount, 3000) << "the flood ran";
+    EXPECT_TRUE(logged(" more lines from players not logged (past the server's share")) << "the share was spent";
+    EXPECT_TRUE(stays.LoggedIn() && bystander.LoggedIn()) << clientLog.All();
+    ASSERT_GE(quiet[0].id, 0);
+    ASSERT_GE(quiet[1].id, 0);
+    for (const char* approved : {"Stays", "Bystander", "Leaver", "Silent"})
+        EXPECT_TRUE(logged(std::string("Login approved: ") + approved + " (")) << approved;
+    EXPECT_TRUE(logged("Closed connection " + std::to_string(quiet[0].id) + ": closed by the client\n"));
+    EXPECT_TRUE(logged("Closed connection " + std::to_string(quiet[1].id) + ": nothing heard for 5 s\n"));
+    // Each minute: the shares, and the few key lines of each address.
+    std::vector<int> perMinute(2, 0);
+    for (const auto& [at, text] : lines)
+        if (at >= start && at - start < 120000)
+            perMinute[static_cast<size_t>((at - start) / 60000)] +=
+                static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    std::printf("hostile: players flooding from %d addresses for 90 s (%d logins): log lines a minute %d, %d\n",
+                FLOOD_ADDRESSES, visitCount, perMinute[0], perMinute[1]);
+    for (int n : perMinute)
+        EXPECT_LE(n, cCommServer::SERVER_LOG_LINES + cCommServer::SERVER_PLAYER_LOG_LINES +
+                         (FLOOD_ADDRESSES + 3) * cCommServer::ADDRESS_KEY_LOG_LINES + 10);
+}
+
 } // namespace hostiletest
