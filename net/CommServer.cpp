@@ -62,7 +62,12 @@ std::string Number(int64_t n)
 
 } // namespace
 
-cCommServer::cCommServer() = default;
+cCommServer::cCommServer() : m_queueLength(&netsock::AcceptQueueLength) {}
+
+void cCommServer::SetQueueLengthQuery(QueueLengthQuery query)
+{
+    m_queueLength = query != nullptr ? query : &netsock::AcceptQueueLength;
+}
 
 cCommServer::~cCommServer() = default;
 
@@ -384,7 +389,7 @@ void cCommServer::HoldContest()
     };
     // Only those that wait now: one closed during the contest and back at
     // once is not taken again in it (nor can it pass for a newer one).
-    const int take = ContestTake(netsock::AcceptQueueLength(m_socket));
+    const int take = ContestTake(m_queueLength(m_socket));
     for (int n = 0; n < take; ++n) {
         HeldPtr held;
         if (!AcceptOne(held))
@@ -601,8 +606,8 @@ void cCommServer::ReleaseWaitingLogins()
             // address's older logins first, if one waits).
             if (m_guessCredit < GUESS_INTERVAL_MS)
                 return; // the server's bound: the rest wait for its credit, in turn
-            const Held* older = FirstWaiting(address);
-            ProcessConnection(older != nullptr ? *const_cast<Held*>(older) : *first);
+            Held* older = FirstWaiting(address);
+            ProcessConnection(older != nullptr ? *older : *first);
             continue;
         }
         if (std::find(done.begin(), done.end(), address) != done.end())
@@ -631,9 +636,9 @@ void cCommServer::ReleaseWaitingLogins()
     }
 }
 
-const cCommServer::Held* cCommServer::FirstWaiting(uint32_t address) const
+cCommServer::Held* cCommServer::FirstWaiting(uint32_t address) const
 {
-    const Held* first = nullptr;
+    Held* first = nullptr;
     for (const HeldPtr& h : m_connections)
         if (h->address == address && h->fate == Held::Keep && h->waitingSince >= 0 &&
             (first == nullptr || h->waitTurn < first->waitTurn))

@@ -87,6 +87,11 @@ public:
     static constexpr int CONTEST_ACCEPT_LIMIT = 4096;
     static constexpr int CONTEST_UNKNOWN_QUEUE_TAKE = 64;
     static int ContestTake(int queued);
+    // How the server asks how many connections wait in its listener's
+    // queue (-1: the system does not say); the system's unless replaced,
+    // as for a system that does not say.
+    using QueueLengthQuery = int (*)(int listenFd);
+    void SetQueueLengthQuery(QueueLengthQuery query);
     // Outside contests the listener takes one connection a millisecond,
     // ACCEPT_BURST at once: peers closed unread and back at once (logins
     // past the bounds below) cost the server a bounded share of a core and
@@ -261,7 +266,7 @@ private:
     // first waiting login came.
     void ReleaseWaitingLogins();
     // The login of this address that has waited longest, if one waits.
-    const Held* FirstWaiting(uint32_t address) const;
+    Held* FirstWaiting(uint32_t address) const;
     // The clock at which a waiting login may be looked at again.
     int64_t LoginWaitEnds(const Held& held) const;
     void ProcessConnection(Held& held);
@@ -338,4 +343,5 @@ private:
     std::vector<HeldPtr> m_refused;     // answered, being closed
     std::vector<PeerRecord> m_peers;
     std::unordered_map<uint32_t, size_t> m_peerIndex; // address: its place in m_peers
+    QueueLengthQuery m_queueLength;
 };

@@ -1021,24 +1021,75 @@ TEST(NetHostile, ASpreadGuesserKeepsNoOwnerOut)
     }
 }
 
-// A contest takes from the system's queue only those the system says wait
-// there, and a bounded few when it cannot tell: sockets renewed during the
-// contest are never taken by the thousand.
+// A contest takes from the system's queue those the system says wait
+// there, and a bounded few when it cannot tell: with the places of those
+// still to log in held by silent connections and 150 more silent ones
+// queued, then a login, one contest takes all of them when the system says
+// how many wait, and only CONTEST_UNKNOWN_QUEUE_TAKE, the first to come,
+// when it does not; the rest wait for the next contests in the order they
+// came, and the login among them is answered at the third.
 TEST(NetHostile, AContestTakesABoundedCount)
 {
     struct Case {
-        int queued;
-        int taken;
+        const char* name;
+        cCommServer::QueueLengthQuery query; // null: the system's
+        size_t firstTaken;                   // of the silent ones queued, by the first contest
+        int loginAtContest;
     };
     const Case cases[] = {
-        {0, 0},
-        {9, 9},
-        {cCommServer::CONTEST_ACCEPT_LIMIT + 1, cCommServer::CONTEST_ACCEPT_LIMIT},
-        {-1, cCommServer::CONTEST_UNKNOWN_QUEUE_TAKE},
+        {"the system says", nullptr, 150, 1},
+        {"the system does not say", [](int) { return -1; }, cCommServer::CONTEST_UNKNOWN_QUEUE_TAKE, 3},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(cCommServer::ContestTake(c.queued), c.taken) << c.queued;
-    static_assert(cCommServer::CONTEST_UNKNOWN_QUEUE_TAKE <= 8 * cCommServer::PENDING_LIMIT);
+    constexpr size_t QUEUED = 150;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (DescriptorLimit() - OpenDescriptors() < 2 * static_cast<int>(QUEUED) + 100)
+            GTEST_SKIP() << "too few descriptors free (ulimit -n " << DescriptorLimit() << ")";
+        cCommServer server;
+        LogCapture log;
+        Driver driver;
+        ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+        server.SetQueueLengthQuery(c.query);
+        std::vector<RawPeer> held(cCommServer::PENDING_LIMIT);
+        for (RawPeer& peer : held)
+            ASSERT_TRUE(peer.Connect(server.Port()));
+        ASSERT_TRUE(driver.Until([&] { return server.PendingCount() == cCommServer::PENDING_LIMIT; }));
+        std::vector<RawPeer> queued(QUEUED);
+        for (RawPeer& peer : queued)
+            ASSERT_TRUE(peer.Connect(server.Port()));
+        RawPeer login;
+        ASSERT_TRUE(login.Connect(server.Port()));
+        ASSERT_TRUE(login.Send(LoginBytes("Late", PASSWORD)));
+        driver.Settle();
+        ASSERT_EQ(server.PendingCount(), cCommServer::PENDING_LIMIT) << "the rest wait in the system's queue";
+        // Contests a shield's time apart: what each took shows in the
+        // connections closed without a place (those kept hold one).
+        const auto taken = [&] {
+            size_t n = 0;
+            for (RawPeer& peer : queued) {
+                peer.Read();
+                n += peer.eof ? 1 : 0;
+            }
+            return n + static_cast<size_t>(cCommServer::PENDING_LIMIT);
+        };
+        int answeredAt = 0;
+        for (int contest = 1; contest <= 3 && answeredAt == 0; ++contest) {
+            driver.Step(cCommServer::PENDING_SHIELD_MS);
+            driver.Settle(2);
+            login.Read();
+            if (!login.Replies().empty())
+                answeredAt = contest;
+            if (contest == 1) {
+                EXPECT_EQ(std::min(taken(), QUEUED), c.firstTaken);
+                // The first to come were taken first.
+                for (size_t i = 0; i + cCommServer::PENDING_LIMIT < c.firstTaken; ++i)
+                    EXPECT_TRUE(queued[i].eof) << i;
+            }
+        }
+        EXPECT_EQ(answeredAt, c.loginAtContest);
+        ASSERT_FALSE(login.Replies().empty());
+        EXPECT_EQ(login.Replies()[0].d_success, LOGIN_OK);
+    }
 }
 
 TEST(NetHostile, ACrowdOfAddressesCannotWipeOutADelay)
