@@ -387,13 +387,19 @@ def main():
         minute = int((at - began) // 60)
         per_minute[minute] = per_minute.get(minute, 0) + 1
     approvals_logged = sum(1 for t in range(args.tries) if ("Login approved: Owner%d (" % t) in text)
+    closes_logged = 0
+    for t in range(args.tries):
+        at = text.find("Login approved: Owner%d (" % t)
+        if at >= 0:
+            owner_id = text[text.index("(", at) + 1:text.index(")", at)]
+            closes_logged += 1 if ("Closed connection %s: " % owner_id) in text[at:] else 0
     approved = [a for _, a, _, _ in tries if a is not None]
     within5 = sum(1 for a in approved if a <= 5.0)
     stayed = sum(1 for _, _, s, _ in tries if s)
     print("netattack: %s: owner approved within 5 s in %d of %d (approved %d; median %.2f s, slowest %.2f s), "
-          "still in %g s later %d of %d; his approvals in the server's log %d of %d" % (
+          "still in %g s later %d of %d; in the server's log: his approvals %d, his closes %d" % (
               args.shape, within5, len(tries), len(approved), median(approved), max(approved) if approved else 0.0,
-              args.stay, stayed, len(tries), approvals_logged, len(tries)))
+              args.stay, stayed, len(tries), approvals_logged, closes_logged))
     print("netattack: %s: server CPU %.1f %% of a core over %.0f s, at most %d descriptors; log lines a minute %s; "
           "attackers: %s" % (args.shape, 100.0 * cpu / ran, ran, most_fds,
                              [per_minute[m] for m in sorted(per_minute)], counts))
