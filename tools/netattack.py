@@ -46,6 +46,9 @@ import tempfile
 import threading
 import time
 
+sys.dont_write_bytecode = True  # nothing is left beside the scripts
+from netcheck import stop_server as stop_process  # noqa: E402 (by its pid, SIGKILL when it will not stop)
+
 LOGIN_REQUEST, LOGIN_REPLY = 1, 2
 LOGIN_OK, WRONG_PASSWORD = 0, 3
 IP_BIND_ADDRESS_NO_PORT = 24  # Linux: the port is chosen at connect, by the whole pair
@@ -255,16 +258,6 @@ class Lines:
     def snapshot(self):
         with self.lock:
             return list(self.items)
-
-
-def stop_process(process):
-    if process.poll() is None:
-        os.kill(process.pid, signal.SIGTERM)
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            os.kill(process.pid, signal.SIGKILL)
-            process.wait(timeout=5)
 
 
 def cpu_seconds(pid):

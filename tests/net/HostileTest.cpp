@@ -845,6 +845,30 @@ void ExpectPlaysOn(Driver& driver, cCommServer& server, cCommClient& player, con
     EXPECT_GE(server.KeepAlivesReceived() - heard, 150) << "his keep-alives are heard";
 }
 
+// The owner logs in with the game's client from 127.0.0.1, `each` (the
+// attack's turn) running before every step, and plays on 10 s; then he
+// leaves. The milliseconds of the test's clock his approval took, -1 when
+// none came within `limitMs`.
+int64_t OwnerLogsInAndPlaysOn(Driver& driver, cCommServer& server, int limitMs, const std::function<void()>& each)
+{
+    cCommClient owner;
+    LogCapture ownerLog;
+    StartClient(owner, ownerLog, driver, server.Port(), "Owner", PASSWORD);
+    const int64_t sent = server.Clock();
+    const bool in = driver.Until([&] {
+        each();
+        return owner.LoggedIn();
+    }, limitMs / 5, 5);
+    EXPECT_TRUE(in) << ownerLog.All();
+    const int64_t took = in ? server.Clock() - sent : -1;
+    if (in)
+        ExpectPlaysOn(driver, server, owner, each);
+    owner.Disconnect();
+    owner.Disconnect();
+    driver.Remove(owner);
+    return took;
+}
+
 // A player whose login waited for his address's delay (his own mistyped
 // passwords) is approved at its end and plays on: 10 s of the test's
 // clock later he is logged in, his keep-alives are heard, and he hears of a
@@ -935,16 +959,9 @@ TEST(NetHostile, AGuesserElsewhereKeepsNobodyWaiting)
             EXPECT_TRUE(log.Has("16 logins from 127.0.3.1 already wait for its password delay")) << log.All();
         }
         ASSERT_NO_FATAL_FAILURE(Mistype(driver, server.Port(), c.ownWrong, guess));
-        cCommClient owner;
-        LogCapture ownerLog;
-        StartClient(owner, ownerLog, driver, server.Port(), "Owner", PASSWORD);
-        const int64_t sent = server.Clock();
-        ASSERT_TRUE(driver.Until([&] {
-            guess();
-            return owner.LoggedIn();
-        }, 2000, 5)) << ownerLog.All();
-        EXPECT_LE(server.Clock() - sent, c.ownDelay + 20) << "answered within his own delay";
-        ExpectPlaysOn(driver, server, owner, guess);
+        const int64_t took = OwnerLogsInAndPlaysOn(driver, server, 10000, guess);
+        ASSERT_GE(took, 0);
+        EXPECT_LE(took, c.ownDelay + 20) << "answered within his own delay";
     }
 }
 
@@ -994,20 +1011,9 @@ TEST(NetHostile, ASpreadGuesserKeepsNoOwnerOut)
         std::string waits;
         for (int attempt = 0; attempt < 4; ++attempt) {
             SCOPED_TRACE(attempt);
-            cCommClient owner;
-            LogCapture ownerLog;
-            StartClient(owner, ownerLog, driver, server.Port(), "Owner", PASSWORD);
-            const int64_t sent = server.Clock();
-            ASSERT_TRUE(driver.Until([&] {
-                guess();
-                return owner.LoggedIn();
-            }, 1000, 5)) << ownerLog.All();
-            EXPECT_LE(server.Clock() - sent, 5000);
-            waits += " " + std::to_string(server.Clock() - sent);
-            ExpectPlaysOn(driver, server, owner, guess);
-            owner.Disconnect();
-            owner.Disconnect();
-            driver.Remove(owner);
+            const int64_t took = OwnerLogsInAndPlaysOn(driver, server, 5000, guess);
+            ASSERT_GE(took, 0);
+            waits += " " + std::to_string(took);
         }
         std::printf("hostile: the owner beside a guesser at %d addresses x %d: approved after%s ms; %d wrong "
                     "passwords answered in %lld s\n",
