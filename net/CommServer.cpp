@@ -708,7 +708,7 @@ void cCommServer::StartWaiting(Held& held)
             return;
         }
         PushedOut(last->address);
-        last->MarkClosed("its waiting place went to a login from an address with fewer refused passwords");
+        last->MarkClosed("its waiting place went to a login whose turn to be compared comes first");
     }
     held.waitingSince = m_clock;
     held.waitTurn = ++m_waitTurns;

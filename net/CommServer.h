@@ -41,7 +41,7 @@ public:
     // Milliseconds of the server's clock until its next time limit falls
     // due (a login limit, a player's silence limit, a login waiting for its
     // delay, the next contest for a place, a refused connection's end, the
-    // listener's rest, a log summary); -1 when nothing
+    // listener's rest or credit, a log summary); -1 when nothing
     // waits on the clock. A caller with nothing else to do may wait in
     // poll() that long.
     int64_t NextDeadline() const;
@@ -88,8 +88,8 @@ public:
     static constexpr int CONTEST_UNKNOWN_QUEUE_TAKE = 64;
     static int ContestTake(int queued);
     // How the server asks how many connections wait in its listener's
-    // queue (-1: the system does not say); the system's unless replaced,
-    // as for a system that does not say.
+    // queue (-1: the system does not say). The system's by default; a test
+    // puts in one that does not say, as some systems do not.
     using QueueLengthQuery = int (*)(int listenFd);
     void SetQueueLengthQuery(QueueLengthQuery query);
     // Outside contests the listener takes one connection a millisecond,
@@ -261,9 +261,10 @@ private:
     void HoldContest();
     // True when a login request must wait before its password is compared.
     bool LoginMustWait(Held& held, const cPacket& packet);
-    // Compares together every waiting login of each address whose delay
-    // has ended (the server's bound allowing), addresses in the order their
-    // first waiting login came.
+    // Compares the waiting logins whose turn has come, while the server's
+    // bound allows: those of addresses without refusals one by one, then
+    // every waiting login of each address whose delay has ended, together
+    // (WaitRank).
     void ReleaseWaitingLogins();
     // The login of this address that has waited longest, if one waits.
     Held* FirstWaiting(uint32_t address) const;
