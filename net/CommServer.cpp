@@ -20,6 +20,10 @@ struct cCommServer::Held : cConnection {
     // Closed after what it was sent has gone out (its input read and
     // dropped meanwhile), its reason already logged.
     bool answerFirst = false;
+    // Closed unread for want of a place to wait: held a while, hearing
+    // nothing, before it is closed, so that a peer that comes back the
+    // moment it is closed comes back once a second, not as fast as it can.
+    bool holdUnread = false;
     uint32_t address = 0; // the peer's, network order
     int logLines = 0;       // lines it caused that were written
     int64_t logDropped = 0; // lines it caused past its share
@@ -337,6 +341,11 @@ int cCommServer::WaitingApart(uint32_t address) const
     }));
 }
 
+int64_t cCommServer::AcceptBatch()
+{
+    return static_cast<int64_t>(std::min(PENDING_LIMIT, ACCEPT_BURST)) * ACCEPT_INTERVAL_MS;
+}
+
 int cCommServer::ContestTake(int queued)
 {
     return queued >= 0 ? std::min(queued, CONTEST_ACCEPT_LIMIT) : CONTEST_UNKNOWN_QUEUE_TAKE;
@@ -445,7 +454,7 @@ void cCommServer::CloseRefused(size_t index)
         return;
     HeldPtr held = std::move(m_refused[index]);
     m_refused.erase(m_refused.begin() + static_cast<std::ptrdiff_t>(index));
-    if (!held->answerFirst)
+    if (!held->answerFirst && !held->holdUnread)
         LogFrom(*held, std::string("Closed ") + Who(*held) + " (refused)\n", Line::Closing);
     CloseSocket(held->socket);
 }
@@ -685,6 +694,7 @@ void cCommServer::StartWaiting(Held& held)
     const int fromAddress = WaitingApart(held.address);
     if (fromAddress >= ADDRESS_WAITING_LIMIT) {
         PushedOut(held.address);
+        held.holdUnread = true;
         held.MarkClosed(Number(fromAddress) + " logins from " + dotted + " already wait for its password delay");
         return;
     }
@@ -704,10 +714,12 @@ void cCommServer::StartWaiting(Held& held)
             }
         if (last == nullptr || !(RankOf(held, turn) < lastRank)) {
             PushedOut(held.address);
+            held.holdUnread = true;
             held.MarkClosed(Number(WAITING_LIMIT) + " logins already wait for their turn to be compared");
             return;
         }
         PushedOut(last->address);
+        last->holdUnread = true;
         last->MarkClosed("its waiting place went to a login whose turn to be compared comes first");
     }
     held.waitingSince = m_clock;
@@ -794,7 +806,7 @@ void cCommServer::Settle()
         if (held->logDropped > 0)
             LogFrom(*held, Number(held->logDropped) + " more lines from " + Who(*held) + " not logged\n", Line::Closing);
         held->loggedIn = false;
-        if (held->fate == Held::Refuse || held->answerFirst) {
+        if (held->fate == Held::Refuse || held->answerFirst || held->holdUnread) {
             // Its answers go out, then it is closed; what it sends meanwhile is dropped.
             held->ClearIn();
             held->lingerUntil = m_clock + REFUSAL_LINGER_MS;
@@ -817,10 +829,16 @@ void cCommServer::KeepRefused(HeldPtr held)
 {
     held->fate = Held::Refuse;
     held->refused = true;
-    ShutWhenAnswered(*held);
+    const bool unread = held->holdUnread;
+    if (unread)
+        held->sendingShut = true; // it hears nothing until it is closed
+    else
+        ShutWhenAnswered(*held);
     m_refused.push_back(std::move(held));
-    if (static_cast<int>(m_refused.size()) > REFUSED_LIMIT)
-        CloseRefused(0);
+    // Each kind within its own bound, the oldest going first.
+    const auto sameKind = [&](const HeldPtr& h) { return h->holdUnread == unread; };
+    if (std::count_if(m_refused.begin(), m_refused.end(), sameKind) > (unread ? HELD_UNREAD_LIMIT : REFUSED_LIMIT))
+        CloseRefused(static_cast<size_t>(std::find_if(m_refused.begin(), m_refused.end(), sameKind) - m_refused.begin()));
 }
 
 void cCommServer::CloseExpiredRefused()
@@ -1062,11 +1080,9 @@ int64_t cCommServer::NextDeadline() const
     if (m_acceptResumeAt > m_clock)
         consider(m_acceptResumeAt);
     const bool placeFree = LoggedInCount() >= m_maxPlayers || PoolCount() < PENDING_LIMIT;
-    // The listener's credit, for a pool's worth at once: newcomers waiting
-    // in the system's queue are taken a few at a time, not one a wake.
-    const int64_t poolsWorth = static_cast<int64_t>(std::min(PENDING_LIMIT, ACCEPT_BURST)) * ACCEPT_INTERVAL_MS;
-    if (placeFree && m_acceptCredit < poolsWorth)
-        consider(m_clock + poolsWorth - m_acceptCredit);
+    // The listener's credit, for a pool's worth at once.
+    if (placeFree && m_acceptCredit < AcceptBatch())
+        consider(m_clock + AcceptBatch() - m_acceptCredit);
     if (!placeFree) {
         // The next contest for a place: when the first shield ends.
         // (once one is due, the listener wakes the server for a newcomer)
@@ -1097,9 +1113,11 @@ void cCommServer::ListSockets(std::vector<PollSocket>& out) const
             PollSocket{h->socket, static_cast<short>(POLLIN | (h->outBytes > 0 ? POLLOUT : 0)), PollSocket::Stream});
     // While every place of those still to log in is taken and shielded, the
     // newcomers wait in the system's queue, in the order they came.
+    // Outside a contest it waits until its credit holds a pool's worth:
+    // newcomers are taken a few at a time, not one a wake.
     const bool placeFree = LoggedInCount() >= m_maxPlayers || PoolCount() < PENDING_LIMIT;
     if (m_socket >= 0 && m_running && m_clock >= m_acceptResumeAt &&
-        ((placeFree && m_acceptCredit >= ACCEPT_INTERVAL_MS) || ContestDue()))
+        ((placeFree && m_acceptCredit >= AcceptBatch()) || ContestDue()))
         out.push_back(PollSocket{m_socket, POLLIN, PollSocket::Listening});
 }
 

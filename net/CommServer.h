@@ -53,7 +53,8 @@ public:
     int LoggedInCount() const;
     // Connections accepted that have not logged in yet.
     int PendingCount() const { return ConnectionCount() - LoggedInCount(); }
-    // Refused connections still being closed.
+    // Refused connections still being closed (and those closed unread, held
+    // a while first).
     int ClosingCount() const { return static_cast<int>(m_refused.size()); }
     int64_t KeepAlivesReceived() const { return m_keepAlives; }
     // Login requests whose password was compared.
@@ -92,13 +93,15 @@ public:
     // puts in one that does not say, as some systems do not.
     using QueueLengthQuery = int (*)(int listenFd);
     void SetQueueLengthQuery(QueueLengthQuery query);
-    // Outside contests the listener takes one connection a millisecond,
-    // ACCEPT_BURST at once: peers closed unread and back at once (logins
-    // past the bounds below) cost the server a bounded share of a core and
-    // wait in the system's queue, in the order they came, where a newcomer
-    // waits at most one millisecond for each of them.
-    static constexpr int ACCEPT_INTERVAL_MS = 1;
+    // Outside contests the listener takes a connection every
+    // ACCEPT_INTERVAL_MS, ACCEPT_BURST at once, and is looked at only when
+    // it may take a pool's worth (AcceptBatch): peers closed unread and
+    // back at once (logins past the bounds below) cost the server a
+    // bounded share of a core and wait in the system's queue, in the order
+    // they came, where a newcomer waits ACCEPT_INTERVAL_MS for each of them.
+    static constexpr int ACCEPT_INTERVAL_MS = 2;
     static constexpr int ACCEPT_BURST = 64;
+    static int64_t AcceptBatch();
     // A login that has been read and cannot be compared yet (its address's
     // password delay has not ended, or the server's bound on compared
     // passwords below holds it) waits apart, holding no place among those
@@ -159,6 +162,12 @@ public:
     static constexpr int SYSTEM_SEND_BUFFER = 16 * 1024;
     // The most refused connections kept open at once (past it the oldest goes).
     static constexpr int REFUSED_LIMIT = 16;
+    // Logins closed unread for want of a place to wait are held, hearing
+    // nothing, for REFUSAL_LINGER_MS before they are closed, this many at
+    // most (past it the oldest goes at once): a peer that connects again
+    // the moment it is closed costs the server an accept a second, not as
+    // many as the listener takes.
+    static constexpr int HELD_UNREAD_LIMIT = WAITING_LIMIT;
     // How long the listener rests after an accept failed for want of
     // descriptors or memory.
     static constexpr int ACCEPT_REST_MS = 250;

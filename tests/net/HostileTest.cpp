@@ -1228,9 +1228,9 @@ TEST(NetHostile, PeersCannotFillTheLog)
             peer.Close();
         driver.Settle(5);
     }
-    // The server takes the rest from the system's queue at its pace, a
-    // connection a millisecond, within the minute.
-    driver.Settle(waves * 20);
+    // The server takes the rest from the system's queue at its pace,
+    // within the minute.
+    driver.Settle(waves * 20 * cCommServer::ACCEPT_INTERVAL_MS);
     const int floodLines = log.Count("\n");
     EXPECT_LE(floodLines, cCommServer::ADDRESS_LOG_LINES + 4) << log.All();
     driver.Step(cCommServer::ADDRESS_LOG_WINDOW_MS);
