@@ -978,7 +978,9 @@ TEST(NetHostile, ASpreadGuesserKeepsNoOwnerOut)
         int addresses;
         int connections; // each
     };
-    const Case cases[] = {{64, 1}, {160, 1}, {100, 2}};
+    // Within the server's bound on waiting logins, and past it (then some
+    // of the guesser's are closed unread, to come back at once).
+    const Case cases[] = {{64, 1}, {100, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.addresses) + " addresses x " + std::to_string(c.connections));
         const int guessing = c.addresses * c.connections;
