@@ -22,9 +22,9 @@ Shapes (several may be given, joined by '+', run at once):
     silent:S        S sockets from 127.0.0.1 that never send, renewed at once
     slow:S:MS       S connections from S addresses sending a wrong login one
                     byte every MS ms, renewed at once
-    playerflood:N   players with the password from N addresses logging in
-                    and leaving at once, again and again
-    junkflood:N     the same, each sending a message of no type once in
+    playerflood:N[:C]  players with the password from N addresses logging
+                    in and leaving at once, again and again, C at once (4)
+    junkflood:N[:C] the same, each sending a message of no type once in
 
 Only 127.0.0.1 is ever contacted; the servers and clients it starts are
 stopped by their pids; every wait is bounded.
@@ -107,12 +107,12 @@ class Attack:
             elif kind == "slow":
                 s, ms = int(parts[1]), int(parts[2])
                 self.attackers += [Attacker(("slow", ms), address(4, i)) for i in range(s)]
-            elif kind == "playerflood":
-                n = int(parts[1])
-                self.attackers += [Attacker(("player", 0), address(5, i % n)) for i in range(max(n, 8))]
-            elif kind == "junkflood":
-                n = int(parts[1])
-                self.attackers += [Attacker(("junk", 0), address(6, i % n)) for i in range(max(n, 8))]
+            elif kind in ("playerflood", "junkflood"):
+                # C at once (4 unless given), each from the next of N addresses when it goes again.
+                n, c = int(parts[1]), int(parts[2]) if len(parts) > 2 else 4
+                group = 5 if kind == "playerflood" else 6
+                self.attackers += [Attacker(("player" if group == 5 else "junk", n), address(group, i % n))
+                                   for i in range(c)]
             else:
                 raise SystemExit("unknown shape %r" % shape)
 
@@ -121,6 +121,8 @@ class Attack:
         heapq.heappush(self.timers, (time.monotonic() + seconds, self.serial, attacker, what))
 
     def open(self, a):
+        if a.kind[0] in ("player", "junk"):  # the next of its N addresses
+            a.source = address(5 if a.kind[0] == "player" else 6, self.counts["connects"] % a.kind[1])
         s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         s.setblocking(False)
         s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
