@@ -82,7 +82,8 @@ TEST_F(MessageBoxTest, TextsAreCutAt255Characters)
     EXPECT_EQ(std::string(g_messageQueue[1].ms_text), std::string(255, 'l'));
     Idle();
     EXPECT_EQ(std::string(g_messageBoxText), exact);
-    Click(MIDDLE_BUTTON_X, BUTTON_Y);
+    // (The box has grown for the long text: its OK stands lower.)
+    frametest::ClickInWindow(m_headless, *g_messageBox.m_window, *g_messageBox.m_ok);
     EXPECT_EQ(std::string(g_messageBoxText), std::string(255, 'l'));
 }
 
