@@ -60,16 +60,19 @@ CFont* BoxFont()
     return &g_pSystem->m_systemFont;
 }
 
-// The widest beginning of `word` no wider than `width`: up to and with the
-// last '/' that fits (a path breaks between its folders), else the most
-// letters that fit, one at least.
-size_t FittingPart(CFont& font, std::string_view word, int width)
+// How much of a word wider than a whole line goes on the line after
+// `lead` (the line's words and a blank, or nothing): up to and with the
+// last '/' that fits (a path breaks between its folders); on a line of its
+// own, else the most letters that fit, one at least. 0 when nothing goes.
+size_t BrokenPart(CFont& font, const std::string& lead, std::string_view word, int width)
 {
-    size_t fits = 1;
-    while (fits < word.size() && font.LineWidth(word.substr(0, fits + 1)) <= width)
+    size_t fits = 0;
+    while (fits < word.size() && font.LineWidth(lead + std::string(word.substr(0, fits + 1))) <= width)
         ++fits;
     const size_t slash = word.substr(0, fits).rfind('/');
-    return slash != std::string_view::npos && slash > 0 && fits < word.size() ? slash + 1 : fits;
+    if (slash != std::string_view::npos && slash > 0)
+        return slash + 1;
+    return lead.empty() ? std::max<size_t>(fits, 1) : 0;
 }
 
 } // namespace
@@ -90,16 +93,19 @@ std::vector<std::string> MessageBoxLines(std::string_view text, CFont& font, int
                 line = joined;
                 break;
             }
-            if (!line.empty()) {
-                lines.push_back(std::move(line));
-                line.clear();
-                continue;
+            // A word no line holds whole (a folder path) is broken: its part
+            // that fits ends this line, the rest goes on.
+            if (font.LineWidth(word) > width) {
+                const std::string lead = line.empty() ? std::string() : line + " ";
+                if (const size_t part = BrokenPart(font, lead, word, width); part > 0) {
+                    lines.push_back(lead + std::string(word.substr(0, part)));
+                    line.clear();
+                    word.remove_prefix(part);
+                    continue;
+                }
             }
-            // A word wider than the box on a line of its own: its part that
-            // fits, the rest on the next line.
-            const size_t part = FittingPart(font, word, width);
-            lines.emplace_back(word.substr(0, part));
-            word.remove_prefix(part);
+            lines.push_back(std::move(line));
+            line.clear();
         }
         if (lineBreak || pos > text.size()) {
             lines.push_back(std::move(line));
