@@ -356,6 +356,14 @@ enum StaffCounter : int {
     STAFFCOUNT_COUNT = 15,
 };
 
+// A coach's reputation and second rating grow by a share of themselves
+// with every win and stay at or below COACH_RATING_LIMIT; his career
+// counters (matches, results, days in a post) stay within
+// 0..COACH_COUNTER_LIMIT. A career never comes near either, and a saved
+// game whose coaches lie within them stays saveable.
+inline constexpr float COACH_RATING_LIMIT = 1e9f;
+inline constexpr int32_t COACH_COUNTER_LIMIT = 100'000'000;
+
 // A coach. A plain record: copies duplicate the job history and trophies.
 struct CStaff {
     int32_t mi_id = 0;

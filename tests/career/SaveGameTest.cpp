@@ -677,6 +677,44 @@ TEST_F(SaveGameTest, CommittedSeriesTakesItsSidesFromTheFirstEntry)
 }
 
 // Each reader refuses the other kind of file and the header readers mark it.
+// A series match still to be played is set at a ground of its home nation
+// (or of no nation), as the series screen's venue lists have it: one set
+// at the other nation's ground is refused, naming the entry's venue, and
+// is never played there.
+TEST_F(SaveGameTest, ASeriesMatchStillToPlayIsSetAtAHomeGround)
+{
+    StartSeries();
+    for (const auto& [id, nation] : {std::pair{8, 1}, std::pair{9, 2}}) {
+        CGround ground;
+        ground.mi_id = id;
+        ground.mi_climateId = 1;
+        ground.mi_countryId = nation;
+        std::snprintf(ground.ms_name, sizeof ground.ms_name, "Ground%d", id);
+        g_Grounds.push_back(ground);
+    }
+    const struct {
+        const char* what;
+        int32_t venue;
+        const char* refused; // null: saved
+    } cases[] = {
+        {"the home nation's ground", 8, nullptr},
+        {"a ground of no nation", 7, nullptr},
+        {"the touring nation's ground", 9,
+         "block 2 series header: schedule[2].venue: venue 9, a ground of another nation than the home side, 1, "
+         "where its match would be played"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(g_seriesSchedule[2].mi_state, SERIESMATCHSTATE_NOTPLAYED);
+        g_seriesSchedule[2].mi_venue = c.venue;
+        const bool saved = SaveGame(m_folder.string(), "Venue.series", true, m_error);
+        EXPECT_EQ(saved, c.refused == nullptr) << m_error;
+        if (c.refused) {
+            EXPECT_NE(m_error.find(c.refused), std::string::npos) << m_error;
+        }
+    }
+}
+
 TEST_F(SaveGameTest, WrongKindFilesAreRefusedBothWays)
 {
     StartSeries();
