@@ -16,37 +16,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace craftedsavevaluestest {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class CraftedSaveValuesTest : public NewCareerTest {
+class CraftedSaveValuesTest : public CareerSavesTest {
 protected:
-    void SetUp() override
-    {
-        NewCareerTest::SetUp();
-        m_folder = fs::temp_directory_path() / ("kb-crafted-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        SetSavesFolder(m_folder.string());
-    }
-    void TearDown() override
-    {
-        SetSavesFolder("");
-        fs::remove_all(m_folder);
-        NewCareerTest::TearDown();
-    }
-
-    fs::path m_folder;
     std::string m_error;
 };
 

@@ -25,69 +25,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace oldercareerstest {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 bool HasTwentyOver(const CTour& tour)
 {
     return std::any_of(tour.mv_actions.begin(), tour.mv_actions.end(),
                        [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
 }
-
-// A career of the generated world with a saves folder of its own.
-class CareerSavesTest : public NewCareerTest {
-protected:
-    void SetUp() override
-    {
-        NewCareerTest::SetUp();
-        m_folder = fs::temp_directory_path() / ("kb-older-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        SetSavesFolder(m_folder.string());
-    }
-    void TearDown() override
-    {
-        SetSavesFolder("");
-        fs::remove_all(m_folder);
-        NewCareerTest::TearDown();
-    }
-
-    void Save(const char* name)
-    {
-        std::string error;
-        ASSERT_TRUE(SaveGame(m_folder.string(), name, false, error)) << error;
-    }
-
-    // Loaded as the game loads it: from the game's folder, where its tours
-    // database is read.
-    void Load(const char* name, bool fromGameFolder = true)
-    {
-        std::string error;
-        const fs::path cwd = fs::current_path();
-        if (fromGameFolder)
-            fs::current_path(KB_GAME_DIR_PATH);
-        const bool loaded = LoadGame(m_folder.string(), name, false, error);
-        fs::current_path(cwd);
-        ASSERT_TRUE(loaded) << error;
-    }
-
-    void SaveAndLoad(bool fromGameFolder = true)
-    {
-        ASSERT_NO_FATAL_FAILURE(Save("Career.scc"));
-        ASSERT_NO_FATAL_FAILURE(Load("Career.scc", fromGameFolder));
-    }
-
-    fs::path m_folder;
-};
 
 class OlderCareersTest : public CareerSavesTest {
 protected:

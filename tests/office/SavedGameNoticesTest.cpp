@@ -116,6 +116,32 @@ protected:
         SetSavesFolder(folder.string());
     }
 
+    // The program ended and started again, the save loaded from the menu
+    // (the only one in the saves folder, so the one the window offers).
+    void LoadTheSaveInANewRun()
+    {
+        EndRun();
+        ResetProcessState();
+        ASSERT_NO_FATAL_FAILURE(StartRun());
+        ASSERT_NO_FATAL_FAILURE(LoadToMenu());
+        ASSERT_NO_FATAL_FAILURE(Click(g_menuWidgets.m_loadGame, "Load Game"));
+        ASSERT_NO_FATAL_FAILURE(
+            ClickChild(g_menuWidgets.m_loadWindow, g_menuWidgets.m_windowLoad, "the window's Load Game"));
+        Tick();
+    }
+
+    // The career as an earlier version made it: no twenty-over
+    // international in its tours or fixtures.
+    static void MakeItOlder()
+    {
+        for (CTour& tour : g_Tours)
+            std::erase_if(tour.mv_actions,
+                          [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
+        for (CFixture& f : g_Fixtures)
+            if (f.mi_competitionId == COMPID_INT_T20)
+                f.mi_competitionId = COMPID_ODI_RANKING;
+    }
+
     static std::string FileText(const fs::path& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -216,23 +242,12 @@ TEST_F(SavedGameNoticesTest, AnOlderCareerLoadedSaysWhatChangedOnTheHomePage)
     ASSERT_NO_FATAL_FAILURE(LoadToMenu());
     ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee"));
     // The career as the earlier version made it: no twenty-over matches.
-    for (CTour& tour : g_Tours)
-        std::erase_if(tour.mv_actions, [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
-    for (CFixture& f : g_Fixtures)
-        if (f.mi_competitionId == COMPID_INT_T20)
-            f.mi_competitionId = COMPID_ODI_RANKING;
+    MakeItOlder();
     const int32_t season = m_calendar.m_date.mi_seasonId;
     std::string saveName;
     ASSERT_NO_FATAL_FAILURE(saveName = ExitAndSave());
 
-    EndRun();
-    ResetProcessState();
-    ASSERT_NO_FATAL_FAILURE(StartRun());
-    ASSERT_NO_FATAL_FAILURE(LoadToMenu());
-    ASSERT_NO_FATAL_FAILURE(Click(g_menuWidgets.m_loadGame, "Load Game"));
-    ASSERT_NO_FATAL_FAILURE(
-        ClickChild(g_menuWidgets.m_loadWindow, g_menuWidgets.m_windowLoad, "the window's Load Game"));
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(LoadTheSaveInANewRun());
     ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
     ASSERT_TRUE(MessageBoxVisible());
     EXPECT_EQ(std::string(g_messageBoxText),
@@ -323,11 +338,7 @@ TEST_F(SavedGameNoticesTest, EachSaveBoxShowsItsWholeReasonAboveItsButton)
     }
 
     // The older career loaded, its box laid over the home page.
-    for (CTour& tour : g_Tours)
-        std::erase_if(tour.mv_actions, [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
-    for (CFixture& f : g_Fixtures)
-        if (f.mi_competitionId == COMPID_INT_T20)
-            f.mi_competitionId = COMPID_ODI_RANKING;
+    MakeItOlder();
     std::string error;
     ASSERT_TRUE(SaveGame(g_savesFolder, "Older.scc", false, error)) << error;
     ASSERT_TRUE(LoadGame(g_savesFolder, "Older.scc", false, error)) << error;
@@ -368,14 +379,7 @@ TEST_F(SavedGameNoticesTest, AnEndedCareerLoadedOpensOnItsEnding)
     std::string error;
     ASSERT_TRUE(SaveGame(g_savesFolder, "Ended 1.scc", false, error)) << error;
 
-    EndRun();
-    ResetProcessState();
-    ASSERT_NO_FATAL_FAILURE(StartRun());
-    ASSERT_NO_FATAL_FAILURE(LoadToMenu());
-    ASSERT_NO_FATAL_FAILURE(Click(g_menuWidgets.m_loadGame, "Load Game"));
-    ASSERT_NO_FATAL_FAILURE(
-        ClickChild(g_menuWidgets.m_loadWindow, g_menuWidgets.m_windowLoad, "the window's Load Game"));
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(LoadTheSaveInANewRun());
     EXPECT_EQ(Game().mi_currentScreen, AUTOSIM_SCREEN);
     EXPECT_EQ(g_retirementEnding, 1);
     EXPECT_FALSE(MessageBoxVisible()) << g_messageBoxText;
