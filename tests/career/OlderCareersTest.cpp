@@ -8,6 +8,7 @@
 // missed between the earlier version's news and this one's gets it. A
 // career of this version loads as it was saved.
 #include "NewCareerFixture.h"
+#include "tests/common/OlderCareer.h"
 
 #include "career/Internationals.h"
 #include "career/OlderCareers.h"
@@ -33,11 +34,7 @@ namespace oldercareerstest {
 
 namespace {
 
-bool HasTwentyOver(const CTour& tour)
-{
-    return std::any_of(tour.mv_actions.begin(), tour.mv_actions.end(),
-                       [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
-}
+using oldercareer::HasTwentyOver;
 
 class OlderCareersTest : public CareerSavesTest {
 protected:
@@ -56,12 +53,7 @@ protected:
     // short names in small letters.
     static void MakeItOlder()
     {
-        for (CTour& tour : g_Tours)
-            std::erase_if(tour.mv_actions,
-                          [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
-        for (CFixture& f : g_Fixtures)
-            if (f.mi_competitionId == COMPID_INT_T20)
-                f.mi_competitionId = COMPID_ODI_RANKING;
+        oldercareer::TakeOutTwentyOvers();
         for (CTeam& club : g_Teams) {
             club.mi_salaryBudget = 123456;
             for (char& c : club.ms_shortName)

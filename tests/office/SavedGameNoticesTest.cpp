@@ -24,6 +24,7 @@
 
 #include "tests/common/FrontEndRunKit.h"
 #include "tests/common/MessageBoxCheck.h"
+#include "tests/common/OlderCareer.h"
 #include "tests/common/ScreenshotPng.h"
 #include "tests/office/OfficeCareer.h"
 
@@ -130,18 +131,6 @@ protected:
         Tick();
     }
 
-    // The career as an earlier version made it: no twenty-over
-    // international in its tours or fixtures.
-    static void MakeItOlder()
-    {
-        for (CTour& tour : g_Tours)
-            std::erase_if(tour.mv_actions,
-                          [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
-        for (CFixture& f : g_Fixtures)
-            if (f.mi_competitionId == COMPID_INT_T20)
-                f.mi_competitionId = COMPID_ODI_RANKING;
-    }
-
     static std::string FileText(const fs::path& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -227,11 +216,7 @@ TEST_F(SavedGameNoticesTest, AFailedHistoryUpdateIsToldAtTheChangeOfSeason)
     EXPECT_FALSE(MessageBoxVisible());
 }
 
-bool HasTwentyOver(const CTour& tour)
-{
-    return std::any_of(tour.mv_actions.begin(), tour.mv_actions.end(),
-                       [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
-}
+using oldercareer::HasTwentyOver;
 
 // A career saved by an earlier version, loaded from the main menu: the box
 // that says what changed comes up on the home page.
@@ -242,7 +227,7 @@ TEST_F(SavedGameNoticesTest, AnOlderCareerLoadedSaysWhatChangedOnTheHomePage)
     ASSERT_NO_FATAL_FAILURE(LoadToMenu());
     ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee"));
     // The career as the earlier version made it: no twenty-over matches.
-    MakeItOlder();
+    oldercareer::TakeOutTwentyOvers();
     const int32_t season = m_calendar.m_date.mi_seasonId;
     std::string saveName;
     ASSERT_NO_FATAL_FAILURE(saveName = ExitAndSave());
@@ -338,7 +323,7 @@ TEST_F(SavedGameNoticesTest, EachSaveBoxShowsItsWholeReasonAboveItsButton)
     }
 
     // The older career loaded, its box laid over the home page.
-    MakeItOlder();
+    oldercareer::TakeOutTwentyOvers();
     std::string error;
     ASSERT_TRUE(SaveGame(g_savesFolder, "Older.scc", false, error)) << error;
     ASSERT_TRUE(LoadGame(g_savesFolder, "Older.scc", false, error)) << error;
