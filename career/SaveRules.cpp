@@ -48,11 +48,16 @@ std::string BlockText(int number, const char* name)
 
 namespace {
 
-// A number as it is: the fewest digits that read back as the very value
-// (1000000064, not the rounded 1e+09 of six digits).
+// A number as it is: a whole number in full, another in the fewest digits
+// that read back as the very value (1000000064, not the rounded 1e+09 of
+// six digits).
 std::string ExactText(double value)
 {
     char text[40];
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        std::snprintf(text, sizeof text, "%.0f", value);
+        return text;
+    }
     for (int digits = 1; digits <= 17; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, value);
         if (std::strtod(text, nullptr) == value)

@@ -45,7 +45,7 @@ TEST_F(CraftedSaveValuesTest, ACraftedValueIsRefusedAsItIsOrStaysSaveableAfterAY
         {"a balance some way inside the lower bound", [] { Club(1102).mf_balance = -999'980'000.0f; }, nullptr},
         {"a balance just inside the upper bound", [] { Club(1103).mf_balance = 999'999'936.0f; }, nullptr},
         {"a balance just past the upper bound", [] { Club(1104).mf_balance = 1'000'000'064.0f; },
-         "block 9 teams: teams[3].balance: money 1000000064 outside -1e+09..1e+09"},
+         "block 9 teams: teams[3].balance: money 1000000064 outside -1000000000..1000000000"},
         {"a fixture moved whole to its season's last day number",
          [] {
              for (CFixture& f : g_Fixtures) {
