@@ -189,7 +189,8 @@ TEST_F(SavedGameNoticesTest, AFailedAutosaveIsToldOnceUntilOneIsWrittenAgain)
 }
 
 // The change of season cannot write the player histories: the player is
-// told that the season's lines are lost, where he plays.
+// told that the season's lines are lost, where he plays, each time, the
+// folder named when the box holds it with the rest.
 TEST_F(SavedGameNoticesTest, AFailedHistoryUpdateIsToldAtTheChangeOfSeason)
 {
     AddScreenRegistrar(RegisterOfficeScreens);
@@ -197,23 +198,44 @@ TEST_F(SavedGameNoticesTest, AFailedHistoryUpdateIsToldAtTheChangeOfSeason)
     ASSERT_NO_FATAL_FAILURE(LoadToMenu());
     ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee"));
     const int32_t season = m_calendar.m_date.mi_seasonId;
-    ASSERT_NO_FATAL_FAILURE(HolidayTo(30, 3));
-    ASSERT_EQ(m_calendar.m_date.mi_seasonId, season);
-    const fs::path data = Saves() / PLAYER_HISTORY_DATA_FILE;
-    const std::string before = FileText(data);
-    fs::create_symlink("/dev/full", data.string() + ".tmp");
+    const fs::path base = Saves();
+    const std::string rest = " could not be updated: the past season's lines are lost. "
+                             "Check that the disk has room for the saved games.";
+    // The kit's saves folder, named; one too deep to be named with the
+    // rest in a box (the box says where without it).
+    const struct {
+        int depth;
+        std::string text;
+        const char* screenshot;
+    } cases[] = {
+        {0, "The player histories in \"" + base.string() + "\"" + rest, "history_update_failed"},
+        {3, "The player histories in the saves folder" + rest, "history_update_failed_deep_folder"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.depth);
+        if (c.depth > 0)
+            ASSERT_NO_FATAL_FAILURE(MoveSavesFolder(base, c.depth, 60));
+        // The last day of the October season: the next is the April one's.
+        ASSERT_NO_FATAL_FAILURE(HolidayTo(30, 3));
+        const int32_t now = m_calendar.m_date.mi_seasonId;
+        ASSERT_EQ(now, season + 2 * static_cast<int32_t>(i));
+        const fs::path data = Saves() / PLAYER_HISTORY_DATA_FILE;
+        const std::string before = FileText(data);
+        fs::create_symlink("/dev/full", data.string() + ".tmp");
 
-    ASSERT_NO_FATAL_FAILURE(ContinueToABox());
-    ASSERT_TRUE(MessageBoxVisible()) << "no box by " << FormatDate(m_calendar.m_date);
-    EXPECT_EQ(m_calendar.m_date.mi_seasonId, season + 1);
-    EXPECT_EQ(std::string(g_messageBoxText), "The player histories in \"" + Saves().string() +
-                                                 "\" could not be updated: the past season's lines are lost. "
-                                                 "Check that the disk has room for the saved games.");
-    Screenshot("history_update_failed");
-    EXPECT_EQ(FileText(data), before);
-    ASSERT_NO_FATAL_FAILURE(ClickChild(g_messageBox.m_window, g_messageBox.m_ok, "the box's OK"));
-    Tick();
-    EXPECT_FALSE(MessageBoxVisible());
+        ASSERT_NO_FATAL_FAILURE(ContinueToABox());
+        ASSERT_TRUE(MessageBoxVisible()) << "no box by " << FormatDate(m_calendar.m_date);
+        EXPECT_EQ(m_calendar.m_date.mi_seasonId, now + 1);
+        EXPECT_EQ(std::string(g_messageBoxText), c.text);
+        ASSERT_NO_FATAL_FAILURE(messageboxcheck::ExpectBoxShowsItsWholeText(Game()));
+        Screenshot(c.screenshot);
+        EXPECT_EQ(FileText(data), before);
+        ASSERT_NO_FATAL_FAILURE(ClickChild(g_messageBox.m_window, g_messageBox.m_ok, "the box's OK"));
+        Tick();
+        EXPECT_FALSE(MessageBoxVisible());
+        fs::remove(data.string() + ".tmp");
+    }
 }
 
 using oldercareer::HasTwentyOver;
