@@ -10,6 +10,7 @@
 
 #include "career/CareerProblems.h"
 #include "career/NationalSquads.h"
+#include "career/SeasonChange.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "engine/MatchSetup.h"
@@ -992,6 +993,12 @@ void CCalendar::AdvanceDay()
 
     if (mi_mode == GAMEMODE_CUSTOM_LEAGUE) {
         ShellSwitchScreen(MATCH_SCREEN);
+        return;
+    }
+    // A career over plays no more days: its ending shows instead (the
+    // first Continue of an ended career loaded comes here).
+    if (mi_mode == GAMEMODE_CAREER && IsCareerOver(m_date.mi_seasonId)) {
+        AutoSimScreen_Start(AUTOSIM_CAREER_OVER);
         return;
     }
     if (mi_dayStep == DAYSTEP_MATCH_SCREEN) {

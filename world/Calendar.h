@@ -41,7 +41,11 @@ struct CCalendar {
     int32_t mi_tagNumber = 0;
     uint8_t mb_realSurnames = 0;
     int32_t mi_userTeamId = 0;
-    int32_t mi_reserved76 = 0;
+    // 1 once a load has brought a career saved by an earlier version onto
+    // this version's rules (career/OlderCareers.h): the upgrade is made once
+    // in a career's life, and the saves after it say so. The int at this
+    // place was written as 0 by the earlier versions.
+    int32_t mi_upgraded = 0;
     int32_t mi_userCoachIndex = 0;
     int32_t mi_monthIndex = 0;
     int32_t mi_awaitingReplyItem = 0;
@@ -96,7 +100,7 @@ struct CCalendar {
         v.Field("realSurnames", r.mb_realSurnames);
         v.Pad(3);
         v.Field("userTeamId", r.mi_userTeamId);
-        v.Field("reserved76", r.mi_reserved76);
+        v.Field("upgraded", r.mi_upgraded);
         v.Field("userCoachIndex", r.mi_userCoachIndex);
         v.Field("monthIndex", r.mi_monthIndex);
         v.Field("awaitingReplyItem", r.mi_awaitingReplyItem);
