@@ -1021,7 +1021,7 @@ void Checker::DayOfTheFixtures()
             }
         }
         // Nor is any season after the last one played.
-        if (f.mi_status == FIXTURE_SCHEDULED && f.m_date.mi_seasonId > LAST_CAREER_SEASON) {
+        if (f.mi_status == FIXTURE_SCHEDULED && IsCareerOver(f.m_date.mi_seasonId)) {
             Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
             Fail("date.seasonId", -1,
                  "still to be played in season " + std::to_string(f.m_date.mi_seasonId) +

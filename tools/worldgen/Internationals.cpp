@@ -365,7 +365,7 @@ void BuildTours(const std::string& dir, CWorldSet& w)
     const int aprilChange = ChangeOfSeasonDay(w, true);
     const int octoberChange = ChangeOfSeasonDay(w, false);
     for (int32_t season = FIRST_CAREER_SEASON; season <= LAST_CAREER_SEASON; ++season) {
-        const bool april = season % 2 == 0;
+        const bool april = IsAprilSeason(season);
         const int cycleYear = (season - FIRST_CAREER_SEASON) / 2 % CYCLE_YEARS + 1;
         const int edition = (season - FIRST_CAREER_SEASON) / (2 * CYCLE_YEARS);
         for (const CCycleTour& row : cycle) {
