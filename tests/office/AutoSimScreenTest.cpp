@@ -1,7 +1,8 @@
 // The holiday screen: what it draws (the news, the percentage and its bar,
 // held inside the box), the shell's buttons taken away on entry and given
-// back on every way out, the space bar's pause and Continue's return, and
-// the retirement page with its Q. Then the holiday on the generated career:
+// back on every way out, the space bar's pause and Continue's return, the
+// served coach's question alone holding the day, and the retirement page
+// with its Q. Then the holiday on the generated career:
 // it stops on the first tick of a day the club plays, waits while a box is
 // up, runs to the club's next match day from "Goto Next Match", and from
 // the end of March through the change of season and the April season to
@@ -307,7 +308,18 @@ TEST_F(AutoSimPageTest, OnlyTheServedCoachsQuestionHoldsTheDay)
         EXPECT_EQ(Game().mi_currentScreen, c.held >= 0 ? MAIN_SCREEN : AUTOSIM_SCREEN);
         EXPECT_EQ(g_shownNewsItem, std::max(c.held, 0));
         EXPECT_EQ(g_newsPanelText, heldBody);
-        if (c.held >= 0 || c.served != 0)
+        if (c.held >= 0) {
+            // The holiday's own tick stops on the home page with it
+            // selected, before any day is played.
+            g_shownNewsItem = 0;
+            AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+            frametest::Tick(*m_headless);
+            EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+            EXPECT_EQ(g_shownNewsItem, c.held);
+            EXPECT_EQ(m_calendar.m_date, before);
+            continue;
+        }
+        if (c.served != 0)
             continue;
         // A day of the holiday reads the other coach's question without
         // ending the holiday.
