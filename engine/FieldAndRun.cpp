@@ -34,18 +34,6 @@ constexpr float BATSMAN_A_X = 393.0f;
 constexpr float BATSMAN_B_X = 400.0f;
 constexpr float BATSMAN_BASE_Y = 257.0f;
 
-// Match types 2, 4 and 6, and the short types 7 and 8, run and call
-// differently from the rest.
-bool IsFiftyOverType(int type)
-{
-    return type == MATCHTYPE_ODI || type == MATCHTYPE_ONE_DAY || type == MATCHTYPE_6;
-}
-
-bool IsShortOverType(int type)
-{
-    return type == MATCHTYPE_7 || type == MATCHTYPE_20_OVERS;
-}
-
 // Sine of whole degrees from the scene's table. A ball that has come down
 // (180) or not yet risen (0) is exactly on the ground, so both ends give 0
 // rather than the table's rounding residue.
@@ -112,7 +100,7 @@ float ComputeRunSpeed(CMatch& m)
             s -= 0.2f;
         else if (rate > 6.2f)
             s -= 0.1f;
-    } else if (IsShortOverType(type)) {
+    } else if (IsTwentyOverType(type)) {
         s += 0.04f;
     } else {
         if (rate < 2.5f)
@@ -280,13 +268,13 @@ bool StepBatsman(float& position, bool towardsBowler, float speed)
 // Ticks before the batsmen set off after contact, by match type.
 int RunDelay(int type)
 {
-    return IsFiftyOverType(type) ? 35 : IsShortOverType(type) ? 25 : 47;
+    return IsFiftyOverType(type) ? 35 : IsTwentyOverType(type) ? 25 : 47;
 }
 
 // How early the calling sound comes before the batsmen set off.
 int CallLead(int type)
 {
-    return IsFiftyOverType(type) ? 10 : IsShortOverType(type) ? 5 : 15;
+    return IsFiftyOverType(type) ? 10 : IsTwentyOverType(type) ? 5 : 15;
 }
 
 // Whether the field stays as it is from here on: the chase and the keeper's
