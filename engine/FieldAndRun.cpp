@@ -8,6 +8,7 @@
 
 #include "engine/BallInPlay.h"
 #include "engine/Fielders.h"
+#include "engine/MatchKind.h"
 #include "engine/ViewScene.h"
 #include "world/GameRand.h"
 
@@ -55,6 +56,13 @@ int ReturnTicksFromDistance(float d)
 int RunTicks(float speed)
 {
     return static_cast<int>(PITCH_RUN_LENGTH / speed);
+}
+
+// The ticks by which the batsmen judge whether to set off: one length of
+// the pitch, less the margin their match kind has them back themselves by.
+int SetOffTicks(const CMatch& m, float speed)
+{
+    return RunTicks(speed) - MatchKindPlay(m.mi_matchType).mi_runMargin;
 }
 
 // The striker's aggression against the bowler in this ball (0..100).
@@ -554,7 +562,7 @@ int SkipQuietTicks(CMatch& m)
     const float runSpeed = b.mf_runSpeed;
     // (The batsmen never run slower than MIN_RUN_SPEED; anything slower
     // could not run in the ball's time.)
-    const int runTicks = runSpeed >= MIN_RUN_SPEED ? RunTicks(runSpeed) : NEVER;
+    const int runTicks = runSpeed >= MIN_RUN_SPEED ? SetOffTicks(m, runSpeed) : NEVER;
     const float h = b.mf_shotHeight;
     const float carry = p.mf_carry;
     const float strength = b.mf_shotStrength;
@@ -1187,7 +1195,7 @@ bool CMatch::DecideToRun()
     const int now = b.mi_viewTickNow;
     if (b.mb_ballStopped || b.mb_runningA || b.mb_runningB || p.mb_throwing)
         return false;
-    if (now + RunTicks(b.mf_runSpeed) >= p.mi_returnTick)
+    if (now + SetOffTicks(*this, b.mf_runSpeed) >= p.mi_returnTick)
         return false;
     if (IsWatched() && !p.mb_massive) {
         const int r = ViewRand() % 30;

@@ -210,6 +210,13 @@ int32_t TruncateAggression(float aggression)
     return aggression >= -LIMIT ? static_cast<int32_t>(aggression) : static_cast<int32_t>(-LIMIT);
 }
 
+// A stroke that goes into the field of its own: not the leave, not a
+// defensive push.
+bool IsStroke(int shot)
+{
+    return shot != SHOT_LEAVE && shot != SHOT_FORWARD_DEFENCE && shot != SHOT_BACK_DEFENCE;
+}
+
 bool IsSpinType(int bowlingType)
 {
     return bowlingType == 5 || bowlingType == 6;
@@ -387,6 +394,11 @@ void CMatch::PlayShot()
     ball.mi_shot = ChooseShot();
     if (ball.mb_wide || ball.mb_noBall)
         ball.mi_shot = SHOT_LEAVE;
+    // The match kind may have him go over the top with a share of his
+    // strokes of this intent.
+    const int loft = MatchKindPlay(mi_matchType).mi_loftPercent[ClampIndex(contactClass - CONTACT_0, CONTACT_CLASSES)];
+    if (loft > 0 && IsStroke(ball.mi_shot) && GameRand() % 100 < loft)
+        ball.mb_lofted = 1;
 
     ball.mf_shotSkill = ShotSkillFor(record, ball.mi_shot);
     const float skill = ball.mf_shotSkill;

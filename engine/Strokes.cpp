@@ -387,8 +387,12 @@ const char* PlayStroke(CMatch& match, const CStrokeRow& row, int classIndex, flo
         } else {
             b.mf_shotHeight = Draw({20, 30}); // a hook is in the air anyway
         }
+    } else if (b.mb_lofted && row.height.range > 0) {
+        const CMatchKindPlay& kind = MatchKindPlay(match.mi_matchType);
+        b.mf_shotHeight = kind.mi_loftHeightRange > 0 ? Draw({kind.mi_loftHeightBase, kind.mi_loftHeightRange})
+                                                      : Draw(row.height);
     } else {
-        b.mf_shotHeight = b.mb_lofted && row.height.range > 0 ? Draw(row.height) : 0.0f;
+        b.mf_shotHeight = 0.0f;
     }
 
     g_ballInPlay.mi_cue = row.cue;
@@ -413,8 +417,8 @@ const char* PlayStroke(CMatch& match, const CStrokeRow& row, int classIndex, flo
 // Twenty-over hitting: a stroke of intent (classes 19002 to 19004) is hit
 // harder and may go up in the first quarter and the last fifth of the
 // innings, the last fifth hardest; the match kind may carry the first
-// quarter's factors through the middle overs and send every such stroke
-// further besides (its stroke power).
+// quarter's factors through the middle overs and send such a stroke along
+// the ground further besides (its stroke power).
 void ApplyTwentyOverHitting(CMatch& match)
 {
     CBallWork& b = match.m_ball;
@@ -452,7 +456,7 @@ void ApplyTwentyOverHitting(CMatch& match)
                 factor = early ? 1.2f : 1.26f;
         }
     }
-    b.mf_shotStrength *= factor * kind.mf_strokePower;
+    b.mf_shotStrength *= b.mb_lofted ? factor : factor * kind.mf_strokePower;
 }
 
 void PostLine(const char* format, const char* surname, int start, int end, uint32_t colour)
@@ -725,7 +729,8 @@ void CMatch::ResolveStroke()
     if (b.mf_shotStrength >= MASSIVE_STRENGTH) {
         const float m = MassiveHitValue(mi_matchType, classIndex, b.mi_scoringSpeed);
         if (static_cast<float>(GameRand() % 1000) <= 10.0f * m) {
-            bip.mf_carry = b.mf_shotStrength;
+            if (b.mf_shotHeight > 0.0f || !MatchKindPlay(mi_matchType).mb_massiveCarryInAirOnly)
+                bip.mf_carry = b.mf_shotStrength;
             b.mf_shotStrength *= 1.25f;
             b.mf_shotHeight *= 3.0f;
         }

@@ -1,9 +1,8 @@
 // A twenty-over international as a national coach meets it: the toss made,
 // the match screen entered and the day handed to the assistant with
 // Autoplay, then Continue to the scorecard. The match is played through to
-// its result in one day, both innings within their twenty overs, and it
-// scores as the format does; pictures of its scorecard's summary and of the
-// first innings' card.
+// its result in one day, both innings within their twenty overs; pictures
+// of its scorecard's summary and of the first innings' card.
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -58,10 +57,9 @@ TEST_F(TwentyOverMatchDayTest, AutoplayToTheScorecard)
         EXPECT_GT(innings->mi_balls, 0);
         EXPECT_LE(innings->mi_balls, 120);
     }
-    // A first innings all out or through its twenty overs, at a twenty-over
-    // rate rather than an ODI's.
+    // A first innings all out or through its twenty overs. (How the format
+    // scores is asked of many matches, not of this one.)
     EXPECT_TRUE(first.CountWickets() == 10 || first.mi_balls == 120);
-    EXPECT_GT(6.0 * first.GetTotal() / first.mi_balls, 6.0);
 
     Game().Render();
     ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("t20i_autoplay_scorecard")));
