@@ -4,15 +4,12 @@
 // and few run out, its fours and sixes and extras an innings; and the
 // interval between the innings, twenty minutes where a one-day
 // international takes lunch.
-#include "tests/common/GeneratedWorld.h"
+#include "tests/engine/WorldMatchFixture.h"
 
-#include "career/NationalSquads.h"
 #include "engine/Match.h"
-#include "world/Calendar.h"
 #include "world/Competition.h"
-#include "world/Team.h"
 #include "world/GameRand.h"
-#include "world/Ground.h"
+#include "world/Team.h"
 #include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +21,8 @@ namespace twentyovershapetest {
 
 namespace {
 
-struct Pair {
-    int home;
-    int away;
-};
+using worldmatch_fixture::Pair;
+
 constexpr int MATCHES = 800; // 1,600 innings
 
 // Pairs of nations drawn from every nation with a one-day squad, as the
@@ -69,109 +64,41 @@ struct Tally {
     double Share(int n) const { return 100.0 * n / dismissals; }
 };
 
-int HomeGround(int nation)
-{
-    const std::vector<int32_t> grounds = PickGroundsForCountry(nation, {}, 1);
-    return grounds.empty() ? g_Grounds.front().mi_id : grounds.front();
-}
-
 // Minutes of the day on the match clock.
 double MinutesOf(const CDate& clock)
 {
     return clock.mi_hours * 60.0 + clock.mi_minutes + clock.mi_seconds / 60.0;
 }
 
+// A finished match's figures into the tally.
+void Add(const CMatch& m, Tally& t)
+{
+    ++t.matches;
+    const CInnings& first = m.m_innings[0];
+    t.firstRuns += first.GetTotal();
+    t.firstBalls += first.mi_balls;
+    for (int slot : m.PlayedInningsSlots()) {
+        const CInnings& innings = m.m_innings[slot];
+        ++t.innings;
+        EXPECT_LE(innings.mi_balls, 120);
+        t.allOut += innings.CountWickets() >= 10 ? 1 : 0;
+        for (int e : innings.mi_extras)
+            t.extras += e;
+        for (const CBattingLine& line : innings.m_batting) {
+            t.fours += line.mi_fours;
+            t.sixes += line.mi_sixes;
+            if (!line.IsOut())
+                continue;
+            ++t.dismissals;
+            t.caught += line.mi_howOut == DISMISSAL_CAUGHT ? 1 : 0;
+            t.runOut += line.mi_howOut == DISMISSAL_RUN_OUT ? 1 : 0;
+        }
+    }
+}
+
 } // namespace
 
-class TwentyOverShapeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        LoadGeneratedWorld();
-        m_saved = g_pCalendar;
-        m_calendar.mi_mode = GAMEMODE_CAREER;
-        m_calendar.m_date.mi_day = 10;
-        m_calendar.m_date.mi_month = 10;
-        m_calendar.m_date.mi_year = 2007;
-        g_pCalendar = &m_calendar;
-        m_budget = g_ballTimeBudget;
-        g_ballTimeBudget = 0;
-        GameSrand(1);
-        for (CClimate& climate : g_Climates)
-            climate.UpdateWeatherForecast();
-        AutoSelectAllCountrySquads();
-    }
-
-    void TearDown() override
-    {
-        g_LiveMatches.clear();
-        ClearWorldTables();
-        g_pCalendar = m_saved;
-        g_ballTimeBudget = m_budget;
-    }
-
-    // A match of `competition` from `seed` between the pair, set up as a
-    // world match nobody watches and started.
-    CMatch& Start(int competition, const Pair& pair, int seed)
-    {
-        GameSrand(static_cast<uint32_t>(seed));
-        g_LiveMatches.clear();
-        g_LiveMatches.push_back(std::make_unique<CMatch>());
-        CMatch& m = *g_LiveMatches.front();
-        const CDate& today = m_calendar.m_date;
-        m.Init(1, competition, HomeGround(pair.home), pair.home, pair.away, today.mi_day, today.mi_month,
-               today.mi_year, today.mi_seasonId);
-        m.mi_sideKinds = SIDEKINDS_NATIONS;
-        m.LoadSide(pair.home, 1);
-        m.LoadSide(pair.away, 1);
-        m.Start();
-        m.mb_synchronised = 0;
-        g_simulatedMatch = 0;
-        return m;
-    }
-
-    // Plays the started match slice by slice to its end; `afterSlice` sees
-    // it after each.
-    template <class F>
-    static void PlayOut(CMatch& m, F afterSlice)
-    {
-        for (int slices = 0; m.mi_status != MATCHSTATUS_FINISHED; ++slices) {
-            ASSERT_LT(slices, MATCH_STEP_LIMIT + 10);
-            m.UpdateTimeSlice();
-            afterSlice();
-            ASSERT_NE(m.mi_status, MATCHSTATUS_CLOSE_OF_PLAY) << "a limited-overs match plays in one day";
-        }
-    }
-
-    static void Add(const CMatch& m, Tally& t)
-    {
-        ++t.matches;
-        const CInnings& first = m.m_innings[0];
-        t.firstRuns += first.GetTotal();
-        t.firstBalls += first.mi_balls;
-        for (int slot : m.PlayedInningsSlots()) {
-            const CInnings& innings = m.m_innings[slot];
-            ++t.innings;
-            EXPECT_LE(innings.mi_balls, 120);
-            t.allOut += innings.CountWickets() >= 10 ? 1 : 0;
-            for (int e : innings.mi_extras)
-                t.extras += e;
-            for (const CBattingLine& line : innings.m_batting) {
-                t.fours += line.mi_fours;
-                t.sixes += line.mi_sixes;
-                if (!line.IsOut())
-                    continue;
-                ++t.dismissals;
-                t.caught += line.mi_howOut == DISMISSAL_CAUGHT ? 1 : 0;
-                t.runOut += line.mi_howOut == DISMISSAL_RUN_OUT ? 1 : 0;
-            }
-        }
-    }
-
-    CCalendar m_calendar;
-    CCalendar* m_saved = nullptr;
-    int m_budget = 0;
-};
+class TwentyOverShapeTest : public worldmatch_fixture::WorldMatchTest {};
 
 // The bands of the real game of the time (first innings 150 to 165 at 7.5 to
 // 8 an over; catches 45 per cent of the wickets or more, run outs 12 or
@@ -186,7 +113,8 @@ TEST_F(TwentyOverShapeTest, ScorecardsReadLikeTheRealGame)
     for (const Pair& pair : pairs) {
         CMatch& m = Start(COMPID_INT_T20, pair, ++seed);
         ASSERT_EQ(m.mi_matchType, MATCHTYPE_20_OVERS);
-        ASSERT_NO_FATAL_FAILURE(PlayOut(m, [] {}));
+        ASSERT_NO_FATAL_FAILURE(PlayOut(m));
+        ASSERT_EQ(m.mi_dayIndex, 0) << "a limited-overs match plays in one day";
         Add(m, t);
     }
     const double firstMean = static_cast<double>(t.firstRuns) / t.matches;
