@@ -79,7 +79,7 @@ TEST_F(TwentyOverMatchDayTest, AutoplayToTheScorecard)
 TEST_F(TwentyOverMatchDayTest, TheInningsBreakTakesTwentyMinutes)
 {
     CareerMatchDay(DAYSTEP_USER_MATCH);
-    CMatch& m = MakeTwentyOverInternational();
+    CMatch& m = MakeInternational(COMPID_INT_T20);
     ASSERT_TRUE(m.mb_homeHuman);
     EnterMatchScreen();
     ASSERT_EQ(Game().mi_currentScreen, MATCH_SCREEN);
