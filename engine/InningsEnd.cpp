@@ -509,6 +509,12 @@ void CMatch::StartNextInnings()
     mi_batsmanB = 1;
     mi_striker = 0;
     mi_spare69 = 0;
+    // The new innings starts a new over. The wides and no balls of the over
+    // the last innings ended in (all out after a wide, or its overs run out
+    // with no over's end taken) stay with it: carried on, they would make the
+    // first over miss its first-ball decisions and call fewer extras.
+    mi_extrasThisOver = 0;
+    mb_extraDelivery = 0;
     innings.mb_started = 1;
     innings.LineAtPosition(0).mi_howOut = DISMISSAL_NOT_OUT;
     innings.LineAtPosition(1).mi_howOut = DISMISSAL_NOT_OUT;
