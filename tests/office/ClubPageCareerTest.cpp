@@ -60,7 +60,26 @@ protected:
         Game().SwitchScreen(TEAM_SCREEN);
         ASSERT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
         frametest::Tick(Headless());
+        // The coach finds the page as he left it earlier in the day (his
+        // club's selection, when the day's check asked him for an eleven):
+        // he clicks the page's tab.
+        if (g_teamPageCode != page) {
+            const int32_t tab = TabOf(page);
+            ASSERT_GE(tab, 0) << page;
+            frametest::ClickWidget(Headless(), *g_teamTabs[tab]);
+        }
         ASSERT_EQ(g_teamPageCode, page);
+    }
+
+    static int32_t TabOf(int32_t page)
+    {
+        switch (page) {
+        case TEAMPAGE_FIXTURES: return TEAMTAB_FIXTURES;
+        case TEAMPAGE_FINANCES: return TEAMTAB_FINANCES;
+        case TEAMPAGE_TRANSFERS: return TEAMTAB_TRANSFERS;
+        case TEAMPAGE_GENERAL: return TEAMTAB_GENERAL;
+        default: return -1;
+        }
     }
 
     void Screenshot(const char* name)

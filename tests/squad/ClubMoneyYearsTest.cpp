@@ -233,6 +233,13 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
     // takes its wage off it (giving back the 15000 kept for a place while
     // the club has fewer than 21). Two days on the players have signed, and
     // the page and the board still agree.
+    // However rich twenty seasons have left the club, it has spent down to
+    // an allowance that the country's free players, most asking about the
+    // least wage, more than fill: the board refuses before they run out.
+    constexpr float SPENT_DOWN_TO = 200000.0f;
+    const float over = Club().GetWageBudget().mf_left - SPENT_DOWN_TO;
+    if (over > 0.0f)
+        Club().mf_balance -= 2.0f * over;
     std::vector<int32_t> targets;
     bool refused = false;
     int32_t expected = TruncToInt(Club().GetWageBudgetLeft());
