@@ -71,7 +71,7 @@ int ChangeOfSeasonDay(const CWorldSet& w, bool april)
 // is not in that half.
 int DayNumberIn(int day, int month, int32_t seasonId)
 {
-    for (int n = 0; n <= 183; ++n) {
+    for (int n = 0; n < SeasonDays(seasonId); ++n) {
         const CDate d = DayNumberToDate(n, seasonId);
         if (d.mi_day == day && d.mi_month == month)
             return n;
