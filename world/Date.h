@@ -108,7 +108,10 @@ constexpr int32_t APRIL_SEASON_DAYS = 183;
 constexpr int32_t OCTOBER_SEASON_DAYS = 182;
 constexpr int32_t LAST_APRIL_SEASON_DAY = APRIL_SEASON_DAYS - 1;
 constexpr int32_t LAST_OCTOBER_SEASON_DAY = OCTOBER_SEASON_DAYS - 1;
-constexpr int32_t SeasonDays(int32_t seasonId) { return IsAprilSeason(seasonId) ? APRIL_SEASON_DAYS : OCTOBER_SEASON_DAYS; }
+constexpr int32_t SeasonDays(int32_t seasonId)
+{
+    return IsAprilSeason(seasonId) ? APRIL_SEASON_DAYS : OCTOBER_SEASON_DAYS;
+}
 constexpr int32_t LastSeasonDay(int32_t seasonId) { return SeasonDays(seasonId) - 1; }
 constexpr int32_t LATEST_SEASON_DAY = LAST_APRIL_SEASON_DAY;
 constexpr int32_t LAST_ROUND_FILE_DAY = 2 * LATEST_SEASON_DAY;

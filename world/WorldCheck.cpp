@@ -849,8 +849,8 @@ void CheckSeasons(CReport& r)
             missing.push_back(id);
     }
     if (!missing.empty())
-        r.Fail("%d season ids of %d..%d missing or unnamed (first %d)", static_cast<int>(missing.size()), NEW_CALENDAR_SEASON,
-               LAST_NAMED_SEASON, missing.front());
+        r.Fail("%d season ids of %d..%d missing or unnamed (first %d)", static_cast<int>(missing.size()),
+               NEW_CALENDAR_SEASON, LAST_NAMED_SEASON, missing.front());
     // The History page names every season a competition's history holds.
     for (const CCompetition& c : g_Competitions) {
         for (const CCompetitionHistoryEntry& h : c.mv_history) {

@@ -61,6 +61,7 @@ message("saveinfo and the walker read the cut file alike: ${count} blocks, no ex
 
 run("the load" 0 ${TOOL} --game "${GAME}" --saves "${WORK}/saves" load "${cut}" --away --more-days 5)
 kb_require_texts("${output}"
-                 "loaded: ${cut}|log: the saved game ends after block 38|climates' weather figures from the start-up tables|days: 5,|checks clean"
+                 "loaded: ${cut}|log: the saved game ends after block 38|\
+climates' weather figures from the start-up tables|days: 5,|checks clean"
                  "the load" ":\n${output}")
 message("${output}")
