@@ -68,7 +68,7 @@ protected:
             if (f.mi_competitionId == COMPID_INT_T20)
                 f.mi_competitionId = COMPID_ODI_RANKING;
         for (CTeam& club : g_Teams)
-            club.mi_salaryBudget = 123456;
+            club.mi_seasonStartBudget = 123456;
     }
 
     // Saved, and loaded as the game loads it: from the game's folder, where
@@ -112,7 +112,7 @@ TEST_F(OlderCareersTest, AnOlderCareerGetsTheHandoutItMissedBudgetsAndLaterTours
         const bool paid = teams[i].mi_id < 3000;
         EXPECT_EQ(g_Teams[i].mf_balance, teams[i].mf_balance + (paid ? 10000.0f : 0.0f));
         if (teams[i].mi_id < 5000) {
-            EXPECT_EQ(g_Teams[i].mi_salaryBudget, static_cast<int32_t>(g_Teams[i].mf_balance / 2.0f));
+            EXPECT_EQ(g_Teams[i].mi_seasonStartBudget, static_cast<int32_t>(g_Teams[i].mf_balance / 2.0f));
         }
     }
     // This season's tours as they were; later ones hold twenty-over matches.
@@ -141,7 +141,7 @@ TEST_F(OlderCareersTest, AnOlderCareerGetsTheHandoutItMissedBudgetsAndLaterTours
     EXPECT_TRUE(ShellStandIn().mv_messages.empty());
     for (size_t i = 0; i < upgraded.size(); ++i) {
         EXPECT_EQ(g_Teams[i].mf_balance, upgraded[i].mf_balance);
-        EXPECT_EQ(g_Teams[i].mi_salaryBudget, upgraded[i].mi_salaryBudget);
+        EXPECT_EQ(g_Teams[i].mi_seasonStartBudget, upgraded[i].mi_seasonStartBudget);
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(OlderCareersTest, WithoutTheGamesToursTheOlderCareerIsToldItPlaysNoTwenty
         << ShellStandIn().mv_messages[0];
     EXPECT_EQ(g_Tours.size(), tours);
     EXPECT_FALSE(std::any_of(g_Tours.begin(), g_Tours.end(), HasTwentyOver));
-    EXPECT_NE(FindTeam(USER_CLUB)->mi_salaryBudget, 123456);
+    EXPECT_NE(FindTeam(USER_CLUB)->mi_seasonStartBudget, 123456);
 }
 
 // A career of this version loads with its money and tours as saved: one
@@ -178,14 +178,14 @@ TEST_F(OlderCareersTest, ACareerOfThisVersionLoadsAsSaved)
                               [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
         ShellStandIn().mv_messages.clear();
         for (CTeam& club : g_Teams)
-            club.mi_salaryBudget = 123456;
+            club.mi_seasonStartBudget = 123456;
         const std::vector<CTeam> teams = g_Teams;
         const size_t tours = g_Tours.size();
         ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
         EXPECT_TRUE(ShellStandIn().mv_messages.empty());
         for (size_t i = 0; i < teams.size(); ++i) {
             EXPECT_EQ(g_Teams[i].mf_balance, teams[i].mf_balance);
-            EXPECT_EQ(g_Teams[i].mi_salaryBudget, 123456);
+            EXPECT_EQ(g_Teams[i].mi_seasonStartBudget, 123456);
         }
         EXPECT_EQ(g_Tours.size(), tours);
     }
