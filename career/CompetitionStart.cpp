@@ -219,6 +219,9 @@ void CCompetition::BuildSchedule()
                 fixture.m_date = matchDay;
                 fixture.mi_matchId = 0;
                 fixture.mi_fixtureNumber = static_cast<int32_t>(g_Fixtures.size()) + 1;
+                // A ground an international already holds on one of the
+                // match's days sends it to a free ground of the country.
+                BookFreeGround(fixture);
                 g_Fixtures.push_back(fixture);
             }
         }

@@ -1,9 +1,16 @@
-// Fixture side names and the one way a built fixture joins the schedule.
+// Fixture side names and the one way a built fixture joins the schedule:
+// at a ground no other match holds on its days.
 #include "world/Fixture.h"
 
+#include "career/CareerProblems.h"
+#include "career/DayAdvance.h"
+#include "career/MatchList.h"
+#include "world/Ground.h"
 #include "world/WorldTables.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 const char* CFixture::GetSideName(int32_t sideId) const
 {
@@ -27,9 +34,67 @@ const char* CFixture::GetSideName(int32_t sideId) const
     return out;
 }
 
+namespace {
+
+// The days a fixture holds its ground: from its date to its last day, as
+// calendar keys.
+struct CHeldDays {
+    int64_t mi_first = 0;
+    int64_t mi_last = 0;
+};
+
+CHeldDays HeldDays(const CFixture& f) { return {CalendarDayKey(f.m_date), CalendarDayKey(FixtureEndDate(f))}; }
+
+// Whether a fixture of the schedule holds the ground on one of the days. A
+// match lies within its season, so only the fixtures of the season and the
+// two beside it are looked at.
+bool GroundHeld(int32_t groundId, int32_t seasonId, const CHeldDays& days)
+{
+    for (const CFixture& f : g_Fixtures) {
+        if (std::abs(int64_t{f.m_date.mi_seasonId} - seasonId) > 1 || CalendarDayKey(f.m_date) > days.mi_last)
+            continue;
+        if (FixtureVenue(f) != groundId)
+            continue;
+        if (HeldDays(f).mi_last >= days.mi_first)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void BookFreeGround(CFixture& fixture)
+{
+    const int32_t wanted = FixtureVenue(fixture);
+    const CHeldDays days = HeldDays(fixture);
+    const int32_t season = fixture.m_date.mi_seasonId;
+    if (!GroundHeld(wanted, season, days))
+        return;
+    const CGround* ground = FindGround(wanted);
+    if (ground) {
+        int grounds = 0;
+        for (const CGround& g : g_Grounds)
+            grounds += g.mi_countryId == ground->mi_countryId ? 1 : 0;
+        for (int32_t other : PickGroundsForCountry(ground->mi_countryId, {wanted}, grounds - 1)) {
+            const CGround* candidate = FindGround(other);
+            // (The pick falls back to ground 1 when the country has no other.)
+            if (other != wanted && candidate && candidate->mi_countryId == ground->mi_countryId &&
+                !GroundHeld(other, season, days)) {
+                fixture.mi_groundId = other;
+                return;
+            }
+        }
+    }
+    AddCareerProblem("Fixture %d (competition %d, %d v %d) on %02d/%02d/%d: every ground of its country is taken; "
+                     "it stays at ground %d",
+                     fixture.mi_fixtureNumber, fixture.mi_competitionId, fixture.mi_homeId, fixture.mi_awayId,
+                     fixture.m_date.mi_day, fixture.m_date.mi_month, fixture.m_date.mi_year, wanted);
+}
+
 void AddFixture(CFixture fixture)
 {
     if (fixture.mi_homeId == fixture.mi_awayId || fixture.mi_homeId < 1 || fixture.mi_awayId < 1)
         return;
+    BookFreeGround(fixture);
     g_Fixtures.push_back(fixture);
 }

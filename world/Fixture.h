@@ -69,5 +69,14 @@ struct CFixture {
 
 // Appends a copy of the fixture to g_Fixtures unless its two sides are the
 // same or either id is below 1 (an undecided knockout slot); such a fixture
-// is dropped without a report (career/Fixtures.cpp).
+// is dropped without a report. The copy is booked at a free ground
+// (BookFreeGround) first (career/Fixtures.cpp).
 void AddFixture(CFixture fixture);
+
+// No ground holds two matches on one day. A fixture whose ground (its
+// venue, or the home club's) a fixture already in the schedule holds on one
+// of its days, from its date to its last, is booked at the first ground of
+// the same country, in the country's order of grounds, that is free on all
+// of them; the schedule's earlier bookings keep theirs. With none free it
+// keeps its ground, and a career problem line says so (career/Fixtures.cpp).
+void BookFreeGround(CFixture& fixture);

@@ -62,8 +62,10 @@
 // mean Test and one-day ratings after every 31 December and 1 January (the
 // day of the yearly rebuild), --dump balances the clubs' balances and
 // wages after every change of season. After every change of season the old
-// season's summary (SeasonSummary.cpp): its fixtures by status, champions,
-// month-ends, injuries, coaches (with their ages and the vacant posts),
+// season's summary (SeasonSummary.cpp): its fixtures by status, the days
+// they hold their grounds and the pairs holding one ground on one day,
+// champions, month-ends, injuries, coaches (with their ages and the vacant
+// posts),
 // holidays, and its internationals (Internationals.cpp): a line per tour
 // of the season (its kind and nations, state, fixtures made and played,
 // and the series' status, the triangular's or the tournament's champion
