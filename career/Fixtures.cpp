@@ -8,6 +8,7 @@
 #include "world/Ground.h"
 #include "world/WorldTables.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -63,27 +64,49 @@ bool GroundHeld(int32_t groundId, int32_t seasonId, const CHeldDays& days)
 
 } // namespace
 
-void BookFreeGround(CFixture& fixture)
+void BookFreeGround(CFixture& fixture, const std::vector<int32_t>& keptFor)
 {
+    // A fixture with neither a ground nor a home club in the world (a
+    // damaged list) has no ground to book: its match takes the first
+    // club's when it is made.
+    if (fixture.mi_groundId < 1 && !FindTeam(fixture.mi_homeId))
+        return;
     const int32_t wanted = FixtureVenue(fixture);
     const CHeldDays days = HeldDays(fixture);
     const int32_t season = fixture.m_date.mi_seasonId;
     if (!GroundHeld(wanted, season, days))
         return;
-    const CGround* ground = FindGround(wanted);
-    if (ground) {
+    // The free grounds of the country by order; the away club's own ground
+    // and the grounds kept for the matches booked with this one only when
+    // no other is free.
+    const CTeam* away = FindTeam(fixture.mi_awayId);
+    const int32_t awayGround = away ? away->mi_homeGroundId : 0;
+    auto rank = [&](int32_t id) {
+        if (std::find(keptFor.begin(), keptFor.end(), id) != keptFor.end())
+            return 2;
+        return id == awayGround ? 1 : 0;
+    };
+    int32_t best = 0;
+    int bestRank = 3;
+    if (const CGround* ground = FindGround(wanted)) {
         int grounds = 0;
         for (const CGround& g : g_Grounds)
             grounds += g.mi_countryId == ground->mi_countryId ? 1 : 0;
         for (int32_t other : PickGroundsForCountry(ground->mi_countryId, {wanted}, grounds - 1)) {
             const CGround* candidate = FindGround(other);
             // (The pick falls back to ground 1 when the country has no other.)
-            if (other != wanted && candidate && candidate->mi_countryId == ground->mi_countryId &&
-                !GroundHeld(other, season, days)) {
-                fixture.mi_groundId = other;
-                return;
-            }
+            if (other == wanted || !candidate || candidate->mi_countryId != ground->mi_countryId ||
+                rank(other) >= bestRank || GroundHeld(other, season, days))
+                continue;
+            best = other;
+            bestRank = rank(other);
+            if (bestRank == 0)
+                break;
         }
+    }
+    if (best > 0) {
+        fixture.mi_groundId = best;
+        return;
     }
     AddCareerProblem("Fixture %d (competition %d, %d v %d) on %02d/%02d/%d: every ground of its country is taken; "
                      "it stays at ground %d",

@@ -5,6 +5,7 @@
 #include "world/Date.h"
 
 #include <cstdint>
+#include <vector>
 
 // Knockout rounds of a fixture; tours put their own negative codes here for
 // the numbered Tests and one-day internationals.
@@ -77,6 +78,10 @@ void AddFixture(CFixture fixture);
 // venue, or the home club's) a fixture already in the schedule holds on one
 // of its days, from its date to its last, is booked at the first ground of
 // the same country, in the country's order of grounds, that is free on all
-// of them; the schedule's earlier bookings keep theirs. With none free it
-// keeps its ground, and a career problem line says so (career/Fixtures.cpp).
-void BookFreeGround(CFixture& fixture);
+// of them; the schedule's earlier bookings keep theirs. The away club's own
+// ground, and the grounds `keptFor` the matches booked together with this
+// one (a round's other home sides), are taken only when no other ground is
+// free. With none free it keeps its ground, and a career problem line says
+// so. A fixture with neither a ground nor a home club is left as it is
+// (career/Fixtures.cpp).
+void BookFreeGround(CFixture& fixture, const std::vector<int32_t>& keptFor = {});

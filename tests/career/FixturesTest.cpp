@@ -109,7 +109,8 @@ protected:
 
 // A match whose days take in a day of the Test at the Test's ground goes
 // to the first ground of the country, by its order, that is free on all of
-// them; one that only touches the days before or after keeps its ground,
+// them, a cup match passing over the visitors' own ground while another is
+// free; one that only touches the days before or after keeps its ground,
 // as does a match abroad. The Test, booked first, keeps its own.
 TEST_F(GroundBookingTest, AMatchOnTheDaysOfAnotherAtItsGroundGoesToAFreeOne)
 {
@@ -121,8 +122,8 @@ TEST_F(GroundBookingTest, AMatchOnTheDaysOfAnotherAtItsGroundGoesToAFreeOne)
         int32_t day;
         int32_t expected;
     } cases[] = {
-        {"a cup match over the Test's last two days", CUP, 1105, 1101, TEST_GROUND, 23, OTHER_CLUB_GROUND},
-        {"a cup match ending on the Test's first day", CUP, 1105, 1101, TEST_GROUND, 17, OTHER_CLUB_GROUND},
+        {"a cup match over the Test's last two days", CUP, 1105, 1101, TEST_GROUND, 23, SPARE_GROUND},
+        {"a cup match ending on the Test's first day", CUP, 1105, 1101, TEST_GROUND, 17, SPARE_GROUND},
         {"a cup match ending the day before the Test", CUP, 1105, 1101, TEST_GROUND, 16, TEST_GROUND},
         {"a cup match from the day after the Test", CUP, 1105, 1101, TEST_GROUND, 25, TEST_GROUND},
         {"a one-day international on the Test's last day", ONE_DAY_SERIES, 1, 3, TEST_GROUND, 24, OTHER_CLUB_GROUND},
@@ -199,6 +200,38 @@ TEST_F(GroundBookingTest, TheCupsRoundAroundTheTestsGoesToTheFreeGrounds)
     EXPECT_EQ(firstRound, (std::vector<int32_t>{290, 291}));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(g_Fixtures[static_cast<size_t>(i)].mi_groundId, 201 + i) << "the Tests keep their grounds";
+    EXPECT_TRUE(CareerProblems().empty());
+}
+
+// A cup round with one home side's ground taken by a Test: that match goes
+// to a free ground, but neither to the ground of the round's other home
+// side (whose match is still to be booked) nor to the visitors' own, while
+// a ground of a side away that day is free; the other match stays at home.
+// The team list in order: round 0 is 1104 v 1101 and 1103 v 1102.
+TEST_F(GroundBookingTest, ADisplacedCupMatchLeavesTheOtherHomeSidesGroundAndTheVisitorsOwn)
+{
+    ResetWorld();
+    AddNation(1);
+    AddNation(2);
+    CCompetition& cup = AddCompetition(CUP, {1101, 1102, 1103, 1104}, 3);
+    cup.mi_matchLength = 4;
+    for (int32_t club : {1101, 1102, 1103, 1104})
+        AddClubWithGround(club); // grounds 201 to 204
+    // By order: 1103's ground first, then the visitors', then 1102's.
+    for (const auto& [ground, order] : {std::pair{203, 1}, {201, 2}, {202, 3}, {204, 4}})
+        FindGround(ground)->mi_order = order;
+    m_calendar.m_date = DayNumberToDate(0, SEASON);
+    AddFixture(Booking(TEST_SERIES, 1, 2, 204, 9));
+    cup.BuildSchedule();
+    const std::vector<CFixture> fixtures = FixturesOf(CUP);
+    ASSERT_EQ(fixtures.size(), 6u);
+    ASSERT_EQ(fixtures[0].mi_homeId, 1104);
+    ASSERT_EQ(fixtures[0].mi_awayId, 1101);
+    ASSERT_EQ(fixtures[1].mi_homeId, 1103);
+    EXPECT_EQ(fixtures[0].mi_groundId, 202);
+    EXPECT_EQ(fixtures[1].mi_groundId, 203);
+    for (size_t i = 2; i < fixtures.size(); ++i)
+        EXPECT_EQ(fixtures[i].mi_groundId, FindTeam(fixtures[i].mi_homeId)->mi_homeGroundId) << i;
     EXPECT_TRUE(CareerProblems().empty());
 }
 
