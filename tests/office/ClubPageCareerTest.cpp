@@ -53,6 +53,9 @@ protected:
         return calls;
     }
 
+    // The club's page on the page asked for. The coach's own club opens on
+    // the page he left it on (his team selection, on the days of a match of
+    // his side): its tab, clicked, takes him to the page.
     void Open(int32_t club, int32_t page)
     {
         g_teamPageId = club;
@@ -60,6 +63,13 @@ protected:
         Game().SwitchScreen(TEAM_SCREEN);
         ASSERT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
         frametest::Tick(Headless());
+        const std::pair<int32_t, TeamTab> tabs[] = {{TEAMPAGE_TRANSFERS, TEAMTAB_TRANSFERS},
+                                                    {TEAMPAGE_FIXTURES, TEAMTAB_FIXTURES},
+                                                    {TEAMPAGE_FINANCES, TEAMTAB_FINANCES},
+                                                    {TEAMPAGE_GENERAL, TEAMTAB_GENERAL}};
+        for (const auto& [code, tab] : tabs)
+            if (g_teamPageCode != page && code == page && g_teamTabs[tab])
+                frametest::ClickWidget(Headless(), *g_teamTabs[tab]);
         ASSERT_EQ(g_teamPageCode, page);
     }
 
