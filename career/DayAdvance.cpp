@@ -218,13 +218,18 @@ int32_t BestOfEleven(const Side& side, double (*value)(int), std::initializer_li
 // The user's eleven of a club or a nation kept with stand-ins (see
 // StandInForUnavailable): `canPlay` says who can play today, `makePick`
 // gives the assistant's eleven, asked for only when someone must stand in.
+// With `fillEmptied` a place left empty (its player taken out of the squad,
+// whoever he was) is stood in for too, by the same rule as a place whose
+// player cannot play.
 template <class Side, class CanPlay, class MakePick>
-void StandInFor(Side& side, CanPlay canPlay, MakePick makePick)
+void StandInFor(Side& side, CanPlay canPlay, MakePick makePick, bool fillEmptied = false)
 {
     std::vector<int> outSlots;
-    for (int slot = 0; slot < Side::ELEVEN; ++slot)
-        if (side.mi_eleven[slot] > 0 && !canPlay(side.mi_eleven[slot]))
+    for (int slot = 0; slot < Side::ELEVEN; ++slot) {
+        const int32_t player = side.mi_eleven[slot];
+        if (player > 0 ? !canPlay(player) : fillEmptied)
             outSlots.push_back(slot);
+    }
     int32_t* const roles[] = {&side.mi_captain, &side.mi_wicketKeeper, &side.mi_openingBowler1,
                               &side.mi_openingBowler2};
     const bool strayRole = std::any_of(std::begin(roles), std::end(roles),
@@ -240,9 +245,9 @@ void StandInFor(Side& side, CanPlay canPlay, MakePick makePick)
         side.mi_eleven[slot] = -1;
         std::vector<int32_t> wanted;
         if (picked) {
-            if (gone == side.mi_wicketKeeper)
+            if (gone > 0 && gone == side.mi_wicketKeeper)
                 wanted.push_back(PickHolder(pick, SELECTION_KEEPER));
-            if (gone == side.mi_openingBowler1 || gone == side.mi_openingBowler2) {
+            if (gone > 0 && (gone == side.mi_openingBowler1 || gone == side.mi_openingBowler2)) {
                 wanted.push_back(PickHolder(pick, SELECTION_OPENING_BOWLER1));
                 wanted.push_back(PickHolder(pick, SELECTION_OPENING_BOWLER2));
             }
@@ -256,7 +261,7 @@ void StandInFor(Side& side, CanPlay canPlay, MakePick makePick)
         if (standIn > 0)
             standIns.push_back(standIn);
         for (size_t r = 0; r < std::size(roles); ++r)
-            if (*roles[r] == gone) {
+            if (gone > 0 && *roles[r] == gone) {
                 *roles[r] = -1;
                 vacated[r] = true;
             }
@@ -342,26 +347,12 @@ void StandInForLeftOut(CCountry& nation, const std::vector<int32_t>& squad)
         if (place != std::end(nation.mi_eleven))
             *place = holder;
     }
+    // The places emptied by players who held no role are stood in for with
+    // the rest: each stand-in bats where he can, as on a match day.
     const int oneDay = IsOneDaySquadType(nation.mi_squadType) ? 1 : 0;
-    auto makePick = [&nation, oneDay] { return PickTeamSelection(nation.mi_id, 1, oneDay, 0); };
     StandInFor(
-        nation, [&squad](int32_t index) { return CanPlayForNation(index) && IsInList(squad, index); }, makePick);
-
-    // Places emptied by players who held no role: the first of the
-    // assistant's eleven not yet in it, as for any other stand-in.
-    if (std::none_of(std::begin(nation.mi_eleven), std::end(nation.mi_eleven), [](int32_t i) { return i <= 0; }))
-        return;
-    const TeamSelection pick = makePick();
-    if (IsFailedSelection(pick))
-        return;
-    for (int32_t& place : nation.mi_eleven) {
-        if (place > 0)
-            continue;
-        const auto in = std::find_if(pick.begin(), pick.begin() + CCountry::ELEVEN,
-                                     [&nation](int32_t index) { return index > 0 && !InEleven(nation, index); });
-        if (in != pick.begin() + CCountry::ELEVEN)
-            place = *in;
-    }
+        nation, [&squad](int32_t index) { return CanPlayForNation(index) && IsInList(squad, index); },
+        [&nation, oneDay] { return PickTeamSelection(nation.mi_id, 1, oneDay, 0); }, true);
 }
 
 void StandInForGone(CTeam& club, int32_t groundId)

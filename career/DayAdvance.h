@@ -82,8 +82,9 @@ void ReadyTodaysUserSides(const CDate& today);
 // player of it who is not in the named squad or is injured is stood in for
 // as on a match day, from the assistant's pick out of that squad; a place
 // emptied when its player was taken out of the squad list gets a stand-in
-// too, with the roles that player held. The rest of the eleven, its batting
-// order and its roles stay (career/NationalSquads.cpp).
+// too, with the roles that player held, by the same rule: he bats where he
+// can, the others keeping their order. The rest of the eleven, its roles and
+// the order of those who stay are kept (career/NationalSquads.cpp).
 void StandInForLeftOut(CCountry& nation, const std::vector<int32_t>& squad);
 
 // The same for the players of the eleven who are gone from the club's squad

@@ -387,7 +387,7 @@ void CGroupTournament::AssignSquadTypes()
                                  mi_id, row.mi_teamId);
                 continue;
             }
-            nation->mi_squadType = squadType;
+            nation->SetRequestedSquadType(squadType);
             if (nation->mb_humanManaged)
                 RequestNationalSquad(nation->mi_id, mi_id, mi_host, 2);
             else

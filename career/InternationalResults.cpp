@@ -30,7 +30,7 @@ void BookSeriesMatch(CInternationalSeries& series, const CMatch& m)
     const bool allPlayedBefore = SeriesAllPlayed(series);
     series.RecordResult(m.mi_winnerId, m.mi_resultKind);
     if (series.mi_triangularId <= 0 && !allPlayedBefore && SeriesAllPlayed(series))
-        PostSeriesResultNews(series);
+        DeliverSeriesResultNews(series);
 }
 
 } // namespace

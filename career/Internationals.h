@@ -6,7 +6,9 @@
 #include <cstdint>
 
 struct CCompetition;
+struct CDate;
 struct CInternationalSeries;
+struct CTour;
 
 // The daily step of every tour of this season that is scheduled or under
 // way (the morning's processing).
@@ -29,10 +31,30 @@ void RequestNationalSquad(int32_t nationId, int32_t request, int32_t otherNation
 
 // Whether every scheduled match of a series has been booked.
 bool SeriesAllPlayed(const CInternationalSeries& series);
-// The news of a series' result, won or drawn, dated tomorrow: posted when
-// the evening books a bilateral series' last match (delivered the next
-// morning), or at the end of a tour whose series was cut short.
+// The news of a series' result, won or drawn, to every user coach.
+// - PostSeriesResultNews: dated tomorrow, for the day's processing to
+//   deliver this morning: the end of a tour whose series was cut short.
+// - DeliverSeriesResultNews: dated today and in the inboxes at once: the
+//   evening books a bilateral series' last match after the date has turned,
+//   so the result is news on the home page the morning after that match.
 void PostSeriesResultNews(const CInternationalSeries& series);
+void DeliverSeriesResultNews(const CInternationalSeries& series);
+
+// A tour's pages. The tour whose series or triangular tournament has this
+// id, null when none.
+const CTour* FindSeriesTour(int32_t seriesId);
+// Whether a twenty-over international (host v tourists, competition 509)
+// on `date` is one of the one-day tour's: its fixtures carry no tour, so a
+// tour holds those from its first day until the first day of the next
+// one-day tour between the same two sides. A Test tour holds none.
+bool IsTourTwentyOver(const CTour& tour, int32_t homeId, int32_t awayId, const CDate& date);
+// The tour's twenty-over internationals in the fixture list.
+int TourTwentyOverCount(const CTour& tour);
+// Whether a series tour has an international still to play: a match of its
+// series or one of its twenty-over internationals dated today or later, or
+// one whose match is still live (under way, or finished today and not yet
+// booked).
+bool TourHasInternationalsLeft(const CTour& tour);
 
 // Gives the match titles and the news their series' nations and texts
 // (called when the career code starts).

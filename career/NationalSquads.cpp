@@ -224,6 +224,12 @@ float CCountry::GetElevenRating() const { return AverageElevenRating(mi_eleven, 
 
 // ---------------------------------------------------------- selection lists
 
+void CCountry::SetRequestedSquadType(int32_t type)
+{
+    mi_squadType = type;
+    mi_secondSquadType = type;
+}
+
 bool CCountry::IsInSelectionList(int player) const
 {
     return IsInList(IsOneDaySquadType(mi_squadType) ? mv_oneDaySelection : mv_testSelection, player);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <utility>
 
 int32_t g_lastNewsItemId = 0;
@@ -46,7 +48,9 @@ void SetReplyFlags(CNewsItem& item)
     }
 }
 
-CNewsItem MakeItem(const CNewsEvent& event)
+// The item of an event, its headline not one `taken` says is on the
+// coach's day already.
+CNewsItem MakeItem(const CNewsEvent& event, const std::function<bool(const std::string&)>& taken)
 {
     CNewsItem item;
     item.Init();
@@ -71,7 +75,7 @@ CNewsItem MakeItem(const CNewsEvent& event)
     item.mi_recordClass = event.mi_recordClass;
     item.mi_subject3 = event.mi_subject3;
     SetReplyFlags(item);
-    CNews::MakeHeadline(item, event.mi_newsType);
+    CNews::MakeHeadline(item, event.mi_newsType, taken);
     CNews::MakeBody(item, event.mi_bodyType, true);
     return item;
 }
@@ -197,8 +201,16 @@ void DeliverDue(CUserCoach& coach, Due due, const CDate& latest)
     }
     coach.mv_pendingNews = std::move(waiting);
     for (const CNewsEvent& event : delivered) {
-        CNewsItem item = MakeItem(event);
-        if (CalendarDayKey(item.mi_day, item.mi_month, item.mi_year) > latestKey) {
+        // The item's day: the event's, or the latest the delivery may give.
+        const bool late = CalendarDayKey(event.mi_day, event.mi_month, event.mi_year) > latestKey;
+        const int64_t day = late ? latestKey : CalendarDayKey(event.mi_day, event.mi_month, event.mi_year);
+        auto taken = [&coach, day](const std::string& headline) {
+            return std::any_of(coach.mv_inbox.begin(), coach.mv_inbox.end(), [&](const CNewsItem& other) {
+                return other.ms_headline == headline && CalendarDayKey(other.mi_day, other.mi_month, other.mi_year) == day;
+            });
+        };
+        CNewsItem item = MakeItem(event, taken);
+        if (late) {
             item.mi_day = latest.mi_day;
             item.mi_month = latest.mi_month;
             item.mi_year = latest.mi_year;

@@ -136,8 +136,12 @@ public:
     // body type and stores it unfilled (body type -300 does nothing),
     // emptying the reply text when clearReplyText is set. A list of N texts
     // draws GameRand() % N, a single text draws nothing; delivery makes the
-    // headline before the body.
-    static void MakeHeadline(CNewsItem& item, int32_t newsType);
+    // headline before the body. A headline `taken` says is already on the
+    // coach's day gives way to the next text of the list after the one
+    // drawn (no further draw), while the list has one not taken: two items
+    // of one day (a record in the List A and the ODI book) never read alike.
+    static void MakeHeadline(CNewsItem& item, int32_t newsType,
+                             const std::function<bool(const std::string&)>& taken = {});
     static void MakeBody(CNewsItem& item, int32_t bodyType, bool clearReplyText);
     // Binds the item's subjects into its value fields (each kind's first and
     // second binding; clubs and nations share the team fields) and returns

@@ -394,28 +394,11 @@ void BindSubjects(CNewsItem& item)
     }
 }
 
-// The text a type's list gives: its only text, one drawn at random, or for
-// the record bodies the one for the place (or wicket) the item holds.
-const char* PickText(const CNewsItem& item, NewsTextKind kind, int32_t type)
+// A text picked by a value of the item: the partnership's wicket or the
+// place in a record table (1, 2, 3 or any other).
+const char* PickByValue(const CNewsItem& item, const std::vector<const CNewsTemplate*>& rows)
 {
-    const std::vector<const CNewsTemplate*>& rows = NewsTemplatesFor(kind, type);
-    if (rows.empty())
-        return nullptr;
     const NewsTextPick first = rows.front()->pick;
-    if (first == PICK_SINGLE)
-        return rows.front()->text;
-    if (first == PICK_RANDOM) {
-        // A record headline says "record" only for the top place: a lower
-        // place draws among the texts that give the place.
-        const bool placed = kind == TEXT_HEADLINE && item.mi_recordPosition > 1 &&
-                            std::any_of(rows.begin(), rows.end(), [](const CNewsTemplate* r) { return r->pick == PICK_PLACED; });
-        std::vector<const CNewsTemplate*> pool;
-        for (const CNewsTemplate* row : rows)
-            if ((row->pick == PICK_PLACED) == placed)
-                pool.push_back(row);
-        return pool[static_cast<size_t>(GameRand()) % pool.size()]->text;
-    }
-
     const bool byWicket = first >= PICK_WICKET_1;
     const int32_t value = byWicket ? item.mi_number1 : item.mi_recordPosition;
     const NewsTextPick base = byWicket ? PICK_WICKET_1 : PICK_PLACE_1;
@@ -429,6 +412,43 @@ const char* PickText(const CNewsItem& item, NewsTextKind kind, int32_t type)
             other = row;
     }
     return other ? other->text : nullptr;
+}
+
+// The texts a pick may give: the one picked first, then (for a list drawn
+// at random) the others of its list in order after it, round to the start.
+std::vector<const char*> PickTexts(const CNewsItem& item, NewsTextKind kind, int32_t type)
+{
+    const std::vector<const CNewsTemplate*>& rows = NewsTemplatesFor(kind, type);
+    if (rows.empty())
+        return {};
+    const NewsTextPick first = rows.front()->pick;
+    if (first == PICK_SINGLE)
+        return {rows.front()->text};
+    if (first == PICK_RANDOM) {
+        // A record headline says "record" only for the top place: a lower
+        // place draws among the texts that give the place.
+        const bool placed = kind == TEXT_HEADLINE && item.mi_recordPosition > 1 &&
+                            std::any_of(rows.begin(), rows.end(), [](const CNewsTemplate* r) { return r->pick == PICK_PLACED; });
+        std::vector<const CNewsTemplate*> pool;
+        for (const CNewsTemplate* row : rows)
+            if ((row->pick == PICK_PLACED) == placed)
+                pool.push_back(row);
+        const size_t drawn = static_cast<size_t>(GameRand()) % pool.size();
+        std::vector<const char*> texts;
+        for (size_t k = 0; k < pool.size(); ++k)
+            texts.push_back(pool[(drawn + k) % pool.size()]->text);
+        return texts;
+    }
+    const char* text = PickByValue(item, rows);
+    return text ? std::vector<const char*>{text} : std::vector<const char*>{};
+}
+
+// The text a type's list gives: its only text, one drawn at random, or for
+// the record bodies the one for the place (or wicket) the item holds.
+const char* PickText(const CNewsItem& item, NewsTextKind kind, int32_t type)
+{
+    const std::vector<const char*> texts = PickTexts(item, kind, type);
+    return texts.empty() ? nullptr : texts.front();
 }
 
 } // namespace
@@ -525,14 +545,19 @@ std::string CNews::FillPlaceholders(CNewsItem& item, const std::string& text)
     return filled;
 }
 
-void CNews::MakeHeadline(CNewsItem& item, int32_t newsType)
+void CNews::MakeHeadline(CNewsItem& item, int32_t newsType, const std::function<bool(const std::string&)>& taken)
 {
-    const char* text = PickText(item, TEXT_HEADLINE, newsType);
-    if (!text) {
+    const std::vector<const char*> texts = PickTexts(item, TEXT_HEADLINE, newsType);
+    if (texts.empty()) {
         item.ms_headline.clear();
         return;
     }
-    item.ms_headline = FillPlaceholders(item, std::string(text) + " ");
+    item.ms_headline = FillPlaceholders(item, std::string(texts.front()) + " ");
+    for (size_t k = 1; k < texts.size() && taken && taken(item.ms_headline); ++k)
+        item.ms_headline = FillPlaceholders(item, std::string(texts[k]) + " ");
+    // Every text of the list taken: the one drawn.
+    if (taken && taken(item.ms_headline))
+        item.ms_headline = FillPlaceholders(item, std::string(texts.front()) + " ");
 }
 
 void CNews::MakeBody(CNewsItem& item, int32_t bodyType, bool clearReplyText)

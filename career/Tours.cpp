@@ -9,6 +9,7 @@
 #include "career/Internationals.h"
 #include "career/NationalSquads.h"
 #include "career/News.h"
+#include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
 #include "world/Fixture.h"
@@ -106,12 +107,6 @@ CCountry* Nation(int32_t id, const CTour& tour, const char* role)
     if (!nation)
         AddCareerProblem("tour %d: no %s nation %d", tour.mi_id, role, id);
     return nation;
-}
-
-void SetBothSquadTypes(CCountry& nation, int32_t type)
-{
-    nation.mi_squadType = type;
-    nation.mi_secondSquadType = type;
 }
 
 // The date fields of a series record (day, month, year in a row).
@@ -342,7 +337,7 @@ int32_t TwentyOverMatches(const CTour& tour)
 // coach, picked at once by the computer otherwise.
 void NameOneDaySquad(CCountry& nation, int32_t request, int32_t opponent, const CTour& tour)
 {
-    SetBothSquadTypes(nation, SQUAD_ONE_DAY);
+    nation.SetRequestedSquadType(SQUAD_ONE_DAY);
     nation.mb_squadNamed[NAMED_ONE_DAY] = 0;
     if (nation.mb_humanManaged)
         RequestNationalSquad(nation.mi_id, request, opponent, FORMAT_ONE_DAY, TwentyOverMatches(tour));
@@ -356,7 +351,7 @@ void NameTouringSquads(CTour& tour)
         CCountry* touring = Nation(tour.mi_touring, tour, "touring");
         if (!touring)
             return;
-        SetBothSquadTypes(*touring, SQUAD_TOURING_TEST);
+        touring->SetRequestedSquadType(SQUAD_TOURING_TEST);
         touring->mb_squadNamed[NAMED_TOURING_TEST] = 0;
         if (touring->mb_humanManaged)
             RequestNationalSquad(touring->mi_id, REQUEST_TOURING, tour.mi_host, FORMAT_TESTS);
@@ -380,8 +375,11 @@ void NameHostSquad(CTour& tour)
     CCountry* host = Nation(tour.mi_host, tour, "host");
     if (!host)
         return;
+    // The host's request names its squad type as the tourists' does: a page
+    // that puts the requested type back in force must not find the type of
+    // an earlier series there (a home Test squad before a one-day series).
     if (tour.mi_kind == TOURKIND_TESTS) {
-        host->mi_squadType = SQUAD_HOME_TEST;
+        host->SetRequestedSquadType(SQUAD_HOME_TEST);
         host->mb_squadNamed[NAMED_HOME_TEST] = 0;
         if (host->mb_humanManaged)
             RequestNationalSquad(host->mi_id, REQUEST_HOME, tour.mi_touring, FORMAT_TESTS);
@@ -389,7 +387,7 @@ void NameHostSquad(CTour& tour)
             host->AutoSelectHomeTestSquad(0);
         return;
     }
-    host->mi_squadType = SQUAD_ONE_DAY;
+    host->SetRequestedSquadType(SQUAD_ONE_DAY);
     host->mb_squadNamed[NAMED_ONE_DAY] = 0;
     if (host->mb_humanManaged)
         RequestNationalSquad(host->mi_id, REQUEST_HOME, tour.mi_touring, FORMAT_ONE_DAY, TwentyOverMatches(tour));
@@ -403,10 +401,10 @@ void StandDownHost(CTour& tour)
     if (!host)
         return;
     if (tour.mi_kind == TOURKIND_TESTS) {
-        SetBothSquadTypes(*host, SQUAD_HOME_TEST);
+        host->SetRequestedSquadType(SQUAD_HOME_TEST);
         host->StandDownTestSquad();
     } else {
-        SetBothSquadTypes(*host, SQUAD_ONE_DAY);
+        host->SetRequestedSquadType(SQUAD_ONE_DAY);
         host->StandDownOneDaySquad();
     }
 }
@@ -705,20 +703,92 @@ bool SeriesAllPlayed(const CInternationalSeries& series)
     return series.mi_matchesScheduled > 0 && series.mi_matchesPlayed >= series.mi_matchesScheduled;
 }
 
-void PostSeriesResultNews(const CInternationalSeries& series)
+namespace {
+
+void PostSeriesResultNewsFor(const CInternationalSeries& series, const CDate& date)
 {
     CNewsEvent event;
     if (series.mi_side1Wins == series.mi_side2Wins) {
-        event = MakeNewsEvent(NEWS_INTERNATIONAL_SERIES_DRAWN, TomorrowsDate());
+        event = MakeNewsEvent(NEWS_INTERNATIONAL_SERIES_DRAWN, date);
         event.mv_bindings = {{LINK_NATION, series.mi_side1}, {LINK_NATION, series.mi_side2}};
     } else {
         const bool hostWon = series.mi_side1Wins > series.mi_side2Wins;
-        event = MakeNewsEvent(NEWS_INTERNATIONAL_SERIES_WON, TomorrowsDate());
+        event = MakeNewsEvent(NEWS_INTERNATIONAL_SERIES_WON, date);
         event.mv_bindings = {{LINK_NATION, hostWon ? series.mi_side1 : series.mi_side2},
                              {LINK_NATION, hostWon ? series.mi_side2 : series.mi_side1}};
     }
     event.mv_bindings.push_back({LINK_COMPETITION, series.mi_id});
     CNews::PostEvent(event);
+}
+
+} // namespace
+
+void PostSeriesResultNews(const CInternationalSeries& series) { PostSeriesResultNewsFor(series, TomorrowsDate()); }
+
+void DeliverSeriesResultNews(const CInternationalSeries& series)
+{
+    const CDate today = CurrentDate();
+    PostSeriesResultNewsFor(series, today);
+    for (CUserCoach& coach : g_UserCoaches)
+        coach.DeliverNews(today.mi_day, today.mi_month, today.mi_year);
+}
+
+const CTour* FindSeriesTour(int32_t seriesId)
+{
+    for (const CTour& tour : g_Tours)
+        if (tour.mi_seriesId == seriesId && (tour.mi_kind == TOURKIND_TESTS || tour.mi_kind == TOURKIND_ODIS ||
+                                             tour.mi_kind == TOURKIND_TRIANGULAR))
+            return &tour;
+    return nullptr;
+}
+
+namespace {
+
+bool IsOneDayTour(const CTour& tour) { return tour.mi_kind == TOURKIND_ODIS || tour.mi_kind == TOURKIND_TRIANGULAR; }
+
+int64_t TourStartKey(const CTour& tour) { return CalendarDayKey(DayNumberToDate(tour.mi_startDay, tour.mi_seasonId)); }
+
+bool IsLiveMatch(int32_t matchId)
+{
+    return matchId > 0 && std::any_of(g_LiveMatches.begin(), g_LiveMatches.end(), [matchId](const auto& m) {
+               return m && m->mi_matchId == matchId;
+           });
+}
+
+} // namespace
+
+bool IsTourTwentyOver(const CTour& tour, int32_t homeId, int32_t awayId, const CDate& date)
+{
+    if (!IsOneDayTour(tour) || homeId != tour.mi_host || awayId != tour.mi_touring)
+        return false;
+    const int64_t start = TourStartKey(tour);
+    const int64_t day = CalendarDayKey(date);
+    if (day < start)
+        return false;
+    return std::none_of(g_Tours.begin(), g_Tours.end(), [&](const CTour& next) {
+        const int64_t nextStart = TourStartKey(next);
+        return &next != &tour && IsOneDayTour(next) && next.mi_host == tour.mi_host &&
+               next.mi_touring == tour.mi_touring && nextStart > start && nextStart <= day;
+    });
+}
+
+int TourTwentyOverCount(const CTour& tour)
+{
+    return static_cast<int>(std::count_if(g_Fixtures.begin(), g_Fixtures.end(), [&tour](const CFixture& f) {
+        return f.mi_competitionId == COMPID_INT_T20 && f.m_date.mi_seasonId == tour.mi_seasonId &&
+               IsTourTwentyOver(tour, f.mi_homeId, f.mi_awayId, f.m_date);
+    }));
+}
+
+bool TourHasInternationalsLeft(const CTour& tour)
+{
+    const int64_t today = CalendarDayKey(CurrentDate());
+    return std::any_of(g_Fixtures.begin(), g_Fixtures.end(), [&](const CFixture& f) {
+        const bool ours = f.mi_competitionId == tour.mi_seriesId ||
+                          (f.mi_competitionId == COMPID_INT_T20 && f.m_date.mi_seasonId == tour.mi_seasonId &&
+                           IsTourTwentyOver(tour, f.mi_homeId, f.mi_awayId, f.m_date));
+        return ours && (CalendarDayKey(f.m_date) >= today || IsLiveMatch(f.mi_matchId));
+    });
 }
 
 int32_t PickTourMatchHost(int32_t nationId, int32_t actionType, int32_t dayNumber)

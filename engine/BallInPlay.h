@@ -167,4 +167,13 @@ class CMatch;
 // The ball's result can no longer change: an unwatched ball ends with this
 // tick; the watched one keeps its result and the generator's state at the
 // end of the tick and plays on for its replay.
-void EndUnwatchedBall(CMatch& m);
+void SettleBallResult(CMatch& m);
+
+// The watched ball is playing on past its kept result for its replay. What
+// it shows from here on must not tell another ball than the one booked: a
+// ball in the air that reaches a fielder is not caught, a throw that beats
+// a batsman does not run him out.
+inline bool PlayingOnForReplay()
+{
+    return g_ballInPlay.mb_resultKept != 0;
+}

@@ -100,15 +100,20 @@ int StrikerPlayer(const CMatch& match)
 }
 
 // When the cached bowler values and the weather category are due a refresh
-// by the match's decision frequency: every ball, or only the first delivery
-// of an over (legal balls a multiple of six and no no ball or wide yet in
-// it); any other frequency never.
+// by the match's decision frequency: the first delivery of an over (legal
+// balls a multiple of six and no no ball or wide yet in it) in a match
+// decided at every ball or at every over; every ball as well in a match
+// decided at every ball while the bowler is the user's, his own side
+// fielding. So the computer's bowler is read as in any match nobody
+// watches, and a match handed to the computer (Autoplay, a holiday) plays
+// on as the world's match plays. Any other frequency never.
 bool RefreshDue(const CMatch& match)
 {
+    const bool overStarts = match.CurrentInnings().mi_balls % 6 == 0 && match.mi_extrasThisOver == 0;
     if (match.mb_decisionFrequency == 0)
-        return true;
+        return overStarts || match.SideIsHuman(match.CurrentInnings().mi_fieldingSide);
     if (match.mb_decisionFrequency == 1)
-        return match.CurrentInnings().mi_balls % 6 == 0 && match.mi_extrasThisOver == 0;
+        return overStarts;
     return false;
 }
 

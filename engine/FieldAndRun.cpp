@@ -246,7 +246,7 @@ void MoveThrow(CMatch& m, CViewMarker& ball)
     if (victim == 0)
         return;
 
-    if (!p.mb_caught) {
+    if (!p.mb_caught && !PlayingOnForReplay()) {
         b.mi_outcome = victim == 1 ? BALL_RUN_OUT_STRIKER : BALL_RUN_OUT_NON_STRIKER;
         g_liveBallReplay.mb_wicket = 1;
         if (m.IsWatched()) {
@@ -920,7 +920,7 @@ int SkipQuietTicks(CMatch& m)
 bool g_skipSettledBalls = true;
 bool g_skipQuietTicks = true;
 
-void EndUnwatchedBall(CMatch& m)
+void SettleBallResult(CMatch& m)
 {
     if (m.IsWatched())
         g_ballInPlay.mb_resultDue = 1;
@@ -972,6 +972,7 @@ void RestoreBallResult(CMatch& m)
     p.mb_caught = k.mb_caught;
     p.mb_six = k.mb_six;
     p.mi_fielder = k.mi_fielder;
+    p.mb_resultKept = 0;
 }
 
 } // namespace
@@ -1054,7 +1055,7 @@ void CMatch::PlayFieldAndRun()
             RecordSamples();
         }
         if (b.mb_stop && b.mf_shotStrength < 230.0f)
-            EndUnwatchedBall(*this);
+            SettleBallResult(*this);
         ++b.mi_viewTickNow;
         ++b.mi_ticksSinceContact;
         if (p.mb_resultDue)
@@ -1124,7 +1125,7 @@ void CMatch::MoveBall()
     // Phase 4: after contact.
     if (p.mb_throughToKeeper) {
         p.mi_returnTick = now;
-        EndUnwatchedBall(*this);
+        SettleBallResult(*this);
         if (!IsWatched())
             return;
         const int take = p.mi_keeperTakeTick;
@@ -1187,7 +1188,7 @@ void CMatch::MoveBall()
             PostViewText("FOUR!", now, now, COLOUR_TEXT_BOUNDARY);
         }
         b.mi_lastRunTick = now + 5;
-        EndUnwatchedBall(*this);
+        SettleBallResult(*this);
     }
 }
 

@@ -298,7 +298,7 @@ void TakeCatch(CMatch& m, int i, bool arrivingChaser)
     }
     // Nothing that follows a catch changes the ball: the batsmen have
     // stopped and nobody will throw.
-    EndUnwatchedBall(m);
+    SettleBallResult(m);
     b.mb_ballStopped = 1;
 }
 
@@ -365,7 +365,7 @@ void CatchChance(CMatch& m, int i, bool arrivingChaser)
         c = 100.0f;
 
     const int divisor = CatchDivisor(m.mi_matchType, m.CurrentInnings().GetOvers());
-    if (static_cast<float>(GameRand() % divisor) < c) {
+    if (static_cast<float>(GameRand() % divisor) < c && !PlayingOnForReplay()) {
         TakeCatch(m, i, arrivingChaser);
         return;
     }

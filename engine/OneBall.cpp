@@ -279,6 +279,7 @@ void StoreReplay(CMatch& match)
     StoreMatchReplay(match, r);
     if (match.mv_replays.size() > 1)
         match.mv_replays[match.mv_replays.size() - 2].mb_playedToEnd = 1;
+    BallReplayStored(match, static_cast<int>(match.mv_replays.size()) - 1);
 }
 
 } // namespace

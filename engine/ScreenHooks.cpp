@@ -17,3 +17,9 @@ void StartBallReplay(CMatch& match, CBallReplay* replay)
     if (ScreenHooks().startBallReplay)
         ScreenHooks().startBallReplay(match, replay);
 }
+
+void BallReplayStored(const CMatch& match, int index)
+{
+    if (ScreenHooks().ballReplayStored)
+        ScreenHooks().ballReplayStored(match, index);
+}

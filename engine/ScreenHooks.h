@@ -14,6 +14,10 @@ struct CScreenHooks {
     // match screen's replay player (replay may be null: no replay). The
     // screen may set the match's decision to wait for the user.
     std::function<void(CMatch& match, CBallReplay* replay)> startBallReplay;
+    // Told of every replay the watched match stores (`index` in its list),
+    // as soon as it is stored and still holds its events. Nothing in the
+    // game fills it; tools and tests look at the replays with it.
+    std::function<void(const CMatch& match, int index)> ballReplayStored;
 };
 
 // The program's one set of hooks.
@@ -23,3 +27,4 @@ void ResetScreenHooks();
 
 // The engine's call; it does nothing while its hook is empty.
 void StartBallReplay(CMatch& match, CBallReplay* replay);
+void BallReplayStored(const CMatch& match, int index);

@@ -464,13 +464,17 @@ void PostLine(const char* format, const char* surname, int start, int end, uint3
 
 void PostCue(int code, int tick) { PostViewEvent(code, -1, -1, -1, -1, 0, tick, tick, 0); }
 
-// The watched match's bowled scene.
-void ShowBowled(CMatch& match, int arrival)
+// The watched match's bowled scene. A no ball that hits the stumps breaks
+// them as any other, but the batsman is not out and the view says so.
+void ShowBowled(CMatch& match, int arrival, bool noBall)
 {
     static const char* const REMARKS[3] = {"He completely missed the ball there", "He played all around it",
                                            "The stumps are all over the place"};
     PostCue(VIEW_THROW_STRIKER_END, arrival + 1);
-    PostViewText("OUT! Bowled", arrival + 2, arrival + 20, COLOUR_TEXT_OUT);
+    if (noBall)
+        PostViewText("NOT OUT!", arrival + 2, arrival + 20, COLOUR_TEXT_GOOD);
+    else
+        PostViewText("OUT! Bowled", arrival + 2, arrival + 20, COLOUR_TEXT_OUT);
     PostViewText(REMARKS[ViewRand() % 3], arrival + 35, arrival + 40, COLOUR_TEXT_APPEAL);
     PostCue(VIEW_FLAG_MOMENT, arrival + 25);
     const CPlayer* bowler = PlayerByIndex(match.m_ball.mi_bowler);
@@ -654,10 +658,10 @@ void CMatch::ResolveStroke()
     if (bip.mb_bowled) {
         b.mi_outcome = BALL_BOWLED;
         if (watched)
-            ShowBowled(*this, arrival);
+            ShowBowled(*this, arrival, noBall);
         b.mi_viewTick = arrival + 170;
-        // A no ball that hits the stumps shows the bowled scene but takes
-        // no wicket, so its replay is not marked as one.
+        // A no ball that hits the stumps takes no wicket, so its replay is
+        // not marked as one.
         if (!noBall)
             g_liveBallReplay.mb_wicket = 1;
     } else if (padHit) {

@@ -251,7 +251,9 @@ struct CCountry {
     uint8_t mb_spare = 0;               // kept and saved
     int32_t mi_currentTour = 0;         // tour id
     // 0 home Test, 1 one-day, 2 touring Test, 3 one-day of a group
-    // tournament, 4 and 5 set by two group tournaments.
+    // tournament, 4 and 5 set by two group tournaments. The first is the
+    // type in force; the second is the type the side's last squad request
+    // named, which its player pages put back in force (SetRequestedSquadType).
     int32_t mi_squadType = 2;
     int32_t mi_secondSquadType = 2;
     std::vector<int32_t> mv_testSelection;
@@ -268,6 +270,11 @@ struct CCountry {
     // The active selection list: the one-day list for squad types 1 and 3
     // (and 4 and 5, which follow 3), the Test list otherwise.
     bool IsInSelectionList(int player) const;
+    // The squad type in force and the requested one at once: a squad request
+    // (to a human coach or the computer) and a stand-down set both, so that
+    // a page that puts the requested type back in force keeps the squad the
+    // side is being asked for.
+    void SetRequestedSquadType(int32_t type);
     bool AddToSelectionList(int player);
     bool RemoveFromSelectionList(int player);
     bool ClearSelectionList();

@@ -6,6 +6,7 @@
 #include "screens/competitions/StatTable.h"
 
 #include "career/InternationalResults.h"
+#include "career/Internationals.h"
 #include "career/ScreenIds.h"
 #include "career/ShellHooks.h"
 #include "screens/matchday/ScorecardScreen.h"
@@ -238,6 +239,30 @@ int ClickedArea()
     return -1;
 }
 
+// A one-day tour's twenty-over internationals belong to its schedule: the
+// tour of the shown series lists them with its one-day internationals.
+void AddTourTwentyOvers(std::vector<CMatchListRow>& rows)
+{
+    const CTour* tour = FindSeriesTour(ShownId());
+    if (!tour)
+        return;
+    CMatchFilter filter;
+    filter.AddCompetition(COMPID_INT_T20);
+    filter.AddSeason(tour->mi_seasonId);
+    std::vector<CMatchListRow> twentyOvers;
+    CollectMatchListRows(filter, twentyOvers);
+    for (const CMatchListRow& row : twentyOvers)
+        if (IsTourTwentyOver(*tour, row.mi_firstTeamId, row.mi_secondTeamId, row.m_start))
+            rows.push_back(row);
+}
+
+// The teams of a schedule's row, a twenty-over international marked so.
+std::string ScheduleTeamsText(const CMatchListRow& row)
+{
+    const std::string teams = row.TeamsText();
+    return row.mi_competitionId == COMPID_INT_T20 ? teams + " (T20)" : teams;
+}
+
 // ------------------------------------------------------------ input
 
 bool HandleSchedule()
@@ -378,7 +403,7 @@ void DrawSchedule()
         const int y = 190 + 40 * i;
         DimWidgetRect(209, y - 2, 980, y + 37);
         DrawWidgetTextFitted(230, y, ALIGN_LEFT, WHITE, text, 142, row.DateRangeText().c_str());
-        DrawWidgetTextFitted(380, y, ALIGN_LEFT, WHITE, text, 292, row.TeamsText().c_str());
+        DrawWidgetTextFitted(380, y, ALIGN_LEFT, WHITE, text, 292, ScheduleTeamsText(row).c_str());
         DrawWidgetTextFitted(230, y + 20, ALIGN_LEFT, YELLOW, text, 740, ("at " + row.VenueText()).c_str());
         DrawWidgetTextFitted(680, y, ALIGN_LEFT, WHITE, text, 296, row.WinnerText().c_str());
     }
@@ -419,6 +444,7 @@ void CompetitionSummaryScreen_Enter()
     g_summaryMatchFilter = CMatchFilter();
     g_summaryMatchFilter.AddCompetition(ShownId());
     CollectMatchListRows(g_summaryMatchFilter, g_summaryMatchRows);
+    AddTourTwentyOvers(g_summaryMatchRows);
     // A schedule reads from the first match to the last.
     OrderEarliestFirst(g_summaryMatchRows);
     DeleteWidgets();

@@ -266,7 +266,10 @@ void MatchScreen_DoAutoplay()
     SetBusy(1);
     DrawFrameNow();
 
-    // The computer plays both sides at its own pace.
+    // The computer plays both sides at its own pace. With no user side left
+    // the match keeps its every-ball frequency but is decided, and its
+    // bowlers read, at the first ball of each over: the day plays as the
+    // world would have played it.
     m->mb_homeHuman = 0;
     m->mb_awayHuman = 0;
     m->mb_synchronised = 0;

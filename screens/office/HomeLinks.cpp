@@ -1,5 +1,6 @@
 #include "screens/office/HomeLinks.h"
 
+#include "career/Internationals.h"
 #include "career/News.h"
 #include "career/ShellHooks.h"
 #include "shell/Game.h"
@@ -201,8 +202,10 @@ std::string TourRowText(const CTour& tour)
                       CountryName(tour.mi_host).c_str());
         return text;
     case TOURKIND_ODIS:
-        std::snprintf(text, sizeof text, "%s in %s (ODIs)", CountryName(tour.mi_touring).c_str(),
-                      CountryName(tour.mi_host).c_str());
+        // A one-day tour with twenty-over internationals says so: its page
+        // lists them with the series.
+        std::snprintf(text, sizeof text, TourTwentyOverCount(tour) > 0 ? "%s in %s (ODIs and T20s)" : "%s in %s (ODIs)",
+                      CountryName(tour.mi_touring).c_str(), CountryName(tour.mi_host).c_str());
         return text;
     case TOURKIND_TRIANGULAR:
         std::snprintf(text, sizeof text, "%s Triangular Series", CountryName(tour.mi_host).c_str());
@@ -245,6 +248,11 @@ void FillInternationalMenu(CPopupMenu& menu)
         if (i > static_cast<size_t>(QUICK_LINK_LAST_TOUR - QUICK_LINK_FIRST_TOUR))
             break;
         if (tour.mi_state != TOURSTATE_UNDER_WAY)
+            continue;
+        // A series tour leaves the menu once its internationals are played,
+        // though the tour's last steps (its squads stood down) are still to
+        // come.
+        if ((tour.mi_kind == TOURKIND_TESTS || tour.mi_kind == TOURKIND_ODIS) && !TourHasInternationalsLeft(tour))
             continue;
         const std::string text = TourRowText(tour);
         if (text.empty())

@@ -1,5 +1,6 @@
 #include "screens/shared/ScreenKit.h"
 
+#include "career/MatchList.h"
 #include "career/ScreenIds.h"
 #include "engine/Match.h"
 #include "shell/Game.h"
@@ -270,18 +271,23 @@ int NextFixtureIndex(int32_t clubId, int32_t nationId)
     const CDate& today = g_pCalendar->m_date;
     auto ours = [&](int32_t side) { return side > 0 && (side == clubId || side == nationId); };
     // A match of several days begun on an earlier day is still the side's
-    // next fixture while it goes on.
-    auto underWay = [](const CFixture& f) {
-        return f.mi_matchId > 0 && std::any_of(g_LiveMatches.begin(), g_LiveMatches.end(), [&f](const auto& m) {
-                   return m && m->mi_matchId == f.mi_matchId && m->mi_status != MATCHSTATUS_FINISHED;
+    // next fixture while it goes on; a match over (this evening's, its
+    // result not yet booked, or one booked) no longer is.
+    auto liveWith = [](const CFixture& f, bool finished) {
+        return f.mi_matchId > 0 && std::any_of(g_LiveMatches.begin(), g_LiveMatches.end(), [&](const auto& m) {
+                   return m && m->mi_matchId == f.mi_matchId && (m->mi_status == MATCHSTATUS_FINISHED) == finished;
                });
+    };
+    auto over = [&liveWith](const CFixture& f) {
+        return f.mi_status == FIXTURE_PLAYED || liveWith(f, true) ||
+               (f.mi_matchId > 0 && FindFinishedMatch(f.mi_matchId) != nullptr);
     };
     int best = -1;
     for (size_t i = 0; i < g_Fixtures.size(); ++i) {
         const CFixture& f = g_Fixtures[i];
         if (f.mi_homeId <= 0 || f.mi_awayId <= 0 || (!ours(f.mi_homeId) && !ours(f.mi_awayId)))
             continue;
-        if (f.m_date.mi_dayNumber >= 9999 || (CompareDays(f.m_date, today) < 0 && !underWay(f)))
+        if (f.m_date.mi_dayNumber >= 9999 || (CompareDays(f.m_date, today) < 0 && !liveWith(f, false)) || over(f))
             continue;
         // Across a change of season the day numbers start again: the date
         // decides, and the first found keeps a tie.

@@ -49,18 +49,26 @@ namespace contractscreen {
 // (the allowance is its figure, never below 0).
 CWageBudget g_wageBudget;
 
+const CTeam* Club();
+
 // Why the board allows nothing: what it has to spend and what is promised
-// out of it, as the club's Finances page shows them.
+// out of it, as the club's Finances page shows them. The budget is the
+// season's the contract would start in: the one running while the club's
+// domestic season is on, the next one outside it.
 std::string NothingLeftText()
 {
     const CWageBudget& w = g_wageBudget;
+    const CTeam* club = Club();
+    const bool inSeason =
+        club && g_pCalendar && IsDomesticSeason(club->mi_countryId, g_pCalendar->m_date.mi_seasonId);
     std::string text = screenkit::Printed(
-        "The board of directors regret to inform you that you have no money left in next seasons budget: half the "
+        "The board of directors regret to inform you that you have no money left in %s season's budget: half the "
         "club's balance is %lld and %lld is promised in wages",
-        static_cast<long long>(w.mi_halfBalance), static_cast<long long>(w.mi_promised));
+        inSeason ? "this" : "next", static_cast<long long>(w.mi_halfBalance),
+        static_cast<long long>(w.mi_promised));
     if (w.mi_placesShort > 0)
-        text += screenkit::Printed(", with %lld kept for %d places to fill",
-                                   static_cast<long long>(w.mi_keptForPlaces), w.mi_placesShort);
+        text += screenkit::Printed(", with %lld kept for %s to fill", static_cast<long long>(w.mi_keptForPlaces),
+                                   CountText(w.mi_placesShort, "place", "places").c_str());
     return text + ". You have no option but to break off negotiations.";
 }
 

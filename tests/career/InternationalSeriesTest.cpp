@@ -942,6 +942,71 @@ TEST_F(InternationalSeriesTest, TheEndOfTheDayBooksFinishedInternationals)
     EXPECT_TRUE(CareerProblems().empty()) << CareerProblems().front();
 }
 
+// A series played out is news on the home page the morning after its last
+// match: the evening books the match after the date has turned, and the
+// result is in every user coach's inbox then, dated that morning, for a
+// Test series and a one-day series alike. A match that is not the last
+// brings no such news.
+TEST_F(InternationalSeriesTest, ASeriesPlayedOutIsInTheInboxTheMorningAfterItsLastMatch)
+{
+    struct Case {
+        const char* what;
+        int32_t seriesId;
+        int32_t matchType;
+        int32_t scheduled; // the booked match is the second
+        int32_t newsType;  // 0: none
+    };
+    const Case cases[] = {
+        {"a two-Test series", 601, MATCHTYPE_TEST, 2, NEWS_INTERNATIONAL_SERIES_WON},
+        {"a two-match one-day series", 600, MATCHTYPE_ODI, 2, NEWS_INTERNATIONAL_SERIES_DRAWN},
+        {"three one-day internationals", 600, MATCHTYPE_ODI, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetWorld();
+        g_LiveMatches.clear();
+        g_FinishedMatches.clear();
+        g_UserCoaches.clear();
+        AddNamedNation(1, "Westmark", "WES");
+        AddNamedNation(2, "Ostland", "OST");
+        CUserCoach& observer = AddObserver();
+        AddRankingTable(COMPID_TEST_RANKING, {1, 2});
+        AddRankingTable(COMPID_ODI_RANKING, {1, 2});
+        CInternationalSeries& series = AddSeries(c.seriesId, 1, 2);
+        series.mi_matchesScheduled = c.scheduled;
+        series.mi_matchesPlayed = 1;
+        // The Test series' first match went to the tourists; the one-day
+        // series' to the hosts.
+        (c.seriesId % 2 != 0 ? series.mi_side2Wins : series.mi_side1Wins) = 1;
+        std::unique_ptr<CMatch> match = Finished({c.seriesId, 1, 2, 2, RESULT_WON_WICKETS});
+        match->mi_matchType = c.matchType;
+        match->mi_seasonId = m_calendar.m_date.mi_seasonId;
+        g_LiveMatches.push_back(std::move(match));
+        CDate morning = m_calendar.m_date;
+        morning.NextDay();
+        m_calendar.mi_dayStep = DAYSTEP_END;
+        m_calendar.BookEndOfDay();
+
+        EXPECT_TRUE(observer.mv_pendingNews.empty()) << "left for a later delivery";
+        std::vector<const CNewsItem*> news;
+        for (const CNewsItem& item : observer.mv_inbox)
+            if (item.mi_newsType == NEWS_INTERNATIONAL_SERIES_WON || item.mi_newsType == NEWS_INTERNATIONAL_SERIES_DRAWN)
+                news.push_back(&item);
+        if (c.newsType == 0) {
+            EXPECT_TRUE(news.empty());
+            continue;
+        }
+        ASSERT_EQ(news.size(), 1u);
+        EXPECT_EQ(news[0]->mi_newsType, c.newsType);
+        EXPECT_EQ(news[0]->mi_day, morning.mi_day);
+        EXPECT_EQ(news[0]->mi_month, morning.mi_month);
+        EXPECT_EQ(news[0]->mi_year, morning.mi_year);
+        EXPECT_EQ(m_calendar.m_date.mi_day, morning.mi_day) << "the home page's date";
+        EXPECT_NE(news[0]->ms_headline.find(c.seriesId % 2 != 0 ? "Test series" : "one day series"), std::string::npos)
+            << news[0]->ms_headline;
+    }
+}
+
 // -------------------------------------------------------------- the record
 
 TEST_F(InternationalSeriesTest, ClearTailKeepsOnlyTheSeriesAndItsSides)

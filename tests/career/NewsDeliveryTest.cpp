@@ -1,12 +1,16 @@
 // Posting news to the user coaches and delivering it into their inboxes.
 #include "career/News.h"
 #include "world/Calendar.h"
+#include "world/GameRand.h"
+#include "world/Player.h"
 #include "world/Team.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -130,6 +134,56 @@ TEST_F(NewsDelivery, NewsHandedOverAheadOfItsDayIsDatedTheDayItArrives)
     }
     ASSERT_EQ(coach.mv_pendingNews.size(), 1u);
     EXPECT_EQ(coach.mv_pendingNews[0].mi_number1, 4);
+}
+
+// Two items of one day never read alike. An innings that enters the List A
+// book and the ODI book is news twice on one day: with both headlines drawn
+// alike (the generator seeded the same before each), the second takes the
+// next text of its list, both naming the batsman, at the top of a table or
+// lower down. An item of another day may repeat a headline, and a type
+// with one text keeps it.
+TEST_F(NewsDelivery, TwoItemsOfOneDayNeverShareAHeadline)
+{
+    CPlayer batsman;
+    std::snprintf(batsman.ms_firstName, sizeof batsman.ms_firstName, "%s", "Ravi");
+    std::snprintf(batsman.ms_surname, sizeof batsman.ms_surname, "%s", "Kumar");
+    g_Players = {CPlayer(), batsman};
+    const CDate yesterday = Date(9, 5, 2007), today = Date(10, 5, 2007);
+    struct Case {
+        const char* what;
+        int32_t type;
+        int32_t place;
+        CDate first; // the day of the List A book's item
+        bool apart;
+    };
+    const Case cases[] = {
+        {"a record of one day in both books", NEWS_RECORD_INNINGS, 1, today, true},
+        {"second place of one day in both books", NEWS_RECORD_INNINGS, 2, today, true},
+        {"the List A record yesterday", NEWS_RECORD_INNINGS, 1, yesterday, false},
+        {"a type with one text", NEWS_TRANSFER_OFFER_RECEIVED, 1, today, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_UserCoaches.clear();
+        CUserCoach& coach = AddCoach();
+        for (const int32_t book : {3, 4}) {
+            const CDate day = book == 3 ? c.first : today;
+            CNewsEvent event = MakeNewsEvent(c.type, day);
+            event.mv_bindings = {{LINK_PLAYER, 1}};
+            event.mi_number1 = 104;
+            event.mi_recordPosition = c.place;
+            event.mi_recordClass = book;
+            coach.mv_pendingNews = {event};
+            GameSrand(11);
+            coach.DeliverNews(day.mi_day, day.mi_month, day.mi_year);
+        }
+        ASSERT_EQ(coach.mv_inbox.size(), 2u);
+        const std::string& listA = coach.mv_inbox[0].ms_headline;
+        const std::string& odi = coach.mv_inbox[1].ms_headline;
+        EXPECT_NE(listA.find("Kumar"), std::string::npos) << listA;
+        EXPECT_NE(odi.find("Kumar"), std::string::npos) << odi;
+        EXPECT_EQ(listA != odi, c.apart) << listA << " / " << odi;
+    }
 }
 
 TEST_F(NewsDelivery, ItemsTakeTheEventsFieldsFiveBindingsAndTheirReplyFlags)

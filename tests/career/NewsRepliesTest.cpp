@@ -381,9 +381,10 @@ TEST_F(NewsRepliesTest, ASquadIsConfirmedOnlyWithTheRightSizeAndElevenFitPlayers
 // A national coach's own eleven, batting order and roles, goes through the
 // end of one series and the naming of the next squad: a player of it left
 // out of the new squad (replaced in the list, or taken out with "Remove from
-// squad") or injured has a stand-in in his place and roles, as a club's
-// would, and the rest stays; only an eleven that cannot be kept so is picked
-// again, and the reply says which in words.
+// squad", whether he held a role or not) or injured has a stand-in with his
+// roles, who bats where he can as a club's would, and the rest stays in its
+// order; only an eleven that cannot be kept so is picked again, and the
+// reply says which in words.
 TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesWithStandInsOrTheReplySaysItWasPickedAgain)
 {
     const std::string PICKED_AGAIN =
@@ -394,7 +395,7 @@ TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesWithStandInsOrTheReplySay
         "The squad has been confirmed. Players of your eleven who are not in the new squad or are injured have "
         "been replaced by stand-ins, who take their places in the batting order and their roles; the rest of your "
         "eleven stays: check it on the Team Selection page.";
-    enum Change { NONE, REPLACED_IN_LIST, INJURED, REMOVED_CAPTAIN, NO_CAPTAIN };
+    enum Change { NONE, REPLACED_IN_LIST, INJURED, REMOVED_CAPTAIN, REMOVED, NO_CAPTAIN };
     enum Outcome { KEPT, STOOD_IN, PICKED };
     struct Case {
         const char* what;
@@ -407,6 +408,7 @@ TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesWithStandInsOrTheReplySay
         {"a batsman replaced in the list", true, REPLACED_IN_LIST, STOOD_IN},
         {"a batsman injured for ten days (still fit to be named)", true, INJURED, STOOD_IN},
         {"the captain and opening bowler taken out of the list", true, REMOVED_CAPTAIN, STOOD_IN},
+        {"a player with no role taken out of the list", true, REMOVED, STOOD_IN},
         {"an eleven without a captain", true, NO_CAPTAIN, PICKED},
         {"a side the computer runs", false, NONE, PICKED},
     };
@@ -446,7 +448,15 @@ TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesWithStandInsOrTheReplySay
                   c.humanManaged ? eleven : std::vector<int32_t>(11, -1));
         nation.mi_squadType = SQUAD_ONE_DAY;
         nation.mv_oneDaySelection = nation.mv_testSelection;
-        const size_t changedSlot = c.change == REMOVED_CAPTAIN ? 0 : 3;
+        // The captain's place, or the first from No. 4 down held by a
+        // player with no role when the change must take one.
+        size_t changedSlot = c.change == REMOVED_CAPTAIN ? 0 : 3;
+        if (c.change == REMOVED) {
+            while (changedSlot < eleven.size() &&
+                   std::find(roles.begin(), roles.end(), eleven[changedSlot]) != roles.end())
+                ++changedSlot;
+            ASSERT_LT(changedSlot, eleven.size());
+        }
         const int32_t out = eleven[changedSlot];
         switch (c.change) {
         case REPLACED_IN_LIST:
@@ -457,9 +467,10 @@ TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesWithStandInsOrTheReplySay
             g_Players[static_cast<size_t>(out)].mi_injuryDays = 10;
             break;
         case REMOVED_CAPTAIN:
+        case REMOVED:
             ASSERT_TRUE(nation.RemoveFromSelectionList(out));
             ASSERT_TRUE(nation.AddToSelectionList(reserve));
-            EXPECT_EQ(nation.mi_eleven[0], 0);
+            EXPECT_EQ(nation.mi_eleven[changedSlot], 0);
             break;
         case NO_CAPTAIN: nation.mi_captain = -1; break;
         case NONE: break;
@@ -501,6 +512,14 @@ TEST_F(NewsRepliesTest, TheUsersElevenOutlivesTheSeriesWithStandInsOrTheReplySay
             ASSERT_EQ(newcomers.size(), 1u);
             EXPECT_NE(newcomers[0], out);
             EXPECT_GT(newcomers[0], 0);
+            // He bats before the first of those who stay whose favourite
+            // position is later than his, not in the place he fills.
+            auto favourite = [](int32_t player) { return g_Players[static_cast<size_t>(player)].mi_favouritePosition; };
+            const auto later = std::find_if(stayed.begin(), stayed.end(), [&](int32_t player) {
+                return favourite(player) > favourite(newcomers[0]);
+            });
+            EXPECT_EQ(std::find(now.begin(), now.end(), newcomers[0]) - now.begin(), later - stayed.begin())
+                << "the stand-in, a No. " << favourite(newcomers[0]) << ", bats where he can";
             for (size_t r = 0; r < roles.size(); ++r) {
                 if (roles[r] == out) {
                     EXPECT_NE(std::find(now.begin(), now.end(), rolesNow[r]), now.end()) << r;

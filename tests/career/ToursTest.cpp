@@ -641,8 +641,9 @@ TEST_F(ToursTest, TheEndOfATestSeries)
 }
 
 // A series played out has its result news the morning after its last
-// match, as the evening books it, not days later at the tour's end; a
-// triangular tournament's pair series has none, and the tour's end adds
+// match: the evening books it after the date has turned, and the item is in
+// the inbox at once, dated that morning, not days later at the tour's end;
+// a triangular tournament's pair series has none, and the tour's end adds
 // none.
 TEST_F(ToursTest, TheLastMatchOfASeriesBringsItsNewsTheNextMorning)
 {
@@ -674,16 +675,20 @@ TEST_F(ToursTest, TheLastMatchOfASeriesBringsItsNewsTheNextMorning)
     book(pair, pair.mi_side1);
     EXPECT_TRUE(observer.mv_pendingNews.empty()) << "a triangular pair's series";
     book(series, TOURING);
-    ASSERT_EQ(observer.mv_pendingNews.size(), 1u);
-    const CNewsEvent& news = observer.mv_pendingNews[0];
-    EXPECT_TRUE(IsTomorrow(news));
+    EXPECT_TRUE(observer.mv_pendingNews.empty()) << "left for a later delivery";
+    ASSERT_EQ(observer.mv_inbox.size(), 1u);
+    const CNewsItem& news = observer.mv_inbox[0];
+    EXPECT_EQ(news.mi_day, m_calendar.m_date.mi_day);
+    EXPECT_EQ(news.mi_month, m_calendar.m_date.mi_month);
+    EXPECT_EQ(news.mi_year, m_calendar.m_date.mi_year);
     EXPECT_EQ(news.mi_newsType, NEWS_INTERNATIONAL_SERIES_WON);
     EXPECT_EQ(news.mv_bindings,
               Bindings({{LINK_NATION, TOURING}, {LINK_NATION, HOST}, {LINK_COMPETITION, series.mi_id}}));
 
     RunDay(17);
     EXPECT_EQ(g_Tours[0].mi_state, TOURSTATE_FINISHED);
-    EXPECT_EQ(observer.mv_pendingNews.size(), 1u) << "the tour's end posted the news again";
+    EXPECT_TRUE(observer.mv_pendingNews.empty()) << "the tour's end posted the news again";
+    EXPECT_EQ(observer.mv_inbox.size(), 1u);
 }
 
 // The end of a one-day series and of a triangular tournament: every series

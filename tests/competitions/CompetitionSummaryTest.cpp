@@ -349,6 +349,50 @@ TEST_F(CSummaryTest, ScheduleRunsFromTheFirstMatchToTheLast)
     EXPECT_EQ(g_summaryMatchRows.front().mi_matchId, FIRST_SERIES_MATCH + 2);
 }
 
+// A one-day tour's twenty-over internationals are on its series' schedule
+// with its one-day internationals, in date order and marked "(T20)": those
+// between its host and tourists from its first day up to the next one-day
+// tour of the same two sides. Others of the season (another pair, the
+// sides the other way round, before the tour, the next tour's) are not.
+TEST_F(CSummaryTest, AOneDayTourSchedulesItsTwentyOverInternationals)
+{
+    CTour& tour = AddTour(40, TOURKIND_ODIS, CURRENT_SEASON, 40, CALDERON, DUNMARSH, 0, TOURSTATE_UNDER_WAY);
+    tour.mi_seriesId = ODI_RUNNING;
+    AddTour(41, TOURKIND_ODIS, CURRENT_SEASON, 100, CALDERON, DUNMARSH);
+    AddFinishedMatch(FIRST_SERIES_MATCH, COMPID_INT_T20, CALDERON, DUNMARSH, 42);
+    AddFinishedMatch(FIRST_SERIES_MATCH + 1, ODI_RUNNING, CALDERON, DUNMARSH, 45);
+    AddLiveMatch(LIVE_SERIES_MATCH, ODI_RUNNING, CALDERON, DUNMARSH, TODAY);
+    AddFixture(ODI_RUNNING, CALDERON, DUNMARSH, TODAY + 4);
+    AddFixture(COMPID_INT_T20, CALDERON, DUNMARSH, TODAY + 6);
+    AddFixture(COMPID_INT_T20, BRAKMOOR, ESTERBY, TODAY + 7);  // another pair
+    AddFixture(COMPID_INT_T20, DUNMARSH, CALDERON, TODAY + 8); // the other way round
+    AddFinishedMatch(FIRST_SERIES_MATCH + 2, COMPID_INT_T20, CALDERON, DUNMARSH, 30); // before the tour
+    AddFixture(COMPID_INT_T20, CALDERON, DUNMARSH, 105); // the next tour's
+    EnterSummary(ODI_RUNNING);
+    ShowView(SUMMARYBUTTON_SCHEDULE);
+
+    const std::vector<std::pair<int32_t, int>> expected = {
+        {COMPID_INT_T20, 42}, {ODI_RUNNING, 45}, {ODI_RUNNING, TODAY}, {ODI_RUNNING, TODAY + 4},
+        {COMPID_INT_T20, TODAY + 6}};
+    ASSERT_EQ(g_summaryMatchRows.size(), expected.size());
+    const Frame frame = DrawSummary();
+    for (size_t r = 0; r < expected.size(); ++r) {
+        SCOPED_TRACE(r);
+        const CMatchListRow& row = g_summaryMatchRows[r];
+        const CDate day = Day(expected[r].second, CURRENT_SEASON);
+        EXPECT_EQ(row.mi_competitionId, expected[r].first);
+        EXPECT_EQ(std::tie(row.m_start.mi_day, row.m_start.mi_month, row.m_start.mi_year),
+                  std::tie(day.mi_day, day.mi_month, day.mi_year));
+        const std::string teams = "Calderon v Dunmarsh";
+        EXPECT_EQ(TextAt(frame, 380, 190 + 40 * static_cast<int>(r)),
+                  expected[r].first == COMPID_INT_T20 ? teams + " (T20)" : teams);
+    }
+    Screenshot("summary_schedule_tour_twenty_overs");
+    // The twenty-over international played opens its scorecard.
+    ClickWidget(g_summaryRows[0]);
+    EXPECT_EQ(Game().mi_currentScreen, SCORECARD_SCREEN);
+}
+
 // ------------------------------------------------------------ player stats
 
 // Choosing the statistic shown does not rebuild; another one does and

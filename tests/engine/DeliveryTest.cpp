@@ -226,9 +226,11 @@ TEST_F(DeliveryTest, QualityFollowsSkillMoraleEnergyPitchAgeAndWeather)
 
 TEST_F(DeliveryTest, CachedValuesRefreshAtTheFirstBallOfAnOverOrEveryBall)
 {
+    enum User { NONE, FIELDING, BATTING }; // whose side is the user's
     struct Case {
         const char* what;
         int frequency;
+        User user;
         int legalBalls;
         int extrasThisOver;
         int cachedType;
@@ -236,12 +238,16 @@ TEST_F(DeliveryTest, CachedValuesRefreshAtTheFirstBallOfAnOverOrEveryBall)
         bool weatherRead;
     };
     const Case cases[] = {
-        {"every ball", 0, 7, 1, 2, true, true},
-        {"first ball of an over", 1, 12, 0, 2, true, true},
-        {"mid-over", 1, 7, 0, 2, false, false},
-        {"re-bowled first ball", 1, 12, 1, 2, false, false},
-        {"no type cached yet", 1, 7, 0, 0, true, false},
-        {"other frequency never", 2, 12, 0, 2, false, false},
+        {"every ball: the user's bowler", 0, FIELDING, 7, 1, 2, true, true},
+        {"every ball: the computer's bowler to the user's batsmen, mid-over", 0, BATTING, 7, 1, 2, false, false},
+        {"every ball: the computer's bowler to the user's batsmen, first ball", 0, BATTING, 12, 0, 2, true, true},
+        {"every ball with no user side left (Autoplay): mid-over", 0, NONE, 7, 0, 2, false, false},
+        {"every ball with no user side left: first ball of an over", 0, NONE, 12, 0, 2, true, true},
+        {"first ball of an over", 1, NONE, 12, 0, 2, true, true},
+        {"mid-over", 1, NONE, 7, 0, 2, false, false},
+        {"re-bowled first ball", 1, NONE, 12, 1, 2, false, false},
+        {"no type cached yet", 1, NONE, 7, 0, 0, true, false},
+        {"other frequency never", 2, NONE, 12, 0, 2, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,6 +255,11 @@ TEST_F(DeliveryTest, CachedValuesRefreshAtTheFirstBallOfAnOverOrEveryBall)
         SetUpMatch();
         Bowl(3);
         m->mb_decisionFrequency = static_cast<uint8_t>(c.frequency);
+        const bool awayFields = Innings().mi_fieldingSide == m->mi_awayId;
+        m->mb_awayHuman = (c.user == FIELDING) == awayFields && c.user != NONE;
+        m->mb_homeHuman = (c.user == BATTING) == awayFields && c.user != NONE;
+        ASSERT_EQ(m->SideIsHuman(Innings().mi_fieldingSide), c.user == FIELDING);
+        ASSERT_EQ(m->SideIsHuman(Innings().mi_battingSide), c.user == BATTING);
         Innings().mi_balls = c.legalBalls;
         m->mi_extrasThisOver = c.extrasThisOver;
         m->m_pitch.mi_weatherCategory = -7;

@@ -641,6 +641,26 @@ TEST_F(FieldAndRunTest, NoRunOutAfterACatch)
     EXPECT_EQ(m->m_ball.mb_done, 1);
 }
 
+// The watched ball playing on past its kept result for its replay: a throw
+// that beats a batsman still breaks the stumps, but nobody is out and the
+// view does not say so.
+TEST_F(FieldAndRunTest, NoRunOutWhileTheBallPlaysOnForItsReplay)
+{
+    Watch();
+    InjectThrow(THROW_STRIKER_STUMPS, 10.0f, 43.0f, 0, 0);
+    m->m_ball.mi_outcome = BALL_RUNS;
+    g_ballInPlay.mb_resultKept = 1;
+    for (int k = 0; k <= 4; ++k) {
+        m->MoveBall();
+        ++m->m_ball.mi_viewTickNow;
+    }
+    EXPECT_EQ(CountEvents(VIEW_THROW_STRIKER_END), 1) << "the throw hits the stumps";
+    EXPECT_EQ(m->m_ball.mi_outcome, BALL_RUNS);
+    EXPECT_FALSE(HasText("Run out!"));
+    EXPECT_EQ(g_liveBallReplay.mb_wicket, 0);
+    EXPECT_EQ(m->m_ball.mb_done, 1);
+}
+
 // ------------------------------------------------------------- phases
 
 TEST_F(FieldAndRunTest, PhasesFollowTheDeliveryTicks)

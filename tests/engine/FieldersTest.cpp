@@ -591,6 +591,42 @@ TEST_F(FieldersTest, WatchedChanceNotTakenTexts)
     }
 }
 
+// A watched ball plays on past its kept result only to show it: a ball in
+// the air reaching a fielder then is not caught, whoever he is, and the
+// view says nothing of a catch.
+TEST_F(FieldersTest, NoCatchWhileTheBallPlaysOnForItsReplay)
+{
+    struct Case {
+        int marker;
+        bool arriving;
+    } cases[] = {{7, false}, {7, true}, {SLOT_KEEPER, true}, {SLOT_BOWLER, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.marker) + (c.arriving ? " arriving" : " reaching"));
+        Fresh();
+        Watch();
+        for (CPlayer& p : g_Players)
+            p.mi_nearCatching = p.mi_keepingCatching = 100;
+        CatchableBallAt(c.marker, c.arriving);
+        Ball().mi_outcome = BALL_RUNS; // booked as runs when the result was kept
+        g_ballInPlay.mi_fielder = 12;
+        g_ballInPlay.mb_resultKept = 1;
+        GameSrand(SeedForDraw(140, 0)); // a certain catch
+        Ball().mi_viewTickNow = 250;
+        m->MoveFielders();
+        EXPECT_EQ(Ball().mi_outcome, BALL_RUNS);
+        EXPECT_EQ(g_ballInPlay.mb_caught, 0);
+        EXPECT_EQ(g_ballInPlay.mi_fielder, 12);
+        EXPECT_EQ(g_liveBallReplay.mb_wicket, 0);
+        EXPECT_FALSE(HasEvent(158)) << "no catch's sound";
+        const std::vector<std::string> texts = Texts();
+        ASSERT_EQ(texts.size(), 1u) << "one comment on a chance not taken";
+        EXPECT_EQ(texts[0].find("Caught"), std::string::npos) << texts[0];
+        EXPECT_NE(texts[0], "OUT! Caught!");
+        EXPECT_EQ(M(c.marker).mi_state, MARKER_HOLDING_BALL);
+        EXPECT_EQ(Ball().mb_ballStopped, 1);
+    }
+}
+
 TEST_F(FieldersTest, UnwatchedChanceDrawsOnlyTheCatchDraw)
 {
     CatchableBallAt(7, false);

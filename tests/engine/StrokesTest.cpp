@@ -188,7 +188,11 @@ TEST_F(StrokesTest, NoBallThatHitsTheStumpsIsBookedAsANoBall)
     m->ResolveStroke();
     EXPECT_EQ(Ball().mi_outcome, BALL_NO_BALL);
     EXPECT_TRUE(g_ballInPlay.mb_bowled);
-    EXPECT_TRUE(HasText("OUT! Bowled", ARRIVAL + 2, ARRIVAL + 20, 0xFFFEFE00));
+    // The stumps go, but the view does not call him out: he stays in.
+    EXPECT_EQ(EventAt(VIEW_THROW_STRIKER_END, ARRIVAL + 1), 1);
+    EXPECT_TRUE(HasText("NOT OUT!", ARRIVAL + 2, ARRIVAL + 20, 0xFF0A5E0A));
+    for (const std::string& t : Texts())
+        EXPECT_EQ(t.rfind("OUT!", 0), std::string::npos) << t;
     EXPECT_EQ(Ball().mi_viewTick, ARRIVAL + 170);
     EXPECT_FALSE(g_liveBallReplay.mb_wicket) << "no wicket falls off a no ball";
     EXPECT_EQ(Ball().mf_shotStrength, 0.0f);

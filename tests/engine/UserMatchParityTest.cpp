@@ -1,26 +1,30 @@
-// Who watches a match must not change how it is played: one-day
-// internationals of the generated world, played from a fixed set of seeds
-// once as a match nobody watches (decided at the first ball of each over)
-// and once as the user's own match is decided, at every ball (Autoplay
-// keeps that), give the same game over many matches: the same share of
-// all-out innings, the same five-wicket hauls, the same wickets in the last
-// fifth of the overs and the same scoring. And a match the user watches on
-// the 2D field plays ball for ball as the same match nobody watches: the
-// replay it records draws nothing from the game's generator and changes
-// nothing of the play.
+// Who watches a match must not change how it is played. A match with no
+// user side left (Autoplay clears the user's flags and keeps the match's
+// every-ball frequency) plays ball for ball as the same match the world
+// plays, decided at the first ball of each over; only a side still the
+// user's is decided, and its bowler read, at every ball. A match the user
+// watches on the 2D field plays ball for ball as the same match nobody
+// watches: the replay it records draws nothing from the game's generator
+// and changes nothing of the play. And each ball's replay tells the ball
+// as it was booked: the wicket the scorecard has, with its own kind and
+// fielder, and no other.
 #include "tests/common/GeneratedWorld.h"
 
 #include "career/NationalSquads.h"
 #include "engine/Match.h"
+#include "engine/ReplayAgreement.h"
+#include "engine/ScreenHooks.h"
 #include "engine/ViewScene.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
 #include "world/GameRand.h"
 #include "world/Ground.h"
+#include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,21 +38,7 @@ struct Pair {
     int away;
 };
 constexpr Pair PAIRS[] = {{10, 2}, {1, 6}, {3, 5}};
-constexpr int SEEDS = 30; // per pair: 90 matches, 180 innings each way
-
-struct Tally {
-    int matches = 0;
-    int innings = 0;
-    int allOut = 0;
-    int hauls = 0;       // bowling figures of five wickets or more
-    int wickets = 0;
-    int lateWickets = 0; // wickets fallen in the last fifth of the overs
-    long long runs = 0;
-    long long balls = 0;
-
-    double PerInnings(int n) const { return static_cast<double>(n) / innings; }
-    double RunsPerOver() const { return 6.0 * static_cast<double>(runs) / static_cast<double>(balls); }
-};
+constexpr Pair CLUB_PAIRS[] = {{1101, 1102}, {1103, 1104}, {1105, 1106}};
 
 } // namespace
 
@@ -73,6 +63,7 @@ protected:
 
     void TearDown() override
     {
+        ResetScreenHooks();
         g_LiveMatches.clear();
         ClearWorldTables();
         g_pCalendar = m_saved;
@@ -80,7 +71,8 @@ protected:
     }
 
     // One match of `competition` from `seed`, set up as a world match and
-    // started: the only live match, the one the view would show.
+    // started: the only live match, the one the view would show. Clubs play
+    // a domestic competition, nations the others.
     CMatch& Start(int competition, const Pair& pair, int seed)
     {
         GameSrand(static_cast<uint32_t>(seed));
@@ -88,11 +80,12 @@ protected:
         g_LiveMatches.push_back(std::make_unique<CMatch>());
         CMatch& m = *g_LiveMatches.front();
         const CDate& today = m_calendar.m_date;
+        const bool clubs = competition < COMPID_TEST_RANKING;
         m.Init(1, competition, HomeGround(pair.home), pair.home, pair.away, today.mi_day, today.mi_month,
                today.mi_year, today.mi_seasonId);
-        m.mi_sideKinds = SIDEKINDS_NATIONS;
-        m.LoadSide(pair.home, 1);
-        m.LoadSide(pair.away, 1);
+        m.mi_sideKinds = clubs ? SIDEKINDS_CLUBS : SIDEKINDS_NATIONS;
+        m.LoadSide(pair.home, clubs ? 0 : 1);
+        m.LoadSide(pair.away, clubs ? 0 : 1);
         m.Start();
         m.mb_synchronised = 0;
         g_simulatedMatch = 0;
@@ -112,37 +105,11 @@ protected:
         }
     }
 
-    // One ODI from `seed`, decided at every ball when `asUsers`; its
-    // figures go into the tally.
-    void Play(const Pair& pair, int seed, bool asUsers, Tally& tally)
+    static int HomeGround(int side)
     {
-        CMatch& m = Start(COMPID_ODI_RANKING, pair, seed);
-        ASSERT_FALSE(m.HasHumanSide());
-        ASSERT_EQ(m.mb_decisionFrequency, 1);
-        if (asUsers)
-            m.mb_decisionFrequency = 0; // as Start sets it for a user side; Autoplay keeps it
-        ASSERT_NO_FATAL_FAILURE(PlayOut(m));
-        ++tally.matches;
-        const int late = BallsInLength(m.mi_length) * 4 / 5;
-        for (int slot : m.PlayedInningsSlots()) {
-            const CInnings& innings = m.m_innings[slot];
-            ++tally.innings;
-            tally.allOut += innings.CountWickets() >= 10 ? 1 : 0;
-            tally.runs += innings.GetTotal();
-            tally.balls += innings.mi_balls;
-            for (const CBowlingLine& line : innings.m_bowling) {
-                tally.hauls += line.mi_wickets >= 5 ? 1 : 0;
-                tally.wickets += line.mi_wickets;
-            }
-            for (const CPartnership& p : innings.m_partnerships)
-                if (p.mi_state == PARTNERSHIP_ENDED && p.mi_oversAtFall * 6 + p.mi_ballsAtFall >= late)
-                    ++tally.lateWickets;
-        }
-    }
-
-    static int HomeGround(int nation)
-    {
-        const std::vector<int32_t> grounds = PickGroundsForCountry(nation, {}, 1);
+        if (const CTeam* club = FindTeam(side))
+            return club->mi_homeGroundId;
+        const std::vector<int32_t> grounds = PickGroundsForCountry(side, {}, 1);
         return grounds.empty() ? g_Grounds.front().mi_id : grounds.front();
     }
 
@@ -153,38 +120,16 @@ protected:
 
 namespace {
 
-// Within `band` (a share, 0.25 = a quarter) of the unwatched figure.
-void ExpectWithin(const char* what, double user, double unwatched, double band)
+// The sides that play a competition: clubs a domestic one, nations the
+// others.
+std::vector<Pair> PairsFor(int competition)
 {
-    EXPECT_GE(user, unwatched * (1.0 - band)) << what << ": the user's match " << user << ", unwatched " << unwatched;
-    EXPECT_LE(user, unwatched * (1.0 + band)) << what << ": the user's match " << user << ", unwatched " << unwatched;
+    if (competition < COMPID_TEST_RANKING)
+        return {std::begin(CLUB_PAIRS), std::end(CLUB_PAIRS)};
+    return {std::begin(PAIRS), std::end(PAIRS)};
 }
 
-} // namespace
-
-TEST_F(UserMatchParityTest, TheUsersMatchPlaysLikeOneNobodyWatches)
-{
-    Tally unwatched;
-    Tally users;
-    for (const Pair& pair : PAIRS)
-        for (int seed = 1; seed <= SEEDS; ++seed) {
-            Play(pair, seed, false, unwatched);
-            Play(pair, seed, true, users);
-        }
-    ASSERT_EQ(users.matches, unwatched.matches);
-    std::printf("innings %d: all out %d v %d, hauls %d v %d, wickets %d v %d, late %d v %d, runs/over %.2f v %.2f\n",
-                users.innings, users.allOut, unwatched.allOut, users.hauls, unwatched.hauls, users.wickets,
-                unwatched.wickets, users.lateWickets, unwatched.lateWickets, users.RunsPerOver(),
-                unwatched.RunsPerOver());
-    ExpectWithin("all-out innings", users.PerInnings(users.allOut), unwatched.PerInnings(unwatched.allOut), 0.3);
-    ExpectWithin("five-wicket hauls", users.PerInnings(users.hauls), unwatched.PerInnings(unwatched.hauls), 0.5);
-    ExpectWithin("wickets in the last fifth", users.PerInnings(users.lateWickets),
-                 unwatched.PerInnings(unwatched.lateWickets), 0.1);
-    ExpectWithin("bowlers' wickets", users.PerInnings(users.wickets), unwatched.PerInnings(unwatched.wickets), 0.1);
-    ExpectWithin("runs per over", users.RunsPerOver(), unwatched.RunsPerOver(), 0.05);
-}
-
-namespace {
+constexpr int FOUR_DAY_CUP = 10; // the clubs' competition of four-day matches
 
 // Everything the scorecard shows of a finished match, and where the game's
 // generator stands after it.
@@ -215,20 +160,48 @@ std::string Scorecard(const CMatch& m)
 
 } // namespace
 
+// A match decided at every ball with no user side in it (the user's match
+// once Autoplay has it) is the match the world plays, ball for ball: the
+// computer's captains act at the first ball of each over, and its bowlers
+// are read then, whichever the match's frequency. Every kind of match, a few
+// sides and seeds each.
+TEST_F(UserMatchParityTest, AMatchWithNoUserSidePlaysAsTheWorldsWhateverItsFrequency)
+{
+    for (int competition : {int{COMPID_ODI_RANKING}, int{COMPID_INT_T20}, FOUR_DAY_CUP, int{COMPID_TEST_RANKING}})
+        for (const Pair& pair : PairsFor(competition))
+            for (int seed = 1; seed <= 3; ++seed) {
+                std::string cards[2];
+                for (int everyBall = 0; everyBall < 2; ++everyBall) {
+                    CMatch& m = Start(competition, pair, seed);
+                    ASSERT_FALSE(m.HasHumanSide());
+                    ASSERT_EQ(m.mb_decisionFrequency, 1);
+                    if (everyBall)
+                        m.mb_decisionFrequency = 0; // as Start sets it for a user side; Autoplay keeps it
+                    ASSERT_NO_FATAL_FAILURE(PlayOut(m));
+                    cards[everyBall] = Scorecard(m);
+                }
+                SCOPED_TRACE("competition " + std::to_string(competition) + ", sides " + std::to_string(pair.home) +
+                             " v " + std::to_string(pair.away) + ", seed " + std::to_string(seed));
+                EXPECT_EQ(cards[1], cards[0]);
+            }
+}
+
 // The watched match records every ball for the 2D view (commentary, sounds,
 // the fielders' and batsmen's paths, the ball's end after a catch or a
-// boundary); one-day and twenty-over internationals from a few seeds give
-// the same scorecard, ball for ball, as the same matches unwatched, both as
-// the world plays them and decided at every ball as the user's own.
+// boundary); one-day and twenty-over internationals and four-day matches
+// from a few seeds give the same scorecard, ball for ball, as the same
+// matches unwatched, both as the world plays them and decided at every ball
+// as the user's own.
 TEST_F(UserMatchParityTest, AWatchedMatchPlaysAsTheSameMatchUnwatched)
 {
     g_viewScene.InitOnce();
     const struct {
         int competition;
         bool everyBall;
-    } CASES[] = {{COMPID_ODI_RANKING, false}, {COMPID_ODI_RANKING, true}, {COMPID_INT_T20, false}};
+    } CASES[] = {{COMPID_ODI_RANKING, false}, {COMPID_ODI_RANKING, true}, {COMPID_INT_T20, false},
+                 {FOUR_DAY_CUP, false}};
     for (const auto& c : CASES)
-        for (const Pair& pair : PAIRS)
+        for (const Pair& pair : PairsFor(c.competition))
             for (int seed = 1; seed <= 2; ++seed) {
                 std::string cards[2];
                 size_t replays = 0;
@@ -250,6 +223,55 @@ TEST_F(UserMatchParityTest, AWatchedMatchPlaysAsTheSameMatchUnwatched)
                 EXPECT_GT(replays, 100u); // it was watched: every ball kept for the view
                 EXPECT_EQ(cards[1], cards[0]);
             }
+}
+
+// Every replay of a set of watched matches, looked at as it is stored,
+// tells its ball as the scorecard booked it: a wicket byte and the out
+// lines of the wicket's own kind, naming its own fielder, on a wicket ball
+// and on no other. The wicket bytes of all the replays add up to the
+// wickets on the scorecards.
+TEST_F(UserMatchParityTest, EveryReplayTellsItsBallAsTheScorecardBookedIt)
+{
+    g_viewScene.InitOnce();
+    std::string where;
+    std::vector<std::string> faults;
+    int wicketBytes = 0;
+    ScreenHooks().ballReplayStored = [&](const CMatch& m, int index) {
+        const CBallReplay& r = m.mv_replays[static_cast<size_t>(index)];
+        ASSERT_TRUE(r.IsRecorded());
+        wicketBytes += r.mb_wicket;
+        const std::string what = ReplayDisagreement(m, index);
+        if (!what.empty())
+            faults.push_back(where + ", innings " + std::to_string(r.mi_innings + 1) + ", over " +
+                             std::to_string(r.mi_over) + "." + std::to_string(r.mi_ballOfOver) + ": " + what);
+    };
+    const struct {
+        int competition;
+        int seeds;
+    } CASES[] = {{COMPID_ODI_RANKING, 4}, {COMPID_INT_T20, 4}, {FOUR_DAY_CUP, 1}};
+    int wickets = 0;
+    int matches = 0;
+    for (const auto& c : CASES)
+        for (const Pair& pair : PairsFor(c.competition))
+            for (int seed = 1; seed <= c.seeds; ++seed) {
+                where = "competition " + std::to_string(c.competition) + ", sides " + std::to_string(pair.home) +
+                        " v " + std::to_string(pair.away) + ", seed " + std::to_string(seed);
+                CMatch& m = Start(c.competition, pair, seed);
+                m.mb_watched = 1;
+                m.mb_notWatched = 0;
+                g_watchedMatch = 0;
+                ASSERT_NO_FATAL_FAILURE(PlayOut(m));
+                for (int slot : m.PlayedInningsSlots())
+                    wickets += m.m_innings[slot].CountWickets();
+                ++matches;
+            }
+    std::string list;
+    for (const std::string& f : faults)
+        list += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " replays of " << matches << " matches tell their ball otherwise"
+                                << list;
+    EXPECT_EQ(wicketBytes, wickets) << "replays marked as wickets against wickets on the scorecards";
+    EXPECT_GT(wickets, 8 * matches) << "the matches were played out";
 }
 
 } // namespace usermatchparitytest

@@ -15,6 +15,7 @@
 #include "tests/common/GeneratedWorld.h"
 #include "tests/shell/FrameTestKit.h"
 
+#include "career/NationalSquads.h"
 #include "engine/Match.h"
 #include "engine/ScreenHooks.h"
 #include "engine/ViewScene.h"
@@ -27,7 +28,9 @@
 #include "shell/platform/Headless.h"
 #include "world/Calendar.h"
 #include "world/GameRand.h"
+#include "world/Ground.h"
 #include "world/Team.h"
+#include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,9 @@ constexpr int CUP = 10;          // the four-day club competition of the generat
 constexpr int USER_CLUB = 1101;
 constexpr int USER_OPPONENT = 1102;
 constexpr int OTHER_PAIRS[2][2] = {{1103, 1104}, {1105, 1106}};
+// A national coach's match: his nation at home to another.
+constexpr int USER_NATION = 1;
+constexpr int NATION_OPPONENT = 2;
 
 // One live match as the day advance makes it: set up, sides loaded, started
 // and tossed (a user who wins the toss bats).
@@ -115,6 +121,34 @@ protected:
     }
 
     CMatch& Watched() { return *g_LiveMatches[0]; }
+
+    // The national coach's match of the day in place of the club match: an
+    // international of `competition` at home to NATION_OPPONENT, set up and
+    // tossed as the day advance and the toss screen leave it (the user bats
+    // when he wins the toss).
+    CMatch& MakeInternational(int competition)
+    {
+        using namespace matchday_fixture;
+        AutoSelectAllCountrySquads();
+        FindCountry(USER_NATION)->mb_humanManaged = 1;
+        m_calendar.mi_userTeamId = USER_NATION;
+        const CDate& day = m_calendar.m_date;
+        const std::vector<int32_t> grounds = PickGroundsForCountry(USER_NATION, {}, 1);
+        auto m = std::make_unique<CMatch>();
+        m->Init(1, competition, grounds.empty() ? 0 : grounds.front(), USER_NATION, NATION_OPPONENT, day.mi_day,
+                day.mi_month, day.mi_year, 365);
+        m->mi_sideKinds = SIDEKINDS_NATIONS;
+        m->LoadSide(USER_NATION, 1);
+        m->LoadSide(NATION_OPPONENT, 1);
+        m->Start();
+        m->DoToss();
+        if (m->mi_tossChoice < TOSS_BAT) {
+            m->mi_tossChoice = TOSS_BAT;
+            m->DoToss();
+        }
+        g_LiveMatches[0] = std::move(m);
+        return Watched();
+    }
 
     // The calendar of a career on the user's match day, at a step of the
     // day's advance.

@@ -441,6 +441,64 @@ TEST_F(MatchEndTest, AutoplayAloneDrawsNoProgressBox)
     EXPECT_STREQ(g_progressText, "untouched");
 }
 
+namespace {
+
+// What the scorecard shows of the match so far: each innings' total,
+// wickets and balls, every batsman's runs and dismissal, every bowler's
+// figures.
+std::string ScorecardSoFar(const CMatch& m)
+{
+    std::string out;
+    for (int slot = 0; slot <= m.CurrentInningsSlot() && slot < 4; ++slot) {
+        const CInnings& innings = m.m_innings[slot];
+        out += "innings " + std::to_string(slot) + ": " + std::to_string(innings.GetTotal()) + "/" +
+               std::to_string(innings.CountWickets()) + " in " + std::to_string(innings.mi_balls) + " balls\n";
+        for (const CBattingLine& b : innings.m_batting)
+            out += "  " + std::to_string(b.mi_player) + " " + std::to_string(b.GetRuns()) + " out " +
+                   std::to_string(b.mi_howOut) + " c " + std::to_string(b.mi_fielder) + "\n";
+        for (const CBowlingLine& l : innings.m_bowling)
+            if (l.mi_balls > 0)
+                out += "  bowler " + std::to_string(l.mi_player) + ": " + std::to_string(l.mi_balls) + "-" +
+                       std::to_string(l.mi_runs) + "-" + std::to_string(l.mi_wickets) + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+// Autoplay hands the user's match to the computer: with no user side left it
+// plays the day as the world plays a match nobody watches (decided and its
+// bowlers read at the first ball of each over), whatever the match's own
+// every-ball frequency.
+TEST_F(MatchEndTest, AutoplayPlaysTheDayAsTheWorldWould)
+{
+    EnterMatchScreen();
+    CMatch& m = Watched();
+    ASSERT_EQ(m.mb_decisionFrequency, 0) << "the user's match is decided at every ball";
+    const uint32_t start = GameRandState();
+    Autoplay();
+    ASSERT_TRUE(StoppedForDay(m)) << m.mi_status;
+    const std::string autoplayed = ScorecardSoFar(m);
+
+    // The same match from the same morning, handed to the computer as any
+    // match of the world is made.
+    TearDown();
+    SetUp();
+    CMatch& world = Watched();
+    world.mb_homeHuman = world.mb_awayHuman = 0;
+    world.mb_watched = 0;
+    world.mb_notWatched = 1;
+    world.mb_decisionFrequency = 1;
+    world.mb_synchronised = 0;
+    GameRandSetState(start);
+    g_simulatedMatch = 0;
+    for (int slices = 0; !StoppedForDay(world) && slices < 100000; ++slices)
+        world.UpdateTimeSlice();
+    ASSERT_TRUE(StoppedForDay(world)) << world.mi_status;
+    EXPECT_GT(world.mi_ballsInMatch, 300);
+    EXPECT_EQ(autoplayed, ScorecardSoFar(world));
+}
+
 // What passed unseen is not announced afterwards: every batsman's next
 // milestone is the next fifty above his runs (none past 500), the current
 // partnership's the highest fifty it reached, up to 350.

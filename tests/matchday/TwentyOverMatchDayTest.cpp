@@ -7,7 +7,6 @@
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
-#include "career/NationalSquads.h"
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/ScorecardScreen.h"
 #include "world/Competition.h"
@@ -20,9 +19,6 @@
 
 namespace twentyovermatchdaytest {
 
-constexpr int USER_NATION = 1;
-constexpr int OPPONENT = 2;
-
 class TwentyOverMatchDayTest : public MatchDayScreenTest {
 protected:
     void TearDown() override
@@ -32,38 +28,12 @@ protected:
         g_scorecardMatch = nullptr;
         MatchDayScreenTest::TearDown();
     }
-
-    // The national coach's match of the day in place of the club match: a
-    // twenty-over international, set up and tossed as the day advance and
-    // the toss screen leave it (the user bats when he wins the toss).
-    CMatch& MakeTwentyOverInternational()
-    {
-        AutoSelectAllCountrySquads();
-        FindCountry(USER_NATION)->mb_humanManaged = 1;
-        m_calendar.mi_userTeamId = USER_NATION;
-        const CDate& day = m_calendar.m_date;
-        const std::vector<int32_t> grounds = PickGroundsForCountry(USER_NATION, {}, 1);
-        auto m = std::make_unique<CMatch>();
-        m->Init(1, COMPID_INT_T20, grounds.empty() ? 0 : grounds.front(), USER_NATION, OPPONENT, day.mi_day,
-                day.mi_month, day.mi_year, 365);
-        m->mi_sideKinds = SIDEKINDS_NATIONS;
-        m->LoadSide(USER_NATION, 1);
-        m->LoadSide(OPPONENT, 1);
-        m->Start();
-        m->DoToss();
-        if (m->mi_tossChoice < TOSS_BAT) {
-            m->mi_tossChoice = TOSS_BAT;
-            m->DoToss();
-        }
-        g_LiveMatches[0] = std::move(m);
-        return Watched();
-    }
 };
 
 TEST_F(TwentyOverMatchDayTest, AutoplayToTheScorecard)
 {
     CareerMatchDay(DAYSTEP_USER_MATCH);
-    CMatch& m = MakeTwentyOverInternational();
+    CMatch& m = MakeInternational(COMPID_INT_T20);
     ASSERT_EQ(m.mi_matchType, MATCHTYPE_20_OVERS);
     ASSERT_TRUE(m.mb_homeHuman);
     EXPECT_EQ(m.mb_decisionFrequency, 0); // the user's match: decided at every ball

@@ -20,6 +20,8 @@
 #include "shell/gui/TextPanel.h"
 #include "shell/platform/Canvas.h"
 #include "world/Calendar.h"
+#include "world/Competition.h"
+#include "world/Fixture.h"
 #include "world/International.h"
 #include "world/News.h"
 #include "world/Player.h"
@@ -110,6 +112,17 @@ void AddLeaguesOf(std::initializer_list<int32_t> countries)
     }
 }
 
+// The season of the tests' tours, the day they start and the day the
+// calendar stands on.
+constexpr int32_t TOUR_SEASON = 365; // October 2007
+constexpr int TOUR_START_DAY = 10;
+constexpr int TODAY = 80;
+
+void SetToday(CCalendar& calendar)
+{
+    calendar.m_date = DayNumberToDate(TODAY, TOUR_SEASON);
+}
+
 CTour& AddTour(int32_t kind, int32_t state, int32_t host, int32_t touring)
 {
     CTour tour;
@@ -118,8 +131,35 @@ CTour& AddTour(int32_t kind, int32_t state, int32_t host, int32_t touring)
     tour.mi_state = state;
     tour.mi_host = host;
     tour.mi_touring = touring;
+    tour.mi_seasonId = TOUR_SEASON;
+    tour.mi_startDay = TOUR_START_DAY;
     g_Tours.push_back(tour);
     return g_Tours.back();
+}
+
+// A match of the tour (of its series, or a twenty-over international with
+// competition 509) `days` from today, host v tourists; `matchId` names the
+// match made of it, still in the live list when `live`.
+void AddTourMatch(const CTour& tour, int32_t competition, int days, int32_t matchId = 0, bool live = false)
+{
+    CFixture f;
+    f.mi_homeId = tour.mi_host;
+    f.mi_awayId = tour.mi_touring;
+    f.mi_competitionId = competition;
+    f.mi_fixtureNumber = static_cast<int32_t>(g_Fixtures.size()) + 1;
+    f.m_date = DayNumberToDate(TODAY + days, TOUR_SEASON);
+    f.mi_matchId = matchId;
+    f.mi_status = matchId > 0 ? FIXTURE_MATCH_CREATED : 0;
+    g_Fixtures.push_back(f);
+    if (live) {
+        auto match = std::make_unique<CMatch>();
+        match->mi_matchId = matchId;
+        match->mi_competitionId = competition;
+        match->mi_homeId = tour.mi_host;
+        match->mi_awayId = tour.mi_touring;
+        match->mi_status = MATCHSTATUS_PLAY;
+        g_LiveMatches.push_back(std::move(match));
+    }
 }
 
 struct Row {
@@ -462,18 +502,40 @@ TEST_F(HomeLinksTest, ALinkToTheHomePageItselfEntersItAgain)
 // The international menu: the ranking tables and the records, then the
 // started series and triangular tours (one divider before the first), the
 // group tournaments under way (not one whose tour has ended, though its
-// record stays set up), and the way to the domestic menus.
+// record stays set up), and the way to the domestic menus. A series tour
+// is listed while it has an international to play, today, to come or still
+// under way, not once they are all played though the tour's last steps are
+// still to come; a one-day tour with twenty-over internationals names them.
 TEST_F(HomeLinksTest, TheInternationalMenuListsStartedToursAfterOneDivider)
 {
+    SetToday(m_calendar);
     AddNation(1, "Ostland");
     AddNation(3, "Farreach");
     AddTour(TOURKIND_TESTS, TOURSTATE_SCHEDULED, 2, 1);
-    AddTour(TOURKIND_TESTS, TOURSTATE_UNDER_WAY, 2, 1);
-    AddTour(TOURKIND_ODIS, TOURSTATE_UNDER_WAY, 3, 2);
+    CTour& tests = AddTour(TOURKIND_TESTS, TOURSTATE_UNDER_WAY, 2, 1);
+    tests.mi_seriesId = 601;
+    AddTourMatch(tests, 601, -10, 31);
+    AddTourMatch(tests, 601, 3);
+    CTour& odis = AddTour(TOURKIND_ODIS, TOURSTATE_UNDER_WAY, 3, 2);
+    odis.mi_seriesId = 602;
+    AddTourMatch(odis, 602, 0);
     AddTour(TOURKIND_TRIANGULAR, TOURSTATE_UNDER_WAY, 1, 2);
     AddTour(505, TOURSTATE_UNDER_WAY, 3, 1);      // a group tournament's tour
     AddTour(TOURKIND_TESTS, TOURSTATE_FINISHED, 1, 3);
-    AddTour(TOURKIND_ODIS, TOURSTATE_UNDER_WAY, 9, 1); // a host the world lacks
+    CTour& lacking = AddTour(TOURKIND_ODIS, TOURSTATE_UNDER_WAY, 9, 1); // a host the world lacks
+    lacking.mi_seriesId = 604;
+    AddTourMatch(lacking, 604, 5);
+    CTour& played = AddTour(TOURKIND_TESTS, TOURSTATE_UNDER_WAY, 3, 1); // its Tests over, its end to come
+    played.mi_seriesId = 603;
+    AddTourMatch(played, 603, -12, 32);
+    AddTourMatch(played, 603, -5, 33);
+    CTour& lastTest = AddTour(TOURKIND_TESTS, TOURSTATE_UNDER_WAY, 1, 3); // its last Test on its third day
+    lastTest.mi_seriesId = 605;
+    AddTourMatch(lastTest, 605, -2, 34, true);
+    CTour& twenty = AddTour(TOURKIND_ODIS, TOURSTATE_UNDER_WAY, 1, 2); // its ODIs over, a T20 to come
+    twenty.mi_seriesId = 606;
+    AddTourMatch(twenty, 606, -3, 35);
+    AddTourMatch(twenty, COMPID_INT_T20, 1);
     AddCompetition(505, "Grand Trophy");
     CGroupTournament running;
     running.mi_id = 505;
@@ -500,10 +562,17 @@ TEST_F(HomeLinksTest, TheInternationalMenuListsStartedToursAfterOneDivider)
         {"Westmark in Farreach (ODIs)", 602},
         {"Ostland Triangular Series", 603},
         {"Ostland in - (ODIs)", 606},
+        {"Farreach in Ostland (Tests)", 608},
+        {"Westmark in Ostland (ODIs and T20s)", 609},
         {"Grand Trophy 2011", 4505},
         {"Domestic Cricket", -1},
     };
     EXPECT_EQ(Rows(g_shellControls.m_internationalMenu.get()), expected);
+    EnterHome();
+    ClickWidget(g_homeQuickLinkButtons[HOMELINK_INTERNATIONAL]);
+    EXPECT_EQ(g_shellControls.m_internationalMenu->mi_menuState, MENU_OPEN);
+    Screenshot("home_international_menu_tours");
+    g_shellControls.m_internationalMenu->Close();
 
     // Built again: the same rows, none twice. Without a started tour there
     // is no divider.
@@ -659,9 +728,11 @@ protected:
                 ListTeams(c, {1102});
                 c.mi_state = 2;
             }
+        SetToday(m_calendar);
         CTour& tour = AddTour(TOURKIND_TESTS, TOURSTATE_UNDER_WAY, 2, 1);
         tour.mb_created = 1;
         tour.mi_seriesId = 600;
+        AddTourMatch(tour, 600, 2);
         g_UserCoaches.front().m_coach.mi_teamId = 1102;
     }
     void TearDown() override

@@ -244,39 +244,50 @@ TEST_F(CHomePanelsTest, TheNextFixtureIsTheEarliestByDateAcrossASeasonChange)
     EXPECT_EQ(TextStringAt(frame, 360, 140), "Bay Mariners (Away)");
 }
 
-// A match of several days begun yesterday is the next fixture while it goes
-// on (live, at its close of play or playing), ahead of the following one;
-// once it is finished the following one is.
+// A match begun yesterday (of several days) or today is the next fixture
+// while it goes on (live, at its close of play or playing), ahead of the
+// following one; once it is finished, this evening before its result is
+// booked as much as after, the following one is.
 TEST_F(CHomePanelsTest, TheNextFixtureIsTheMatchUnderWayUntilItIsFinished)
 {
     struct Case {
         const char* what;
+        int begun;      // days from today
         int32_t status; // 0: no live match
+        bool booked;    // in the finished matches
         const char* opponent;
     };
     const Case cases[] = {
-        {"at its close of play", MATCHSTATUS_CLOSE_OF_PLAY, "Ridge Rovers (Home)"},
-        {"playing", MATCHSTATUS_PLAY, "Ridge Rovers (Home)"},
-        {"finished", MATCHSTATUS_FINISHED, "Bay Mariners (Away)"},
-        {"no longer live", 0, "Bay Mariners (Away)"},
+        {"at its close of play", -1, MATCHSTATUS_CLOSE_OF_PLAY, false, "Ridge Rovers (Home)"},
+        {"playing", -1, MATCHSTATUS_PLAY, false, "Ridge Rovers (Home)"},
+        {"finished", -1, MATCHSTATUS_FINISHED, false, "Bay Mariners (Away)"},
+        {"no longer live", -1, 0, false, "Bay Mariners (Away)"},
+        {"today's, playing", 0, MATCHSTATUS_PLAY, false, "Ridge Rovers (Home)"},
+        {"today's, finished this evening", 0, MATCHSTATUS_FINISHED, false, "Bay Mariners (Away)"},
+        {"today's, booked", 0, 0, true, "Bay Mariners (Away)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_Fixtures.clear();
         g_LiveMatches.clear();
+        g_FinishedMatches.clear();
         Employ(GULLS, 0);
-        AddFixture(GULLS, ROVERS, -1).mi_matchId = 77;
+        AddFixture(GULLS, ROVERS, c.begun).mi_matchId = 77;
         AddFixture(MARINERS, GULLS, 3);
-        if (c.status != 0) {
-            auto match = std::make_unique<CMatch>();
-            match->mi_matchId = 77;
-            match->mi_status = c.status;
+        auto match = std::make_unique<CMatch>();
+        match->mi_matchId = 77;
+        match->mi_status = c.booked ? MATCHSTATUS_FINISHED : c.status;
+        if (c.booked)
+            g_FinishedMatches.push_back(std::move(match));
+        else if (c.status != 0)
             g_LiveMatches.push_back(std::move(match));
-        }
         Enter();
         const std::vector<CWidgetDrawCall> frame = Frame();
         EXPECT_EQ(TextStringAt(frame, 360, 140), c.opponent);
+        if (c.begun == 0 && c.status == MATCHSTATUS_FINISHED)
+            Screenshot("home_next_fixture_after_todays_match");
         g_LiveMatches.clear();
+        g_FinishedMatches.clear();
     }
 }
 

@@ -184,20 +184,34 @@ TEST_F(CContractScreenTest, TheWageAgainstTheAllowance)
     ClickWidget(g_contractCancel);
 
     Club().mf_balance = -4.0e6f;
-    ASSERT_NO_FATAL_FAILURE(OpenOn(m_own, PLAYERACTION_RENEW));
-    EXPECT_EQ(g_contractAllowance, 0);
-    EXPECT_EQ(g_contractOfferButton->mb_disabled, 1);
     // The board says why: what it has and what is promised out of it, as
-    // the Finances page shows them.
-    const CWageBudget w = Club().GetWageBudget();
-    std::string why = "The board of directors regret to inform you that you have no money left in next seasons "
-                      "budget: half the club's balance is -2000000 and " +
-                      std::to_string(w.mi_promised) + " is promised in wages";
-    if (w.mi_placesShort > 0)
-        why += ", with " + std::to_string(w.mi_keptForPlaces) + " kept for " + std::to_string(w.mi_placesShort) +
-               " places to fill";
-    EXPECT_EQ(drawlog::BoxTextAt(drawlog::Record(ContractScreen_Draw), 215, 450),
-              why + ". You have no option but to break off negotiations.");
+    // the Finances page shows them, from the budget of the season the
+    // contract would start in: the club's (Australian) season running in
+    // October, the next one in April.
+    const struct {
+        int32_t season;
+        const char* budget;
+    } seasons[] = {{365, "this season's"}, {364, "next season's"}};
+    for (const auto& c : seasons) {
+        SCOPED_TRACE(c.season);
+        m_calendar.m_date.mi_seasonId = c.season;
+        ASSERT_NO_FATAL_FAILURE(OpenOn(m_own, PLAYERACTION_RENEW));
+        EXPECT_EQ(g_contractAllowance, 0);
+        EXPECT_EQ(g_contractOfferButton->mb_disabled, 1);
+        const CWageBudget w = Club().GetWageBudget();
+        std::string why = std::string("The board of directors regret to inform you that you have no money left in ") +
+                          c.budget + " budget: half the club's balance is -2000000 and " +
+                          std::to_string(w.mi_promised) + " is promised in wages";
+        if (w.mi_placesShort > 0)
+            why += ", with " + std::to_string(w.mi_keptForPlaces) + " kept for " + std::to_string(w.mi_placesShort) +
+                   (w.mi_placesShort == 1 ? " place to fill" : " places to fill");
+        EXPECT_EQ(drawlog::BoxTextAt(drawlog::Record(ContractScreen_Draw), 215, 450),
+                  why + ". You have no option but to break off negotiations.");
+        if (c.season == 365) {
+            Screenshot("contract_offer_no_money_this_season");
+            ClickWidget(g_contractCancel);
+        }
+    }
     g_contractOffer.mi_offeredWage = 500;
     Click(g_contractWageMinus);
     EXPECT_TRUE(Usable(g_contractOfferButton));

@@ -7,12 +7,15 @@
 // select squad" names a squad, "Submit Current Squad" submits it on the
 // home page; on England's first match day the day advance opens the Tactics
 // page, refuses the day while the eleven is empty, "Auto Selection" picks
-// it, and the match is made.
+// it, and the match is made. The same road for a host and for a touring
+// nation through every kind of squad request, with a player's page opened
+// on the way to each reply.
 #include "tests/squad/CountryPageKit.h"
 #include "tests/common/ScreenshotPng.h"
 
 #include "career/DayAdvance.h"
 #include "career/News.h"
+#include "career/ScenarioTours.h"
 #include "engine/Match.h"
 #include "world/Competition.h"
 #include "screens/office/HomePage.h"
@@ -50,20 +53,23 @@ int32_t NationByName(const char* name)
     return 0;
 }
 
-class CountryRoadTest : public ::testing::Test {
+// A national coach's career, driven through the screens: the user's coach
+// is given the job of `nation` before the first day, when `addTours` makes
+// the career's tours (the world's own are taken away).
+class CNationalRoad : public ::testing::Test {
 protected:
-    void SetUp() override
+    void Start(const char* nation, const std::function<void()>& addTours)
     {
-        m_career = std::make_unique<officecareer::CCareerGame>(7, 0, [this] {
-            // The tour is the career's only one, from the season's tenth day.
+        m_career.reset();
+        m_career = std::make_unique<officecareer::CCareerGame>(7, 0, [this, nation, addTours] {
             g_Tours.clear();
-            CTourBuilder::AddTestTour(10);
-            m_england = NationByName("England");
-            staffworld::GiveNationalJob(g_UserCoaches.front().m_coach.mi_id, m_england);
-            g_pCalendar->mi_userTeamId = m_england;
+            addTours();
+            m_nation = NationByName(nation);
+            staffworld::GiveNationalJob(g_UserCoaches.front().m_coach.mi_id, m_nation);
+            g_pCalendar->mi_userTeamId = m_nation;
         });
         ASSERT_TRUE(m_career->Ok());
-        ASSERT_GT(m_england, 0);
+        ASSERT_GT(m_nation, 0) << nation;
         RegisterSquadScreens();
     }
     void TearDown() override { m_career.reset(); }
@@ -80,7 +86,7 @@ protected:
     CGame& Game() { return m_career->Game(); }
     CHeadlessGame& Headless() { return m_career->Headless(); }
     CUserCoach& User() { return g_UserCoaches.front(); }
-    CCountry& England() { return *FindCountry(m_england); }
+    CCountry& Nation() { return *FindCountry(m_nation); }
 
     void Click(const CWidget* w)
     {
@@ -118,23 +124,32 @@ protected:
         }
         return done();
     }
+
+    std::unique_ptr<officecareer::CCareerGame> m_career;
+    int32_t m_nation = 0;
+};
+
+// England's coach, with England's Test tour of Australia from the season's
+// tenth day as the career's only tour.
+class CountryRoadTest : public CNationalRoad {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start("England", [] { CTourBuilder::AddTestTour(10); })); }
+
+    CCountry& England() { return Nation(); }
     bool EnglandPlaysToday() const
     {
         for (const CFixture& f : g_TodaysFixtures)
-            if (f.mi_homeId == m_england || f.mi_awayId == m_england)
+            if (f.mi_homeId == m_nation || f.mi_awayId == m_nation)
                 return true;
         return false;
     }
     const CMatch* EnglandsMatch() const
     {
         for (const auto& m : g_LiveMatches)
-            if (m && (m->mi_homeId == m_england || m->mi_awayId == m_england))
+            if (m && (m->mi_homeId == m_nation || m->mi_awayId == m_nation))
                 return m.get();
         return nullptr;
     }
-
-    std::unique_ptr<officecareer::CCareerGame> m_career;
-    int32_t m_england = 0;
 };
 
 TEST_F(CountryRoadTest, ANationalCoachNamesHisSquadAndPicksHisEleven)
@@ -150,7 +165,7 @@ TEST_F(CountryRoadTest, ANationalCoachNamesHisSquadAndPicksHisEleven)
     // a squad the coach may still change.
     Click(g_shellControls.m_squad.get());
     ASSERT_EQ(Game().mi_currentScreen, COUNTRY_SCREEN);
-    ASSERT_EQ(g_countryPageId, m_england);
+    ASSERT_EQ(g_countryPageId, m_nation);
     ASSERT_TRUE(countrypage::Usable(g_countryAutoSquadButton));
     Click(g_countryAutoSquadButton);
     EXPECT_EQ(England().mv_testSelection.size(), size_t(TOURING_TEST_SQUAD_SIZE));
@@ -176,7 +191,7 @@ TEST_F(CountryRoadTest, ANationalCoachNamesHisSquadAndPicksHisEleven)
     // England's first match day: the day advance opens the Tactics page.
     ASSERT_TRUE(ContinueUntil([this] { return EnglandPlaysToday() && Game().mi_currentScreen == COUNTRY_SCREEN; }))
         << "England never played";
-    EXPECT_EQ(g_countryPageId, m_england);
+    EXPECT_EQ(g_countryPageId, m_nation);
     EXPECT_EQ(CountryPage_Page(), COUNTRYPAGE_TACTICS);
     EXPECT_STREQ(g_countryTitleBar->ms_caption, "Tactics");
     ASSERT_TRUE(countrypage::Usable(g_countryAutoSelectButton));
@@ -357,6 +372,142 @@ TEST_F(CountryRoadTest, AfterGotoNextMatchEveryContinueSaysWhyAndTheHomePageOpen
     EXPECT_GT(g_shownNewsItem, top - 5) << "the request is not in view";
     EXPECT_TRUE(officetest::Shown(g_homePositiveButton));
     Screenshot("after_morning_request_home_entered");
+}
+
+namespace squadrequests {
+
+// What a squad request asks for: the squad type, as the national page
+// labels it, and the size.
+struct CAsked {
+    int32_t mi_newsType;
+    int32_t mi_squadType;
+    const char* ms_label;
+    int mi_size;
+};
+constexpr CAsked ASKED[] = {
+    {NEWS_INTERNATIONAL_SQUAD_HOME_TEST, SQUAD_HOME_TEST, "Home Test", HOME_TEST_SQUAD_SIZE},
+    {NEWS_INTERNATIONAL_SQUAD_HOME_ODI, SQUAD_ONE_DAY, "One day", ONE_DAY_SQUAD_SIZE},
+    {NEWS_INTERNATIONAL_SQUAD_TOUR_TEST, SQUAD_TOURING_TEST, "Tour Test", TOURING_TEST_SQUAD_SIZE},
+    {NEWS_INTERNATIONAL_SQUAD_TOUR_ODI, SQUAD_ONE_DAY, "One day", ONE_DAY_SQUAD_SIZE},
+    {NEWS_INTERNATIONAL_SQUAD_TOURNAMENT, SQUAD_GROUP_ONE_DAY, "One day", GROUP_ONE_DAY_SQUAD_SIZE},
+};
+
+const CAsked* AskedBy(int32_t newsType)
+{
+    for (const CAsked& a : ASKED)
+        if (a.mi_newsType == newsType)
+            return &a;
+    return nullptr;
+}
+
+// The season's international cricket for these careers, Australia hosting
+// England: a Test series (the squads asked for, stood down and the tour
+// ended, days 5 to 12), then a one-day series asked for the same way (days
+// 15 to 22), then the world's group tournament from day 30, whose members
+// are asked for their squads the day before.
+void AddTours()
+{
+    const int32_t australia = NationByName("Australia");
+    const int32_t england = NationByName("England");
+    const std::vector<CTourAction> asked = {{TOURACTION_TOURING_SQUAD, 0, 0},
+                                            {TOURACTION_HOST_SQUAD, 3, 0},
+                                            {TOURACTION_STAND_DOWN, 6, 0},
+                                            {TOURACTION_END, 7, 0}};
+    g_Tours.push_back(NewScenarioTour(TOURKIND_TESTS, australia, england, 5, asked));
+    g_Tours.push_back(NewScenarioTour(TOURKIND_ODIS, australia, england, 15, asked));
+    constexpr int32_t WORLD_CUP = 505; // the world's group tournament
+    ASSERT_NE(FindGroupTournament(WORLD_CUP), nullptr);
+    g_Tours.push_back(NewScenarioTour(WORLD_CUP, australia, 0, 30, {{TOURACTION_END, 60, 0}}));
+}
+
+} // namespace squadrequests
+
+class SquadRequestRoadTest : public CNationalRoad {
+protected:
+    // The squad's status on the national page's Squad Details: its type and
+    // "size (n selected)", as the coach reads them.
+    std::string SquadStatus()
+    {
+        const auto log = drawlog::Record(CountryScreen_Draw);
+        return drawlog::TextStringAt(log, 380, 600) + ", " + drawlog::TextStringAt(log, 800, 580);
+    }
+};
+
+// The squad a request asks for is the squad the coach names, whatever pages
+// he opens on the way: the assistant's squad on the national page's Squad
+// Details, the Available Players Pool, a player's page (which puts the
+// side's requested squad type in force) and Back, then "Submit Current
+// Squad" on the home page. The host is asked for its home Test squad and,
+// after that series, its one-day squad; the tourists for their Test and
+// one-day squads; both for a group tournament's. Each reply confirms the
+// squad asked for, which is then the squad in force.
+TEST_F(SquadRequestRoadTest, EveryRequestIsAnsweredWithTheSquadItAskedFor)
+{
+    using namespace squadrequests;
+    struct Case {
+        const char* nation;
+        std::vector<int32_t> requests; // in the order they come
+    };
+    const Case cases[] = {
+        {"Australia",
+         {NEWS_INTERNATIONAL_SQUAD_HOME_TEST, NEWS_INTERNATIONAL_SQUAD_HOME_ODI, NEWS_INTERNATIONAL_SQUAD_TOURNAMENT}},
+        {"England",
+         {NEWS_INTERNATIONAL_SQUAD_TOUR_TEST, NEWS_INTERNATIONAL_SQUAD_TOUR_ODI, NEWS_INTERNATIONAL_SQUAD_TOURNAMENT}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nation);
+        ASSERT_NO_FATAL_FAILURE(Start(c.nation, AddTours));
+        for (const int32_t newsType : c.requests) {
+            SCOPED_TRACE(newsType);
+            ASSERT_TRUE(ContinueUntil([this] { return SquadRequest() != nullptr; })) << "no squad request";
+            const CNewsItem* request = SquadRequest();
+            ASSERT_EQ(request->mi_newsType, newsType);
+            const int32_t requestId = request->mi_id;
+            const CAsked& asked = *AskedBy(newsType);
+            const std::string status =
+                std::string(asked.ms_label) + ", " + std::to_string(asked.mi_size) + " (" +
+                std::to_string(asked.mi_size) + " selected)";
+
+            // The assistant's squad on Squad Details.
+            Click(g_shellControls.m_squad.get());
+            ASSERT_EQ(Game().mi_currentScreen, COUNTRY_SCREEN);
+            ASSERT_EQ(g_countryPageId, m_nation);
+            Click(g_countryTabs[COUNTRYTAB_SQUAD]);
+            ASSERT_TRUE(countrypage::Usable(g_countryAutoSquadButton));
+            Click(g_countryAutoSquadButton);
+            EXPECT_EQ(SquadStatus(), status);
+
+            // A player's page from the pool, and Back.
+            Click(g_countryTabs[COUNTRYTAB_POOL]);
+            Click(g_countryRows[0]);
+            ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
+            Click(g_shellControls.m_back.get());
+            ASSERT_EQ(Game().mi_currentScreen, COUNTRY_SCREEN);
+            Click(g_countryTabs[COUNTRYTAB_SQUAD]);
+            EXPECT_EQ(SquadStatus(), status) << "after a player's page";
+            if (newsType == NEWS_INTERNATIONAL_SQUAD_HOME_ODI)
+                Screenshot("after_squad_request_player_page_back");
+
+            // The reply names that squad, and it is the squad in force.
+            Click(g_shellControls.m_news.get());
+            ASSERT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+            ASSERT_TRUE(officetest::Shown(g_homePositiveButton));
+            Click(g_homePositiveButton);
+            EXPECT_EQ(SquadRequest(), nullptr) << "the request is still open";
+            for (const CNewsItem& item : User().mv_inbox)
+                if (item.mi_id == requestId) {
+                    EXPECT_EQ(item.ms_replyText, "The squad has been confirmed.");
+                }
+            const CCountry& side = Nation();
+            EXPECT_EQ(SquadRulesType(side.mi_squadType), asked.mi_squadType);
+            const bool oneDay = IsOneDaySquadType(asked.mi_squadType);
+            EXPECT_EQ((oneDay ? side.mv_oneDaySelection : side.mv_testSelection).size(), size_t(asked.mi_size));
+            const int named = oneDay ? NAMED_ONE_DAY
+                              : asked.mi_squadType == SQUAD_HOME_TEST ? NAMED_HOME_TEST
+                                                                      : NAMED_TOURING_TEST;
+            EXPECT_EQ(side.mb_squadNamed[named], 1);
+        }
+    }
 }
 
 } // namespace countryroadtest

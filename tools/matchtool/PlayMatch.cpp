@@ -29,7 +29,9 @@
 #include "ToolWorld.h"
 
 #include "career/NationalSquads.h"
+#include "engine/ReplayAgreement.h"
 #include "engine/ReplayStore.h"
+#include "engine/ScreenHooks.h"
 #include "engine/ViewScene.h"
 #include "world/Calendar.h"
 #include "world/GameRand.h"
@@ -530,6 +532,58 @@ void PrintReplayMemory(const CMatch& match, size_t peak)
     std::printf("  unbounded        %10zu bytes (%.2f MiB)\n", unbounded, unbounded / mib);
 }
 
+// ------------------------------------------------------------ replays
+
+// The watched batch's replays against the scorecards, ball for ball: each
+// replay is looked at as it is stored, while it still holds its lines.
+class ReplayCheck {
+public:
+    explicit ReplayCheck(const int& number) : m_number(number)
+    {
+        ScreenHooks().ballReplayStored = [this](const CMatch& match, int index) { Look(match, index); };
+    }
+    ~ReplayCheck() { ScreenHooks().ballReplayStored = nullptr; }
+    ReplayCheck(const ReplayCheck&) = delete;
+    ReplayCheck& operator=(const ReplayCheck&) = delete;
+
+    // On stderr, so that the batch's own figures stay those of the same
+    // matches unwatched, byte for byte. False when a replay disagreed.
+    bool Print() const
+    {
+        std::fprintf(stderr, "replays against the scorecards: %lld balls, %lld with a wicket, %lld disagree\n",
+                     m_balls, m_wickets, m_disagree);
+        for (const auto& [what, count] : m_reasons)
+            std::fprintf(stderr, "  %6lld  %s\n", count, what.c_str());
+        for (const std::string& example : m_examples)
+            std::fprintf(stderr, "  e.g. %s\n", example.c_str());
+        return m_disagree == 0;
+    }
+
+private:
+    void Look(const CMatch& match, int index)
+    {
+        const CBallReplay& replay = match.mv_replays[static_cast<size_t>(index)];
+        ++m_balls;
+        m_wickets += replay.mb_wicket ? 1 : 0;
+        const std::string what = ReplayDisagreement(match, index);
+        if (what.empty())
+            return;
+        ++m_disagree;
+        ++m_reasons[what];
+        if (m_examples.size() < 5)
+            m_examples.push_back("match " + std::to_string(m_number) + ", innings " +
+                                 std::to_string(replay.mi_innings + 1) + ", over " + std::to_string(replay.mi_over) +
+                                 "." + std::to_string(replay.mi_ballOfOver) + ": " + what);
+    }
+
+    const int& m_number;
+    long long m_balls = 0;
+    long long m_wickets = 0;
+    long long m_disagree = 0;
+    std::map<std::string, long long> m_reasons;
+    std::vector<std::string> m_examples;
+};
+
 // ------------------------------------------------------------ the commands
 
 int PlayUsage()
@@ -737,8 +791,9 @@ int RunBatch(const std::vector<std::string>& args)
     if (!ParseOptions(args, values, texts, flags) || values["--matches"] < 0)
         return PlayUsage();
     // --every-ball: the match is decided at every ball, as a match with a
-    // user side is (and its Autoplay keeps): the computer captains still act
-    // at the first ball of each over, as in any match.
+    // user side is (and its Autoplay keeps): with no user side in it the
+    // computer captains still act, and its bowlers are read, at the first
+    // ball of each over, so it is the same match as without the flag.
     const bool everyBall = flags["--every-ball"];
     const bool clusters = flags["--clusters"];
     // --watched: every match recorded for the 2D view as the user's own is.
@@ -779,7 +834,11 @@ int RunBatch(const std::vector<std::string>& args)
     if (json)
         std::printf("{\"matches\": [");
     int status = 0;
-    for (int number = 1; number <= values["--matches"]; ++number) {
+    int number = 1;
+    std::unique_ptr<ReplayCheck> replayCheck;
+    if (watched)
+        replayCheck = std::make_unique<ReplayCheck>(number);
+    for (; number <= values["--matches"]; ++number) {
         int home = 0;
         int away = 0;
         if (fixedPair) {
@@ -817,11 +876,14 @@ int RunBatch(const std::vector<std::string>& args)
     }
     g_LiveMatches.clear();
     g_pCalendar = nullptr;
+    // A replay that tells its ball otherwise than it was booked fails the
+    // batch, after its figures.
+    const int replayStatus = replayCheck && !replayCheck->Print() ? 1 : 0;
     if (status != 0)
         return status;
     if (json) {
         std::printf("\n],\n\"summary\": %s}\n", SummaryJson(totals).c_str());
-        return 0;
+        return replayStatus;
     }
     std::printf("sides: %zu home, %zu away\n", sides.home.size(), sides.away.size());
     std::printf("matches: %d\nmean runs per wicket: %s\nruns per over: %s\nresult kinds:", totals.matches,
@@ -835,5 +897,5 @@ int RunBatch(const std::vector<std::string>& args)
     std::printf("mean wall ms: %s\n", Number(MeanWallMs(totals)).c_str());
     if (clusters)
         PrintClusters(clusterTotals, totals.matches);
-    return 0;
+    return replayStatus;
 }
