@@ -151,10 +151,11 @@ protected:
         EXPECT_EQ(budget, Club().GetHalfBalance());
     }
 
-    // A player of the club's country it may sign, not in its squad and with
-    // no offer yet; 0 for none.
-    int32_t FreePlayer()
+    // The players of the club's country it may sign, not in its squad and
+    // with no offer yet, in index order.
+    std::vector<int32_t> FreePlayers()
     {
+        std::vector<int32_t> free;
         for (size_t i = 1; i < g_Players.size(); ++i) {
             const int32_t index = static_cast<int32_t>(i);
             const bool offered = std::any_of(g_TransferOffers.begin(), g_TransferOffers.end(),
@@ -163,9 +164,9 @@ protected:
                                  std::end(Club().mi_squad);
             if (!offered && !inSquad && g_Players[i].CanRepresent(Club().mi_countryId) &&
                 GetTransferBlockReason(index, CAREER_CLUB, true) == 0)
-                return index;
+                free.push_back(index);
         }
-        return 0;
+        return free;
     }
 
     // The club's page, its Finances tab clicked; the frame drawn.
@@ -264,10 +265,11 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
 
     // One-season offers, one after another on the same day, until the board
     // refuses: each time the Finances page's figure is what the board then
-    // allows, and every offer out, at the asked wage for this season only,
-    // takes its wage off it (giving back the 15000 kept for a place while
-    // the club has fewer than 21). Two days on the players have signed, and
-    // the page and the board still agree.
+    // allows, and every offer out, at the asked wage for this season only
+    // (the whole allowance once few players are left to ask), takes its
+    // wage off it (giving back the 15000 kept for a place while the club
+    // has fewer than 21). Two days on the players have signed, and the page
+    // and the board still agree.
     std::vector<int32_t> targets;
     bool refused = false;
     int32_t expected = SaturateToInt32(Club().GetWageBudgetLeft());
@@ -277,8 +279,9 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
         const int32_t left = SaturateToInt32(budget.mi_left);
         EXPECT_EQ(left, expected);
         EXPECT_EQ(PageLeftText(OpenFinances()), LeftText(left));
-        const int32_t target = FreePlayer();
-        ASSERT_GT(target, 0) << "nobody free to sign";
+        const std::vector<int32_t> free = FreePlayers();
+        ASSERT_FALSE(free.empty()) << "nobody free to sign";
+        const int32_t target = free.front();
         m_world->ShowPlayer(target);
         ASSERT_NO_FATAL_FAILURE(Choose(PLAYERACTION_APPROACH));
         ASSERT_EQ(Game().mi_currentScreen, CONTRACT_SCREEN);
@@ -293,6 +296,14 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
         while (g_contractOffer.mi_offeredSeasons > 1)
             frametest::ClickWidget(Headless(), *g_contractLengthMinus);
         ASSERT_EQ(g_contractOffer.mi_offeredSeasons, 1);
+        // A rich club outlasts the free players at their asked wages: with
+        // few of them left, the offer is raised to what the board allows,
+        // so that its refusal comes while there is still someone to ask.
+        if (static_cast<int>(free.size()) <= budget.mi_placesShort + 4) {
+            while (g_contractOffer.mi_offeredWage + CONTRACT_WAGE_STEP <= g_contractAllowance)
+                frametest::ClickWidget(Headless(), *g_contractWagePlus);
+            ASSERT_EQ(g_contractOfferButton->mb_disabled, 0);
+        }
         expected = left - g_contractOffer.mi_offeredWage + (budget.mi_placesShort > 0 ? 15000 : 0);
         frametest::ClickWidget(Headless(), *g_contractOfferButton);
         ASSERT_EQ(Game().mi_currentScreen, PLAYER_SCREEN);
