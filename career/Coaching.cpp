@@ -10,6 +10,7 @@
 #include "world/Calendar.h"
 #include "world/GameRand.h"
 #include "world/Names.h"
+#include "world/SmallRoutines.h"
 #include "world/TransferOffer.h"
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
@@ -291,7 +292,7 @@ void CStaff::CountTenureDay()
     if (mi_teamId <= 0)
         return;
     int32_t& current = mi_careerCounters[STAFFCOUNT_CURRENT_TENURE];
-    ++current;
+    AddWithin(current, 1, 0, COACH_COUNTER_LIMIT);
     if (current > mi_careerCounters[STAFFCOUNT_LONGEST_TENURE]) {
         mi_careerCounters[STAFFCOUNT_LONGEST_TENURE] = current;
         mi_careerCounters[STAFFCOUNT_LONGEST_TENURE_CLUB] = mi_teamId;
@@ -300,23 +301,27 @@ void CStaff::CountTenureDay()
 
 void CStaff::RecordResult(int kind)
 {
-    ++mi_careerCounters[STAFFCOUNT_MATCHES];
+    auto count = [this](int counter) { AddWithin(mi_careerCounters[counter], 1, 0, COACH_COUNTER_LIMIT); };
+    // The ratings grow by a share of themselves with each win: held at
+    // their limit.
+    auto rate = [](float& rating, float factor) { rating = std::min(rating * factor, COACH_RATING_LIMIT); };
+    count(STAFFCOUNT_MATCHES);
     switch (kind) {
     case 1:
-        ++mi_careerCounters[STAFFCOUNT_WINS];
-        mf_reputation *= 1.01f;
-        mf_secondRating *= 1.005f;
+        count(STAFFCOUNT_WINS);
+        rate(mf_reputation, 1.01f);
+        rate(mf_secondRating, 1.005f);
         break;
     case 2:
-        ++mi_careerCounters[STAFFCOUNT_LOSSES];
-        mf_reputation *= 0.99f;
-        mf_secondRating *= 0.995f;
+        count(STAFFCOUNT_LOSSES);
+        rate(mf_reputation, 0.99f);
+        rate(mf_secondRating, 0.995f);
         break;
     case 3:
-        ++mi_careerCounters[STAFFCOUNT_DRAWS];
+        count(STAFFCOUNT_DRAWS);
         break;
     case 4:
-        ++mi_careerCounters[STAFFCOUNT_TIES];
+        count(STAFFCOUNT_TIES);
         break;
     default:
         break;

@@ -230,6 +230,16 @@ void ReadNewsOnHoliday(CCalendar& calendar)
 
 } // namespace
 
+std::optional<int32_t> SeasonChangeDay(const std::vector<CCompetitionEvent>& events, int32_t seasonId)
+{
+    std::optional<int32_t> day;
+    for (const CCompetitionEvent& row : events)
+        if (row.mi_eventType == SEASONEVENT_NEW_SEASON && SelectorMatches(row.mi_seasonSelector, seasonId) &&
+            (!day || row.mi_dayNumber < *day))
+            day = row.mi_dayNumber;
+    return day;
+}
+
 void CCalendar::ProcessSeasonEvents()
 {
     // By index: a competition's step may add to the world's tables, never

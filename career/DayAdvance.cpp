@@ -10,6 +10,7 @@
 
 #include "career/CareerProblems.h"
 #include "career/NationalSquads.h"
+#include "career/SeasonChange.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
 #include "engine/MatchSetup.h"
@@ -379,21 +380,26 @@ bool IsNationalSelectionComplete(const CCountry& nation)
 
 namespace {
 
+// The pitch the fixture's match will be played on, drawn once: were the
+// match to draw its own at its creation, the report read in the morning and
+// the toss would tell two pitches. The saved game keeps it with the day.
+void DrawDayPitch(const CFixture& entry)
+{
+    if (FindDayPitch(entry.mi_fixtureNumber))
+        return;
+    const CGround& ground = GroundOrFirst(FixtureVenue(entry));
+    CDayPitch pitch;
+    pitch.mi_fixtureNumber = entry.mi_fixtureNumber;
+    pitch.mf_bounce = DrawDayPitchValue(ground.mf_bounce);
+    pitch.mf_turn = DrawDayPitchValue(ground.mf_turn);
+    g_dayPitches.push_back(pitch);
+}
+
 // A user side playing today made ready for the pages he reads before the
-// match: the pitch the match will be played on, drawn once for the fixture
-// (were the match to draw its own at its creation, the report read in the
-// morning and the toss would tell two pitches), and stand-ins for the
-// players who cannot play today.
+// match: its pitch, and stand-ins for the players who cannot play today.
 void ReadyUserSide(const CFixture& entry, int32_t sideId, bool national)
 {
-    if (!FindDayPitch(entry.mi_fixtureNumber)) {
-        const CGround& ground = GroundOrFirst(FixtureVenue(entry));
-        CDayPitch pitch;
-        pitch.mi_fixtureNumber = entry.mi_fixtureNumber;
-        pitch.mf_bounce = DrawDayPitchValue(ground.mf_bounce);
-        pitch.mf_turn = DrawDayPitchValue(ground.mf_turn);
-        g_dayPitches.push_back(pitch);
-    }
+    DrawDayPitch(entry);
     if (!national) {
         if (CTeam* club = FindTeam(sideId))
             StandInForUnavailable(*club, FixtureVenue(entry));
@@ -565,8 +571,8 @@ void StepStart(CCalendar& calendar)
     }
 
     const CDate& today = calendar.m_date;
-    // Drawn at the close of yesterday; again for a day begun from a loaded
-    // game.
+    // Made ready at the close of yesterday; again for what the day's
+    // processing changed (a pitch once drawn stays: a saved game keeps it).
     ReadyTodaysUserSides(today);
     for (CFixture& fixture : g_Fixtures) {
         if (!IsSameDay(fixture.m_date, today))
@@ -890,7 +896,12 @@ bool StepScoreboard(CCalendar& calendar)
 
 } // namespace
 
-void ReadyTodaysUserSides(const CDate& today)
+namespace {
+
+// Calls f(fixture, side id, national) for each user-managed side of the
+// fixtures dated `today`.
+template <class F>
+void ForTodaysUserSides(const CDate& today, F f)
 {
     for (const CFixture& fixture : g_Fixtures) {
         const int32_t c = fixture.mi_competitionId;
@@ -899,8 +910,23 @@ void ReadyTodaysUserSides(const CDate& today)
         for (const auto& [sideId, national] :
              {std::pair{fixture.mi_homeId, HomeIsNation(c)}, std::pair{fixture.mi_awayId, AwayIsNation(c)}})
             if (IsSideHumanManaged(sideId, national))
-                ReadyUserSide(fixture, sideId, national);
+                f(fixture, sideId, national);
     }
+}
+
+} // namespace
+
+void ReadyTodaysUserSides(const CDate& today)
+{
+    ForTodaysUserSides(today, ReadyUserSide);
+}
+
+void DrawMissingDayPitches(const CDate& today)
+{
+    ForTodaysUserSides(today, [](const CFixture& fixture, int32_t, bool) {
+        if (fixture.mi_matchId == 0)
+            DrawDayPitch(fixture);
+    });
 }
 
 
@@ -967,6 +993,12 @@ void CCalendar::AdvanceDay()
 
     if (mi_mode == GAMEMODE_CUSTOM_LEAGUE) {
         ShellSwitchScreen(MATCH_SCREEN);
+        return;
+    }
+    // A career over plays no more days: its ending shows instead (the
+    // first Continue of an ended career loaded comes here).
+    if (mi_mode == GAMEMODE_CAREER && IsCareerOver(m_date.mi_seasonId)) {
+        AutoSimScreen_Start(AUTOSIM_CAREER_OVER);
         return;
     }
     if (mi_dayStep == DAYSTEP_MATCH_SCREEN) {

@@ -72,11 +72,18 @@ void StandInForUnavailable(CCountry& nation, int32_t groundId);
 
 // The user sides playing on `today` made ready for the pages read before
 // their matches: the pitch each match will be played on is drawn once (the
-// Next Match panel reports it, the match is made on it), and the players who
-// cannot play are stood in for. The close of a day does it for the next one,
-// so that the morning's first look at the selection page already shows both;
-// the day's start does it again for a day begun from a loaded game.
+// Next Match panel reports it, the match is made on it, the saved game keeps
+// it), and the players who cannot play are stood in for. The close of a day
+// does it for the next one, so that the morning's first look at the
+// selection page already shows both; the day's start does it again for a
+// change made since (a pitch already drawn stays).
 void ReadyTodaysUserSides(const CDate& today);
+
+// The pitch of each of today's fixtures with a user side whose match is not
+// made yet, drawn where none is held: for a game loaded from a file that
+// keeps no pitch (one saved by an earlier version), so that the pages read
+// after the load report the pitch the match is then made on.
+void DrawMissingDayPitches(const CDate& today);
 
 // The eleven a user's national side keeps when its squad is named: each
 // player of it who is not in the named squad or is injured is stood in for

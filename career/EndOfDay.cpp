@@ -338,7 +338,7 @@ void CCalendar::BookEndOfDay()
     // that day rather than skipping it.
     if (mb_autosave == 1 && m_date.mi_day == AUTOSAVE_DAY) {
         mi_dayStep = DAYSTEP_START;
-        SaveCareerTo(AutosavePath());
+        WriteAutosave();
     }
 
     // 8. Back to the home page for the new day.

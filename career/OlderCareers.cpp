@@ -2,6 +2,9 @@
 
 #include "career/ClubSquads.h"
 #include "career/DailyUpdates.h"
+#include "career/Internationals.h"
+#include "career/News.h"
+#include "career/SeasonChange.h"
 #include "world/Calendar.h"
 #include "world/Database.h"
 #include "world/Competition.h"
@@ -9,9 +12,11 @@
 #include "world/Fixture.h"
 #include "world/International.h"
 #include "world/Team.h"
+#include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -39,7 +44,7 @@ void PayHandoutDifference(const CDate& today)
     const float owed = static_cast<float>(MonthEndsPaid(today)) * (MONTHLY_HANDOUT - EARLIER_MONTHLY_HANDOUT);
     for (CTeam& club : g_Teams)
         if (IsFullClub(club.mi_id))
-            club.mf_balance += owed;
+            club.ChangeBalance(owed);
 }
 
 bool HasTwentyOvers(const std::vector<CTour>& tours)
@@ -99,15 +104,73 @@ bool CareerBeganBeforeTwentyOvers()
                         [](const CFixture& f) { return f.mi_competitionId == COMPID_INT_T20; });
 }
 
+// ------------------------------------------------ smaller leftovers
+
+// The game's clubs had their short names in small letters ("sa") before
+// they were written in capitals, as the nations' are.
+void ClubShortNamesInCapitals()
+{
+    for (CTeam& club : g_Teams) {
+        if (!IsFullClub(club.mi_id))
+            continue;
+        for (char& c : club.ms_shortName)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+}
+
+// Whether a user coach has the news of this series' result, waiting or in
+// his inbox.
+bool SeriesNewsHeld(int32_t seriesId)
+{
+    auto aboutSeries = [seriesId](int32_t type, const std::vector<CNewsBinding>& bindings) {
+        return (type == NEWS_INTERNATIONAL_SERIES_WON || type == NEWS_INTERNATIONAL_SERIES_DRAWN) &&
+               std::any_of(bindings.begin(), bindings.end(), [seriesId](const CNewsBinding& b) {
+                   return b.mi_kind == LINK_COMPETITION && b.mi_id == seriesId;
+               });
+    };
+    return std::any_of(g_UserCoaches.begin(), g_UserCoaches.end(), [&](const CUserCoach& coach) {
+        return std::any_of(coach.mv_pendingNews.begin(), coach.mv_pendingNews.end(),
+                           [&](const CNewsEvent& e) { return aboutSeries(e.mi_newsType, e.mv_bindings); }) ||
+               std::any_of(coach.mv_inbox.begin(), coach.mv_inbox.end(),
+                           [&](const CNewsItem& i) { return aboutSeries(i.mi_newsType, i.mv_bindings); });
+    });
+}
+
+// An earlier version told a bilateral series' result at the end of its
+// tour, a couple of days after the last match; this one tells it the
+// morning after the last match. A career saved in between has had its last
+// match and will see the tour end without news: its news is posted now.
+void PostSeriesNewsMissed()
+{
+    if (g_UserCoaches.empty() || !g_pCalendar)
+        return;
+    for (const CTour& tour : g_Tours) {
+        if (tour.mi_seasonId != g_pCalendar->m_date.mi_seasonId || tour.mi_state == TOURSTATE_FINISHED ||
+            (tour.mi_kind != TOURKIND_TESTS && tour.mi_kind != TOURKIND_ODIS))
+            continue;
+        const CInternationalSeries* series = FindInternationalSeries(tour.mi_seriesId);
+        if (series && SeriesAllPlayed(*series) && !SeriesNewsHeld(series->mi_id))
+            PostSeriesResultNews(*series);
+    }
+}
+
 } // namespace
 
 std::string UpgradeOlderCareer()
 {
-    if (!g_pCalendar || !CareerBeganBeforeTwentyOvers())
+    if (!g_pCalendar)
         return {};
+    ClubShortNamesInCapitals();
+    PostSeriesNewsMissed();
+    // Once in a career's life: the saves after it carry the mark, however
+    // the tours came out (a last season has no later one to take).
+    // A career over plays no more: it is left as it ended.
+    if (g_pCalendar->mi_upgraded || IsCareerOver(g_pCalendar->m_date.mi_seasonId) ||
+        !CareerBeganBeforeTwentyOvers())
+        return {};
+    g_pCalendar->mi_upgraded = 1;
     PayHandoutDifference(g_pCalendar->m_date);
     SetTeamSalaryBudgets();
-    // Four lines at most fit above the box's button.
     std::string text = "Saved by an earlier version: the clubs get this version's larger handout for the months "
                        "past, and budgets that follow their balances.";
     if (TakeLaterToursFromDatabase(g_pCalendar->m_date.mi_seasonId))

@@ -31,8 +31,10 @@
 #include "career/SeasonChange.h"
 #include "world/Calendar.h"
 #include "world/Date.h"
+#include "world/Ground.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -137,6 +139,20 @@ private:
             SideIndex(field, values[i], what, noneAllowed, static_cast<int64_t>(i));
     }
 
+    // A ground a series match of the home nation may be set at: one of its
+    // own or of no nation, or ground 1 for a nation without any (the venue
+    // lists' stand-in); never another nation's.
+    bool HomeVenue(int32_t groundId, int32_t nationId) const
+    {
+        bool nationHasGrounds = false;
+        for (const CGround& g : m_s.grounds) {
+            if (g.mi_id == groundId && (g.mi_countryId == nationId || g.mi_countryId == 0))
+                return true;
+            nationHasGrounds = nationHasGrounds || g.mi_countryId == nationId;
+        }
+        return !nationHasGrounds && groundId == 1;
+    }
+
     bool HasCountry(int32_t id) const
     {
         for (const CCountry& c : m_s.countries)
@@ -171,6 +187,8 @@ private:
     void MatchStatuses();
     void FixtureMatches();
     void DayOfTheFixtures();
+    std::string AfterSeasonChange(const CDate& d) const;
+    void CalendarDay();
     void ClubSelections();
     void ClubCountries();
     void TacticIds();
@@ -560,6 +578,10 @@ void Checker::SeriesSchedule()
                      ": the entries are played in schedule order");
         else if (e.mi_state == SERIESMATCHSTATE_STARTED && started >= 0)
             Fail("state", -1, "a second match started (entry " + std::to_string(started) + " is)");
+        else if (e.mi_state == SERIESMATCHSTATE_NOTPLAYED && !HomeVenue(e.mi_venue, e.mi_homeTeam))
+            Fail("venue", -1,
+                 "venue " + std::to_string(e.mi_venue) + ", a ground of another nation than the home side, " +
+                     std::to_string(e.mi_homeTeam) + ", where its match would be played");
         if (e.mi_state == SERIESMATCHSTATE_FINISHED)
             ++finished;
         if (e.mi_state == SERIESMATCHSTATE_STARTED && started < 0)
@@ -1006,6 +1028,14 @@ void Checker::DayOfTheFixtures()
                      ", after the career's last (" + std::to_string(LAST_CAREER_SEASON) + ")");
             break;
         }
+        // Nor a day after its season's change into the next.
+        if (f.mi_status == FIXTURE_SCHEDULED) {
+            if (const std::string late = AfterSeasonChange(f.m_date); !late.empty()) {
+                Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
+                Fail("date.dayNumber", -1, "still to be played on " + late);
+                break;
+            }
+        }
         if (f.mi_status == FIXTURE_SCHEDULED && day < today) {
             Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
             const std::string date = FormatDate(f.m_date);
@@ -1018,6 +1048,9 @@ void Checker::DayOfTheFixtures()
         return;
     Block(3, "calendar");
     Scope calendar(*this, "calendar");
+    CalendarDay();
+    if (!Ok())
+        return;
     const std::string step = "step " + std::to_string(c.mi_dayStep);
     if (!IsResumableDayStep(c.mi_dayStep))
         Fail("dayStep", -1, step + " is passed within one call of the day advance; no save stands at it");
@@ -1031,6 +1064,46 @@ void Checker::DayOfTheFixtures()
                  "] of today has been taken up already");
     else if (started && c.mi_dayStep != DAYSTEP_END && m_s.todaysFixtures.empty() && m_s.liveMatches.empty())
         Fail("dayStep", -1, step + " on a day without fixtures or live matches, which goes from its start to its end");
+}
+
+// "day N of season S (date), after its change of season on day C" for a
+// day no calendar reaches; "" for one it does.
+std::string Checker::AfterSeasonChange(const CDate& d) const
+{
+    const std::optional<int32_t> change = SeasonChangeDay(m_s.competitionEvents, d.mi_seasonId);
+    if (!change || d.mi_dayNumber <= *change)
+        return {};
+    return "day " + std::to_string(d.mi_dayNumber) + " of season " + std::to_string(d.mi_seasonId) + " (" +
+           FormatDate(d) + "), after its change of season on day " + std::to_string(*change) +
+           ": no calendar reaches it";
+}
+
+// The calendar's own day is one its season reaches; a career over stands on
+// the day its last season's change left it (the change moves the season on
+// at once; the day then ends as any other).
+void Checker::CalendarDay()
+{
+    const CDate& d = m_s.calendar.m_date;
+    if (!IsCareerOver(d.mi_seasonId)) {
+        if (const std::string late = AfterSeasonChange(d); !late.empty())
+            Fail("date.dayNumber", -1, late);
+        return;
+    }
+    const std::optional<int32_t> change = SeasonChangeDay(m_s.competitionEvents, LAST_CAREER_SEASON);
+    if (!change) {
+        Fail("date.seasonId", -1,
+             "season " + std::to_string(d.mi_seasonId) + ", but season " + std::to_string(LAST_CAREER_SEASON) +
+                 " never changes into it");
+        return;
+    }
+    const int32_t ending = *change + 1;
+    if (d.mi_dayNumber != ending) {
+        const CDate end = DayNumberToDate(ending, LAST_CAREER_SEASON);
+        Fail("date.dayNumber", -1,
+             "day " + std::to_string(d.mi_dayNumber) + " of a career over, which stands on day " +
+                 std::to_string(ending) + " of season " + std::to_string(LAST_CAREER_SEASON) + " (" +
+                 FormatDate(end) + "), the day after its last season's change");
+    }
 }
 
 // A club's eleven and roles name players of its own squad, or nobody: -1,

@@ -14,6 +14,7 @@
 // what a block's layout cannot hold, one entry per record of the block, in
 // block order.
 #include "career/SaveCodec.h"
+#include "career/SaveFrame.h"
 #include "career/SaveWalker.h"
 #include "engine/BallInPlay.h"
 #include "engine/Match.h"
@@ -100,7 +101,7 @@ struct CareerState {
     std::vector<CCountry> countries;
     std::vector<CCompetition> competitions;
     std::vector<CFixture> todaysFixtures;
-    std::vector<CDayPitch> dayPitches;      // not in the file: a loaded day draws its own
+    std::vector<CDayPitch> dayPitches;      // extension section DPCH (version 2 on)
     std::vector<int32_t> userSidesToday;    // block 23
     std::vector<CFieldSetting> fieldSettings;
     std::vector<CFieldingPosition> fieldingPositions;
@@ -119,6 +120,9 @@ struct CareerState {
     std::vector<CPlayerHistoryEntry> histories;
     Counters counters;
     CBallInPlay ballInPlay;
+    // The extension's version: what a read file holds, the game's own for
+    // a career to be saved (the encoder writes every section).
+    uint32_t extensionVersion = EXTENSION_VERSION;
 };
 
 // ------------------------------------------------------------ block walks

@@ -4,6 +4,7 @@
 // same way before it replaces the old file.
 #include "career/SaveGame.h"
 
+#include "career/DayAdvance.h"
 #include "career/OlderCareers.h"
 #include "career/SaveFrame.h"
 #include "career/SaveRules.h"
@@ -203,9 +204,10 @@ bool DecodeImage(std::span<const uint8_t> bytes, bool seriesFile, save::CareerSt
             d.FailAt("tag", "not the extension's tag");
         uint32_t version = 0;
         d.Field("version", version);
-        if (d.Ok() && version != save::EXTENSION_VERSION)
-            d.FailAt("version", "version " + std::to_string(version) + "; this game reads version " +
+        if (d.Ok() && (version < 1 || version > save::EXTENSION_VERSION))
+            d.FailAt("version", "version " + std::to_string(version) + "; this game reads versions 1 to " +
                                     std::to_string(save::EXTENSION_VERSION));
+        s.extensionVersion = version;
         uint32_t length = 0;
         d.Field("length", length);
         if (!d.Ok())
@@ -533,6 +535,11 @@ bool LoadSaveImage(const std::vector<uint8_t>& bytes, bool seriesFile, std::stri
         save::FinishWithoutExtension(report.note);
         ShellDebugLog(report.note.c_str());
     }
+    // A file that keeps no pitch for today's matches still to be made (one
+    // of an earlier version) has them drawn now, once, before any page
+    // reports them.
+    if (!seriesFile && g_pCalendar && g_pCalendar->mi_mode == GAMEMODE_CAREER)
+        DrawMissingDayPitches(g_pCalendar->m_date);
     // A career of an earlier version is brought onto this one's rules, and
     // the player is told.
     if (!seriesFile) {

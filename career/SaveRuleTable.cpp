@@ -6,6 +6,7 @@
 #include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/News.h"
+#include "world/Player.h"
 #include "world/SeriesState.h"
 
 #include <algorithm>
@@ -146,18 +147,18 @@ namespace {
 
 // Bounds the game never comes near in a career of sixty seasons, chosen so
 // that no sum or product the game makes of such values leaves the int range.
-constexpr int64_t CAREER_TALLY = 10'000'000;  // runs, balls, matches of a career or season
+constexpr int64_t CAREER_TALLY = STATS_TALLY_LIMIT; // runs, balls, matches of a career or season
 constexpr int64_t MATCH_TALLY = 1'000'000;    // runs, balls, seconds of one match or innings
 constexpr int64_t SMALL_TALLY = 10'000;       // balls of a spell, wickets of a season, ...
 constexpr int64_t ID_LIMIT = 100'000'000;     // an id or counter that only grows
 constexpr double FIELD_REAL = 1e6;            // a float of the ball or the match: pixels, ticks, degrees
-constexpr double MONEY = 1e12;                // a month's takings of a kind
+constexpr double MONEY = MONTH_MONEY_LIMIT;   // a month's takings of a kind
 constexpr int64_t SALARY_BUDGET = 1'000'000'000; // a club's salary budget
-// A club's balance: the salary budget set from it (half the balance) keeps
-// the room of a whole balance again for the takings of the seasons after a
-// load, so a balance the load takes never makes a budget the save refuses.
-constexpr double BALANCE = SALARY_BUDGET;
-constexpr double COACH_RATING_HIGH = 1e9;     // a coach's reputation and rating: far above a career of wins
+// A club's balance: the game holds it within its limit, so a balance the load
+// takes stays one the save takes; and the salary budget set from it (half
+// the balance) keeps the room of a whole balance again.
+constexpr double BALANCE = CLUB_BALANCE_LIMIT;
+constexpr double COACH_RATING_HIGH = COACH_RATING_LIMIT; // a coach's reputation and rating: far above a career of wins
 constexpr int64_t SEASON_LOW = 50;            // season ids: 50 is 1850
 constexpr int64_t SEASON_HIGH = 1000;
 constexpr int64_t CAREER_SEASON_LOW = 362;    // a new calendar's season
@@ -485,7 +486,7 @@ void StaffRules(const Scope& s)
     s.F("reputation", Real(-1000, COACH_RATING_HIGH, "reputation"));
     s.F("secondRating", Real(-1000, COACH_RATING_HIGH, "rating"));
     s.F("coachValue", Unread());
-    s.F("careerCounters", Range(0, ID_LIMIT, "counter"));
+    s.F("careerCounters", Range(0, COACH_COUNTER_LIMIT, "counter"));
     s.F("humanControlled", Flag());
 }
 
@@ -871,7 +872,7 @@ RuleNode BuildTree()
     {
         const Scope c = top.In("calendar");
         c.F("mode", Codes({GAMEMODE_CAREER, GAMEMODE_SERIES, GAMEMODE_CUSTOM_LEAGUE}, "game mode"));
-        for (const char* n : {"reserved4", "reserved12", "reserved52", "reserved76"})
+        for (const char* n : {"reserved4", "reserved12", "reserved52"})
             c.F(n, Unread());
         c.F("reviewCounter", Range(0, 14, "day"));
         c.Date("date", DateKind::TODAY);
@@ -879,6 +880,7 @@ RuleNode BuildTree()
         c.F("tagMonth", Range(0, 12, "month"));
         c.F("tagNumber", Range(0, 1'000'000, "tag"));
         c.F("realSurnames", Flag());
+        c.F("upgraded", Flag());
         c.F("userTeamId", Id(IdTable::SIDE, {0}));
         c.F("userCoachIndex", Any("set to 0 when a career is loaded"));
         c.F("monthIndex", Range(0, 11, "month index"));
@@ -1442,6 +1444,16 @@ RuleNode BuildTree()
     top.F("nextMatchId", Range(INT32_MIN, ID_LIMIT, "match id"));
     top.F("transferSquadChanges", Range(INT32_MIN, ID_LIMIT, "count"));
     top.F("lastNewsItemId", Range(INT32_MIN, ID_LIMIT, "item id"));
+
+    // The day's pitches of the user sides' fixtures: drawn within a pitch's
+    // 0..10.
+    top.Count("dayPitches", Range(0, SMALL_TALLY, "pitches"));
+    {
+        const Scope p = top.In("dayPitches");
+        p.F("fixtureNumber", Id(IdTable::FIXTURE));
+        for (const char* n : {"bounce", "turn"})
+            p.F(n, Real(0, 10, "pitch value"));
+    }
 
     return std::move(b.root);
 }

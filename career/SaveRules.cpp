@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string_view>
@@ -46,6 +47,24 @@ std::string BlockText(int number, const char* name)
 }
 
 namespace {
+
+// A number as it is: a whole number in full, another in the fewest digits
+// that read back as the very value (1000000064, not the rounded 1e+09 of
+// six digits).
+std::string ExactText(double value)
+{
+    char text[40];
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        std::snprintf(text, sizeof text, "%.0f", value);
+        return text;
+    }
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value)
+            break;
+    }
+    return text;
+}
 
 // ------------------------------------------------------------ the places
 
@@ -188,9 +207,9 @@ public:
         if (!std::isfinite(value)) {
             Fail(name, index, std::string(r.what) + " is not a finite number");
         } else if (value < r.realLow || value > r.realHigh) {
-            char text[160];
-            std::snprintf(text, sizeof text, "%s %g outside %g..%g", r.what, value, r.realLow, r.realHigh);
-            Fail(name, index, text);
+            Fail(name, index,
+                 std::string(r.what) + " " + ExactText(value) + " outside " + ExactText(r.realLow) + ".." +
+                     ExactText(r.realHigh));
         }
     }
 

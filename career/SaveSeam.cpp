@@ -4,7 +4,9 @@
 #include "career/SaveGame.h"
 #include "career/ShellHooks.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -60,10 +62,11 @@ std::string AutosavePath()
 
 int RefusedCareerSaves() { return RefusedSaves(); }
 
-bool SaveCareerTo(const std::string& path)
+bool WriteAutosave()
 {
     if (!Writer())
         return false;
+    const std::string path = AutosavePath();
     std::string error;
     if (Writer()(path, error)) {
         LastSaveFailed() = false;
@@ -84,9 +87,19 @@ bool SaveCareerTo(const std::string& path)
 
 std::string SaveErrorForBox(const std::string& lead, std::string error, const std::string& folder)
 {
-    const std::string folderPart = "cannot save " + folder + "/";
-    if (!folder.empty() && lead.size() + error.size() > MESSAGE_BOX_TEXT_ROOM && error.starts_with(folderPart))
-        error = "cannot save " + error.substr(folderPart.size());
-    return error;
+    auto fits = [&] { return lead.size() + error.size() <= MESSAGE_BOX_TEXT_ROOM; };
+    if (fits())
+        return error;
+    if (!folder.empty()) {
+        const std::string inFolder = folder + "/";
+        for (size_t at = error.find(inFolder); at != std::string::npos; at = error.find(inFolder, at))
+            error.erase(at, inFolder.size());
+    }
+    if (fits())
+        return error;
+    constexpr std::string_view CUT = "...";
+    const size_t room = MESSAGE_BOX_TEXT_ROOM > lead.size() + CUT.size()
+                            ? MESSAGE_BOX_TEXT_ROOM - lead.size() - CUT.size()
+                            : 0;
+    return std::string(CUT) + error.substr(error.size() - std::min(room, error.size()));
 }
-

@@ -30,21 +30,23 @@ const std::string& SavesFolder();
 constexpr const char* AUTOSAVE_FILE_NAME = "Autosave.scc";
 std::string AutosavePath();
 
-// Saves the career through the writer to `path`. True when it was written.
-// Without a writer nothing happens (false, no report); a writer that fails
-// leaves a career problem line (also in the debug log) naming the path and
-// the error, and tells the player in a message box ("The autosave failed
-// ..."), unless the save before it failed as well: a full disk is told
-// once, and again only after a save has been written in between.
-bool SaveCareerTo(const std::string& path);
+// Writes the autosave (AutosavePath()) through the writer. True when it was
+// written. Without a writer nothing happens (false, no report); a writer
+// that fails leaves a career problem line (also in the debug log) naming
+// the path and the error, and tells the player in a message box ("The
+// autosave failed, the game was not saved: <reason>"), unless the autosave
+// before it failed as well: a full disk is told once, and again only after
+// an autosave has been written in between.
+bool WriteAutosave();
 
 // The longest text a message box shows.
 constexpr size_t MESSAGE_BOX_TEXT_ROOM = 255;
-// A save's failure reason shortened for a message box that gives it after
-// `lead`: when "cannot save FOLDER/..." would push its end out of the box,
-// the file is named without its folder (the reason comes last and matters
-// most).
+// A save's failure reason made to fit a message box that gives it after
+// `lead`, its end kept (the reason comes last and matters most): when the
+// whole would not fit, the files in `folder` are named without it,
+// wherever the reason names them; when it still would not fit, the reason
+// gives up its beginning to "...".
 std::string SaveErrorForBox(const std::string& lead, std::string error, const std::string& folder);
-// How many saves SaveCareerTo's writer has refused since the program
-// started (the autosave's among them, which nobody waits on).
+// How many saves the writer has refused since the program started (the
+// autosaves among them, which nobody waits on).
 int RefusedCareerSaves();

@@ -142,6 +142,10 @@ void WalkExtensionSections(V& v, CareerState& s)
     v.Section("DONE", [&] { MatchesExtension(v, s.finishedMatches, false); });
     v.Section("BOOK", [&] { RecordBooksExtension(v, s.recordBooks); });
     v.Section("BALL", [&] { BallInPlayExtension(v, s.ballInPlay); });
+    // Version 2 on. A file of version 1 ends its sections here.
+    if (V::kReading && s.extensionVersion < EXTENSION_VERSION_DAY_PITCHES)
+        return;
+    v.Section("DPCH", [&] { v.List("dayPitches", s.dayPitches, Image{}, FixedSize<CDayPitch>(Image{})); });
 }
 
 template void WalkBody<Encoder>(Encoder&, CareerState&);

@@ -91,9 +91,12 @@ void EndSeasonForPlayers()
         AddCareerProblem("The player histories in \"%s\" could not be updated; the season's lines are lost",
                          SavesFolder().c_str());
         // The player is told each time: every failed update loses a season.
-        const std::string text = "The player histories in \"" + SavesFolder() +
-                                 "\" could not be updated: the past season's lines are lost. Check that the disk "
+        // A folder too deep for the box with the rest is not named there.
+        const std::string rest = " could not be updated: the past season's lines are lost. Check that the disk "
                                  "has room for the saved games.";
+        std::string text = "The player histories in \"" + SavesFolder() + "\"" + rest;
+        if (text.size() > MESSAGE_BOX_TEXT_ROOM)
+            text = "The player histories in the saves folder" + rest;
         ShellQueueMessageBox(text.c_str(), MESSAGEBOX_OK);
     }
     SeasonEndDevelopment();

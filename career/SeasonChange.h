@@ -4,12 +4,27 @@
 #include "world/Team.h" // IsDomesticSeason, the clubs' season rule
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class CMatch;
+struct CCompetitionEvent;
 
 // The last season a career plays: April 2036. The change out of it starts
 // the career's ending instead of a new season.
 constexpr int32_t LAST_CAREER_SEASON = 422;
+
+// A career whose calendar stands in a season after the last is over: no
+// day of it is played, and the game shows its ending.
+inline bool IsCareerOver(int32_t seasonId) { return seasonId > LAST_CAREER_SEASON; }
+
+// The day number of a season on which the change into the next comes (the
+// earliest change-of-season event of the events table for that season):
+// no later day of the season is ever reached. None when the table holds no
+// change for it (its days then run on to the last day number and round).
+// An ended career stands on the day after its last season's change (1
+// October 2036, day 183 of season 422), the day the change left it on.
+std::optional<int32_t> SeasonChangeDay(const std::vector<CCompetitionEvent>& events, int32_t seasonId);
 
 
 // A finished match's result goes into the fixture it was played for: match

@@ -187,15 +187,15 @@ void AddBatting(CPlayerStats& stats, const CBattingLine& line)
 {
     const int runs = line.GetRuns();
     if (line.mi_howOut != DISMISSAL_DID_NOT_BAT)
-        AddSaturating(stats.mi_innings, 1);
+        AddToTally(stats.mi_innings, 1);
     if (line.mi_howOut == DISMISSAL_NOT_OUT)
-        AddSaturating(stats.mi_notOuts, 1);
-    AddSaturating(stats.mi_runs, runs);
-    AddSaturating(stats.mi_ballsFaced, line.GetBalls());
+        AddToTally(stats.mi_notOuts, 1);
+    AddToTally(stats.mi_runs, runs);
+    AddToTally(stats.mi_ballsFaced, line.GetBalls());
     if (runs >= 100)
-        AddSaturating(stats.mi_hundreds, 1);
+        AddToTally(stats.mi_hundreds, 1);
     else if (runs >= 50)
-        AddSaturating(stats.mi_fifties, 1);
+        AddToTally(stats.mi_fifties, 1);
     if (runs > stats.mi_highScore) {
         stats.mi_highScore = runs;
         stats.mb_highScoreNotOut = line.mi_howOut == DISMISSAL_NOT_OUT ? 1 : 0;
@@ -235,8 +235,8 @@ void BookInningsStatistics(CMatch& m, int slot, const CStatsBlocks& blocks)
                                  secondInnings ? first.mi_runs : 0, secondInnings);
                 return;
             }
-            AddSaturating(stats.mi_catches, catches);
-            AddSaturating(stats.mi_stumpings, stumpings);
+            AddToTally(stats.mi_catches, catches);
+            AddToTally(stats.mi_stumpings, stumpings);
             // Best figures of "0 for some runs" (or nonsense) never stand.
             if ((stats.mi_bestInningsWickets == 0 && stats.mi_bestInningsRuns != 0) ||
                 stats.mi_bestInningsWickets < 0) {
@@ -323,7 +323,7 @@ void CMatch::UpdatePlayerForm()
 
     const CStatsBlocks blocks = BlocksForMatch(mi_matchType);
     ForEachMatchPlayer(*this, [&](CMatchPlayer&, CPlayer& player) {
-        ForEachBlock(blocks, [&](int b) { AddSaturating(player.m_stats[b].mi_matches, 1); });
+        ForEachBlock(blocks, [&](int b) { AddToTally(player.m_stats[b].mi_matches, 1); });
     });
 
     // The date of the last match that counts towards qualification: every

@@ -20,12 +20,15 @@ struct cCommServer::Held : cConnection {
     // Closed after what it was sent has gone out (its input read and
     // dropped meanwhile), its reason already logged.
     bool answerFirst = false;
+    // Closed unread for want of a place to wait: held a while, hearing
+    // nothing, before it is closed, so that a peer that comes back the
+    // moment it is closed comes back once a second, not as fast as it can.
+    bool holdUnread = false;
     uint32_t address = 0; // the peer's, network order
     int logLines = 0;       // lines it caused that were written
     int64_t logDropped = 0; // lines it caused past its share
     int64_t waitingSince = -1; // its login waits (for a delay or the bound) since then
     int64_t waitTurn = 0;      // the order in which the waiting logins came
-    bool waitsApart = false;   // its login waits for its address's delay: it holds no place
     int64_t lastHeard = 0;     // the clock when bytes last came from it
     bool heard = false;        // bytes came since the last Poll
 
@@ -63,7 +66,12 @@ std::string Number(int64_t n)
 
 } // namespace
 
-cCommServer::cCommServer() = default;
+cCommServer::cCommServer() : m_queueLength(&netsock::AcceptQueueLength) {}
+
+void cCommServer::SetQueueLengthQuery(QueueLengthQuery query)
+{
+    m_queueLength = query != nullptr ? query : &netsock::AcceptQueueLength;
+}
 
 cCommServer::~cCommServer() = default;
 
@@ -79,14 +87,17 @@ int cCommServer::Start(const cServerSettings& settings, NetLogSink log)
     m_passwordsTried = 0;
     m_clock = 0;
     m_peers.clear();
+    m_peerIndex.clear();
     m_waitTurns = 0;
     m_nextContestAt = 0;
     m_acceptError = 0;
     m_acceptResumeAt = 0;
     m_guessCredit = static_cast<int64_t>(GUESS_BURST) * GUESS_INTERVAL_MS;
+    m_acceptCredit = static_cast<int64_t>(ACCEPT_BURST) * ACCEPT_INTERVAL_MS;
     m_logWindowStart = 0;
     m_peerLog = LogShare{};
     m_playerLog = LogShare{};
+    m_keyLogLines = 0;
     SetNetText(m_password, "");
     // Until the settings pass, nothing may be served: neither the machine's
     // name Startup left nor any address handed to ResolveHost.
@@ -291,13 +302,15 @@ bool cCommServer::AcceptOne(HeldPtr& out)
 void cCommServer::AcceptWaiting()
 {
     // Free places are taken in the order the connections came, at most a
-    // pool's worth per event; the rest wait in the system's queue.
+    // pool's worth per event and the listener's credit; the rest wait in
+    // the system's queue.
     for (int n = 0; n < PENDING_LIMIT; ++n) {
-        if (LoggedInCount() < m_maxPlayers && PoolCount() >= PENDING_LIMIT)
+        if ((LoggedInCount() < m_maxPlayers && PoolCount() >= PENDING_LIMIT) || m_acceptCredit < ACCEPT_INTERVAL_MS)
             break;
         HeldPtr held;
         if (!AcceptOne(held))
             return;
+        m_acceptCredit -= ACCEPT_INTERVAL_MS;
         if (held)
             m_connections.insert(m_connections.begin(), std::move(held));
     }
@@ -312,7 +325,7 @@ bool cCommServer::Unshielded(const Held& h) const
 
 bool cCommServer::InPool(const Held& h)
 {
-    return !h.loggedIn && !h.waitsApart;
+    return !h.loggedIn && h.waitingSince < 0;
 }
 
 int cCommServer::PoolCount() const
@@ -324,8 +337,13 @@ int cCommServer::PoolCount() const
 int cCommServer::WaitingApart(uint32_t address) const
 {
     return static_cast<int>(std::count_if(m_connections.begin(), m_connections.end(), [&](const HeldPtr& h) {
-        return (address == 0 || h->address == address) && h->fate == Held::Keep && h->waitsApart;
+        return (address == 0 || h->address == address) && h->fate == Held::Keep && h->waitingSince >= 0;
     }));
+}
+
+int64_t cCommServer::AcceptBatch()
+{
+    return static_cast<int64_t>(std::min(PENDING_LIMIT, ACCEPT_BURST)) * ACCEPT_INTERVAL_MS;
 }
 
 int cCommServer::ContestTake(int queued)
@@ -344,9 +362,13 @@ void cCommServer::HoldContest()
 {
     // What those still to log in have sent is read and handled first: a
     // login that has arrived is never thrown out unread.
-    for (HeldPtr& h : m_connections)
-        if (!h->loggedIn && h->fate == Held::Keep)
-            ReadFrom(*h);
+    for (size_t i = m_connections.size(); i-- > 0;) {
+        Held& h = *m_connections[i];
+        if (InPool(h) && h.fate == Held::Keep) {
+            ReadFrom(h);
+            ProcessConnection(h);
+        }
+    }
     Settle();
     std::vector<Held*> givingWay; // oldest first
     for (auto it = m_connections.rbegin(); it != m_connections.rend(); ++it)
@@ -356,17 +378,27 @@ void cCommServer::HoldContest()
     const size_t places = free + givingWay.size();
     if (places == 0)
         return;
-    // Everyone waiting in the system's queue is taken and ranked: first
-    // those whose whole login request has come, in the order they came,
-    // then the rest, the latest first (one that connected just now may
-    // still speak; the others have had their time). A byte or a header
-    // costs nothing to send and wins nothing: only a whole login, whose
-    // password is then compared within the bounds on guesses, does.
+    // Everyone waiting in the system's queue is taken. One whose whole
+    // login request has come is handled at once, in the order they came
+    // (its password compared, or its login waits apart within the bounds
+    // on waiting logins): it is never closed for want of a place, and
+    // pushes one past its shield out. The rest are ranked for the places
+    // left, the latest first (one that connected just now may still speak;
+    // the others have had their time). A byte or a header costs nothing to
+    // send and wins nothing.
     std::vector<HeldPtr> best;
     size_t spoke = 0;
+    const auto closeUnplaced = [&] {
+        while (!best.empty() && best.size() + spoke > places) {
+            HeldPtr out = std::move(best.back());
+            best.pop_back();
+            LogFrom(*out, "Closed " + Who(*out) + ": no place among those still to log in\n", Line::Closing);
+            CloseSocket(out->socket);
+        }
+    };
     // Only those that wait now: one closed during the contest and back at
     // once is not taken again in it (nor can it pass for a newer one).
-    const int take = ContestTake(netsock::AcceptQueueLength(m_socket));
+    const int take = ContestTake(m_queueLength(m_socket));
     for (int n = 0; n < take; ++n) {
         HeldPtr held;
         if (!AcceptOne(held))
@@ -382,20 +414,18 @@ void cCommServer::HoldContest()
             continue;
         }
         const cPacket* first = held->FirstComplete();
-        const bool spoken = first != nullptr && first->Type() == MSG_LOGIN_REQUEST;
-        best.insert(best.begin() + static_cast<std::ptrdiff_t>(spoke), std::move(held));
-        if (spoken)
+        if (first != nullptr && first->Type() == MSG_LOGIN_REQUEST) {
+            m_connections.insert(m_connections.begin(), std::move(held));
+            ProcessConnection(*m_connections.front());
             ++spoke;
-        if (best.size() > places) {
-            HeldPtr out = std::move(best.back());
-            best.pop_back();
-            spoke = std::min(spoke, best.size());
-            LogFrom(*out, "Closed " + Who(*out) + ": no place among those still to log in\n", Line::Closing);
-            CloseSocket(out->socket);
+        } else {
+            best.insert(best.begin(), std::move(held));
         }
+        closeUnplaced();
     }
     // The oldest past their shield give way to those kept.
-    const size_t leaving = best.size() > free ? best.size() - free : 0;
+    const size_t kept = best.size() + std::min(spoke, places);
+    const size_t leaving = kept > free ? kept - free : 0;
     for (size_t i = 0; i < leaving && i < givingWay.size(); ++i)
         givingWay[i]->MarkClosed("a newer connection took its place among those still to log in");
     Settle();
@@ -424,7 +454,7 @@ void cCommServer::CloseRefused(size_t index)
         return;
     HeldPtr held = std::move(m_refused[index]);
     m_refused.erase(m_refused.begin() + static_cast<std::ptrdiff_t>(index));
-    if (!held->answerFirst)
+    if (!held->answerFirst && !held->holdUnread)
         LogFrom(*held, std::string("Closed ") + Who(*held) + " (refused)\n", Line::Closing);
     CloseSocket(held->socket);
 }
@@ -458,11 +488,12 @@ void cCommServer::SendNotice(Held& to, Held& about, const char* name, int id, in
 
 void cCommServer::ProcessMessages()
 {
-    // Logins whose address's delay has ended first, then the oldest
-    // connection first.
+    // Logins whose turn has come first, then the oldest connection first
+    // (the logins still waiting are left for their turn).
     ReleaseWaitingLogins();
     for (size_t i = m_connections.size(); i-- > 0;)
-        ProcessConnection(*m_connections[i]);
+        if (m_connections[i]->waitingSince < 0)
+            ProcessConnection(*m_connections[i]);
     Settle();
 }
 
@@ -510,6 +541,7 @@ int cCommServer::Decide(Held& held, const cLoginRequest& request)
         return LOGIN_VERSION_MISMATCH;
     if (peer != nullptr) {
         ++m_passwordsTried;
+        peer->pushedOut = 0; // it has had its turn
         if (!SameNetSecret(request.d_password, m_password)) {
             m_guessCredit -= GUESS_INTERVAL_MS;
             if (QuietSinceRefusals(*peer, m_clock))
@@ -561,24 +593,37 @@ bool cCommServer::LoginMustWait(Held& held, const cPacket& packet)
 
 void cCommServer::ReleaseWaitingLogins()
 {
-    if (m_password[0] == '\0')
+    // Nothing is compared while the server's bound holds every login back.
+    if (m_password[0] == '\0' || m_guessCredit < GUESS_INTERVAL_MS)
         return;
-    // The waiting logins, in the order they came; an address's turn is its
-    // first login's.
-    std::vector<Held*> waiting;
+    // The waiting logins in their turn for the server's bound: those from
+    // addresses without refusals first, then an address's turn is its
+    // first waiting login's.
+    std::vector<std::pair<WaitRank, Held*>> waiting;
     for (const HeldPtr& h : m_connections)
         if (h->fate == Held::Keep && h->waitingSince >= 0)
-            waiting.push_back(h.get());
-    std::stable_sort(waiting.begin(), waiting.end(),
-                     [](const Held* a, const Held* b) { return a->waitTurn < b->waitTurn; });
+            waiting.emplace_back(RankOf(*h, h->waitTurn), h.get());
+    std::sort(waiting.begin(), waiting.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<uint32_t> done;
-    for (const Held* first : waiting) {
+    for (const auto& [rank, first] : waiting) {
+        if (first->fate != Held::Keep || first->waitingSince < 0)
+            continue; // compared with its address's others, or put out meanwhile
         const uint32_t address = first->address;
+        if (rank.refused == 0) {
+            // No delay to end: each is compared in its turn (one of its
+            // address's older logins first, if one waits).
+            if (m_guessCredit < GUESS_INTERVAL_MS)
+                return; // the server's bound: the rest wait for its credit, in turn
+            Held* older = FirstWaiting(address);
+            ProcessConnection(older != nullptr ? *older : *first);
+            continue;
+        }
         if (std::find(done.begin(), done.end(), address) != done.end())
             continue;
         done.push_back(address);
         if (m_guessCredit < GUESS_INTERVAL_MS)
-            return; // the server's bound: the rest wait for its credit, in turn
+            return;
         PeerRecord& peer = Peer(address);
         if (m_clock < peer.notBefore)
             continue;
@@ -589,15 +634,20 @@ void cCommServer::ReleaseWaitingLogins()
         // right one among a guesser's) waits past the delay it came in.
         peer.releasedAt = m_clock;
         peer.releasedTurn = m_waitTurns;
-        for (Held* h : waiting)
-            if (h->address == address && h->fate == Held::Keep && h->waitingSince >= 0)
+        std::vector<Held*> ofAddress;
+        for (const auto& w : waiting)
+            if (w.second->address == address)
+                ofAddress.push_back(w.second);
+        std::sort(ofAddress.begin(), ofAddress.end(), [](const Held* a, const Held* b) { return a->waitTurn < b->waitTurn; });
+        for (Held* h : ofAddress)
+            if (h->fate == Held::Keep && h->waitingSince >= 0)
                 ProcessConnection(*h);
     }
 }
 
-const cCommServer::Held* cCommServer::FirstWaiting(uint32_t address) const
+cCommServer::Held* cCommServer::FirstWaiting(uint32_t address) const
 {
-    const Held* first = nullptr;
+    Held* first = nullptr;
     for (const HeldPtr& h : m_connections)
         if (h->address == address && h->fate == Held::Keep && h->waitingSince >= 0 &&
             (first == nullptr || h->waitTurn < first->waitTurn))
@@ -605,30 +655,79 @@ const cCommServer::Held* cCommServer::FirstWaiting(uint32_t address) const
     return first;
 }
 
+bool cCommServer::HasRefusals(uint32_t address) const
+{
+    const PeerRecord* p = FindPeer(address);
+    return p != nullptr && p->refusals > 0 && !QuietSinceRefusals(*p, m_clock);
+}
+
+cCommServer::WaitRank cCommServer::RankOf(const Held& held, int64_t turn) const
+{
+    WaitRank rank;
+    rank.refused = HasRefusals(held.address) ? 1 : 0;
+    if (rank.refused == 0) {
+        const PeerRecord* p = FindPeer(held.address);
+        if (p != nullptr && m_clock - p->lastPushedOut < PASSWORD_FORGET_MS)
+            rank.pushedOut = p->pushedOut;
+        rank.order = -turn;
+    } else {
+        rank.order = turn;
+    }
+    return rank;
+}
+
+void cCommServer::PushedOut(uint32_t address)
+{
+    PeerRecord& peer = Peer(address);
+    if (m_clock - peer.lastPushedOut >= PASSWORD_FORGET_MS)
+        peer.pushedOut = 0;
+    peer.pushedOut = std::min(peer.pushedOut + 1, 1 << 20);
+    peer.lastPushedOut = m_clock;
+}
+
 void cCommServer::StartWaiting(Held& held)
 {
     in_addr address{};
     address.s_addr = held.address;
     const std::string dotted = netsock::DottedText(address);
-    // One that waits for its address's delay waits apart, within bounds;
-    // one that waits only for the server's bound keeps its place.
-    const bool apart = m_clock < Peer(held.address).notBefore;
+    const bool forDelay = m_clock < Peer(held.address).notBefore;
     const int fromAddress = WaitingApart(held.address);
-    if (apart && fromAddress >= ADDRESS_WAITING_LIMIT) {
+    if (fromAddress >= ADDRESS_WAITING_LIMIT) {
+        PushedOut(held.address);
+        held.holdUnread = true;
         held.MarkClosed(Number(fromAddress) + " logins from " + dotted + " already wait for its password delay");
         return;
     }
-    if (apart && WaitingApart(0) >= WAITING_LIMIT) {
-        held.MarkClosed(Number(WAITING_LIMIT) + " logins already wait for a password delay");
-        return;
+    const int64_t turn = m_waitTurns + 1;
+    if (WaitingApart(0) >= WAITING_LIMIT) {
+        // The one that would be compared last gives way, if this one would
+        // be compared before it; else this one is closed unread.
+        Held* last = nullptr;
+        WaitRank lastRank;
+        for (const HeldPtr& h : m_connections)
+            if (h->fate == Held::Keep && h->waitingSince >= 0) {
+                const WaitRank rank = RankOf(*h, h->waitTurn);
+                if (last == nullptr || lastRank < rank) {
+                    last = h.get();
+                    lastRank = rank;
+                }
+            }
+        if (last == nullptr || !(RankOf(held, turn) < lastRank)) {
+            PushedOut(held.address);
+            held.holdUnread = true;
+            held.MarkClosed(Number(WAITING_LIMIT) + " logins already wait for their turn to be compared");
+            return;
+        }
+        PushedOut(last->address);
+        last->holdUnread = true;
+        last->MarkClosed("its waiting place went to a login whose turn to be compared comes first");
     }
     held.waitingSince = m_clock;
     held.waitTurn = ++m_waitTurns;
-    held.waitsApart = apart;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(LoginWaitEnds(held) - m_clock) / 1000.0);
     std::string text = "Login of " + Who(held) + " waits " + seconds + " s for " +
-                       (apart ? "the password delay of " + dotted : "the server's bound on compared passwords");
+                       (forDelay ? "the password delay of " + dotted : "the server's bound on compared passwords");
     if (fromAddress > 0)
         text += " (" + Number(fromAddress) + " more of its logins wait)";
     LogFrom(held, text + "\n");
@@ -639,9 +738,8 @@ int64_t cCommServer::LoginWaitEnds(const Held& held) const
     int64_t at = m_clock;
     if (m_guessCredit < GUESS_INTERVAL_MS)
         at += GUESS_INTERVAL_MS - m_guessCredit;
-    for (const PeerRecord& p : m_peers)
-        if (p.address == held.address)
-            at = std::max(at, p.notBefore);
+    if (const PeerRecord* p = FindPeer(held.address))
+        at = std::max(at, p->notBefore);
     return at;
 }
 
@@ -651,7 +749,6 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
     if (!ReadLoginRequest(packet.Data(), packet.Size(), request))
         return;
     held.waitingSince = -1;
-    held.waitsApart = false;
     const int result = Decide(held, request);
 
     cLoginReply reply;
@@ -676,7 +773,7 @@ void cCommServer::OnLoginRequest(Held& held, const cPacket& packet)
     // His silence counts from his approval: while his login waited for its
     // address's delay he had nothing to send.
     held.lastHeard = m_clock;
-    LogFrom(held, "Login approved: " + who + "\n");
+    LogFrom(held, "Login approved: " + who + "\n", Line::Key);
     for (HeldPtr& other : m_connections) {
         if (other.get() == &held || !other->loggedIn || other->fate != Held::Keep)
             continue;
@@ -700,7 +797,8 @@ void cCommServer::Settle()
         const bool wasLoggedIn = held->loggedIn;
         const int goneId = held->id;
         if (held->fate == Held::Close)
-            LogFrom(*held, "Closed " + Who(*held) + ": " + held->closeReason + "\n", Line::Closing);
+            LogFrom(*held, "Closed " + Who(*held) + ": " + held->closeReason + "\n",
+                    wasLoggedIn ? Line::Key : Line::Closing);
         if (wasLoggedIn)
             for (HeldPtr& other : m_connections)
                 if (other->loggedIn && other->fate == Held::Keep)
@@ -708,7 +806,7 @@ void cCommServer::Settle()
         if (held->logDropped > 0)
             LogFrom(*held, Number(held->logDropped) + " more lines from " + Who(*held) + " not logged\n", Line::Closing);
         held->loggedIn = false;
-        if (held->fate == Held::Refuse || held->answerFirst) {
+        if (held->fate == Held::Refuse || held->answerFirst || held->holdUnread) {
             // Its answers go out, then it is closed; what it sends meanwhile is dropped.
             held->ClearIn();
             held->lingerUntil = m_clock + REFUSAL_LINGER_MS;
@@ -731,10 +829,16 @@ void cCommServer::KeepRefused(HeldPtr held)
 {
     held->fate = Held::Refuse;
     held->refused = true;
-    ShutWhenAnswered(*held);
+    const bool unread = held->holdUnread;
+    if (unread)
+        held->sendingShut = true; // it hears nothing until it is closed
+    else
+        ShutWhenAnswered(*held);
     m_refused.push_back(std::move(held));
-    if (static_cast<int>(m_refused.size()) > REFUSED_LIMIT)
-        CloseRefused(0);
+    // Each kind within its own bound, the oldest going first.
+    const auto sameKind = [&](const HeldPtr& h) { return h->holdUnread == unread; };
+    if (std::count_if(m_refused.begin(), m_refused.end(), sameKind) > (unread ? HELD_UNREAD_LIMIT : REFUSED_LIMIT))
+        CloseRefused(static_cast<size_t>(std::find_if(m_refused.begin(), m_refused.end(), sameKind) - m_refused.begin()));
 }
 
 void cCommServer::CloseExpiredRefused()
@@ -744,23 +848,37 @@ void cCommServer::CloseExpiredRefused()
             CloseRefused(i);
 }
 
+const cCommServer::PeerRecord* cCommServer::FindPeer(uint32_t address) const
+{
+    const auto it = m_peerIndex.find(address);
+    return it == m_peerIndex.end() ? nullptr : &m_peers[it->second];
+}
+
+void cCommServer::IndexPeers()
+{
+    m_peerIndex.clear();
+    for (size_t i = 0; i < m_peers.size(); ++i)
+        m_peerIndex[m_peers[i].address] = i;
+}
+
 cCommServer::PeerRecord& cCommServer::Peer(uint32_t address)
 {
-    for (PeerRecord& p : m_peers)
-        if (p.address == address)
-            return p;
+    if (const auto it = m_peerIndex.find(address); it != m_peerIndex.end())
+        return m_peers[it->second];
     if (static_cast<int>(m_peers.size()) >= PEER_RECORD_LIMIT)
         ForgetQuietPeers();
     if (static_cast<int>(m_peers.size()) >= PEER_RECORD_LIMIT) {
         const auto drop = m_peers.begin() + static_cast<std::ptrdiff_t>(PeerRecordToDrop(m_peers, m_clock));
         ReportAddressDropped(*drop);
         m_peers.erase(drop);
+        IndexPeers();
     }
     PeerRecord record;
     record.address = address;
     record.logWindowStart = m_clock;
     record.lastRefusal = m_clock - PASSWORD_FORGET_MS;
     m_peers.push_back(record);
+    m_peerIndex[address] = m_peers.size() - 1;
     return m_peers.back();
 }
 
@@ -792,16 +910,13 @@ size_t cCommServer::PeerRecordToDrop(const std::vector<PeerRecord>& records, int
 void cCommServer::ForgetQuietPeers()
 {
     for (PeerRecord& p : m_peers)
-        if (p.logDropped > 0 && m_clock - p.logWindowStart >= ADDRESS_LOG_WINDOW_MS) {
-            ReportAddressDropped(p);
-            p.logWindowStart = m_clock;
-            p.logLines = 0;
-            p.playerLogLines = 0;
-        }
-    std::erase_if(m_peers, [&](const PeerRecord& p) {
-        return QuietSinceRefusals(p, m_clock) &&
-               m_clock - p.logWindowStart >= ADDRESS_LOG_WINDOW_MS && p.logDropped == 0;
-    });
+        if (p.logDropped > 0)
+            RenewAddressWindow(p);
+    if (std::erase_if(m_peers, [&](const PeerRecord& p) {
+            return QuietSinceRefusals(p, m_clock) && m_clock - p.logWindowStart >= ADDRESS_LOG_WINDOW_MS &&
+                   p.logDropped == 0;
+        }) > 0)
+        IndexPeers();
 }
 
 bool cCommServer::TakeServerLines(int lines, bool players)
@@ -829,17 +944,38 @@ void cCommServer::ReportServerDropped(bool now)
             Number(SERVER_PLAYER_LOG_LINES) + " a minute)\n");
     m_peerLog = LogShare{};
     m_playerLog = LogShare{};
+    m_keyLogLines = 0;
     m_logWindowStart = m_clock;
+}
+
+void cCommServer::RenewAddressWindow(PeerRecord& peer)
+{
+    if (m_clock - peer.logWindowStart < ADDRESS_LOG_WINDOW_MS)
+        return;
+    ReportAddressDropped(peer);
+    peer.logWindowStart = m_clock;
+    peer.logLines = 0;
+    peer.playerLogLines = 0;
+    peer.keyLogLines = 0;
+}
+
+bool cCommServer::TakeKeyLines(PeerRecord& peer, int lines)
+{
+    ReportServerDropped(false);
+    RenewAddressWindow(peer);
+    if (peer.keyLogLines + lines > ADDRESS_KEY_LOG_LINES || m_keyLogLines + lines > SERVER_KEY_LOG_LINES)
+        return false;
+    peer.keyLogLines += lines;
+    m_keyLogLines += lines;
+    // Within the shares too: the other lines of the minute yield to them.
+    peer.playerLogLines += lines;
+    m_playerLog.lines += lines;
+    return true;
 }
 
 bool cCommServer::TakeAddressLines(PeerRecord& peer, int lines, bool players)
 {
-    if (m_clock - peer.logWindowStart >= ADDRESS_LOG_WINDOW_MS) {
-        ReportAddressDropped(peer);
-        peer.logWindowStart = m_clock;
-        peer.logLines = 0;
-        peer.playerLogLines = 0;
-    }
+    RenewAddressWindow(peer);
     int& taken = players ? peer.playerLogLines : peer.logLines;
     if (taken + lines > (players ? PLAYER_ADDRESS_LOG_LINES : ADDRESS_LOG_LINES)) {
         peer.logDropped += lines;
@@ -868,21 +1004,21 @@ void cCommServer::ReportAddressDropped(PeerRecord& peer)
 
 void cCommServer::LogFrom(Held& held, const std::string& text, Line line)
 {
-    const bool closing = line == Line::Closing;
     const int lines = std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')));
-    if (!closing && held.logLines + lines > CONNECTION_LOG_LINES) {
+    if (line == Line::Ordinary && held.logLines + lines > CONNECTION_LOG_LINES) {
         held.logDropped += lines;
         return;
     }
+    PeerRecord& peer = Peer(held.address);
+    // A player's approval and his close are written whatever the others
+    // have spent, within his address's few such lines a minute.
+    const bool key = line == Line::Key && TakeKeyLines(peer, lines);
     // Connections from one address share its lines, those that have not
     // logged in a few, its players more (why each was closed included): a
     // flood of either cannot fill the log with their logins, notices and
-    // closes.
-    if (!TakeAddressLines(Peer(held.address), lines, held.loggedIn))
-        return;
-    // And all of them share the server's lines, the players apart from the
-    // others: many addresses cannot either.
-    if (!TakeServerLines(lines, held.loggedIn))
+    // closes. And all of them share the server's lines, the players apart
+    // from the others: many addresses cannot either.
+    if (!key && (!TakeAddressLines(peer, lines, held.loggedIn) || !TakeServerLines(lines, held.loggedIn)))
         return;
     held.logLines += lines;
     Log(text);
@@ -895,6 +1031,7 @@ void cCommServer::Poll(int elapsedMs)
     const int step = std::clamp(elapsedMs, 0, 60 * 1000);
     m_clock += step;
     m_guessCredit = std::min<int64_t>(m_guessCredit + step, static_cast<int64_t>(GUESS_BURST) * GUESS_INTERVAL_MS);
+    m_acceptCredit = std::min<int64_t>(m_acceptCredit + step, static_cast<int64_t>(ACCEPT_BURST) * ACCEPT_INTERVAL_MS);
     // What arrived before this step was heard at its end: a server that
     // stood still a while does not hold it against its players.
     for (HeldPtr& held : m_connections)
@@ -942,7 +1079,11 @@ int64_t cCommServer::NextDeadline() const
         consider(h->lingerUntil);
     if (m_acceptResumeAt > m_clock)
         consider(m_acceptResumeAt);
-    if (LoggedInCount() < m_maxPlayers && PoolCount() >= PENDING_LIMIT) {
+    const bool placeFree = LoggedInCount() >= m_maxPlayers || PoolCount() < PENDING_LIMIT;
+    // The listener's credit, for a pool's worth at once.
+    if (placeFree && m_acceptCredit < AcceptBatch())
+        consider(m_clock + AcceptBatch() - m_acceptCredit);
+    if (!placeFree) {
         // The next contest for a place: when the first shield ends.
         // (once one is due, the listener wakes the server for a newcomer)
         for (const HeldPtr& h : m_connections)
@@ -972,8 +1113,11 @@ void cCommServer::ListSockets(std::vector<PollSocket>& out) const
             PollSocket{h->socket, static_cast<short>(POLLIN | (h->outBytes > 0 ? POLLOUT : 0)), PollSocket::Stream});
     // While every place of those still to log in is taken and shielded, the
     // newcomers wait in the system's queue, in the order they came.
+    // Outside a contest it waits until its credit holds a pool's worth:
+    // newcomers are taken a few at a time, not one a wake.
+    const bool placeFree = LoggedInCount() >= m_maxPlayers || PoolCount() < PENDING_LIMIT;
     if (m_socket >= 0 && m_running && m_clock >= m_acceptResumeAt &&
-        (LoggedInCount() >= m_maxPlayers || PoolCount() < PENDING_LIMIT || ContestDue()))
+        ((placeFree && m_acceptCredit >= AcceptBatch()) || ContestDue()))
         out.push_back(PollSocket{m_socket, POLLIN, PollSocket::Listening});
 }
 
@@ -995,6 +1139,7 @@ int cCommServer::Disconnect()
     m_connections.clear();
     m_refused.clear();
     m_peers.clear();
+    m_peerIndex.clear();
     if (m_running)
         Log("Server stopped\n");
     m_running = false;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 struct cServerSettings {
     std::string bindAddress = "127.0.0.1"; // dotted IPv4
@@ -40,7 +41,7 @@ public:
     // Milliseconds of the server's clock until its next time limit falls
     // due (a login limit, a player's silence limit, a login waiting for its
     // delay, the next contest for a place, a refused connection's end, the
-    // listener's rest, a log summary); -1 when nothing
+    // listener's rest or credit, a log summary); -1 when nothing
     // waits on the clock. A caller with nothing else to do may wait in
     // poll() that long.
     int64_t NextDeadline() const;
@@ -52,7 +53,8 @@ public:
     int LoggedInCount() const;
     // Connections accepted that have not logged in yet.
     int PendingCount() const { return ConnectionCount() - LoggedInCount(); }
-    // Refused connections still being closed.
+    // Refused connections still being closed (and those closed unread, held
+    // a while first).
     int ClosingCount() const { return static_cast<int>(m_refused.size()); }
     int64_t KeepAlivesReceived() const { return m_keepAlives; }
     // Login requests whose password was compared.
@@ -80,20 +82,37 @@ public:
     // the system reports waiting there, at most CONTEST_ACCEPT_LIMIT; when
     // it cannot tell (`queued` -1), CONTEST_UNKNOWN_QUEUE_TAKE, so that
     // sockets renewed during the contest are not taken again and again.
-    // Those left wait for the next contest, in the order they came.
+    // Those left wait for the next contest, in the order they came. A
+    // newcomer whose whole login has come needs no place: its password is
+    // compared at once, or its login waits apart (below).
     static constexpr int CONTEST_ACCEPT_LIMIT = 4096;
     static constexpr int CONTEST_UNKNOWN_QUEUE_TAKE = 64;
     static int ContestTake(int queued);
-    // A login that waits for its address's password delay has been read:
-    // it waits apart, holding no place among those still to log in, so a
-    // guesser's waiting logins cannot keep another address's login from
-    // being read and answered within the delay that address earned itself.
-    // An address may have this many logins waiting apart at once (each
-    // waits at most the delay it came in: 30 s for each wrong password
-    // compared at its start), the server this many in all; a login past
-    // either is closed unread, its password never compared. (A login that
-    // waits only for the server's bound on compared passwords keeps its
-    // place.)
+    // How the server asks how many connections wait in its listener's
+    // queue (-1: the system does not say). The system's by default; a test
+    // puts in one that does not say, as some systems do not.
+    using QueueLengthQuery = int (*)(int listenFd);
+    void SetQueueLengthQuery(QueueLengthQuery query);
+    // Outside contests the listener takes a connection every
+    // ACCEPT_INTERVAL_MS, ACCEPT_BURST at once, and is looked at only when
+    // it may take a pool's worth (AcceptBatch): peers closed unread and
+    // back at once (logins past the bounds below) cost the server a
+    // bounded share of a core and wait in the system's queue, in the order
+    // they came, where a newcomer waits ACCEPT_INTERVAL_MS for each of them.
+    static constexpr int ACCEPT_INTERVAL_MS = 2;
+    static constexpr int ACCEPT_BURST = 64;
+    static int64_t AcceptBatch();
+    // A login that has been read and cannot be compared yet (its address's
+    // password delay has not ended, or the server's bound on compared
+    // passwords below holds it) waits apart, holding no place among those
+    // still to log in, so waiting logins never keep another login from
+    // being read. An address may have this many logins waiting at once
+    // (each waits at most the delay it came in: 30 s for each wrong
+    // password compared at its start), the server this many in all. When
+    // the server's are all taken, a newcomer takes the place of the one
+    // that would be compared last (see WaitRank), if it would be compared
+    // before it; the one left out is closed unread, its password never
+    // compared.
     static constexpr int ADDRESS_WAITING_LIMIT = 16;
     static constexpr int WAITING_LIMIT = 64;
     // A connection that has not logged in this long after its accept is closed.
@@ -124,10 +143,16 @@ public:
     // GUESS_INTERVAL_MS of a credit that grows with the clock up to
     // GUESS_BURST refusals; a password is compared only while the credit
     // holds one refusal, so after a run of refusals at most 4 a second are
-    // compared. An address's logins released together at their delay's end
-    // are all compared once the credit holds one refusal, and may leave it
-    // owing (they wait for nobody else): the rate over time stays 4 a
-    // second. A right password spends nothing.
+    // compared. When the credit is short, the logins that wait for it are
+    // compared in turn (WaitRank): first those from addresses with no
+    // refused password on record, the newest first, so that a guesser's
+    // many addresses, once refused, cannot keep a login from an address
+    // that has not guessed waiting, nor can a wave of first guesses from
+    // new addresses that came before it; then the addresses with refusals,
+    // in the order their logins came. An address's logins released
+    // together at their delay's end are all compared once the credit holds
+    // one refusal, and may leave it owing (they wait for nobody else): the
+    // rate over time stays 4 a second. A right password spends nothing.
     static constexpr int GUESS_INTERVAL_MS = 250;
     static constexpr int GUESS_BURST = 20;
     // How long a refused connection's input is read and dropped so that the
@@ -137,6 +162,12 @@ public:
     static constexpr int SYSTEM_SEND_BUFFER = 16 * 1024;
     // The most refused connections kept open at once (past it the oldest goes).
     static constexpr int REFUSED_LIMIT = 16;
+    // Logins closed unread for want of a place to wait are held, hearing
+    // nothing, for REFUSAL_LINGER_MS before they are closed, this many at
+    // most (past it the oldest goes at once): a peer that connects again
+    // the moment it is closed costs the server an accept a second, not as
+    // many as the listener takes.
+    static constexpr int HELD_UNREAD_LIMIT = WAITING_LIMIT;
     // How long the listener rests after an accept failed for want of
     // descriptors or memory.
     static constexpr int ACCEPT_REST_MS = 250;
@@ -160,6 +191,14 @@ public:
     // addresses coming and going cannot fill the log either, nor push the
     // lines of those still to log in out of it.
     static constexpr int SERVER_PLAYER_LOG_LINES = 400;
+    // What a host reads the log for, a player's approval and his close with
+    // its reason, is written past every share above for the first
+    // ADDRESS_KEY_LOG_LINES such lines of each address in its minute (the
+    // server's at most SERVER_KEY_LOG_LINES, with every address on record):
+    // players flooding from other addresses cannot push the approval or the
+    // close of a player who stays or goes quietly out of the log. Those
+    // lines count within the shares, so the other lines yield to them.
+    static constexpr int ADDRESS_KEY_LOG_LINES = 4;
     static constexpr int SERVER_LOG_WINDOW_MS = 60 * 1000;
     // The most addresses kept on record. Past it one goes: first one that
     // holds nothing of refused passwords (only its log share), then one
@@ -168,6 +207,7 @@ public:
     // one whose delay ends first. A crowd of addresses cannot wipe out a
     // guesser's delay.
     static constexpr int PEER_RECORD_LIMIT = 256;
+    static constexpr int SERVER_KEY_LOG_LINES = ADDRESS_KEY_LOG_LINES * PEER_RECORD_LIMIT;
 
     // What the server remembers of one peer address.
     struct PeerRecord {
@@ -180,7 +220,19 @@ public:
         int64_t logWindowStart = 0;
         int logLines = 0;       // by connections not logged in, this minute
         int playerLogLines = 0; // by players, this minute
+        int keyLogLines = 0;    // approvals and players' closes written past the shares, this minute
         int64_t logDropped = 0;
+        int pushedOut = 0;          // its logins closed unread for want of a place to wait
+        int64_t lastPushedOut = 0;
+    };
+
+    // Where a login that waits stands in the turn for the server's bound
+    // on compared passwords: the lower compared (and kept waiting) first.
+    struct WaitRank {
+        int refused = 0;   // 1 when its address has refused passwords on record
+        int pushedOut = 0; // its address's logins closed unread lately
+        int64_t order = 0; // the newest first without refusals, the oldest first with
+        auto operator<=>(const WaitRank&) const = default;
     };
 
     // Which of a full table of records goes at `clock` (its index).
@@ -199,11 +251,17 @@ private:
     // login does not wait): it holds a place among them.
     static bool InPool(const Held& held);
     int PoolCount() const;
-    // Logins that wait apart for a delay, of the address (0: of every address).
+    // Logins that wait apart, of the address (0: of every address).
     int WaitingApart(uint32_t address) const;
     // A login begins to wait (logged within the shares), or is closed
-    // unread when it would pass the bounds on logins waiting apart.
+    // unread when it would pass the bounds on logins waiting apart; it may
+    // take the place of one that would be compared after it.
     void StartWaiting(Held& held);
+    // The address has refused passwords on record (not yet forgotten).
+    bool HasRefusals(uint32_t address) const;
+    WaitRank RankOf(const Held& held, int64_t turn) const;
+    // A login of the address was closed unread for want of a place.
+    void PushedOut(uint32_t address);
     // The places of those still to log in are all taken, one of them is
     // past its shield and the last contest is a shield's time ago.
     bool ContestDue() const;
@@ -212,12 +270,13 @@ private:
     void HoldContest();
     // True when a login request must wait before its password is compared.
     bool LoginMustWait(Held& held, const cPacket& packet);
-    // Compares together every waiting login of each address whose delay
-    // has ended (the server's bound allowing), addresses in the order their
-    // first waiting login came.
+    // Compares the waiting logins whose turn has come, while the server's
+    // bound allows: those of addresses without refusals one by one, then
+    // every waiting login of each address whose delay has ended, together
+    // (WaitRank).
     void ReleaseWaitingLogins();
     // The login of this address that has waited longest, if one waits.
-    const Held* FirstWaiting(uint32_t address) const;
+    Held* FirstWaiting(uint32_t address) const;
     // The clock at which a waiting login may be looked at again.
     int64_t LoginWaitEnds(const Held& held) const;
     void ProcessConnection(Held& held);
@@ -242,16 +301,25 @@ private:
     std::string Who(const cConnection& c) const;
 
     PeerRecord& Peer(uint32_t address);
+    // The address's record, if it has one (nothing is made).
+    const PeerRecord* FindPeer(uint32_t address) const;
+    // The table's index, after records went.
+    void IndexPeers();
     void ForgetQuietPeers();
     // A minute has passed since the address's last refusal and its delay.
     static bool QuietSinceRefusals(const PeerRecord& peer, int64_t clock);
     // Writes a text a connection caused, within its share, its address's and
     // the server's. Closing: a line of its going or of why the server closed
     // it (past its own share, within the others).
-    enum class Line { Ordinary, Closing };
+    // Key: a player's approval, or his close with its reason.
+    enum class Line { Ordinary, Closing, Key };
     void LogFrom(Held& held, const std::string& text, Line line = Line::Ordinary);
     bool TakeAddressLines(PeerRecord& peer, int lines, bool players);
     bool TakeServerLines(int lines, bool players);
+    // Key lines past the shares, within the address's and the server's.
+    bool TakeKeyLines(PeerRecord& peer, int lines);
+    // Starts the address's minute of log lines afresh when it is over.
+    void RenewAddressWindow(PeerRecord& peer);
     void ReportAddressDropped(PeerRecord& peer);
     // The count of lines past the server's share, at its minute's end (or
     // at once when `now`).
@@ -271,6 +339,7 @@ private:
     int m_acceptError = 0;          // the last accept failure logged; 0 after a success
     int64_t m_acceptResumeAt = 0;   // the clock at which the listener is polled again
     int64_t m_guessCredit = 0;      // ms of the compared-password credit
+    int64_t m_acceptCredit = 0;     // ms of the listener's credit
     // The server's shares of log lines, this minute.
     struct LogShare {
         int lines = 0;
@@ -279,7 +348,10 @@ private:
     int64_t m_logWindowStart = 0;
     LogShare m_peerLog;   // connections not logged in
     LogShare m_playerLog; // players
+    int m_keyLogLines = 0; // key lines written past the shares this minute
     std::vector<HeldPtr> m_connections; // newest first
     std::vector<HeldPtr> m_refused;     // answered, being closed
     std::vector<PeerRecord> m_peers;
+    std::unordered_map<uint32_t, size_t> m_peerIndex; // address: its place in m_peers
+    QueueLengthQuery m_queueLength;
 };

@@ -706,7 +706,8 @@ bool CGame::SaveAndAskExit()
             // the game could not load again, its block and field) comes
             // last: when a deep saves folder would push it out of the box,
             // the file is named without its folder.
-            QueueMessageBox(SaveErrorForBox("", error, g_savesFolder).c_str(), MESSAGE_OK);
+            const std::string lead = "The game was not saved: ";
+            QueueMessageBox((lead + SaveErrorForBox(lead, error, g_savesFolder)).c_str(), MESSAGE_OK);
             return false;
         }
     }

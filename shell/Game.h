@@ -158,6 +158,8 @@ public:
     CFont m_largeFont;
     CFont m_captionFont;
     CFont m_largeNavFont;
+    CFont m_smallItalicFont;
+    CFont m_tinyFont;
     uint8_t mb_showDate = 0;
     // Set by the day advance at every call: 1 when the calendar's day differs
     // from the today's scoreboard's date.

@@ -41,7 +41,11 @@ struct CCalendar {
     int32_t mi_tagNumber = 0;
     uint8_t mb_realSurnames = 0;
     int32_t mi_userTeamId = 0;
-    int32_t mi_reserved76 = 0;
+    // 1 once a load has brought a career saved by an earlier version onto
+    // this version's rules (career/OlderCareers.h): the upgrade is made once
+    // in a career's life, and the saves after it say so. The int at this
+    // place was written as 0 by the earlier versions.
+    int32_t mi_upgraded = 0;
     int32_t mi_userCoachIndex = 0;
     int32_t mi_monthIndex = 0;
     int32_t mi_awaitingReplyItem = 0;
@@ -96,7 +100,7 @@ struct CCalendar {
         v.Field("realSurnames", r.mb_realSurnames);
         v.Pad(3);
         v.Field("userTeamId", r.mi_userTeamId);
-        v.Field("reserved76", r.mi_reserved76);
+        v.Field("upgraded", r.mi_upgraded);
         v.Field("userCoachIndex", r.mi_userCoachIndex);
         v.Field("monthIndex", r.mi_monthIndex);
         v.Field("awaitingReplyItem", r.mi_awaitingReplyItem);
@@ -125,13 +129,21 @@ extern std::vector<int32_t> g_userSidesToday;
 
 // The pitch of a fixture of today's with a user side, drawn before his
 // selection page shows its report: the match made from the fixture plays
-// on it, so the report on the page and the toss's are one. Emptied at the
-// start of every day; not saved (a career loaded before the match is made
-// draws its pitch at the match's creation).
+// on it, so the report on the page and the toss's are one. Emptied and drawn
+// again at the close of every day for the next; the saved game keeps the
+// list, so a load changes no pitch a page has reported.
 struct CDayPitch {
     int32_t mi_fixtureNumber = 0;
     float mf_bounce = 0.0f;
     float mf_turn = 0.0f;
+
+    template <class V, class R>
+    static void Describe(V& v, R& r)
+    {
+        v.Field("fixtureNumber", r.mi_fixtureNumber);
+        v.Field("bounce", r.mf_bounce);
+        v.Field("turn", r.mf_turn);
+    }
 };
 extern std::vector<CDayPitch> g_dayPitches;
 // The day's pitch of the fixture, or null when none was drawn.

@@ -283,10 +283,15 @@ const char* CPlayer::GetBattingOrderText() const
 
 const char* CPlayer::GetBowlingStyleAbbrev() const
 {
-    static const char* const right[] = {"-", "RF", "RFM", "RMF", "RM", "OS", "LS"};
-    static const char* const left[] = {"-", "LF", "LFM", "LMF", "LM", "SLA", "CHI"};
     if (mi_keeperStatus == 1)
         return "WK";
+    return GetBowlingTypeAbbrev();
+}
+
+const char* CPlayer::GetBowlingTypeAbbrev() const
+{
+    static const char* const right[] = {"-", "RF", "RFM", "RMF", "RM", "OS", "LS"};
+    static const char* const left[] = {"-", "LF", "LFM", "LMF", "LM", "SLA", "CHI"};
     return Pick(mi_bowlingArm == 0 ? right : left, mi_bowlingType, " ");
 }
 
@@ -523,28 +528,30 @@ bool BetterFigures(int64_t wickets, int64_t runs, int32_t bestWickets, int32_t b
 
 } // namespace
 
+void AddToTally(int32_t& count, int64_t amount) { AddWithin(count, amount, 0, STATS_TALLY_LIMIT); }
+
 void CPlayerStats::AddBowling(int balls, int maidens, int runs, int wickets, int catches, int stumpings, int hauls,
                               int firstInningsWickets, int firstInningsRuns, bool secondInnings)
 {
-    AddSaturating(mi_ballsBowled, balls);
-    AddSaturating(mi_maidens, maidens);
-    AddSaturating(mi_runsConceded, runs);
-    AddSaturating(mi_wickets, wickets);
+    AddToTally(mi_ballsBowled, balls);
+    AddToTally(mi_maidens, maidens);
+    AddToTally(mi_runsConceded, runs);
+    AddToTally(mi_wickets, wickets);
     if (BetterFigures(wickets, runs, mi_bestInningsWickets, mi_bestInningsRuns)) {
         mi_bestInningsWickets = wickets;
         mi_bestInningsRuns = runs;
     }
     if (hauls > 0 && wickets >= hauls)
-        AddSaturating(mi_haulsFirst, 1);
+        AddToTally(mi_haulsFirst, 1);
     // The second count holds ten-wicket matches in the first-class and Test
     // blocks and five-wicket innings in the one-day blocks. A ten-wicket
     // one-day innings is one five-wicket innings, so it counts there once.
     const bool tenInInnings = wickets >= 10;
     if (hauls == 4) {
         if (wickets > 4)
-            AddSaturating(mi_haulsSecond, 1);
+            AddToTally(mi_haulsSecond, 1);
     } else if (tenInInnings) {
-        AddSaturating(mi_haulsSecond, 1);
+        AddToTally(mi_haulsSecond, 1);
     }
     if (secondInnings) {
         const int64_t matchWickets = Sum(wickets, firstInningsWickets);
@@ -556,8 +563,8 @@ void CPlayerStats::AddBowling(int balls, int maidens, int runs, int wickets, int
         // A ten-wicket innings on either side of the match was counted
         // when it was booked; the match total must not count it again.
         if (matchWickets > 9 && !tenInInnings && firstInningsWickets < 10)
-            AddSaturating(mi_haulsSecond, 1);
+            AddToTally(mi_haulsSecond, 1);
     }
-    AddSaturating(mi_catches, catches);
-    AddSaturating(mi_stumpings, stumpings);
+    AddToTally(mi_catches, catches);
+    AddToTally(mi_stumpings, stumpings);
 }

@@ -34,6 +34,13 @@ enum ContractType : int32_t {
     CONTRACT_CENTRAL = 5,
 };
 
+// A player's counts in a statistics block (matches, runs, balls, wickets,
+// hauls ...) stay within 0..STATS_TALLY_LIMIT however long he plays: a
+// career never comes near it (a great batsman makes some 30000 runs), and
+// a saved game whose counts lie within it stays saveable.
+constexpr int32_t STATS_TALLY_LIMIT = 10'000'000;
+void AddToTally(int32_t& count, int64_t amount);
+
 // One statistics block (136 bytes). The player-history lines use the same
 // layout. Counts are stored; the averages are derived and only as fresh as
 // the last RecomputeDerived.
@@ -272,6 +279,10 @@ struct CPlayer {
     const char* GetBattingHandText() const;
     const char* GetBattingOrderText() const;
     const char* GetBowlingStyleAbbrev() const;
+    // The bowling type alone by arm and type ("RFM", "SLA", "-" for none),
+    // what a list of the bowlers shows: a keeper who does not keep in the
+    // match bowls like any other player.
+    const char* GetBowlingTypeAbbrev() const;
     const char* GetBowlingStyleText() const;
     const char* GetFieldingPositionText() const;
     const char* GetMoraleText() const;

@@ -59,6 +59,13 @@ void AddSaturating(int32_t& field, int64_t amount)
     field = SaturateToInt32(int64_t{field} + held);
 }
 
+void AddWithin(int32_t& field, int64_t amount, int32_t low, int32_t high)
+{
+    int32_t sum = field;
+    AddSaturating(sum, amount);
+    field = sum < low ? low : sum > high ? high : sum;
+}
+
 int32_t TruncToInt(double value)
 {
     if (std::isnan(value))

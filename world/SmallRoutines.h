@@ -49,6 +49,10 @@ int32_t TruncToInt(double value);
 // Adds to a count read from a file: the sum sticks at the ends of the int
 // range instead of overflowing.
 void AddSaturating(int32_t& field, int64_t amount);
+// Adds to a count the game keeps adding to for as long as a career runs,
+// held within low..high: the sum sticks at the bound it reaches, so a count
+// a saved game may hold stays one it may hold.
+void AddWithin(int32_t& field, int64_t amount, int32_t low, int32_t high);
 
 // A wide sum or product held to the int range: it sticks at the range's
 // ends. Sums of values read from a file are made wide, then held here.

@@ -83,6 +83,16 @@ struct CWageBudget {
 // computer clubs' transfer rounds and the new-game list take them. Sides of
 // 3000 and more are left out of all of these.
 inline constexpr int32_t FULL_CLUB_ID_LIMIT = 3000;
+
+// A club's balance never leaves -CLUB_BALANCE_LIMIT..CLUB_BALANCE_LIMIT,
+// whatever it pays or is paid: a career never comes near it (a club holds a
+// few million), and a saved game whose balances lie within it stays
+// saveable however long it is played on. Half of it, the salary budget set
+// from a balance, fits the budget's own bound.
+inline constexpr float CLUB_BALANCE_LIMIT = 1e9f;
+// A month's entry of a money table stays within -MONTH_MONEY_LIMIT..
+// MONTH_MONEY_LIMIT the same way.
+inline constexpr float MONTH_MONEY_LIMIT = 1e12f;
 inline bool IsFullClub(int32_t id) { return id < FULL_CLUB_ID_LIMIT; }
 
 // Clubs with ids below 5000 have a salary budget set from their balance
@@ -147,8 +157,11 @@ struct CTeam {
     // plus GameRand() % 10000.
     void ResetAfterLoad();
     // Books money: the balance changes by amount and, for kinds 20 to 24,
-    // the kind's table entry of the calendar's current month too.
+    // the kind's table entry of the calendar's current month too. Each is
+    // held within its limit (CLUB_BALANCE_LIMIT, MONTH_MONEY_LIMIT).
     void AddMoney(int kind, float amount);
+    // The balance alone changes by amount, held within CLUB_BALANCE_LIMIT.
+    void ChangeBalance(float amount);
     // A kind's entry for a calendar month (1 to 12), and its sum over the
     // twelve months; 0 for another kind or month.
     float GetMonthMoney(int kind, int month) const;
@@ -370,6 +383,14 @@ enum StaffCounter : int {
     STAFFCOUNT_SHORTEST_TENURE_CLUB = 14, // the club of that spell
     STAFFCOUNT_COUNT = 15,
 };
+
+// A coach's reputation and second rating grow by a share of themselves
+// with every win and stay at or below COACH_RATING_LIMIT; his career
+// counters (matches, results, days in a post) stay within
+// 0..COACH_COUNTER_LIMIT. A career never comes near either, and a saved
+// game whose coaches lie within them stays saveable.
+inline constexpr float COACH_RATING_LIMIT = 1e9f;
+inline constexpr int32_t COACH_COUNTER_LIMIT = 100'000'000;
 
 // A coach. A plain record: copies duplicate the job history and trophies.
 struct CStaff {

@@ -95,13 +95,18 @@ bool IsMonth(int month) { return month >= 1 && month <= CTeam::MONTHS; }
 
 void CTeam::AddMoney(int kind, float amount)
 {
-    mf_balance += amount;
+    ChangeBalance(amount);
     float* table = teamops::MoneyTable(*this, kind);
     // A date out of a damaged save may hold any month: only the balance
     // changes then.
     const int month = CurrentDate().mi_month;
     if (table && teamops::IsMonth(month))
-        table[month - 1] += amount;
+        table[month - 1] = std::clamp(table[month - 1] + amount, -MONTH_MONEY_LIMIT, MONTH_MONEY_LIMIT);
+}
+
+void CTeam::ChangeBalance(float amount)
+{
+    mf_balance = std::clamp(mf_balance + amount, -CLUB_BALANCE_LIMIT, CLUB_BALANCE_LIMIT);
 }
 
 float CTeam::GetMonthMoney(int kind, int month) const

@@ -13,9 +13,13 @@
 #include "world/Calendar.h"
 #include "world/Date.h"
 #include "world/RecordBooks.h"
+#include "world/Team.h"
+#include "world/WorldTables.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 CPanel g_recordsPanel;
 CTitleBar* g_recordsTitleBar = nullptr;
@@ -109,13 +113,60 @@ void Cell(int x, int y, int nextX, uint32_t colour, const std::string& text)
     DrawWidgetTextFitted(x, y, ALIGN_LEFT, colour, screenkit::TextFont(), nextX - COLUMN_GAP - x, text.c_str());
 }
 
-// A value in its column's rectangle, made to fit one line of it: the
-// rectangle holds one line, and a second one would show cut in half.
+// The forms of the sides a record's text names: a match's title keeps its
+// sides' names as text ("home vs away"), each the name of a club or a
+// national side of the world; a name the world no longer holds has none.
+std::vector<screenkit::CNameForms> NamedSides(const std::string& text)
+{
+    std::vector<std::string> parts;
+    const size_t vs = text.find(" vs ");
+    if (vs == std::string::npos) {
+        parts.push_back(text);
+    } else {
+        parts.push_back(text.substr(0, vs));
+        parts.push_back(text.substr(vs + 4));
+    }
+    std::vector<screenkit::CNameForms> names;
+    for (const std::string& part : parts) {
+        for (const CTeam& t : g_Teams)
+            if (screenkit::FieldText(t.ms_name) == part)
+                names.push_back(screenkit::SideNames(t.mi_id));
+        for (const CCountry& c : g_Countries)
+            if (screenkit::FieldText(c.ms_name) == part)
+                names.push_back(screenkit::SideNames(c.mi_id));
+    }
+    return names;
+}
+
+// The sides the page names short in all its rows: those that give way in
+// one row (noted before the rows are drawn).
+screenkit::CPageNames g_recordsPageNames;
+
+// A text naming sides, fitted to `width` in the form the page names its
+// sides in.
+std::string NamingText(const std::string& text, int width)
+{
+    const std::vector<screenkit::CNameForms> names = NamedSides(text);
+    return screenkit::FitNamingLine(screenkit::TextFont(), g_recordsPageNames.Apply(text, names), names, width);
+}
+void NoteNaming(const std::string& text, int width)
+{
+    g_recordsPageNames.Note(screenkit::TextFont(), text, NamedSides(text), width);
+}
+
+// A text naming sides left-aligned at x, fitted before the next column.
+int NamingWidth(int x, int nextX) { return nextX - COLUMN_GAP - x; }
+void NamingCell(int x, int y, int nextX, const std::string& text)
+{
+    DrawWidgetText(x, y, ALIGN_LEFT, WHITE, screenkit::TextFont(), NamingText(text, NamingWidth(x, nextX)).c_str());
+}
+
+// A value in its column's rectangle, made to fit one line of it (a text
+// naming sides by the rule): the rectangle holds one line, and a second
+// one would show cut in half.
 void BoxCell(int x1, int y1, int x2, int y2, const std::string& text)
 {
-    CFont* font = screenkit::TextFont();
-    const std::string line = FitWidgetText(font, text.c_str(), x2 - x1);
-    DrawWidgetTextInRect(x1, y1, x2, y2, ALIGN_LEFT, WHITE, font, line.c_str());
+    DrawWidgetTextInRect(x1, y1, x2, y2, ALIGN_LEFT, WHITE, screenkit::TextFont(), NamingText(text, x2 - x1).c_str());
 }
 
 std::string TeamValueText(const CTeamPage& page, const CRecordTeamRow& row)
@@ -154,7 +205,15 @@ void DrawTeamTable(const CTeamPage& page, const CRecordBook& book)
     Heading(790, "Ground");
     Heading(940, "Season");
     const std::span<const CRecordTeamRow> rows = book.TeamTable(page.mi_page);
-    for (size_t k = 0; k < rows.size() && k < static_cast<size_t>(CRecordBook::ROWS); ++k) {
+    const size_t shown = std::min(rows.size(), static_cast<size_t>(CRecordBook::ROWS));
+    g_recordsPageNames.Clear();
+    for (size_t k = 0; k < shown; ++k)
+        if (TeamRowShown(page, rows[k])) {
+            if (page.mb_teamColumn)
+                NoteNaming(rows[k].m_team.GetText(), 485 - 310);
+            NoteNaming(rows[k].m_match.GetTitle(), 785 - 490);
+        }
+    for (size_t k = 0; k < shown; ++k) {
         const CRecordTeamRow& row = rows[k];
         if (!TeamRowShown(page, row))
             continue;
@@ -190,7 +249,12 @@ void DrawPlayerTable(const CPlayerPage& page, const CRecordBook& book)
     Heading(790, "Ground");
     Heading(940, "Season");
     const std::span<const CRecordPlayerRow> rows = book.PlayerTable(page.mi_page);
-    for (size_t k = 0; k < rows.size() && k < static_cast<size_t>(page.mi_lines); ++k) {
+    const size_t shown = std::min(rows.size(), static_cast<size_t>(page.mi_lines));
+    g_recordsPageNames.Clear();
+    for (size_t k = 0; k < shown; ++k)
+        if (rows[k].mi_value > 0)
+            NoteNaming(rows[k].m_match.GetTitle(), NamingWidth(page.mi_matchX, 790));
+    for (size_t k = 0; k < shown; ++k) {
         const CRecordPlayerRow& row = rows[k];
         if (row.mi_value <= 0)
             continue;
@@ -198,7 +262,7 @@ void DrawPlayerTable(const CPlayerPage& page, const CRecordBook& book)
         DimWidgetRect(212, y - 2, 1014, y + 21);
         Cell(225, y, 320, WHITE, PlayerValueText(page, row));
         Cell(320, y, page.mi_matchX, WHITE, row.m_player.GetText());
-        Cell(page.mi_matchX, y, 790, WHITE, row.m_match.GetTitle());
+        NamingCell(page.mi_matchX, y, 790, row.m_match.GetTitle());
         Cell(790, y, 940, WHITE, row.m_match.GetGroundText());
         Cell(940, y, RIGHT_EDGE, WHITE, row.m_match.GetSeasonText());
     }
@@ -211,6 +275,10 @@ void DrawPartnerships(const CRecordBook& book)
     Heading(350, "Batsmen and Match");
     Heading(790, "Ground");
     Heading(940, "Season");
+    g_recordsPageNames.Clear();
+    for (const CRecordPartnershipRow& row : book.m_partnerships)
+        if (row.mi_runs > 0)
+            NoteNaming(row.m_match.GetTitle(), NamingWidth(350, 790));
     for (int i = 0; i < CRecordBook::WICKETS; ++i) {
         const CRecordPartnershipRow& row = book.m_partnerships[i];
         const int y = 170 + 47 * i;
@@ -224,7 +292,7 @@ void DrawPartnerships(const CRecordBook& book)
         Cell(580, y, 790, WHITE, row.m_second.GetText());
         Cell(790, y, 940, WHITE, row.m_match.GetGroundText());
         Cell(940, y, RIGHT_EDGE, WHITE, row.m_match.GetSeasonText());
-        Cell(350, 192 + 47 * i, 790, WHITE, row.m_match.GetTitle());
+        NamingCell(350, 192 + 47 * i, 790, row.m_match.GetTitle());
     }
 }
 

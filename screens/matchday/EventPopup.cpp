@@ -7,6 +7,7 @@
 #include "engine/Innings.h"
 #include "engine/Match.h"
 #include "screens/matchday/MatchControls.h"
+#include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/MatchText.h"
 #include "screens/matchday/SelectWindow.h"
 #include "shell/Game.h"
@@ -269,15 +270,15 @@ void ShowNewestEvent()
 }
 
 // The next batsman is still the user's to choose: the match goes on, a
-// wicket has fallen in the current innings and nobody is left out of the
-// choice, and no ball has been bowled to the pair since (a request that waited
-// behind another window would otherwise ask about a batsman long at the
-// crease).
+// wicket has fallen in the current innings, a batsman who has not batted is
+// left to choose, and no ball has been bowled to the new pair since (a
+// request that waited behind another window would otherwise ask about a
+// wicket long past).
 bool NextBatsmanStillOpen(const CMatch& m)
 {
-    if (m.mi_status == MATCHSTATUS_FINISHED || IncomingBatsmanPosition(m) < 0)
-        return false;
     const CInnings& in = m.CurrentInnings();
+    if (m.mi_status == MATCHSTATUS_FINISHED || in.CountWickets() < 1 || NextBatsmanPosition(m) < 0)
+        return false;
     const CPartnership& pair = in.m_partnerships[ClampIndex(in.CountWickets(), SIDE_PLAYERS)];
     return pair.mi_balls1 + pair.mi_balls2 == 0 && pair.mi_extras == 0;
 }
@@ -313,7 +314,13 @@ void EventPopup_OnOk()
         g_eventPopupOkButton->mi_state = WIDGET_NORMAL;
     if (!ShownEventIsQueued())
         return;
+    const CMatch* watched = WatchedMatch();
+    const bool endedShown = watched && MatchScreen_ShowsEndedInnings(*watched);
     g_popupEvents.erase(g_popupEvents.begin() + g_shownPopupEvent);
+    // The wicket that ended the innings seen: the screen moves on to the
+    // next one, its tactics with it.
+    if (endedShown && !MatchScreen_ShowsEndedInnings(*watched))
+        MatchScreen_ShowTacticsControls();
     g_shownPopupEvent = static_cast<int32_t>(g_popupEvents.size()) - 1;
     // With events left the popup stays, in its layout, on the newest.
     if (!g_popupEvents.empty()) {

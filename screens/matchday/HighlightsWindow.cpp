@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 int32_t g_replaySampleCursor = 0;
 uint8_t g_replayStarted = 0;
@@ -171,13 +172,93 @@ void DrawStumps(int value, int intact, int broken, int x, int y)
         DrawViewSprite(SPRITE_STUMPS_BROKEN, x, y);
 }
 
-std::string SurnameOf(int player) { return MatchPlayerName(WatchedMatch(), player); }
+screenkit::CNameForms NamesOf(int player) { return screenkit::MatchPlayerNames(WatchedMatch(), player); }
+
+// A player's name on the field: centred at x, its top at y where nothing
+// stands in its way, below him (down from y) or above him (up from y).
+struct CFieldLabel {
+    screenkit::CNameForms names;
+    int x = 0;
+    int y = 0;
+    bool above = false;
+    int playerY = 0; // the player's middle
+    int spriteX = 0; // the corner of his picture
+};
+
+// Labels come this far above or below a player's middle.
+constexpr int LABEL_BELOW = 2;
+constexpr int LABEL_ABOVE = -18;
+// How many lines further out a label may go to clear the others.
+constexpr int LABEL_STEPS_OUT = 6;
+// The field picture's size: a label stays on it.
+constexpr int FIELD_WIDTH = 740;
+constexpr int FIELD_HEIGHT = 556;
+
+struct CLabelBox {
+    int x1, y1, x2, y2;
+    bool Meets(const CLabelBox& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
+};
+
+// The names of the players on the field, each where it meets none drawn
+// before it nor another player's picture: in the place the view gives it
+// (above or below its player), else on his other side, else a line or more
+// further out on either side, each first with the name as the match gives
+// it and then with the surname alone; where nothing is clear, in its own
+// place.
+void DrawFieldLabels(const std::vector<CFieldLabel>& labels, const std::vector<CLabelBox>& pictures, CFont* font,
+                     int x0, int y0)
+{
+    if (!font || !font->IsValid() || g_fontsFailed) {
+        for (const CFieldLabel& l : labels)
+            g_pSystem->DrawTextf(l.x, l.y, ALIGN_CENTRE, YELLOW, font, "%s", l.names.Whole().c_str());
+        return;
+    }
+    const int line = font->LineHeight();
+    std::vector<CLabelBox> placed;
+    for (const CFieldLabel& l : labels) {
+        const int own = l.playerY + (l.above ? LABEL_ABOVE : LABEL_BELOW);
+        const int other = l.playerY + (l.above ? LABEL_BELOW : LABEL_ABOVE);
+        std::vector<int> tops = {own, other};
+        for (int k = 1; k <= LABEL_STEPS_OUT; ++k) {
+            tops.push_back(own + (l.above ? -k : k) * line);
+            tops.push_back(other + (l.above ? k : -k) * line);
+        }
+        std::string text = l.names.Whole();
+        int top = l.y;
+        bool found = false;
+        for (size_t f = 0; f < l.names.mv_forms.size() && !found; ++f) {
+            const int width = font->LineWidth(l.names.mv_forms[f]);
+            for (int y : tops) {
+                const CLabelBox box{l.x - width / 2 - 1, y, l.x + width / 2 + 1, y + line - 1};
+                if (box.x1 < x0 || box.x2 >= x0 + FIELD_WIDTH || box.y1 < y0 || box.y2 >= y0 + FIELD_HEIGHT)
+                    continue;
+                bool clear = true;
+                for (const CLabelBox& b : placed)
+                    clear = clear && !box.Meets(b);
+                // Another player's picture (his own is the one the view
+                // puts the name against).
+                for (const CLabelBox& b : pictures)
+                    clear = clear && (b.x1 == l.spriteX && b.y1 == l.playerY - 8 ? true : !box.Meets(b));
+                if (clear) {
+                    text = l.names.mv_forms[f];
+                    top = y;
+                    found = true;
+                    break;
+                }
+            }
+        }
+        const int width = font->LineWidth(text);
+        placed.push_back({l.x - width / 2 - 1, top, l.x + width / 2 + 1, top + line - 1});
+        g_pSystem->DrawTextf(l.x, top, ALIGN_CENTRE, YELLOW, font, "%s", text.c_str());
+    }
+}
 
 void DrawMarkers(const CBallReplay* replay, int x0, int y0)
 {
-    CSystem& system = *g_pSystem;
     CFont* small = GameFont(&CGame::m_smallFont);
     const bool red = RedBall();
+    std::vector<CFieldLabel> labels;
+    std::vector<CLabelBox> pictures;
     for (int i = 0; i < MARKER_COUNT; ++i) {
         const CViewMarker& m = g_viewScene.m_markers[i];
         const int sx = static_cast<int>(std::trunc(m.mf_x - m.mf_z * 0.5f)) + x0;
@@ -196,15 +277,16 @@ void DrawMarkers(const CBallReplay* replay, int x0, int y0)
         if (m.mf_x == -1.0f && m.mf_y == -1.0f)
             continue;
         int sprite = -1;
-        std::string label;
+        screenkit::CNameForms label;
         int labelX = sx;
-        int labelY = sy + 2;
+        bool above = false;
         const int player = replay ? replay->m_tracks[i].mi_player : m.mi_player;
         const int position = replay ? replay->m_tracks[i].mi_position : m.mi_position;
         switch (m.mi_kind) {
         case KIND_STRIKER:
             sprite = SPRITE_STRIKER;
-            label = replay ? SurnameOf(replay->mi_striker) : std::string();
+            if (replay)
+                label = NamesOf(replay->mi_striker);
             labelX = sx - 8;
             break;
         case KIND_NON_STRIKER:
@@ -212,18 +294,18 @@ void DrawMarkers(const CBallReplay* replay, int x0, int y0)
             break;
         case KIND_BOWLER:
             sprite = SPRITE_BOWLER;
-            label = replay ? SurnameOf(replay->mi_bowler) : std::string();
+            if (replay)
+                label = NamesOf(replay->mi_bowler);
             break;
         case KIND_KEEPER:
             sprite = SPRITE_KEEPER;
-            label = SurnameOf(player);
-            labelY = sy - 18;
+            label = NamesOf(player);
+            above = true;
             break;
         case KIND_FIELDER:
             sprite = SPRITE_FIELDER;
-            label = SurnameOf(player);
-            if (NameAbove(position))
-                labelY = sy - 18;
+            label = NamesOf(player);
+            above = NameAbove(position);
             break;
         case KIND_UMPIRE_WI:
             sprite = SPRITE_UMPIRE_WI;
@@ -235,9 +317,13 @@ void DrawMarkers(const CBallReplay* replay, int x0, int y0)
             break;
         }
         DrawViewSprite(sprite, sx - 8, sy - 8);
-        if (!label.empty())
-            system.DrawTextf(labelX, labelY, ALIGN_CENTRE, YELLOW, small, "%s", label.c_str());
+        if (sprite >= 0)
+            pictures.push_back({sx - 8, sy - 8, sx + 7, sy + 7});
+        if (!label.mv_forms.empty())
+            labels.push_back({label, labelX, sy + (above ? LABEL_ABOVE : LABEL_BELOW), above, sy, sx - 8});
     }
+    // The names over every player, so that none hides under a sprite.
+    DrawFieldLabels(labels, pictures, small, x0, y0);
 }
 
 // The commentary lines so far, the first at the bottom and each further one
@@ -513,8 +599,8 @@ void HighlightsWindow_Draw()
     if (!replay || replay->mi_tag != CBallReplay::TAG_STORED || !g_replayStarted || !g_pSystem)
         return;
     g_pSystem->DrawTextf(560, 740, ALIGN_CENTRE, WHITE, GameFont(&CGame::m_titleFont), "%d.%d %s to %s",
-                         replay->mi_over, replay->mi_ballOfOver, SurnameOf(replay->mi_bowler).c_str(),
-                         SurnameOf(replay->mi_striker).c_str());
+                         replay->mi_over, replay->mi_ballOfOver, NamesOf(replay->mi_bowler).Whole().c_str(),
+                         NamesOf(replay->mi_striker).Whole().c_str());
 }
 
 void HighlightsWindow_ForgetReplay()

@@ -5,6 +5,7 @@
 #include "engine/Match.h"
 #include "screens/matchday/MatchText.h"
 #include "screens/matchday/InfoViews.h"
+#include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/SituationPanel.h"
 #include "screens/shared/ScreenKit.h"
@@ -31,15 +32,17 @@ constexpr uint32_t DISMISSED_GREY = 0xFFDCDCDCu;
 constexpr uint32_t SHADE = 0xFF0F0F0Fu;
 constexpr uint32_t ROW_EVEN = 0xFF131313u;
 constexpr uint32_t ROW_ODD = 0xFF0A0A0Au;
-// Names are fitted to their columns (cut with "..." when longer): the
-// batting side's name in the scorecard's title ends short of the innings
-// label and target at x 560 (the side's short name when the whole name is
-// longer, as the score line above gives it), a batsman's name in the first
-// column (to x 358), his dismissal in the second (x 360 to 598), a bowler's
-// name short of his overs centred at x 845.
-constexpr int TITLE_WIDTH = 322;
+// Names are fitted to their columns by the pages' rule, each font stepping
+// down to its smaller one before a name gives way: the batting side's name
+// in the scorecard's title ends short of the innings label and target at
+// x 560 (the sides' short names where a whole name does not fit, as the
+// match screen names them everywhere then), a batsman's name in the first
+// column (to x 358), his dismissal in the second (x 380 to short of the
+// widest runs right-aligned at 630), a bowler's name short of his overs
+// centred at x 845.
 constexpr int BATSMAN_NAME_WIDTH = 125;
-constexpr int DISMISSAL_WIDTH = 214;
+constexpr int DISMISSAL_X = 380;
+constexpr int DISMISSAL_WIDTH = 220;
 constexpr int BOWLER_NAME_WIDTH = 112;
 
 // A frame of one-pixel grey lines along the four sides of a rectangle.
@@ -51,8 +54,6 @@ void Border(int x1, int y1, int x2, int y2)
     FillWidgetRect(x2, y1, x2, y2, GREY);
 }
 
-const CPlayer& Player(int playerIndex) { return PlayerOrBlank(playerIndex); }
-
 using screenkit::OversText;
 
 // ------------------------------------------------------------ score line
@@ -61,7 +62,10 @@ void DrawScoreLine(const CMatch& m)
 {
     const bool multiDay = IsMultiDayType(m.mi_matchType);
     const bool australian = AustralianScores();
-    const int current = m.CurrentInningsSlot();
+    // While an innings that has ended is still shown, the one begun after
+    // it is not told yet.
+    const int current = MatchScreen_ShownCrease(m).mi_innings;
+    const int begunAfter = current != m.CurrentInningsSlot() ? m.CurrentInningsSlot() : -1;
     // Records 0 and 2 belong to the side that batted first, 1 and 3 to the
     // other; a one-innings match draws its single innings further right.
     const int first = m.m_innings[0].mi_battingSide;
@@ -71,7 +75,7 @@ void DrawScoreLine(const CMatch& m)
     const int xs[INNINGS_SLOTS] = {multiDay ? 316 : 358, multiDay ? 560 : 602, 400, 644};
     for (int k = 0; k < INNINGS_SLOTS; ++k) {
         const CInnings& in = m.m_innings[k];
-        if (!in.mb_started)
+        if (!in.mb_started || k == begunAfter)
             continue;
         const bool declared = multiDay && in.mi_state == INNINGS_DECLARED;
         const std::string score = InningsScoreText(in.GetTotal(), in.CountWickets(), declared, australian);
@@ -138,8 +142,9 @@ void DrawDaySessionLines(const CMatch& m)
 void DrawOverSessionLines(const CMatch& m)
 {
     DrawMatchText(700, 305, ALIGN_LEFT, WHITE, SmallFont(), "Run Rate");
-    DrawMatchText(780, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", static_cast<double>(m.CurrentInnings().GetRunRate()));
-    if (m.CurrentInningsSlot() == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
+    const int innings = ClampIndex(MatchScreen_ShownCrease(m).mi_innings, INNINGS_SLOTS);
+    DrawMatchText(780, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", static_cast<double>(m.m_innings[innings].GetRunRate()));
+    if (innings == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
         const float rate = m.GetRequiredRunRate();
         DrawMatchText(860, 305, ALIGN_LEFT, WHITE, SmallFont(), "RR Req:");
         DrawMatchText(940, 305, ALIGN_LEFT, WHITE, HintFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);
@@ -178,44 +183,57 @@ void DrawTitle(const CMatch& m, int record)
     } else if (record != 0) {
         DrawMatchText(560, 170, ALIGN_LEFT, GREY, HintFont(), "Target: %d", m.m_innings[0].GetTotal() + 1);
     }
-    const std::string title = FitWidgetName(HeadlineFont(), m.GetSideName(in.mi_battingSide),
-                                            m.GetSideShortName(in.mi_battingSide), TITLE_WIDTH);
+    const std::string title = FitWidgetText(
+        HeadlineFont(), screenkit::SideNameIn(m, in.mi_battingSide, MatchScreenShortSides(m)).c_str(),
+        INNINGS_CARD_TITLE_WIDTH);
     DrawWidgetText(230, 155, ALIGN_LEFT, WHITE, HeadlineFont(), title.c_str());
 }
 
-// "b Smith", "c Jones b Smith", ... for a batting line; "" for none.
-std::string DismissalText(const CInnings& in, const CBattingLine& line)
+// "b Smith", "c Jones b Smith", ... for a batting line with the names in
+// it; "" for none.
+struct CDismissal {
+    std::string ms_text;
+    std::vector<screenkit::CNameForms> mv_names;
+};
+CDismissal DismissalText(const CInnings& in, const CBattingLine& line)
 {
+    const CMatch* m = WatchedMatch();
     const int bowler = in.m_bowling[ClampIndex(line.mi_bowlerSlot, SIDE_PLAYERS)].mi_player;
-    const std::string bowlerText = MatchPlayerName(WatchedMatch(), bowler);
-    const char* b = bowlerText.c_str();
-    char text[96] = "";
+    const screenkit::CNameForms bowlerNames = screenkit::MatchPlayerNames(m, bowler);
+    const screenkit::CNameForms fielderNames = screenkit::MatchPlayerNames(m, line.mi_fielder);
+    const std::string& b = bowlerNames.Whole();
+    const std::string& f = fielderNames.Whole();
+    CDismissal d;
     switch (line.mi_howOut) {
     case DISMISSAL_NOT_OUT:
-        std::snprintf(text, sizeof text, "%s", GetDismissalShortName(DISMISSAL_NOT_OUT));
-        break;
+        d.ms_text = GetDismissalShortName(DISMISSAL_NOT_OUT);
+        return d;
     case DISMISSAL_BOWLED:
-        std::snprintf(text, sizeof text, "%s %s", "b", b);
+        d.ms_text = "b " + b;
         break;
     case DISMISSAL_LBW:
-        std::snprintf(text, sizeof text, "%s b %s", "lbw", b);
+        d.ms_text = "lbw b " + b;
         break;
     case DISMISSAL_STUMPED:
-        std::snprintf(text, sizeof text, "st %s b %s", MatchPlayerName(WatchedMatch(), line.mi_fielder).c_str(), b);
+        d.ms_text = "st " + f + " b " + b;
+        d.mv_names.push_back(fielderNames);
         break;
     case DISMISSAL_CAUGHT:
-        if (line.mi_fielder == bowler)
-            std::snprintf(text, sizeof text, "c & b %s", b);
-        else
-            std::snprintf(text, sizeof text, "c %s b %s", MatchPlayerName(WatchedMatch(), line.mi_fielder).c_str(), b);
+        if (line.mi_fielder == bowler) {
+            d.ms_text = "c & b " + b;
+        } else {
+            d.ms_text = "c " + f + " b " + b;
+            d.mv_names.push_back(fielderNames);
+        }
         break;
     case DISMISSAL_RUN_OUT:
-        std::snprintf(text, sizeof text, "run out");
-        break;
+        d.ms_text = "run out";
+        return d;
     default:
-        break;
+        return d;
     }
-    return text;
+    d.mv_names.push_back(bowlerNames);
+    return d;
 }
 
 void DrawBattingCard(const CMatch& m, int record)
@@ -232,18 +250,18 @@ void DrawBattingCard(const CMatch& m, int record)
         BlendWidgetRect(600, y - 2, 685, y + 17, shade);
 
         const CBattingLine& line = in.LineAtPosition(j);
-        const CPlayer& p = Player(line.mi_player);
         DrawTile(j == keeper ? GetPlayerRoleIcon(line.mi_player) : GetPlayerRoleIconNoKeeper(line.mi_player), 210,
                  y);
         const bool notOut = line.mi_howOut == DISMISSAL_NOT_OUT;
         const uint32_t c1 = notOut ? NOT_OUT_YELLOW : line.mi_howOut > 0 ? DISMISSED_GREY : WHITE;
         const uint32_t c2 = notOut ? NOT_OUT_YELLOW : DIM_GREY;
         const char* marks = j == captain ? (j == keeper ? "*+" : "*") : (j == keeper ? "+" : "");
-        DrawMatchTextFitted(230, y, ALIGN_LEFT, c1, HintFont(), BATSMAN_NAME_WIDTH, "%s%s %s", marks, p.ms_initials,
-                            p.ms_surname);
-        const std::string how = DismissalText(in, line);
-        if (!how.empty())
-            DrawWidgetTextFitted(380, y, ALIGN_LEFT, c1, ItalicFont(), DISMISSAL_WIDTH, how.c_str());
+        const screenkit::CNameForms name = screenkit::InitialledPlayerNames(line.mi_player);
+        DrawNames(230, y, ALIGN_LEFT, c1, {HintFont(), SmallFont()}, BATSMAN_NAME_WIDTH, marks + name.Whole(), {name});
+        const CDismissal how = DismissalText(in, line);
+        if (!how.ms_text.empty())
+            DrawNames(DISMISSAL_X, y, ALIGN_LEFT, c1, {ItalicFont(), SmallItalicFont()}, DISMISSAL_WIDTH, how.ms_text,
+                      how.mv_names);
         if (line.mi_howOut != DISMISSAL_DID_NOT_BAT) {
             DrawMatchText(630, y, ALIGN_RIGHT, c1, HintFont(), "%d", line.GetRuns());
             DrawMatchText(677, y, ALIGN_RIGHT, c2, SmallFont(), "(%d)", line.GetBalls());
@@ -291,7 +309,6 @@ void DrawBowlerRow(const CInnings& in, int row, int slot, bool current)
     static const int ROW_Y[BOWLING_ROW_COUNT] = {163, 188, 218, 243, 268};
     const int y = ROW_Y[row];
     const CBowlingLine& line = in.m_bowling[slot];
-    const CPlayer& p = Player(line.mi_player);
     const uint32_t colour = current ? YELLOW : WHITE;
     g_bowlingRowSlots[row] = slot;
     if (CHotSpot* spot = g_bowlingRowSpots[row]) {
@@ -300,8 +317,8 @@ void DrawBowlerRow(const CInnings& in, int row, int slot, bool current)
         spot->mb_disabled = 0;
     }
     DrawTile(GetPlayerRoleIconNoKeeper(line.mi_player), 690, y);
-    DrawMatchTextFitted(710, y, ALIGN_LEFT, colour, HintFont(), BOWLER_NAME_WIDTH, "%s %s", p.ms_initials,
-                        p.ms_surname);
+    const screenkit::CNameForms name = screenkit::InitialledPlayerNames(line.mi_player);
+    DrawNames(710, y, ALIGN_LEFT, colour, {HintFont(), SmallFont()}, BOWLER_NAME_WIDTH, name.Whole(), {name});
     DrawWidgetText(845, y, ALIGN_CENTRE, colour, HintFont(), OversText(line.mi_balls).c_str());
     if (row < 2) {
         DrawMatchText(895, y, ALIGN_RIGHT, colour, HintFont(), "%d", line.mi_maidens);

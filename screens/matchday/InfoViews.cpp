@@ -7,6 +7,7 @@
 #include "screens/matchday/InfoViews.h"
 
 #include "engine/Match.h"
+#include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/MatchScreen.h"
 #include "shell/Game.h"
 #include "shell/gui/ListRow.h"
@@ -64,8 +65,9 @@ void SideName(int x, int y, int rightEdge, uint32_t colour, CFont* font, const c
     DrawWidgetTextFitted(x, y, ALIGN_LEFT, colour, font, rightEdge - x, name);
 }
 
-// Rooms of the names in the ball rows (cut with "..." when longer): each
-// ends a few pixels short of what follows it on its row.
+// Rooms of the names in the ball rows (fitted by the pages' rule, each font
+// stepping down to its smaller one first): each ends a few pixels short of
+// what follows it on its row.
 constexpr int DELIVERY_BOWLER_WIDTH = 160;  // x 285, "to" at 450
 constexpr int DELIVERY_STRIKER_WIDTH = 170; // x 485, the pitch tile at 660
 constexpr int WICKET_BATSMAN_WIDTH = 145;   // x 220, his cell ends at 368
@@ -74,6 +76,8 @@ constexpr int WICKET_BOWLER_WIDTH = 155;    // x 520, the cell ends at 678
 constexpr int MILESTONE_WIDTH = 750;        // centred at 593 in the row 208-967
 constexpr int OVER_BATSMAN_WIDTH = 92;      // x 475, his runs at 570
 constexpr int OVER_BOWLER_WIDTH = 102;      // x 720, his figures at 825
+constexpr int BATSMAN_CELL_END = 706;       // the batsmen's cell of an over's end, 465-708
+constexpr int BOUNDARIES_GAP = 4;
 constexpr int OVERS_BOWLER_WIDTH = 205;     // x 280, the first ball at 492
 constexpr int PARTNER_NAME_WIDTH = 260;     // centred at 341 and 881, short of the heading centred at 611
 
@@ -87,26 +91,8 @@ int FieldLength(const char (&field)[N])
 
 const CPlayer& Player(int index) { return PlayerOrBlank(index); }
 
-// "%s %s": initials (or first name) and surname of a player.
-struct CFullName {
-    char ms_text[64];
-};
-CFullName InitialsAndSurname(int index)
-{
-    const CPlayer& p = Player(index);
-    CFullName name;
-    std::snprintf(name.ms_text, sizeof name.ms_text, "%.*s %.*s", FieldLength(p.ms_initials), p.ms_initials,
-                  FieldLength(p.ms_surname), p.ms_surname);
-    return name;
-}
-CFullName FirstNameAndSurname(int index)
-{
-    const CPlayer& p = Player(index);
-    CFullName name;
-    std::snprintf(name.ms_text, sizeof name.ms_text, "%.*s %.*s", FieldLength(p.ms_firstName), p.ms_firstName,
-                  FieldLength(p.ms_surname), p.ms_surname);
-    return name;
-}
+// A player's names as the match screens give them.
+screenkit::CNameForms Names(int index) { return screenkit::MatchPlayerNames(WatchedMatch(), index); }
 
 // The innings log the ball-by-ball views show (innings record
 // g_scoreboardInnings of the watched match); null without one.
@@ -184,11 +170,9 @@ void DrawDeliveryRow(const COverSummary& e, int r)
     const int y = 520 + 40 * r;
     const int iconY = 510 + 40 * r;
     DrawMatchText(220, y, ALIGN_LEFT, WHITE, TitleFont(), "%d.%d", e.Over(), e.BallOfOver());
-    DrawMatchTextFitted(285, y, ALIGN_LEFT, WHITE, TitleFont(), DELIVERY_BOWLER_WIDTH, "%s",
-                        MatchPlayerName(WatchedMatch(), e.Bowler()).c_str());
+    DrawPlayerName(285, y, ALIGN_LEFT, WHITE, {TitleFont(), SmallFont()}, DELIVERY_BOWLER_WIDTH, e.Bowler());
     DrawMatchText(450, y, ALIGN_LEFT, YELLOW, TitleFont(), "to");
-    DrawMatchTextFitted(485, y, ALIGN_LEFT, WHITE, TitleFont(), DELIVERY_STRIKER_WIDTH, "%s",
-                        MatchPlayerName(WatchedMatch(), e.Striker()).c_str());
+    DrawPlayerName(485, y, ALIGN_LEFT, WHITE, {TitleFont(), SmallFont()}, DELIVERY_STRIKER_WIDTH, e.Striker());
     DrawTile(LengthTile(e.LengthCode()), 660, iconY);
     DrawTile(MovementTile(e.MovementCode()), 730, iconY);
     DrawTile(ShotTile(e.ShotCode(), Player(e.Striker()).mi_battingHand != 0), 810, iconY);
@@ -204,20 +188,21 @@ void DrawWicketRow(const COverSummary& e, int r)
     BlendWidgetRect(208, y1, 368, y2, NOTE_ROW);
     BlendWidgetRect(370, y1, 678, y2, NOTE_ROW);
     BlendWidgetRect(680, y1, 967, y2, NOTE_ROW);
-    DrawMatchTextFitted(220, y, ALIGN_LEFT, YELLOW, TitleFont(), WICKET_BATSMAN_WIDTH, "%s",
-                        InitialsAndSurname(e.WicketBatsman()).ms_text);
+    const screenkit::CNameForms batsman = screenkit::InitialledPlayerNames(e.WicketBatsman());
+    DrawNames(220, y, ALIGN_LEFT, YELLOW, {TitleFont(), SmallFont()}, WICKET_BATSMAN_WIDTH, batsman.Whole(), {batsman});
+    const screenkit::CNameForms fielder = screenkit::InitialledPlayerNames(e.WicketFielder());
     switch (e.WicketHowOut()) {
     case DISMISSAL_RUN_OUT:
         // A run out has no bowler's credit and shows nothing further.
         DrawMatchText(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "Run out");
         return;
     case DISMISSAL_CAUGHT:
-        DrawMatchTextFitted(380, y, ALIGN_LEFT, YELLOW, TitleFont(), WICKET_FIELDER_WIDTH, "c %s",
-                            InitialsAndSurname(e.WicketFielder()).ms_text);
+        DrawNames(380, y, ALIGN_LEFT, YELLOW, {TitleFont(), SmallFont()}, WICKET_FIELDER_WIDTH, "c " + fielder.Whole(),
+                  {fielder});
         break;
     case DISMISSAL_STUMPED:
-        DrawMatchTextFitted(380, y, ALIGN_LEFT, YELLOW, TitleFont(), WICKET_FIELDER_WIDTH, "st %s",
-                            InitialsAndSurname(e.WicketFielder()).ms_text);
+        DrawNames(380, y, ALIGN_LEFT, YELLOW, {TitleFont(), SmallFont()}, WICKET_FIELDER_WIDTH, "st " + fielder.Whole(),
+                  {fielder});
         break;
     case DISMISSAL_LBW:
         DrawMatchText(380, y, ALIGN_LEFT, YELLOW, TitleFont(), "lbw");
@@ -225,8 +210,9 @@ void DrawWicketRow(const COverSummary& e, int r)
     default:
         break;
     }
-    DrawMatchTextFitted(520, y, ALIGN_LEFT, YELLOW, TitleFont(), WICKET_BOWLER_WIDTH, "b %s",
-                        InitialsAndSurname(e.WicketBowler()).ms_text);
+    const screenkit::CNameForms bowler = screenkit::InitialledPlayerNames(e.WicketBowler());
+    DrawNames(520, y, ALIGN_LEFT, YELLOW, {TitleFont(), SmallFont()}, WICKET_BOWLER_WIDTH, "b " + bowler.Whole(),
+              {bowler});
     DrawMatchText(740, 513 + 40 * r, ALIGN_RIGHT, YELLOW, LargeFont(), "%d", e.WicketRuns());
     DrawMatchText(800, y, ALIGN_LEFT, YELLOW, TitleFont(), "%db", e.WicketBalls());
     DrawMatchText(845, y, ALIGN_LEFT, YELLOW, TitleFont(), "%dm", e.WicketMinutes());
@@ -246,28 +232,33 @@ void DrawMilestoneRow(const COverSummary& e, int r)
 {
     BlendWidgetRect(208, 508 + 40 * r, 967, 546 + 40 * r, NOTE_ROW);
     const int y = 520 + 40 * r;
-    if (e.MilestoneBatting() == 1)
-        DrawMatchTextFitted(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), MILESTONE_WIDTH, "That's %d runs for %s",
-                            e.MilestoneValue(), MatchPlayerName(WatchedMatch(), e.MilestoneBatsman()).c_str());
-    else
-        DrawMatchTextFitted(593, y, ALIGN_CENTRE, YELLOW, TitleFont(), MILESTONE_WIDTH, "That's %d wickets for %s",
-                            e.MilestoneValue(), MatchPlayerName(WatchedMatch(), e.MilestoneBowler()).c_str());
+    const bool batting = e.MilestoneBatting() == 1;
+    const screenkit::CNameForms name = Names(batting ? e.MilestoneBatsman() : e.MilestoneBowler());
+    const std::string text = "That's " + std::to_string(e.MilestoneValue()) + (batting ? " runs for " : " wickets for ") +
+                             name.Whole();
+    DrawNames(593, y, ALIGN_CENTRE, YELLOW, {TitleFont()}, MILESTONE_WIDTH, text, {name});
 }
 
 // One batsman's line of an end-of-over row, at y in the small font.
 void DrawOverBatsman(const COverSummary& e, int which, int y)
 {
-    DrawMatchTextFitted(475, y, ALIGN_LEFT, YELLOW, SmallFont(), OVER_BATSMAN_WIDTH, "%s",
-                        MatchPlayerName(WatchedMatch(), e.OverBatsman(which)).c_str());
-    DrawMatchText(570, y, ALIGN_LEFT, YELLOW, SmallFont(), "%d (%d)", e.OverBatsmanRuns(which), e.OverBatsmanBalls(which));
+    DrawPlayerName(475, y, ALIGN_LEFT, YELLOW, {SmallFont(), TinyFont()}, OVER_BATSMAN_WIDTH, e.OverBatsman(which));
+    const std::string runs = std::to_string(e.OverBatsmanRuns(which)) + " (" + std::to_string(e.OverBatsmanBalls(which)) + ")";
+    DrawWidgetText(570, y, ALIGN_LEFT, YELLOW, SmallFont(), runs.c_str());
     const int fours = e.OverBatsmanFours(which);
     const int sixes = e.OverBatsmanSixes(which);
+    char boundaries[64] = "";
     if (fours > 0 && sixes > 0)
-        DrawMatchText(632, y, ALIGN_LEFT, YELLOW, SmallFont(), "(%d x 4, %d x 6)", fours, sixes);
+        std::snprintf(boundaries, sizeof boundaries, "(%d x 4, %d x 6)", fours, sixes);
     else if (fours > 0)
-        DrawMatchText(632, y, ALIGN_LEFT, YELLOW, SmallFont(), "(%d x 4)", fours);
+        std::snprintf(boundaries, sizeof boundaries, "(%d x 4)", fours);
     else if (sixes > 0)
-        DrawMatchText(632, y, ALIGN_LEFT, YELLOW, SmallFont(), "(%d x 6)", sixes);
+        std::snprintf(boundaries, sizeof boundaries, "(%d x 6)", sixes);
+    // The boundaries follow the runs, in the tiny font where the small one
+    // would reach into the bowler's cell.
+    const int x = std::max(632, 570 + MeasureWidgetText(SmallFont(), runs.c_str()) + BOUNDARIES_GAP);
+    if (boundaries[0])
+        DrawNames(x, y, ALIGN_LEFT, YELLOW, {SmallFont(), TinyFont()}, BATSMAN_CELL_END - x, boundaries, {});
 }
 
 void DrawOverEndRow(const COverSummary& e, int r)
@@ -285,8 +276,7 @@ void DrawOverEndRow(const COverSummary& e, int r)
     DrawMatchText(950, 513 + 40 * r, ALIGN_RIGHT, YELLOW, LargeFont(), "%d/%d", e.OverTotal(), e.OverWickets());
     DrawOverBatsman(e, 0, 511 + 40 * r);
     DrawOverBatsman(e, 1, 526 + 40 * r);
-    DrawMatchTextFitted(720, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), OVER_BOWLER_WIDTH, "%s",
-                        MatchPlayerName(WatchedMatch(), e.OverBowler()).c_str());
+    DrawPlayerName(720, 519 + 40 * r, ALIGN_LEFT, YELLOW, {SmallFont(), TinyFont()}, OVER_BOWLER_WIDTH, e.OverBowler());
     DrawMatchText(825, 519 + 40 * r, ALIGN_LEFT, YELLOW, SmallFont(), "%d-%d-%d-%d", e.OverBowlerOvers(),
          e.OverBowlerMaidens(), e.OverBowlerRuns(), e.OverBowlerWickets());
 }
@@ -509,8 +499,7 @@ void MatchScreen_DrawRecentOvers()
         char ordinal[24];
         FormatOverOrdinal(newestBall.Over() + 1, ordinal, sizeof ordinal);
         DrawMatchText(215, y, ALIGN_LEFT, WHITE, TitleFont(), "%s", ordinal);
-        DrawMatchTextFitted(280, y, ALIGN_LEFT, WHITE, TitleFont(), OVERS_BOWLER_WIDTH, "%s",
-                            MatchPlayerName(WatchedMatch(), newestBall.Bowler()).c_str());
+        DrawPlayerName(280, y, ALIGN_LEFT, WHITE, {TitleFont(), SmallFont()}, OVERS_BOWLER_WIDTH, newestBall.Bowler());
         // The over's runs as its tally counts them: the runs of each
         // delivery and the one extra run of a no ball or a wide.
         int runs = 0;
@@ -585,7 +574,8 @@ void MatchScreen_DrawPartnership()
     const CMatch* m = WatchedMatch();
     if (!m)
         return;
-    const CInnings& in = m->CurrentInnings();
+    const CShownCrease crease = MatchScreen_ShownCrease(*m);
+    const CInnings& in = m->m_innings[ClampIndex(crease.mi_innings, INNINGS_SLOTS)];
     const CPartnership& p = in.m_partnerships[ClampIndex(in.CountWickets(), SIDE_PLAYERS)];
     DrawMatchText(611, 500, ALIGN_CENTRE, YELLOW, HeavyFont(), "Current Partnership");
     DrawMatchText(611, 565, ALIGN_CENTRE, WHITE, TitleFont(), "%s from %s", CountText(p.GetRuns(), "run", "runs").c_str(),
@@ -593,17 +583,18 @@ void MatchScreen_DrawPartnership()
     // A partnership that has not begun (all out) has no batsmen to show.
     if (p.mi_state == PARTNERSHIP_NOT_BEGUN)
         return;
-    const int striker = in.LineAtPosition(m->mi_striker).mi_player;
-    const CBattingLine& lineA = in.LineAtPosition(m->mi_batsmanA);
-    const CBattingLine& lineB = in.LineAtPosition(m->mi_batsmanB);
+    const int striker = in.LineAtPosition(crease.mi_striker).mi_player;
+    const CBattingLine& lineA = in.LineAtPosition(crease.mi_batsmanA);
+    const CBattingLine& lineB = in.LineAtPosition(crease.mi_batsmanB);
     const int players[2] = {p.mi_batsman1, p.mi_batsman2};
     const int columnX[2] = {341, 881};
     for (int k = 0; k < 2; ++k) {
         const int x = columnX[k];
         const int player = players[k];
         DrawMatchText(x, 535, ALIGN_CENTRE, YELLOW, HeavyFont(), "Overall");
-        DrawMatchTextFitted(x, 500, ALIGN_CENTRE, player == striker ? YELLOW : WHITE, TitleFont(), PARTNER_NAME_WIDTH,
-                            "%s", FirstNameAndSurname(player).ms_text);
+        const screenkit::CNameForms name = screenkit::FullPlayerNames(player);
+        DrawNames(x, 500, ALIGN_CENTRE, player == striker ? YELLOW : WHITE, {TitleFont()}, PARTNER_NAME_WIDTH,
+                  name.Whole(), {name});
         const CBattingLine* line = lineA.mi_player == player ? &lineA : lineB.mi_player == player ? &lineB : nullptr;
         if (line) {
             DrawMatchText(x, 555, ALIGN_CENTRE, WHITE, TitleFont(), "%s", CountText(line->GetRuns(), "run", "runs").c_str());

@@ -1,4 +1,5 @@
 #include "screens/matchday/MatchControls.h"
+#include "screens/matchday/MatchFlow.h"
 
 #include "engine/Match.h"
 #include "screens/matchday/EventPopup.h"
@@ -259,8 +260,12 @@ void MatchScreen_CloseReplay()
     }
     StopAllSounds();
     MatchScreen_ShowScoreboardControls();
-    MatchScreen_ShowTacticsControls();
-    if (CMatch* m = WatchedMatch(); m && m->mi_decision == DECISION_WAIT_USER)
+    CMatch* m = WatchedMatch();
+    // The tactics of the next innings wait for the wicket that ended the
+    // last one to be seen.
+    if (!(m && MatchScreen_ShowsEndedInnings(*m)))
+        MatchScreen_ShowTacticsControls();
+    if (m && m->mi_decision == DECISION_WAIT_USER)
         m->mi_decision = DECISION_NONE;
     // The events of the ball just replayed, held while it played.
     MatchScreen_ShowHeldPopups();
@@ -300,12 +305,11 @@ void MatchScreen_OpenSelectBatsman()
     if (!m)
         return;
     const CInnings& in = m->CurrentInnings();
-    // The batsman the engine has just sent in may be chosen too: choosing
-    // him keeps him.
-    const int incoming = IncomingBatsmanPosition(*m);
+    // Only a batsman who has not batted is a choice: those out and the two
+    // at the crease (the engine's new man among them) are not.
     for (int i = 0; i < 11; ++i) {
         const CBattingLine& line = in.m_batting[ClampIndex(in.mi_battingOrder[i], SIDE_PLAYERS)];
-        SetEnabled(g_selectRowSpots[i], line.mi_howOut == 0 || i == incoming);
+        SetEnabled(g_selectRowSpots[i], line.mi_howOut == DISMISSAL_DID_NOT_BAT);
     }
     bool declare = false;
     if (TwoInnings(*m)) {

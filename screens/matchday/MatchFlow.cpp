@@ -11,6 +11,7 @@
 #include "screens/matchday/EventPopup.h"
 #include "screens/matchday/MatchControls.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -39,6 +40,24 @@ bool SessionHasHadBall(const CMatch& m)
     const CSessionStats* s = CurrentSession(m);
     return s && s->mi_balls > 0;
 }
+
+CShownCrease LiveCrease(const CMatch& m)
+{
+    CShownCrease c;
+    c.mi_innings = m.CurrentInningsSlot();
+    c.mi_batsmanA = m.mi_batsmanA;
+    c.mi_batsmanB = m.mi_batsmanB;
+    c.mi_striker = m.mi_striker;
+    c.mi_bowler1 = m.mi_bowler1;
+    c.mi_bowler2 = m.mi_bowler2;
+    c.mi_currentBowler = m.mi_currentBowler;
+    return c;
+}
+
+// The crease as the current step found it, before its ball; and the crease
+// of an innings that ended with a wicket, kept from the step that ended it.
+CShownCrease g_stepCrease;
+CShownCrease g_endedCrease;
 
 void QueueIfSet(uint8_t& flag, int code)
 {
@@ -141,7 +160,12 @@ void Wicket(CMatch& m)
     if (m.mb_wicketNotice != 1)
         return;
     m.mb_wicketNotice = 0;
-    MatchScreen_QueueEvent(POPUP_FALL_OF_WICKET, WicketInnings(m), m.mi_dismissedPosition, 0);
+    const int innings = WicketInnings(m);
+    // The wicket ended its innings and the next one has begun: the screen
+    // shows the ended one until the user has seen the wicket.
+    g_endedCrease = innings != m.CurrentInningsSlot() && g_stepCrease.mi_innings == innings ? g_stepCrease
+                                                                                            : CShownCrease{};
+    MatchScreen_QueueEvent(POPUP_FALL_OF_WICKET, innings, m.mi_dismissedPosition, 0);
     if (m.CurrentInnings().CountWickets() > 0 && m.mi_status != MATCHSTATUS_FINISHED &&
         m.SideIsHuman(m.CurrentInnings().mi_battingSide))
         g_selectBatsmanAfterPopups = 1;
@@ -183,6 +207,7 @@ void MatchScreen_UpdateMatchFlow()
         return;
     }
 
+    g_stepCrease = LiveCrease(*m);
     if (m->mi_status != MATCHSTATUS_FINISHED && m->mi_decision != DECISION_WAIT_USER) {
         g_simulatedMatch = g_watchedMatch;
         const bool dayWasOpen = m->mb_dayStarted != 0;
@@ -239,6 +264,8 @@ void MatchScreen_UpdateMatchFlow()
     }
 
     MatchScreen_RefreshControls(false);
+    if (MatchScreen_ShowsEndedInnings(*m))
+        MatchScreen_HideTacticsControls();
     ShowContinue(*m);
 }
 
@@ -311,4 +338,24 @@ void MatchScreen_Step()
         g_pauseAtOverEnd = 0;
     }
     g_stepReady = 1;
+}
+
+bool MatchScreen_ShowsEndedInnings(const CMatch& m)
+{
+    const int innings = g_endedCrease.mi_innings;
+    if (innings < 0 || innings == m.CurrentInningsSlot())
+        return false;
+    return std::any_of(g_popupEvents.begin(), g_popupEvents.end(), [innings](const CMatchPopupEvent& e) {
+        return e.mi_code == POPUP_FALL_OF_WICKET && e.mi_value1 == innings;
+    });
+}
+
+CShownCrease MatchScreen_ShownCrease(const CMatch& m)
+{
+    return MatchScreen_ShowsEndedInnings(m) ? g_endedCrease : LiveCrease(m);
+}
+
+void MatchScreen_ForgetEndedInnings()
+{
+    g_endedCrease = CShownCrease{};
 }

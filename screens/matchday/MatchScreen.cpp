@@ -680,6 +680,7 @@ void MatchScreen_Enter()
     if (g_pGame)
         g_pGame->mb_showDate = 0;
     g_scoreboardInnings = m ? m->CurrentInningsSlot() : 0;
+    MatchScreen_ForgetEndedInnings();
     MatchScreen_RefreshControls(false);
     if (g_userRole != USERROLE_FIELDING)
         for (CHotSpot* s : g_tacticsNameSpots)
@@ -738,6 +739,7 @@ void MatchScreen_ForgetMatch()
     g_selectBowlerAfterPopups = g_selectBatsmanAfterPopups = 0;
     g_matchOverShown = g_halfTimeShown = 0;
     g_scoreboardInnings = 0;
+    MatchScreen_ForgetEndedInnings();
     g_selectMode = SELECTMODE_BOWLER;
     std::fill(std::begin(g_planAllowed), std::end(g_planAllowed), uint8_t{0});
     g_delayMinutes = g_delayOversLost = 0;
@@ -1024,7 +1026,11 @@ void MatchScreen_Draw()
         DrawPicture(g_pGame->m_footer, 0, 723);
     }
     const bool replay = HighlightsOpen();
-    if (!replay) {
+    // The side panel is down during a replay, and while an innings that has
+    // ended is still shown.
+    const CMatch* watched = WatchedMatch();
+    const bool sidePanel = !replay && !(watched && MatchScreen_ShowsEndedInnings(*watched));
+    if (sidePanel) {
         FillWidgetRect(2, 306, 187, 308, WHITE);
         FillWidgetRect(2, 616, 187, 618, WHITE);
     }
@@ -1041,7 +1047,7 @@ void MatchScreen_Draw()
     if (!replay)
         MatchScreen_DrawInfoArea();
     g_matchScreenPanel.Draw();
-    if (!replay) {
+    if (sidePanel) {
         const CMatchSettings settings = MatchSettings();
         if (const char* label = settings.mb_bowlModeValid ? BowlModeLabel(settings.mi_bowlMode) : nullptr) {
             const bool manual = settings.mi_bowlMode <= BOWLMODE_EACH_OVER;

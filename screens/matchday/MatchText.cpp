@@ -2,6 +2,7 @@
 #include "screens/matchday/MatchText.h"
 
 #include "engine/Match.h"
+#include "screens/matchday/MatchScreen.h"
 #include "shell/Game.h"
 #include "shell/gui/Widget.h"
 
@@ -15,6 +16,8 @@ CFont* HeavyFont() { return g_pGame ? &g_pGame->m_heavyFont : nullptr; }
 CFont* ItalicFont() { return g_pGame ? &g_pGame->m_italicFont : nullptr; }
 CFont* LargeFont() { return g_pGame ? &g_pGame->m_largeFont : nullptr; }
 CFont* HeadlineFont() { return g_pGame ? &g_pGame->m_headlineFont : nullptr; }
+CFont* SmallItalicFont() { return g_pGame ? &g_pGame->m_smallItalicFont : nullptr; }
+CFont* TinyFont() { return g_pGame ? &g_pGame->m_tinyFont : nullptr; }
 
 void DrawMatchText(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
 {
@@ -34,6 +37,36 @@ void DrawMatchTextFitted(int x, int y, int align, uint32_t colour, CFont* font, 
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     DrawWidgetTextFitted(x, y, align, colour, font, width, text);
+}
+
+std::string DrawNames(int x, int y, int align, uint32_t colour, std::initializer_list<CFont*> fonts, int width,
+                      const std::string& text, std::vector<screenkit::CNameForms> names, screenkit::EGiveWay order)
+{
+    const screenkit::CFittedText fitted = screenkit::FitNames(fonts, text, std::move(names), width, order);
+    CFont* first = fonts.size() ? *fonts.begin() : nullptr;
+    int dy = 0;
+    if (!g_fontsFailed && first && first->IsValid() && fitted.m_font && fitted.m_font->IsValid())
+        dy = (first->LineHeight() - fitted.m_font->LineHeight()) / 2;
+    DrawWidgetText(x, y + dy, align, colour, fitted.m_font, fitted.ms_text.c_str());
+    return fitted.ms_text;
+}
+
+std::string DrawPlayerName(int x, int y, int align, uint32_t colour, std::initializer_list<CFont*> fonts, int width,
+                           int playerIndex)
+{
+    const screenkit::CNameForms names = screenkit::MatchPlayerNames(WatchedMatch(), playerIndex);
+    return DrawNames(x, y, align, colour, fonts, width, names.Whole(), {names});
+}
+
+bool MatchScreenShortSides(const CMatch& m)
+{
+    const std::string home = m.GetSideName(m.mi_homeId);
+    const std::string away = m.GetSideName(m.mi_awayId);
+    // The header names clubs only.
+    const char* homeClub = m.mi_homeId >= FIRST_TEAM_ID ? home.c_str() : nullptr;
+    const char* awayClub = m.mi_awayId >= FIRST_TEAM_ID ? away.c_str() : nullptr;
+    return !screenkit::SidesFitWhole(HeadlineFont(), {home.c_str(), away.c_str()}, INNINGS_CARD_TITLE_WIDTH) ||
+           !screenkit::SidesFitWhole(LargeFont(), {homeClub, awayClub}, SituationHeaderNameWidth());
 }
 
 std::string FitVersusText(CFont* font, const char* home, const char* between, const char* away, int width)

@@ -3,11 +3,14 @@
 // use, and one formatted line drawn through the toolkit's text call (so a
 // test's draw log sees it).
 #include "engine/Match.h"     // MatchPlayerName
+#include "screens/shared/NameFit.h"
 #include "shell/gui/Widget.h" // TitleFont, HintFont
 #include "shell/platform/Font.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 // Null without a game object (tests that draw nothing).
 CFont* SmallFont();      // 14, bold
@@ -16,6 +19,8 @@ CFont* HeavyFont();      // 15, heavy
 CFont* ItalicFont();     // 15, bold italic
 CFont* LargeFont();      // 28, bold
 CFont* HeadlineFont();   // 34, bold
+CFont* SmallItalicFont(); // 12, bold italic: the italic font's smaller step
+CFont* TinyFont();        // 12, bold: the small font's smaller step
 
 // One line of printf-formatted text; longer than 511 bytes is cut.
 void DrawMatchText(int x, int y, int align, uint32_t colour, CFont* font, const char* format, ...)
@@ -26,6 +31,27 @@ void DrawMatchText(int x, int y, int align, uint32_t colour, CFont* font, const 
 // on x.
 void DrawMatchTextFitted(int x, int y, int align, uint32_t colour, CFont* font, int width, const char* format, ...)
     __attribute__((format(printf, 7, 8)));
+
+// A text naming players or sides, drawn as the pages' one rule fits it to
+// `width` pixels (screens/shared/NameFit.h): whole in the first of `fonts`
+// that holds it, else with its names shortened in the last. A smaller font
+// keeps the middle of the first font's line at y. The room is placed as
+// DrawMatchTextFitted places it. The text as drawn.
+std::string DrawNames(int x, int y, int align, uint32_t colour, std::initializer_list<CFont*> fonts, int width,
+                      const std::string& text, std::vector<screenkit::CNameForms> names,
+                      screenkit::EGiveWay order = screenkit::EGiveWay::WIDEST_FIRST);
+// One player as the watched match names him, alone in his place.
+std::string DrawPlayerName(int x, int y, int align, uint32_t colour, std::initializer_list<CFont*> fonts, int width,
+                           int playerIndex);
+
+// Whether the match screen names the watched match's sides by their short
+// names: every place of the screen that names a side in full (the innings
+// card's title, the situation panel's header) takes the short names of both
+// as soon as one of them cannot hold a side's whole name there.
+bool MatchScreenShortSides(const CMatch& m);
+// The widths those places give a side's name.
+constexpr int INNINGS_CARD_TITLE_WIDTH = 322;
+int SituationHeaderNameWidth();
 
 // "<home><between><away>" made to fit `width` pixels in the font: when the
 // whole is too wide each name gets half of the room the words between leave

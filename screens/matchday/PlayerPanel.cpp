@@ -228,19 +228,19 @@ void Picture(const CSprite* sprite, int x, int y)
         g_pSystem->DrawSprite(sprite, x, y);
 }
 
-// "First Second" from the player's record, each name cut to its field,
-// centred at x 408 of the panel and fitted (cut with "..." when longer)
-// between the icon at its left and `rightText`, the left end of the figures
-// at its right (panel x).
-void DrawFullName(const CPanelFrame& f, const CPlayer& p, int rightText)
+// "First Second" from the player's record, centred at x 408 of the panel
+// and fitted by the pages' rule (in the large font before his first name
+// gives way to his initials) between the icon at its left and `rightText`,
+// the left end of the figures at its right (panel x).
+void DrawFullName(const CPanelFrame& f, int playerIndex, int rightText)
 {
     constexpr int CENTRE = 408;
     constexpr int ICON_END = 40;
     constexpr int GAP = 10;
     const int half = std::max(0, std::min(CENTRE - ICON_END, rightText - GAP - CENTRE));
-    DrawMatchTextFitted(f.L + CENTRE, f.T + 5, ALIGN_CENTRE, WHITE, HeadlineFont(), 2 * half, "%.*s %.*s",
-                        static_cast<int>(strnlen(p.ms_firstName, sizeof p.ms_firstName)), p.ms_firstName,
-                        static_cast<int>(strnlen(p.ms_surname, sizeof p.ms_surname)), p.ms_surname);
+    const screenkit::CNameForms name = screenkit::FullPlayerNames(playerIndex);
+    DrawNames(f.L + CENTRE, f.T + 5, ALIGN_CENTRE, WHITE, {HeadlineFont(), LargeFont()}, 2 * half, name.Whole(),
+              {name});
 }
 
 // The width of a formatted text in the font; 0 when it cannot be measured.
@@ -319,7 +319,7 @@ void DrawBatsmanHeader(const CPanelFrame& f, const CPlayer* p, const CBattingLin
 {
     const std::string runs = std::to_string(line.GetRuns());
     if (p)
-        DrawFullName(f, *p, 700 - TextWidth(HeadlineFont(), runs.c_str()));
+        DrawFullName(f, line.mi_player, 700 - TextWidth(HeadlineFont(), runs.c_str()));
     DrawTile(TILE_ICON_BAT, f.L + 15, f.T + 15);
     DrawTile(TILE_ICON_BAT, f.L + f.W - 31, f.T + 15);
     DrawWidgetText(f.L + 700, f.T + 5, ALIGN_RIGHT, WHITE, HeadlineFont(), runs.c_str());
@@ -494,11 +494,11 @@ void DrawBatsman(const CPanelFrame& f, const CMatch& m)
 
 // -------------------------------------------------------------- bowler
 
-void DrawBowlerHeader(const CPanelFrame& f, const CPlayer* p)
+void DrawBowlerHeader(const CPanelFrame& f, const CPlayer* p, int playerIndex)
 {
     const char* style = p ? p->GetBowlingStyleText() : "";
     if (p)
-        DrawFullName(f, *p, 700 - TextWidth(TitleFont(), style) / 2);
+        DrawFullName(f, playerIndex, 700 - TextWidth(TitleFont(), style) / 2);
     DrawTile(TILE_ICON_BALL, f.L + 15, f.T + 15);
     DrawTile(TILE_ICON_BALL, f.L + f.W - 31, f.T + 15);
     if (p)
@@ -621,7 +621,7 @@ void DrawBowler(const CPanelFrame& f, const CMatch& m)
         return;
     const CBowlingLine& line = m.m_innings[g_playerPanelInnings].m_bowling[g_playerPanelLine];
     const CPlayer* p = PlayerByIndex(line.mi_player);
-    DrawBowlerHeader(f, p);
+    DrawBowlerHeader(f, p, line.mi_player);
     if (g_playerPanelTab == PANELTAB_TACTICS)
         DrawBowlerTacticsPage(m, line);
     else if (g_playerPanelTab == PANELTAB_SKILLS && p)

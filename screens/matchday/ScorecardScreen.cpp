@@ -69,8 +69,8 @@ constexpr int CHART_BASE = 600;
 constexpr int CHART_TOP = 410;
 constexpr int CHART_PIXELS_PER_RUN = 2;
 
-// Texts from data are fitted to the room their place leaves (cut with
-// "..." when longer). The title, centred at x 512 where it fits, stays
+// Texts from data are fitted to the room their place leaves by the pages'
+// rule (screens/shared/NameFit.h). The title, centred at x 512 where it fits, stays
 // clear of the date and time at the left (to x 110) and of Output to HTML
 // (from x 870).
 constexpr int TITLE_LEFT = 110;
@@ -88,10 +88,17 @@ constexpr int RESULT_X = 611;
 constexpr int BONUS_RIGHT = 1014;
 constexpr int BONUS_WIDTH = 200;
 constexpr int BONUS_GAP = 10;
-// The summary's innings blocks: the side's name up to its total at x 730,
-// a top scorer's name up to his runs at 430, a best bowler's short of his
-// figures ending at 940.
-constexpr int SUMMARY_SIDE_WIDTH = 460;
+// The summary's innings blocks: the side's name from x 260 and its total in
+// a column of its own, at x 730 or, where a side's name reaches further,
+// that far beyond the wider name (the overs stand at 900: the sides take
+// their short names, both of them, where the widest total would not end
+// short of them); a top scorer's name up to his runs at 430, a best
+// bowler's short of his figures ending at 940.
+constexpr int SUMMARY_SIDE_X = 260;
+constexpr int SUMMARY_TOTAL_X = 730;
+constexpr int SUMMARY_TOTAL_GAP = 30;
+constexpr int SUMMARY_OVERS_X = 900;
+constexpr const char* WIDEST_TOTAL = "888/8";
 constexpr int SUMMARY_BATSMAN_WIDTH = 190;
 constexpr int SUMMARY_BOWLER_WIDTH = 140;
 // The summary's innings bands, from y 175 down to the result strip at 640:
@@ -99,7 +106,8 @@ constexpr int SUMMARY_BOWLER_WIDTH = 140;
 constexpr int SUMMARY_TOP = 175;
 constexpr int LIMITED_BAND_HEIGHT = 222;
 constexpr int MULTI_DAY_BAND_HEIGHT = 110;
-// The batting card's columns: the batsman to the end of his cell at 376,
+// The batting card's columns: the batsman to the end of his cell at 376 (in
+// the small font where the hint font cannot hold him whole),
 // the fielder from x 435 short of the bowler at 600, the bowler to the end
 // of his cell at 796.
 constexpr int CARD_BATSMAN_WIDTH = 142;
@@ -193,26 +201,6 @@ void FreePitchPicture()
     g_scorecardPitchPicture = nullptr;
 }
 
-// A side's name as a tab shows it: a name too long for the tab would run
-// over its neighbours, so it loses words from its end ("New South Wales
-// Sentinels" becomes "New South Wales"), or letters when one word is too
-// long.
-std::string FitCaption(const std::string& name, int room)
-{
-    auto fits = [room](const std::string& text) { return MeasureWidgetText(CaptionFont(), text.c_str()) <= room; };
-    std::string text = name;
-    while (!fits(text)) {
-        const size_t space = text.find_last_of(' ');
-        if (space != std::string::npos && space > 0)
-            text.erase(space);
-        else if (text.size() > 1)
-            text.pop_back();
-        else
-            break;
-    }
-    return text;
-}
-
 // The innings tabs: a limited-overs match has two, wider, named after the
 // side batting in each; a longer match has four, an innings with no ball
 // bowled yet not to be opened.
@@ -225,9 +213,18 @@ void LayOutTabs(CMatch* m)
         tabs[TAB_NOTES]->SetRect(620, 81, LIMITED_TAB_WIDTH, 33);
         tabs[TAB_INNINGS_1 + 2]->mb_visible = 0;
         tabs[TAB_INNINGS_1 + 3]->mb_visible = 0;
+        // Both tabs name their sides alike: whole where both names fit a
+        // tab, else both by their short names.
+        const std::string home = m->GetSideName(m->mi_homeId);
+        const std::string away = m->GetSideName(m->mi_awayId);
+        const bool shortNames =
+            !screenkit::SidesFitWhole(CaptionFont(), {home.c_str(), away.c_str()}, LIMITED_TAB_WIDTH - TAB_MARGIN);
         for (int k = 0; k < 2; ++k)
             tabs[TAB_INNINGS_1 + k]->SetCaption(
-                FitCaption(m->GetSideName(m->m_innings[k].mi_battingSide), LIMITED_TAB_WIDTH - TAB_MARGIN).c_str());
+                FitWidgetText(CaptionFont(),
+                              screenkit::SideNameIn(*m, m->m_innings[k].mi_battingSide, shortNames).c_str(),
+                              LIMITED_TAB_WIDTH - TAB_MARGIN)
+                    .c_str());
         return;
     }
     for (int k = 0; k < INNINGS_SLOTS; ++k) {
@@ -344,6 +341,14 @@ bool BowlingEntryShown(const CInnings& in, int k)
 
 // ------------------------------------------------------------ the pages
 
+// A player of the shown match in a place of the title font, as the match
+// names him.
+void DrawPlayerNameOf(const CMatch& m, int x, int y, int width, int player)
+{
+    const screenkit::CNameForms name = screenkit::MatchPlayerNames(&m, player);
+    DrawNames(x, y, ALIGN_LEFT, WHITE, {TitleFont(), SmallFont()}, width, name.Whole(), {name});
+}
+
 void DrawSidesLine(CMatch& m)
 {
     const std::string home = m.GetSideName(m.mi_homeId);
@@ -376,38 +381,44 @@ void DrawBattingRow(const CMatch& m, const CInnings& in, int inningsIndex, int i
     const int captain = side.GetCaptainPosition(inningsIndex);
     DrawTile(i == keeper ? GetPlayerRoleIcon(line.mi_player) : GetPlayerRoleIconNoKeeper(line.mi_player), 210,
              y + 2);
-    const CPlayer& p = PlayerOrBlank(line.mi_player);
     const char* marks = i == captain ? (i == keeper ? "*+" : "*") : (i == keeper ? "+" : "");
-    DrawMatchTextFitted(230, y, ALIGN_LEFT, c, HintFont(), CARD_BATSMAN_WIDTH, "%s%s %s", marks, p.ms_initials,
-                        p.ms_surname);
+    const screenkit::CNameForms batsman = screenkit::InitialledPlayerNames(line.mi_player);
+    DrawNames(230, y, ALIGN_LEFT, c, {HintFont(), SmallFont()}, CARD_BATSMAN_WIDTH, marks + batsman.Whole(),
+              {batsman});
 
     const int bowler = in.m_bowling[ClampIndex(line.mi_bowlerSlot, SIDE_PLAYERS)].mi_player;
-    const std::string bowlerText = MatchPlayerName(Shown(), bowler);
-    const char* bowlerName = bowlerText.c_str();
+    const screenkit::CNameForms bowlerNames = screenkit::MatchPlayerNames(Shown(), bowler);
+    const screenkit::CNameForms fielderNames = screenkit::MatchPlayerNames(Shown(), line.mi_fielder);
+    auto bowlerText = [&](const char* how) {
+        DrawNames(600, y, ALIGN_LEFT, c, {TitleFont(), SmallFont()}, CARD_BOWLER_WIDTH, how + bowlerNames.Whole(),
+                  {bowlerNames});
+    };
+    auto fielderText = [&](const char* how) {
+        DrawNames(435, y, ALIGN_LEFT, c, {TitleFont(), SmallFont()}, CARD_FIELDER_WIDTH, how + fielderNames.Whole(),
+                  {fielderNames});
+    };
     switch (line.mi_howOut) {
     case DISMISSAL_NOT_OUT:
         DrawMatchText(530, y, ALIGN_LEFT, c, TitleFont(), "Not Out");
         break;
     case DISMISSAL_BOWLED:
-        DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "b %s", bowlerName);
+        bowlerText("b ");
         break;
     case DISMISSAL_CAUGHT:
         if (line.mi_fielder == bowler) {
-            DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "c & b %s", bowlerName);
+            bowlerText("c & b ");
         } else {
-            DrawMatchTextFitted(435, y, ALIGN_LEFT, c, TitleFont(), CARD_FIELDER_WIDTH, "c %s",
-                                MatchPlayerName(Shown(), line.mi_fielder).c_str());
-            DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "b %s", bowlerName);
+            fielderText("c ");
+            bowlerText("b ");
         }
         break;
     case DISMISSAL_LBW:
         DrawMatchText(435, y, ALIGN_LEFT, c, TitleFont(), "lbw");
-        DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "b %s", bowlerName);
+        bowlerText("b ");
         break;
     case DISMISSAL_STUMPED:
-        DrawMatchTextFitted(435, y, ALIGN_LEFT, c, TitleFont(), CARD_FIELDER_WIDTH, "st %s",
-                            MatchPlayerName(Shown(), line.mi_fielder).c_str());
-        DrawMatchTextFitted(600, y, ALIGN_LEFT, c, TitleFont(), CARD_BOWLER_WIDTH, "b %s", bowlerName);
+        fielderText("st ");
+        bowlerText("b ");
         break;
     case DISMISSAL_RUN_OUT:
         DrawMatchText(435, y, ALIGN_LEFT, c, TitleFont(), "run out");
@@ -803,6 +814,7 @@ void ScorecardScreen_DrawSummary()
     // The sides' bonus points lines, "name: points", and the least room
     // each needs: its club's short name.
     const int sides[2] = {m->mi_homeId, m->mi_awayId};
+    const std::string names[2] = {m->GetSideName(sides[0]), m->GetSideName(sides[1])};
     std::string tails[2];
     int bonusNeed = 0;
     for (int k = 0; k < 2; ++k) {
@@ -815,18 +827,28 @@ void ScorecardScreen_DrawSummary()
     // right).
     const int roomLeft = mom.empty() ? STRIP_LEFT : STRIP_LEFT + MeasureWidgetText(SmallFont(), mom.c_str()) + MOM_GAP;
     const int roomRight = bonusShown ? BONUS_RIGHT - bonusNeed - BONUS_GAP : BONUS_RIGHT;
-    const std::string result = FitWidgetText(TitleFont(), m->GetSituationText(), roomRight - roomLeft);
+    const std::string result =
+        screenkit::FitNamingLine(TitleFont(), m->GetSituationText(),
+                                 {screenkit::MatchSideNames(*m, sides[0]), screenkit::MatchSideNames(*m, sides[1])},
+                                 roomRight - roomLeft);
     const int resultWidth = MeasureWidgetText(TitleFont(), result.c_str());
     const int resultX = std::clamp(RESULT_X, roomLeft + (resultWidth + 1) / 2, roomRight - (resultWidth + 1) / 2);
+    // The sides take their short names on the whole page where a band or a
+    // points line has no room for a whole name.
+    const int totalRoom = SUMMARY_OVERS_X - BONUS_GAP - MeasureWidgetText(HeadlineFont(), WIDEST_TOTAL) -
+                          SUMMARY_TOTAL_GAP - SUMMARY_SIDE_X;
+    const int bonusWidth = BONUS_RIGHT - (resultX + (resultWidth + 1) / 2) - BONUS_GAP;
+    bool shortSides = !screenkit::SidesFitWhole(HeadlineFont(), {names[0].c_str(), names[1].c_str()}, totalRoom);
+    for (int k = 0; bonusShown && k < 2; ++k)
+        shortSides = shortSides || !screenkit::SidesFitWhole(SmallFont(), {(names[k] + tails[k]).c_str()}, bonusWidth);
     if (bonusShown) {
         DrawMatchText(BONUS_RIGHT - BONUS_WIDTH / 2, 642, ALIGN_CENTRE, YELLOW, SmallFont(), "Bonus Points");
         // The side's points stay in sight: its name has the room the result
-        // line leaves, short or cut when longer.
-        const int bonusWidth = BONUS_RIGHT - (resultX + (resultWidth + 1) / 2) - BONUS_GAP;
+        // line leaves.
         for (int k = 0; k < 2; ++k) {
             const int room = bonusWidth - std::max(0, MeasureWidgetText(SmallFont(), tails[k].c_str()));
             const std::string line =
-                FitWidgetName(SmallFont(), m->GetSideName(sides[k]), m->GetSideShortName(sides[k]), room) + tails[k];
+                FitWidgetText(SmallFont(), screenkit::SideNameIn(*m, sides[k], shortSides).c_str(), room) + tails[k];
             DrawWidgetText(BONUS_RIGHT, 657 + 15 * k, ALIGN_RIGHT, WHITE, SmallFont(), line.c_str());
         }
     }
@@ -839,6 +861,10 @@ void ScorecardScreen_DrawSummary()
     // bands of a longer match with two of each (an innings not begun leaves
     // its band empty).
     const bool multiDay = IsMultiDayType(m->mi_matchType);
+    int totalX = SUMMARY_TOTAL_X;
+    for (int k = 0; k < 2; ++k)
+        totalX = std::max(totalX, SUMMARY_SIDE_X + SUMMARY_TOTAL_GAP +
+                                      MeasureWidgetText(HeadlineFont(), screenkit::SideNameIn(*m, sides[k], shortSides).c_str()));
     const int bands = multiDay ? 4 : 2;
     const int bandHeight = multiDay ? MULTI_DAY_BAND_HEIGHT : LIMITED_BAND_HEIGHT;
     const int rows = multiDay ? 2 : 3;
@@ -853,13 +879,14 @@ void ScorecardScreen_DrawSummary()
             const int side = in.mi_battingSide;
             if (side >= FIRST_TEAM_ID)
                 DrawTeamBadge(side, 0, 207, a + 1, 50, 50);
-            DrawMatchTextFitted(260, a + 8, ALIGN_LEFT, WHITE, HeadlineFont(), SUMMARY_SIDE_WIDTH, "%s",
-                                m->GetSideName(side));
+            DrawWidgetTextFitted(SUMMARY_SIDE_X, a + 8, ALIGN_LEFT, WHITE, HeadlineFont(),
+                                 totalX - SUMMARY_TOTAL_GAP - SUMMARY_SIDE_X,
+                                 screenkit::SideNameIn(*m, side, shortSides).c_str());
             const int wickets = in.CountWickets();
             if (wickets >= 10)
-                DrawMatchText(730, a + 8, ALIGN_LEFT, WHITE, HeadlineFont(), "%d", in.GetTotal());
+                DrawMatchText(totalX, a + 8, ALIGN_LEFT, WHITE, HeadlineFont(), "%d", in.GetTotal());
             else
-                DrawMatchText(730, a + 8, ALIGN_LEFT, WHITE, HeadlineFont(), "%d/%d", in.GetTotal(), wickets);
+                DrawMatchText(totalX, a + 8, ALIGN_LEFT, WHITE, HeadlineFont(), "%d/%d", in.GetTotal(), wickets);
             if (in.mi_balls % 6 == 0)
                 DrawMatchText(900, a + 12, ALIGN_LEFT, WHITE, HintFont(), "%s",
                               CountText(in.mi_balls / 6, "over", "overs").c_str());
@@ -874,8 +901,7 @@ void ScorecardScreen_DrawSummary()
             if (IsSideIndex(bat)) {
                 const CBattingLine& line = in.m_batting[bat];
                 DrawTile(GetPlayerRoleIcon(line.mi_player), 210, f + 2);
-                DrawMatchTextFitted(230, f, ALIGN_LEFT, WHITE, TitleFont(), SUMMARY_BATSMAN_WIDTH, "%s",
-                                    MatchPlayerName(Shown(), line.mi_player).c_str());
+                DrawPlayerNameOf(*m, 230, f, SUMMARY_BATSMAN_WIDTH, line.mi_player);
                 DrawMatchText(430, f, ALIGN_LEFT, WHITE, TitleFont(),
                               line.mi_howOut == DISMISSAL_NOT_OUT ? "%d*" : "%d", line.GetRuns());
             }
@@ -883,8 +909,7 @@ void ScorecardScreen_DrawSummary()
             if (IsSideIndex(bowl)) {
                 const CBowlingLine& line = in.m_bowling[bowl];
                 DrawTile(GetPlayerRoleIcon(line.mi_player), 710, f + 2);
-                DrawMatchTextFitted(730, f, ALIGN_LEFT, WHITE, TitleFont(), SUMMARY_BOWLER_WIDTH, "%s",
-                                    MatchPlayerName(Shown(), line.mi_player).c_str());
+                DrawPlayerNameOf(*m, 730, f, SUMMARY_BOWLER_WIDTH, line.mi_player);
                 DrawMatchText(940, f, ALIGN_RIGHT, WHITE, TitleFont(), "%d/%d", line.mi_wickets, line.mi_runs);
             }
         }
@@ -925,10 +950,9 @@ void ScorecardScreen_DrawBatsmanDetail()
     DimWidgetRect(209, 152, 1017, 646);
     DrawPicture(g_scorecardPitchPicture, 660, 160);
 
-    const CPlayer& p = PlayerOrBlank(line.mi_player);
     const int balls = line.GetBalls();
-    DrawMatchTextFitted(230, 150, ALIGN_LEFT, WHITE, HeadlineFont(), DETAIL_NAME_WIDTH, "%s %s", p.ms_firstName,
-                        p.ms_surname);
+    const screenkit::CNameForms name = screenkit::FullPlayerNames(line.mi_player);
+    DrawNames(230, 150, ALIGN_LEFT, WHITE, {HeadlineFont(), LargeFont()}, DETAIL_NAME_WIDTH, name.Whole(), {name});
     DrawMatchText(230, 180, ALIGN_LEFT, WHITE, TitleFont(), "%s", m->GetSideName(in.mi_battingSide));
     DrawMatchText(230, 220, ALIGN_LEFT, WHITE, TitleFont(), "Runs: %d", line.GetRuns());
     DrawMatchText(230, 240, ALIGN_LEFT, WHITE, TitleFont(), "Balls: %d", balls);

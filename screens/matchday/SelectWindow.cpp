@@ -129,7 +129,9 @@ void DrawBowlerList(const CMatch& m, int wx, int wy)
         DrawTile(GetPlayerRoleIconNoKeeper(bowler.mi_player), wx + ICON_X, iconY);
         DrawName(wx + 35, y, colour, bowler.mi_player,
                  i == m.mi_bowler1 ? " (B1)" : i == m.mi_bowler2 ? " (B2)" : "");
-        DrawMatchText(wx + 300, y, ALIGN_LEFT, colour, TitleFont(), "%s", p.GetBowlingStyleAbbrev());
+        // His bowling, whatever else he does: a second keeper who plays as a
+        // batsman is a bowler here like any other.
+        DrawMatchText(wx + 300, y, ALIGN_LEFT, colour, TitleFont(), "%s", p.GetBowlingTypeAbbrev());
         DrawFitnessBar(wx + 650, y, bowler.mf_energy);
         if (line.mi_balls > 0)
             DrawFigures(wx, y, colour, line);
@@ -291,37 +293,34 @@ void CancelBowlerChoice(CMatch& m)
 // The Select window's batsman row i: the batsman at batting position i
 // comes in next.
 //
-// By the time the window is open the engine has already sent in the
-// batsman at the next position in the order, N = wickets + 1: he took the
-// dismissed man's place at the crease and the strike, and the change of
-// ends at an over's end has been made. The user's choice takes position N
-// (the two exchange their places in the order), so he stands exactly where
-// the engine put the incoming batsman, and the man he replaces goes back
-// among those yet to bat. Choosing the engine's own man keeps him.
+// By the time the window is open the engine has sent in the batsman at the
+// next position in the order (wickets + 1): he has taken the dismissed
+// man's place at the crease, and he stays there. The choice is the batsman
+// who follows him: the chosen one exchanges his place in the order with the
+// first position from the top whose batsman has not batted, so he comes in
+// at the next wicket, and the man he displaces takes his place among those
+// yet to bat. The ends and the strike stay as the engine left them.
 void ChooseBatsman(CMatch& m, int row)
 {
     CInnings& in = m.CurrentInnings();
-    const int incoming = IncomingBatsmanPosition(m);
+    const int next = NextBatsmanPosition(m);
     // The computer sends in its own batsmen.
-    if (incoming < 0 || !IsSideIndex(row) || !UserBats(m))
+    if (next < 0 || !IsSideIndex(row) || !UserBats(m))
         return;
-    CBattingLine& chosen = in.LineAtPosition(row);
-    if (row != incoming && chosen.mi_howOut != DISMISSAL_DID_NOT_BAT)
-        return; // he has batted already: the row is not a choice
+    if (in.LineAtPosition(row).mi_howOut != DISMISSAL_DID_NOT_BAT)
+        return; // he has batted or is batting: the row is not a choice
 
-    if (row != incoming) {
-        in.LineAtPosition(incoming).mi_howOut = DISMISSAL_DID_NOT_BAT;
-        std::swap(in.mi_battingOrder[row], in.mi_battingOrder[incoming]);
+    if (row != next) {
+        std::swap(in.mi_battingOrder[row], in.mi_battingOrder[next]);
         // The captain and the keeper keep their marks as they move.
         const int slot = m.CurrentInningsSlot();
         CMatchSide& side = SideOf(m, in.mi_battingSide);
-        auto follow = [row, incoming](int position) {
-            return position == row ? incoming : position == incoming ? row : position;
+        auto follow = [row, next](int position) {
+            return position == row ? next : position == next ? row : position;
         };
         side.SetCaptainPosition(slot, follow(side.GetCaptainPosition(slot)));
         side.SetKeeperPosition(slot, follow(side.GetKeeperPosition(slot)));
     }
-    in.LineAtPosition(incoming).mi_howOut = DISMISSAL_NOT_OUT;
 
     // The partnership for this wicket begins with the two at the crease.
     CPartnership& partnership = in.m_partnerships[ClampIndex(in.CountWickets(), SIDE_PLAYERS)];
@@ -364,9 +363,9 @@ void HandleSelectWindow()
         g_selectWindow->Hide();
         return;
     }
-    if (g_selectMode != SELECTMODE_BOWLER && IncomingBatsmanPosition(*m) < 0) {
-        // All out: nobody is left to come in, and the window would have
-        // no row to offer.
+    if (g_selectMode != SELECTMODE_BOWLER && NextBatsmanPosition(*m) < 0) {
+        // Nobody is left to come in after those at the crease, and the
+        // window would have no row to offer.
         g_selectWindow->Hide();
         return;
     }
@@ -420,10 +419,13 @@ void HandleFollowOnWindow()
 
 } // namespace
 
-int IncomingBatsmanPosition(const CMatch& m)
+int NextBatsmanPosition(const CMatch& m)
 {
-    const int wickets = m.CurrentInnings().CountWickets();
-    return wickets >= 1 && IsSideIndex(wickets + 1) ? wickets + 1 : -1;
+    const CInnings& in = m.CurrentInnings();
+    for (int position = 0; position < SIDE_PLAYERS; ++position)
+        if (in.LineAtPosition(position).mi_howOut == DISMISSAL_DID_NOT_BAT)
+            return position;
+    return -1;
 }
 
 void SelectBowlerPanel_Draw()

@@ -15,8 +15,9 @@ bool MatchScreen_HandleDecisionWindows();
 // new ball, Take Power Play).
 void MatchScreen_HandleDecisionButtons();
 
-// The batting position of the batsman the engine sent in after the last
-// wicket of the current innings (wickets fallen + 1): the place the user's
-// choice of the next batsman takes. -1 before the first wicket and once
-// the side is all out.
-int IncomingBatsmanPosition(const CMatch& m);
+// The place the user's choice of the next batsman takes: the first batting
+// position of the current innings, from the top, whose batsman has not
+// batted. (The engine has already sent in the batsman after the last
+// wicket; the choice is the one who follows him.) -1 once every batsman has
+// batted or is batting.
+int NextBatsmanPosition(const CMatch& m);

@@ -5,6 +5,7 @@
 
 #include "engine/Conditions.h"
 #include "engine/Match.h"
+#include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/MatchScreen.h"
 #include "screens/matchday/WidgetClicks.h"
 #include "shell/Game.h"
@@ -27,11 +28,12 @@ namespace {
 
 constexpr uint32_t OVERVIEW_SHADE = 0xFF0F0F0Fu;
 
-// Names are fitted to their cells (cut with "..." when longer): a player's
-// surname to the name cell from x 28 (its shadow one pixel inside the cell's
-// end at 198). The batting side's name from x 58 has the header up to the
-// room the widest total keeps at its end; the total stands at x 310, or
-// follows a name that reaches past it.
+// Names are fitted to their cells by the pages' rule: a player's name to
+// the name cell from x 28 (its shadow one pixel inside the cell's end at
+// 198), in the title font where the large one cannot hold it whole. The
+// batting side's name from x 58 has the header up to the room the widest
+// total keeps at its end; the total stands at x 310, or follows a name that
+// reaches past it.
 constexpr int NAME_LEFT = 28;
 constexpr int NAME_WIDTH = 169;
 constexpr int SIDE_NAME_LEFT = 58;
@@ -64,27 +66,27 @@ bool RedBall(int matchType) { return IsMultiDayType(matchType); }
 const CGround* MatchGround(const CMatch& m) { return FindGround(m.mi_groundId); }
 
 // One batsman row of the situation panel, top at (x, y + top).
-void DrawBatsmanRow(const CMatch& m, const CInnings& in, int position, int x, int y, int top)
+void DrawBatsmanRow(const CShownCrease& c, const CInnings& in, int position, int x, int y, int top)
 {
     const CBattingLine& line = in.LineAtPosition(position);
-    if (m.mi_striker == position)
+    if (c.mi_striker == position)
         DrawTile(TILE_ICON_BAT, x + 5, y + top + 5);
     const std::string runs = std::to_string(line.GetRuns());
-    DrawWidgetTextFitted(x + NAME_LEFT, y + top, ALIGN_LEFT, WHITE, LargeFont(), NameRoom(LargeFont(), runs),
-                         MatchPlayerName(WatchedMatch(), line.mi_player).c_str());
+    DrawPlayerName(x + NAME_LEFT, y + top, ALIGN_LEFT, WHITE, {LargeFont(), TitleFont()}, NameRoom(LargeFont(), runs),
+                   line.mi_player);
     DrawWidgetText(x + FIGURES_RIGHT, y + top, ALIGN_RIGHT, WHITE, LargeFont(), runs.c_str());
     DrawMatchText(x + 295, y + top + 5, ALIGN_LEFT, GREY, TitleFont(), "%s", CountText(line.GetBalls(), "ball", "balls").c_str());
 }
 
 // The bowler of the current over, when he is one of the two bowlers in use.
-void DrawBowlerRow(const CMatch& m, const CInnings& in, int x, int y)
+void DrawBowlerRow(const CShownCrease& c, const CInnings& in, int x, int y)
 {
     DrawTile(TILE_ICON_BALL, x + 5, y + 149);
     int slot = -1;
-    if (m.mi_bowler1 == m.mi_currentBowler)
-        slot = m.mi_bowler1;
-    else if (m.mi_bowler2 == m.mi_currentBowler)
-        slot = m.mi_bowler2;
+    if (c.mi_bowler1 == c.mi_currentBowler)
+        slot = c.mi_bowler1;
+    else if (c.mi_bowler2 == c.mi_currentBowler)
+        slot = c.mi_bowler2;
     if (!IsSideIndex(slot))
         return;
     const CBowlingLine& line = in.m_bowling[slot];
@@ -93,21 +95,30 @@ void DrawBowlerRow(const CMatch& m, const CInnings& in, int x, int y)
     CFont* figuresFont = small ? TitleFont() : LargeFont();
     char figures[32];
     std::snprintf(figures, sizeof figures, "%d/%d", line.mi_wickets, line.mi_runs);
-    DrawWidgetTextFitted(x + NAME_LEFT, y + 144, ALIGN_LEFT, WHITE, LargeFont(), NameRoom(figuresFont, figures),
-                         MatchPlayerName(WatchedMatch(), line.mi_player).c_str());
+    DrawPlayerName(x + NAME_LEFT, y + 144, ALIGN_LEFT, WHITE, {LargeFont(), TitleFont()},
+                   NameRoom(figuresFont, figures), line.mi_player);
     DrawWidgetText(x + FIGURES_RIGHT, y + (small ? 149 : 144), ALIGN_RIGHT, WHITE, figuresFont, figures);
     DrawMatchText(x + 295, y + 149, ALIGN_LEFT, GREY, TitleFont(), "%d.%d overs", line.GetOvers(), line.mi_balls % 6);
 }
 
-// The header: the batting side's name (clubs only) fitted short of the
-// total, its badge and the total.
+} // namespace
+
+int SituationHeaderNameWidth()
+{
+    return HEADER_RIGHT - MeasureWidgetText(LargeFont(), WIDEST_TOTAL) - TOTAL_GAP - SIDE_NAME_LEFT;
+}
+
+namespace {
+
+// The header: the batting side's name (clubs only) short of the total, in
+// the form the match screen names the sides in, its badge and the total.
 void DrawHeader(const CMatch& m, const CInnings& in, int x, int y)
 {
     const int side = in.mi_battingSide;
     int totalX = TOTAL_X;
     if (side >= FIRST_TEAM_ID) {
-        const int room = HEADER_RIGHT - MeasureWidgetText(LargeFont(), WIDEST_TOTAL) - TOTAL_GAP - SIDE_NAME_LEFT;
-        const std::string name = FitWidgetName(LargeFont(), m.GetSideName(side), m.GetSideShortName(side), room);
+        const std::string name = FitWidgetText(
+            LargeFont(), screenkit::SideNameIn(m, side, MatchScreenShortSides(m)).c_str(), SituationHeaderNameWidth());
         DrawWidgetText(x + SIDE_NAME_LEFT, y + 10, ALIGN_LEFT, WHITE, LargeFont(), name.c_str());
         totalX = std::max(TOTAL_X, SIDE_NAME_LEFT + MeasureWidgetText(LargeFont(), name.c_str()) + TOTAL_GAP);
     }
@@ -117,8 +128,9 @@ void DrawHeader(const CMatch& m, const CInnings& in, int x, int y)
     DrawWidgetText(x + totalX, y + 10, ALIGN_LEFT, WHITE, LargeFont(), score.c_str());
 }
 
-void DrawStatusLine(const CMatch& m, const CInnings& in, int x, int y)
+void DrawStatusLine(const CMatch& m, int innings, int x, int y)
 {
+    const CInnings& in = m.m_innings[innings];
     const int ty = y + 180;
     DrawMatchText(x + 243, ty, ALIGN_LEFT, GREY, TitleFont(), "Run Rate");
     DrawMatchText(x + 313, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", static_cast<double>(in.GetRunRate()));
@@ -134,7 +146,7 @@ void DrawStatusLine(const CMatch& m, const CInnings& in, int x, int y)
     const int over = std::min(in.mi_balls / 6 + 1, m.mi_length);
     DrawMatchText(x + 18, ty, ALIGN_LEFT, GREY, TitleFont(), "Over %d/%d", over, m.mi_length);
     // Once the match is over nothing is required any more.
-    if (m.CurrentInningsSlot() == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
+    if (innings == 1 && m.mi_status != MATCHSTATUS_FINISHED) {
         const float rate = m.GetRequiredRunRate();
         DrawMatchText(x + 118, ty, ALIGN_LEFT, GREY, TitleFont(), "R.R. Req");
         DrawMatchText(x + 188, ty, ALIGN_LEFT, GREY, TitleFont(), "%2.2f", rate > 0.0f ? static_cast<double>(rate) : 0.0);
@@ -237,7 +249,8 @@ void MatchScreen_DrawSituation(int x, int y)
     const CMatch* m = WatchedMatch();
     if (!m)
         return;
-    const CInnings& in = m->CurrentInnings();
+    const CShownCrease crease = MatchScreen_ShownCrease(*m);
+    const CInnings& in = m->m_innings[ClampIndex(crease.mi_innings, INNINGS_SLOTS)];
 
     // The frame.
     DimWidgetRect(x + 1, y + 1, x + 409, y + 48);
@@ -261,11 +274,11 @@ void MatchScreen_DrawSituation(int x, int y)
     DrawPitchTurnIcon(x + 280, y + 250);
     DrawMatchText(x + 170, y + 260, ALIGN_LEFT, WHITE, SmallFont(), "Ball Turn:");
 
-    DrawBatsmanRow(*m, in, m->mi_batsmanA, x, y, 67);
-    DrawBatsmanRow(*m, in, m->mi_batsmanB, x, y, 97);
-    DrawBowlerRow(*m, in, x, y);
+    DrawBatsmanRow(crease, in, crease.mi_batsmanA, x, y, 67);
+    DrawBatsmanRow(crease, in, crease.mi_batsmanB, x, y, 97);
+    DrawBowlerRow(crease, in, x, y);
     DrawHeader(*m, in, x, y);
-    DrawStatusLine(*m, in, x, y);
+    DrawStatusLine(*m, ClampIndex(crease.mi_innings, INNINGS_SLOTS), x, y);
 }
 
 void DrawBallAgeIcon(int x, int y)

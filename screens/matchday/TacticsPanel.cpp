@@ -6,6 +6,7 @@
 #include "screens/matchday/TacticsPanel.h"
 
 #include "engine/Match.h"
+#include "screens/matchday/MatchFlow.h"
 #include "screens/matchday/MatchScreen.h"
 #include "shell/Game.h"
 #include "shell/gui/Widget.h"
@@ -24,12 +25,14 @@ constexpr uint32_t FITNESS_BAND = 0xFF141414u;
 constexpr uint32_t AGGRESSION_BAND = 0xFF232323u;
 constexpr uint32_t PLAN_BAND = 0xFF1E1E1Eu;
 constexpr uint32_t NAME_BAND = 0xFF000000u;
-// Names from data are fitted to the room their row leaves (cut with "..."
-// when longer): a batsman's name ends short of his runs centred at x 160,
-// "vs <bowler>" short of the settling squares from x 140, a bowler's name
-// at the end of his band; "Bowl plan to <batsman>" ends short of the plan
-// counter centred at x 175, and the plan's name, centred at x 95, stays
-// between the arrow buttons (x 10-40 and 150-180).
+// Names from data are fitted to the room their row leaves by the pages'
+// rule: a batsman's name ends short of his runs centred at x 160 (in the
+// small font where the title font cannot hold it whole), "vs <bowler>"
+// short of the settling squares from x 140, a bowler's name at the end of
+// his band; "Bowl plan to <batsman>" ends short of the plan counter centred
+// at x 175, its words giving way to "vs" before the batsman's name does,
+// and the plan's name, centred at x 95, stays between the arrow buttons
+// (x 10-40 and 150-180).
 constexpr int TEXT_LEFT = 10;
 constexpr int BATSMAN_NAME_WIDTH = 130;
 constexpr int VERSUS_WIDTH = 126;
@@ -38,6 +41,8 @@ constexpr int COUNTER_X = 175;
 constexpr int COUNTER_GAP = 4;
 constexpr int PLAN_NAME_X = 95;
 constexpr int PLAN_NAME_WIDTH = 110;
+// The plan row's label and its shorter form, the batting rows' word.
+const screenkit::CNameForms PLAN_LABEL{{"Bowl plan to", "vs"}};
 
 // A bar's length in whole pixels: the value truncated toward zero. A value
 // from a damaged save that does not compare draws nothing, and a huge one
@@ -53,15 +58,8 @@ int Pixels(float value)
     return static_cast<int>(value);
 }
 
-// A player's name as the match screens give it (his surname, with his
-// initials when the match has two of that surname); empty for an index
-// outside the players' table.
-struct CSurname {
-    std::string name;
-    int Length() const { return static_cast<int>(name.size()); }
-    const char* Text() const { return name.c_str(); }
-};
-CSurname Surname(int playerIndex) { return {MatchPlayerName(WatchedMatch(), playerIndex)}; }
+// A player's names as the match screens give them.
+screenkit::CNameForms Names(int playerIndex) { return screenkit::MatchPlayerNames(WatchedMatch(), playerIndex); }
 
 bool IsSlot(int slot) { return slot >= 0 && slot < SIDE_PLAYERS; }
 
@@ -89,10 +87,9 @@ void AggressionRow(int r, const CMatchPlayer& batsman, int bowlerSlot, int bowle
 {
     const float aggression = batsman.mf_aggression[bowlerSlot];
     const float settling = batsman.mf_confidence[bowlerSlot];
-    const CSurname bowler = Surname(bowlerPlayer);
+    const screenkit::CNameForms bowler = Names(bowlerPlayer);
     BlendWidgetRect(5, r + 1, 180, r + 13, AGGRESSION_BAND);
-    DrawMatchTextFitted(TEXT_LEFT, r, ALIGN_LEFT, WHITE, SmallFont(), VERSUS_WIDTH, "vs %.*s", bowler.Length(),
-                        bowler.Text());
+    DrawNames(TEXT_LEFT, r, ALIGN_LEFT, WHITE, {SmallFont()}, VERSUS_WIDTH, "vs " + bowler.Whole(), {bowler});
     FillWidgetRect(43, r + 23, 45, r + 33, TACTICS_BAR);
     FillWidgetRect(45, r + 23, 145, r + 33, TACTICS_BAR_TRACK);
     FillWidgetRect(45, r + 23, 45 + Pixels(aggression), r + 33, TACTICS_BAR);
@@ -136,14 +133,13 @@ void DrawBattingLayout(const CMatch& m)
         const int line = in.LineIndexAtPosition(b.position);
         const CBattingLine& battingLine = in.m_batting[line];
         const CMatchPlayer& batsman = batting.m_players[line];
-        const CSurname name = Surname(battingLine.mi_player);
         const int t = b.top;
         DrawMatchText(10, t, ALIGN_LEFT, WHITE, SmallFont(), "Batsman");
         DrawMatchText(160, t, ALIGN_CENTRE, WHITE, SmallFont(), "Runs");
         DrawMatchText(10, t + 60, ALIGN_LEFT, WHITE, SmallFont(), "Aggression Levels");
         DrawMatchText(10, t + 165, ALIGN_LEFT, WHITE, SmallFont(), "Lock aggression");
-        DrawMatchTextFitted(TEXT_LEFT, t + 15, ALIGN_LEFT, b.position == m.mi_striker ? YELLOW : WHITE, TitleFont(),
-                            BATSMAN_NAME_WIDTH, "%.*s", name.Length(), name.Text());
+        DrawPlayerName(TEXT_LEFT, t + 15, ALIGN_LEFT, b.position == m.mi_striker ? YELLOW : WHITE,
+                       {TitleFont(), SmallFont()}, BATSMAN_NAME_WIDTH, battingLine.mi_player);
         DrawMatchText(160, t + 15, ALIGN_CENTRE, WHITE, TitleFont(), "%d", battingLine.GetRuns());
         BlendWidgetRect(5, t + 40, 180, t + 60, FITNESS_BAND);
         DrawMatchText(10, b.fitnessTextY, ALIGN_LEFT, WHITE, SmallFont(), "Fitness");
@@ -191,20 +187,19 @@ void DrawFieldingLayout(const CMatch& m)
         if (!IsSlot(bowlers[b]))
             continue;
         const int d = 204 * b;
-        const CSurname name = Surname(in.m_bowling[bowlers[b]].mi_player);
         BlendWidgetRect(5, 127 + d, 180, 149 + d, NAME_BAND);
-        DrawMatchTextFitted(TEXT_LEFT, 128 + d, ALIGN_LEFT, WHITE, TitleFont(), BOWLER_NAME_WIDTH, "%.*s",
-                            name.Length(), name.Text());
+        DrawPlayerName(TEXT_LEFT, 128 + d, ALIGN_LEFT, WHITE, {TitleFont(), SmallFont()}, BOWLER_NAME_WIDTH,
+                       in.m_bowling[bowlers[b]].mi_player);
         const CMatchPlayer& bowler = fielding.m_players[bowlers[b]];
         for (int k = 0; k < 2; ++k) {
             const int r = 191 + d + 40 * k;
-            const CSurname batsman = Surname(in.LineAtPosition(batsmen[k]).mi_player);
+            const screenkit::CNameForms batsman = Names(in.LineAtPosition(batsmen[k]).mi_player);
             BlendWidgetRect(5, r + 1, 180, r + 13, PLAN_BAND);
             // The label ends short of the counter's left end.
             const int counterLeft =
                 COUNTER_X - std::max(0, MeasureWidgetText(SmallFont(), PlanCounter(bowler, batsmen[k]).c_str())) / 2;
-            DrawMatchTextFitted(TEXT_LEFT, r, ALIGN_LEFT, WHITE, SmallFont(), counterLeft - COUNTER_GAP - TEXT_LEFT,
-                                "Bowl plan to %.*s", batsman.Length(), batsman.Text());
+            DrawNames(TEXT_LEFT, r, ALIGN_LEFT, WHITE, {SmallFont()}, counterLeft - COUNTER_GAP - TEXT_LEFT,
+                      "Bowl plan to " + batsman.Whole(), {PLAN_LABEL, batsman}, screenkit::EGiveWay::IN_ORDER);
         }
         BlendWidgetRect(5, 158 + d, 180, 178 + d, FITNESS_BAND);
         DrawMatchText(10, 163 + d, ALIGN_LEFT, WHITE, SmallFont(), "Fitness");
@@ -240,11 +235,12 @@ uint32_t FitnessColour(float energy)
 
 void MatchScreen_DrawTacticsPanel()
 {
-    // While a delivery plays in the Highlights window the panel is hidden.
+    // While a delivery plays in the Highlights window the panel is hidden,
+    // and while the screen still shows an innings that has ended.
     if (g_highlightsWindow && g_highlightsWindow->mb_visible)
         return;
     const CMatch* m = WatchedMatch();
-    if (!m)
+    if (!m || MatchScreen_ShowsEndedInnings(*m))
         return;
     if (g_userRole == USERROLE_BATTING)
         DrawBattingLayout(*m);

@@ -193,9 +193,11 @@ void DrawTeamSheet(const CMatch& m, const CMatchSide& side, int column)
             DrawPhoto(*photo, x, y);
         DrawTile(slot == keeper ? GetPlayerRoleIcon(player) : GetPlayerRoleIconNoKeeper(player), x + 50, y + 15);
         const char* mark = slot == captain ? (slot == keeper ? "*+" : "*") : (slot == keeper ? "+" : "");
-        const CPlayer& p = PlayerOrBlank(player);
-        DrawMatchTextFitted(x + 80, y + 13, ALIGN_LEFT, WHITE, TitleFont(), SHEET_RIGHT[column] - (x + 80), "%s%s %s",
-                            mark, NameText(p.ms_initials).c_str(), NameText(p.ms_surname).c_str());
+        // The name in the room up to the next sheet, stepping down through
+        // the smaller fonts before his initials give way.
+        const screenkit::CNameForms name = screenkit::InitialledPlayerNames(player);
+        DrawNames(x + 80, y + 13, ALIGN_LEFT, WHITE, {TitleFont(), SmallFont(), TinyFont()},
+                  SHEET_RIGHT[column] - (x + 80), mark + name.Whole(), {name});
     }
 }
 

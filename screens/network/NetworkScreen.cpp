@@ -45,23 +45,61 @@ std::string g_serverLastText;
 bool g_holdServerText = false;
 std::string g_heldServerText;
 
-// The lines the endpoints have written since the log was opened.
-int g_netLogLines = 0;
+// The lines written to the log file open now, and in this minute of the
+// loop's clock (from its start), and those left out in it.
+int g_netLogFileLines = 0;
+int g_netLogMinuteLines = 0;
+uint32_t g_netLogMinuteStart = 0;
+int64_t g_netLogLeftOut = 0;
 
-// Writes an endpoint's text unless the log is full; the text that would
-// fill it is replaced by the line that says so.
+int LineCount(const std::string& text)
+{
+    return std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')));
+}
+
+// Writes to the open file; one that has had its lines goes to the old
+// file's name first and the session goes on in a fresh one.
+void WriteToFile(const std::string& text)
+{
+    const int lines = LineCount(text);
+    if (g_netLog.IsOpen() && g_netLogFileLines + lines > NET_LOG_FILE_LINES) {
+        g_netLog.Close();
+        g_netLog.Flush(-1);
+        std::rename(NET_LOG_FILE, NET_LOG_OLD_FILE);
+        g_netLog.Open(NET_LOG_FILE);
+        g_netLog.Printf("Earlier lines of this session are in %s.\n", NET_LOG_OLD_FILE);
+        g_netLogFileLines = 1;
+    }
+    g_netLogFileLines += lines;
+    g_netLog.Printf("%s", text.c_str());
+}
+
+// The count of the lines the last minute left out, once.
+void ReportLeftOut()
+{
+    if (g_netLogLeftOut == 0)
+        return;
+    WriteToFile(std::to_string(g_netLogLeftOut) + " more lines of the network game were not written in a minute (at most " +
+                std::to_string(NET_LOG_LINES_A_MINUTE) + " a minute).\n");
+    g_netLogLeftOut = 0;
+}
+
+// Writes an endpoint's text within the minute's lines.
 void WriteNetLog(const std::string& text)
 {
-    if (g_netLogLines >= NET_LOG_LINE_LIMIT)
-        return;
-    const int lines = std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')));
-    if (g_netLogLines + lines >= NET_LOG_LINE_LIMIT) {
-        g_netLog.Printf("%s", NET_LOG_LIMIT_LINE);
-        g_netLogLines = NET_LOG_LINE_LIMIT;
+    const uint32_t now = LoopClock().Milliseconds();
+    if (now - g_netLogMinuteStart >= NET_LOG_MINUTE_MS) {
+        ReportLeftOut();
+        g_netLogMinuteStart = now;
+        g_netLogMinuteLines = 0;
+    }
+    const int lines = LineCount(text);
+    if (g_netLogMinuteLines + lines > NET_LOG_LINES_A_MINUTE) {
+        g_netLogLeftOut += lines;
         return;
     }
-    g_netLogLines += lines;
-    g_netLog.Printf("%s", text.c_str());
+    g_netLogMinuteLines += lines;
+    WriteToFile(text);
 }
 
 void ClientLog(const std::string& text)
@@ -85,6 +123,7 @@ void CloseNetLog()
 {
     if (!g_netLog.IsOpen())
         return;
+    ReportLeftOut();
     g_netLog.Close();
     g_netLog.Flush(-1);
 }
@@ -93,7 +132,10 @@ void OpenNetLog()
 {
     CloseNetLog();
     g_netLog.Open(NET_LOG_FILE);
-    g_netLogLines = 0;
+    g_netLogFileLines = 0;
+    g_netLogMinuteLines = 0;
+    g_netLogMinuteStart = LoopClock().Milliseconds();
+    g_netLogLeftOut = 0;
 }
 
 // Disconnect shuts the sending side of a connected client and closes the

@@ -38,11 +38,18 @@ extern int32_t g_netFrameCounter;
 // The footer's top row: the footer picture ends at the surface's bottom.
 constexpr int NETWORK_FOOTER_Y = 723;
 constexpr const char* NET_LOG_FILE = "test.txt";
-// The most lines the server and the client write to one log file (from Host
-// or Connect to Leave), the last of them NET_LOG_LIMIT_LINE: peers that come
-// and go for ever cannot fill the disk.
-constexpr int NET_LOG_LINE_LIMIT = 2000;
-constexpr const char* NET_LOG_LIMIT_LINE = "The log is full: nothing more of this session is written to it.\n";
+// The most lines the server and the client write to the log in a minute of
+// the loop's clock; the rest are counted and the count written when the
+// minute is over (or the log closes). The server's own shares keep it well
+// below this, so its approvals and closes are never the ones left out; a
+// server that floods the client with notices is held to it.
+constexpr int NET_LOG_LINES_A_MINUTE = 2000;
+constexpr uint32_t NET_LOG_MINUTE_MS = 60 * 1000;
+// After this many lines the log file is moved to NET_LOG_OLD_FILE (one
+// before it there goes) and the session goes on in a fresh NET_LOG_FILE:
+// however long peers come and go, the log neither ends nor fills the disk.
+constexpr int NET_LOG_FILE_LINES = 20000;
+constexpr const char* NET_LOG_OLD_FILE = "test.old.txt";
 
 extern CPanel g_networkPanel;
 extern CButton* g_networkBack;

@@ -67,7 +67,7 @@ constexpr int INNINGS_X = 450;
 constexpr int SCORE_X = 530;
 constexpr int DAY_X = 630;
 constexpr int MATCH_CITY_X = 800;
-constexpr int TOP_SCORER_X = 660;
+constexpr int TOP_SCORER_X = 616; // after the widest score, "888 all out"
 constexpr int BEST_BOWLER_X = 805;
 constexpr int RULE_RIGHT = 984;
 constexpr int COLUMN_GAP = 10;
@@ -98,12 +98,6 @@ constexpr int SECOND_INNINGS_LINE = 20;
 constexpr int SIDE_GAP = 30;
 constexpr int ENTRY_GAP = 10;
 
-// The top scorer's text shows once he has passed this score, and only when
-// it fits its column; the best bowler's once he has taken more than this
-// many wickets.
-constexpr int TOP_SCORER_RUNS = 30;
-constexpr size_t TOP_SCORER_TEXT = 16;
-constexpr int BEST_BOWLER_WICKETS = 1;
 
 constexpr int ALL_OUT = 10;
 
@@ -203,25 +197,18 @@ void DrawInningsLine(const CMatch& m, const CInnings& in, const char* label, int
     else
         std::snprintf(score, sizeof score, "%d/%d", runs, wickets);
     DrawWidgetText(SCORE_X, y, ALIGN_LEFT, WHITE, TextFont(), score);
-
-    const int batter = in.mi_topScorers[0];
-    if (IsSideIndex(batter) && in.m_batting[batter].GetRuns() > TOP_SCORER_RUNS) {
-        const char* text = in.GetTopScorerText(&m);
-        if (std::strlen(text) <= TOP_SCORER_TEXT)
-            DrawWidgetText(TOP_SCORER_X, y, ALIGN_LEFT, FIGURES_GREY, StatusFont(), text);
-    }
-    const int bowler = in.mi_bestBowlers[0];
-    if (IsSideIndex(bowler) && in.m_bowling[bowler].mi_wickets > BEST_BOWLER_WICKETS)
-        DrawWidgetText(BEST_BOWLER_X, y, ALIGN_LEFT, FIGURES_GREY, StatusFont(),
-                       in.GetBestBowlerText(1, &m));
+    TodaysDrawInningsStars(m, in, y, {TOP_SCORER_X, BEST_BOWLER_X - COLUMN_GAP, BEST_BOWLER_X, RULE_RIGHT},
+                           FIGURES_GREY, StatusFont());
 }
 
 // One side's line and, when it has batted again, its second innings below;
 // the last line used.
-int DrawSideLines(const CMatch& m, const CInnings& firstInnings, const CInnings& secondInnings, int y)
+int DrawSideLines(const CMatch& m, const CInnings& firstInnings, const CInnings& secondInnings, int y,
+                  bool shortNames)
 {
     DrawWidgetTextFitted(LIST_X, y, ALIGN_LEFT, WHITE, TextFont(), INNINGS_X - LIST_X - COLUMN_GAP,
-                         screenkit::SideName(firstInnings.mi_battingSide));
+                         shortNames ? screenkit::SideNames(firstInnings.mi_battingSide).mv_forms.back().c_str()
+                                    : screenkit::SideName(firstInnings.mi_battingSide));
     if (firstInnings.mb_started)
         DrawInningsLine(m, firstInnings, "1st inn", y);
     if (secondInnings.mb_started) {
@@ -297,11 +284,20 @@ void DrawInProgressEntry(const CMatch& match, int top)
     std::snprintf(text, sizeof text, "Day %d of %d", m->mi_dayIndex + 2, m->mi_length);
     const std::string day = text;
     const int dayWidth = MeasureWidgetText(TextFont(), day.c_str());
-    std::snprintf(text, sizeof text, "%s vs %s", screenkit::SideName(m->mi_homeId),
-                  screenkit::SideName(m->mi_awayId));
-    const std::string pairing = screenkit::FitNamingLine(
-        TextFont(), text, {screenkit::SideNames(m->mi_homeId), screenkit::SideNames(m->mi_awayId)},
-        MATCH_CITY_X - COLUMN_GAP - dayWidth - COLUMN_GAP - LIST_X);
+    // The entry names both sides whole where the pairing and each side's
+    // line hold them, else both by their short names throughout.
+    const screenkit::CNameForms home = screenkit::SideNames(m->mi_homeId);
+    const screenkit::CNameForms away = screenkit::SideNames(m->mi_awayId);
+    const int pairingRoom = MATCH_CITY_X - COLUMN_GAP - dayWidth - COLUMN_GAP - LIST_X;
+    const bool shortNames =
+        !screenkit::SidesFitWhole(TextFont(), {(home.Whole() + " vs " + away.Whole()).c_str()}, pairingRoom) ||
+        !screenkit::SidesFitWhole(TextFont(), {home.Whole().c_str(), away.Whole().c_str()},
+                                  INNINGS_X - LIST_X - COLUMN_GAP);
+    const std::string pairing = FitWidgetText(
+        TextFont(),
+        ((shortNames ? home.mv_forms.back() : home.Whole()) + " vs " + (shortNames ? away.mv_forms.back() : away.Whole()))
+            .c_str(),
+        pairingRoom);
     DrawWidgetText(LIST_X, title, ALIGN_LEFT, WHITE, TextFont(), pairing.c_str());
     const int dayX = std::max(DAY_X, LIST_X + MeasureWidgetText(TextFont(), pairing.c_str()) + COLUMN_GAP);
     DrawWidgetText(dayX, title, ALIGN_LEFT, VENUE_YELLOW, TextFont(), day.c_str());
@@ -311,8 +307,8 @@ void DrawInProgressEntry(const CMatch& match, int top)
 
     // Each side's innings by the slots it bats in: the side batting
     // first has the first and third, the other the second and fourth.
-    int line = DrawSideLines(*m, m->m_innings[0], m->m_innings[2], top + FIRST_SIDE_LINE);
-    line = DrawSideLines(*m, m->m_innings[1], m->m_innings[3], line + SIDE_GAP);
+    int line = DrawSideLines(*m, m->m_innings[0], m->m_innings[2], top + FIRST_SIDE_LINE, shortNames);
+    line = DrawSideLines(*m, m->m_innings[1], m->m_innings[3], line + SIDE_GAP, shortNames);
     line += SIDE_GAP;
     DrawWidgetTextFitted(LIST_X, line, ALIGN_LEFT, YELLOW, TextFont(), RULE_RIGHT - LIST_X, m->GetSituationText());
 }

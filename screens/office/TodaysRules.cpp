@@ -1,8 +1,10 @@
 #include "screens/office/TodaysRules.h"
 
+#include "engine/Innings.h"
 #include "engine/Match.h"
 #include "screens/shared/ScreenKit.h"
 #include "shell/gui/DropDown.h"
+#include "shell/gui/Widget.h"
 #include "world/Fixture.h"
 #include "world/Ground.h"
 #include "world/International.h"
@@ -23,6 +25,11 @@ constexpr int32_t LAST_TOURNAMENT = 549;
 constexpr int32_t TWENTY_OVERS = 509;
 constexpr int32_t FIRST_SERIES = 600;
 constexpr int32_t FIRST_CLUB_ID = 1000;
+
+// The stars of an innings: a top scorer past this score, a bowler with more
+// than this many wickets.
+constexpr int TOP_SCORER_RUNS = 30;
+constexpr int BEST_BOWLER_WICKETS = 1;
 
 // The first quarter-final, semi-final and final slots (counted from 0).
 constexpr int KNOCKOUT_FIRST_SLOTS[] = {0, 8, 12};
@@ -182,6 +189,43 @@ const char* TodaysSideName(int32_t competitionId, int32_t sideId, bool home)
 bool TodaysSideIsHuman(int32_t competitionId, int32_t sideId, bool home)
 {
     return IsSideHumanManaged(sideId, TodaysSideIsNation(competitionId, home));
+}
+
+screenkit::CNameForms TodaysSideNames(int32_t competitionId, int32_t sideId, bool home)
+{
+    const bool nation = TodaysSideIsNation(competitionId, home);
+    const std::string name = nation ? screenkit::NationName(sideId) : screenkit::ClubName(sideId);
+    if (name == screenkit::MISSING_NAME)
+        return {{name}};
+    return {{name, nation ? screenkit::NationShortName(sideId) : screenkit::ClubShortName(sideId)}};
+}
+
+std::string TodaysSideNameIn(const CMatch& match, int32_t sideId, bool shortNames)
+{
+    const screenkit::CNameForms names =
+        TodaysSideNames(match.mi_competitionId, sideId, sideId == match.mi_homeId);
+    return shortNames ? names.mv_forms.back() : names.Whole();
+}
+
+void TodaysDrawInningsStars(const CMatch& match, const CInnings& innings, int y, const CStarColumns& columns,
+                            uint32_t colour, CFont* font)
+{
+    const int batter = innings.mi_topScorers[0];
+    if (IsSideIndex(batter) && innings.m_batting[batter].GetRuns() > TOP_SCORER_RUNS) {
+        const std::string text = innings.GetTopScorerText(&match);
+        const std::string shown =
+            screenkit::FitNamingLine(font, text, {screenkit::MatchPlayerNames(&match, innings.m_batting[batter].mi_player)},
+                                     columns.scorerRight - columns.scorerX);
+        DrawWidgetText(columns.scorerX, y, ALIGN_LEFT, colour, font, shown.c_str());
+    }
+    const int bowler = innings.mi_bestBowlers[0];
+    if (IsSideIndex(bowler) && innings.m_bowling[bowler].mi_wickets > BEST_BOWLER_WICKETS) {
+        const std::string text = innings.GetBestBowlerText(1, &match);
+        const std::string shown =
+            screenkit::FitNamingLine(font, text, {screenkit::MatchPlayerNames(&match, innings.m_bowling[bowler].mi_player)},
+                                     columns.bowlerRight - columns.bowlerX);
+        DrawWidgetText(columns.bowlerX, y, ALIGN_LEFT, colour, font, shown.c_str());
+    }
 }
 
 std::string TodaysHeading(int32_t id, bool scoreboard)

@@ -7,10 +7,14 @@
 // Filter codes (the drop-down's row ids): 0 all games; -1 international
 // games; 1 to 10 a nation, by the country of the ground; 99 local and
 // international, by the user nation.
+#include "screens/shared/NameFit.h"
+
 #include <cstdint>
 #include <string>
 
 class CDropDown;
+class CFont;
+class CInnings;
 class CMatch;
 struct CFixture;
 
@@ -60,6 +64,23 @@ std::string TodaysFilterCaption(int32_t code, const char* international);
 bool TodaysSideIsNation(int32_t competitionId, bool home);
 const char* TodaysSideName(int32_t competitionId, int32_t sideId, bool home);
 bool TodaysSideIsHuman(int32_t competitionId, int32_t sideId, bool home);
+// Its name and its short name, the forms a page fits it by.
+screenkit::CNameForms TodaysSideNames(int32_t competitionId, int32_t sideId, bool home);
+// A match's side named as the page chose: whole or short.
+std::string TodaysSideNameIn(const CMatch& match, int32_t sideId, bool shortNames);
+
+// The innings' top scorer and best bowler beside its score, when they did
+// something worth the mention (more than 30 runs; more than one wicket),
+// each fitted by the pages' rule to its column [x, right): the top scorer
+// from scorerX, the bowler from bowlerX.
+struct CStarColumns {
+    int scorerX = 0;
+    int scorerRight = 0;
+    int bowlerX = 0;
+    int bowlerRight = 0;
+};
+void TodaysDrawInningsStars(const CMatch& match, const CInnings& innings, int y, const CStarColumns& columns,
+                            uint32_t colour, CFont* font);
 
 // A competition's heading: its name below 500, the tour matches by their
 // length, 509 "International Twenty Overs", the group tournaments by name,

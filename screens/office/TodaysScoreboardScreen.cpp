@@ -64,18 +64,22 @@ constexpr int LAST_BOX_START = 660; // a box needs 80 pixels above this
 constexpr int BOXES_SHOWN = 6;
 constexpr int BAR_FROM_BOXES = 5; // the bar shows from this many boxes, or when they do not fit
 
-// Columns.
+// Columns. The top scorers stand in the column that follows the widest
+// multi-day score ("888 all out" from x 530), so that the longest names
+// with their runs fit before the best bowlers at 805.
 constexpr int LEFT_X = 230;
 constexpr int INNINGS_X = 450;
 constexpr int SCORE_X = 530;
 constexpr int LIMITED_SCORE_X = 430;
 constexpr int DAY_X = 630;
-constexpr int TOP_SCORER_X = 660;
+constexpr int TOP_SCORER_X = 616;
 constexpr int CITY_X = 800;
 constexpr int BOWLER_X = 805;
 constexpr int WEATHER_X = 952;
 constexpr int RULE_RIGHT = 984;
 constexpr int GAP = 10;
+// The widest score of a limited-overs innings.
+constexpr const char* WIDEST_LIMITED_SCORE = "888/8";
 
 // A box's hot spot: a full box, and one cut by the bottom of the list.
 constexpr int SPOT_X = 210;
@@ -83,10 +87,6 @@ constexpr int SPOT_WIDTH = 774;
 constexpr int CUT_SPOT_X = 227;
 constexpr int CUT_SPOT_WIDTH = 757;
 
-// A top scorer's text longer than this does not fit before the bowler's.
-constexpr size_t TOP_SCORER_TEXT_MAX = 16;
-constexpr int TOP_SCORER_RUNS = 30;
-constexpr int BEST_BOWLER_WICKETS = 1;
 constexpr int ALL_OUT = 10;
 
 constexpr int FILTER_ROWS_NATIONS = 10;
@@ -220,9 +220,47 @@ int32_t BattingSide(const CMatch& m, int slot)
     return slot == 0 ? m.mi_homeId : m.mi_awayId;
 }
 
-const char* SideName(const CMatch& m, int32_t side)
+// How a box names its match's sides: whole where its title line (the day
+// of a multi-day match after it, moved right as far as the title needs)
+// and both sides' lines hold the whole names, else both by their short
+// names, in every place of the box. `scoreX` is where a limited-overs
+// box's scores stand: at 430, or right of the wider side's name.
+struct CBoxNames {
+    bool mb_short = false;
+    int mi_scoreX = LIMITED_SCORE_X;
+};
+
+std::string TitleText(const CMatch& m, bool shortNames)
 {
-    return TodaysSideName(m.mi_competitionId, side, side == m.mi_homeId);
+    return TodaysSideNameIn(m, m.mi_homeId, shortNames) + " v " + TodaysSideNameIn(m, m.mi_awayId, shortNames);
+}
+
+std::string DayText(const CMatch& m)
+{
+    char day[40];
+    std::snprintf(day, sizeof day, "Day %d of %d", m.mi_dayIndex + 1, m.mi_length);
+    return day;
+}
+
+int TextWidth(CFont* font, const std::string& text) { return std::max(0, MeasureWidgetText(font, text.c_str())); }
+
+CBoxNames BoxNames(const CMatch& m, bool multiDay)
+{
+    CFont* font = TextFont();
+    CBoxNames names;
+    const int dayRoom = multiDay ? TextWidth(font, DayText(m)) + GAP : 0;
+    const int titleRoom = CITY_X - GAP - dayRoom - LEFT_X;
+    // The limited-overs scores may move right up to the top scorers.
+    const int sideRoom = multiDay ? INNINGS_X - GAP - LEFT_X
+                                  : TOP_SCORER_X - GAP - TextWidth(font, WIDEST_LIMITED_SCORE) - GAP - LEFT_X;
+    const std::string home = TodaysSideNameIn(m, m.mi_homeId, false);
+    const std::string away = TodaysSideNameIn(m, m.mi_awayId, false);
+    names.mb_short = !screenkit::SidesFitWhole(font, {TitleText(m, false).c_str()}, titleRoom) ||
+                     !screenkit::SidesFitWhole(font, {home.c_str(), away.c_str()}, sideRoom);
+    for (const int32_t side : {m.mi_homeId, m.mi_awayId})
+        names.mi_scoreX = std::max(names.mi_scoreX,
+                                   LEFT_X + TextWidth(font, TodaysSideNameIn(m, side, names.mb_short)) + GAP);
+    return names;
 }
 
 // The slot of a side's second innings: the third and fourth in the usual
@@ -239,15 +277,7 @@ int SecondInningsSlot(const CMatch& m, int firstSlot)
 // something worth the mention.
 void DrawInningsStars(const CMatch& m, const CInnings& in, int line)
 {
-    const int batter = in.mi_topScorers[0];
-    if (IsSideIndex(batter) && in.m_batting[batter].GetRuns() > TOP_SCORER_RUNS) {
-        const char* text = in.GetTopScorerText(&m);
-        if (std::strlen(text) <= TOP_SCORER_TEXT_MAX)
-            DrawFitted(TOP_SCORER_X, line, GREY, StatusFont(), BOWLER_X, text);
-    }
-    const int bowler = in.mi_bestBowlers[0];
-    if (IsSideIndex(bowler) && in.m_bowling[bowler].mi_wickets > BEST_BOWLER_WICKETS)
-        DrawFitted(BOWLER_X, line, GREY, StatusFont(), RULE_RIGHT + GAP, in.GetBestBowlerText(1, &m));
+    TodaysDrawInningsStars(m, in, line, {TOP_SCORER_X, BOWLER_X - GAP, BOWLER_X, RULE_RIGHT}, GREY, StatusFont());
 }
 
 // "1st inn" or "2nd inn" and the score of a multi-day innings.
@@ -267,7 +297,7 @@ void DrawMultiDayInnings(const CMatch& m, const CInnings& in, const char* label,
 }
 
 // A limited-overs innings: the runs alone once all are out.
-void DrawLimitedInnings(const CMatch& m, const CInnings& in, int line)
+void DrawLimitedInnings(const CMatch& m, const CInnings& in, int line, int scoreX)
 {
     char score[32];
     const int wickets = in.CountWickets();
@@ -275,32 +305,41 @@ void DrawLimitedInnings(const CMatch& m, const CInnings& in, int line)
         std::snprintf(score, sizeof score, "%d", in.GetTotal());
     else
         std::snprintf(score, sizeof score, "%d/%d", in.GetTotal(), wickets);
-    DrawLeft(LIMITED_SCORE_X, line, WHITE, TextFont(), score);
+    DrawLeft(scoreX, line, WHITE, TextFont(), score);
     DrawInningsStars(m, in, line);
 }
 
 // The box's title line: the sides, the day of a multi-day match, the
 // ground's city and the weather the match is played in.
-void DrawTitleLine(const CMatch& m, int top, bool multiDay)
+void DrawTitleLine(const CMatch& m, int top, bool multiDay, const CBoxNames& names)
 {
-    char title[160];
-    std::snprintf(title, sizeof title, "%s v %s", SideName(m, m.mi_homeId), SideName(m, m.mi_awayId));
-    DrawFitted(LEFT_X, top, WHITE, TextFont(), multiDay ? DAY_X : CITY_X, title);
-    if (multiDay) {
-        char day[40];
-        std::snprintf(day, sizeof day, "Day %d of %d", m.mi_dayIndex + 1, m.mi_length);
-        DrawLeft(DAY_X, top, VENUE_YELLOW, TextFont(), day);
-    }
+    const std::string title = TitleText(m, names.mb_short);
+    const int dayX = std::max(DAY_X, LEFT_X + TextWidth(TextFont(), title) + GAP);
+    DrawFitted(LEFT_X, top, WHITE, TextFont(), multiDay ? dayX : CITY_X, title.c_str());
+    if (multiDay)
+        DrawLeft(dayX, top, VENUE_YELLOW, TextFont(), DayText(m).c_str());
     DrawFitted(CITY_X, top, VENUE_YELLOW, TextFont(), WEATHER_X, screenkit::GroundCity(m.mi_groundId).c_str());
     TodaysDrawMatchWeatherIcon(m, WEATHER_X, top + 3);
 }
 
 // The first side's line opens with a white rule above it.
-void DrawSideLine(const CMatch& m, int slot, int line, int nameRight)
+void DrawSideLine(const CMatch& m, int slot, int line, int nameRight, const CBoxNames& names)
 {
     if (slot == 0)
         FillWidgetRect(LEFT_X, line - 8, RULE_RIGHT, line - 6, WHITE);
-    DrawFitted(LEFT_X, line, WHITE, TextFont(), nameRight, SideName(m, BattingSide(m, slot)));
+    DrawFitted(LEFT_X, line, WHITE, TextFont(), nameRight,
+               TodaysSideNameIn(m, BattingSide(m, slot), names.mb_short).c_str());
+}
+
+// Where the match stands, its sides named whole as far as the line holds.
+void DrawSituation(const CMatch& m, int line, uint32_t colour)
+{
+    const std::string text = m.GetSituationText();
+    const std::string shown = screenkit::FitNamingLine(
+        TextFont(), text,
+        {TodaysSideNames(m.mi_competitionId, m.mi_homeId, true), TodaysSideNames(m.mi_competitionId, m.mi_awayId, false)},
+        RULE_RIGHT - LEFT_X);
+    DrawLeft(LEFT_X, line, colour, TextFont(), shown.c_str());
 }
 
 // A multi-day match's box from its title line `top`: both sides with their
@@ -308,13 +347,14 @@ void DrawSideLine(const CMatch& m, int slot, int line, int nameRight)
 // cut it (no box follows); otherwise `next` is where the next box begins.
 bool DrawMultiDayBox(const CMatch& m, int matchIndex, int top, int& next)
 {
-    DrawTitleLine(m, top, true);
+    const CBoxNames names = BoxNames(m, true);
+    DrawTitleLine(m, top, true, names);
     int line = top;
     for (int slot = 0; slot < 2; ++slot) {
         line += slot == 0 ? 35 : 30;
         if (TodaysScoreboardScreen_EndPage(line, matchIndex, top))
             return true;
-        DrawSideLine(m, slot, line, INNINGS_X);
+        DrawSideLine(m, slot, line, INNINGS_X, names);
         if (m.m_innings[slot].mb_started)
             DrawMultiDayInnings(m, m.m_innings[slot], "1st inn", line);
         const CInnings& second = m.m_innings[SecondInningsSlot(m, slot)];
@@ -328,7 +368,7 @@ bool DrawMultiDayBox(const CMatch& m, int matchIndex, int top, int& next)
     line += 30;
     if (TodaysScoreboardScreen_EndPage(line, matchIndex, top))
         return true;
-    DrawFitted(LEFT_X, line, YELLOW, TextFont(), RULE_RIGHT + GAP, m.GetSituationText());
+    DrawSituation(m, line, YELLOW);
     const int spotTop = top - 3;
     PlaceBoxSpot(matchIndex, SPOT_X, spotTop, SPOT_WIDTH, std::min(line + 20, LIST_BOTTOM) - spotTop);
     next = line + 15;
@@ -339,20 +379,21 @@ bool DrawMultiDayBox(const CMatch& m, int matchIndex, int top, int& next)
 // match.
 bool DrawLimitedBox(const CMatch& m, int matchIndex, int top, int& next)
 {
-    DrawTitleLine(m, top, false);
+    const CBoxNames names = BoxNames(m, false);
+    DrawTitleLine(m, top, false, names);
     int line = top;
     for (int slot = 0; slot < 2; ++slot) {
         line += slot == 0 ? 35 : 20;
         if (TodaysScoreboardScreen_EndPage(line, matchIndex, top))
             return true;
-        DrawSideLine(m, slot, line, LIMITED_SCORE_X);
+        DrawSideLine(m, slot, line, names.mi_scoreX, names);
         if (m.m_innings[slot].mb_started)
-            DrawLimitedInnings(m, m.m_innings[slot], line);
+            DrawLimitedInnings(m, m.m_innings[slot], line, names.mi_scoreX);
     }
     line += 20;
     if (TodaysScoreboardScreen_EndPage(line, matchIndex, top))
         return true;
-    DrawFitted(LEFT_X, line, VENUE_YELLOW, TextFont(), RULE_RIGHT + GAP, m.GetSituationText());
+    DrawSituation(m, line, VENUE_YELLOW);
     line += 20;
     if (TodaysScoreboardScreen_EndPage(line, matchIndex, top))
         return true;

@@ -526,8 +526,8 @@ void CElevenPanel::Draw(const CElevenReadout& side) const
         DrawWidgetText(m_rules.mi_slotNumberX, y, ALIGN_LEFT, WHITE, TextFont(), std::to_string(k + 1).c_str());
         const int icon = GetPlayerRoleIcon(index);
         DrawLoadedPicture(icon, ROLE_ICON_X, y);
-        DrawWidgetTextFitted(NAME_X, y, ALIGN_LEFT, cannotPlay ? GREY : WHITE, TextFont(), NAME_WIDTH,
-                             playertable::ShortName(*p).c_str());
+        DrawWidgetText(NAME_X, y, ALIGN_LEFT, cannotPlay ? GREY : WHITE, TextFont(),
+                       screenkit::FitName(TextFont(), screenkit::InitialledPlayerNames(index), NAME_WIDTH).c_str());
         // The marks and the bowling style in the small font: "OB1" and a
         // three-letter style fit side by side before the ball.
         if (side.mp_captain && *side.mp_captain == index)
@@ -563,11 +563,15 @@ void CElevenPanel::DrawDragged(int mouseX, int mouseY) const
     const int y = mouseY - m_drag.mi_grabY;
     if (m_drag.mb_fromEleven) {
         FillWidgetRect(x, y, x + ELEVEN_BOX_WIDTH, y + ELEVEN_BOX_HEIGHT, CARRIED_BOX);
-        DrawWidgetTextFitted(x + ELEVEN_BOX_NAME_X, y + 1, ALIGN_LEFT, WHITE, TextFont(),
-                             ELEVEN_BOX_WIDTH - ELEVEN_BOX_NAME_X - 4, playertable::ShortName(*p).c_str());
+        DrawWidgetText(x + ELEVEN_BOX_NAME_X, y + 1, ALIGN_LEFT, WHITE, TextFont(),
+                       screenkit::FitName(TextFont(), screenkit::InitialledPlayerNames(m_drag.mi_player),
+                                          ELEVEN_BOX_WIDTH - ELEVEN_BOX_NAME_X - 4)
+                           .c_str());
     } else {
         FillWidgetRect(x, y, x + LIST_BOX_WIDTH, y + LIST_BOX_HEIGHT, CARRIED_BOX);
-        DrawWidgetTextFitted(x + LIST_BOX_NAME_X, y + 1, ALIGN_LEFT, WHITE, TextFont(),
-                             LIST_BOX_WIDTH - LIST_BOX_NAME_X - 2, playertable::FullName(*p).c_str());
+        DrawWidgetText(x + LIST_BOX_NAME_X, y + 1, ALIGN_LEFT, WHITE, TextFont(),
+                       screenkit::FitName(TextFont(), screenkit::FullPlayerNames(m_drag.mi_player),
+                                          LIST_BOX_WIDTH - LIST_BOX_NAME_X - 2)
+                           .c_str());
     }
 }

@@ -76,11 +76,12 @@ enum class Venue { HOME, AWAY, NEUTRAL };
 
 // "Opponent (H), ground", "Opponent (A), ground" or "Opponent (N),
 // ground": the opponents and where.
-void DrawOpponents(const char* opponent, Venue venue, const CGround* ground)
+void DrawOpponents(const screenkit::CNameForms& opponent, Venue venue, const CGround* ground)
 {
     const char* format = venue == Venue::HOME ? "%s (H), %s" : venue == Venue::AWAY ? "%s (A), %s" : "%s (N), %s";
-    const std::string line = screenkit::Printed(format, opponent, GroundName(ground).c_str());
-    DrawWidgetTextFitted(580, 530, ALIGN_LEFT, WHITE, TextFont(), PANEL_RIGHT - 580, line.c_str());
+    const std::string line = screenkit::Printed(format, opponent.Whole().c_str(), GroundName(ground).c_str());
+    DrawWidgetText(580, 530, ALIGN_LEFT, WHITE, TextFont(),
+                   screenkit::FitNamingLine(TextFont(), line, {opponent}, PANEL_RIGHT - 580).c_str());
 }
 
 // The pitch report: the bounce and the turn, each an icon and its words.
@@ -115,7 +116,7 @@ void DrawSeriesMatch(int32_t sideId)
     const int32_t opponent = away ? f.mi_homeId : f.mi_awayId;
     if (opponent >= FIRST_CLUB_ID)
         return;
-    DrawOpponents(screenkit::NationName(opponent), away ? Venue::AWAY : Venue::HOME, ground);
+    DrawOpponents(screenkit::SideNames(opponent), away ? Venue::AWAY : Venue::HOME, ground);
 }
 
 // The live match a fixture has become while it is under way; null before
@@ -169,12 +170,13 @@ void DrawFixture(int32_t sideId, const CFixture& f, int64_t d)
     const Venue venue = SidePlaysAtHome(f.mi_competitionId, f.mi_homeId, sideId) ? Venue::HOME
                         : host > 0 && host != f.mi_homeId && host != f.mi_awayId ? Venue::NEUTRAL
                                                                                    : Venue::AWAY;
-    DrawOpponents(screenkit::SideName(listedFirst ? f.mi_awayId : f.mi_homeId), venue, ground);
+    DrawOpponents(screenkit::SideNames(listedFirst ? f.mi_awayId : f.mi_homeId), venue, ground);
 
-    // On the day, the pitch the match is played on once the day advance has
-    // drawn it for the user's side (the toss shows the same); the ground's
-    // prepared values before that.
-    if (live && d < 0)
+    // Once the match is made, the pitch it is played on; before that, on the
+    // day, the pitch the day advance has drawn for the user's side (the
+    // match is made on it and the toss shows it); the ground's prepared
+    // values without one.
+    if (live && d <= 0)
         DrawPitch(live->m_pitch.mf_bounce, live->m_pitch.mf_turn);
     else if (d != 0)
         DrawNotice(BOUNCE_TOP, "Pitch report available on day of match");

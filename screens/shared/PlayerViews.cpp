@@ -235,8 +235,10 @@ void playerviews::DrawRowStart(const CRowStart& row, int y)
     DimWidgetRect(ROLE_LEFT, y - 2, ROLE_RIGHT, y + 17);
     playertable::DrawRoleIcon(row.mi_player, ROLE_X, y);
     DimWidgetRect(NAME_LEFT, y - 2, row.mi_nameCellRight, y + 17);
-    // A name too long for its cell is cut short with "...".
-    DrawWidgetTextFitted(NAME_TEXT_LEFT, y, ALIGN_LEFT, row.mi_nameColour, TextFont(), NAME_TEXT_RIGHT - NAME_TEXT_LEFT,
-                         playertable::FullName(*p).c_str());
+    // A name too long for its cell gives way to his initials, then to his
+    // surname alone.
+    DrawWidgetText(NAME_TEXT_LEFT, y, ALIGN_LEFT, row.mi_nameColour, TextFont(),
+                   screenkit::FitName(TextFont(), screenkit::FullPlayerNames(row.mi_player), NAME_TEXT_RIGHT - NAME_TEXT_LEFT)
+                       .c_str());
     screenkit::DrawLoadedPicture(row.mi_statusIcon, STATUS_X, y + 1);
 }

@@ -198,49 +198,6 @@ std::string NationShortName(int32_t nationId)
 
 const char* SideName(int32_t sideId) { return sideId >= 1000 ? ClubName(sideId) : NationName(sideId); }
 
-CSideNames SideNames(int32_t sideId)
-{
-    CSideNames names;
-    names.ms_name = SideName(sideId);
-    if (names.ms_name != MISSING_NAME)
-        names.ms_shortName = sideId >= 1000 ? ClubShortName(sideId) : NationShortName(sideId);
-    return names;
-}
-
-std::string FitSideName(CFont* font, int32_t sideId, int width)
-{
-    const CSideNames names = SideNames(sideId);
-    return FitWidgetName(font, names.ms_name.c_str(), names.ms_shortName.c_str(), width);
-}
-
-std::string FitNamingLine(CFont* font, const std::string& line, std::vector<CSideNames> sides, int width)
-{
-    if (g_fontsFailed || !font || !font->IsValid() || font->LineWidth(line) <= width)
-        return line;
-    // The widest names give up the most room when shortened.
-    std::stable_sort(sides.begin(), sides.end(), [font](const CSideNames& a, const CSideNames& b) {
-        return font->LineWidth(a.ms_name) > font->LineWidth(b.ms_name);
-    });
-    std::string shown = line;
-    for (const CSideNames& side : sides) {
-        if (side.ms_name.empty() || side.ms_shortName.empty() || side.ms_name == side.ms_shortName)
-            continue;
-        std::string next;
-        size_t from = 0;
-        for (size_t at = shown.find(side.ms_name); at != std::string::npos;
-             at = shown.find(side.ms_name, from)) {
-            next.append(shown, from, at - from);
-            next += side.ms_shortName;
-            from = at + side.ms_name.size();
-        }
-        next.append(shown, from, std::string::npos);
-        shown = std::move(next);
-        if (font->LineWidth(shown) <= width)
-            return shown;
-    }
-    return FitWidgetText(font, shown.c_str(), width);
-}
-
 const char* CompetitionName(int32_t competitionId)
 {
     const CCompetition* c = FindCompetition(competitionId);

@@ -2,11 +2,12 @@
 // What the career's pages share: the coach they serve, the shell's fonts by
 // what the pages use them for, the taking of a click, names looked up by id
 // with a stand-in for a missing record, and the next fixture of a side.
+#include "screens/shared/NameFit.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
-
 #include <vector>
 
 class CButton;
@@ -111,22 +112,6 @@ std::string ClubShortName(int32_t clubId);
 // MISSING_NAME).
 const char* CoachSideName(int32_t clubId, int32_t nationId, const char* none);
 std::string NationShortName(int32_t nationId);
-// A side's name (clubs from 1000 up, nations below) made to fit `width`
-// pixels of `font`: its full name, else its short name, else the full name
-// cut (FitWidgetName); MISSING_NAME when no record has the id.
-std::string FitSideName(CFont* font, int32_t sideId, int width);
-// A side's full name and its short name, as a line naming sides gives them.
-struct CSideNames {
-    std::string ms_name;
-    std::string ms_shortName;
-};
-CSideNames SideNames(int32_t sideId);
-// A line that names sides ("A v B", "A won by 4 wkts"), made to fit `width`
-// pixels: the line itself when it fits; else with the sides' names put in
-// their short forms one at a time, the widest name first, until it fits;
-// else that line cut as FitWidgetText cuts it.
-std::string FitNamingLine(CFont* font, const std::string& line, std::vector<CSideNames> sides, int width);
-
 // Day, month and year compared, the time of day not: negative when a is
 // earlier than b, 0 on the same day, positive when later.
 int CompareDays(const CDate& a, const CDate& b);

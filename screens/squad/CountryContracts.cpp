@@ -179,8 +179,9 @@ void CountryScreen_DrawContracts(const CCountry& side)
         if (const int slot = ElevenSlotOf(ElevenFields(side), player); slot >= 0)
             screenkit::DrawLoadedPicture(playerviews::ICON_SELECTION_FIRST + slot, 232, y);
         playertable::DrawRoleIcon(player, 258, y);
-        DrawWidgetTextFitted(NAME_X, y, ALIGN_LEFT, WHITE, screenkit::TextFont(), CELLS[2][1] - NAME_X,
-                             playertable::FullName(*p).c_str());
+        DrawWidgetText(NAME_X, y, ALIGN_LEFT, WHITE, screenkit::TextFont(),
+                       screenkit::FitName(screenkit::TextFont(), screenkit::FullPlayerNames(player), CELLS[2][1] - NAME_X)
+                           .c_str());
         DrawWidgetText(STATUS_X, y, ALIGN_LEFT, WHITE, screenkit::TextFont(),
                        p->mb_rested ? "Being rested" : "Available for domestic selection");
     }

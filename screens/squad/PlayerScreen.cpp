@@ -130,6 +130,15 @@ std::string ClubText(int32_t id)
     return club ? screenkit::FieldText(club->ms_name) : std::string(screenkit::MISSING_NAME);
 }
 
+// A club's name and its short name, the forms its row fits it by.
+screenkit::CNameForms ClubNames(int32_t id)
+{
+    const CTeam* club = Club(id);
+    if (!club)
+        return {};
+    return {{screenkit::FieldText(club->ms_name), screenkit::FieldText(club->ms_shortName)}};
+}
+
 // A nationality as a person's (the country's second name), or "-".
 std::string NationalityText(int32_t id)
 {
@@ -443,13 +452,16 @@ void DrawPersonal(const CPlayer& p, int d)
         std::string ms_leftValue;
         const char* ms_right;
         std::string ms_rightValue;
+        screenkit::CNameForms m_rightNames; // a club's name and its short name
     } rows[] = {
-        {"First Name", screenkit::FieldText(p.ms_firstName), "Club (SH)", ClubText(p.mi_octoberTeam)},
-        {"Initials", screenkit::FieldText(p.ms_initials), "Club (NH)", ClubText(p.mi_aprilTeam)},
-        {"Surname", screenkit::FieldText(p.ms_surname), "Batting Type", p.GetBattingHandAbbrev()},
-        {"Date of Birth (Age)", BirthText(p), "Bowling Classification", p.GetBowlingStyleText()},
-        {"Nationality", NationalityText(p.mi_nationality), "Fielding Type", p.GetFieldingPositionText()},
-        {"Other Nationality", NationalityText(p.mi_secondNationality), "Morale", p.GetMoraleText()},
+        {"First Name", screenkit::FieldText(p.ms_firstName), "Club (SH)", ClubText(p.mi_octoberTeam),
+         ClubNames(p.mi_octoberTeam)},
+        {"Initials", screenkit::FieldText(p.ms_initials), "Club (NH)", ClubText(p.mi_aprilTeam),
+         ClubNames(p.mi_aprilTeam)},
+        {"Surname", screenkit::FieldText(p.ms_surname), "Batting Type", p.GetBattingHandAbbrev(), {}},
+        {"Date of Birth (Age)", BirthText(p), "Bowling Classification", p.GetBowlingStyleText(), {}},
+        {"Nationality", NationalityText(p.mi_nationality), "Fielding Type", p.GetFieldingPositionText(), {}},
+        {"Other Nationality", NationalityText(p.mi_secondNationality), "Morale", p.GetMoraleText(), {}},
     };
     // The right values start at x 810, or further right where a label
     // ("Bowling Classification") would reach them: one column, clear of the
@@ -457,15 +469,18 @@ void DrawPersonal(const CPlayer& p, int d)
     int rightValueX = RIGHT_VALUE_X;
     for (const auto& row : rows)
         rightValueX = std::max(rightValueX, RIGHT_LABEL_X + MeasureWidgetText(HeadingFont(), row.ms_right) + LABEL_GAP);
-    // Values from data are cut to their column: the left ones before the
-    // right labels, the right ones before the page's edge.
+    // Values from data are fitted to their column: the left ones before the
+    // right labels, the right ones before the page's edge (a club by its
+    // short name where its whole name does not fit).
     int y = d + 180;
     for (const auto& row : rows) {
         Label(233, y, row.ms_left);
         DrawWidgetTextFitted(400, y, ALIGN_LEFT, WHITE, TextFont(), LEFT_VALUE_WIDTH, row.ms_leftValue.c_str());
         Label(RIGHT_LABEL_X, y, row.ms_right);
-        DrawWidgetTextFitted(rightValueX, y, ALIGN_LEFT, WHITE, TextFont(), RIGHT_VALUE_RIGHT - rightValueX,
-                             row.ms_rightValue.c_str());
+        DrawWidgetText(rightValueX, y, ALIGN_LEFT, WHITE, TextFont(),
+                       screenkit::FitNamingLine(TextFont(), row.ms_rightValue, {row.m_rightNames},
+                                                RIGHT_VALUE_RIGHT - rightValueX)
+                           .c_str());
         y += 20;
     }
 }

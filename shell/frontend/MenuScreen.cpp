@@ -3,6 +3,8 @@
 
 #include "career/DayAdvance.h"
 #include "career/SaveGame.h"
+#include "career/SeasonChange.h"
+#include "career/ShellHooks.h"
 #include "shell/Game.h"
 #include "shell/frontend/ExitScreen.h"
 #include "shell/frontend/FrameDrawing.h"
@@ -315,7 +317,12 @@ void LoadSelectedSave()
             // Game there would prepare the world again under the loaded
             // career, and Exit would not offer to save it.
             g_pGame->mb_keepInHistory = 0;
-            g_pGame->SwitchScreen(MAIN_SCREEN);
+            // A career that is over opens on its ending, as it closed: no
+            // day of it is played.
+            if (g_pCalendar && IsCareerOver(g_pCalendar->m_date.mi_seasonId))
+                AutoSimScreen_Start(AUTOSIM_CAREER_OVER);
+            else
+                g_pGame->SwitchScreen(MAIN_SCREEN);
             g_pGame->mv_backStack.clear();
             g_pGame->mv_forwardStack.clear();
             g_pGame->UpdateHistoryButtons();

@@ -4,10 +4,13 @@
 // frame; the shell step turns a click on the box's buttons into an answer.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class CWindow;
 class CButton;
+class CFont;
 
 enum MessageBoxKind : int32_t {
     MESSAGE_OK = 201,
@@ -64,6 +67,25 @@ void HandleMessageBoxButtons();
 void CloseMessageBox(int32_t answer);
 // The box window's drawing callback.
 void DrawMessageBoxText();
+
+// Where a box shows a text: the window (grown downwards from its place as
+// the text needs), its buttons' row inside its body, and the text's lines
+// from its top left corner, one line height apart. Every line is no wider
+// than the box's text width and every line lies above the buttons' row:
+// a text of up to four lines keeps the box at its first size.
+struct CMessageBoxLayout {
+    int mi_x = 0, mi_y = 0, mi_width = 0, mi_height = 0;
+    int mi_buttonsTop = 0; // from the window's body (below its title band)
+    int mi_textLeft = 0, mi_textTop = 0;
+    int mi_lineHeight = 0;
+    std::vector<std::string> mv_lines;
+};
+CMessageBoxLayout MessageBoxLayout(std::string_view text);
+// The text broken into lines no wider than `width`: at blanks and line
+// breaks, and a word wider than a whole line (a folder path) after a '/'
+// where one fits, else where the width ends. Every character but the blanks
+// at the breaks is kept, in order.
+std::vector<std::string> MessageBoxLines(std::string_view text, CFont& font, int width);
 bool MessageBoxVisible();
 // True while a message of this text and kind waits unanswered in the queue.
 bool MessageQueued(const char* text, int32_t kind);

@@ -71,13 +71,16 @@ struct CFontChoice {
     bool mb_italic;
 };
 
-// The shell's named fonts. Heights are pixel heights of a line.
+// The shell's named fonts. Heights are pixel heights of a line. The two of
+// 12 pixels are the steps a name takes in a narrow place before it gives
+// way to a shorter form.
 const CFontChoice GAME_FONTS[] = {
     {&CGame::m_titleFont, 15, false, false},   {&CGame::m_secondTextFont, 15, false, false},
     {&CGame::m_heavyFont, 15, true, false},    {&CGame::m_headlineFont, 34, false, false},
     {&CGame::m_smallFont, 14, false, false},   {&CGame::m_hintFont, 15, false, false},
     {&CGame::m_italicFont, 15, false, true},   {&CGame::m_largeFont, 28, false, false},
     {&CGame::m_captionFont, 15, false, false}, {&CGame::m_largeNavFont, 17, false, true},
+    {&CGame::m_smallItalicFont, 12, false, true}, {&CGame::m_tinyFont, 12, false, false},
 };
 constexpr int SYSTEM_FONT_HEIGHT = 15;
 

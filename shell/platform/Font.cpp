@@ -6,6 +6,7 @@
 #include <algorithm>
 
 uint8_t g_fontsFailed = 0;
+FitCutSink g_fitCutSink = nullptr;
 
 namespace {
 
@@ -215,7 +216,10 @@ std::vector<std::string> CFont::Wrap(std::string_view text, int width)
 
 const std::string& CFont::FitLine(std::string_view line, int width)
 {
-    return KeptByWidth(m_fitted, CACHE_LINES, width, line, [&] { return Fit(line, width); });
+    const std::string& fitted = KeptByWidth(m_fitted, CACHE_LINES, width, line, [&] { return Fit(line, width); });
+    if (g_fitCutSink && fitted != line)
+        g_fitCutSink(line, fitted, width);
+    return fitted;
 }
 
 std::string CFont::Fit(std::string_view line, int width)

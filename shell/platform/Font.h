@@ -112,3 +112,9 @@ private:
 
 // While set, text is neither drawn nor measured.
 extern uint8_t g_fontsFailed;
+
+// Told of every line FitLine cannot give whole, each time it is asked for
+// one: the line, what it gave instead and the room it had. Installed by
+// tests; null in the game.
+using FitCutSink = void (*)(std::string_view line, const std::string& shown, int width);
+extern FitCutSink g_fitCutSink;

@@ -722,9 +722,11 @@ TEST_F(DayWorldTest, TheMatchIsPlayedOnThePitchTheTeamPageReported)
         EXPECT_EQ(match.m_home.m_players[i].mi_player, arrival.mi_eleven[i]) << "the match's slot " << i;
 }
 
-// A match morning begun from a loaded game (which holds no drawn pitch):
-// the day's start draws it, before any page of the day reports it.
-TEST_F(DayWorldTest, ALoadedMatchMorningDrawsThePitchAtTheDaysStart)
+// A match morning that holds no drawn pitch (a fixture made, or a side
+// taken on by the user, since the close of the day before): the day's start
+// draws it, before any page of the day reports it. (A loaded morning keeps
+// the pitch its file holds: SaveDayPitchTest.)
+TEST_F(DayWorldTest, AMatchMorningWithoutAPitchDrawsItAtTheDaysStart)
 {
     AddUser(HOME_CLUB, 0);
     SelectEleven(*FindTeam(HOME_CLUB), HOME_CLUB, 0);

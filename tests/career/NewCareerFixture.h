@@ -11,6 +11,8 @@
 #include "career/News.h"
 #include "career/ScenarioTours.h"
 #include "career/SaveFile.h"
+#include "career/SaveGame.h"
+#include "career/SaveSeam.h"
 #include "career/SaveState.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
@@ -27,9 +29,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 constexpr int32_t USER_CLUB = 1101;
 
@@ -132,4 +137,50 @@ protected:
 
     CCalendar m_calendar;
     CCalendar* m_savedCalendar = nullptr;
+};
+
+// A career of the generated world with a saves folder of its own.
+class CareerSavesTest : public NewCareerTest {
+protected:
+    void SetUp() override
+    {
+        NewCareerTest::SetUp();
+        m_folder = std::filesystem::temp_directory_path() / ("kb-saves-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        SetSavesFolder(m_folder.string());
+    }
+    void TearDown() override
+    {
+        SetSavesFolder("");
+        std::filesystem::remove_all(m_folder);
+        NewCareerTest::TearDown();
+    }
+
+    void Save(const char* name)
+    {
+        std::string error;
+        ASSERT_TRUE(SaveGame(m_folder.string(), name, false, error)) << error;
+    }
+
+    // Loaded as the game loads it: from the game's folder, where its tours
+    // database is read.
+    void Load(const char* name, bool fromGameFolder = true)
+    {
+        std::string error;
+        const std::filesystem::path cwd = std::filesystem::current_path();
+        if (fromGameFolder)
+            std::filesystem::current_path(KB_GAME_DIR_PATH);
+        const bool loaded = LoadGame(m_folder.string(), name, false, error);
+        std::filesystem::current_path(cwd);
+        ASSERT_TRUE(loaded) << error;
+    }
+
+    void SaveAndLoad(bool fromGameFolder = true)
+    {
+        ASSERT_NO_FATAL_FAILURE(Save("Career.scc"));
+        ASSERT_NO_FATAL_FAILURE(Load("Career.scc", fromGameFolder));
+    }
+
+    std::filesystem::path m_folder;
 };

@@ -2,90 +2,83 @@
 // hold no twenty-over international) loads onto this version's rules: its
 // clubs get the larger handout for the month-ends past and budgets set
 // from their balances, and its later seasons take the game's tours, with
-// their twenty-over internationals. A career of this version loads as it
-// was saved.
+// their twenty-over internationals. That happens once in the career's life,
+// however often it is saved and loaded again, whatever its tours allow. Its
+// clubs' short names come in capitals, and a series whose result news it
+// missed between the earlier version's news and this one's gets it. A
+// career of this version loads as it was saved.
 #include "NewCareerFixture.h"
+#include "tests/common/OlderCareer.h"
 
+#include "career/Internationals.h"
 #include "career/OlderCareers.h"
 #include "career/SaveGame.h"
 #include "career/SaveSeam.h"
+#include "career/SeasonChange.h"
 #include "career/ShellHooks.h"
 #include "world/International.h"
+#include "world/News.h"
 #include "world/Team.h"
+#include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cctype>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace oldercareerstest {
 
 namespace {
 
-namespace fs = std::filesystem;
+using oldercareer::HasTwentyOver;
 
-bool HasTwentyOver(const CTour& tour)
-{
-    return std::any_of(tour.mv_actions.begin(), tour.mv_actions.end(),
-                       [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
-}
-
-class OlderCareersTest : public NewCareerTest {
+class OlderCareersTest : public CareerSavesTest {
 protected:
     void SetUp() override
     {
-        NewCareerTest::SetUp();
-        m_folder = fs::temp_directory_path() / ("kb-older-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        SetSavesFolder(m_folder.string());
+        CareerSavesTest::SetUp();
         // Past the first month-end (28 April).
         RunDays(30, [] { return false; });
         ASSERT_EQ(m_calendar.m_date.mi_month, 5);
         m_season = m_calendar.m_date.mi_seasonId;
     }
-    void TearDown() override
-    {
-        SetSavesFolder("");
-        fs::remove_all(m_folder);
-        NewCareerTest::TearDown();
-    }
 
     // The career as the earlier version made it: no twenty-over
     // international in any tour or fixture (its one-day tours played
-    // one-day internationals only), the first season's budgets.
+    // one-day internationals only), the first season's budgets, the clubs'
+    // short names in small letters.
     static void MakeItOlder()
     {
-        for (CTour& tour : g_Tours)
-            std::erase_if(tour.mv_actions,
-                          [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
-        for (CFixture& f : g_Fixtures)
-            if (f.mi_competitionId == COMPID_INT_T20)
-                f.mi_competitionId = COMPID_ODI_RANKING;
-        for (CTeam& club : g_Teams)
+        oldercareer::TakeOutTwentyOvers();
+        for (CTeam& club : g_Teams) {
             club.mi_seasonStartBudget = 123456;
+            for (char& c : club.ms_shortName)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
     }
 
-    // Saved, and loaded as the game loads it: from the game's folder, where
-    // its tours database is read.
-    void SaveAndLoad(bool fromGameFolder = true)
+    // The career carried to the same day of the last season: its calendar
+    // and the fixtures still to be played, as a career saved in April 2036.
+    void MoveToLastSeason()
     {
-        std::string error;
-        ASSERT_TRUE(SaveGame(m_folder.string(), "Career.scc", false, error)) << error;
-        const fs::path cwd = fs::current_path();
-        if (fromGameFolder)
-            fs::current_path(KB_GAME_DIR_PATH);
-        const bool loaded = LoadGame(m_folder.string(), "Career.scc", false, error);
-        fs::current_path(cwd);
-        ASSERT_TRUE(loaded) << error;
+        auto move = [](CDate& d) {
+            const CDate day = DayNumberToDate(d.mi_dayNumber, LAST_CAREER_SEASON);
+            d.mi_day = day.mi_day;
+            d.mi_month = day.mi_month;
+            d.mi_year = day.mi_year;
+            d.mi_seasonId = LAST_CAREER_SEASON;
+        };
+        move(m_calendar.m_date);
+        for (CFixture& f : g_Fixtures)
+            if (f.mi_status == FIXTURE_SCHEDULED)
+                move(f.m_date);
+        m_season = LAST_CAREER_SEASON;
     }
 
-    fs::path m_folder;
     int32_t m_season = 0;
 };
 
@@ -134,32 +127,78 @@ TEST_F(OlderCareersTest, AnOlderCareerGetsTheHandoutItMissedBudgetsAndLaterTours
     EXPECT_GT(later, 0u);
     EXPECT_GT(laterWithTwentyOvers, 0u) << later << " later tours";
 
-    // Loaded again, it is a career of this version: nothing more changes.
-    ShellStandIn().mv_messages.clear();
-    const std::vector<CTeam> upgraded = g_Teams;
-    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
-    EXPECT_TRUE(ShellStandIn().mv_messages.empty());
-    for (size_t i = 0; i < upgraded.size(); ++i) {
-        EXPECT_EQ(g_Teams[i].mf_balance, upgraded[i].mf_balance);
-        EXPECT_EQ(g_Teams[i].mi_seasonStartBudget, upgraded[i].mi_seasonStartBudget);
+    // The clubs' short names in capitals, as this version has them.
+    EXPECT_STREQ(FindTeam(1103)->ms_shortName, "SA");
+
+    // Saved and loaded again, it is a career of this version: nothing more
+    // changes.
+    for (int load = 2; load <= 3; ++load) {
+        SCOPED_TRACE(load);
+        ShellStandIn().mv_messages.clear();
+        const std::vector<CTeam> upgraded = g_Teams;
+        ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+        EXPECT_TRUE(ShellStandIn().mv_messages.empty());
+        for (size_t i = 0; i < upgraded.size(); ++i) {
+            EXPECT_EQ(g_Teams[i].mf_balance, upgraded[i].mf_balance);
+            EXPECT_EQ(g_Teams[i].mi_seasonStartBudget, upgraded[i].mi_seasonStartBudget);
+        }
     }
 }
 
-// Without the game's tours (a database that cannot be read) the money is
-// brought over all the same, the tours stay, and the player is told that
-// the career plays no twenty-over internationals.
-TEST_F(OlderCareersTest, WithoutTheGamesToursTheOlderCareerIsToldItPlaysNoTwentyOvers)
+// Where no later tours come (the game's tours database cannot be read, or
+// the career is in its last season), the money is brought over all the
+// same, the tours stay, and the player is told that the career plays no
+// twenty-over internationals: once, however often the career is saved and
+// loaded again after it.
+TEST_F(OlderCareersTest, AnOlderCareerIsBroughtOverOnceWhateverItsToursAllow)
 {
-    MakeItOlder();
-    const size_t tours = g_Tours.size();
-    ASSERT_NO_FATAL_FAILURE(SaveAndLoad(false));
-    ASSERT_EQ(ShellStandIn().mv_messages.size(), 1u);
-    EXPECT_TRUE(ShellStandIn().mv_messages[0].ends_with(
-        " Its tours hold no twenty-over internationals; a new career's do."))
-        << ShellStandIn().mv_messages[0];
-    EXPECT_EQ(g_Tours.size(), tours);
-    EXPECT_FALSE(std::any_of(g_Tours.begin(), g_Tours.end(), HasTwentyOver));
-    EXPECT_NE(FindTeam(USER_CLUB)->mi_seasonStartBudget, 123456);
+    const struct {
+        const char* what;
+        bool lastSeason;
+        bool fromGameFolder;
+        int monthEnds; // past since the career began, at 10000 more each
+    } cases[] = {
+        {"the game's tours cannot be read", false, false, 1},
+        {"the last season, with no later tours", true, true, 29 * 12 + 1},
+    };
+    const std::vector<CTeam> start = g_Teams;
+    const std::vector<CTour> startTours = g_Tours;
+    const std::vector<CFixture> startFixtures = g_Fixtures;
+    const CCalendar startCalendar = m_calendar;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_Teams = start;
+        g_Tours = startTours;
+        g_Fixtures = startFixtures;
+        m_calendar = startCalendar;
+        MakeItOlder();
+        if (c.lastSeason)
+            MoveToLastSeason();
+        const std::vector<CTeam> before = g_Teams;
+        const size_t tours = g_Tours.size();
+        const float owed = static_cast<float>(c.monthEnds) * 10000.0f;
+        for (int load = 1; load <= 3; ++load) {
+            SCOPED_TRACE(load);
+            ShellStandIn().mv_messages.clear();
+            ASSERT_NO_FATAL_FAILURE(SaveAndLoad(c.fromGameFolder));
+            if (load == 1) {
+                ASSERT_EQ(ShellStandIn().mv_messages.size(), 1u);
+                EXPECT_TRUE(ShellStandIn().mv_messages[0].ends_with(
+                    " Its tours hold no twenty-over internationals; a new career's do."))
+                    << ShellStandIn().mv_messages[0];
+            } else {
+                EXPECT_TRUE(ShellStandIn().mv_messages.empty());
+            }
+            for (size_t i = 0; i < before.size(); ++i) {
+                SCOPED_TRACE(before[i].mi_id);
+                EXPECT_EQ(g_Teams[i].mf_balance,
+                          before[i].mf_balance + (IsFullClub(before[i].mi_id) ? owed : 0.0f));
+            }
+            EXPECT_EQ(g_Tours.size(), tours);
+            EXPECT_FALSE(std::any_of(g_Tours.begin(), g_Tours.end(), HasTwentyOver));
+            EXPECT_NE(FindTeam(USER_CLUB)->mi_seasonStartBudget, 123456);
+        }
+    }
 }
 
 // A career of this version loads with its money and tours as saved: one
@@ -188,6 +227,84 @@ TEST_F(OlderCareersTest, ACareerOfThisVersionLoadsAsSaved)
             EXPECT_EQ(g_Teams[i].mi_seasonStartBudget, 123456);
         }
         EXPECT_EQ(g_Tours.size(), tours);
+    }
+}
+
+// England's Test tour of Australia in the first season: two Tests from
+// days 12 and 22, the tour's end on day 29.
+class SeriesNewsMissedTest : public CareerSavesTest {
+protected:
+    void BeforeFirstDay() override
+    {
+        AddTestTour(2);
+        m_tourId = g_Tours.back().mi_id;
+    }
+
+    const CTour* Tour() const
+    {
+        for (const CTour& t : g_Tours)
+            if (t.mi_id == m_tourId)
+                return &t;
+        return nullptr;
+    }
+
+    // The series' result news the user coach has: waiting, or in his inbox
+    // (or in his inbox only).
+    int SeriesNews(int32_t seriesId, bool inboxOnly = false) const
+    {
+        auto about = [seriesId](int32_t type, const std::vector<CNewsBinding>& bindings) {
+            return (type == NEWS_INTERNATIONAL_SERIES_WON || type == NEWS_INTERNATIONAL_SERIES_DRAWN) &&
+                   std::count(bindings.begin(), bindings.end(), CNewsBinding{LINK_COMPETITION, seriesId}) > 0;
+        };
+        const CUserCoach& coach = g_UserCoaches.front();
+        int n = 0;
+        for (const CNewsEvent& e : coach.mv_pendingNews)
+            n += !inboxOnly && about(e.mi_newsType, e.mv_bindings) ? 1 : 0;
+        for (const CNewsItem& i : coach.mv_inbox)
+            n += about(i.mi_newsType, i.mv_bindings) ? 1 : 0;
+        return n;
+    }
+
+    int32_t m_tourId = 0;
+};
+
+// A career saved between the series' last match and the end of its tour:
+// by an earlier version, which told the result at the tour's end, it holds
+// no news of it, and gets it at the load; by this version, which told it
+// at the last match, it has it and gets no second. Either way the player
+// reads the result once by the tour's end.
+TEST_F(SeriesNewsMissedTest, ACareerSavedBeforeItsSeriesNewsGetsItOnce)
+{
+    ASSERT_NE(Tour(), nullptr);
+    const int32_t seriesId = Tour()->mi_seriesId;
+    RunDays(40, [seriesId] {
+        const CInternationalSeries* series = FindInternationalSeries(seriesId);
+        return series && SeriesAllPlayed(*series);
+    });
+    ASSERT_TRUE(SeriesAllPlayed(*FindInternationalSeries(seriesId)));
+    ASSERT_NE(Tour()->mi_state, TOURSTATE_FINISHED);
+    ASSERT_EQ(SeriesNews(seriesId), 1);
+    ASSERT_NO_FATAL_FAILURE(Save("This version.scc"));
+    CUserCoach& coach = g_UserCoaches.front();
+    const CNewsBinding ofSeries{LINK_COMPETITION, seriesId};
+    std::erase_if(coach.mv_pendingNews, [&](const CNewsEvent& e) {
+        return std::count(e.mv_bindings.begin(), e.mv_bindings.end(), ofSeries) > 0;
+    });
+    std::erase_if(coach.mv_inbox, [&](const CNewsItem& i) {
+        return std::count(i.mv_bindings.begin(), i.mv_bindings.end(), ofSeries) > 0;
+    });
+    ASSERT_EQ(SeriesNews(seriesId), 0);
+    ASSERT_NO_FATAL_FAILURE(Save("Earlier version.scc"));
+
+    for (const char* name : {"Earlier version.scc", "This version.scc"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Load(name));
+        EXPECT_EQ(SeriesNews(seriesId), 1);
+        RunDays(10, [this] { return Tour() && Tour()->mi_state == TOURSTATE_FINISHED; });
+        ASSERT_EQ(Tour()->mi_state, TOURSTATE_FINISHED);
+        RunDays(2, [] { return false; });
+        EXPECT_EQ(SeriesNews(seriesId), 1);
+        EXPECT_EQ(SeriesNews(seriesId, true), 1) << "the result reaches the inbox";
     }
 }
 

@@ -256,8 +256,10 @@ TEST_F(SaveCheckTest, NoneValuesLaggingCountsAndStaleValuesPass)
 
 // A fixture still to be played whose date, day number and season disagree
 // is refused, naming the field: it would be played on a day its season
-// never reaches, or not at all. One on the season's last day (363), its
-// date the one that day number names, is kept.
+// never reaches, or not at all. So is one moved whole to a day after its
+// season's change into the next (day 363, the last day number, say): no
+// calendar reaches it. One on the change's own day (182 of an April
+// season), its date the one that day number names, is kept.
 TEST_F(SaveCheckTest, AFixtureWhoseDateDisagreesWithItsDayAndSeasonIsRefused)
 {
     RunDays(3);
@@ -276,8 +278,12 @@ TEST_F(SaveCheckTest, AFixtureWhoseDateDisagreesWithItsDayAndSeasonIsRefused)
         {"the day number past the year's last", [](CDate& d) { d.mi_dayNumber = 364; },
          ".date.dayNumber: 364 is not a day"},
         {"no day number", [](CDate& d) { d.mi_dayNumber = -1; }, ".date.dayNumber: -1 is not a day"},
-        {"moved to the season's last day", [](CDate& d) { d = DayNumberToDate(SEASON_DAY_NUMBERS - 1, d.mi_seasonId); },
-         nullptr},
+        {"moved to the season's last day number", [](CDate& d) { d = DayNumberToDate(SEASON_DAY_NUMBERS - 1, d.mi_seasonId); },
+         ".date.dayNumber: still to be played on day 363 of season 364 (30 Mar 2008), after its change of season on "
+         "day 182: no calendar reaches it"},
+        {"moved to the day after its season's change", [](CDate& d) { d = DayNumberToDate(183, d.mi_seasonId); },
+         ".date.dayNumber: still to be played on day 183 of season 364 (01 Oct 2007), after its change"},
+        {"moved to its season's change day", [](CDate& d) { d = DayNumberToDate(182, d.mi_seasonId); }, nullptr},
         {"moved whole into the season after the last",
          [](CDate& d) { d = DayNumberToDate(d.mi_dayNumber, LAST_CAREER_SEASON + 1); },
          ".date.seasonId: still to be played in season 423, after the career's last (422)"},

@@ -17,6 +17,7 @@
 #include "engine/ReplayStore.h"
 #include "engine/ViewScene.h"
 #include "world/Calendar.h"
+#include "world/Competition.h"
 #include "world/Database.h"
 #include "world/International.h"
 #include "world/Player.h"
@@ -386,7 +387,7 @@ TEST_F(SaveGameTest, FramesCareerAndSeriesFilesWithMarkerBlocksExtensionAndTrail
         for (const CSaveInspection::Section& s : info.sections)
             tags.push_back(s.tag);
         EXPECT_EQ(tags, (std::vector<std::string>{"CNTR", "COMP", "CLIM", "CTRY", "USER", "LIVE", "DONE", "BOOK",
-                                                  "BALL"}));
+                                                  "BALL", "DPCH"}));
 
         // The fixed blocks' sizes: calendar, caption, the two pairs of ints,
         // the screen state.
@@ -676,6 +677,44 @@ TEST_F(SaveGameTest, CommittedSeriesTakesItsSidesFromTheFirstEntry)
 }
 
 // Each reader refuses the other kind of file and the header readers mark it.
+// A series match still to be played is set at a ground of its home nation
+// (or of no nation), as the series screen's venue lists have it: one set
+// at the other nation's ground is refused, naming the entry's venue, and
+// is never played there.
+TEST_F(SaveGameTest, ASeriesMatchStillToPlayIsSetAtAHomeGround)
+{
+    StartSeries();
+    for (const auto& [id, nation] : {std::pair{8, 1}, std::pair{9, 2}}) {
+        CGround ground;
+        ground.mi_id = id;
+        ground.mi_climateId = 1;
+        ground.mi_countryId = nation;
+        std::snprintf(ground.ms_name, sizeof ground.ms_name, "Ground%d", id);
+        g_Grounds.push_back(ground);
+    }
+    const struct {
+        const char* what;
+        int32_t venue;
+        const char* refused; // null: saved
+    } cases[] = {
+        {"the home nation's ground", 8, nullptr},
+        {"a ground of no nation", 7, nullptr},
+        {"the touring nation's ground", 9,
+         "block 2 series header: schedule[2].venue: venue 9, a ground of another nation than the home side, 1, "
+         "where its match would be played"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(g_seriesSchedule[2].mi_state, SERIESMATCHSTATE_NOTPLAYED);
+        g_seriesSchedule[2].mi_venue = c.venue;
+        const bool saved = SaveGame(m_folder.string(), "Venue.series", true, m_error);
+        EXPECT_EQ(saved, c.refused == nullptr) << m_error;
+        if (c.refused) {
+            EXPECT_NE(m_error.find(c.refused), std::string::npos) << m_error;
+        }
+    }
+}
+
 TEST_F(SaveGameTest, WrongKindFilesAreRefusedBothWays)
 {
     StartSeries();
@@ -780,8 +819,9 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndChangeNothing)
     const std::vector<uint8_t> good = BuildSaveImage(false);
     const CSaveInspection info = InspectSaveImage(good);
     ASSERT_EQ(info.error, "");
-    ASSERT_EQ(info.sections.size(), 9u);
+    ASSERT_EQ(info.sections.size(), 10u);
     ASSERT_EQ(info.sections[4].tag, "USER");
+    ASSERT_EQ(info.sections[8].tag, "BALL");
     const CSaveInspection::Block* players = FindBlock(info, 10);
     const CSaveInspection::Block* extension = FindBlock(info, save::EXTENSION_BLOCK_NUMBER);
     ASSERT_TRUE(players && extension);
@@ -827,16 +867,21 @@ TEST_F(SaveGameTest, DamagedFilesAreRefusedAndChangeNothing)
          "block 10 players: players: negative count -1"},
         {"a huge count", resealed([&](auto& b) { PutI32(b, players->offset, 0x7FFFFFFF); }),
          "block 10 players: players: count 2147483647 is more than the rest of the file holds"},
-        {"another extension version", resealed([&](auto& b) { PutI32(b, extension->offset + 4, 2); }),
-         "block 39 extension: version: version 2"},
+        {"a later extension version", resealed([&](auto& b) { PutI32(b, extension->offset + 4, 3); }),
+         "block 39 extension: version: version 3"},
+        {"extension version 0", resealed([&](auto& b) { PutI32(b, extension->offset + 4, 0); }),
+         "block 39 extension: version: version 0"},
         {"an extension length too long", resealed([&](auto& b) { PutI32(b, extension->offset + 8, 1 << 20); }),
          "block 39 extension: length"},
         {"an extension length too short",
          resealed([&](auto& b) { PutI32(b, extension->offset + 8, I32At(b, extension->offset + 8) - 4); }),
          "block 39 extension: length"},
         {"a section missing",
-         sectionsChanged([&](auto& b) { b.resize(info.sections.back().offset); }),
+         sectionsChanged([&](auto& b) { b.resize(info.sections[8].offset); }),
          "extension section BALL expected"},
+        {"the section of this version missing",
+         sectionsChanged([&](auto& b) { b.resize(info.sections.back().offset); }),
+         "extension section DPCH expected"},
         {"an unknown section",
          sectionsChanged([](auto& b) {
              const uint8_t section[] = {'Z', 'Z', 'Z', 'Z', 0, 0, 0, 0};
@@ -1044,7 +1089,7 @@ TEST_F(SaveGameTest, OnlyPlainFileNamesAreSavedOrLoaded)
 TEST_F(SaveGameTest, TheInstalledWriterSavesTheAutosaveInTheSavesFolder)
 {
     InstallSavedGameWriter();
-    ASSERT_TRUE(SaveCareerTo(AutosavePath()));
+    ASSERT_TRUE(WriteAutosave());
     EXPECT_EQ(ReadBytes(m_folder / AUTOSAVE_FILE_NAME), BuildSaveImage(false));
     EXPECT_EQ(ReadCareerSaveHeader(m_folder.string(), AUTOSAVE_FILE_NAME).ms_caption, "Tom Kestrel");
 
@@ -1071,7 +1116,7 @@ TEST_F(SaveGameTest, TheInstalledWriterSavesTheAutosaveInTheSavesFolder)
     // A failed autosave is reported as a career problem naming the file.
     ClearCareerProblems();
     fs::remove_all(m_folder);
-    EXPECT_FALSE(SaveCareerTo(AutosavePath()));
+    EXPECT_FALSE(WriteAutosave());
     ASSERT_EQ(CareerProblems().size(), 1u);
     EXPECT_NE(CareerProblems()[0].find(AUTOSAVE_FILE_NAME), std::string::npos) << CareerProblems()[0];
     ClearCareerProblems();
@@ -1099,29 +1144,85 @@ TEST_F(SaveGameTest, TheBudgetSetFromAnyBalanceTheLoadTakesSaves)
     EXPECT_NE(m_error.find("block 9 teams: teams[2].balance: "), std::string::npos) << m_error;
 }
 
-// The calendar of the season after the last (the career over) keeps its day
-// to its day number in the last season: a career saved in the middle of its
-// seasons with that season id is refused, naming the field.
+// A career is over on one day only: the day after its last season's change
+// of season (the events table's April change on day 182, 30 September
+// 2036), on which the change left it. Any other day in the season after
+// the last is refused naming the field, a season-422 save relabelled 423
+// on its own day among them; a calendar past its season's change is
+// refused too, as no day advance leaves it there.
 TEST_F(SaveGameTest, ACareerIsOverOnlyOnTheDayItsLastSeasonEnded)
 {
     const std::string folder = m_folder.string();
+    // The changes of season as the game's events table has them.
+    for (const auto& [selector, day] : {std::pair{EVENT_APRIL_SEASONS, 182}, std::pair{EVENT_OCTOBER_SEASONS, 181}}) {
+        CCompetitionEvent change;
+        change.mi_seasonSelector = selector;
+        change.mi_eventType = 5;
+        change.mi_dayNumber = day;
+        g_CompetitionEvents.push_back(change);
+    }
     const CDate midCareer = m_calendar.m_date;
-    m_calendar.m_date.mi_seasonId = LAST_CAREER_SEASON + 1;
-    EXPECT_FALSE(SaveGame(folder, "Career.scc", false, m_error));
-    EXPECT_NE(m_error.find("block 3 calendar: calendar.date.dayNumber: day 44 of season 422 is "), std::string::npos)
-        << m_error;
-
-    // The day the change into the season after the last ended the career
-    // (its fixtures still to be played moved to that day too).
-    m_calendar.m_date = DayNumberToDate(midCareer.mi_dayNumber, LAST_CAREER_SEASON);
-    m_calendar.m_date.mi_hours = midCareer.mi_hours;
-    for (CFixture& f : g_Fixtures)
-        if (f.mi_status == FIXTURE_SCHEDULED)
+    const std::vector<CFixture> fixtures = g_Fixtures;
+    const std::vector<CFixture> todays = g_TodaysFixtures;
+    // The fixtures still to be played go with the calendar's day; past the
+    // last season's change there is no day left to play them on: played.
+    auto standOn = [&](int32_t dayNumber, int32_t season) {
+        g_Fixtures = fixtures;
+        g_TodaysFixtures = todays;
+        m_calendar.m_date = DayNumberToDate(dayNumber, std::min(season, LAST_CAREER_SEASON));
+        m_calendar.m_date.mi_hours = midCareer.mi_hours;
+        for (CFixture& f : g_Fixtures) {
+            if (f.mi_status != FIXTURE_SCHEDULED)
+                continue;
+            if (dayNumber > 182) {
+                f.mi_status = FIXTURE_PLAYED;
+                f.mi_matchId = -1;
+            } else {
+                f.m_date = m_calendar.m_date;
+            }
+        }
+        m_calendar.m_date.mi_seasonId = season;
+        for (CFixture& f : g_TodaysFixtures)
             f.m_date = m_calendar.m_date;
-    m_calendar.m_date.mi_seasonId = LAST_CAREER_SEASON + 1;
-    EXPECT_TRUE(SaveGame(folder, "Career.scc", false, m_error)) << m_error;
-    EXPECT_TRUE(LoadGame(folder, "Career.scc", false, m_error)) << m_error;
-    EXPECT_EQ(m_calendar.m_date.mi_seasonId, LAST_CAREER_SEASON + 1);
+        if (dayNumber > 182)
+            g_TodaysFixtures.clear();
+    };
+    const struct {
+        const char* what;
+        int32_t dayNumber;
+        int32_t season;
+        const char* refused; // null: saved and loaded
+    } cases[] = {
+        {"the middle of a season, relabelled the season after the last", midCareer.mi_dayNumber,
+         LAST_CAREER_SEASON + 1, "block 3 calendar: calendar.date.dayNumber: day 44 of season 422 is "},
+        {"a day of the last season relabelled the season after it", 120, LAST_CAREER_SEASON + 1,
+         "block 3 calendar: calendar.date.dayNumber: day 120 of a career over, which stands on day 183 of season "
+         "422 (01 Oct 2036), the day after its last season's change"},
+        {"the last season's last day", 182, LAST_CAREER_SEASON, nullptr},
+        {"the day after the last season's change, in the last season", 183, LAST_CAREER_SEASON,
+         "block 3 calendar: calendar.date.dayNumber: day 183 of season 422 (01 Oct 2036), after its change of "
+         "season on day 182: no calendar reaches it"},
+        {"the day the career ended", 183, LAST_CAREER_SEASON + 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.dayNumber == midCareer.mi_dayNumber) {
+            // The day of 2007 kept, only the season relabelled.
+            m_calendar.m_date = midCareer;
+            m_calendar.m_date.mi_seasonId = c.season;
+        } else {
+            standOn(c.dayNumber, c.season);
+        }
+        if (c.refused) {
+            EXPECT_FALSE(SaveGame(folder, "Career.scc", false, m_error));
+            EXPECT_NE(m_error.find(c.refused), std::string::npos) << m_error;
+            continue;
+        }
+        EXPECT_TRUE(SaveGame(folder, "Career.scc", false, m_error)) << m_error;
+        EXPECT_TRUE(LoadGame(folder, "Career.scc", false, m_error)) << m_error;
+        EXPECT_EQ(m_calendar.m_date.mi_seasonId, c.season);
+        EXPECT_EQ(m_calendar.m_date.mi_dayNumber, c.dayNumber);
+    }
 }
 
 } // namespace

@@ -281,7 +281,7 @@ TEST_F(SaveWithoutExtensionTest, AFileCutAnywhereElseIsRefused)
     ASSERT_NO_FATAL_FAILURE(PlayDays(2));
     const std::vector<uint8_t> whole = BuildSaveImage(false);
     const CSaveInspection info = InspectSaveImage(whole);
-    ASSERT_EQ(info.sections.size(), 9u);
+    ASSERT_EQ(info.sections.size(), 10u);
     const std::vector<uint8_t> cut = LayoutAlone(whole);
     struct Case {
         const char* what;

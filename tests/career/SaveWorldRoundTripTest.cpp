@@ -1126,7 +1126,7 @@ protected:
         m_calendar.mi_tagNumber = 456;
         m_calendar.mb_realSurnames = 1;
         m_calendar.mi_userTeamId = HOME_CLUB;
-        m_calendar.mi_reserved76 = 76;
+        m_calendar.mi_upgraded = 1;
         m_calendar.mi_userCoachIndex = 1;
         m_calendar.mi_monthIndex = 9;
         m_calendar.mi_awaitingReplyItem = 3;

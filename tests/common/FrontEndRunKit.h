@@ -191,8 +191,11 @@ protected:
     {
         frametest::Tick(*m_headless, e);
         // The loop draws a frame between ticks; the flow sees each one.
-        if (Game().mb_running)
+        if (Game().mb_running) {
             Game().Render();
+            if (m_afterFrame)
+                m_afterFrame();
+        }
     }
     void Mouse(int x, int y, bool down)
     {
@@ -386,6 +389,8 @@ protected:
     // The documents folder's name starts with this (each user of the kit
     // keeps its own).
     std::string ms_docsPrefix = "kb_flow_";
+    // Called after each frame a tick draws, when set.
+    std::function<void()> m_afterFrame;
     std::unique_ptr<CHeadlessGame> m_headless;
     CCalendar m_calendar;
     fs::path m_savedCwd;

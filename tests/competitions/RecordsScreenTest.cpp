@@ -12,6 +12,8 @@
 #include "shell/gui/PopupMenu.h"
 #include "world/Database.h"
 #include "world/RecordBooks.h"
+#include "world/Team.h"
+#include "world/WorldTables.h"
 
 #include <cstdio>
 #include <string>
@@ -197,6 +199,57 @@ TEST_F(CRecordsTest, TeamTablesWriteTheirValuesByPage)
     EXPECT_EQ(drawlog::BoxTextAt(log, 490, 170), "Harwick vs Selby");
     EXPECT_EQ(drawlog::BoxTextAt(log, 790, 170), "Leeds");
     EXPECT_EQ(drawlog::BoxTextAt(log, 940, 170), "2005");
+}
+
+// The page names a side alike in every row: a club whose whole name has no
+// room in one of its places (Western Australia in the team column,
+// Queensland in a title beside Tasmania) goes by its short name in every
+// row, where its whole name would fit too, while a club whose name fits
+// everywhere stays whole; nothing is cut.
+TEST_F(CRecordsTest, ASideIsNamedAlikeInEveryRowOfThePage)
+{
+    const char* names[3][2] = {{"Western Australia Stingrays", "WA"}, {"Queensland Cyclones", "QLD"},
+                               {"Tasmania Tempest", "TAS"}};
+    for (int k = 0; k < 3; ++k) {
+        CTeam club;
+        club.mi_id = 1101 + k;
+        std::snprintf(club.ms_name, sizeof club.ms_name, "%s", names[k][0]);
+        std::snprintf(club.ms_shortName, sizeof club.ms_shortName, "%s", names[k][1]);
+        g_Teams.push_back(club);
+    }
+    struct Row {
+        const char* team;
+        const char* title;
+        const char* teamShown;
+        const char* titleShown;
+    };
+    const Row rows[] = {
+        {"Tasmania Tempest", "Tasmania Tempest vs Queensland Cyclones", "Tasmania Tempest",
+         "Tasmania Tempest vs QLD"},
+        {"Queensland Cyclones", "Queensland Cyclones vs Western Australia Stingrays", "QLD", "QLD vs WA"},
+        {"Western Australia Stingrays", "Western Australia Stingrays vs Tasmania Tempest", "WA",
+         "WA vs Tasmania Tempest"},
+    };
+    CRecordBook& book = g_RecordBooks[RECORDBOOK_FIRST_CLASS - 1];
+    for (int k = 0; k < 3; ++k) {
+        CRecordTeamRow row = TeamRow(600 - k, 10, false);
+        std::snprintf(row.m_team.ms_name, sizeof row.m_team.ms_name, "%s", rows[k].team);
+        std::snprintf(row.m_match.ms_title, sizeof row.m_match.ms_title, "%s", rows[k].title);
+        book.m_highestTotals[k] = row;
+    }
+    Open(RECORDBOOK_FIRST_CLASS, 104);
+    const Frame log = Draw();
+    // The title of the first row does not hold both whole names.
+    CFont* font = &Game().m_titleFont;
+    ASSERT_GT(font->LineWidth(rows[0].title), 785 - 490);
+    ASSERT_LE(font->LineWidth(rows[1].team), 485 - 310);
+    for (int k = 0; k < 3; ++k) {
+        const int y = 194 + 25 * k;
+        EXPECT_EQ(drawlog::BoxTextAt(log, 310, y - 24), rows[k].teamShown) << k;
+        EXPECT_EQ(drawlog::BoxTextAt(log, 490, y - 24), rows[k].titleShown) << k;
+    }
+    for (const CWidgetDrawCall& c : log)
+        EXPECT_EQ(c.ms_text.find("..."), std::string::npos) << c.ms_text;
 }
 
 TEST_F(CRecordsTest, PlayerTablesAndPartnershipsMarkNotOutsAndUnbrokenStands)

@@ -118,13 +118,13 @@ protected:
         SendInTheNextBatsman();
     }
 
-    // A wicket of the user's side: he sends in the next batsman of the
-    // order, as the Select window asks before play goes on.
+    // A wicket of the user's side: he keeps the order, the next batsman of
+    // it to come in next, as the Select window asks before play goes on.
     void SendInTheNextBatsman()
     {
-        const int incoming = IncomingBatsmanPosition(Watched());
-        if (Visible(g_selectWindow) && incoming >= 0)
-            ClickWidget(g_selectRowSpots[incoming], g_selectWindow);
+        const int next = NextBatsmanPosition(Watched());
+        if (Visible(g_selectWindow) && next >= 0)
+            ClickWidget(g_selectRowSpots[next], g_selectWindow);
     }
 
     // One tick of the user watching: popups answered, the next batsman sent

@@ -108,12 +108,16 @@ protected:
 
 // A wicket with the engine's own change of batsmen (the incoming batsman
 // takes the dismissed man's place and the strike, and the ends change at
-// an over's end), then the user's choice from the Select window: the chosen
-// batsman stands where the engine put the incoming one, the other batsman
-// keeps his place, and the strike is the engine's. After a run-out of the
-// non-striker the incoming batsman faces the next ball, as the engine plays
-// it for every side.
-TEST_F(DecisionsTest, TheChosenBatsmanTakesThePlaceTheEngineGaveTheIncomingOne)
+// an over's end), then the user's choice from the Select window. The
+// engine's man is at the crease and no choice (his row is grey, a click on
+// it does nothing); the chosen batsman comes in next: he takes the first
+// place from the top of those yet to bat, whose man takes his. The crease,
+// the ends and the strike stay as the engine left them. (The choice used to
+// send the chosen man in at once, in the engine's man's place: a No. 11
+// clicked went in at No. 3.) After a run-out of the non-striker the
+// incoming batsman faces the next ball, as the engine plays it for every
+// side.
+TEST_F(DecisionsTest, TheEnginesNewBatsmanStaysInAndTheChosenOneComesInNext)
 {
     Enter(true);
     CMatch& m = Watched();
@@ -137,6 +141,7 @@ TEST_F(DecisionsTest, TheChosenBatsmanTakesThePlaceTheEngineGaveTheIncomingOne)
         FreshCrease(r.overEnds ? 6 : 3, r.strikerIsA);
         const int chosenPlayer = in.LineAtPosition(7).mi_player;
         const int enginesPlayer = in.LineAtPosition(2).mi_player;
+        const int fourthPlayer = in.LineAtPosition(3).mi_player;
         m.ApplyWicket(r.runOut ? BALL_RUN_OUT_NON_STRIKER : BALL_BOWLED);
         if (r.overEnds)
             EndOverAsTheEngineDoes(m);
@@ -149,28 +154,39 @@ TEST_F(DecisionsTest, TheChosenBatsmanTakesThePlaceTheEngineGaveTheIncomingOne)
         ASSERT_EQ(striker, r.newFaces ? 2 : survivor);
 
         MatchScreen_OpenSelectBatsman();
-        EXPECT_FALSE(g_selectRowSpots[2]->mb_disabled); // the engine's man may be kept
+        EXPECT_TRUE(g_selectRowSpots[2]->mb_disabled) << "the engine's man is in, no choice";
+        ClickRow(2);
+        EXPECT_TRUE(Shown(g_selectWindow));
         ClickRow(7);
         EXPECT_FALSE(Shown(g_selectWindow));
         EXPECT_EQ(m.mi_batsmanA, a);
         EXPECT_EQ(m.mi_batsmanB, b);
         EXPECT_EQ(m.mi_striker, striker);
-        EXPECT_EQ(in.LineAtPosition(2).mi_player, chosenPlayer);
+        EXPECT_EQ(in.LineAtPosition(2).mi_player, enginesPlayer);
         EXPECT_EQ(in.LineAtPosition(2).mi_howOut, DISMISSAL_NOT_OUT);
-        EXPECT_EQ(in.LineAtPosition(7).mi_player, enginesPlayer);
+        EXPECT_EQ(in.LineAtPosition(3).mi_player, chosenPlayer);
+        EXPECT_EQ(in.LineAtPosition(3).mi_howOut, DISMISSAL_DID_NOT_BAT);
+        EXPECT_EQ(in.LineAtPosition(7).mi_player, fourthPlayer);
         EXPECT_EQ(in.LineAtPosition(7).mi_howOut, DISMISSAL_DID_NOT_BAT);
         EXPECT_EQ(in.LineAtPosition(survivor).mi_howOut, DISMISSAL_NOT_OUT);
         const CPartnership& p = in.m_partnerships[1];
         EXPECT_EQ(p.mi_state, PARTNERSHIP_IN_PROGRESS);
         EXPECT_EQ(p.mi_batsman1, in.LineAtPosition(m.mi_batsmanA).mi_player);
         EXPECT_EQ(p.mi_batsman2, in.LineAtPosition(m.mi_batsmanB).mi_player);
+
+        // At the next wicket the engine sends in the chosen one.
+        m.ApplyWicket(BALL_BOWLED);
+        EXPECT_TRUE(m.mi_batsmanA == 3 || m.mi_batsmanB == 3);
+        EXPECT_EQ(in.LineAtPosition(3).mi_player, chosenPlayer);
+        EXPECT_EQ(in.LineAtPosition(3).mi_howOut, DISMISSAL_NOT_OUT);
     }
 }
 
-// Choosing the sixth batsman while the fourth and fifth have not batted:
-// he comes in at position four and the fourth-listed goes to six; the
-// captain's and the keeper's marks follow the two who moved. Choosing the
-// engine's own man keeps the order; a batsman who has batted is no choice.
+// Choosing the sixth batsman while the fourth and fifth have not batted
+// (one wicket down, the third batsman sent in by the engine) moves him to
+// batting position four and the fourth-listed to six; the captain's and the
+// keeper's marks follow the two who moved. Choosing the fourth, the next
+// already, keeps the order; a batsman who has batted or bats is no choice.
 TEST_F(DecisionsTest, BattingOrderExchangeWithCaptainAndKeeper)
 {
     Enter(true);
@@ -187,17 +203,18 @@ TEST_F(DecisionsTest, BattingOrderExchangeWithCaptainAndKeeper)
         SCOPED_TRACE(std::to_string(r.captain) + " " + std::to_string(r.keeper));
         FreshCrease(14, true);
         m.ApplyWicket(BALL_BOWLED); // position 0 out, position 2 in at A
-        m.ApplyWicket(BALL_BOWLED); // position 2 out, position 3 in at A
-        ASSERT_EQ(in.CountWickets(), 2);
-        ASSERT_EQ(m.mi_batsmanA, 3);
+        ASSERT_EQ(in.CountWickets(), 1);
+        ASSERT_EQ(m.mi_batsmanA, 2);
         side.SetCaptainPosition(slot, r.captain);
         side.SetKeeperPosition(slot, r.keeper);
         int32_t order[SIDE_PLAYERS];
         std::copy(std::begin(in.mi_battingOrder), std::end(in.mi_battingOrder), order);
 
         MatchScreen_OpenSelectBatsman();
-        ClickRow(0); // out: no choice
-        EXPECT_TRUE(Shown(g_selectWindow));
+        for (const int taken : {0, 1, 2}) {
+            ClickRow(taken); // out or in: no choice
+            EXPECT_TRUE(Shown(g_selectWindow)) << taken;
+        }
         ClickRow(5);
         EXPECT_FALSE(Shown(g_selectWindow));
         EXPECT_EQ(in.mi_battingOrder[3], order[5]);
@@ -206,7 +223,8 @@ TEST_F(DecisionsTest, BattingOrderExchangeWithCaptainAndKeeper)
             EXPECT_EQ(in.mi_battingOrder[i], order[i]) << i;
         EXPECT_EQ(side.GetCaptainPosition(slot), r.captainAfter);
         EXPECT_EQ(side.GetKeeperPosition(slot), r.keeperAfter);
-        EXPECT_EQ(in.LineAtPosition(3).mi_howOut, DISMISSAL_NOT_OUT);
+        EXPECT_EQ(in.LineAtPosition(2).mi_howOut, DISMISSAL_NOT_OUT);
+        EXPECT_EQ(in.LineAtPosition(3).mi_howOut, DISMISSAL_DID_NOT_BAT);
         EXPECT_EQ(in.LineAtPosition(5).mi_howOut, DISMISSAL_DID_NOT_BAT);
     }
 
@@ -215,27 +233,27 @@ TEST_F(DecisionsTest, BattingOrderExchangeWithCaptainAndKeeper)
     int32_t order[SIDE_PLAYERS];
     std::copy(std::begin(in.mi_battingOrder), std::end(in.mi_battingOrder), order);
     MatchScreen_OpenSelectBatsman();
-    ClickRow(2);
+    ClickRow(3);
     EXPECT_FALSE(Shown(g_selectWindow));
     EXPECT_TRUE(std::equal(std::begin(order), std::end(order), std::begin(in.mi_battingOrder)));
     EXPECT_EQ(in.LineAtPosition(2).mi_howOut, DISMISSAL_NOT_OUT);
     EXPECT_EQ(m.mi_batsmanB, 2);
 }
 
-// After the ninth wicket the last man, whom the engine has sent in, is the
-// only row to click, and clicking him keeps him. With all ten down nobody
-// can come in: a Select window opened then closes on the next tick instead
-// of waiting for a row that cannot be clicked.
-TEST_F(DecisionsTest, TheLastManIsKeptAndAllOutClosesTheWindow)
+// After the eighth wicket the last man is the only row to click, and
+// clicking him keeps the order. After the ninth the engine has sent him in
+// and nobody is left to choose: the wicket's popup opens no Select window,
+// and one opened all the same closes on the next tick instead of waiting
+// for a row that cannot be clicked; likewise with all ten down.
+TEST_F(DecisionsTest, TheLastManLeftIsTheOnlyChoiceAndNoneLeftOpensNoWindow)
 {
     Enter(true);
     CMatch& m = Watched();
     CInnings& in = m.CurrentInnings();
     FreshCrease(40, true);
-    for (int w = 0; w < 9; ++w)
+    for (int w = 0; w < 8; ++w)
         m.ApplyWicket(BALL_BOWLED);
-    ASSERT_EQ(in.CountWickets(), 9);
-    ASSERT_EQ(m.mi_striker, 10);
+    ASSERT_EQ(in.CountWickets(), 8);
     MatchScreen_OpenSelectBatsman();
     for (int i = 0; i < SIDE_PLAYERS; ++i)
         EXPECT_EQ(g_selectRowSpots[i]->mb_disabled != 0, i != 10) << i;
@@ -243,21 +261,30 @@ TEST_F(DecisionsTest, TheLastManIsKeptAndAllOutClosesTheWindow)
     ClickRow(10);
     EXPECT_FALSE(Shown(g_selectWindow));
     EXPECT_EQ(in.LineAtPosition(10).mi_player, last);
-    EXPECT_EQ(in.LineAtPosition(10).mi_howOut, DISMISSAL_NOT_OUT);
+    EXPECT_EQ(in.LineAtPosition(10).mi_howOut, DISMISSAL_DID_NOT_BAT);
 
-    m.ApplyWicket(BALL_BOWLED);
-    ASSERT_EQ(in.CountWickets(), 10);
-    MatchScreen_OpenSelectBatsman();
-    Game().Tick();
-    EXPECT_FALSE(Shown(g_selectWindow));
+    for (const int wickets : {9, 10}) {
+        SCOPED_TRACE(std::to_string(wickets) + " down");
+        m.ApplyWicket(BALL_BOWLED);
+        ASSERT_EQ(in.CountWickets(), wickets);
+        MatchScreen_QueueEvent(POPUP_FALL_OF_WICKET, m.CurrentInningsSlot(), m.mi_dismissedPosition, 0);
+        g_selectBatsmanAfterPopups = 1;
+        EventPopup_OnOk();
+        EXPECT_FALSE(Shown(g_eventPopup));
+        EXPECT_FALSE(Shown(g_selectWindow));
+        MatchScreen_OpenSelectBatsman();
+        Game().Tick();
+        EXPECT_FALSE(Shown(g_selectWindow));
+    }
 }
 
 // The real match with the user's side batting, played ball by ball through
 // the screen until three wickets have fallen: every popup dismissed with
 // Return, each Select window answered with the last batsman offered. The
-// choice never moves the ends or the strike the engine left, and the
-// batsman who stayed in stays in.
-TEST_F(DecisionsTest, WicketsInRealPlayBringInTheChosenBatsman)
+// choice never moves the ends or the strike the engine left, the batsman
+// the engine sent in and the one who stayed in stay in, and the chosen one
+// is next in the order.
+TEST_F(DecisionsTest, WicketsInRealPlayKeepTheEnginesManAndLineUpTheChosenOne)
 {
     Enter(true);
     CMatch& m = Watched();
@@ -283,14 +310,17 @@ TEST_F(DecisionsTest, WicketsInRealPlayBringInTheChosenBatsman)
         if (Shown(g_selectWindow)) {
             ASSERT_EQ(g_selectMode, SELECTMODE_BATSMAN);
             const CInnings& in = m.CurrentInnings();
-            const int incoming = IncomingBatsmanPosition(m);
-            ASSERT_GE(incoming, 1);
+            const int incoming = in.CountWickets() + 1;
+            const int next = NextBatsmanPosition(m);
+            ASSERT_EQ(next, incoming + 1);
             const int a = m.mi_batsmanA;
             const int b = m.mi_batsmanB;
             const int striker = m.mi_striker;
             ASSERT_TRUE(a == incoming || b == incoming);
             const int survivor = a == incoming ? b : a;
             const int survivorPlayer = in.LineAtPosition(survivor).mi_player;
+            const int incomingPlayer = in.LineAtPosition(incoming).mi_player;
+            EXPECT_TRUE(g_selectRowSpots[incoming]->mb_disabled);
             int row = -1;
             for (int i = 0; i < SIDE_PLAYERS; ++i)
                 if (!g_selectRowSpots[i]->mb_disabled)
@@ -304,8 +334,10 @@ TEST_F(DecisionsTest, WicketsInRealPlayBringInTheChosenBatsman)
             EXPECT_EQ(m.mi_batsmanA, a);
             EXPECT_EQ(m.mi_batsmanB, b);
             EXPECT_EQ(m.mi_striker, striker);
-            EXPECT_EQ(in.LineAtPosition(incoming).mi_player, player);
+            EXPECT_EQ(in.LineAtPosition(incoming).mi_player, incomingPlayer);
             EXPECT_EQ(in.LineAtPosition(incoming).mi_howOut, DISMISSAL_NOT_OUT);
+            EXPECT_EQ(in.LineAtPosition(next).mi_player, player);
+            EXPECT_EQ(in.LineAtPosition(next).mi_howOut, DISMISSAL_DID_NOT_BAT);
             EXPECT_EQ(in.LineAtPosition(survivor).mi_player, survivorPlayer);
             EXPECT_EQ(in.LineAtPosition(survivor).mi_howOut, DISMISSAL_NOT_OUT);
             ++chosen;

@@ -122,16 +122,17 @@ protected:
         SetUp();
     }
 
-    // One tick of the user watching: popups answered, the next batsman sent
-    // in, Continue at the innings break, play started again when it stopped.
+    // One tick of the user watching: popups answered, the batting order
+    // kept in the Select window, Continue at the innings break, play started
+    // again when it stopped.
     void KeepPlaying()
     {
         CMatch& m = Watched();
         for (int k = 0; k < 20 && Visible(g_eventPopup); ++k)
             EventPopup_OnOk();
-        const int incoming = IncomingBatsmanPosition(m);
-        if (Visible(g_selectWindow) && incoming >= 0)
-            ClickWidget(g_selectRowSpots[incoming], g_selectWindow);
+        const int next = NextBatsmanPosition(m);
+        if (Visible(g_selectWindow) && next >= 0)
+            ClickWidget(g_selectRowSpots[next], g_selectWindow);
         if (m.mi_status == MATCHSTATUS_INNINGS_BREAK && Visible(g_continueButton) && !g_continueButton->mb_disabled &&
             !Visible(g_highlightsWindow)) {
             ClickWidget(g_continueButton);

@@ -3,6 +3,7 @@
 // ball kept on the field picture, the bound on the watched match's
 // recordings, a list freed under the replay on the screen, and pictures of
 // the Highlights window and the Highlights Options window.
+#include "tests/common/TextOverlap.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -488,6 +489,91 @@ TEST_F(HighlightsWindowTest, LongMatchKeeps240RecordingsAndFreeingTheListIsSafe)
     EXPECT_FALSE(WindowShown());
     HighlightsWindow_Draw();
     Game().Render();
+}
+
+void SaveScreenshot(const CCanvas& canvas, const char* name);
+
+// The names on the field when its players stand close together (a slips
+// cordon, two fielders on one spot, close catchers round the bat), every
+// player of the fielding side bearing the longest names: no name runs into
+// another, each is his name (his surname alone where his initials find no
+// room) and stays on the field picture. A picture of the cordon.
+TEST_F(HighlightsWindowTest, NamesOfPlayersStandingCloseStayApart)
+{
+    CMatch& m = Watched();
+    const CInnings& in = m.CurrentInnings();
+    const CMatchSide& fielding = m.SideById(in.mi_fieldingSide);
+    for (const CMatchPlayer& p : fielding.m_players) {
+        CPlayer& record = g_Players[static_cast<size_t>(p.mi_player)];
+        std::snprintf(record.ms_initials, sizeof record.ms_initials, "FK");
+        std::snprintf(record.ms_surname, sizeof record.ms_surname, "Sooriyaarachchi");
+    }
+    EnterMatchScreen();
+    g_viewScene.InitOnce();
+    struct CSpot {
+        float x, y;
+        int position; // a fielding position: 23 and the like take the name above
+    };
+    struct CScene {
+        const char* name;
+        std::vector<CSpot> fielders; // markers 5 on
+    };
+    const CScene scenes[] = {
+        {"a slips cordon", {{430, 190, 1}, {445, 196, 2}, {460, 202, 3}, {475, 208, 4}, {500, 215, 5}}},
+        {"two on one spot", {{300, 300, 10}, {300, 300, 11}}},
+        {"close catchers", {{370, 255, 12}, {400, 255, 13}, {385, 280, 14}, {385, 230, 15}}},
+        {"near the bottom edge", {{200, 545, 23}, {215, 548, 24}, {230, 545, 25}}},
+    };
+    const int x0 = 218, y0 = 118;
+    for (const CScene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        for (int i = 0; i < MARKER_COUNT; ++i) {
+            CViewMarker& marker = g_viewScene.m_markers[i];
+            marker.mf_x = marker.mf_y = -1.0f;
+            marker.mf_z = 0.0f;
+        }
+        // The keeper behind the stumps and the fielders of the scene.
+        CViewMarker& keeper = g_viewScene.m_markers[4];
+        keeper.mf_x = 390;
+        keeper.mf_y = 200;
+        keeper.mi_player = fielding.m_players[0].mi_player;
+        for (size_t k = 0; k < scene.fielders.size(); ++k) {
+            CViewMarker& marker = g_viewScene.m_markers[5 + k];
+            marker.mf_x = scene.fielders[k].x;
+            marker.mf_y = scene.fielders[k].y;
+            marker.mi_position = scene.fielders[k].position;
+            marker.mi_player = fielding.m_players[1 + k].mi_player;
+        }
+        std::vector<CWidgetDrawCall> log;
+        g_widgetDrawLog = &log;
+        DrawViewScene(x0, y0);
+        g_widgetDrawLog = nullptr;
+        std::vector<CWidgetDrawCall> labels;
+        for (const CWidgetDrawCall& c : log)
+            if (c.mi_kind == DRAW_TEXT && c.mi_colour == 0xFFFFFF00u)
+                labels.push_back(c);
+        ASSERT_EQ(labels.size(), scene.fielders.size() + 1);
+        for (const CWidgetDrawCall& c : labels)
+            EXPECT_TRUE(c.ms_text == "FK Sooriyaarachchi" || c.ms_text == "Sooriyaarachchi") << c.ms_text;
+        for (const std::string& overlap : textoverlap::Overlaps(labels))
+            ADD_FAILURE() << overlap;
+        for (const textoverlap::CInkBox& box : textoverlap::InkBoxes(labels)) {
+            EXPECT_GE(box.x1, x0) << box.text;
+            EXPECT_LT(box.x2, x0 + 740) << box.text;
+            EXPECT_GE(box.y1, y0) << box.text;
+            EXPECT_LT(box.y2, y0 + 556) << box.text;
+        }
+        if (scene.fielders.size() == 5) {
+            // The window over the match screen, the scene as it stands, the
+            // controls it covers hidden as a replay hides them.
+            MatchScreen_HideScoreboardControls();
+            MatchScreen_HideTacticsControls();
+            g_highlightsWindow->mb_visible = 1;
+            Game().Render();
+            g_highlightsWindow->mb_visible = 0;
+            SaveScreenshot(System().Canvas(), "field_view_slips_cordon");
+        }
+    }
 }
 
 // ------------------------------------------------------------ screenshots

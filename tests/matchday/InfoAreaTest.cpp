@@ -250,10 +250,14 @@ TEST_F(InfoAreaTest, RunRateLinesOfALimitedOversMatch)
 // innings label, else by its short name (never cut while that fits).
 TEST_F(InfoAreaTest, TitlesAndTargets)
 {
+    // Whole where both sides' whole names fit the card, else short (the
+    // screen names the two sides alike).
     const auto NamedWholeOrShort = [this](const std::string& shown, int side) {
         const CMatch& m = Watched();
-        const int whole = MeasureWidgetText(Font(&CGame::m_headlineFont), m.GetSideName(side));
-        return shown == (whole <= 560 - 8 - 230 ? std::string(m.GetSideName(side)) : m.GetSideShortName(side));
+        bool whole = true;
+        for (const int s : {m.mi_homeId, m.mi_awayId})
+            whole = whole && MeasureWidgetText(Font(&CGame::m_headlineFont), m.GetSideName(s)) <= 560 - 8 - 230;
+        return shown == (whole ? std::string(m.GetSideName(side)) : m.GetSideShortName(side));
     };
     CMatch& m = Watched();
     ShapeInnings(0, 400, 10);
@@ -611,6 +615,50 @@ TEST_F(InfoAreaTest, RealMatchScorecardAgreesWithTheEngine)
     EXPECT_EQ(TextAt(371 + 310, 138 + 10), score);
 }
 
+// The innings cards of the two sides name them alike: whole where both
+// whole names fit the card's title (and the situation panel's header),
+// else both by their short names: never one side short beside the other
+// whole ("QLD" in one card, "Tasmania Tempest" in the other).
+TEST_F(InfoAreaTest, TheCardsOfBothSidesNameThemAlike)
+{
+    CMatch& m = Watched();
+    ShapeInnings(0, 312, 10);
+    ShapeInnings(1, 95, 3);
+    m.mi_currentInnings = 1;
+    CTeam* home = FindTeam(m.mi_homeId);
+    CTeam* away = FindTeam(m.mi_awayId);
+    ASSERT_TRUE(home && away);
+    struct Case {
+        const char* home;
+        const char* homeShort;
+        const char* away;
+        const char* awayShort;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Tasmania Tempest", "TAS", "Victoria Ironbarks", "VIC", true},
+        {"Queensland Cyclones", "QLD", "Tasmania Tempest", "TAS", false},
+        {"Tasmania Tempest", "TAS", "Queensland Cyclones", "QLD", false},
+        {"Western Australia Stingrays", "WA", "New South Wales Sentinels", "NSW", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.home) + " v " + c.away);
+        std::snprintf(home->ms_name, sizeof home->ms_name, "%s", c.home);
+        std::snprintf(home->ms_shortName, sizeof home->ms_shortName, "%s", c.homeShort);
+        std::snprintf(away->ms_name, sizeof away->ms_name, "%s", c.away);
+        std::snprintf(away->ms_shortName, sizeof away->ms_shortName, "%s", c.awayShort);
+        for (int k = 0; k < 2; ++k) {
+            DrawCard(k);
+            const bool homeBats = m.m_innings[k].mi_battingSide == m.mi_homeId;
+            const std::string expected =
+                c.whole ? (homeBats ? c.home : c.away) : (homeBats ? c.homeShort : c.awayShort);
+            EXPECT_EQ(TextAt(230, 155), expected) << "innings " << k;
+            ASSERT_NE(TextCall(230, 155), nullptr);
+            EXPECT_LT(fitted_text::Extent(*TextCall(230, 155)).right, 560);
+        }
+    }
+}
+
 // ------------------------------------------------------------ pictures
 
 class InfoAreaShotTest : public InfoAreaTest {
@@ -636,6 +684,19 @@ protected:
         ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), path));
         std::printf("screenshot: %s\n", path.c_str());
     }
+    // The match screen entered on the scorecard of the innings being
+    // played, Pitch Analysis below it, pictured.
+    void ShootScorecard(const char* name)
+    {
+        g_infoView = SCOREVIEW_PITCH_ANALYSIS;
+        EnterMatchScreen();
+        g_topView = TOPVIEW_SCORECARD;
+        g_scoreboardInnings = Watched().CurrentInningsSlot();
+        MatchScreen_EnableRowSpots();
+        g_infoViewList->SetCaption("Pitch Analysis");
+        g_infoScrollBar->mb_visible = 0;
+        Shoot(name);
+    }
 };
 
 TEST_F(InfoAreaShotTest, ScreenshotOverview)
@@ -649,17 +710,106 @@ TEST_F(InfoAreaShotTest, ScreenshotOverview)
     Shoot("match_overview");
 }
 
+// The card of a match between Queensland and Tasmania: both sides short,
+// as the score line above names them.
+TEST_F(InfoAreaShotTest, ScreenshotScorecardOfSidesNamedAlike)
+{
+    CMatch& m = Watched();
+    CTeam* home = FindTeam(m.mi_homeId);
+    CTeam* away = FindTeam(m.mi_awayId);
+    ASSERT_TRUE(home && away);
+    std::snprintf(home->ms_name, sizeof home->ms_name, "Queensland Cyclones");
+    std::snprintf(home->ms_shortName, sizeof home->ms_shortName, "QLD");
+    std::snprintf(away->ms_name, sizeof away->ms_name, "Tasmania Tempest");
+    std::snprintf(away->ms_shortName, sizeof away->ms_shortName, "TAS");
+    PlaySomeOvers(250);
+    ShootScorecard("match_scorecard_sides_alike");
+}
+
+// Names the world holds, in the places of the match screen that once cut
+// them: a bowler one of two Sutcliffes (his initials tell them apart) with
+// 1/61 beside his name, a batsman Amarasinghe, a keeper Panditharatne with
+// his mark on the scorecard. Each shows whole (the situation panel's names
+// in the title font where the large one has no room), and pictures of the
+// overview and the scorecard.
+TEST_F(InfoAreaShotTest, NamesOnceCutShowWhole)
+{
+    PlaySomeOvers(250);
+    CMatch& m = Watched();
+    CInnings& in = m.CurrentInnings();
+    ASSERT_TRUE(IsSideIndex(m.mi_currentBowler));
+    ASSERT_TRUE(m.mi_currentBowler == m.mi_bowler1 || m.mi_currentBowler == m.mi_bowler2);
+    CBowlingLine& bowling = in.m_bowling[m.mi_currentBowler];
+    bowling.mi_wickets = 1;
+    bowling.mi_runs = 61;
+    const CMatchSide& batting = m.SideById(in.mi_battingSide);
+    const int keeper = batting.GetKeeperPosition(m.CurrentInningsSlot());
+    ASSERT_TRUE(IsSideIndex(keeper));
+    const int keeperPlayer = in.LineAtPosition(keeper).mi_player;
+    const int batsman = in.LineAtPosition(m.mi_batsmanA).mi_player;
+    ASSERT_NE(keeperPlayer, batsman);
+    struct Name {
+        int player;
+        const char* initials;
+        const char* surname;
+    };
+    // The match's own Sutcliffes out of the way: the two named here are
+    // the only ones.
+    for (const CMatchSide* side : {&m.m_home, &m.m_away})
+        for (const CMatchPlayer& mp : side->m_players)
+            if (std::string(PlayerOrBlank(mp.mi_player).ms_surname) == "Sutcliffe")
+                std::snprintf(g_Players[static_cast<size_t>(mp.mi_player)].ms_surname, sizeof(CPlayer::ms_surname),
+                              "Suttle");
+    const Name names[] = {{bowling.mi_player, "WD", "Sutcliffe"},
+                          {batting.m_players[(keeper + 1) % SIDE_PLAYERS].mi_player, "TR", "Sutcliffe"},
+                          {keeperPlayer, "N", "Panditharatne"},
+                          {batsman, "KD", "Amarasinghe"}};
+    for (const Name& n : names) {
+        CPlayer& p = g_Players[static_cast<size_t>(n.player)];
+        std::snprintf(p.ms_initials, sizeof p.ms_initials, "%s", n.initials);
+        std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", n.surname);
+    }
+    g_infoView = SCOREVIEW_PITCH_ANALYSIS;
+    EnterMatchScreen();
+    g_topView = TOPVIEW_OVERVIEW;
+    Draw(MatchScreen_DrawInfoArea);
+    bool bowler = false, amarasinghe = false;
+    for (const CWidgetDrawCall& c : m_log) {
+        if (c.mi_kind != DRAW_TEXT)
+            continue;
+        EXPECT_EQ(c.ms_text.find("..."), std::string::npos) << c.ms_text;
+        bowler = bowler || (c.ms_text == "WD Sutcliffe" && c.mi_x == 371 + 28);
+        amarasinghe = amarasinghe || (c.ms_text == "Amarasinghe" && c.mi_x == 371 + 28);
+    }
+    EXPECT_TRUE(bowler);
+    EXPECT_TRUE(amarasinghe);
+    EXPECT_EQ(TextAt(371 + 250, 138 + 144), "1/61");
+    g_infoViewList->SetCaption("Pitch Analysis");
+    g_infoScrollBar->mb_visible = 0;
+    Shoot("match_overview_names_whole");
+
+    g_widgetDrawLog = &m_log;
+    g_topView = TOPVIEW_SCORECARD;
+    g_scoreboardInnings = m.CurrentInningsSlot();
+    MatchScreen_EnableRowSpots();
+    Draw(MatchScreen_DrawInfoArea);
+    const std::string marked = std::string(keeper == batting.GetCaptainPosition(m.CurrentInningsSlot()) ? "*+" : "+") +
+                               "N Panditharatne";
+    bool keeperRow = false;
+    for (const CWidgetDrawCall& c : m_log) {
+        if (c.mi_kind != DRAW_TEXT)
+            continue;
+        EXPECT_EQ(c.ms_text.find("..."), std::string::npos) << c.ms_text;
+        keeperRow = keeperRow || (c.ms_text == marked && c.mi_x == 230);
+    }
+    EXPECT_TRUE(keeperRow) << marked;
+    Shoot("match_scorecard_names_whole");
+}
+
 TEST_F(InfoAreaShotTest, ScreenshotScorecard)
 {
     PlaySomeOvers(250);
-    g_infoView = SCOREVIEW_PITCH_ANALYSIS;
-    EnterMatchScreen();
-    g_topView = TOPVIEW_SCORECARD;
-    g_scoreboardInnings = Watched().CurrentInningsSlot();
-    MatchScreen_EnableRowSpots();
-    g_infoViewList->SetCaption("Pitch Analysis");
-    g_infoScrollBar->mb_visible = 0;
-    Shoot("match_scorecard");
+    ShootScorecard("match_scorecard");
 }
 
 } // namespace infoareatest

@@ -464,7 +464,13 @@ TEST_F(InfoViewsTest, RecentBallsRowsOfEachKind)
         EXPECT_EQ(drawn.TextAt(950, 593), "88/2");
         EXPECT_EQ(drawn.TextAt(475, 591), Surname(batsman));
         EXPECT_EQ(drawn.TextAt(570, 591), "31 (40)");
-        EXPECT_EQ(drawn.TextAt(632, 591), "(3 x 4, 1 x 6)");
+        // The boundaries after the runs, in the tiny font where the small
+        // one would reach into the bowler's cell (from x 710), their line's
+        // middle kept.
+        const CWidgetDrawCall* boundaries = drawn.Text(632, 592);
+        ASSERT_NE(boundaries, nullptr);
+        EXPECT_EQ(boundaries->ms_text, "(3 x 4, 1 x 6)");
+        EXPECT_LE(fitted_text::Extent(*boundaries).right, 708);
         EXPECT_EQ(drawn.TextAt(475, 606), Surname(fielder));
         EXPECT_EQ(drawn.TextAt(570, 606), "2 (9)");
         EXPECT_EQ(drawn.TextAt(632, 606), ""); // no boundaries

@@ -210,12 +210,13 @@ TEST_F(OneDayMatchDayTest, ScreenshotsOfAOneDayInternational)
     m.mb_awayHuman = !m.mb_awayHuman;
     EnterMatchScreen();
     g_topView = TOPVIEW_OVERVIEW;
-    // The plan rows' room cuts the name, but after its initials.
+    // The plan rows name him whole, initials and all: where the row has no
+    // room for its words and his name, the words give way to "vs".
     bool planRow = false;
     for (const CWidgetDrawCall& c : Frame())
-        planRow = planRow || (c.mi_kind == DRAW_TEXT && c.ms_text.rfind("Bowl plan to ", 0) == 0 &&
-                              c.ms_text.size() > 16 &&
-                              fitted_text::FittedFrom(c.ms_text, "Bowl plan to " + batsmanName));
+        planRow = planRow || (c.mi_kind == DRAW_TEXT &&
+                              (c.ms_text == "Bowl plan to " + batsmanName || c.ms_text == "vs " + batsmanName) &&
+                              c.mi_x == 10);
     EXPECT_TRUE(planRow || first.LineAtPosition(0).mi_howOut > 0);
     ASSERT_NO_FATAL_FAILURE(Shot("odi_innings_start_fielding"));
     m.mb_homeHuman = !m.mb_homeHuman;

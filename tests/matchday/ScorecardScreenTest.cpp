@@ -66,6 +66,22 @@ struct TempFolder {
 
 class ScorecardScreenTest : public InfoDrawTest {
 protected:
+    // A summary band's total on the line y: in its column from x 730 on,
+    // a clear gap (30 pixels) right of the side's name at 260. "" when
+    // there is none there.
+    std::string BandTotal(int y) const
+    {
+        const CWidgetDrawCall* name = TextCall(260, y);
+        for (const CWidgetDrawCall& c : m_log)
+            if (c.mi_kind == DRAW_TEXT && c.mi_y == y && c.mi_x >= 730 && c.mi_x < 900) {
+                if (name) {
+                    EXPECT_GE(c.mi_x - fitted_text::Extent(*name).right, 30) << name->ms_text << " " << c.ms_text;
+                }
+                return c.ms_text;
+            }
+        return "";
+    }
+
     void SetUp() override
     {
         InfoDrawTest::SetUp();
@@ -289,19 +305,16 @@ TEST_F(ScorecardScreenTest, InningsTabsByMatchType)
         EXPECT_EQ(g_scorecardTabs[t]->mi_width, 150);
     EXPECT_FALSE(g_scorecardTabs[3]->mb_visible);
     EXPECT_FALSE(g_scorecardTabs[4]->mb_visible);
-    // The full name where it fits the tab; a longer one loses words from its
-    // end ("New South Wales Sentinels" reads "New South Wales").
+    // The whole names where both fit a tab; else both sides by their short
+    // names ("New South Wales Sentinels" reads "NSW", its opponent short too).
+    bool whole = true;
+    for (const int side : {first, second})
+        whole = whole && MeasureWidgetText(CaptionFont(), m.GetSideName(side)) <= 140;
     for (int k = 0; k < 2; ++k) {
-        const std::string full = m.GetSideName(k == 0 ? first : second);
+        const int side = k == 0 ? first : second;
         const std::string caption = g_scorecardTabs[1 + k]->ms_caption;
-        ASSERT_FALSE(caption.empty());
-        EXPECT_EQ(full.substr(0, caption.size()), caption);
-        EXPECT_TRUE(caption.size() == full.size() || full[caption.size()] == ' ') << caption;
+        EXPECT_EQ(caption, whole ? std::string(m.GetSideName(side)) : std::string(m.GetSideShortName(side)));
         EXPECT_LE(MeasureWidgetText(CaptionFont(), caption.c_str()), 140);
-        if (caption.size() < full.size()) {
-            const size_t next = full.find(' ', caption.size() + 1);
-            EXPECT_GT(MeasureWidgetText(CaptionFont(), full.substr(0, next).c_str()), 140);
-        }
     }
 
     Game().SwitchScreen(MAIN_SCREEN);
@@ -804,7 +817,7 @@ TEST_F(ScorecardScreenTest, SummaryByMatchType)
     Open();
     DrawPage();
     EXPECT_EQ(TextAt(260, 183), m.GetSideName(in.mi_battingSide));
-    EXPECT_EQ(TextAt(730, 183), "65/1");
+    EXPECT_EQ(BandTotal(183), "65/1");
     EXPECT_EQ(TextAt(900, 187), "20.3 overs");
     EXPECT_EQ(TextAt(230, 240), MatchPlayerName(m, in.m_batting[2].mi_player));
     EXPECT_EQ(TextAt(430, 240), "40*");
@@ -843,7 +856,7 @@ TEST_F(ScorecardScreenTest, SummaryByMatchType)
     // Four shorter bands, one for each innings: the first played, its best
     // batsmen on two rows; the second not begun, its band empty.
     EXPECT_EQ(TextAt(260, 183), m.GetSideName(in.mi_battingSide));
-    EXPECT_EQ(TextAt(730, 183), "65/1");
+    EXPECT_EQ(BandTotal(183), "65/1");
     EXPECT_EQ(TextAt(430, 233), "40*");
     EXPECT_EQ(TextAt(430, 258), "25");
     EXPECT_FALSE(HasRect(DRAW_DIM, 207, 175, 1019, 397));

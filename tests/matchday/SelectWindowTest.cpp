@@ -3,6 +3,7 @@
 // figures) and the batsmen of the batting side (average column by match
 // type, batsmen at the crease, yet to bat and out).
 #include "tests/matchday/InfoAreaDrawLog.h"
+#include "tests/matchday/MatchDayShots.h"
 
 #include "screens/matchday/MatchControls.h"
 #include "screens/matchday/SelectWindow.h"
@@ -187,6 +188,41 @@ TEST_F(SelectPanelTest, KeeperCannotBowlAndTheBowlersInUseAreMarked)
     DrawBowlers();
     EXPECT_EQ(TextAt(wx + 35, Y(2)), Name(Fielding().m_players[2].mi_player) + " (B1)");
     EXPECT_EQ(TextAt(wx + 300, Y(keeper)), "Cannot bowl");
+}
+
+// A second wicket-keeper who plays as a batsman (the match's keeper is
+// another) is a bowler like any other in Select New Bowler: his row shows
+// the type he bowls, by arm and type, not the keeper's "WK"; the match's
+// keeper still cannot bowl. A picture of the window.
+TEST_F(SelectPanelTest, ASecondKeeperShowsTheTypeHeBowls)
+{
+    const int keeper = 10; // the match's keeper (SetUp)
+    const int second = 5;
+    CPlayer& p = g_Players[static_cast<size_t>(Fielding().m_players[second].mi_player)];
+    CPlayer& k = g_Players[static_cast<size_t>(Fielding().m_players[keeper].mi_player)];
+    k.mi_keeperStatus = 1;
+    struct Case {
+        int arm, type;
+        const char* shown;
+    };
+    const Case cases[] = {{0, 5, "OS"}, {1, 2, "LFM"}, {1, 5, "SLA"}, {0, 0, "-"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        p.mi_keeperStatus = 1;
+        p.mi_bowlingArm = c.arm;
+        p.mi_bowlingType = c.type;
+        DrawBowlers();
+        EXPECT_EQ(TextAt(wx + 300, Y(second)), c.shown);
+        EXPECT_EQ(TextAt(wx + 300, Y(keeper)), "Cannot bowl");
+    }
+    p.mi_bowlingArm = 0;
+    p.mi_bowlingType = 2;
+    MatchScreen_OpenSelectBowler();
+    ASSERT_TRUE(g_selectWindow->mb_visible);
+    g_widgetDrawLog = nullptr;
+    Game().Render();
+    ASSERT_TRUE(matchday_shots::SavePng(System().Canvas(), matchday_shots::ShotPath("select_bowler_second_keeper")));
+    g_widgetDrawLog = &m_log;
 }
 
 // Select New Bowler at an over's end: the rows of the bowlers the engine

@@ -285,6 +285,9 @@ TEST_F(SituationPanelTest, HeaderNameBadgeAndTotal)
 // The game's own club names in the header: each whole where it fits before
 // the room the widest total keeps at the header's end, the total following
 // it; a longer one shows the club's short name, the total at its place.
+// The screen names both sides alike: where the other side's whole name has
+// no room in the screen's places (the header, the innings card's title),
+// both go by their short names.
 TEST_F(SituationPanelTest, HeaderClubNamesAreWholeWhereTheyFit)
 {
     CMatch& m = Watched();
@@ -292,21 +295,28 @@ TEST_F(SituationPanelTest, HeaderClubNamesAreWholeWhereTheyFit)
     ShapeInnings(record, 231, 4);
     const int side = m.m_innings[record].mi_battingSide;
     CTeam* club = FindTeam(side);
+    CTeam* other = FindTeam(m.m_innings[record].mi_fieldingSide);
     ASSERT_NE(club, nullptr);
+    ASSERT_NE(other, nullptr);
     struct Case {
         const char* name;
         const char* shortName;
+        const char* otherName;
         bool whole;
     };
     const Case cases[] = {
-        {"Tasmania Tempest", "tas", true},        {"Victoria Ironbarks", "vic", true},
-        {"Queensland Cyclones", "qld", false},    {"South Australia Kestrels", "sa", false},
-        {"Western Australia Stingrays", "wa", false},
+        {"Tasmania Tempest", "tas", "Victoria Ironbarks", true},
+        {"Victoria Ironbarks", "vic", "Tasmania Tempest", true},
+        {"Queensland Cyclones", "qld", "Tasmania Tempest", false},
+        {"South Australia Kestrels", "sa", "Tasmania Tempest", false},
+        {"Western Australia Stingrays", "wa", "Tasmania Tempest", false},
+        {"Tasmania Tempest", "tas", "Queensland Cyclones", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + " v " + c.otherName);
         std::snprintf(club->ms_name, sizeof club->ms_name, "%s", c.name);
         std::snprintf(club->ms_shortName, sizeof club->ms_shortName, "%s", c.shortName);
+        std::snprintf(other->ms_name, sizeof other->ms_name, "%s", c.otherName);
         Draw([] { MatchScreen_DrawSituation(X, Y); });
         const CWidgetDrawCall* name = TextCall(X + 58, Y + 10);
         ASSERT_NE(name, nullptr);
@@ -320,6 +330,7 @@ TEST_F(SituationPanelTest, HeaderClubNamesAreWholeWhereTheyFit)
         EXPECT_LT(fitted_text::Extent(*name).right, fitted_text::Extent(*total).left);
         EXPECT_LE(fitted_text::Extent(*total).right, X + 409);
     }
+    std::snprintf(other->ms_name, sizeof other->ms_name, "%s", cases[0].otherName);
     std::snprintf(club->ms_name, sizeof club->ms_name, "%s", cases[0].name);
     std::snprintf(club->ms_shortName, sizeof club->ms_shortName, "%s", cases[0].shortName);
     EnterMatchScreen();

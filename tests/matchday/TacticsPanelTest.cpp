@@ -443,9 +443,12 @@ TEST_F(TacticsPanelTest, FieldingLayoutPlacesAndOrder)
         EXPECT_EQ(c.mi_y, e.y);
         EXPECT_EQ(c.mi_colour, e.colour);
         if (e.kind == DRAW_TEXT) {
-            // A name too long for its row is cut with "..." (checked for
-            // the room it leaves in the fitting tests).
-            EXPECT_TRUE(fitted_text::FittedFrom(c.ms_text, e.text)) << c.ms_text << " from " << e.text;
+            // A text too long for its row is shortened by the pages' rule
+            // (checked for the room it leaves in the fitting tests): the
+            // plan row's words give way to "vs" first.
+            const std::string label = "Bowl plan to ";
+            const bool planRowShort = e.text.rfind(label, 0) == 0 && c.ms_text == "vs " + e.text.substr(label.size());
+            EXPECT_TRUE(c.ms_text == e.text || planRowShort) << c.ms_text << " from " << e.text;
             EXPECT_EQ(c.m_font, e.font);
             EXPECT_EQ(c.mi_align, e.x == 10 ? ALIGN_LEFT : ALIGN_CENTRE);
         } else {

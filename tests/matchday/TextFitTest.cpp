@@ -1,11 +1,15 @@
-// Texts from data in their places on the match-day screens: the generated
-// world's longest club name and longest player names drawn in every place
-// that shows a club or a player, each of which must keep its text inside
-// the room its neighbours leave (cut with "..." when the name is longer);
+// Texts from data in their places on the match-day screens: the world's
+// longest club name and longest player names (those its name files can
+// give a new player too), every player of the match bearing them, drawn in
+// every place that shows a club or a player, each of which must keep its
+// text inside the room its neighbours leave, whole or shortened by the
+// pages' rule (a smaller font, the initials dropped, a side's short name),
+// never cut with "...";
 // the bowl mode's name at every pace clear of the slider; the title clear
 // of the windows that open under it; the scorecard's summary strip on the
 // screen and without overlaps. Screenshots of the match screen at each pace.
 #include "tests/common/FittedText.h"
+#include "tests/common/LongestNames.h"
 #include "tests/matchday/MatchDayFixture.h"
 #include "tests/matchday/MatchDayShots.h"
 
@@ -33,11 +37,8 @@ namespace {
 
 using fitted_text::CExtent;
 using fitted_text::Extent;
-using fitted_text::FittedFrom;
 
 using Log = std::vector<CWidgetDrawCall>;
-
-std::string Field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
 // The first text drawn at (x, y); null when there is none.
 const CWidgetDrawCall* TextAt(const Log& log, int x, int y)
@@ -58,6 +59,21 @@ const CWidgetDrawCall* CallAt(const Log& log, int kind, int x, int y)
 }
 
 bool EndsWithDots(const std::string& text) { return text.size() >= 3 && text.compare(text.size() - 3, 3, "...") == 0; }
+
+// Every line the fitting had to cut while a test drew, with its room.
+std::vector<std::string> g_cuts;
+void RecordCut(std::string_view line, const std::string& shown, int width)
+{
+    g_cuts.push_back("\"" + std::string(line) + "\" cut to \"" + shown + "\" in " + std::to_string(width));
+}
+
+// Every stand of `from` in `text` replaced by `to`.
+std::string ReplacedAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 class TextFitTest : public MatchDayScreenTest {
 protected:
@@ -88,17 +104,20 @@ protected:
                 }
         PlayComputerUntil([this] { return Watched().CurrentInnings().mi_balls >= 40; });
         g_widgetDrawLog = &m_log;
+        g_cuts.clear();
+        g_fitCutSink = RecordCut;
     }
     void TearDown() override
     {
+        g_fitCutSink = nullptr;
         g_widgetDrawLog = nullptr;
         if (m_headless && g_pGame && g_pGame->mi_currentScreen == SCORECARD_SCREEN)
             Game().SwitchScreen(MAIN_SCREEN);
         MatchDayScreenTest::TearDown();
     }
 
-    // The longest club names and player names of the generated world, by
-    // their letters.
+    // The longest club names of the world by their letters, and the longest
+    // player names a player of the world can bear.
     void FindLongestNames()
     {
         size_t first = 0, second = 0;
@@ -116,23 +135,15 @@ protected:
         }
         ASSERT_GT(m_longClub, 0);
         ASSERT_GT(m_nextClub, 0);
-        for (const CPlayer& p : g_Players) {
-            const std::string surname = Field(p.ms_surname, sizeof p.ms_surname);
-            const std::string firstName = Field(p.ms_firstName, sizeof p.ms_firstName);
-            const std::string initials = Field(p.ms_initials, sizeof p.ms_initials);
-            if (surname.size() > m_longSurname.size())
-                m_longSurname = surname;
-            if (firstName.size() > m_longFirstName.size())
-                m_longFirstName = firstName;
-            if (initials.size() > m_longInitials.size())
-                m_longInitials = initials;
-        }
+        const longestnames::CLongestNames longest = longestnames::LongestNames(KB_GAME_DIR_PATH);
+        m_longSurname = longest.ms_surname;
+        m_longFirstName = longest.ms_firstName;
+        m_longInitials = longest.ms_initials;
         ASSERT_FALSE(m_longSurname.empty());
         std::printf("longest club: %s; next: %s; longest names: %s, %s, %s\n", FindTeam(m_longClub)->ms_name,
                     FindTeam(m_nextClub)->ms_name, m_longFirstName.c_str(), m_longInitials.c_str(),
                     m_longSurname.c_str());
     }
-
 
     // The match screen in the role the user's side has this innings: it
     // bats, or it fields.
@@ -175,15 +186,25 @@ protected:
         return nullptr;
     }
 
-    // A side's name as a place shows it: the full name, cut, or the side's
-    // short name.
-    bool ShownAsName(const std::string& shown, const std::string& full)
+    // A text as the pages' rule shows it in a place too narrow for it
+    // whole: a side by its short name, a player (every one of the match
+    // bears the longest names, told apart by his initials) by his surname
+    // alone, the plan row's words by "vs"; never cut.
+    bool ShownByTheRule(const std::string& shown, const std::string& full)
     {
+        if (EndsWithDots(shown))
+            return false;
         const CMatch& m = Watched();
+        std::vector<std::string> forms = {full};
         for (const int side : {m.mi_homeId, m.mi_awayId})
-            if (full == m.GetSideName(side) && shown == m.GetSideShortName(side))
-                return true;
-        return FittedFrom(shown, full);
+            if (full == m.GetSideName(side))
+                forms.push_back(m.GetSideShortName(side));
+        const std::string label = "Bowl plan to ";
+        if (full.rfind(label, 0) == 0)
+            forms.push_back("vs " + full.substr(label.size()));
+        for (size_t k = 0, n = forms.size(); k < n; ++k)
+            forms.push_back(ReplacedAll(forms[k], InitialsAndSurname(), m_longSurname));
+        return std::find(forms.begin(), forms.end(), shown) != forms.end();
     }
 
     std::string SideName(int id) { return Watched().GetSideName(id); }
@@ -228,6 +249,17 @@ std::function<const CWidgetDrawCall*(const Log&)> At(int x, int y)
 {
     return [=](const Log& log) { return TextAt(log, x, y); };
 }
+// A text at x on the line y, or a little lower where a smaller font took it
+// (its line's middle kept).
+std::function<const CWidgetDrawCall*(const Log&)> AtOrBelow(int x, int y)
+{
+    return [=](const Log& log) -> const CWidgetDrawCall* {
+        for (int dy = 0; dy <= 8; ++dy)
+            if (const CWidgetDrawCall* c = TextAt(log, x, y + dy))
+                return c;
+        return nullptr;
+    };
+}
 
 // The first text at x in the rows of the Recent Balls view.
 std::function<const CWidgetDrawCall*(const Log&)> InBallRows(int x)
@@ -266,6 +298,26 @@ TEST_F(TextFitTest, LongestNamesStayInsideTheirPlaces)
     auto recentBalls = [this, battingRole] {
         battingRole();
         g_infoView = SCOREVIEW_RECENT_BALLS;
+    };
+    auto recentOvers = [this, battingRole] {
+        battingRole();
+        g_infoView = SCOREVIEW_RECENT_OVERS;
+    };
+    auto partnership = [this, battingRole] {
+        battingRole();
+        g_infoView = SCOREVIEW_PARTNERSHIP;
+    };
+    auto markedAndCaught = [this, scorecard] {
+        scorecard();
+        CMatch& m = Watched();
+        CInnings& in = m.CurrentInnings();
+        CMatchSide& side = m.SideById(in.mi_battingSide);
+        side.SetCaptainPosition(m.CurrentInningsSlot(), 0);
+        side.SetKeeperPosition(m.CurrentInningsSlot(), 0);
+        CBattingLine& line = in.m_batting[in.mi_battingOrder[0]];
+        line.mi_howOut = DISMISSAL_CAUGHT;
+        line.mi_bowlerSlot = 1;
+        line.mi_fielder = m.SideById(in.mi_fieldingSide).m_players[2].mi_player;
     };
     const auto surname = [this] { return Surname(); };
     // The arrow buttons of the plan rows: "<" ends, ">" begins.
@@ -318,9 +370,10 @@ TEST_F(TextFitTest, LongestNamesStayInsideTheirPlaces)
          [this](const Log&) { return CExtent{HeaderLeftEnd() + 2, 1024}; }},
         {"the score box's side name", battingRole, At(SX + 58, SY + 10), [&] { return SideName(batting); },
          UpTo(SX + 58, SX + 310, SY + 10)},
-        {"the score box's first batsman", battingRole, At(SX + 28, SY + 67), surname, cellAndFigures(SY + 67)},
-        {"the score box's second batsman", battingRole, At(SX + 28, SY + 97), surname, cellAndFigures(SY + 97)},
-        {"the score box's bowler", battingRole, At(SX + 28, SY + 144), surname, cellAndFigures(SY + 144)},
+        {"the score box's first batsman", battingRole, AtOrBelow(SX + 28, SY + 67), surname, cellAndFigures(SY + 67)},
+        {"the score box's second batsman", battingRole, AtOrBelow(SX + 28, SY + 97), surname,
+         cellAndFigures(SY + 97)},
+        {"the score box's bowler", battingRole, AtOrBelow(SX + 28, SY + 144), surname, cellAndFigures(SY + 144)},
         {"the scorecard's title", scorecard, At(230, 155), [&] { return SideName(batting); }, UpTo(230, 560, 170)},
         {"the scorecard's first batsman", scorecard, At(230, 196), nullptr, band(203, 194, 230)},
         {"the scorecard's first bowler", scorecard, At(710, 163), [this] { return InitialsAndSurname(); },
@@ -345,15 +398,27 @@ TEST_F(TextFitTest, LongestNamesStayInsideTheirPlaces)
              return CExtent{285, to ? Extent(*to).left - 2 : -1};
          }},
         {"a recent ball's striker", recentBalls, InBallRows(485), surname, Columns(485, 660)},
+        {"a recent over's bowler", recentOvers, At(280, 516), surname, Columns(280, 492)},
+        {"the partnership's first batsman", partnership, At(341, 500),
+         [this] { return m_longFirstName + " " + m_longSurname; }, Columns(341 - 130, 341 + 130)},
+        // The first batsman made captain and keeper, and caught: his marks
+        // and his dismissal in their columns.
+        {"the scorecard's captain and keeper", markedAndCaught, At(230, 196),
+         [this] { return "*+" + InitialsAndSurname(); }, band(203, 194, 230)},
+        {"the scorecard's first dismissal", markedAndCaught, AtOrBelow(380, 196),
+         [this] { return "c " + InitialsAndSurname() + " b " + InitialsAndSurname(); }, Columns(380, 600)},
     };
 
-    int cut = 0;
+    int shortened = 0;
     for (const CPlace& place : places) {
         SCOPED_TRACE(place.name);
         place.arrange();
         if (HasFatalFailure())
             return;
+        g_cuts.clear();
         Frame();
+        for (const std::string& cut : g_cuts)
+            ADD_FAILURE() << cut;
         const CWidgetDrawCall* c = place.text(m_log);
         ASSERT_NE(c, nullptr) << "not drawn";
         const CExtent line = Extent(*c);
@@ -363,16 +428,16 @@ TEST_F(TextFitTest, LongestNamesStayInsideTheirPlaces)
                     c->ms_text.c_str());
         EXPECT_GE(line.left, room.left) << c->ms_text;
         EXPECT_LE(line.right, room.right) << c->ms_text;
+        EXPECT_FALSE(EndsWithDots(c->ms_text)) << c->ms_text;
         if (place.full) {
             const std::string full = place.full();
-            EXPECT_TRUE(ShownAsName(c->ms_text, full)) << c->ms_text << " from " << full;
-            cut += c->ms_text != full;
-        } else {
-            cut += EndsWithDots(c->ms_text);
+            EXPECT_TRUE(ShownByTheRule(c->ms_text, full)) << c->ms_text << " from " << full;
+            shortened += c->ms_text != full;
         }
     }
-    // The longest names do not fit everywhere: some places had to cut.
-    EXPECT_GT(cut, 0);
+    // The longest names do not fit everywhere whole: some places had to
+    // shorten them.
+    EXPECT_GT(shortened, 0);
 }
 
 // The player panel, opened over the match screen, with the longest names:
@@ -391,19 +456,26 @@ TEST_F(TextFitTest, PlayerPanelLeavesTheTitleWholeAndFitsTheName)
         << "the title's line reaches into the panel";
     const int L = g_playerPanel->mi_x;
     const int T = g_playerPanel->mi_y;
-    const CWidgetDrawCall* name = TextAt(m_log, L + 408, T + 5);
+    // The name's line, in the headline font or a step below it (a little
+    // lower then).
+    const CWidgetDrawCall* name = nullptr;
+    for (int dy = 0; dy <= 6 && !name; ++dy)
+        name = TextAt(m_log, L + 408, T + 5 + dy);
     const CWidgetDrawCall* runs = TextAt(m_log, L + 700, T + 5);
     ASSERT_NE(name, nullptr);
     ASSERT_NE(runs, nullptr);
-    EXPECT_TRUE(FittedFrom(name->ms_text, m_longFirstName + " " + m_longSurname)) << name->ms_text;
+    // Whole, or his first name given way to his initials, or they to none.
+    const std::vector<std::string> forms = {m_longFirstName + " " + m_longSurname, InitialsAndSurname(),
+                                            m_longSurname};
+    EXPECT_NE(std::find(forms.begin(), forms.end(), name->ms_text), forms.end()) << name->ms_text;
     EXPECT_GE(Extent(*name).left, L + 31) << "under the bat icon";
     EXPECT_LT(Extent(*name).right, Extent(*runs).left) << "into the runs";
 
-    // Both clubs stay named, each cut with "..." if it must be.
+    // Both clubs stay named whole (the title takes a smaller font first).
     const size_t vs = title->ms_text.find(" vs ");
     ASSERT_NE(vs, std::string::npos) << title->ms_text;
-    EXPECT_TRUE(FittedFrom(title->ms_text.substr(0, vs), SideName(Watched().mi_homeId))) << title->ms_text;
-    EXPECT_TRUE(FittedFrom(title->ms_text.substr(vs + 4), SideName(Watched().mi_awayId))) << title->ms_text;
+    EXPECT_EQ(title->ms_text.substr(0, vs), SideName(Watched().mi_homeId)) << title->ms_text;
+    EXPECT_EQ(title->ms_text.substr(vs + 4), SideName(Watched().mi_awayId)) << title->ms_text;
 
     // On the canvas: no pixel of the yellow title (red and green alike,
     // unlike the header's gold line at its foot) below the panel's top

@@ -845,6 +845,30 @@ void ExpectPlaysOn(Driver& driver, cCommServer& server, cCommClient& player, con
     EXPECT_GE(server.KeepAlivesReceived() - heard, 150) << "his keep-alives are heard";
 }
 
+// The owner logs in with the game's client from 127.0.0.1, `each` (the
+// attack's turn) running before every step, and plays on 10 s; then he
+// leaves. The milliseconds of the test's clock his approval took, -1 when
+// none came within `limitMs`.
+int64_t OwnerLogsInAndPlaysOn(Driver& driver, cCommServer& server, int limitMs, const std::function<void()>& each)
+{
+    cCommClient owner;
+    LogCapture ownerLog;
+    StartClient(owner, ownerLog, driver, server.Port(), "Owner", PASSWORD);
+    const int64_t sent = server.Clock();
+    const bool in = driver.Until([&] {
+        each();
+        return owner.LoggedIn();
+    }, limitMs / 5, 5);
+    EXPECT_TRUE(in) << ownerLog.All();
+    const int64_t took = in ? server.Clock() - sent : -1;
+    if (in)
+        ExpectPlaysOn(driver, server, owner, each);
+    owner.Disconnect();
+    owner.Disconnect();
+    driver.Remove(owner);
+    return took;
+}
+
 // A player whose login waited for his address's delay (his own mistyped
 // passwords) is approved at its end and plays on: 10 s of the test's
 // clock later he is logged in, his keep-alives are heard, and he hears of a
@@ -935,37 +959,145 @@ TEST(NetHostile, AGuesserElsewhereKeepsNobodyWaiting)
             EXPECT_TRUE(log.Has("16 logins from 127.0.3.1 already wait for its password delay")) << log.All();
         }
         ASSERT_NO_FATAL_FAILURE(Mistype(driver, server.Port(), c.ownWrong, guess));
-        cCommClient owner;
-        LogCapture ownerLog;
-        StartClient(owner, ownerLog, driver, server.Port(), "Owner", PASSWORD);
-        const int64_t sent = server.Clock();
-        ASSERT_TRUE(driver.Until([&] {
-            guess();
-            return owner.LoggedIn();
-        }, 2000, 5)) << ownerLog.All();
-        EXPECT_LE(server.Clock() - sent, c.ownDelay + 20) << "answered within his own delay";
-        ExpectPlaysOn(driver, server, owner, guess);
+        const int64_t took = OwnerLogsInAndPlaysOn(driver, server, 10000, guess);
+        ASSERT_GE(took, 0);
+        EXPECT_LE(took, c.ownDelay + 20) << "answered within his own delay";
     }
 }
 
-// A contest takes from the system's queue only those the system says wait
-// there, and a bounded few when it cannot tell: sockets renewed during the
-// contest are never taken by the thousand.
+// A guesser spread over many addresses, one or two connections each, each
+// sending a wrong password and connecting again the moment it is answered
+// or closed, from the moment the server starts. The owner logs in with the
+// game's client from an address that has not guessed (127.0.0.1), again
+// and again, the first time among the guesser's first guesses: every time
+// he is approved within 5 s of the test's clock and plays on 10 s later,
+// while the wrong passwords compared stay within the server's bound.
+TEST(NetHostile, ASpreadGuesserKeepsNoOwnerOut)
+{
+    struct Case {
+        int addresses;
+        int connections; // each
+    };
+    // Within the server's bound on waiting logins, and past it (then some
+    // of the guesser's are closed unread, to come back at once).
+    const Case cases[] = {{64, 1}, {100, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.addresses) + " addresses x " + std::to_string(c.connections));
+        const int guessing = c.addresses * c.connections;
+        // Both ends of every connection are this process's.
+        if (DescriptorLimit() - OpenDescriptors() < 2 * guessing + 100)
+            GTEST_SKIP() << "too few descriptors free (ulimit -n " << DescriptorLimit() << ")";
+        cCommServer server;
+        LogCapture log;
+        Driver driver;
+        ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+        std::vector<std::unique_ptr<RawPeer>> guesses(static_cast<size_t>(guessing));
+        int guessNumber = 0, wrongAnswers = 0;
+        const auto guess = [&] {
+            for (size_t i = 0; i < guesses.size(); ++i) {
+                auto& g = guesses[i];
+                if (g) {
+                    g->Read();
+                    if (g->Replies().empty() && !g->eof)
+                        continue;
+                    wrongAnswers += g->Replies().empty() ? 0 : 1;
+                }
+                const size_t n = i / static_cast<size_t>(c.connections);
+                const std::string from = "127.1." + std::to_string(n / 250) + "." + std::to_string(n % 250 + 1);
+                g = std::make_unique<RawPeer>();
+                ASSERT_TRUE(g->Connect(server.Port(), 0, from.c_str()));
+                ASSERT_TRUE(g->Send(LoginBytes("Guess", ("guess-" + std::to_string(guessNumber++)).c_str())));
+            }
+        };
+        const int64_t start = server.Clock();
+        std::string waits;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            SCOPED_TRACE(attempt);
+            const int64_t took = OwnerLogsInAndPlaysOn(driver, server, 5000, guess);
+            ASSERT_GE(took, 0);
+            waits += " " + std::to_string(took);
+        }
+        std::printf("hostile: the owner beside a guesser at %d addresses x %d: approved after%s ms; %d wrong "
+                    "passwords answered in %lld s\n",
+                    c.addresses, c.connections, waits.c_str(), wrongAnswers,
+                    static_cast<long long>((server.Clock() - start) / 1000));
+        EXPECT_GT(wrongAnswers, c.addresses) << "the guesser was answered";
+        // The owner's four, and the guesser's within the bound: a credit of
+        // GUESS_BURST, then one each GUESS_INTERVAL_MS.
+        EXPECT_LE(server.PasswordsTried() - 4,
+                  cCommServer::GUESS_BURST + (server.Clock() - start) / cCommServer::GUESS_INTERVAL_MS + c.connections);
+    }
+}
+
+// A contest takes from the system's queue those the system says wait
+// there, and a bounded few when it cannot tell: with the places of those
+// still to log in held by silent connections and 150 more silent ones
+// queued, then a login, one contest takes all of them when the system says
+// how many wait, and only CONTEST_UNKNOWN_QUEUE_TAKE, the first to come,
+// when it does not; the rest wait for the next contests in the order they
+// came, and the login among them is answered at the third.
 TEST(NetHostile, AContestTakesABoundedCount)
 {
     struct Case {
-        int queued;
-        int taken;
+        const char* name;
+        cCommServer::QueueLengthQuery query; // null: the system's
+        size_t firstTaken;                   // of the silent ones queued, by the first contest
+        int loginAtContest;
     };
     const Case cases[] = {
-        {0, 0},
-        {9, 9},
-        {cCommServer::CONTEST_ACCEPT_LIMIT + 1, cCommServer::CONTEST_ACCEPT_LIMIT},
-        {-1, cCommServer::CONTEST_UNKNOWN_QUEUE_TAKE},
+        {"the system says", nullptr, 150, 1},
+        {"the system does not say", [](int) { return -1; }, cCommServer::CONTEST_UNKNOWN_QUEUE_TAKE, 3},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(cCommServer::ContestTake(c.queued), c.taken) << c.queued;
-    static_assert(cCommServer::CONTEST_UNKNOWN_QUEUE_TAKE <= 8 * cCommServer::PENDING_LIMIT);
+    constexpr size_t QUEUED = 150;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (DescriptorLimit() - OpenDescriptors() < 2 * static_cast<int>(QUEUED) + 100)
+            GTEST_SKIP() << "too few descriptors free (ulimit -n " << DescriptorLimit() << ")";
+        cCommServer server;
+        LogCapture log;
+        Driver driver;
+        ASSERT_TRUE(StartServer(server, log, driver, PASSWORD));
+        server.SetQueueLengthQuery(c.query);
+        std::vector<RawPeer> held(cCommServer::PENDING_LIMIT);
+        for (RawPeer& peer : held)
+            ASSERT_TRUE(peer.Connect(server.Port()));
+        ASSERT_TRUE(driver.Until([&] { return server.PendingCount() == cCommServer::PENDING_LIMIT; }));
+        std::vector<RawPeer> queued(QUEUED);
+        for (RawPeer& peer : queued)
+            ASSERT_TRUE(peer.Connect(server.Port()));
+        RawPeer login;
+        ASSERT_TRUE(login.Connect(server.Port()));
+        ASSERT_TRUE(login.Send(LoginBytes("Late", PASSWORD)));
+        driver.Settle();
+        ASSERT_EQ(server.PendingCount(), cCommServer::PENDING_LIMIT) << "the rest wait in the system's queue";
+        // Contests a shield's time apart: what each took shows in the
+        // connections closed without a place (those kept hold one).
+        const auto taken = [&] {
+            size_t n = 0;
+            for (RawPeer& peer : queued) {
+                peer.Read();
+                n += peer.eof ? 1 : 0;
+            }
+            return n + static_cast<size_t>(cCommServer::PENDING_LIMIT);
+        };
+        int answeredAt = 0;
+        for (int contest = 1; contest <= 3 && answeredAt == 0; ++contest) {
+            driver.Step(cCommServer::PENDING_SHIELD_MS);
+            driver.Settle(2);
+            login.Read();
+            if (!login.Replies().empty())
+                answeredAt = contest;
+            if (contest == 1) {
+                EXPECT_EQ(std::min(taken(), QUEUED), c.firstTaken);
+                // The first to come were taken first.
+                for (size_t i = 0; i + cCommServer::PENDING_LIMIT < c.firstTaken; ++i)
+                    EXPECT_TRUE(queued[i].eof) << i;
+            }
+        }
+        EXPECT_EQ(answeredAt, c.loginAtContest);
+        ASSERT_FALSE(login.Replies().empty());
+        EXPECT_EQ(login.Replies()[0].d_success, LOGIN_OK);
+    }
 }
 
 TEST(NetHostile, ACrowdOfAddressesCannotWipeOutADelay)
@@ -1098,6 +1230,9 @@ TEST(NetHostile, PeersCannotFillTheLog)
             peer.Close();
         driver.Settle(5);
     }
+    // The server takes the rest from the system's queue at its pace,
+    // within the minute.
+    driver.Settle(waves * 20 * cCommServer::ACCEPT_INTERVAL_MS);
     const int floodLines = log.Count("\n");
     EXPECT_LE(floodLines, cCommServer::ADDRESS_LOG_LINES + 4) << log.All();
     driver.Step(cCommServer::ADDRESS_LOG_WINDOW_MS);
@@ -1170,7 +1305,8 @@ TEST(NetHostile, PlayersComingAndGoingCannotFillTheLog)
 // Players who log in and at once send what cannot be read, as fast as they
 // can, from one address, then from a hundred: a minute of the test's clock
 // writes the address's share of lines for players (and the server's share
-// for players from many addresses), the shares of those not logged in, and
+// for players from many addresses, beside the few approvals and closes of
+// each address written past it), the shares of those not logged in, and
 // the counts of the rest; a player logged in throughout plays on.
 TEST(NetHostile, PlayersPutOutCannotFillTheLog)
 {
@@ -1180,7 +1316,8 @@ TEST(NetHostile, PlayersPutOutCannotFillTheLog)
     };
     const Case cases[] = {
         {1, cCommServer::ADDRESS_LOG_LINES + cCommServer::PLAYER_ADDRESS_LOG_LINES + 10},
-        {100, cCommServer::SERVER_LOG_LINES + cCommServer::SERVER_PLAYER_LOG_LINES + 10},
+        {100, cCommServer::SERVER_LOG_LINES + cCommServer::SERVER_PLAYER_LOG_LINES +
+                  100 * cCommServer::ADDRESS_KEY_LOG_LINES + 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.addresses);
@@ -1222,6 +1359,117 @@ TEST(NetHostile, PlayersPutOutCannotFillTheLog)
             << log.All().substr(log.All().size() - 1000);
         EXPECT_TRUE(player.LoggedIn()) << playerLog.All();
     }
+}
+
+// Players with the password flood the log from a hundred addresses for 90 s
+// of the test's clock, logging in and leaving at once or sending what
+// cannot be read, beside players who stay or go quietly: one logged in
+// from the start, a bystander who comes at 45 s, one who leaves at 50 s
+// and one who falls silent at 70 s and is closed at 75 s. Every approval
+// of theirs and every close of theirs with its reason is written, though
+// the server's share for players is spent within a second of each minute;
+// the lines of each minute stay bounded.
+TEST(NetHostile, TheLinesThatMatterAreWrittenUnderAPlayerFlood)
+{
+    constexpr int FLOOD_ADDRESSES = 100;
+    cCommServer server;
+    std::vector<std::pair<int64_t, std::string>> lines; // the server's clock, the text
+    Driver driver;
+    cServerSettings settings;
+    settings.port = 0;
+    settings.password = PASSWORD;
+    ASSERT_EQ(server.Start(settings, [&](const std::string& text) { lines.emplace_back(server.Clock(), text); }), 0);
+    server.ResolveHost(nullptr, 0);
+    driver.Add(server);
+    ASSERT_TRUE(driver.Until([&] { return server.Running(); }, 10));
+    const auto logged = [&](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.second.find(part) != std::string::npos; });
+    };
+    LogCapture clientLog;
+    cCommClient stays, bystander;
+    StartClient(stays, clientLog, driver, server.Port(), "Stays", PASSWORD);
+    ASSERT_TRUE(driver.Until([&] { return stays.LoggedIn(); }));
+    const int64_t start = server.Clock();
+
+    // Raw players at addresses of their own: the one who leaves sends
+    // keep-alives until he goes, the silent one only reads.
+    struct Quiet {
+        const char* name;
+        const char* from;
+        int64_t inAt, outAt; // ms after the start; outAt: leaves (-1: falls silent)
+        RawPeer peer;
+        int id = -1;
+    };
+    Quiet quiet[] = {{"Leaver", "127.0.2.3", 30000, 50000, {}}, {"Silent", "127.0.2.2", 70000, -1, {}}};
+    struct Visit {
+        RawPeer peer;
+        bool junk = false;
+    };
+    std::vector<std::unique_ptr<Visit>> visits;
+    int visitCount = 0;
+    const uint8_t garbage[4] = {99, 0, 0, 0};
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (server.Clock() - start < 90000 && std::chrono::steady_clock::now() < bound) {
+        const int64_t now = server.Clock() - start;
+        // A new flooding player each step, a few at a time in flight.
+        if (visits.size() < 8) {
+            auto v = std::make_unique<Visit>();
+            const std::string from = "127.0.1." + std::to_string(1 + visitCount % FLOOD_ADDRESSES);
+            ASSERT_TRUE(v->peer.Connect(server.Port(), 0, from.c_str()));
+            v->junk = visitCount % 2 == 1;
+            std::vector<uint8_t> bytes = LoginBytes(("F" + std::to_string(visitCount)).c_str(), PASSWORD);
+            if (v->junk)
+                Append(bytes, Bytes(garbage, sizeof garbage));
+            ASSERT_TRUE(v->peer.Send(bytes));
+            visits.push_back(std::move(v));
+            ++visitCount;
+        }
+        std::erase_if(visits, [](const std::unique_ptr<Visit>& v) {
+            v->peer.Read();
+            return v->peer.eof || (!v->junk && !v->peer.Replies().empty());
+        });
+        for (Quiet& q : quiet) {
+            if (now >= q.inAt && q.peer.Fd() < 0 && q.id < 0) {
+                ASSERT_TRUE(q.peer.Connect(server.Port(), 0, q.from));
+                ASSERT_TRUE(q.peer.Send(LoginBytes(q.name, PASSWORD)));
+            }
+            q.peer.Read();
+            if (q.id < 0 && !q.peer.Replies().empty()) {
+                EXPECT_EQ(q.peer.Replies()[0].d_success, LOGIN_OK) << q.name;
+                q.id = q.peer.Replies()[0].d_playerId;
+            }
+            if (q.id >= 0 && q.outAt >= 0 && q.peer.Fd() >= 0 && !q.peer.eof) {
+                if (now < q.outAt)
+                    q.peer.Send(KeepAliveBytesFor(q.id, 0));
+                else if (now < q.outAt + 20)
+                    q.peer.ShutdownSend(); // he goes; what is on its way to him is still read
+            }
+        }
+        if (now >= 45000 && bystander.State() == COMM_IDLE && !bystander.LoggedIn())
+            StartClient(bystander, clientLog, driver, server.Port(), "Bystander", PASSWORD);
+        driver.Step(20);
+    }
+    ASSERT_GE(server.Clock() - start, 90000) << "the case ran out of real time";
+    EXPECT_GE(visitCount, 3000) << "the flood ran";
+    EXPECT_TRUE(logged(" more lines from players not logged (past the server's share")) << "the share was spent";
+    EXPECT_TRUE(stays.LoggedIn() && bystander.LoggedIn()) << clientLog.All();
+    ASSERT_GE(quiet[0].id, 0);
+    ASSERT_GE(quiet[1].id, 0);
+    for (const char* approved : {"Stays", "Bystander", "Leaver", "Silent"})
+        EXPECT_TRUE(logged(std::string("Login approved: ") + approved + " (")) << approved;
+    EXPECT_TRUE(logged("Closed connection " + std::to_string(quiet[0].id) + ": closed by the client\n"));
+    EXPECT_TRUE(logged("Closed connection " + std::to_string(quiet[1].id) + ": nothing heard for 5 s\n"));
+    // Each minute: the shares, and the few key lines of each address.
+    std::vector<int> perMinute(2, 0);
+    for (const auto& [at, text] : lines)
+        if (at >= start && at - start < 120000)
+            perMinute[static_cast<size_t>((at - start) / 60000)] +=
+                static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    std::printf("hostile: players flooding from %d addresses for 90 s (%d logins): log lines a minute %d, %d\n",
+                FLOOD_ADDRESSES, visitCount, perMinute[0], perMinute[1]);
+    for (int n : perMinute)
+        EXPECT_LE(n, cCommServer::SERVER_LOG_LINES + cCommServer::SERVER_PLAYER_LOG_LINES +
+                         (FLOOD_ADDRESSES + 3) * cCommServer::ADDRESS_KEY_LOG_LINES + 10);
 }
 
 } // namespace hostiletest

@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -280,37 +282,141 @@ TEST_F(NetworkScreenTest, AStartTheServerRefusesIsShownAndLeavesThePageIdle)
     }
 }
 
-// Players who log in and go for ever fill the log only to its limit: its
-// last line says it is full, and the server goes on serving.
-TEST_F(NetworkScreenTest, PlayersComingAndGoingFillTheLogOnlyToItsLimit)
+// Players who log in and go from a hundred addresses, for fifteen minutes
+// of the loop's clock (the page's server hands it on): the log never ends.
+// Each minute writes no more than the server's shares and the few
+// approvals and closes of each address it writes past them (the page leaves
+// none of them out), and a player who logs in after the flood is written.
+TEST_F(NetworkScreenTest, AFloodNeverEndsTheSessionsLog)
 {
+    CManualClock clock(0);
+    SetLoopClock(&clock);
+    struct CRealClockAfter {
+        ~CRealClockAfter() { SetLoopClock(nullptr); }
+    } restore;
+    constexpr int ADDRESSES = 100;
     ASSERT_TRUE(HostOnFreePort());
-    // Each visit writes at least its approval and its close; a minute of
-    // the server's clock passes every ten visits, so that no share of lines
-    // an address may cause in a minute holds any back.
-    const int rounds = NET_LOG_LINE_LIMIT / 2 + 10;
-    for (int round = 0; round < rounds; ++round) {
-        if (round % 10 == 9)
-            g_commServer.Poll(cCommServer::ADDRESS_LOG_WINDOW_MS);
-        nettestkit::RawPeer visitor;
-        ASSERT_TRUE(visitor.Connect(g_commServer.Port()));
-        ASSERT_TRUE(visitor.Send(nettestkit::LoginBytes("Visitor", "")));
-        ASSERT_TRUE(UpdateUntil([] { return g_commServer.LoggedInCount() == 1; }));
-        visitor.Close();
-        ASSERT_TRUE(UpdateUntil([] { return g_commServer.ConnectionCount() == 0; }));
+    const auto update = [&] {
+        clock.mi_counter += 5;
+        NetworkScreen_Update();
+    };
+    const auto updateUntil = [&](const auto& done) {
+        for (int i = 0; i < 400 && !done(); ++i)
+            update();
+        return done();
+    };
+    std::vector<int> perMinute;
+    int visits = 0;
+    for (int minute = 0; minute < 15; ++minute) {
+        const int64_t minuteStart = g_commServer.Clock();
+        const int before = CountOf(Log(), "\n");
+        // More visits than the shares of a minute hold.
+        for (int v = 0; v < 150; ++v, ++visits) {
+            const std::string from = "127.0.1." + std::to_string(1 + visits % ADDRESSES);
+            nettestkit::RawPeer visitor;
+            ASSERT_TRUE(visitor.Connect(g_commServer.Port(), 0, from.c_str()));
+            ASSERT_TRUE(visitor.Send(nettestkit::LoginBytes(("Visitor" + std::to_string(visits)).c_str(), "")));
+            ASSERT_TRUE(updateUntil([] { return g_commServer.LoggedInCount() == 1; }));
+            visitor.Close();
+            ASSERT_TRUE(updateUntil([] { return g_commServer.ConnectionCount() == 0; }));
+        }
+        clock.mi_counter += static_cast<uint64_t>(60000 - (g_commServer.Clock() - minuteStart));
+        update();
+        perMinute.push_back(CountOf(Log(), "\n") - before);
     }
     nettestkit::RawPeer player;
-    ASSERT_TRUE(player.Connect(g_commServer.Port()));
-    ASSERT_TRUE(player.Send(nettestkit::LoginBytes("Ann", "")));
-    EXPECT_TRUE(UpdateUntil([] { return g_commServer.LoggedInCount() == 1; })) << "the server still serves";
+    ASSERT_TRUE(player.Connect(g_commServer.Port(), 0, "127.0.2.1"));
+    ASSERT_TRUE(player.Send(nettestkit::LoginBytes("Later", "")));
+    EXPECT_TRUE(updateUntil([] { return g_commServer.LoggedInCount() == 1; })) << "the server still serves";
     Game().SwitchScreen(MENU_SCREEN);
 
     const std::string body = LogBody();
-    EXPECT_EQ(CountOf(body, "\n"), NET_LOG_LINE_LIMIT);
-    EXPECT_EQ(CountOf(body, NET_LOG_LIMIT_LINE), 1);
-    EXPECT_TRUE(body.ends_with(NET_LOG_LIMIT_LINE)) << body.substr(body.size() - 300);
+    EXPECT_NE(body.find("Login approved: Later ("), std::string::npos) << body.substr(body.size() - 600);
     EXPECT_EQ(CountOf(body, "Listening on"), 1) << "the log begins as always";
+    EXPECT_EQ(CountOf(body, " were not written in a minute"), 0) << "the page left none of the server's lines out";
+    std::string figures;
+    for (int n : perMinute) {
+        figures += " " + std::to_string(n);
+        EXPECT_LE(n, cCommServer::SERVER_LOG_LINES + cCommServer::SERVER_PLAYER_LOG_LINES +
+                         ADDRESSES * cCommServer::ADDRESS_KEY_LOG_LINES + 10);
+    }
+    std::printf("figure: %d visits from %d addresses in 15 minutes; log lines a minute:%s\n", visits, ADDRESSES,
+                figures.c_str());
+    EXPECT_GT(CountOf(body, "\n"), 15 * cCommServer::SERVER_LOG_LINES) << "the flood reached the shares";
     EXPECT_FALSE(MessageBoxVisible() || !g_messageQueue.empty()) << g_messageBoxText;
+}
+
+// A server that answers the login and then floods the client with notices
+// (a player entering and leaving, again and again): the page writes at
+// most its lines a minute and a count of the rest; once a file has had its
+// lines it goes to the old file's name and the session goes on in a fresh
+// one, so two files at most are kept, and the last notice is written.
+TEST_F(NetworkScreenTest, AServerFloodingTheClientFillsTheLogAMinuteAtATime)
+{
+    CManualClock clock(0);
+    SetLoopClock(&clock);
+    struct CRealClockAfter {
+        ~CRealClockAfter() { SetLoopClock(nullptr); }
+    } restore;
+    RawListener server;
+    ASSERT_TRUE(server.Ok());
+    g_netSettings.mi_port = server.port;
+    Game().SwitchScreen(NETWORK_SCREEN);
+    Click(g_networkConnect);
+    nettestkit::RawPeer link;
+    const auto update = [&] {
+        clock.mi_counter += 1;
+        NetworkScreen_Update();
+        link.Read(); // the keep-alives
+        link.received.clear();
+    };
+    for (int i = 0; i < 200 && !server.Accept(link); ++i)
+        update();
+    ASSERT_GE(link.Fd(), 0);
+    for (int i = 0; i < 200 && link.received.size() < LOGIN_REQUEST_SIZE; ++i) {
+        clock.mi_counter += 1;
+        NetworkScreen_Update();
+        link.Read();
+    }
+    ASSERT_TRUE(link.Send(nettestkit::ReplyBytes(LOGIN_OK, 7)));
+    for (int i = 0; i < 200 && !g_commClient.LoggedIn(); ++i)
+        update();
+    ASSERT_TRUE(g_commClient.LoggedIn());
+    // Each minute: 2,500 notices (a line each), sent a hundred at a time.
+    std::vector<uint8_t> hundred;
+    for (int i = 0; i < 50; ++i) {
+        nettestkit::Append(hundred, nettestkit::NoticeBytes("Flood", NOTICE_ENTERED, 100));
+        nettestkit::Append(hundred, nettestkit::NoticeBytes("", NOTICE_LEFT, 100));
+    }
+    constexpr int MINUTES = 12;
+    for (int minute = 0; minute < MINUTES; ++minute) {
+        for (int chunk = 0; chunk < 25; ++chunk) {
+            ASSERT_TRUE(link.Send(hundred));
+            for (int i = 0; i < 3; ++i)
+                update();
+        }
+        clock.mi_counter += NET_LOG_MINUTE_MS;
+    }
+    ASSERT_TRUE(link.Send(nettestkit::NoticeBytes("Last", NOTICE_ENTERED, 101)));
+    for (int i = 0; i < 5; ++i)
+        update();
+    EXPECT_TRUE(g_commClient.LoggedIn());
+    Game().SwitchScreen(MENU_SCREEN);
+
+    const std::string now = Log();
+    const std::string old = ReadText(m_dir / NET_LOG_OLD_FILE);
+    ASSERT_FALSE(old.empty()) << "the first file went to the old file's name";
+    EXPECT_NE(now.find("Earlier lines of this session are in test.old.txt."), std::string::npos) << now.substr(0, 400);
+    EXPECT_NE(now.find("Player Last (101) had entered."), std::string::npos) << now.substr(now.size() - 400);
+    EXPECT_NE(old.find("Login Approved"), std::string::npos);
+    for (const std::string* file : {&now, &old})
+        EXPECT_LE(CountOf(*file, "\n"), NET_LOG_FILE_LINES + 10);
+    // A minute's lines and the count of the rest: 500 left out of each.
+    EXPECT_GE(CountOf(now + old, "more lines of the network game were not written in a minute"), MINUTES - 2);
+    EXPECT_NE((now + old).find("\n500 more lines of the network game were not written in a minute (at most 2000 a "
+                               "minute).\n"),
+              std::string::npos);
+    EXPECT_GE(CountOf(now + old, "had entered."), (MINUTES - 1) * NET_LOG_LINES_A_MINUTE / 2 - 10);
 }
 
 // The page's own server: fifty silent sockets held and renewed do not keep
@@ -392,8 +498,8 @@ TEST_F(NetworkScreenTest, TheTitleCountsOnlyThePlayersLoggedIn)
 TEST_F(NetworkScreenTest, AFloodOfConnectionsCannotFillTheLog)
 {
     ASSERT_TRUE(HostOnFreePort());
-    // Enough rounds of eight to fill the file if each wrote all its lines.
-    const int rounds = NET_LOG_LINE_LIMIT / 16 + 10;
+    // Enough rounds of eight to fill a minute's lines if each wrote all its lines.
+    const int rounds = NET_LOG_LINES_A_MINUTE / 16 + 10;
     for (int round = 0; round < rounds; ++round) {
         std::vector<nettestkit::RawPeer> peers(cCommServer::PENDING_LIMIT);
         for (nettestkit::RawPeer& peer : peers)
@@ -413,7 +519,7 @@ TEST_F(NetworkScreenTest, AFloodOfConnectionsCannotFillTheLog)
 
     const std::string body = LogBody();
     EXPECT_LE(CountOf(body, "\n"), cCommServer::ADDRESS_LOG_LINES + 8) << body;
-    EXPECT_EQ(CountOf(body, NET_LOG_LIMIT_LINE), 0);
+    EXPECT_EQ(CountOf(body, " were not written in a minute"), 0);
     EXPECT_TRUE(body.find("Login approved: Ann") != std::string::npos) << body;
     EXPECT_TRUE(body.find(" more lines from 127.0.0.1 not logged\n") != std::string::npos) << body;
 }
@@ -546,7 +652,8 @@ TEST_F(NetworkScreenTest, UpdateHandsOnTheMillisecondsSinceThePreviousOne)
 
 // netcheck.py, an independent client, against the page's own server: all
 // its cases pass while the game goes on ticking and drawing, and nothing a
-// peer does raises a box.
+// peer does raises a box. (netcheck keeps the wall's time, so the game's
+// pace beside a busy network is checked on the test's clock below.)
 TEST_F(NetworkScreenTest, NetcheckPassesAgainstTheGamesOwnServer)
 {
     const std::string python = KB_PYTHON3_PATH;
@@ -560,13 +667,10 @@ TEST_F(NetworkScreenTest, NetcheckPassesAgainstTheGamesOwnServer)
         StartTool({python, KB_NETCHECK_SCRIPT, "--port", std::to_string(g_commServer.Port())}, m_dir / "netcheck.txt");
     ASSERT_TRUE(check->Started());
     int frames = 0;
-    double longest = 0;
     const bool ended = TickUntil(
         [&] {
-            const double start = Seconds();
             Tick();
             ++frames;
-            longest = std::max(longest, Seconds() - start);
         },
         [&] { return !check->Running(); }, 120);
     const std::string output = check->Stderr();
@@ -574,10 +678,128 @@ TEST_F(NetworkScreenTest, NetcheckPassesAgainstTheGamesOwnServer)
     EXPECT_EQ(check->WaitExit(0), 0) << output;
     EXPECT_NE(output.find(" passed, 0 failed"), std::string::npos) << output;
     std::printf("netcheck: %s", output.substr(output.rfind('\n', output.size() - 2) + 1).c_str());
-    std::printf("figure: %d ticks and frames while netcheck ran, the longest %.1f ms\n", frames, longest * 1000);
-    EXPECT_GT(frames, 1) << "the game ticked on while netcheck ran";
+    std::printf("figure: %d ticks and frames while netcheck ran\n", frames);
     EXPECT_FALSE(MessageBoxVisible() || !g_messageQueue.empty()) << g_messageBoxText;
     EXPECT_EQ(g_netScreenState, NETSTATE_SERVING);
+}
+
+// The game's own loop on the test's clock, the page hosting, while peers
+// keep the server busy: half a login left hanging, a login sent a byte a
+// tick, a junk sender renewed every tick, a player who reads nothing and
+// sends logins by the hundred, and a player logging in whole. For 12 s of
+// the loop's clock the game ticks a hundred times a second and draws, the
+// server is handed every millisecond, and its work keeps pace with the
+// ticks: each login is answered within two ticks of its last byte, the
+// half login is closed at its 10 s limit, the deaf player once 64 KB wait.
+TEST_F(NetworkScreenTest, TheGameTicksOnWhileTheNetworkWorks)
+{
+    CManualClock clock;
+    SetLoopClock(&clock);
+    struct CRealClockAfter {
+        ~CRealClockAfter() { SetLoopClock(nullptr); }
+    } restore;
+    ASSERT_TRUE(Game().BeginLoop());
+    g_netSettings.mi_port = FreePort();
+    Game().SwitchScreen(NETWORK_SCREEN);
+    NetworkScreen_Host();
+    ASSERT_TRUE(g_commServer.Running());
+    const uint16_t port = g_commServer.Port();
+    const auto nowMs = [&] { return static_cast<int64_t>(clock.mi_counter * 1000 / clock.mi_frequency); };
+    const int64_t start = nowMs();
+    const int64_t serverStart = g_commServer.Clock();
+    const uint64_t ticksBefore = Game().mi_ticks, framesBefore = Game().mi_frames;
+
+    const std::vector<uint8_t> login = nettestkit::LoginBytes("Bytewise", "");
+    nettestkit::RawPeer half, bytewise, whole, deaf, junk;
+    ASSERT_TRUE(half.Connect(port));
+    ASSERT_TRUE(half.Send(login.data(), 40));
+    ASSERT_TRUE(deaf.Connect(port, 2048));
+    ASSERT_TRUE(deaf.Send(nettestkit::LoginBytes("Deaf", "")));
+    std::vector<uint8_t> logins;
+    for (int i = 0; i < 200; ++i)
+        nettestkit::Append(logins, nettestkit::LoginBytes("Deaf", ""));
+    std::mt19937 random(108);
+    std::vector<uint8_t> garbage(4096);
+    size_t bytesSent = 0;
+    int64_t lastByteAt = -1, bytewiseAt = -1, wholeSentAt = -1, wholeAt = -1, halfClosedAt = -1;
+    int64_t lastTick = -1;
+    const auto each = [&] {
+        const int64_t t = nowMs() - start;
+        const bool newTick = static_cast<int64_t>(Game().mi_ticks) != lastTick;
+        lastTick = static_cast<int64_t>(Game().mi_ticks);
+        if (newTick) {
+            if (t >= 1000 && bytesSent < login.size()) {
+                if (bytesSent == 0) {
+                    ASSERT_TRUE(bytewise.Connect(port));
+                }
+                ASSERT_TRUE(bytewise.Send(&login[bytesSent], 1));
+                if (++bytesSent == login.size())
+                    lastByteAt = t;
+            }
+            if (t >= 3000 && wholeSentAt < 0) {
+                ASSERT_TRUE(whole.Connect(port));
+                ASSERT_TRUE(whole.Send(nettestkit::LoginBytes("Whole", "")));
+                wholeSentAt = t;
+            }
+            junk = nettestkit::RawPeer();
+            ASSERT_TRUE(junk.Connect(port));
+            for (uint8_t& b : garbage)
+                b = static_cast<uint8_t>(random());
+            junk.Send(garbage); // a type that cannot be framed closes it at once
+            if (!deaf.Replies().empty() && lastTick % 10 == 0)
+                deaf.Send(logins);
+            // The players send their keep-alives, as the game's client does.
+            for (nettestkit::RawPeer* player : {&bytewise, &whole})
+                if (!player->Replies().empty())
+                    player->Send(nettestkit::KeepAliveBytesFor(player->Replies()[0].d_playerId, 0));
+        }
+        if (deaf.Replies().empty())
+            deaf.Read();
+        bytewise.Read();
+        whole.Read();
+        half.Read();
+        if (bytewiseAt < 0 && !bytewise.Replies().empty())
+            bytewiseAt = t;
+        if (wholeAt < 0 && !whole.Replies().empty())
+            wholeAt = t;
+        if (halfClosedAt < 0 && half.eof)
+            halfClosedAt = t;
+    };
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const int64_t end = start + 12000;
+    while (nowMs() < end && std::chrono::steady_clock::now() < bound) {
+        const uint64_t before = Game().mi_ticks + Game().mi_frames + clock.mi_sleeps;
+        Game().Turn();
+        each();
+        if (Game().mi_ticks + Game().mi_frames + clock.mi_sleeps == before)
+            clock.mi_counter += 1;
+    }
+    ASSERT_GE(nowMs(), end) << "hung: the loop's clock stood still";
+    const int64_t ran = nowMs() - start;
+    const auto ticks = static_cast<int64_t>(Game().mi_ticks - ticksBefore);
+    const auto frames = static_cast<int64_t>(Game().mi_frames - framesBefore);
+    std::printf("figure: %lld ticks and %lld frames in %lld ms of the loop's clock; logins answered %lld and %lld ms "
+                "after their last byte; half a login closed after %lld ms\n",
+                static_cast<long long>(ticks), static_cast<long long>(frames), static_cast<long long>(ran),
+                static_cast<long long>(bytewiseAt - lastByteAt), static_cast<long long>(wholeAt - wholeSentAt),
+                static_cast<long long>(halfClosedAt));
+    EXPECT_GE(ticks, ran / 10 - 2) << "a tick each 10 ms of the loop's clock";
+    EXPECT_GE(frames, ran / 1000 * static_cast<int64_t>(CGame::IDLE_FRAMES_PER_SECOND) - 2);
+    EXPECT_NEAR(static_cast<double>(g_commServer.Clock() - serverStart), static_cast<double>(ran), 20.0)
+        << "the server is handed the loop's every millisecond";
+    ASSERT_GE(lastByteAt, 0);
+    ASSERT_GE(bytewiseAt, 0) << "the login sent a byte a tick is answered";
+    EXPECT_LE(bytewiseAt - lastByteAt, 20);
+    ASSERT_GE(wholeAt, 0);
+    EXPECT_LE(wholeAt - wholeSentAt, 20);
+    EXPECT_EQ(bytewise.Replies()[0].d_success, LOGIN_OK);
+    EXPECT_EQ(whole.Replies()[0].d_success, LOGIN_OK);
+    EXPECT_GE(halfClosedAt, cCommServer::LOGIN_TIME_LIMIT_MS);
+    EXPECT_LE(halfClosedAt, cCommServer::LOGIN_TIME_LIMIT_MS + 20);
+    EXPECT_TRUE(half.received.empty());
+    EXPECT_TRUE(LogHas("the client reads nothing")) << "the deaf player was closed";
+    EXPECT_EQ(g_commServer.LoggedInCount(), 2);
+    Game().SwitchScreen(MENU_SCREEN);
 }
 
 } // namespace

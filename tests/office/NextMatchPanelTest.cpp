@@ -322,7 +322,9 @@ TEST_F(CNextMatchTest, ThePitchIsReportedOnTheDayOfTheMatch)
 
 // Once the day advance has drawn the pitch of the day's match for the
 // user's side, the report tells that pitch (the one the toss shows), not
-// the ground's prepared values.
+// the ground's prepared values; once the match is made, the pitch it is
+// played on, whatever else is held (a game loaded during the match's first
+// day held no drawn pitch, and the page told the ground's values).
 TEST_F(CNextMatchTest, OnTheDayThePitchDrawnForTheMatchIsReported)
 {
     const CGround& park = *FindGround(GULL_PARK);
@@ -333,13 +335,44 @@ TEST_F(CNextMatchTest, OnTheDayThePitchDrawnForTheMatchIsReported)
     pitch.mf_bounce = park.mf_bounce > 5.0f ? 0.5f : 9.5f;
     pitch.mf_turn = park.mf_turn > 5.0f ? 0.5f : 9.5f;
     ASSERT_NE(std::string(GetPitchBounceText(pitch.mf_bounce)), GetPitchBounceText(park.mf_bounce));
-    g_dayPitches.push_back(pitch);
-    const Log log = Panel(GULLS, index);
-    g_dayPitches.clear();
-    EXPECT_EQ(PictureAt(log, 600, 620), GetPitchBounceIcon(pitch.mf_bounce));
-    EXPECT_EQ(PictureAt(log, 600, 660), GetPitchTurnIcon(pitch.mf_turn));
-    EXPECT_EQ(BoxTextAt(log, 650, 620), GetPitchBounceText(pitch.mf_bounce));
-    EXPECT_EQ(BoxTextAt(log, 650, 660), GetPitchTurnText(pitch.mf_turn));
+    // The match's pitch apart from both: the middle bands.
+    const float played = 5.5f;
+    ASSERT_NE(std::string(GetPitchBounceText(played)), GetPitchBounceText(pitch.mf_bounce));
+    ASSERT_NE(std::string(GetPitchTurnText(played)), GetPitchTurnText(pitch.mf_turn));
+    struct Case {
+        const char* what;
+        bool drawn;
+        bool made;
+        float bounce, turn;
+    };
+    const Case cases[] = {
+        {"no pitch drawn", false, false, park.mf_bounce, park.mf_turn},
+        {"the day's pitch drawn", true, false, pitch.mf_bounce, pitch.mf_turn},
+        {"the match made", true, true, played, played},
+        {"the match made, no pitch held", false, true, played, played},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.drawn)
+            g_dayPitches.push_back(pitch);
+        if (c.made) {
+            g_Fixtures[static_cast<size_t>(index)].mi_matchId = 78;
+            auto match = std::make_unique<CMatch>();
+            match->mi_matchId = 78;
+            match->mi_status = MATCHSTATUS_PLAY;
+            match->m_pitch.mf_bounce = match->m_pitch.mf_turn = played;
+            g_LiveMatches.push_back(std::move(match));
+        }
+        const Log log = Panel(GULLS, index);
+        g_dayPitches.clear();
+        g_LiveMatches.clear();
+        g_Fixtures[static_cast<size_t>(index)].mi_matchId = 0;
+        EXPECT_EQ(TextStringAt(log, 700, 507), "11.10.2007  (today)");
+        EXPECT_EQ(PictureAt(log, 600, 620), GetPitchBounceIcon(c.bounce));
+        EXPECT_EQ(PictureAt(log, 600, 660), GetPitchTurnIcon(c.turn));
+        EXPECT_EQ(BoxTextAt(log, 650, 620), GetPitchBounceText(c.bounce));
+        EXPECT_EQ(BoxTextAt(log, 650, 660), GetPitchTurnText(c.turn));
+    }
 }
 
 // The club's own match of several days on its third day: the panel reports

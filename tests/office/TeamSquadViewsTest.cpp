@@ -484,8 +484,11 @@ TEST_F(CSquadViewsTest, EveryTextOfTheBasicViewFitsItsPlace)
     const Log longName = DrawSquad();
     const CWidgetDrawCall* name = CallAt(longName, DRAW_TEXT, 280, FIRST_ROW_Y);
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->ms_text.substr(0, 11), "Christopher");
-    EXPECT_EQ(name->ms_text.substr(name->ms_text.size() - 3), "...");
+    // Too long for the cell whole: his first name gives way to his
+    // initials, and they to nothing where even that is too wide; the
+    // surname stays whole.
+    const std::string initialled = std::string(p.ms_initials) + " Fotheringhampton";
+    EXPECT_EQ(name->ms_text, width(font, initialled) <= 435 - 280 ? initialled : std::string("Fotheringhampton"));
     EXPECT_LE(width(font, name->ms_text), 435 - 280);
 }
 

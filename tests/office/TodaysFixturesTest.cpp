@@ -40,6 +40,8 @@ using namespace todaysworld;
 constexpr uint32_t VENUE = 0xFFCDCD00u;
 constexpr uint32_t NOTE_GREY = 0xFF9B9B9Bu;
 constexpr uint32_t FIGURES_GREY = 0xFFCDCDCDu;
+// The top scorers' column, after the widest score ("888 all out" from 530).
+constexpr int TOP_SCORER_X = 616;
 
 using Frame = std::vector<CWidgetDrawCall>;
 
@@ -322,7 +324,7 @@ TEST_F(TodaysFixturesPageTest, AMatchInProgressShowsItsInningsUnderItsHeading)
         {230, 250, "Northport Herons", WHITE},
         {450, 250, "1st inn", NOTE_GREY},
         {530, 250, "40 all out", WHITE},
-        {660, 250, "Okafor 40*", FIGURES_GREY},
+        {TOP_SCORER_X, 250, "Okafor 40*", FIGURES_GREY},
         {805, 250, "Marais 3-25", FIGURES_GREY},
         {450, 270, "2nd inn", NOTE_GREY},
         {530, 270, "4/1", WHITE},
@@ -343,7 +345,7 @@ TEST_F(TodaysFixturesPageTest, AMatchInProgressShowsItsInningsUnderItsHeading)
     ExpectTexts(frame, texts);
     EXPECT_EQ(TextAt(frame, 450, 250)->m_font, &Game().m_secondTextFont);
     // Neither a top scorer of 20 nor a bowler with one wicket is named.
-    EXPECT_EQ(TextAt(frame, 660, 300), nullptr);
+    EXPECT_EQ(TextAt(frame, TOP_SCORER_X, 300), nullptr);
     EXPECT_EQ(TextAt(frame, 805, 300), nullptr);
     // The white rule under the title.
     bool rule = false;

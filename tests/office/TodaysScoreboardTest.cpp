@@ -27,7 +27,9 @@
 #include "world/UserCoach.h"
 #include "world/WorldTables.h"
 
+#include "tests/common/LongestNames.h"
 #include "tests/common/ScreenshotPng.h"
+#include "tests/common/TextOverlap.h"
 #include "tests/office/OfficeCareerKit.h"
 #include "tests/shell/FrameTestKit.h"
 
@@ -160,6 +162,27 @@ protected:
         for (int w = 0; w < wickets; ++w)
             in.m_batting[w].mi_howOut = 1;
         in.mi_balls = 300;
+    }
+
+    // The home side's eleven the first eleven players of the world, the
+    // away side's the next eleven.
+    static void NameThePlayers(CMatch& m)
+    {
+        for (int slot = 0; slot < SIDE_PLAYERS; ++slot) {
+            m.m_home.m_players[slot].mi_player = slot;
+            m.m_away.m_players[slot].mi_player = SIDE_PLAYERS + slot;
+        }
+    }
+    // The first two innings' lines those players': the home side batting
+    // first.
+    static void NameTheLines(CMatch& m)
+    {
+        for (int line = 0; line < SIDE_PLAYERS; ++line) {
+            m.m_innings[0].m_batting[line].mi_player = line;
+            m.m_innings[0].m_bowling[line].mi_player = SIDE_PLAYERS + line;
+            m.m_innings[1].m_batting[line].mi_player = SIDE_PLAYERS + line;
+            m.m_innings[1].m_bowling[line].mi_player = line;
+        }
     }
 
     // The page for today's results, as the day advance opens it.
@@ -359,10 +382,7 @@ TEST_F(TodaysScoreboardTest, ABoxCrossingTheBottomTakesTheRestOfTheListAndNoBoxF
 TEST_F(TodaysScoreboardTest, PlayersOfOneSurnameAreToldApartBesideTheScore)
 {
     CMatch& m = AddLiveMatch(31);
-    for (int slot = 0; slot < SIDE_PLAYERS; ++slot) {
-        m.m_home.m_players[slot].mi_player = slot;
-        m.m_away.m_players[slot].mi_player = SIDE_PLAYERS + slot;
-    }
+    NameThePlayers(m);
     struct Name {
         int player;
         const char* initials;
@@ -375,12 +395,7 @@ TEST_F(TodaysScoreboardTest, PlayersOfOneSurnameAreToldApartBesideTheScore)
     }
     PlayInnings(m, 0, m.mi_homeId, 250, 6);
     PlayInnings(m, 1, m.mi_awayId, 80, 2);
-    for (int line = 0; line < SIDE_PLAYERS; ++line) {
-        m.m_innings[0].m_batting[line].mi_player = line;
-        m.m_innings[0].m_bowling[line].mi_player = SIDE_PLAYERS + line;
-        m.m_innings[1].m_batting[line].mi_player = SIDE_PLAYERS + line;
-        m.m_innings[1].m_bowling[line].mi_player = line;
-    }
+    NameTheLines(m);
     m.m_innings[0].m_batting[2].mi_sixes = 11;  // RK Thakur 66
     m.m_innings[0].m_bowling[3].mi_wickets = 4; // CK Redfern 4-41
     m.m_innings[0].m_bowling[3].mi_runs = 41;
@@ -395,10 +410,92 @@ TEST_F(TodaysScoreboardTest, PlayersOfOneSurnameAreToldApartBesideTheScore)
     EXPECT_TRUE(
         kb_png::SavePng(g_pSystem->Canvas(), std::string(KB_SCREENSHOT_DIR) + "/todays_scoreboard_surnames.png"));
     const int top = TitleLines(log).at(0).mi_y;
-    EXPECT_EQ(TextAt(log, 660, top + 35), "RK Thakur 66");
+    // The top scorers' column follows the widest score ("888 all out").
+    constexpr int TOP_SCORER_X = 616;
+    EXPECT_EQ(TextAt(log, TOP_SCORER_X, top + 35), "RK Thakur 66");
     EXPECT_EQ(TextAt(log, 805, top + 35), "CK Redfern 4-41");
-    EXPECT_EQ(TextAt(log, 660, top + 65), "Okafor 44");
+    EXPECT_EQ(TextAt(log, TOP_SCORER_X, top + 65), "Okafor 44");
     EXPECT_EQ(TextAt(log, 805, top + 65), "Vance 2-17");
+}
+
+// The two longest clubs of the world, every player bearing the longest
+// names (two of a surname told apart by their initials), in a four-day
+// match and a one-day match: each box names both sides alike, whole where
+// the title and the sides' lines hold them (the day moves right of a long
+// title), else both short; every innings' top scorer and best bowler is
+// there however long his text, whole or shortened by the pages' rule (his
+// initials dropped); nothing is cut and no text runs into another.
+TEST_F(TodaysScoreboardTest, TheLongestNamesAreNeverCutNorLeftOut)
+{
+    std::vector<const CTeam*> clubs;
+    for (const CTeam& t : g_Teams)
+        clubs.push_back(&t);
+    std::stable_sort(clubs.begin(), clubs.end(), [](const CTeam* a, const CTeam* b) {
+        return strnlen(a->ms_name, sizeof a->ms_name) > strnlen(b->ms_name, sizeof b->ms_name);
+    });
+    ASSERT_GE(clubs.size(), 2u);
+    const longestnames::CLongestNames longest = longestnames::LongestNames(KB_GAME_DIR_PATH);
+    for (CPlayer& p : g_Players) {
+        rec::SetText(p.ms_initials, longest.ms_initials.c_str());
+        rec::SetText(p.ms_surname, longest.ms_surname.c_str());
+    }
+    const int32_t types[2] = {MATCHTYPE_MULTI_DAY, MATCHTYPE_ONE_DAY};
+    for (int k = 0; k < 2; ++k) {
+        CMatch& m = AddLiveMatch(41 + k, CUP, types[k]);
+        m.mi_homeId = clubs[0]->mi_id;
+        m.mi_awayId = clubs[1]->mi_id;
+        NameThePlayers(m);
+        PlayInnings(m, 0, m.mi_homeId, 388, 10);
+        PlayInnings(m, 1, m.mi_awayId, 247, 7);
+        NameTheLines(m);
+        m.m_innings[0].m_batting[3].mi_sixes = 21;   // 126: "FK Sooriyaarachchi 126" and the like
+        m.m_innings[0].m_bowling[4].mi_wickets = 7;  // 7-118
+        m.m_innings[0].m_bowling[4].mi_runs = 118;
+        m.m_innings[1].m_batting[2].mi_fours = 26;   // 104*
+        m.m_innings[1].m_batting[2].mi_howOut = DISMISSAL_NOT_OUT;
+        m.m_innings[1].m_bowling[1].mi_wickets = 4;  // 4-102
+        m.m_innings[1].m_bowling[1].mi_runs = 102;
+        for (CInnings& in : m.m_innings)
+            in.FindTopScorers();
+    }
+    std::vector<std::string> cuts;
+    static std::vector<std::string>* s_cuts = nullptr;
+    s_cuts = &cuts;
+    g_fitCutSink = [](std::string_view line, const std::string& shown, int width) {
+        s_cuts->push_back(std::string(line) + " -> " + shown + " in " + std::to_string(width));
+    };
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const std::vector<CWidgetDrawCall> log = Frame();
+    g_fitCutSink = nullptr;
+    for (const std::string& cut : cuts)
+        ADD_FAILURE() << "cut: " << cut;
+    EXPECT_TRUE(kb_png::SavePng(g_pSystem->Canvas(),
+                                std::string(KB_SCREENSHOT_DIR) + "/todays_scoreboard_longest_names.png"));
+
+    const std::string whole[2] = {clubs[0]->ms_name, clubs[1]->ms_name};
+    const std::string shortNames[2] = {clubs[0]->ms_shortName, clubs[1]->ms_shortName};
+    const std::vector<CWidgetDrawCall> titles = TitleLines(log);
+    ASSERT_EQ(titles.size(), 2u);
+    constexpr int TOP_SCORER_X = 616;
+    for (const CWidgetDrawCall& title : titles) {
+        SCOPED_TRACE(title.ms_text);
+        const bool isShort = title.ms_text == shortNames[0] + " v " + shortNames[1];
+        EXPECT_TRUE(isShort || title.ms_text == whole[0] + " v " + whole[1]);
+        // Each side's line names it the same way; beside each innings its
+        // top scorer and its best bowler.
+        const int top = title.mi_y;
+        const int lines[2] = {top + 35, top + (IsLimitedOversType(types[&title - &titles[0]]) ? 55 : 65)};
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(TextAt(log, 230, lines[side]), isShort ? shortNames[side] : whole[side]);
+            for (int x : {TOP_SCORER_X, 805}) {
+                const std::string star = TextAt(log, x, lines[side]);
+                EXPECT_NE(star.find(longest.ms_surname), std::string::npos) << x << ": " << star;
+            }
+        }
+    }
+    std::vector<CWidgetDrawCall> texts = Texts(log);
+    for (const std::string& overlap : textoverlap::Overlaps(texts))
+        ADD_FAILURE() << overlap;
 }
 
 TEST_F(TodaysScoreboardTest, AMultiDayBoxShowsBothInningsOfEachSideUnderItsName)

@@ -32,17 +32,6 @@ class LoadOverMatchRun : public CMatchDayRunKit {
 protected:
     LoadOverMatchRun() { ms_docsPrefix = "kb_load_over_match_"; }
 
-    // A fixture of the club falls on today.
-    static bool ClubPlaysToday(int32_t club)
-    {
-        const CDate& today = g_pCalendar->m_date;
-        for (const CFixture& f : g_Fixtures)
-            if ((f.mi_homeId == club || f.mi_awayId == club) && f.m_date.mi_day == today.mi_day &&
-                f.m_date.mi_month == today.mi_month && f.m_date.mi_year == today.mi_year)
-                return true;
-        return false;
-    }
-
     // Autoplay and Yes, the popups answered, and the match screen's
     // Continue: the club's match on the scorecard.
     void AutoplayToTheScorecard(CMatch& m)
@@ -78,13 +67,7 @@ TEST_F(LoadOverMatchRun, ExitWithoutSavingThenLoadAnotherCareerAndPlayItsMatch)
     ASSERT_NO_FATAL_FAILURE(StartNewCareer(1, "Bea", "Moss"));
     const int32_t otherClub = g_pCalendar->mi_userTeamId;
     int press = 0;
-    while (!ClubPlaysToday(otherClub) && !HasFatalFailure()) {
-        ASSERT_TRUE(AnswerWhatWaits());
-        ASSERT_NO_FATAL_FAILURE(CountedContinue(press));
-    }
-    ASSERT_TRUE(AnswerWhatWaits());
-    ASSERT_TRUE(Step("club " + std::to_string(otherClub) + " plays on " + Where(),
-                     Game().mi_currentScreen == MAIN_SCREEN));
+    ASSERT_NO_FATAL_FAILURE(ContinueToTheMatchMorning(otherClub, press));
     const std::string otherSave = ExitAndSave();
     ASSERT_FALSE(HasFatalFailure());
     Step("the other career saved as \"" + otherSave + "\"", true);

@@ -14,6 +14,7 @@
 #include "shell/gui/PopupMenu.h"
 #include "shell/platform/DrawLog.h"
 #include "tests/shell/FrameTestKit.h"
+#include "world/Fixture.h"
 #include "world/Player.h"
 
 #include "tests/run/RunAsUserKit.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace matchdayrun {
@@ -84,6 +86,30 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PressContinue());
         Step("Continue " + std::to_string(press) + ": " + before + " -> " + Where(), CareerProblems().empty(),
              ProblemLines());
+    }
+
+    // The club's fixture dated today; null when it has none.
+    static const CFixture* ClubFixtureToday(int32_t club)
+    {
+        const CDate& today = g_pCalendar->m_date;
+        for (const CFixture& f : g_Fixtures)
+            if ((f.mi_homeId == club || f.mi_awayId == club) && f.m_date.mi_day == today.mi_day &&
+                f.m_date.mi_month == today.mi_month && f.m_date.mi_year == today.mi_year)
+                return &f;
+        return nullptr;
+    }
+
+    // Continue through the days, what waits for a reply answered, to the
+    // morning of the club's next match: its home page.
+    void ContinueToTheMatchMorning(int32_t club, int& press)
+    {
+        while (!ClubFixtureToday(club) && !HasFatalFailure()) {
+            ASSERT_TRUE(AnswerWhatWaits());
+            ASSERT_NO_FATAL_FAILURE(CountedContinue(press));
+        }
+        ASSERT_TRUE(AnswerWhatWaits());
+        ASSERT_TRUE(Step("club " + std::to_string(club) + " plays on " + Where(),
+                         Game().mi_currentScreen == MAIN_SCREEN));
     }
 
     // The live match of the career's club.
@@ -237,6 +263,8 @@ protected:
             }
             if (!AnswerWhatWaits())
                 return nullptr;
+            if (m_onSelectionPage && Game().mi_currentScreen == TEAM_SCREEN && g_teamPageCode == TEAMPAGE_SELECTION)
+                m_onSelectionPage();
             if (Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN && !mb_clubFixtureSeen && ClubListedToday(club))
                 CheckClubInYellow(club);
             CountedContinue(press);
@@ -418,6 +446,9 @@ protected:
     }
 
     bool mb_clubFixtureSeen = false;
+    // Called on the club's selection page each time ContinueToTheToss is
+    // about to press Continue there.
+    std::function<void()> m_onSelectionPage;
     int mi_popups = 0;
     int mi_selects = 0;
     int mi_selectRefusals = 0;

@@ -20,18 +20,28 @@
 #include "shell/frontend/DataEditorScreen.h"
 #include "shell/frontend/QuickLinks.h"
 #include "shell/frontend/ShellSeams.h"
+#include "shell/gui/DropDown.h"
 #include "shell/gui/ListBox.h"
+#include "shell/gui/PopupMenu.h"
+#include "shell/gui/Window.h"
 #include "shell/gui/TextPanel.h"
+#include "screens/shared/ScreenKit.h"
+#include "world/Fixture.h"
 #include "world/News.h"
 
+#include "tests/common/LongestNames.h"
+#include "tests/common/TextOverlap.h"
 #include "tests/run/MatchDayRunKit.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace screencensustest {
@@ -100,6 +110,80 @@ void TimedEnter()
     g_enterMs[id] = CpuMs() - start;
 }
 
+// The clubs' names (each with its short name) handed round so that `club`
+// bears the longest and the opponent of its next fixture, when it has one
+// yet, the next longest: the club's match day names both.
+void GiveTheClubTheLongestNames(int32_t club)
+{
+    struct CNames {
+        std::string name, shortName;
+    };
+    std::vector<CNames> names;
+    for (const CTeam& t : g_Teams)
+        names.push_back({longestnames::Field(t.ms_name), longestnames::Field(t.ms_shortName)});
+    std::stable_sort(names.begin(), names.end(),
+                     [](const CNames& a, const CNames& b) { return a.name.size() > b.name.size(); });
+    int32_t opponent = 0;
+    const CFixture* first = g_pCalendar ? screenkit::NextFixture(club, 0) : nullptr;
+    if (first)
+        opponent = first->mi_homeId == club ? first->mi_awayId : first->mi_homeId;
+    std::printf("census: club %d bears the longest name, %d the next\n", club, opponent);
+    std::vector<int32_t> order = {club};
+    if (opponent > 0)
+        order.push_back(opponent);
+    for (const CTeam& t : g_Teams)
+        if (t.mi_id != club && t.mi_id != opponent)
+            order.push_back(t.mi_id);
+    for (size_t k = 0; k < order.size() && k < names.size(); ++k)
+        if (CTeam* t = FindTeam(order[k])) {
+            std::snprintf(t->ms_name, sizeof t->ms_name, "%s", names[k].name.c_str());
+            std::snprintf(t->ms_shortName, sizeof t->ms_shortName, "%s", names[k].shortName.c_str());
+        }
+}
+
+// Every player and coach of the world named with the longest names, so
+// that every two players of a match share a surname and are told apart by
+// their initials; the clubs' names handed round so that the census's club
+// bears the longest.
+void GiveEveryoneTheLongestNames(const longestnames::CLongestNames& n)
+{
+    for (CPlayer& p : g_Players) {
+        if (p.ms_surname[0] == '\0')
+            continue;
+        std::snprintf(p.ms_surname, sizeof p.ms_surname, "%s", n.ms_surname.c_str());
+        std::snprintf(p.ms_firstName, sizeof p.ms_firstName, "%s", n.ms_firstName.c_str());
+        std::snprintf(p.ms_initials, sizeof p.ms_initials, "%s", n.ms_initials.c_str());
+    }
+    for (CStaff& s : g_Staff) {
+        std::snprintf(s.ms_surname, sizeof s.ms_surname, "%s", n.ms_surname.c_str());
+        std::snprintf(s.ms_firstName, sizeof s.ms_firstName, "%s", n.ms_firstName.c_str());
+    }
+    GiveTheClubTheLongestNames(CLUB_ID);
+}
+
+// The club of the career: the first of the new-career screen's list, whose
+// order follows the names.
+int32_t CareerClub() { return g_pCalendar ? g_pCalendar->mi_userTeamId : 0; }
+
+// What the fitting of texts told while the census ran with the longest
+// names: each line cut, on which screen, what it became and in what room.
+struct CCut {
+    int32_t mi_screen = 0;
+    std::string ms_line;
+    std::string ms_shown;
+    int mi_width = 0;
+    bool operator<(const CCut& o) const
+    {
+        return std::tie(mi_screen, ms_line, ms_shown, mi_width) < std::tie(o.mi_screen, o.ms_line, o.ms_shown, o.mi_width);
+    }
+};
+std::set<CCut> g_cuts;
+
+void RecordCut(std::string_view line, const std::string& shown, int width)
+{
+    g_cuts.insert({g_pGame ? g_pGame->mi_currentScreen : 0, std::string(line), shown, width});
+}
+
 struct CCensusRow {
     std::string ms_how;
     double mf_enterMs = 0;
@@ -110,6 +194,7 @@ struct CCensusRow {
 class ScreenCensus : public CMatchDayRunKit {
 protected:
     ScreenCensus() { ms_docsPrefix = "kb_screen_census_"; }
+    ~ScreenCensus() override { g_fitCutSink = nullptr; }
 
     // The program's start with every Enter of the table timed.
     void CensusStart()
@@ -140,6 +225,8 @@ protected:
         const int ticks = LoadToStartWord(word);
         ASSERT_TRUE(Step(std::string("the start word \"") + word + "\" opens " + ScreenText(Game().mi_currentScreen),
                          ticks > 0));
+        if (mb_longestNames)
+            GiveEveryoneTheLongestNames(m_longest);
         Seen(std::string("start word \"") + word + "\"");
     }
 
@@ -159,7 +246,9 @@ protected:
         const double start = CpuMs();
         Game().Render();
         row.mf_frameMs = CpuMs() - start;
-        row.ms_picture = "screen_" + std::to_string(id) + "_" + (name ? name : "unknown");
+        if (mb_longestNames)
+            LookForTextsApart();
+        row.ms_picture = ms_picturePrefix + std::to_string(id) + "_" + (name ? name : "unknown");
         const fs::path path = m_shots / (row.ms_picture + ".png");
         Step("picture " + path.filename().string(), kb_png::SavePng(g_pSystem->Canvas(), path.string()));
         m_rows[id] = row;
@@ -328,7 +417,10 @@ protected:
                 Click(g_shellControls.m_gotoNextMatch.get(), "Goto Next Match");
         }
         ASSERT_TRUE(Step("the holiday hands over to the club's match day, " + Where(),
-                         Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN && ClubListedToday(CLUB_ID)));
+                         Game().mi_currentScreen == TODAYS_FIXTURES_SCREEN && ClubListedToday(CareerClub())));
+        // The day's opponents are known now: they take the next longest name.
+        if (mb_longestNames)
+            GiveTheClubTheLongestNames(CareerClub());
     }
 
     // The match day: the toss, the match on Autoplay to its close of play,
@@ -377,9 +469,109 @@ protected:
         EndRun();
     }
 
+    // Whether a window, an open menu or an open list lies over the page
+    // (the page's texts under it are hidden, not run into), or the left
+    // button is held (a press may be carrying a player over the page).
+    bool SomethingLiesOverThePage()
+    {
+        if (g_pSystem->m_input.LeftButton())
+            return true;
+        std::vector<const CPanel*> panels = {&Game().m_shellFramePanel};
+        for (const CScreenDesc& entry : Game().mv_screens)
+            if (entry.mi_id == Game().mi_currentScreen && entry.m_rootPanel)
+                panels.push_back(entry.m_rootPanel);
+        for (const CPanel* panel : panels)
+            for (const CWidget* w : panel->mv_widgets) {
+                if (!w->mb_visible)
+                    continue;
+                if (dynamic_cast<const CWindow*>(w))
+                    return true;
+                if (const auto* menu = dynamic_cast<const CPopupMenu*>(w); menu && menu->mi_menuState != MENU_CLOSED)
+                    return true;
+                if (const auto* list = dynamic_cast<const CDropDown*>(w); list && list->mi_ddState != DROPDOWN_CLOSED)
+                    return true;
+            }
+        return false;
+    }
+
+    // The texts of the frame drawn last: none runs into another or off the
+    // canvas.
+    void LookForTextsApart()
+    {
+        if (SomethingLiesOverThePage())
+            return;
+        const std::string screen = ScreenText(Game().mi_currentScreen);
+        const std::vector<CFrameMark>& marks = g_pSystem->FrameMarks();
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const CFrameMark& a = marks[i];
+            if (a.mb_picture)
+                continue;
+            if (a.mi_x1 <= 0 || a.mi_x2 >= CANVAS_WIDTH - 1)
+                m_overlaps.insert(screen + ": \"" + a.ms_text + "\" runs off the canvas");
+            for (size_t j = i + 1; j < marks.size(); ++j) {
+                const CFrameMark& b = marks[j];
+                if (!b.mb_picture && a.mi_x1 <= b.mi_x2 && b.mi_x1 <= a.mi_x2 && a.mi_y1 <= b.mi_y2 &&
+                    b.mi_y1 <= a.mi_y2)
+                    m_overlaps.insert(screen + ": \"" + a.ms_text + "\" meets \"" + b.ms_text + "\"");
+            }
+        }
+    }
+
+    // The walk of every screen (as EveryScreenIsReachedDrawnAndLeft takes
+    // it); false when a screen was never reached.
+    void WalkEveryScreen()
+    {
+        ASSERT_NO_FATAL_FAILURE(CensusStart());
+        ASSERT_NO_FATAL_FAILURE(LoadToMenu());
+        if (mb_longestNames) {
+            m_longest = longestnames::LongestNames(KB_GAME_DIR_PATH);
+            GiveEveryoneTheLongestNames(m_longest);
+        }
+        Seen("the loading screen's end");
+        // The coach is named as long as the boxes let him be.
+        const std::string first = mb_longestNames ? m_longest.ms_firstName.substr(0, SETUP_FIRST_NAME_MAX) : "Ann";
+        const std::string last = mb_longestNames ? m_longest.ms_surname.substr(0, SETUP_SURNAME_MAX) : "Lee";
+        ASSERT_NO_FATAL_FAILURE(
+            StartNewCareer(0, first.c_str(), last.c_str(), [&] { Seen("the menu's New Game"); }));
+        Seen("the new-career screen's Continue");
+        // The list's first club, whichever bears the first name in its
+        // order.
+        ASSERT_TRUE(Step("a new career at the first club",
+                         g_pCalendar->mi_userTeamId == (mb_longestNames ? g_setupTeamList.front() : CLUB_ID)));
+        // The club takes the longest name (its first opponent is known on
+        // its first match day).
+        if (mb_longestNames)
+            GiveTheClubTheLongestNames(CareerClub());
+
+        VisitCareerPages();
+        if (!HasFatalFailure())
+            WalkTheHistory("after the career's pages");
+        if (!HasFatalFailure())
+            HolidayToTheMatchDay();
+        if (!HasFatalFailure())
+            PlayTheMatchDay();
+        if (!HasFatalFailure())
+            VisitATourSummary();
+        if (!HasFatalFailure())
+            WalkTheHistory("after the tour's summary");
+        if (!HasFatalFailure() && Game().mi_currentScreen == MAIN_SCREEN) {
+            ClickTo(g_shellControls.m_exit.get(), "the shell's Exit", EXIT_SCREEN);
+        }
+        EndRun();
+        VisitStartWordScreens();
+
+        WriteIndex();
+        PrintTable();
+        std::string missing;
+        for (const CScreenInfo& info : SCREEN_INFO)
+            if (!m_rows.count(info.mi_id))
+                missing += " " + std::to_string(info.mi_id) + " " + info.ms_name;
+        EXPECT_TRUE(missing.empty()) << "screens never reached:" << missing;
+    }
+
     void WriteIndex() const
     {
-        std::ofstream html(m_shots / "index.html");
+        std::ofstream html(m_shots / (mb_longestNames ? "fit_index.html" : "index.html"));
         html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen census</title>\n"
                 "<style>body{font-family:sans-serif;background:#222;color:#eee}"
                 "figure{display:inline-block;margin:8px;vertical-align:top}"
@@ -405,41 +597,47 @@ protected:
 
     std::map<int32_t, CCensusRow> m_rows;
     std::map<int32_t, int> m_reentries;
+    bool mb_longestNames = false;
+    std::string ms_picturePrefix = "screen_";
+    longestnames::CLongestNames m_longest;
+    std::set<std::string> m_overlaps;
 };
 
 TEST_F(ScreenCensus, EveryScreenIsReachedDrawnAndLeft)
 {
-    ASSERT_NO_FATAL_FAILURE(CensusStart());
-    ASSERT_NO_FATAL_FAILURE(LoadToMenu());
-    Seen("the loading screen's end");
-    ASSERT_NO_FATAL_FAILURE(StartNewCareer(0, "Ann", "Lee", [&] { Seen("the menu's New Game"); }));
-    Seen("the new-career screen's Continue");
-    ASSERT_TRUE(Step("a new career at the first club", g_pCalendar->mi_userTeamId == CLUB_ID));
+    WalkEveryScreen();
+}
 
-    VisitCareerPages();
-    if (!HasFatalFailure())
-        WalkTheHistory("after the career's pages");
-    if (!HasFatalFailure())
-        HolidayToTheMatchDay();
-    if (!HasFatalFailure())
-        PlayTheMatchDay();
-    if (!HasFatalFailure())
-        VisitATourSummary();
-    if (!HasFatalFailure())
-        WalkTheHistory("after the tour's summary");
-    if (!HasFatalFailure() && Game().mi_currentScreen == MAIN_SCREEN) {
-        ClickTo(g_shellControls.m_exit.get(), "the shell's Exit", EXIT_SCREEN);
+// The same walk with everyone named by the longest names of the world's
+// data: every text of every frame drawn on the way is whole or shortened
+// by the names' rules (a player's initials dropped, a side's short name),
+// never cut with "...", and the texts of each screen stay clear of each
+// other and of the canvas's edges.
+// The census with the longest names: a test of its own (a run test of its
+// own in CTest).
+class ScreenFitCensus : public ScreenCensus {};
+
+TEST_F(ScreenFitCensus, EveryTextFitsWithTheLongestNames)
+{
+    mb_longestNames = true;
+    ms_picturePrefix = "fit_";
+    g_cuts.clear();
+    g_fitCutSink = RecordCut;
+    m_afterFrame = [this] { LookForTextsApart(); };
+    WalkEveryScreen();
+    g_fitCutSink = nullptr;
+    std::printf("longest names: %s %s (%s), club %s\n", m_longest.ms_firstName.c_str(), m_longest.ms_surname.c_str(),
+                m_longest.ms_initials.c_str(), m_longest.ms_club.c_str());
+    for (const CCut& cut : g_cuts) {
+        std::printf("cut on %s: \"%s\" -> \"%s\" in %d\n", ScreenText(cut.mi_screen).c_str(), cut.ms_line.c_str(),
+                    cut.ms_shown.c_str(), cut.mi_width);
+        ADD_FAILURE() << ScreenText(cut.mi_screen) << " cuts \"" << cut.ms_line << "\" to \"" << cut.ms_shown
+                      << "\" in " << cut.mi_width << " pixels";
     }
-    EndRun();
-    VisitStartWordScreens();
-
-    WriteIndex();
-    PrintTable();
-    std::string missing;
-    for (const CScreenInfo& info : SCREEN_INFO)
-        if (!m_rows.count(info.mi_id))
-            missing += " " + std::to_string(info.mi_id) + " " + info.ms_name;
-    EXPECT_TRUE(missing.empty()) << "screens never reached:" << missing;
+    for (const std::string& overlap : m_overlaps) {
+        std::printf("apart: %s\n", overlap.c_str());
+        ADD_FAILURE() << overlap;
+    }
 }
 
 } // namespace

@@ -9,9 +9,12 @@
 #include "shell/platform/System.h"
 
 #include "FrameTestKit.h"
+#include "tests/common/MessageBoxCheck.h"
+#include "tests/common/ScreenshotPng.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace messageboxtest {
@@ -82,7 +85,8 @@ TEST_F(MessageBoxTest, TextsAreCutAt255Characters)
     EXPECT_EQ(std::string(g_messageQueue[1].ms_text), std::string(255, 'l'));
     Idle();
     EXPECT_EQ(std::string(g_messageBoxText), exact);
-    Click(MIDDLE_BUTTON_X, BUTTON_Y);
+    // (The box has grown for the long text: its OK stands lower.)
+    frametest::ClickInWindow(m_headless, *g_messageBox.m_window, *g_messageBox.m_ok);
     EXPECT_EQ(std::string(g_messageBoxText), std::string(255, 'l'));
 }
 
@@ -202,6 +206,61 @@ TEST_F(MessageBoxTest, ClosedBoxLeavesNoShellWindowHoldingTheScreen)
     Click(MIDDLE_BUTTON_X, BUTTON_Y);
     EXPECT_EQ(Game().m_shellFramePanel.ModalWidget(), nullptr);
     EXPECT_EQ(g_messageResult, ANSWER_OK);
+}
+
+// The longest texts a box shows (255 characters) whatever they are made of:
+// words of wide letters, one folder path without a blank, one word of wide
+// letters without even a '/': the box grows down until its text stands
+// whole above its buttons, a word wider than the box broken where a line
+// ends (a path after a folder's '/'). A short text keeps the box at its
+// first size. The buttons answer where they stand.
+TEST_F(MessageBoxTest, ABoxGrowsToShowItsLongestTextWholeAboveItsButtons)
+{
+    auto longest = [](const std::string& piece) {
+        std::string text;
+        while (text.size() < 255)
+            text += piece;
+        return text.substr(0, 255);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        int32_t kind;
+        const char* screenshot;
+    } cases[] = {
+        {"words of wide letters", longest("WMW MWWM WWM "), MESSAGE_OK, "message_box_longest_words"},
+        {"a folder path", longest("/home/WWWWWWWW"), MESSAGE_OK, "message_box_longest_path"},
+        {"one word", std::string(255, 'W'), MESSAGE_YES_NO, nullptr},
+        {"a short text", "Short.", MESSAGE_OK_CANCEL, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QueueMessageBox(c.text.c_str(), c.kind);
+        Idle();
+        ASSERT_TRUE(MessageBoxVisible());
+        ASSERT_NO_FATAL_FAILURE(messageboxcheck::ExpectBoxShowsItsWholeText(Game()));
+        const CWindow& box = *g_messageBox.m_window;
+        if (c.text.size() < 10) {
+            EXPECT_EQ(box.mi_height, 150);
+            EXPECT_EQ(g_messageBox.m_okCancel->mi_y, 80);
+        } else {
+            EXPECT_GT(box.mi_height, 150);
+            EXPECT_EQ(box.mi_y, 324) << "the box grows downwards";
+        }
+        if (c.screenshot) {
+            const std::filesystem::path folder = std::filesystem::path(KB_GAME_DIR_PATH).parent_path() / "screenshots";
+            std::filesystem::create_directories(folder);
+            EXPECT_TRUE(kb_png::SavePng(m_headless.System().Canvas(),
+                                        (folder / (std::string(c.screenshot) + ".png")).string()));
+        }
+        CButton* answer = c.kind == MESSAGE_OK ? g_messageBox.m_ok
+                          : c.kind == MESSAGE_YES_NO ? g_messageBox.m_no
+                                                     : g_messageBox.m_cancel;
+        frametest::ClickInWindow(m_headless, box, *answer);
+        EXPECT_FALSE(MessageBoxVisible());
+        EXPECT_EQ(g_messageResult,
+                  c.kind == MESSAGE_OK ? ANSWER_OK : c.kind == MESSAGE_YES_NO ? ANSWER_NO : ANSWER_CANCEL);
+    }
 }
 
 } // namespace

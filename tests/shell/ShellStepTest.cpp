@@ -140,10 +140,10 @@ protected:
         e.key.keysym.scancode = code;
         InjectEvent(e);
     }
-    // The box's middle button (OK of an OK box).
-    void AnswerOk() { Click(292 + 150 + 55, 324 + 25 + 90); }
-    void AnswerYes() { Click(292 + 60 + 55, 324 + 25 + 90); }
-    void AnswerNo() { Click(292 + 240 + 55, 324 + 25 + 90); }
+    // The box's buttons where they show (a box grows with its text).
+    void AnswerOk() { frametest::ClickInWindow(m_headless, *g_messageBox.m_window, *g_messageBox.m_ok); }
+    void AnswerYes() { frametest::ClickInWindow(m_headless, *g_messageBox.m_window, *g_messageBox.m_yes); }
+    void AnswerNo() { frametest::ClickInWindow(m_headless, *g_messageBox.m_window, *g_messageBox.m_no); }
 
     // A career the load takes: the user's club 1101 "Kestrel Bay", saved
     // as "Kestrel Bay 11042.scc".
@@ -664,7 +664,7 @@ TEST_F(ShellStepTest, ASaveTheGameCouldNotLoadShowsWhyAndKeepsTheOldFile)
         ASSERT_TRUE(MessageBoxVisible());
         EXPECT_EQ(g_messageBoxKind, MESSAGE_OK);
         const std::string text = g_messageBoxText;
-        EXPECT_EQ(text.rfind("cannot save " + c.named + ": " + reason, 0), 0u) << text;
+        EXPECT_EQ(text.rfind("The game was not saved: cannot save " + c.named + ": " + reason, 0), 0u) << text;
         EXPECT_NE(text.find("no nation with id 77"), std::string::npos) << text;
         EXPECT_FALSE(MessageQueued(EXIT_QUESTION_TEXT, MESSAGE_YES_NO));
         AnswerOk();

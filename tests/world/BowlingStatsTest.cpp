@@ -75,7 +75,7 @@ TEST(BowlingStatsTest, BestFiguresHaulsAndTenWicketMatches)
     }
 }
 
-TEST(BowlingStatsTest, CountsAreAddedAndStopAtTheIntRange)
+TEST(BowlingStatsTest, CountsAreAddedAndStopAtTheirLimit)
 {
     CPlayerStats s;
     s.mi_ballsBowled = 100;
@@ -93,19 +93,23 @@ TEST(BowlingStatsTest, CountsAreAddedAndStopAtTheIntRange)
     EXPECT_EQ(s.mi_stumpings, 5);
     EXPECT_EQ(s.mi_matches, 0); // matches are booked by the match, not here
 
-    // A block out of a damaged save: the counts stick at the ends instead
-    // of wrapping.
-    CPlayerStats full;
-    full.mi_ballsBowled = INT_MAX;
-    full.mi_runsConceded = INT_MIN;
-    full.mi_haulsFirst = INT_MAX;
-    full.mi_haulsSecond = INT_MAX;
-    full.AddBowling(6, 0, -10, 10, 0, 0, 5, INT_MAX, INT_MAX, true);
-    EXPECT_EQ(full.mi_ballsBowled, INT_MAX);
-    EXPECT_EQ(full.mi_runsConceded, INT_MIN);
-    EXPECT_EQ(full.mi_haulsFirst, INT_MAX);
-    EXPECT_EQ(full.mi_haulsSecond, INT_MAX);
-    EXPECT_EQ(full.mi_bestMatchWickets, INT_MAX);
+    // Counts at the edge of what a saved game may hold stick at their limit
+    // instead of passing it (the career stays saveable), and a block out
+    // of a damaged one never wraps: its counts are held within the limit.
+    for (const int32_t edge : {STATS_TALLY_LIMIT, INT_MAX}) {
+        SCOPED_TRACE(edge);
+        CPlayerStats full;
+        full.mi_ballsBowled = edge;
+        full.mi_runsConceded = edge == INT_MAX ? INT_MIN : 0;
+        full.mi_haulsFirst = edge;
+        full.mi_haulsSecond = edge;
+        full.AddBowling(6, 0, -10, 10, 0, 0, 5, INT_MAX, INT_MAX, true);
+        EXPECT_EQ(full.mi_ballsBowled, STATS_TALLY_LIMIT);
+        EXPECT_EQ(full.mi_runsConceded, 0);
+        EXPECT_EQ(full.mi_haulsFirst, STATS_TALLY_LIMIT);
+        EXPECT_EQ(full.mi_haulsSecond, STATS_TALLY_LIMIT);
+        EXPECT_EQ(full.mi_bestMatchWickets, INT_MAX);
+    }
 }
 
 // ------------------------------------------------------------------ money
@@ -174,6 +178,24 @@ TEST_F(AddMoneyTest, TheYearIsTheSumOfTheTwelveMonths)
             EXPECT_EQ(club.GetMonthMoney(k.kind, month), 0.0f) << month;
     }
     EXPECT_EQ(CTeam().GetYearPlayerWages(), 0.0f);
+}
+
+// A balance and a month's entry at the edge of what a saved game may hold
+// stay there, however much more comes or goes: the career stays saveable.
+TEST_F(AddMoneyTest, TheBalanceAndTheMonthsStayWithinTheirLimits)
+{
+    CTeam club;
+    club.mf_balance = -999'999'936.0f;
+    club.mf_wages[2] = -9.9999e11f;
+    club.AddMoney(CTeam::MONEY_WAGES, -40'000'000.0f);
+    EXPECT_EQ(club.mf_balance, -CLUB_BALANCE_LIMIT);
+    EXPECT_GE(club.mf_wages[2], -MONTH_MONEY_LIMIT);
+    club.AddMoney(CTeam::MONEY_PRIZE, 2'500'000'000.0f);
+    EXPECT_EQ(club.mf_balance, CLUB_BALANCE_LIMIT);
+    club.ChangeBalance(-3e9f);
+    EXPECT_EQ(club.mf_balance, -CLUB_BALANCE_LIMIT);
+    club.AddMoney(CTeam::MONEY_PRIZE, 250.0f);
+    EXPECT_FLOAT_EQ(club.mf_balance, -CLUB_BALANCE_LIMIT + 250.0f);
 }
 
 TEST_F(AddMoneyTest, OtherKindsAndBadMonthsChangeOnlyTheBalance)

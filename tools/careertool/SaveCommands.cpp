@@ -341,7 +341,7 @@ void CDamageRun::Extension()
             uint32_t value;
             const char* what;
         } heads[] = {{0, 0x54584554u, "extension tag"},
-                     {4, 2, "extension version 2"},
+                     {4, 3, "extension version 3"},
                      {4, 0, "extension version 0"},
                      {8, 0, "extension length 0"},
                      {8, 0x7fffffffu, "extension length huge"}};
