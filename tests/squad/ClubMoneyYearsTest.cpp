@@ -343,7 +343,8 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
 // been signed, after the first round's gate money, at the turn of the year
 // and in April, when the club's season is over. On each day the salary
 // budget is half that day's balance and the page's lines add up to what it
-// says is left, the figure the board allows that day.
+// says is left, the figure the board allows that day on the contract
+// screen.
 TEST_F(ClubMoneyYearsTest, TheFinancesPageAddsUpOnFourDaysOfTheFirstSeason)
 {
     constexpr int32_t FIRST_OCTOBER = 365;
@@ -357,11 +358,12 @@ TEST_F(ClubMoneyYearsTest, TheFinancesPageAddsUpOnFourDaysOfTheFirstSeason)
         const char* name;
         int32_t season;
         int32_t day;
+        bool offers; // whether the club may offer contracts that day
     } days[] = {
-        {"finances_first_season_signed", FIRST_OCTOBER, 6},    // 7 Oct: the renewals signed
-        {"finances_first_season_gate", FIRST_OCTOBER, 14},     // 15 Oct: the first round's gate money in
-        {"finances_first_season_new_year", FIRST_OCTOBER, 93}, // 2 Jan
-        {"finances_first_season_april", FIRST_OCTOBER + 1, 1}, // 2 Apr: the club's season over
+        {"finances_first_season_signed", FIRST_OCTOBER, 6, true},    // 7 Oct: the renewals signed
+        {"finances_first_season_gate", FIRST_OCTOBER, 14, true},     // 15 Oct: the first round's gate money in
+        {"finances_first_season_new_year", FIRST_OCTOBER, 93, true}, // 2 Jan
+        {"finances_first_season_april", FIRST_OCTOBER + 1, 1, false}, // 2 Apr: the club's season over
     };
     ASSERT_TRUE(RunTo(0, FIRST_OCTOBER));
     const int32_t seasonStartBudget = Club().mi_seasonStartBudget;
@@ -373,6 +375,34 @@ TEST_F(ClubMoneyYearsTest, TheFinancesPageAddsUpOnFourDaysOfTheFirstSeason)
         ExpectTheLinesAddUp(frame);
         budgets.push_back(PageDollars(frame, 530, 530));
         Screenshot(d.name);
+        frametest::ClickWidget(Headless(), *g_teamTabs[TEAMTAB_SQUAD]);
+        // The contract screen the same day: the board allows what the page
+        // says is left to promise, and nothing once it says the club is over
+        // (in April, out of its season, the club offers nobody a contract).
+        if (!d.offers) {
+            EXPECT_TRUE(FreePlayers().empty());
+            Game().SwitchScreen(MAIN_SCREEN);
+            continue;
+        }
+        const int64_t left = PageLeftText(frame).find(" over") != std::string::npos ? 0 : PageDollars(frame, 730, 530);
+        // A free player approached, or one of the squad's whose contract
+        // has ended offered a new one.
+        const std::vector<int32_t> free = FreePlayers();
+        int32_t renew = 0;
+        for (int32_t index : Club().mi_squad)
+            if (renew == 0 && index > 0 && GetTransferBlockReason(index, CAREER_CLUB, true) == 0)
+                renew = index;
+        ASSERT_TRUE(!free.empty() || renew > 0) << "nobody to offer a contract";
+        m_world->ShowPlayer(free.empty() ? renew : free.front());
+        ASSERT_NO_FATAL_FAILURE(Choose(free.empty() ? PLAYERACTION_RENEW : PLAYERACTION_APPROACH));
+        ASSERT_EQ(Game().mi_currentScreen, CONTRACT_SCREEN);
+        EXPECT_EQ(g_contractAllowance, left);
+        const std::string board = drawlog::BoxTextAt(frametest::RecordFrame(Game()), 215, 450);
+        if (left > 0)
+            EXPECT_EQ(board, "The board of directors will allow you " + std::to_string(left) +
+                                 " on wages for this player.");
+        else
+            EXPECT_TRUE(board.starts_with("The board of directors regret")) << board;
         // Each day's page shows its own day: the renewals signed, the gate
         // money taken.
         if (d.day == 6) {
@@ -380,7 +410,6 @@ TEST_F(ClubMoneyYearsTest, TheFinancesPageAddsUpOnFourDaysOfTheFirstSeason)
         } else if (d.day == 14) {
             EXPECT_GT(Club().GetMonthMoney(CTeam::MONEY_GATE_RECEIPTS, 10), 0.0f);
         }
-        frametest::ClickWidget(Headless(), *g_teamTabs[TEAMTAB_SQUAD]);
         Game().SwitchScreen(MAIN_SCREEN);
     }
     // Half the balance moves with the money; the record of the season's
