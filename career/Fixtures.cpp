@@ -9,6 +9,7 @@
 #include "world/WorldTables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -46,13 +47,16 @@ struct CHeldDays {
 
 CHeldDays HeldDays(const CFixture& f) { return {CalendarDayKey(f.m_date), CalendarDayKey(FixtureEndDate(f))}; }
 
-// Whether a fixture of the schedule holds the ground on one of the days. A
-// match lies within its season, so only the fixtures of the season and the
-// two beside it are looked at.
-bool GroundHeld(int32_t groundId, int32_t seasonId, const CHeldDays& days)
+// Whether a fixture of the schedule, other than `self` and before `end`,
+// holds the ground on one of the days. A match lies within its season, so
+// only the fixtures of the season and the two beside it are looked at.
+bool GroundHeld(int32_t groundId, int32_t seasonId, const CHeldDays& days, const CFixture* self = nullptr,
+                size_t end = SIZE_MAX)
 {
-    for (const CFixture& f : g_Fixtures) {
-        if (std::abs(int64_t{f.m_date.mi_seasonId} - seasonId) > 1 || CalendarDayKey(f.m_date) > days.mi_last)
+    for (size_t i = 0; i < g_Fixtures.size() && i < end; ++i) {
+        const CFixture& f = g_Fixtures[i];
+        if (&f == self || std::abs(int64_t{f.m_date.mi_seasonId} - seasonId) > 1 ||
+            CalendarDayKey(f.m_date) > days.mi_last)
             continue;
         if (FixtureVenue(f) != groundId)
             continue;
@@ -74,7 +78,7 @@ void BookFreeGround(CFixture& fixture, const std::vector<int32_t>& keptFor)
     const int32_t wanted = FixtureVenue(fixture);
     const CHeldDays days = HeldDays(fixture);
     const int32_t season = fixture.m_date.mi_seasonId;
-    if (!GroundHeld(wanted, season, days))
+    if (!GroundHeld(wanted, season, days, &fixture))
         return;
     // The free grounds of the country by order; the away club's own ground
     // and the grounds kept for the matches booked with this one only when
@@ -96,7 +100,7 @@ void BookFreeGround(CFixture& fixture, const std::vector<int32_t>& keptFor)
             const CGround* candidate = FindGround(other);
             // (The pick falls back to ground 1 when the country has no other.)
             if (other == wanted || !candidate || candidate->mi_countryId != ground->mi_countryId ||
-                rank(other) >= bestRank || GroundHeld(other, season, days))
+                rank(other) >= bestRank || GroundHeld(other, season, days, &fixture))
                 continue;
             best = other;
             bestRank = rank(other);
@@ -112,6 +116,17 @@ void BookFreeGround(CFixture& fixture, const std::vector<int32_t>& keptFor)
                      "it stays at ground %d",
                      fixture.mi_fixtureNumber, fixture.mi_competitionId, fixture.mi_homeId, fixture.mi_awayId,
                      fixture.m_date.mi_day, fixture.m_date.mi_month, fixture.m_date.mi_year, wanted);
+}
+
+void BookSharedGroundsApart()
+{
+    for (size_t i = 0; i < g_Fixtures.size(); ++i) {
+        CFixture& f = g_Fixtures[i];
+        if (f.mi_status != FIXTURE_SCHEDULED || (f.mi_groundId < 1 && !FindTeam(f.mi_homeId)))
+            continue;
+        if (GroundHeld(FixtureVenue(f), f.m_date.mi_seasonId, HeldDays(f), &f, i))
+            BookFreeGround(f);
+    }
 }
 
 void AddFixture(CFixture fixture)

@@ -85,3 +85,11 @@ void AddFixture(CFixture fixture);
 // so. A fixture with neither a ground nor a home club is left as it is
 // (career/Fixtures.cpp).
 void BookFreeGround(CFixture& fixture, const std::vector<int32_t>& keptFor = {});
+
+// The schedule put right where it holds one ground twice on a day (as an
+// earlier version booked it): every fixture still to be played whose ground
+// a fixture booked before it holds on one of its days is booked again
+// (BookFreeGround), in the schedule's order; fixtures played or under way
+// keep theirs. Changes nothing in a schedule without such a pair
+// (career/Fixtures.cpp).
+void BookSharedGroundsApart();
