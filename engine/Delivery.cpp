@@ -8,6 +8,7 @@
 #include "engine/Match.h"
 
 #include "engine/BallInPlay.h"
+#include "engine/MatchKind.h"
 #include "engine/ViewScene.h"
 #include "world/FieldSettings.h"
 #include "world/GameRand.h"
@@ -554,7 +555,8 @@ void CMatch::DecideExtras()
     if (DrawChance(b.mf_noBallChance))
         b.mb_noBall = 1;
 
-    b.mf_wideChance = WideChance(IsLimitedOvers(), type, s, b.mi_effort) * EarlierWideFactor(line.mi_wides);
+    b.mf_wideChance = WideChance(IsLimitedOvers(), type, s, b.mi_effort) * EarlierWideFactor(line.mi_wides) *
+                      MatchKindPlay(mi_matchType).mf_wideFactor;
     if (DrawChance(b.mf_wideChance))
         b.mb_wide = 1;
 

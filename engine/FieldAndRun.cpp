@@ -8,6 +8,7 @@
 
 #include "engine/BallInPlay.h"
 #include "engine/Fielders.h"
+#include "engine/MatchKind.h"
 #include "engine/ViewScene.h"
 #include "world/GameRand.h"
 
@@ -34,18 +35,6 @@ constexpr float BATSMAN_A_X = 393.0f;
 constexpr float BATSMAN_B_X = 400.0f;
 constexpr float BATSMAN_BASE_Y = 257.0f;
 
-// Match types 2, 4 and 6, and the short types 7 and 8, run and call
-// differently from the rest.
-bool IsFiftyOverType(int type)
-{
-    return type == MATCHTYPE_ODI || type == MATCHTYPE_ONE_DAY || type == MATCHTYPE_6;
-}
-
-bool IsShortOverType(int type)
-{
-    return type == MATCHTYPE_7 || type == MATCHTYPE_20_OVERS;
-}
-
 // Sine of whole degrees from the scene's table. A ball that has come down
 // (180) or not yet risen (0) is exactly on the ground, so both ends give 0
 // rather than the table's rounding residue.
@@ -67,6 +56,13 @@ int ReturnTicksFromDistance(float d)
 int RunTicks(float speed)
 {
     return static_cast<int>(PITCH_RUN_LENGTH / speed);
+}
+
+// The ticks by which the batsmen judge whether to set off: one length of
+// the pitch, less the margin their match kind has them back themselves by.
+int SetOffTicks(const CMatch& m, float speed)
+{
+    return RunTicks(speed) - MatchKindPlay(m.mi_matchType).mi_runMargin;
 }
 
 // The striker's aggression against the bowler in this ball (0..100).
@@ -112,7 +108,7 @@ float ComputeRunSpeed(CMatch& m)
             s -= 0.2f;
         else if (rate > 6.2f)
             s -= 0.1f;
-    } else if (IsShortOverType(type)) {
+    } else if (IsTwentyOverType(type)) {
         s += 0.04f;
     } else {
         if (rate < 2.5f)
@@ -280,13 +276,13 @@ bool StepBatsman(float& position, bool towardsBowler, float speed)
 // Ticks before the batsmen set off after contact, by match type.
 int RunDelay(int type)
 {
-    return IsFiftyOverType(type) ? 35 : IsShortOverType(type) ? 25 : 47;
+    return IsFiftyOverType(type) ? 35 : IsTwentyOverType(type) ? 25 : 47;
 }
 
 // How early the calling sound comes before the batsmen set off.
 int CallLead(int type)
 {
-    return IsFiftyOverType(type) ? 10 : IsShortOverType(type) ? 5 : 15;
+    return IsFiftyOverType(type) ? 10 : IsTwentyOverType(type) ? 5 : 15;
 }
 
 // Whether the field stays as it is from here on: the chase and the keeper's
@@ -566,7 +562,7 @@ int SkipQuietTicks(CMatch& m)
     const float runSpeed = b.mf_runSpeed;
     // (The batsmen never run slower than MIN_RUN_SPEED; anything slower
     // could not run in the ball's time.)
-    const int runTicks = runSpeed >= MIN_RUN_SPEED ? RunTicks(runSpeed) : NEVER;
+    const int runTicks = runSpeed >= MIN_RUN_SPEED ? SetOffTicks(m, runSpeed) : NEVER;
     const float h = b.mf_shotHeight;
     const float carry = p.mf_carry;
     const float strength = b.mf_shotStrength;
@@ -1199,7 +1195,7 @@ bool CMatch::DecideToRun()
     const int now = b.mi_viewTickNow;
     if (b.mb_ballStopped || b.mb_runningA || b.mb_runningB || p.mb_throwing)
         return false;
-    if (now + RunTicks(b.mf_runSpeed) >= p.mi_returnTick)
+    if (now + SetOffTicks(*this, b.mf_runSpeed) >= p.mi_returnTick)
         return false;
     if (IsWatched() && !p.mb_massive) {
         const int r = ViewRand() % 30;

@@ -583,17 +583,11 @@ void SolveIntercept(CInterceptProblem& q, int mode)
 
 int CatchDivisor(int matchType, int oversComplete)
 {
-    switch (matchType) {
-    case MATCHTYPE_ODI:
-    case MATCHTYPE_ONE_DAY:
-    case MATCHTYPE_6:
+    if (IsFiftyOverType(matchType))
         return oversComplete <= 30 ? 140 : oversComplete <= 40 ? 130 : 120;
-    case MATCHTYPE_7:
-    case MATCHTYPE_20_OVERS:
+    if (IsTwentyOverType(matchType))
         return oversComplete <= 12 ? 125 : 110;
-    default:
-        return 150;
-    }
+    return 150;
 }
 
 int ChooseThrowEnd(bool keeperHolds, bool anyoneRunning, int runsCompletedA, int ra, int rb, float pa, float pb)

@@ -1,6 +1,7 @@
 // The end of an innings and of the match: results, the follow-on,
 // declarations, bonus points and the situation text.
 #include "engine/Match.h"
+#include "engine/MatchKind.h"
 
 #include "world/GameRand.h"
 #include "world/PlanRules.h"
@@ -508,6 +509,12 @@ void CMatch::StartNextInnings()
     mi_batsmanB = 1;
     mi_striker = 0;
     mi_spare69 = 0;
+    // The new innings starts a new over. The wides and no balls of the over
+    // the last innings ended in (all out after a wide, or its overs run out
+    // with no over's end taken) stay with it: carried on, they would make the
+    // first over miss its first-ball decisions and call fewer extras.
+    mi_extrasThisOver = 0;
+    mb_extraDelivery = 0;
     innings.mb_started = 1;
     innings.LineAtPosition(0).mi_howOut = DISMISSAL_NOT_OUT;
     innings.LineAtPosition(1).mi_howOut = DISMISSAL_NOT_OUT;
@@ -542,10 +549,14 @@ void CMatch::StartNextInnings()
 
     RankBowlers(fielding, fielding.GetKeeperPosition(ended));
 
+    // The change of innings: ten minutes, and a limited-overs match takes its
+    // break as lunch, unless its kind keeps a break of its own.
     mi_oversLeftToday -= m_conditions.mi_rule1;
-    m_clock.AddMinutes(10);
+    const int breakMinutes = MatchKindPlay(mi_matchType).mi_inningsBreakMinutes;
+    const bool ownBreak = IsLimitedOvers() && breakMinutes >= 0;
+    m_clock.AddMinutes(ownBreak ? breakMinutes : 10);
     mi_lastBallSeconds += 600;
-    if (IsLimitedOvers()) {
+    if (IsLimitedOvers() && !ownBreak) {
         m_clock.mi_hours = m_conditions.m_endOfLunch.mi_hours;
         m_clock.mi_minutes = m_conditions.m_endOfLunch.mi_minutes;
         m_clock.mi_seconds = 0;

@@ -23,8 +23,17 @@ bool IsMultiDayType(int matchType)
 
 bool IsLimitedOversType(int matchType)
 {
-    return matchType == MATCHTYPE_ODI || matchType == MATCHTYPE_ONE_DAY || matchType == MATCHTYPE_6 ||
-           matchType == MATCHTYPE_7 || matchType == MATCHTYPE_20_OVERS;
+    return IsFiftyOverType(matchType) || IsTwentyOverType(matchType);
+}
+
+bool IsFiftyOverType(int matchType)
+{
+    return matchType == MATCHTYPE_ODI || matchType == MATCHTYPE_ONE_DAY || matchType == MATCHTYPE_6;
+}
+
+bool IsTwentyOverType(int matchType)
+{
+    return matchType == MATCHTYPE_7 || matchType == MATCHTYPE_20_OVERS;
 }
 
 int PlayableMatchLength(int matchType, int length)

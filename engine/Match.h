@@ -39,6 +39,10 @@ enum MatchType : int32_t {
 bool IsMultiDayType(int matchType);
 // Types 2, 4, 6, 7 and 8: overs per innings, overs per bowler, restrictions.
 bool IsLimitedOversType(int matchType);
+// Types 2, 4 and 6: the fifty-over matches.
+bool IsFiftyOverType(int matchType);
+// Types 7 and 8: the twenty-over matches.
+bool IsTwentyOverType(int matchType);
 
 // The longest match each kind of format plays: days of a multi-day match,
 // overs per innings of any other.

@@ -4,6 +4,7 @@
 #include "engine/Response.h"
 
 #include "engine/Match.h"
+#include "engine/MatchKind.h"
 #include "world/GameRand.h"
 #include "world/WorldTables.h"
 
@@ -154,7 +155,7 @@ float DefensiveWeight(int contactClass, int matchType)
     }
     if (matchType == MATCHTYPE_ODI || matchType == MATCHTYPE_ONE_DAY)
         weight *= 0.4f;
-    else if (matchType == MATCHTYPE_7 || matchType == MATCHTYPE_20_OVERS)
+    else if (IsTwentyOverType(matchType))
         weight *= 0.25f;
     return weight;
 }
@@ -209,6 +210,13 @@ int32_t TruncateAggression(float aggression)
     return aggression >= -LIMIT ? static_cast<int32_t>(aggression) : static_cast<int32_t>(-LIMIT);
 }
 
+// A stroke that goes into the field of its own: not the leave, not a
+// defensive push.
+bool IsStroke(int shot)
+{
+    return shot != SHOT_LEAVE && shot != SHOT_FORWARD_DEFENCE && shot != SHOT_BACK_DEFENCE;
+}
+
 bool IsSpinType(int bowlingType)
 {
     return bowlingType == 5 || bowlingType == 6;
@@ -244,8 +252,6 @@ float ConfidenceFactor(float skill, float confidence)
     }
     return confidence <= 4.0f ? (4.0f - confidence) * 0.01f + 1.25f : 1.0f;
 }
-
-constexpr float TWENTY_OVER_ENERGY = 80.0f;
 
 float EnergyFactor(float energy, bool limited)
 {
@@ -388,6 +394,11 @@ void CMatch::PlayShot()
     ball.mi_shot = ChooseShot();
     if (ball.mb_wide || ball.mb_noBall)
         ball.mi_shot = SHOT_LEAVE;
+    // The match kind may have him go over the top with a share of his
+    // strokes of this intent.
+    const int loft = MatchKindPlay(mi_matchType).mi_loftPercent[ClampIndex(contactClass - CONTACT_0, CONTACT_CLASSES)];
+    if (loft > 0 && IsStroke(ball.mi_shot) && GameRand() % 100 < loft)
+        ball.mb_lofted = 1;
 
     ball.mf_shotSkill = ShotSkillFor(record, ball.mi_shot);
     const float skill = ball.mf_shotSkill;
@@ -430,7 +441,7 @@ int CMatch::ChooseShot()
         threshold += static_cast<int>(0.083333336f * static_cast<float>(speed));
     if (mi_matchType == MATCHTYPE_ODI || mi_matchType == MATCHTYPE_ONE_DAY)
         threshold += threshold >= 56 ? 10 : threshold >= 26 ? 8 : 5;
-    else if (mi_matchType == MATCHTYPE_7 || mi_matchType == MATCHTYPE_20_OVERS)
+    else if (IsTwentyOverType(mi_matchType))
         threshold += threshold >= 56 ? 15 : threshold >= 26 ? 10 : 5;
     threshold = std::clamp(threshold, 2, 97);
 
@@ -536,14 +547,11 @@ void CMatch::ComputeRisks()
     all(PitchFactor(m_pitch.mf_bounce, confidence));
     all(ConfidenceFactor(skill, confidence));
     // A twenty-over batsman goes at it as one no longer fresh: his energy
-    // counts at most TWENTY_OVER_ENERGY here. Fresh he would carry a
+    // counts at most his match kind's risk cap here. Fresh he would carry a
     // tenth of the risks (the factor is 0.09 at 100) through an innings too
     // short to tire him: a first innings lost some four wickets and hardly
-    // ever all ten. At 80 (0.27) about five fall, and about one innings in
-    // ten is all out.
-    float energy = ball.mf_strikerEnergy;
-    if (mi_matchType == MATCHTYPE_7 || mi_matchType == MATCHTYPE_20_OVERS)
-        energy = std::min(energy, TWENTY_OVER_ENERGY);
+    // ever all ten.
+    const float energy = std::min(ball.mf_strikerEnergy, MatchKindPlay(mi_matchType).mf_riskEnergyCap);
     notEdge(EnergyFactor(energy, IsLimitedOvers()));
     bool edgeToo = false;
     const float aggression = AggressionFactor(ball.mi_aggression, confidence, edgeToo);

@@ -3,6 +3,7 @@
 // bowled and leg before, edges and plays and misses, and the struck ball
 // that the fielding and running take over.
 #include "engine/Match.h"
+#include "engine/MatchKind.h"
 #include "engine/ViewScene.h"
 #include "world/GameRand.h"
 #include "world/Player.h"
@@ -386,8 +387,12 @@ const char* PlayStroke(CMatch& match, const CStrokeRow& row, int classIndex, flo
         } else {
             b.mf_shotHeight = Draw({20, 30}); // a hook is in the air anyway
         }
+    } else if (b.mb_lofted && row.height.range > 0) {
+        const CMatchKindPlay& kind = MatchKindPlay(match.mi_matchType);
+        b.mf_shotHeight = kind.mi_loftHeightRange > 0 ? Draw({kind.mi_loftHeightBase, kind.mi_loftHeightRange})
+                                                      : Draw(row.height);
     } else {
-        b.mf_shotHeight = b.mb_lofted && row.height.range > 0 ? Draw(row.height) : 0.0f;
+        b.mf_shotHeight = 0.0f;
     }
 
     g_ballInPlay.mi_cue = row.cue;
@@ -410,50 +415,49 @@ const char* PlayStroke(CMatch& match, const CStrokeRow& row, int classIndex, flo
 }
 
 // Twenty-over hitting: a stroke of intent (classes 19002 to 19004) is hit
-// harder and may go up in every over, the last fifth hardest, and carries
-// TWENTY_OVER_POWER times as far besides. With the early factors in the
-// first quarter alone, the middle overs plain and no such power, a first
-// innings made about 105 at 5.25 an over, an ODI's first twenty overs; with
-// them (and the striker's risks of a twenty-over match, Response.cpp)
-// about 155 at 7.8, as twenty-over internationals are scored.
-constexpr float TWENTY_OVER_POWER = 1.5f;
-
+// harder and may go up in the first quarter and the last fifth of the
+// innings, the last fifth hardest; the match kind may carry the first
+// quarter's factors through the middle overs and send such a stroke along
+// the ground further besides (its stroke power).
 void ApplyTwentyOverHitting(CMatch& match)
 {
     CBallWork& b = match.m_ball;
+    const CMatchKindPlay& kind = MatchKindPlay(match.mi_matchType);
     const float p = match.GetOversUsedPercent();
     const int cls = b.mi_contactClass;
     if (cls != CONTACT_2 && cls != CONTACT_3 && cls != CONTACT_4)
         return;
-    const bool early = p <= 80.0f;
+    const bool death = p > 80.0f;
+    const bool early = p < 25.0f || (kind.mb_middleOversHitEarly && !death);
     // Hard-hit balls: a chance of going up, then the factor.
-    const float hardFrom = early ? 140.0f : 150.0f;
-    const float softFrom = early ? 70.0f : 80.0f;
     float factor = 1.0f;
-    if (b.mf_shotStrength > hardFrom) {
-        int upOneIn = 0;
-        if (cls == CONTACT_2) {
-            factor = early ? 1.05f : 1.15f;
-        } else if (cls == CONTACT_3) {
-            upOneIn = early ? 10 : 6;
-            factor = early ? 1.12f : 1.23f;
-        } else {
-            upOneIn = early ? 6 : 4;
-            factor = early ? 1.2f : 1.3f;
+    if (early || death) {
+        const float hardFrom = early ? 140.0f : 150.0f;
+        const float softFrom = early ? 70.0f : 80.0f;
+        if (b.mf_shotStrength > hardFrom) {
+            int upOneIn = 0;
+            if (cls == CONTACT_2) {
+                factor = early ? 1.05f : 1.15f;
+            } else if (cls == CONTACT_3) {
+                upOneIn = early ? 10 : 6;
+                factor = early ? 1.12f : 1.23f;
+            } else {
+                upOneIn = early ? 6 : 4;
+                factor = early ? 1.2f : 1.3f;
+            }
+            if (upOneIn > 0 && GameRand() % upOneIn == 1)
+                b.mf_shotHeight = Draw({40, 50});
+        } else if (b.mf_shotStrength > softFrom) {
+            if (cls == CONTACT_2)
+                factor = early ? 1.13f : 1.05f;
+            else if (cls == CONTACT_3)
+                factor = early ? 1.17f : 1.13f;
+            else
+                factor = early ? 1.2f : 1.26f;
         }
-        if (upOneIn > 0 && GameRand() % upOneIn == 1)
-            b.mf_shotHeight = Draw({40, 50});
-    } else if (b.mf_shotStrength > softFrom) {
-        if (cls == CONTACT_2)
-            factor = early ? 1.13f : 1.05f;
-        else if (cls == CONTACT_3)
-            factor = early ? 1.17f : 1.13f;
-        else
-            factor = early ? 1.2f : 1.26f;
     }
-    b.mf_shotStrength *= factor * TWENTY_OVER_POWER;
+    b.mf_shotStrength *= b.mb_lofted ? factor : factor * kind.mf_strokePower;
 }
-
 
 void PostLine(const char* format, const char* surname, int start, int end, uint32_t colour)
 {
@@ -589,9 +593,9 @@ float CarryShare(float speed)
 float MassiveHitValue(int matchType, int classIndex, int c)
 {
     float base = 4.0f;
-    if (matchType == MATCHTYPE_ODI || matchType == MATCHTYPE_ONE_DAY || matchType == MATCHTYPE_6)
+    if (IsFiftyOverType(matchType))
         base = 6.0f;
-    else if (matchType == MATCHTYPE_7 || matchType == MATCHTYPE_20_OVERS)
+    else if (IsTwentyOverType(matchType))
         base = 12.0f;
     const float cf = static_cast<float>(c);
     float m;
@@ -609,8 +613,6 @@ float MassiveHitValue(int matchType, int classIndex, int c)
     return m * CLASS_FACTOR[classIndex];
 }
 
-bool IsTwentyOvers(int matchType) { return matchType == MATCHTYPE_7 || matchType == MATCHTYPE_20_OVERS; }
-
 } // namespace
 
 void CMatch::ResolveStroke()
@@ -625,7 +627,7 @@ void CMatch::ResolveStroke()
     const bool noBall = b.mb_noBall != 0;
     const bool wide = b.mb_wide != 0;
     const bool leave = b.mi_shot == SHOT_LEAVE;
-    const bool twentyOvers = IsTwentyOvers(mi_matchType);
+    const bool twentyOvers = IsTwentyOverType(mi_matchType);
     const int arrival = b.mi_arrivalTick;
 
     // The stroke.
@@ -727,7 +729,8 @@ void CMatch::ResolveStroke()
     if (b.mf_shotStrength >= MASSIVE_STRENGTH) {
         const float m = MassiveHitValue(mi_matchType, classIndex, b.mi_scoringSpeed);
         if (static_cast<float>(GameRand() % 1000) <= 10.0f * m) {
-            bip.mf_carry = b.mf_shotStrength;
+            if (b.mf_shotHeight > 0.0f || !MatchKindPlay(mi_matchType).mb_massiveCarryInAirOnly)
+                bip.mf_carry = b.mf_shotStrength;
             b.mf_shotStrength *= 1.25f;
             b.mf_shotHeight *= 3.0f;
         }

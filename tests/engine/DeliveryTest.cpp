@@ -3,6 +3,8 @@
 // whether the ball may be left.
 #include "BallFixture.h"
 
+#include "engine/MatchKind.h"
+
 #include "world/Ground.h"
 #include "world/WorldTables.h"
 
@@ -399,7 +401,8 @@ TEST_F(DeliveryTest, NoBallAndWideChancesByTypeSkillEffortAndEarlierExtras)
         {MATCHTYPE_ONE_DAY, 6, 85, 8, 0, 0, (0.003f - 0.001f) * 1.2f, 0.002f * 0.8f},
         {MATCHTYPE_ONE_DAY, 0, 60, 9, 0, 0, 0.03f, 0.035f * 1.4f},
         {MATCHTYPE_ONE_DAY, 0, 40, 10, 2, 0, 0.03f * 1.27f, 0.035f * 2.5f * 1.2f},
-        {MATCHTYPE_20_OVERS, 7, 60, 9, 0, 0, 0.0106f, 0.002f * 1.4f},
+        // A twenty-over match's kind calls wides more tightly.
+        {MATCHTYPE_20_OVERS, 7, 60, 9, 0, 0, 0.0106f, 0.002f * 1.4f * TWENTY_OVER_PLAY.mf_wideFactor},
         {MATCHTYPE_TEST, 1, 50, 6, 0, 0, 0.023f, 0.0023f * 1.35f},
         {MATCHTYPE_TEST, 1, 95, 10, 0, 0, 0.018f, 0.0023f * 2.3f},
         {MATCHTYPE_TEST, 2, 95, 10, 0, 0, 0.014f, 0.0023f * 2.3f * 0.85f * 0.88f},

@@ -578,8 +578,9 @@ TEST_F(GoldenDrawsStrokeTest, MistimedCutOnThePadNotOut)
 }
 
 // An unwatched lofted straight drive, class 4, skill 90, in the first tenth
-// of a twenty-over innings, by a fast scorer: twenty-over hitting sends it
-// higher and further, and the massive hit is certain.
+// of a twenty-over innings, by a fast scorer: it flies flat as the kind's
+// lofted strokes do, twenty-over hitting sends it higher and further, and
+// the massive hit is certain.
 TEST_F(GoldenDrawsStrokeTest, TwentyOverStraightDriveMassiveHitUnwatched)
 {
     Field({0, 1, 2, 3, 5, 7, 8, 9, 10});
@@ -591,19 +592,20 @@ TEST_F(GoldenDrawsStrokeTest, TwentyOverStraightDriveMassiveHitUnwatched)
 
     // Seed 19 gives 100 15331 209 888 8224 20869 1966 9435 29258 12103 3043 28937.
     // Direction 165 + 100 % 30 = 175; loft test 15331 % 100 = 31 < 90, 209 % 3 = 2 (and nobody at
-    // 16 or 17 anyway); strength (160 - 35) + 20 + 888 % 265 = 238; height 15 + 8224 % 20 = 19.
-    // Lofted: 238 + 9 + 10 = 257. Early overs, class 4, above 140: 20869 % 6 = 1, height
-    // 40 + 1966 % 50 = 56; x (1.2 x 1.5) = 462.6, held to 400.
+    // 16 or 17 anyway); strength (160 - 35) + 20 + 888 % 265 = 238; the kind's lofted height
+    // 5 + 8224 % 15 = 9. Lofted: 238 + 9 + 10 = 257. Early overs, class 4, above 140:
+    // 20869 % 6 = 1, height 40 + 1966 % 50 = 56; x 1.2 (a lofted stroke takes no stroke power)
+    // = 308.4.
     // Bowled, pad, edge and miss (3043 % 4000 against trunc(trunc(365 - 135) x 0.6) = 138) all fail.
     // Massive: m = 12 x (0.010526316 x 95 + 1.1) x 5 = 126; 28937 % 1000 = 937 <= 1260: the carry
-    // is 400, the strength x 1.25, the height x 3.
+    // is 308.4, the strength x 1.25, the height x 3.
     e.mf_shotDirection = 175.0f;
-    e.mf_shotStrength = 400.0f * 1.25f;
+    e.mf_shotStrength = 257.0f * 1.2f * 1.25f;
     e.mf_shotHeight = 168.0f;
     e.mf_ballSpeed = 0.69f;
     ExpectSameBall(e, m->m_ball);
 
-    bip.mf_carry = 400.0f;
+    bip.mf_carry = 257.0f * 1.2f;
     bip.mb_struck = 1;
     bip.mi_cue = 122;
     ExpectSameBallInPlay(bip, g_ballInPlay);

@@ -643,6 +643,41 @@ TEST_F(InningsEndTest, NextInningsStartsFresh)
     EXPECT_EQ(m->mi_decision, DECISION_NONE);
 }
 
+TEST_F(InningsEndTest, TheNextInningsStartsItsFirstOverClean)
+{
+    // The ball that ends an innings may come in an over with wides or no
+    // balls already in it; the next innings' first ball is still the first
+    // of an over, with all its extras to call.
+    struct Case {
+        const char* name;
+        int type, length;
+        int slot0[3]; // runs, wickets, legal balls
+        int extrasThisOver;
+        bool extraDelivery;
+    } cases[] = {
+        {"all out on the ball after a wide", MATCHTYPE_ODI, 50, {180, 10, 40}, 1, false},
+        {"overs run out, two wides in the last", MATCHTYPE_ODI, 50, {250, 6, 300}, 2, false},
+        {"twenty overs run out, four extras in the last", MATCHTYPE_20_OVERS, 20, {160, 5, 120}, 4, false},
+        {"last man run out off a wide", MATCHTYPE_MULTI_DAY, 4, {240, 10, 500}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Format(c.type, c.length);
+        Score(0, c.slot0[0], c.slot0[1], c.slot0[2]);
+        m->mi_extrasThisOver = c.extrasThisOver;
+        m->mb_extraDelivery = c.extraDelivery;
+        m->mb_legalBallThisPass = !c.extraDelivery;
+
+        m->CheckInningsEnd(true);
+
+        ASSERT_EQ(m->mi_currentInnings, 1);
+        EXPECT_EQ(m->mi_status, MATCHSTATUS_PLAY);
+        EXPECT_EQ(m->CurrentInnings().mi_balls, 0);
+        EXPECT_EQ(m->mi_extrasThisOver, 0);
+        EXPECT_EQ(m->mb_extraDelivery, 0);
+    }
+}
+
 TEST_F(InningsEndTest, OpeningBowlersOfTheNextInnings)
 {
     struct Case {

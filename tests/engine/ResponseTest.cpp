@@ -2,6 +2,7 @@
 // for it and the risks of the ball.
 #include "BallFixture.h"
 
+#include "engine/MatchKind.h"
 #include "engine/Response.h"
 
 #include <algorithm>
@@ -406,6 +407,44 @@ TEST_F(ResponseTest, LoftedStrokesOnlyWithSixDeepFielders)
     }
 }
 
+// A twenty-over batsman means to hit a share of his strokes of intent
+// (classes 19002 to 19004) in the air whatever the field; never a leave, a
+// defensive push or a stroke of the two defensive classes, and a one-day
+// batsman (with nobody deep) never.
+TEST_F(ResponseTest, TwentyOverBatsmanGoesOverTheTopWithSomeStrokesOfIntent)
+{
+    Striker().mf_aggression[0] = 95.0f; // classes 19001 to 19004
+    SetBall(LENGTH_GOOD, MOVE_STRAIGHT, 0, true);
+    for (int type : {MATCHTYPE_ODI, MATCHTYPE_20_OVERS, MATCHTYPE_7}) {
+        m->mi_matchType = type;
+        std::array<int, 5> strokes{};
+        std::array<int, 5> lofted{};
+        for (uint32_t seed = 1; seed <= 3000; ++seed) {
+            GameSrand(seed);
+            m->PlayShot();
+            const CBallWork& b = m->m_ball;
+            const size_t cls = static_cast<size_t>(b.mi_contactClass - CONTACT_0);
+            const bool stroke = b.mi_shot != SHOT_LEAVE && b.mi_shot != SHOT_FORWARD_DEFENCE &&
+                                b.mi_shot != SHOT_BACK_DEFENCE;
+            if (!stroke) {
+                EXPECT_EQ(b.mb_lofted, 0) << type << " shot " << b.mi_shot;
+                continue;
+            }
+            ++strokes[cls];
+            lofted[cls] += b.mb_lofted;
+        }
+        for (size_t cls = 1; cls < 5; ++cls) {
+            ASSERT_GT(strokes[cls], 50) << type << " class " << cls;
+            if (type == MATCHTYPE_ODI || cls < 2) {
+                EXPECT_EQ(lofted[cls], 0) << type << " class " << cls;
+            } else {
+                EXPECT_GT(lofted[cls], strokes[cls] / 20) << type << " class " << cls;
+                EXPECT_LT(lofted[cls], strokes[cls] * 19 / 20) << type << " class " << cls;
+            }
+        }
+    }
+}
+
 // Nerves in the nineties (of each hundred) shake the working copy of the
 // striker's confidence; his stored confidence is never touched here.
 TEST_F(ResponseTest, NervesOnlyWhenNearingAHundred)
@@ -500,8 +539,8 @@ TEST_F(ResponseTest, AggressionFactorByBand)
     }
 }
 
-// The energy factor against a multi-day striker below 35 (no factor) and a
-// twenty-over striker fresher than 80 (as at 80); the edge is never tired.
+// The energy factor against a multi-day striker below 35 (no factor); the
+// edge is never tired.
 TEST_F(ResponseTest, EnergyFactorByMatchKind)
 {
     const struct {
@@ -516,8 +555,6 @@ TEST_F(ResponseTest, EnergyFactorByMatchKind)
         {MATCHTYPE_TEST, 75, 0.3181818f},      {MATCHTYPE_MULTI_DAY, 74, 0.4833333f},
         {MATCHTYPE_5, 54, 0.65f},              {MATCHTYPE_TEST, 53, 0.7466667f},
         {MATCHTYPE_TEST, 35, 0.8666667f},      {MATCHTYPE_TEST, 34, 1.0f},
-        // A twenty-over striker counts as at most 80.
-        {MATCHTYPE_20_OVERS, 100, 0.2727273f}, {MATCHTYPE_7, 90, 0.2727273f},
         {MATCHTYPE_20_OVERS, 79, 0.5357143f},
     };
     for (const auto& c : cases) {
@@ -530,6 +567,35 @@ TEST_F(ResponseTest, EnergyFactorByMatchKind)
         EXPECT_NEAR(Risk(1) / rested[1], c.factor, c.factor * 1e-5f);
         EXPECT_NEAR(Risk(3) / rested[2], c.factor, c.factor * 1e-5f);
         EXPECT_FLOAT_EQ(Risk(4), rested[3]);
+    }
+}
+
+// A twenty-over striker fresher than his kind's risk cap goes at it as one at
+// the cap: fresh or at the cap he carries the same risks, more than a fresh
+// one-day striker; below the cap he is as tired as a one-day striker.
+TEST_F(ResponseTest, TwentyOverStrikerCountsHisEnergyAtMostAtTheKindsCap)
+{
+    const float cap = MatchKindPlay(MATCHTYPE_20_OVERS).mf_riskEnergyCap;
+    ASSERT_LT(cap, 100.0f);
+    const auto risks = [&](int matchType, float energy) {
+        SetRiskInputs(70, 3, energy, 50, 60, 5, matchType, false);
+        m->ComputeRisks();
+        return std::array<float, 4>{Risk(0), Risk(1), Risk(3), Risk(4)};
+    };
+    for (int type : {MATCHTYPE_7, MATCHTYPE_20_OVERS}) {
+        const auto fresh = risks(type, 100.0f);
+        const auto atCap = risks(type, cap);
+        const auto oneDayFresh = risks(MATCHTYPE_ONE_DAY, 100.0f);
+        const auto oneDayAtCap = risks(MATCHTYPE_ONE_DAY, cap);
+        const auto tired = risks(type, cap - 15.0f);
+        const auto oneDayTired = risks(MATCHTYPE_ONE_DAY, cap - 15.0f);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(fresh[k], atCap[k]) << type << " risk " << k;
+            EXPECT_EQ(atCap[k], oneDayAtCap[k]) << type << " risk " << k;
+            EXPECT_GT(fresh[k], oneDayFresh[k]) << type << " risk " << k;
+            EXPECT_EQ(tired[k], oneDayTired[k]) << type << " risk " << k;
+        }
+        EXPECT_EQ(fresh[3], oneDayFresh[3]) << "the edge is never tired";
     }
 }
 

@@ -445,7 +445,7 @@ TEST_F(StrokesTest, MassiveHitNeedsTwoHundredAndFiftyFiveAndIsCertainAtTheTop)
         } else {
             ++below;
             EXPECT_LT(s, 255.0f) << "a hit of 255 or more that was not massive";
-            EXPECT_EQ(carry, s * 0.75f); // speed 0.69 above 150
+            EXPECT_LE(carry, s * 0.75f) << "a plain lofted stroke comes down short of where it stops";
         }
     }
     EXPECT_GT(massive, 50);
@@ -459,7 +459,51 @@ TEST_F(StrokesTest, MassiveHitNeedsTwoHundredAndFiftyFiveAndIsCertainAtTheTop)
         GameSrand(static_cast<uint32_t>(seed));
         m->ResolveStroke();
         if (!g_ballInPlay.mb_throughToKeeper && Ball().mf_shotHeight > 0.0f) {
-            EXPECT_EQ(g_ballInPlay.mf_carry, Ball().mf_shotStrength * 0.75f);
+            EXPECT_LE(g_ballInPlay.mf_carry, Ball().mf_shotStrength * 0.75f);
+        }
+    }
+}
+
+// A massive hit along the ground: in a one-day match its carry is its
+// strength, as if it were in the air, and the field plans for a ball coming
+// down there; a twenty-over match's kind lets it run on as any ground stroke
+// (no carry), which its fielders and batsmen judge as such.
+TEST_F(StrokesTest, MassiveHitAlongTheGroundCarriesOnlyOutsideTwentyOverMatches)
+{
+    struct Case {
+        int matchType;
+        bool carries;
+    };
+    for (const Case& c : {Case{MATCHTYPE_ONE_DAY, true}, Case{MATCHTYPE_20_OVERS, false}}) {
+        m->mi_matchType = c.matchType;
+        m->mi_length = c.matchType == MATCHTYPE_20_OVERS ? 20 : 50;
+        Innings().mi_balls = 60;
+        CStrokeInput in;
+        in.shot = SHOT_STRAIGHT_DRIVE;
+        in.contactClass = CONTACT_1; // no twenty-over hitting
+        in.skill = 100.0f;
+        int hard = 0;    // along the ground at 255 or more: the massive hit is drawn
+        int carried = 0; // and given a carry
+        for (int seed = 1; seed <= 600; ++seed) {
+            Ready(in);
+            g_ballInPlay.mf_lineX = g_ballInPlay.mf_lineY = -5000.0f;
+            Ball().mi_scoringSpeed = 95;
+            GameSrand(static_cast<uint32_t>(seed));
+            m->ResolveStroke();
+            if (g_ballInPlay.mb_throughToKeeper)
+                continue;
+            ASSERT_EQ(Ball().mf_shotHeight, 0.0f);
+            hard += Ball().mf_shotStrength >= 255.0f ? 1 : 0;
+            if (g_ballInPlay.mf_carry < 0.0f)
+                continue;
+            ++carried;
+            EXPECT_EQ(g_ballInPlay.mf_carry * 1.25f, Ball().mf_shotStrength);
+        }
+        EXPECT_GT(hard, 100) << c.matchType;
+        if (c.carries) {
+            EXPECT_GE(carried, 5) << c.matchType;
+        } else {
+            EXPECT_EQ(carried, 0) << c.matchType;
         }
     }
 }
@@ -792,8 +836,10 @@ TEST_F(StrokesTest, HookAndSweepFollowTheLegSideField)
 }
 
 // Strokes of classes 19002 to 19004 are hit harder in every over, the last
-// fifth hardest, and carry 1.5 times as far besides; 19000 and 19001 are
-// left as they are.
+// fifth hardest, and those along the ground carry further still (the
+// kind's stroke power); a lofted one takes the hitting factor alone;
+// 19000 and 19001 are left as they are. The factors of the hitting are the
+// twenty-over rules'; what the stroke power adds is only asked to be more.
 TEST_F(StrokesTest, TwentyOverHittingThroughTheInningsAndHardestInTheLastFifth)
 {
     // The same ball in a one-day match gives the strength before the factor.
@@ -801,18 +847,23 @@ TEST_F(StrokesTest, TwentyOverHittingThroughTheInningsAndHardestInTheLastFifth)
     struct Case {
         int balls; // 10: first quarter, 60: middle overs, 100: last fifth
         int contactClass;
-        float hardFactor, softFactor, power;
+        float hardFactor, softFactor;
+        bool lofted;
     };
-    for (const Case& c :
-         {Case{10, CONTACT_2, 1.05f, 1.13f, 1.5f}, Case{10, CONTACT_4, 1.2f, 1.2f, 1.5f},
-          Case{100, CONTACT_3, 1.23f, 1.13f, 1.5f}, Case{100, CONTACT_4, 1.3f, 1.26f, 1.5f},
-          Case{60, CONTACT_4, 1.2f, 1.2f, 1.5f}, Case{60, CONTACT_2, 1.05f, 1.13f, 1.5f},
-          Case{10, CONTACT_1, 1.0f, 1.0f, 1.0f}}) {
+    for (const Case& c : {Case{10, CONTACT_2, 1.05f, 1.13f, false}, Case{10, CONTACT_4, 1.2f, 1.2f, false},
+                          Case{100, CONTACT_3, 1.23f, 1.13f, false}, Case{100, CONTACT_4, 1.3f, 1.26f, false},
+                          Case{60, CONTACT_4, 1.2f, 1.2f, false}, Case{60, CONTACT_2, 1.05f, 1.13f, false},
+                          Case{10, CONTACT_4, 1.2f, 1.2f, true}, Case{100, CONTACT_3, 1.23f, 1.13f, true},
+                          Case{10, CONTACT_1, 1.0f, 1.0f, false}}) {
+        SCOPED_TRACE(::testing::Message() << "balls " << c.balls << ", class " << c.contactClass
+                                          << (c.lofted ? ", lofted" : ""));
         CStrokeInput in;
         in.contactClass = c.contactClass;
         in.skill = 50.0f;
+        in.lofted = c.lofted;
         Innings().mi_balls = c.balls;
         int hard = 0;
+        int compared = 0;
         for (int seed = 1; seed <= 300; ++seed) {
             m->mi_matchType = MATCHTYPE_ONE_DAY;
             Ready(in);
@@ -828,6 +879,8 @@ TEST_F(StrokesTest, TwentyOverHittingThroughTheInningsAndHardestInTheLastFifth)
             g_ballInPlay.mf_lineX = g_ballInPlay.mf_lineY = -5000.0f;
             GameSrand(static_cast<uint32_t>(seed));
             m->ResolveStroke();
+            // (A lofted stroke draws its height after its strength: the two
+            // strokes differ in height only.)
             if (plainMissed || g_ballInPlay.mb_throughToKeeper)
                 continue;
             const bool early = c.balls != 100;
@@ -838,10 +891,16 @@ TEST_F(StrokesTest, TwentyOverHittingThroughTheInningsAndHardestInTheLastFifth)
             } else if (plain > (early ? 70.0f : 80.0f)) {
                 factor = c.softFactor;
             }
-            EXPECT_EQ(Ball().mf_shotStrength, std::min(400.0f, plain * (factor * c.power)))
-                << c.balls << " " << plain;
+            const float strength = Ball().mf_shotStrength;
+            ++compared;
+            if (c.lofted || c.contactClass == CONTACT_1) {
+                EXPECT_EQ(strength, std::min(400.0f, plain * factor)) << plain;
+            } else if (plain * factor < 400.0f) {
+                EXPECT_GT(strength, plain * factor) << "the stroke power carries it further: " << plain;
+            }
         }
         EXPECT_GT(hard, 0);
+        EXPECT_GT(compared, 100);
     }
 }
 

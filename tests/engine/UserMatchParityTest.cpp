@@ -8,17 +8,14 @@
 // and changes nothing of the play. And each ball's replay tells the ball
 // as it was booked: the wicket the scorecard has, with its own kind and
 // fielder, and no other.
-#include "tests/common/GeneratedWorld.h"
+#include "tests/engine/WorldMatchFixture.h"
 
-#include "career/NationalSquads.h"
 #include "engine/Match.h"
 #include "engine/ReplayAgreement.h"
 #include "engine/ScreenHooks.h"
 #include "engine/ViewScene.h"
-#include "world/Calendar.h"
 #include "world/Competition.h"
 #include "world/GameRand.h"
-#include "world/Ground.h"
 #include "world/WorldTables.h"
 
 #include <gtest/gtest.h>
@@ -32,91 +29,15 @@ namespace usermatchparitytest {
 
 namespace {
 
+using worldmatch_fixture::Pair;
+
 // The sides of the national coach's matches in question.
-struct Pair {
-    int home;
-    int away;
-};
 constexpr Pair PAIRS[] = {{10, 2}, {1, 6}, {3, 5}};
 constexpr Pair CLUB_PAIRS[] = {{1101, 1102}, {1103, 1104}, {1105, 1106}};
 
 } // namespace
 
-class UserMatchParityTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        LoadGeneratedWorld();
-        m_saved = g_pCalendar;
-        m_calendar.mi_mode = GAMEMODE_CAREER;
-        m_calendar.m_date.mi_day = 10;
-        m_calendar.m_date.mi_month = 10;
-        m_calendar.m_date.mi_year = 2007;
-        g_pCalendar = &m_calendar;
-        m_budget = g_ballTimeBudget;
-        g_ballTimeBudget = 0;
-        GameSrand(1);
-        for (CClimate& climate : g_Climates)
-            climate.UpdateWeatherForecast();
-        AutoSelectAllCountrySquads();
-    }
-
-    void TearDown() override
-    {
-        ResetScreenHooks();
-        g_LiveMatches.clear();
-        ClearWorldTables();
-        g_pCalendar = m_saved;
-        g_ballTimeBudget = m_budget;
-    }
-
-    // One match of `competition` from `seed`, set up as a world match and
-    // started: the only live match, the one the view would show. Clubs play
-    // a domestic competition, nations the others.
-    CMatch& Start(int competition, const Pair& pair, int seed)
-    {
-        GameSrand(static_cast<uint32_t>(seed));
-        g_LiveMatches.clear();
-        g_LiveMatches.push_back(std::make_unique<CMatch>());
-        CMatch& m = *g_LiveMatches.front();
-        const CDate& today = m_calendar.m_date;
-        const bool clubs = competition < COMPID_TEST_RANKING;
-        m.Init(1, competition, HomeGround(pair.home), pair.home, pair.away, today.mi_day, today.mi_month,
-               today.mi_year, today.mi_seasonId);
-        m.mi_sideKinds = clubs ? SIDEKINDS_CLUBS : SIDEKINDS_NATIONS;
-        m.LoadSide(pair.home, clubs ? 0 : 1);
-        m.LoadSide(pair.away, clubs ? 0 : 1);
-        m.Start();
-        m.mb_synchronised = 0;
-        g_simulatedMatch = 0;
-        return m;
-    }
-
-    // Plays the started match to its end.
-    static void PlayOut(CMatch& m)
-    {
-        for (int slices = 0; m.mi_status != MATCHSTATUS_FINISHED; ++slices) {
-            ASSERT_LT(slices, MATCH_STEP_LIMIT + 10);
-            m.UpdateTimeSlice();
-            if (m.mi_status == MATCHSTATUS_CLOSE_OF_PLAY) {
-                m.mi_status = MATCHSTATUS_PLAY;
-                m.mi_decision = DECISION_NONE;
-            }
-        }
-    }
-
-    static int HomeGround(int side)
-    {
-        if (const CTeam* club = FindTeam(side))
-            return club->mi_homeGroundId;
-        const std::vector<int32_t> grounds = PickGroundsForCountry(side, {}, 1);
-        return grounds.empty() ? g_Grounds.front().mi_id : grounds.front();
-    }
-
-    CCalendar m_calendar;
-    CCalendar* m_saved = nullptr;
-    int m_budget = 0;
-};
+class UserMatchParityTest : public worldmatch_fixture::WorldMatchTest {};
 
 namespace {
 

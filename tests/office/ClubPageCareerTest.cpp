@@ -53,9 +53,6 @@ protected:
         return calls;
     }
 
-    // The club's page on the page asked for. The coach's own club opens on
-    // the page he left it on (his team selection, on the days of a match of
-    // his side): its tab, clicked, takes him to the page.
     void Open(int32_t club, int32_t page)
     {
         g_teamPageId = club;
@@ -63,14 +60,26 @@ protected:
         Game().SwitchScreen(TEAM_SCREEN);
         ASSERT_EQ(Game().mi_currentScreen, TEAM_SCREEN);
         frametest::Tick(Headless());
-        const std::pair<int32_t, TeamTab> tabs[] = {{TEAMPAGE_TRANSFERS, TEAMTAB_TRANSFERS},
-                                                    {TEAMPAGE_FIXTURES, TEAMTAB_FIXTURES},
-                                                    {TEAMPAGE_FINANCES, TEAMTAB_FINANCES},
-                                                    {TEAMPAGE_GENERAL, TEAMTAB_GENERAL}};
-        for (const auto& [code, tab] : tabs)
-            if (g_teamPageCode != page && code == page && g_teamTabs[tab])
-                frametest::ClickWidget(Headless(), *g_teamTabs[tab]);
+        // The coach finds the page as he left it earlier in the day (his
+        // club's selection, when the day's check asked him for an eleven):
+        // he clicks the page's tab.
+        if (g_teamPageCode != page) {
+            const int32_t tab = TabOf(page);
+            ASSERT_GE(tab, 0) << page;
+            frametest::ClickWidget(Headless(), *g_teamTabs[tab]);
+        }
         ASSERT_EQ(g_teamPageCode, page);
+    }
+
+    static int32_t TabOf(int32_t page)
+    {
+        switch (page) {
+        case TEAMPAGE_FIXTURES: return TEAMTAB_FIXTURES;
+        case TEAMPAGE_FINANCES: return TEAMTAB_FINANCES;
+        case TEAMPAGE_TRANSFERS: return TEAMTAB_TRANSFERS;
+        case TEAMPAGE_GENERAL: return TEAMTAB_GENERAL;
+        default: return -1;
+        }
     }
 
     void Screenshot(const char* name)

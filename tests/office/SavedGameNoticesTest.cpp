@@ -214,8 +214,9 @@ TEST_F(SavedGameNoticesTest, AFailedHistoryUpdateIsToldAtTheChangeOfSeason)
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.depth);
-        if (c.depth > 0)
+        if (c.depth > 0) {
             ASSERT_NO_FATAL_FAILURE(MoveSavesFolder(base, c.depth, 60));
+        }
         // The last day of the October season: the next is the April one's.
         ASSERT_NO_FATAL_FAILURE(HolidayTo(30, 3));
         const int32_t now = m_calendar.m_date.mi_seasonId;

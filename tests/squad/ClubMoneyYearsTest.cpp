@@ -270,6 +270,13 @@ TEST_F(ClubMoneyYearsTest, TheBudgetTheBoardAndAnOfferAgreeTwentySeasonsOn)
     // wage off it (giving back the 15000 kept for a place while the club
     // has fewer than 21). Two days on the players have signed, and the page
     // and the board still agree.
+    // However rich twenty seasons have left the club, it has spent down to
+    // an allowance that the country's free players, most asking about the
+    // least wage, more than fill: the board refuses before they run out.
+    constexpr int64_t SPENT_DOWN_TO = 200000;
+    const int64_t over = Club().GetWageBudget().mi_left - SPENT_DOWN_TO;
+    if (over > 0)
+        Club().mf_balance -= 2.0f * static_cast<float>(over);
     std::vector<int32_t> targets;
     bool refused = false;
     int32_t expected = SaturateToInt32(Club().GetWageBudgetLeft());

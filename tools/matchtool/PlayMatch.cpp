@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <functional>
@@ -426,6 +427,120 @@ void PrintClusters(const ClusterTotals& t, int matches)
                 t.lateBowled, t.lateWickets, t.lateWickets ? 100.0 * t.lateBowled / t.lateWickets : 0.0);
 }
 
+// What the scorecards are made of, as a reader of them sees it: how the
+// batsmen got out is in the totals; here the boundaries, the running and
+// the extras an innings, the first innings' totals and pace, the innings
+// that ended all out or declared, and the chases that failed with wickets
+// in hand.
+struct ShapeTotals {
+    long long innings = 0;
+    long long fours = 0;
+    long long sixes = 0;
+    long long ones = 0;
+    long long twos = 0;
+    long long threes = 0;
+    long long dots = 0;
+    long long extras[4] = {}; // by ExtrasIndex
+    long long wickets = 0;
+    long long runs = 0;
+    long long inningsWithoutSix = 0;
+    long long allOut = 0;
+    long long declared = 0;
+    // The first innings of each match.
+    long long firsts = 0;
+    long long firstRuns = 0;
+    double firstRunsSquared = 0.0;
+    long long firstBalls = 0;
+    long long firstAllOut = 0;
+    long long firstDeclared = 0;
+    long long firstDeclared500 = 0;
+    long long first500 = 0;
+    long long first300 = 0;
+    long long first180 = 0;
+    long long firstUnder100 = 0;
+    int firstLowest = 1 << 30;
+    int firstHighest = 0;
+    // Limited-overs chases: lost, and lost with five or more wickets in hand.
+    long long chasesLost = 0;
+    long long chasesLostFiveInHand = 0;
+};
+
+void AddShape(const CMatch& match, ShapeTotals& t)
+{
+    for (int slot : match.PlayedInningsSlots()) {
+        const CInnings& innings = match.m_innings[slot];
+        ++t.innings;
+        int sixes = 0;
+        for (const CBattingLine& line : innings.m_batting) {
+            t.fours += line.mi_fours;
+            sixes += line.mi_sixes;
+            t.ones += line.mi_ones;
+            t.twos += line.mi_twos;
+            t.threes += line.mi_threes;
+            t.dots += line.mi_dots;
+        }
+        t.sixes += sixes;
+        t.inningsWithoutSix += sixes == 0 ? 1 : 0;
+        for (int k = 0; k < 4; ++k)
+            t.extras[k] += innings.mi_extras[k];
+        const int wickets = innings.CountWickets();
+        t.wickets += wickets;
+        t.runs += innings.GetTotal();
+        t.allOut += wickets >= 10 ? 1 : 0;
+        const bool declared = innings.mi_state == INNINGS_DECLARED;
+        t.declared += declared ? 1 : 0;
+        if (slot != 0)
+            continue;
+        const int total = innings.GetTotal();
+        ++t.firsts;
+        t.firstRuns += total;
+        t.firstRunsSquared += static_cast<double>(total) * total;
+        t.firstBalls += innings.mi_balls;
+        t.firstAllOut += wickets >= 10 ? 1 : 0;
+        t.firstDeclared += declared ? 1 : 0;
+        t.firstDeclared500 += declared && total >= 500 ? 1 : 0;
+        t.first500 += total >= 500 ? 1 : 0;
+        t.first300 += total >= 300 ? 1 : 0;
+        t.first180 += total >= 180 ? 1 : 0;
+        t.firstUnder100 += total < 100 ? 1 : 0;
+        t.firstLowest = std::min(t.firstLowest, total);
+        t.firstHighest = std::max(t.firstHighest, total);
+    }
+    if (match.IsLimitedOvers() && match.m_innings[1].mb_started &&
+        match.mi_winnerId == match.m_innings[0].mi_battingSide && match.mi_resultKind == RESULT_WON_RUNS) {
+        ++t.chasesLost;
+        t.chasesLostFiveInHand += match.m_innings[1].CountWickets() <= 5 ? 1 : 0;
+    }
+}
+
+void PrintShape(const ShapeTotals& t)
+{
+    const double n = t.innings > 0 ? static_cast<double>(t.innings) : 1.0;
+    const double f = t.firsts > 0 ? static_cast<double>(t.firsts) : 1.0;
+    const long long extras = t.extras[0] + t.extras[1] + t.extras[2] + t.extras[3];
+    const long long boundaryRuns = 4 * t.fours + 6 * t.sixes;
+    const double mean = static_cast<double>(t.firstRuns) / f;
+    const double variance = std::max(0.0, t.firstRunsSquared / f - mean * mean);
+    std::printf("shape: %lld innings\n", t.innings);
+    std::printf("  per innings: fours %.2f, sixes %.2f (none in %.1f%%), extras %.2f (wides %.2f, no balls %.2f, "
+                "byes %.2f, leg byes %.2f)\n",
+                t.fours / n, t.sixes / n, 100.0 * t.inningsWithoutSix / n, extras / n, t.extras[EXTRAS_WIDES] / n,
+                t.extras[EXTRAS_NO_BALLS] / n, t.extras[EXTRAS_BYES] / n, t.extras[EXTRAS_LEG_BYES] / n);
+    std::printf("  per innings: runs %.1f, wickets %.2f, ones %.1f, twos %.1f, threes %.1f, dots %.1f; "
+                "boundaries %.1f%% of the runs\n",
+                t.runs / n, t.wickets / n, t.ones / n, t.twos / n, t.threes / n, t.dots / n,
+                t.runs > 0 ? 100.0 * static_cast<double>(boundaryRuns) / static_cast<double>(t.runs) : 0.0);
+    std::printf("  innings all out %.1f%%, declared %lld\n", 100.0 * t.allOut / n, t.declared);
+    std::printf("  first innings: mean %.1f (sd %.1f, %d to %d) at %.3f an over; all out %.1f%%; declared %lld "
+                "(%lld of 500 or more); 500+ %lld, 300+ %.1f%%, 180+ %.1f%%, under 100 %.1f%%\n",
+                mean, std::sqrt(variance), t.firsts > 0 ? t.firstLowest : 0, t.firstHighest,
+                t.firstBalls > 0 ? 6.0 * static_cast<double>(t.firstRuns) / static_cast<double>(t.firstBalls) : 0.0,
+                100.0 * t.firstAllOut / f, t.firstDeclared, t.firstDeclared500, t.first500, 100.0 * t.first300 / f,
+                100.0 * t.first180 / f, 100.0 * t.firstUnder100 / f);
+    std::printf("  chases lost %lld, %lld of them with five or more wickets in hand\n", t.chasesLost,
+                t.chasesLostFiveInHand);
+}
+
 // One match's object of the "matches" list; adds its figures to the totals.
 std::string MatchJson(const CMatch& match, double wallMs, BatchTotals& totals)
 {
@@ -591,7 +706,7 @@ int PlayUsage()
     std::fprintf(stderr, "usage: matchtool [--game DIR] play --home H --away A --competition C --seed S "
                          "[--html FILE] [--watched]\n"
                          "       matchtool [--game DIR] batch --competition C --matches N --seed S [--json] "
-                         "[--no-timing] [--every-ball] [--clusters] [--watched] [--home H --away A]\n");
+                         "[--no-timing] [--every-ball] [--clusters] [--shape] [--watched] [--home H --away A]\n");
     return 2;
 }
 
@@ -787,7 +902,7 @@ int RunBatch(const std::vector<std::string>& args)
     std::map<std::string, std::string> texts;
     std::map<std::string, bool> flags = {
         {"--json", false}, {"--no-timing", false}, {"--every-ball", false}, {"--clusters", false},
-        {"--watched", false}};
+        {"--watched", false}, {"--shape", false}};
     if (!ParseOptions(args, values, texts, flags) || values["--matches"] < 0)
         return PlayUsage();
     // --every-ball: the match is decided at every ball, as a match with a
@@ -796,6 +911,10 @@ int RunBatch(const std::vector<std::string>& args)
     // ball of each over, so it is the same match as without the flag.
     const bool everyBall = flags["--every-ball"];
     const bool clusters = flags["--clusters"];
+    // --shape: what the scorecards are made of (boundaries, extras, the
+    // first innings' totals, failed chases).
+    const bool shape = flags["--shape"];
+    ShapeTotals shapeTotals;
     // --watched: every match recorded for the 2D view as the user's own is.
     const bool watched = flags["--watched"];
     if (watched)
@@ -867,6 +986,8 @@ int RunBatch(const std::vector<std::string>& args)
         const std::string line = MatchJson(match, timing ? wall.count() : 0.0, totals);
         if (clusters)
             AddClusters(match, clusterTotals);
+        if (shape)
+            AddShape(match, shapeTotals);
         if (json)
             std::printf("%s\n  %s", number > 1 ? "," : "", line.c_str());
         else
@@ -897,5 +1018,7 @@ int RunBatch(const std::vector<std::string>& args)
     std::printf("mean wall ms: %s\n", Number(MeanWallMs(totals)).c_str());
     if (clusters)
         PrintClusters(clusterTotals, totals.matches);
+    if (shape)
+        PrintShape(shapeTotals);
     return replayStatus;
 }
