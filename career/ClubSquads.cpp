@@ -18,9 +18,6 @@
 
 namespace {
 
-// Club ids the new-world steps cover.
-constexpr int32_t SALARY_BUDGET_CLUBS_BELOW = 5000;
-
 // The player a squad or eleven slot holds: nullptr for an empty slot, the
 // placeholder at index 0 and an index outside the player table.
 const CPlayer* SquadPlayer(int32_t slot) { return slot > 0 ? PlayerByIndex(slot) : nullptr; }
@@ -79,8 +76,6 @@ float SquadMean(const CTeam& team, float (CPlayer::*value)() const)
 
 bool HasNoTeam(const CPlayer& p) { return p.mi_aprilTeam <= 0 && p.mi_octoberTeam <= 0; }
 
-void SetSalaryBudgetFromBalance(CTeam& team) { team.mi_salaryBudget = team.GetHalfBalance(); }
-
 } // namespace
 
 int32_t CTeam::GetWageBill() const
@@ -95,10 +90,13 @@ int32_t CTeam::GetWageBill() const
 
 int32_t CTeam::GetHalfBalance() const { return TruncToInt(mf_balance / 2.0f); }
 
+void CTeam::SetSeasonStartBudget() { mi_seasonStartBudget = GetHalfBalance(); }
+
 CWageBudget CTeam::GetWageBudget() const
 {
     CWageBudget budget;
-    budget.mi_budget = GetHalfBalance();
+    budget.mf_balance = mf_balance;
+    budget.mi_halfBalance = GetHalfBalance();
     const bool inSeason = IsDomesticSeason(mi_countryId, CurrentDate().mi_seasonId);
     for (int32_t slot : mi_squad) {
         const CPlayer* p = SquadPlayer(slot);
@@ -121,11 +119,13 @@ CWageBudget CTeam::GetWageBudget() const
     // A thin squad still has places to pay for: 15000 for each short of 21.
     budget.mi_placesShort = std::max(0, 21 - budget.mi_counted);
     budget.mi_keptForPlaces = 15000 * static_cast<int64_t>(budget.mi_placesShort);
-    budget.mf_left = mf_balance * 0.5f - static_cast<float>(budget.mi_promised + budget.mi_keptForPlaces);
+    budget.mi_left = budget.mi_halfBalance - budget.mi_promised - budget.mi_keptForPlaces;
     return budget;
 }
 
-float CTeam::GetWageBudgetLeft() const { return GetWageBudget().mf_left; }
+int64_t CTeam::GetWageBudgetLeft() const { return GetWageBudget().mi_left; }
+
+int32_t CWageBudget::Allowance() const { return SaturateToInt32(std::max<int64_t>(mi_left, 0)); }
 
 float CTeam::GetAverageOverallRating() const
 {
@@ -205,16 +205,16 @@ void CTeam::ClearSelection()
 void SetTeamSalaryBudgets()
 {
     for (CTeam& team : g_Teams) {
-        if (team.mi_id < SALARY_BUDGET_CLUBS_BELOW)
-            SetSalaryBudgetFromBalance(team);
+        if (HasSalaryBudget(team.mi_id))
+            team.SetSeasonStartBudget();
     }
 }
 
 void SetSeasonSalaryBudgets(int32_t seasonId)
 {
     for (CTeam& team : g_Teams) {
-        if (team.mi_id < SALARY_BUDGET_CLUBS_BELOW && IsDomesticSeason(team.mi_countryId, seasonId))
-            SetSalaryBudgetFromBalance(team);
+        if (HasSalaryBudget(team.mi_id) && IsDomesticSeason(team.mi_countryId, seasonId))
+            team.SetSeasonStartBudget();
     }
 }
 

@@ -10,15 +10,16 @@
 constexpr int YOUTH_SQUAD_SIZE = 16;  // a new world's clubs get youth players up to this
 constexpr int TOPPED_UP_SQUAD = 22;   // TopUpClubSquads fills club squads up to this
 
-// Once for a newly loaded world: every club with an id below 5000 gets half
-// its balance, truncated, as its salary budget.
+// Once for a newly loaded world: every club with a salary budget
+// (HasSalaryBudget) gets half its balance, truncated, as its season-start
+// budget.
 void SetTeamSalaryBudgets();
 
-// At the change into a new season: every club with an id below 5000 whose
-// domestic season it is gets the season's salary budget, half its balance
-// then, truncated. The budget follows the club's means from season to
-// season, as the board's allowance for offers (half the balance, less the
-// wages already promised) does day by day.
+// At the change into a new season: every club with a salary budget whose
+// domestic season it is gets its season-start budget, half its balance
+// then, truncated. The record follows the club's means from season to
+// season; the board's allowance for offers (half the balance, less the
+// wages already promised) follows them day by day.
 void SetSeasonSalaryBudgets(int32_t seasonId);
 
 // Once for a newly loaded world: every club with an id below 3000 holding

@@ -184,6 +184,7 @@ void CCompetition::BuildSchedule()
                 std::rotate(round.begin() + 1, round.end() - 1, round.end());
             CDate matchDay = DayNumberToDate(mv_rounds[static_cast<size_t>(r)].mi_dayNumber, season);
             matchDay.mi_seasonId = season;
+            std::vector<CFixture> roundFixtures;
             for (int k = 0; k < n / 2; ++k) {
                 const int a = round[static_cast<size_t>(k)];
                 const int b = round[static_cast<size_t>(n - 1 - k)];
@@ -218,7 +219,19 @@ void CCompetition::BuildSchedule()
                 }
                 fixture.m_date = matchDay;
                 fixture.mi_matchId = 0;
+                roundFixtures.push_back(fixture);
+            }
+            // A ground an international already holds on one of a match's
+            // days sends the match to a free ground of the country, not to
+            // the ground of another side at home in the round.
+            std::vector<int32_t> homeGrounds;
+            for (const CFixture& f : roundFixtures)
+                homeGrounds.push_back(f.mi_groundId);
+            for (CFixture& fixture : roundFixtures) {
                 fixture.mi_fixtureNumber = static_cast<int32_t>(g_Fixtures.size()) + 1;
+                std::vector<int32_t> keptFor = homeGrounds;
+                std::erase(keptFor, fixture.mi_groundId);
+                BookFreeGround(fixture, keptFor);
                 g_Fixtures.push_back(fixture);
             }
         }

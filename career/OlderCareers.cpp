@@ -116,6 +116,28 @@ void ClubShortNamesInCapitals()
     }
 }
 
+// The cup's round entry 8 was two weeks after entry 7, on day 138 (16
+// February), inside the World Cup's group weeks, which take every ground of
+// the host; it is now a week after it, on day 130. A career keeps its
+// competitions' round days, so an earlier version's is moved on: its next
+// cup season is built with the new day.
+constexpr int32_t CUP_ID = 10;
+constexpr size_t MOVED_CUP_ROUND = 8;
+constexpr int32_t EARLIER_CUP_ROUND_DAYS[] = {124, 138}; // entries 7 and 8
+constexpr int32_t CUP_ROUND_DAY = 130;
+
+void CupRoundClearOfTheWorldCup()
+{
+    for (CCompetition& c : g_Competitions) {
+        if (c.mi_id != CUP_ID || c.mv_rounds.size() <= MOVED_CUP_ROUND)
+            continue;
+        CCompetitionRound& round = c.mv_rounds[MOVED_CUP_ROUND];
+        if (c.mv_rounds[MOVED_CUP_ROUND - 1].mi_dayNumber == EARLIER_CUP_ROUND_DAYS[0] &&
+            round.mi_dayNumber == EARLIER_CUP_ROUND_DAYS[1])
+            round.mi_dayNumber = CUP_ROUND_DAY;
+    }
+}
+
 // Whether a user coach has the news of this series' result, waiting or in
 // his inbox.
 bool SeriesNewsHeld(int32_t seriesId)
@@ -160,6 +182,8 @@ std::string UpgradeOlderCareer()
         return {};
     ClubShortNamesInCapitals();
     PostSeriesNewsMissed();
+    CupRoundClearOfTheWorldCup();
+    BookSharedGroundsApart();
     // Once in a career's life: the saves after it carry the mark, however
     // the tours came out (a last season has no later one to take).
     // A career over plays no more: it is left as it ended.

@@ -15,7 +15,13 @@
 // - a bilateral series whose last match has been played while its tour
 //   still runs, and whose result news no user coach has (an earlier version
 //   told it at the tour's end, this one the morning after the last match),
-//   has its news posted.
+//   has its news posted;
+// - the cup's round entry 8, where it stands on the earlier day inside the
+//   World Cup's group weeks, moves a week earlier, clear of them, for the
+//   cup seasons still to be built;
+// - a fixture still to be played at a ground a fixture booked before it
+//   holds on one of its days goes to a free ground of its country
+//   (BookSharedGroundsApart): no ground holds two matches on one day.
 // Once in a career's life, for a career begun before twenty-over
 // internationals and not over yet (the calendar's upgraded mark is then
 // set, so the saves after it are loaded as they stand, whatever the tours

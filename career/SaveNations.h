@@ -54,8 +54,8 @@ struct CoachListEntrySave {
 
 // ------------------------------------------------------------------- clubs
 
-// A club's money: balance, salary budget and the five monthly tables, 248
-// bytes.
+// A club's money: balance, season-start budget (saved as "salaryBudget")
+// and the five monthly tables, 248 bytes.
 inline constexpr size_t TEAM_MONEY_BYTES = 248;
 
 struct TeamMoneySave {
@@ -63,7 +63,7 @@ struct TeamMoneySave {
     void operator()(V& v, R& t) const
     {
         v.Field("balance", t.mf_balance);
-        v.Field("salaryBudget", t.mi_salaryBudget);
+        v.Field("salaryBudget", t.mi_seasonStartBudget);
         v.Array("handouts", t.mf_handouts);
         v.Array("prizeMoney", t.mf_prizeMoney);
         v.Array("gateReceipts", t.mf_gateReceipts);

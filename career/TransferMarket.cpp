@@ -612,7 +612,7 @@ void RunComputerTransferRound(int32_t kind)
     for (size_t index = 0; index < g_Teams.size(); ++index) {
         const CTeam& club = g_Teams[index];
         if (!IsClubOfSeason(club, kind) || !IsFullClub(club.mi_id) || club.mb_humanManaged != 0 ||
-            club.GetWageBudgetLeft() <= 0.0f)
+            club.GetWageBudgetLeft() <= 0)
             continue;
         SignForClub(club.mi_id);
     }

@@ -183,13 +183,13 @@ void CTransferOffer::Prepare()
     // whole budget left when it is 5000 or more short; a club only a little
     // short stands by the wage it offered before (a new offer has none, so
     // it makes no offer). Below the minimum wage it makes no offer at all.
-    const float budget = club->GetWageBudgetLeft();
-    const double shortBy = static_cast<double>(mi_askedWage) - static_cast<double>(budget);
+    const int64_t budget = club->GetWageBudgetLeft();
+    const int64_t shortBy = int64_t{mi_askedWage} - budget;
     int32_t wage = earlierWage;
-    if (shortBy <= 0.0)
+    if (shortBy <= 0)
         wage = mi_askedWage;
-    else if (shortBy >= static_cast<double>(FAR_SHORT_OF_ASKED_WAGE))
-        wage = TruncToInt(budget);
+    else if (shortBy >= FAR_SHORT_OF_ASKED_WAGE)
+        wage = SaturateToInt32(budget);
     if (wage < MINIMUM_WAGE)
         return;
     mi_offeredWage = wage;

@@ -5,6 +5,7 @@
 #include "world/Date.h"
 
 #include <cstdint>
+#include <vector>
 
 // Knockout rounds of a fixture; tours put their own negative codes here for
 // the numbered Tests and one-day internationals.
@@ -69,5 +70,26 @@ struct CFixture {
 
 // Appends a copy of the fixture to g_Fixtures unless its two sides are the
 // same or either id is below 1 (an undecided knockout slot); such a fixture
-// is dropped without a report (career/Fixtures.cpp).
+// is dropped without a report. The copy is booked at a free ground
+// (BookFreeGround) first (career/Fixtures.cpp).
 void AddFixture(CFixture fixture);
+
+// No ground holds two matches on one day. A fixture whose ground (its
+// venue, or the home club's) a fixture already in the schedule holds on one
+// of its days, from its date to its last, is booked at the first ground of
+// the same country, in the country's order of grounds, that is free on all
+// of them; the schedule's earlier bookings keep theirs. The away club's own
+// ground, and the grounds `keptFor` the matches booked together with this
+// one (a round's other home sides), are taken only when no other ground is
+// free. With none free it keeps its ground, and a career problem line says
+// so. A fixture with neither a ground nor a home club is left as it is
+// (career/Fixtures.cpp).
+void BookFreeGround(CFixture& fixture, const std::vector<int32_t>& keptFor = {});
+
+// The schedule put right where it holds one ground twice on a day (as an
+// earlier version booked it): every fixture still to be played whose ground
+// a fixture booked before it holds on one of its days is booked again
+// (BookFreeGround), in the schedule's order; fixtures played or under way
+// keep theirs. Changes nothing in a schedule without such a pair
+// (career/Fixtures.cpp).
+void BookSharedGroundsApart();

@@ -52,10 +52,14 @@ constexpr bool IsClubOfSeasonKind(int32_t countryId, int32_t kind)
 }
 
 // What a club may still promise in wages, and what makes it up
-// (CTeam::GetWageBudget).
+// (CTeam::GetWageBudget). Whole dollars, so that the Finances page's lines
+// add up: half balance - promised - kept for places = left.
 struct CWageBudget {
-    // What the board lets the club spend on wages: half its balance today.
-    int32_t mi_budget = 0;
+    // The balance it is worked out from, and what the board lets the club
+    // spend on wages out of it: half of it, truncated
+    // (CTeam::GetHalfBalance).
+    float mf_balance = 0.0f;
+    int32_t mi_halfBalance = 0;
     // The wages promised for the club's coming season: every squad
     // player's contract for it (one-season deals included) and every offer
     // the club has out or agreed.
@@ -65,8 +69,13 @@ struct CWageBudget {
     // The places short of a squad of 21, and what is kept back for them.
     int mi_placesShort = 0;
     int64_t mi_keptForPlaces = 0;
-    // budget - promised - kept for places.
-    float mf_left = 0.0f;
+    // What is left to promise: half balance - promised - kept for places.
+    // The Finances page's figure; never below 0, the contract screen's
+    // allowance; the computer clubs offer out of it.
+    int64_t mi_left = 0;
+
+    // The contract screen's allowance: what is left, never below 0.
+    int32_t Allowance() const;
 };
 
 // Clubs with ids below 3000 are the world's own: youth intake, squad
@@ -85,6 +94,11 @@ inline constexpr float CLUB_BALANCE_LIMIT = 1e9f;
 // MONTH_MONEY_LIMIT the same way.
 inline constexpr float MONTH_MONEY_LIMIT = 1e12f;
 inline bool IsFullClub(int32_t id) { return id < FULL_CLUB_ID_LIMIT; }
+
+// Clubs with ids below 5000 have a salary budget set from their balance
+// when a world is made and as each of their seasons begins.
+inline constexpr int32_t SALARY_BUDGET_CLUB_ID_LIMIT = 5000;
+inline bool HasSalaryBudget(int32_t id) { return id < SALARY_BUDGET_CLUB_ID_LIMIT; }
 
 // A domestic side.
 struct CTeam {
@@ -119,7 +133,11 @@ struct CTeam {
     uint8_t mb_humanManaged = 0;
     std::vector<CCoachListEntry> mv_coachMarket;
     float mf_balance = 0.0f;
-    int32_t mi_salaryBudget = 0;
+    // Half the balance, truncated, as the board set it when the club's
+    // latest season began (or the world was made): a record kept with the
+    // career. What the board allows today is worked out from today's
+    // balance (GetWageBudget).
+    int32_t mi_seasonStartBudget = 0;
     // Money per calendar month (index 0 = January), one table per money kind.
     float mf_handouts[MONTHS] = {};      // kind 20, national association handout
     float mf_prizeMoney[MONTHS] = {};    // kind 21
@@ -131,7 +149,7 @@ struct CTeam {
 
     // Club operations (TeamOps.cpp).
     // Empties the coach-market list and zeroes the balance and the five
-    // monthly tables; the salary budget keeps its value.
+    // monthly tables; the season-start budget keeps its value.
     void ResetFinances();
     // Prepares a club read from the teams database: not human-managed, not
     // playing today, coach 0 unless positive, job security 100, eleven,
@@ -157,9 +175,12 @@ struct CTeam {
     // The yearly wages of the squad, each from the contract block of the
     // club's season (April for a club of country 2, October otherwise).
     int32_t GetWageBill() const;
-    // Half the balance, truncated: what the board sets the salary budget
-    // at when the club's season begins.
+    // Half the balance, truncated: the one reckoning of it. The board's
+    // salary budget today, and the season-start budget when a season
+    // begins.
     int32_t GetHalfBalance() const;
+    // The season-start budget := half the balance now.
+    void SetSeasonStartBudget();
     // What the club may still promise in wages: half the balance less the
     // wages promised for the club's coming season, every squad player's
     // contract for it (one-season deals included, until the season turns
@@ -169,7 +190,7 @@ struct CTeam {
     // 20 or fewer. The one figure the Finances page shows, the contract
     // screen's allowance and the computer clubs' budget.
     CWageBudget GetWageBudget() const;
-    float GetWageBudgetLeft() const;
+    int64_t GetWageBudgetLeft() const;
     // Mean overall rating of the squad's players (1 when not above 0), and
     // mean skill sum (0 for an empty squad).
     float GetAverageOverallRating() const;

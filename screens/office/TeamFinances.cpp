@@ -16,6 +16,7 @@
 #include "world/WorldTables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 // The pages' own parts, in a namespace of their own: the office screens are
@@ -166,22 +167,28 @@ void TeamScreen_DrawFinances(const CTeam& club)
     MoneyLine(460, "Home board penalties", ThisMonth(club, CTeam::MONEY_PENALTIES), club.GetYearBoardPenalties(),
               YELLOW);
 
+    // The balance and what the board makes of it, as Enter took them: one
+    // day's figures in whole dollars, so that the lines add up. The salary
+    // budget is half the balance; less the wages promised (the line under
+    // it) and what is kept back for the places short of 21 (beside them),
+    // it leaves what the club may still promise: the contract screen's
+    // allowance.
     DimWidgetRect(BOX_LEFT, 498, BOX_RIGHT, 580);
-    Label(LABEL_X, 500, YELLOW, "Balance");
-    Value(MONTH_X, 500, club.mf_balance > 0.0f ? WHITE : YELLOW, Money(club.mf_balance));
-    Label(LABEL_X, 530, WHITE, "Salary Budget");
-    Value(MONTH_X, 530, WHITE, Printed("$%d", club.mi_salaryBudget));
-    // What the club may still promise, as Enter took it: the contract
-    // screen's allowance, half the balance less the wages promised and what
-    // is kept for the places short of 21 (the line under it).
     const CWageBudget& w = g_teamWageBudget;
-    const long long left = static_cast<long long>(w.mf_left);
-    if (left > 0)
-        Label(YEAR_X, 530, WHITE, Printed("$%lld left to promise", left).c_str());
+    Label(LABEL_X, 500, YELLOW, "Balance");
+    // Whole dollars, cut as the half of it is cut: the budget is half the
+    // figure shown.
+    Value(MONTH_X, 500, w.mf_balance > 0.0f ? WHITE : YELLOW,
+          Printed("$%2lld", static_cast<long long>(std::trunc(static_cast<double>(w.mf_balance)))));
+    Label(LABEL_X, 530, WHITE, "Salary Budget");
+    Value(MONTH_X, 530, WHITE, Printed("$%d", w.mi_halfBalance));
+    if (w.mi_left > 0)
+        Label(YEAR_X, 530, WHITE, Printed("$%lld left to promise", static_cast<long long>(w.mi_left)).c_str());
     else
-        Label(YEAR_X, 530, YELLOW, Printed("$%lld over: nothing to promise", -left).c_str());
+        Label(YEAR_X, 530, YELLOW,
+              Printed("$%lld over: nothing to promise", -static_cast<long long>(w.mi_left)).c_str());
     Label(LABEL_X, 560, WHITE, "Wages Promised");
-    Value(MONTH_X, 560, w.mi_promised <= club.mi_salaryBudget ? WHITE : YELLOW,
+    Value(MONTH_X, 560, w.mi_promised <= w.mi_halfBalance ? WHITE : YELLOW,
           Printed("$%lld", static_cast<long long>(w.mi_promised)));
     if (w.mi_keptForPlaces > 0)
         Label(YEAR_X, 560, WHITE,

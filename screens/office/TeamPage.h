@@ -102,8 +102,9 @@ extern CScrolledList g_teamList;
 // The next fixture of the served coach's club (an index in g_Fixtures), -1
 // when there is none.
 extern int32_t g_teamNextFixture;
-// What the club may still promise in wages and what makes it up, taken at
-// Enter (CTeam::GetWageBudget: the contract screen's allowance too).
+// The club's balance, what it may still promise in wages and what makes it
+// up, taken at Enter (CTeam::GetWageBudget: the contract screen's allowance
+// too); the Finances page's bottom box draws them all from here.
 extern CWageBudget g_teamWageBudget;
 // The eleven slot (0 to 10) the roles menu acts on, -1 before any.
 extern int32_t g_teamPopupSlot;
@@ -251,9 +252,9 @@ void TeamScreen_FillPitchChoices(const CTeam& club);
 bool TeamScreen_OffersPitchChoices(const CTeam& club);
 // A level chosen: the home ground prepared to it at once.
 void TeamScreen_PitchInput(const CTeam& club);
-// The finances: this month's and the season's money by kind, the balance,
-// the salary budget, the wages promised against it and what is left to
-// promise.
+// The finances: this month's and the season's money by kind; the balance,
+// the salary budget (half the balance), the wages promised against it and
+// what is left to promise, all of one day.
 void TeamScreen_DrawFinances(const CTeam& club);
 // The general information: name, coach, ground and region, the pitch
 // choices' labels and the region's weather forecast.

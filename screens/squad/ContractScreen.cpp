@@ -64,7 +64,8 @@ std::string NothingLeftText()
     std::string text = screenkit::Printed(
         "The board of directors regret to inform you that you have no money left in %s season's budget: half the "
         "club's balance is %lld and %lld is promised in wages",
-        inSeason ? "this" : "next", static_cast<long long>(w.mi_budget), static_cast<long long>(w.mi_promised));
+        inSeason ? "this" : "next", static_cast<long long>(w.mi_halfBalance),
+        static_cast<long long>(w.mi_promised));
     if (w.mi_placesShort > 0)
         text += screenkit::Printed(", with %lld kept for %s to fill", static_cast<long long>(w.mi_keptForPlaces),
                                    CountText(w.mi_placesShort, "place", "places").c_str());
@@ -309,7 +310,7 @@ void ContractScreen_Enter()
         return;
     }
     contractscreen::g_wageBudget = club->GetWageBudget();
-    g_contractAllowance = std::max(0, TruncToInt(contractscreen::g_wageBudget.mf_left));
+    g_contractAllowance = contractscreen::g_wageBudget.Allowance();
     PriceNewOffer();
     CreateWidgets(*p, *club);
 }

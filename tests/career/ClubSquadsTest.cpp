@@ -92,20 +92,20 @@ TEST_F(ClubSquadsTest, WageBudgetLeftCountsEveryContractForTheSeasonAndEveryOpen
         int served;       // no year left: not counted
         int retiring;     // three years left but retiring at the season's end
         std::vector<int32_t> offerStates;
-        float expected; // half of 1000000 less the counted wages and the places kept
+        int64_t expected; // half of 1000000 less the counted wages and the places kept
     };
     const Case cases[] = {
-        {"twenty counted", 364, 20, 0, 0, 0, {}, 500000.0f - 200000.0f - 15000.0f},
-        {"twenty-one counted", 364, 21, 0, 0, 0, {}, 500000.0f - 210000.0f},
-        {"one-season deals count", 364, 10, 11, 0, 0, {}, 500000.0f - 210000.0f},
-        {"a served contract does not", 364, 20, 0, 1, 0, {}, 500000.0f - 200000.0f - 15000.0f},
-        {"retiring, off season", 364, 20, 0, 0, 1, {}, 500000.0f - 200000.0f - 15000.0f},
-        {"retiring, in season", 365, 20, 0, 0, 1, {}, 500000.0f - 210000.0f},
-        {"twenty-two counted", 364, 22, 0, 0, 0, {}, 500000.0f - 220000.0f},
+        {"twenty counted", 364, 20, 0, 0, 0, {}, 500000 - 200000 - 15000},
+        {"twenty-one counted", 364, 21, 0, 0, 0, {}, 500000 - 210000},
+        {"one-season deals count", 364, 10, 11, 0, 0, {}, 500000 - 210000},
+        {"a served contract does not", 364, 20, 0, 1, 0, {}, 500000 - 200000 - 15000},
+        {"retiring, off season", 364, 20, 0, 0, 1, {}, 500000 - 200000 - 15000},
+        {"retiring, in season", 365, 20, 0, 0, 1, {}, 500000 - 210000},
+        {"twenty-two counted", 364, 22, 0, 0, 0, {}, 500000 - 220000},
         {"open and agreed offers count", 365, 18, 0, 0, 0,
          {OFFER_NEW, OFFER_REPRICE, OFFER_AGREED, OFFER_ACCEPTED, OFFER_REFUSED, OFFER_DONE},
-         500000.0f - 180000.0f - 4 * 10000.0f},
-        {"none counted", 364, 0, 0, 3, 3, {OFFER_REFUSED}, 500000.0f - 21 * 15000.0f},
+         500000 - 180000 - 4 * 10000},
+        {"none counted", 364, 0, 0, 3, 3, {OFFER_REFUSED}, 500000 - 21 * 15000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,8 +130,8 @@ TEST_F(ClubSquadsTest, WageBudgetLeftCountsEveryContractForTheSeasonAndEveryOpen
             offer.mi_offeredWage = 10000;
             g_TransferOffers.push_back(offer);
         }
-        EXPECT_FLOAT_EQ(club.GetWageBudgetLeft(), c.expected);
-        EXPECT_EQ(club.GetWageBudget().mi_budget, 500000);
+        EXPECT_EQ(club.GetWageBudgetLeft(), c.expected);
+        EXPECT_EQ(club.GetWageBudget().mi_halfBalance, 500000);
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(ClubSquadsTest, WageBillReadsTheContractOfTheClubsSeason)
     for (int i : {a, b})
         g_Players[i].m_aprilContract.mi_years = 3;
     april.mf_balance = 100000.0f;
-    EXPECT_FLOAT_EQ(april.GetWageBudgetLeft(), 50000.0f - 31000.0f - 19 * 15000.0f);
+    EXPECT_EQ(april.GetWageBudgetLeft(), 50000 - 31000 - 19 * 15000);
 }
 
 TEST_F(ClubSquadsTest, SalaryBudgetsAreHalfTheBalanceTruncatedBelowClub5000)
@@ -178,11 +178,11 @@ TEST_F(ClubSquadsTest, SalaryBudgetsAreHalfTheBalanceTruncatedBelowClub5000)
     for (const Case& c : cases) {
         CTeam& club = AddClub({}, c.id);
         club.mf_balance = c.balance;
-        club.mi_salaryBudget = 77;
+        club.mi_seasonStartBudget = 77;
     }
     SetTeamSalaryBudgets();
     for (const Case& c : cases)
-        EXPECT_EQ(FindTeam(c.id)->mi_salaryBudget, c.budget) << c.id;
+        EXPECT_EQ(FindTeam(c.id)->mi_seasonStartBudget, c.budget) << c.id;
 }
 
 // ------------------------------------------------------- ratings and counts
@@ -508,7 +508,7 @@ TEST(ClubSquadsGeneratedWorld, StartUpGivesEveryClubHalfItsBalanceAndSixteenPlay
         if (team.mi_id >= 5000)
             continue;
         ++budgets;
-        EXPECT_EQ(team.mi_salaryBudget, static_cast<int32_t>(std::trunc(team.mf_balance / 2.0f)))
+        EXPECT_EQ(team.mi_seasonStartBudget, static_cast<int32_t>(std::trunc(team.mf_balance / 2.0f)))
             << team.mi_id;
         if (team.mi_id < 3000) {
             const int n = static_cast<int>(std::count_if(std::begin(team.mi_squad), std::end(team.mi_squad),

@@ -56,7 +56,7 @@ TEST_P(FirstDayRenewalsTest, TheClubCanRenewEveryContractRunningOutAtItsAsk)
         StartCareer(clubId, seed);
         ASSERT_EQ(m_calendar.m_date.mi_seasonId, 364);
         const CTeam& club = *FindTeam(clubId);
-        EXPECT_LE(club.GetWageBill(), club.mi_salaryBudget);
+        EXPECT_LE(club.GetWageBill(), club.mi_seasonStartBudget);
         for (int32_t index : club.mi_squad) {
             CPlayer* p = index > 0 ? PlayerByIndex(index) : nullptr;
             if (!p || p->ContractFor(clubId).mi_years > 0 || p->mb_retiringAtSeasonEnd)
@@ -70,7 +70,7 @@ TEST_P(FirstDayRenewalsTest, TheClubCanRenewEveryContractRunningOutAtItsAsk)
             offer.mi_clubId = clubId;
             offer.ComputeDemand();
             ASSERT_GE(offer.mi_askedWage, 0);
-            EXPECT_LE(static_cast<float>(offer.mi_askedWage), club.GetWageBudgetLeft()) << "player " << index;
+            EXPECT_LE(offer.mi_askedWage, club.GetWageBudgetLeft()) << "player " << index;
             // He agrees: the offer counts against the budget from now on.
             offer.mi_offeredWage = offer.mi_askedWage;
             offer.mi_offeredSeasons = offer.mi_askedSeasons;

@@ -10,12 +10,15 @@
 #include "NewCareerFixture.h"
 #include "tests/common/OlderCareer.h"
 
+#include "career/DayAdvance.h"
 #include "career/Internationals.h"
+#include "career/MatchList.h"
 #include "career/OlderCareers.h"
 #include "career/SaveGame.h"
 #include "career/SaveSeam.h"
 #include "career/SeasonChange.h"
 #include "career/ShellHooks.h"
+#include "world/Ground.h"
 #include "world/International.h"
 #include "world/News.h"
 #include "world/Team.h"
@@ -55,7 +58,7 @@ protected:
     {
         oldercareer::TakeOutTwentyOvers();
         for (CTeam& club : g_Teams) {
-            club.mi_salaryBudget = 123456;
+            club.mi_seasonStartBudget = 123456;
             for (char& c : club.ms_shortName)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
@@ -105,7 +108,7 @@ TEST_F(OlderCareersTest, AnOlderCareerGetsTheHandoutItMissedBudgetsAndLaterTours
         const bool paid = teams[i].mi_id < 3000;
         EXPECT_EQ(g_Teams[i].mf_balance, teams[i].mf_balance + (paid ? 10000.0f : 0.0f));
         if (teams[i].mi_id < 5000) {
-            EXPECT_EQ(g_Teams[i].mi_salaryBudget, static_cast<int32_t>(g_Teams[i].mf_balance / 2.0f));
+            EXPECT_EQ(g_Teams[i].mi_seasonStartBudget, static_cast<int32_t>(g_Teams[i].mf_balance / 2.0f));
         }
     }
     // This season's tours as they were; later ones hold twenty-over matches.
@@ -140,7 +143,7 @@ TEST_F(OlderCareersTest, AnOlderCareerGetsTheHandoutItMissedBudgetsAndLaterTours
         EXPECT_TRUE(ShellStandIn().mv_messages.empty());
         for (size_t i = 0; i < upgraded.size(); ++i) {
             EXPECT_EQ(g_Teams[i].mf_balance, upgraded[i].mf_balance);
-            EXPECT_EQ(g_Teams[i].mi_salaryBudget, upgraded[i].mi_salaryBudget);
+            EXPECT_EQ(g_Teams[i].mi_seasonStartBudget, upgraded[i].mi_seasonStartBudget);
         }
     }
 }
@@ -196,7 +199,7 @@ TEST_F(OlderCareersTest, AnOlderCareerIsBroughtOverOnceWhateverItsToursAllow)
             }
             EXPECT_EQ(g_Tours.size(), tours);
             EXPECT_FALSE(std::any_of(g_Tours.begin(), g_Tours.end(), HasTwentyOver));
-            EXPECT_NE(FindTeam(USER_CLUB)->mi_salaryBudget, 123456);
+            EXPECT_NE(FindTeam(USER_CLUB)->mi_seasonStartBudget, 123456);
         }
     }
 }
@@ -217,17 +220,88 @@ TEST_F(OlderCareersTest, ACareerOfThisVersionLoadsAsSaved)
                               [](const CTourAction& a) { return a.mi_type == TOURACTION_TWENTY_OVER; });
         ShellStandIn().mv_messages.clear();
         for (CTeam& club : g_Teams)
-            club.mi_salaryBudget = 123456;
+            club.mi_seasonStartBudget = 123456;
         const std::vector<CTeam> teams = g_Teams;
         const size_t tours = g_Tours.size();
         ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
         EXPECT_TRUE(ShellStandIn().mv_messages.empty());
         for (size_t i = 0; i < teams.size(); ++i) {
             EXPECT_EQ(g_Teams[i].mf_balance, teams[i].mf_balance);
-            EXPECT_EQ(g_Teams[i].mi_salaryBudget, 123456);
+            EXPECT_EQ(g_Teams[i].mi_seasonStartBudget, 123456);
         }
         EXPECT_EQ(g_Tours.size(), tours);
     }
+}
+
+// A schedule an earlier version booked: a cup match at its home club's
+// ground on days a Test holds it, and the cup's round entry 8 on its
+// earlier day, inside the World Cup's group weeks. Loaded, the match still
+// to be played goes to a free ground of the country and the Test keeps its
+// own; a pair already played stays as it was; the round moves a week
+// earlier. Loaded again, nothing more changes.
+TEST_F(OlderCareersTest, AnEarlierSchedulesSharedGroundIsBookedApart)
+{
+    const int32_t october = m_season + 1;
+    const CTeam& home = *FindTeam(1101);
+    const CTeam& away = *FindTeam(1102);
+    auto booking = [&](int32_t competition, int32_t homeId, int32_t awayId, int32_t day, int32_t season,
+                       int32_t status) {
+        CFixture f;
+        f.mi_homeId = homeId;
+        f.mi_awayId = awayId;
+        f.mi_competitionId = competition;
+        f.mi_groundId = home.mi_homeGroundId;
+        f.mi_status = status;
+        f.mi_matchId = status == FIXTURE_PLAYED ? -1 : 0;
+        f.m_date = DayNumberToDate(day, season);
+        f.m_date.mi_seasonId = season;
+        f.mi_fixtureNumber = static_cast<int32_t>(g_Fixtures.size()) + 1;
+        g_Fixtures.push_back(f);
+        return g_Fixtures.size() - 1;
+    };
+    // Played earlier this season: a Test and a cup match at one ground.
+    const size_t playedTest = booking(COMPID_TEST_RANKING, 1, 2, 10, m_season, FIXTURE_PLAYED);
+    const size_t playedCup = booking(10, 1101, 1102, 12, m_season, FIXTURE_PLAYED);
+    // Still to be played: a Test from day 20 and the cup match from day 22.
+    const size_t test = booking(COMPID_TEST_RANKING, 1, 2, 20, october, FIXTURE_SCHEDULED);
+    const size_t cup = booking(10, 1101, 1102, 22, october, FIXTURE_SCHEDULED);
+    CCompetition* cupCompetition = nullptr;
+    for (CCompetition& c : g_Competitions)
+        if (c.mi_id == 10)
+            cupCompetition = &c;
+    ASSERT_NE(cupCompetition, nullptr);
+    ASSERT_GT(cupCompetition->mv_rounds.size(), 8u);
+    ASSERT_EQ(cupCompetition->mv_rounds[7].mi_dayNumber, 124);
+    cupCompetition->mv_rounds[8].mi_dayNumber = 138;
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    const int32_t ground = home.mi_homeGroundId;
+    EXPECT_EQ(g_Fixtures[test].mi_groundId, ground);
+    const CFixture& moved = g_Fixtures[cup];
+    const CGround* to = FindGround(moved.mi_groundId);
+    ASSERT_NE(to, nullptr);
+    EXPECT_NE(moved.mi_groundId, ground);
+    EXPECT_NE(moved.mi_groundId, away.mi_homeGroundId) << "the visitors' own while others are free";
+    EXPECT_EQ(to->mi_countryId, FindGround(ground)->mi_countryId);
+    // No other fixture holds the ground it went to on its days.
+    const int64_t first = CalendarDayKey(moved.m_date), last = CalendarDayKey(FixtureEndDate(moved));
+    for (size_t i = 0; i < g_Fixtures.size(); ++i) {
+        const CFixture& f = g_Fixtures[i];
+        if (i != cup && FixtureVenue(f) == moved.mi_groundId) {
+            EXPECT_TRUE(CalendarDayKey(FixtureEndDate(f)) < first || CalendarDayKey(f.m_date) > last) << i;
+        }
+    }
+    EXPECT_EQ(g_Fixtures[playedTest].mi_groundId, ground);
+    EXPECT_EQ(g_Fixtures[playedCup].mi_groundId, ground);
+    ASSERT_NE(FindCompetition(10), nullptr);
+    EXPECT_EQ(FindCompetition(10)->mv_rounds[8].mi_dayNumber, 130);
+
+    const std::vector<CFixture> once = g_Fixtures;
+    ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
+    ASSERT_EQ(g_Fixtures.size(), once.size());
+    for (size_t i = 0; i < once.size(); ++i)
+        EXPECT_EQ(g_Fixtures[i].mi_groundId, once[i].mi_groundId) << i;
+    EXPECT_EQ(FindCompetition(10)->mv_rounds[8].mi_dayNumber, 130);
 }
 
 // England's Test tour of Australia in the first season: two Tests from

@@ -1135,7 +1135,7 @@ TEST_F(SaveGameTest, TheBudgetSetFromAnyBalanceTheLoadTakesSaves)
         g_Teams[2].mf_balance = balance;
         EXPECT_TRUE(SaveGame(folder, "Career.scc", false, m_error)) << m_error;
         SetTeamSalaryBudgets();
-        EXPECT_EQ(g_Teams[2].mi_salaryBudget, static_cast<int32_t>(balance / 2));
+        EXPECT_EQ(g_Teams[2].mi_seasonStartBudget, static_cast<int32_t>(balance / 2));
         EXPECT_TRUE(SaveGame(folder, "Career.scc", false, m_error)) << m_error;
         EXPECT_TRUE(LoadGame(folder, "Career.scc", false, m_error)) << m_error;
     }

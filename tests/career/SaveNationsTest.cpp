@@ -128,7 +128,7 @@ CTeam MakeTeam()
     t.mf_jobSecurity = 87.5f;
     t.mb_humanManaged = 1;
     t.mf_balance = 12345.5f;
-    t.mi_salaryBudget = 250000;
+    t.mi_seasonStartBudget = 250000;
     for (int m = 0; m < CTeam::MONTHS; ++m) {
         t.mf_handouts[m] = 100.25f + m;
         t.mf_prizeMoney[m] = 200.25f + m;
@@ -285,7 +285,7 @@ TEST(SaveNations, ClubFieldsSitWhereTheFileTableSaysAndComeBack)
         {"jobSecurity", 449, W::Float, 87.5, [](const CTeam& r) { return r.mf_jobSecurity; }},
         {"humanManaged", 453, W::Byte, 1, [](const CTeam& r) { return r.mb_humanManaged; }},
         {"balance", 454, W::Float, 12345.5, [](const CTeam& r) { return r.mf_balance; }},
-        {"salaryBudget", 458, W::Int, 250000, [](const CTeam& r) { return r.mi_salaryBudget; }},
+        {"salaryBudget", 458, W::Int, 250000, [](const CTeam& r) { return r.mi_seasonStartBudget; }},
         {"handouts[0]", 462, W::Float, 100.25, [](const CTeam& r) { return r.mf_handouts[0]; }},
         {"prizeMoney[1]", 514, W::Float, 201.25, [](const CTeam& r) { return r.mf_prizeMoney[1]; }},
         {"gateReceipts[0]", 558, W::Float, 300.25, [](const CTeam& r) { return r.mf_gateReceipts[0]; }},

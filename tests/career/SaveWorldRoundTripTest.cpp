@@ -275,7 +275,7 @@ void Same(const std::string& path, const CTeam& a, const CTeam& b)
     SAME(mb_humanManaged);
     SAME(mv_coachMarket);
     SAME(mf_balance);
-    SAME(mi_salaryBudget);
+    SAME(mi_seasonStartBudget);
     SAME(mf_handouts);
     SAME(mf_prizeMoney);
     SAME(mf_gateReceipts);
@@ -1167,7 +1167,7 @@ protected:
         club.mf_jobSecurity = 93.5f;
         club.mv_coachMarket = {{1, 7001}, {2, 7002}, {3, 7003}};
         club.mf_balance = 123456.5f;
-        club.mi_salaryBudget = 654321;
+        club.mi_seasonStartBudget = 654321;
         for (int m = 0; m < CTeam::MONTHS; ++m) {
             club.mf_handouts[m] = 100.0f + m;
             club.mf_prizeMoney[m] = 200.0f + m;

@@ -416,22 +416,22 @@ TEST_F(SeasonChangeTest, TheClubsWhoseSeasonBeginsGetHalfTheirBalanceAsTheirBudg
     CTeam& april = AddPlainClub(APRIL_CLUB, 2);
     CTeam& outside = AddPlainClub(5001, 1);
     for (CTeam* club : {&october, &april, &outside})
-        club->mi_salaryBudget = 123;
+        club->mi_seasonStartBudget = 123;
     october.mf_balance = 900001.0f;
     april.mf_balance = -60001.0f;
     outside.mf_balance = 400000.0f;
 
     m_calendar.ChangeSeason(); // into the October season 365
-    EXPECT_EQ(october.mi_salaryBudget, 450000);
-    EXPECT_EQ(april.mi_salaryBudget, 123);
-    EXPECT_EQ(outside.mi_salaryBudget, 123);
+    EXPECT_EQ(october.mi_seasonStartBudget, 450000);
+    EXPECT_EQ(april.mi_seasonStartBudget, 123);
+    EXPECT_EQ(outside.mi_seasonStartBudget, 123);
 
     october.mf_balance = 10.0f;
     GoTo(365, 181, 31, 3, 2008);
     m_calendar.ChangeSeason(); // into the April season 366
-    EXPECT_EQ(october.mi_salaryBudget, 450000);
-    EXPECT_EQ(april.mi_salaryBudget, -30000);
-    EXPECT_EQ(outside.mi_salaryBudget, 123);
+    EXPECT_EQ(october.mi_seasonStartBudget, 450000);
+    EXPECT_EQ(april.mi_seasonStartBudget, -30000);
+    EXPECT_EQ(outside.mi_seasonStartBudget, 123);
 }
 
 // The record books and the movement log keep the names as texts, so they

@@ -252,7 +252,7 @@ TEST_F(TransferOffersTest, PrepareOffersTheAskedWageOrTheBudgetLeftAndNeverBelow
         {"5000 short: the budget left", 5000, false, 0, 20000, 0},
         {"6000 short: the budget left", 6000, false, 0, -1, 0},
         {"a budget of exactly the minimum", 0, true, 10000.0f, -1, 10000},
-        {"a budget of 9999.5: no offer", 0, true, 9999.5f, 20000, -1},
+        {"a budget of 9999.5, whole dollars 9999: no offer", 0, true, 9999.5f, 20000, -1},
         {"a budget of 8000: no offer", 0, true, 8000.0f, 20000, -1},
         {"no budget: no offer", 0, true, 0.0f, 20000, -1},
         {"in debt: no offer", 0, true, -250000.0f, 20000, -1},
@@ -267,10 +267,11 @@ TEST_F(TransferOffersTest, PrepareOffersTheAskedWageOrTheBudgetLeftAndNeverBelow
         const uint32_t state = GameRandState();
         probe.ComputeDemand();
         GameRandSetState(state);
-        // An empty squad: the budget left is half the balance less 21 x 15000.
+        // An empty squad: the budget left is half the balance, in whole
+        // dollars, less 21 x 15000.
         const float budget = c.fixed ? c.budget : static_cast<float>(probe.mi_askedWage - c.shortBy);
         FindTeam(HOME_CLUB)->mf_balance = (budget + 21 * 15000.0f) * 2.0f;
-        ASSERT_EQ(FindTeam(HOME_CLUB)->GetWageBudgetLeft(), budget);
+        ASSERT_EQ(FindTeam(HOME_CLUB)->GetWageBudgetLeft(), static_cast<int64_t>(std::trunc(budget)));
 
         offer.Prepare();
         EXPECT_EQ(offer.mi_askedWage, probe.mi_askedWage);
@@ -694,8 +695,8 @@ TEST_F(TransferOffersTest, AgreedOffersCommitWagesAndOpenOffersCountInTheRoles)
         o.mi_offeredWage = wage;
         g_TransferOffers.push_back(o);
     };
-    const float empty = 500000.0f - 21 * 15000.0f;
-    EXPECT_FLOAT_EQ(club.GetWageBudgetLeft(), empty);
+    const int64_t empty = 500000 - 21 * 15000;
+    EXPECT_EQ(club.GetWageBudgetLeft(), empty);
 
     offer(keeper, OFFER_AGREED, 20000);
     offer(opener, OFFER_NEW, 30000);
@@ -705,7 +706,7 @@ TEST_F(TransferOffersTest, AgreedOffersCommitWagesAndOpenOffersCountInTheRoles)
     // Every offer of this club out or agreed is promised: its wage, and one
     // place fewer to keep money for; not the refused one nor the other
     // club's.
-    EXPECT_FLOAT_EQ(club.GetWageBudgetLeft(), 500000.0f - 65000.0f - 18 * 15000.0f);
+    EXPECT_EQ(club.GetWageBudgetLeft(), 500000 - 65000 - 18 * 15000);
 
     // Every offer of the club not refused counts its player: the keeper,
     // the opener and the overseas fast-medium bowler; not the refused

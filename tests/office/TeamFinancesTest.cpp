@@ -119,47 +119,55 @@ TEST_F(ClubMoneyTest, TheMonthAndTheYearOfEachKind)
         EXPECT_TRUE(drawlog::Dimmed(frame, 208, top, 968, bottom)) << top;
 }
 
-// The balance is white only above 0. Beside the salary budget stands what
-// the club may still promise, the very figure the contract screen allows:
-// half the balance less the wages promised for the season and what is
-// kept back for the places short of 21, both on the line under it (white
-// while there is some left, yellow with the amount over once there is
-// none; the wages promised yellow past the salary budget).
+// The balance is white only above 0. The salary budget is half of it, the
+// board's figure of the day, whatever the record of the season's start
+// holds; beside it stands what the club may still promise, the very figure
+// the contract screen allows: the budget less the wages promised for the
+// season and what is kept back for the places short of 21, both on the
+// line under it (white while there is some left, yellow with the amount
+// over once there is none; the wages promised yellow past the budget). All
+// in whole dollars, so that the lines add up: an odd balance's half is cut
+// as the balance shown is, and the amount over is the lines' own.
 TEST_F(ClubMoneyTest, TheBalanceTheBudgetAndWhatIsLeftToPromise)
 {
     const CWageBudget promised = Club().GetWageBudget();
     ASSERT_GT(promised.mi_promised, 10000);
     const int64_t taken = promised.mi_promised + promised.mi_keptForPlaces;
     const struct {
-        int64_t halfBalance;
-        int64_t budget;
+        int64_t balance;
         uint32_t balanceColour;
         const char* left;
         uint32_t leftColour;
-        uint32_t promisedColour;
     } cases[] = {
-        {taken, taken, WHITE, "$0 over: nothing to promise", YELLOW, WHITE},
-        {taken - 2500, promised.mi_promised - 1, WHITE, "$2500 over: nothing to promise", YELLOW, YELLOW},
-        {taken + 3000, taken + 3000, WHITE, "$3000 left to promise", WHITE, WHITE},
-        {taken + 1, 123456, WHITE, "$1 left to promise", WHITE, YELLOW},
-        {0, taken, YELLOW, nullptr, YELLOW, WHITE},
+        {2 * taken, WHITE, "$0 over: nothing to promise", YELLOW},
+        {2 * (taken - 2500), WHITE, "$2500 over: nothing to promise", YELLOW},
+        {2 * (promised.mi_promised - 1), WHITE, nullptr, YELLOW},
+        {2 * (taken + 3000), WHITE, "$3000 left to promise", WHITE},
+        {2 * (taken + 1), WHITE, "$1 left to promise", WHITE},
+        {2 * (taken + 1) + 1, WHITE, "$1 left to promise", WHITE},
+        {2 * (taken - 4063) + 1, WHITE, "$4063 over: nothing to promise", YELLOW},
+        {0, YELLOW, nullptr, YELLOW},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.halfBalance - taken));
-        Club().mf_balance = 2.0f * static_cast<float>(c.halfBalance);
-        Club().mi_salaryBudget = static_cast<int32_t>(c.budget);
+        SCOPED_TRACE("balance " + std::to_string(c.balance));
+        Club().mf_balance = static_cast<float>(c.balance);
+        ASSERT_EQ(static_cast<int64_t>(Club().mf_balance), c.balance);
+        // The record of the season's start is not the page's budget.
+        Club().mi_seasonStartBudget = 123456;
         ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_FINANCES));
-        EXPECT_FLOAT_EQ(g_teamWageBudget.mf_left, Club().GetWageBudgetLeft());
+        EXPECT_EQ(g_teamWageBudget.mi_left, Club().GetWageBudgetLeft());
         const std::vector<CWidgetDrawCall> frame = Frame();
-        EXPECT_EQ(At(frame, 530, 500), (std::pair{c.halfBalance == 0 ? std::string("$ 0")
-                                                                      : "$" + std::to_string(2 * c.halfBalance),
+        const int64_t budget = c.balance / 2;
+        EXPECT_EQ(At(frame, 530, 500), (std::pair{c.balance == 0 ? std::string("$ 0") : "$" + std::to_string(c.balance),
                                                   c.balanceColour}));
         EXPECT_EQ(At(frame, 230, 530), (std::pair{std::string("Salary Budget"), WHITE}));
-        EXPECT_EQ(At(frame, 530, 530), (std::pair{"$" + std::to_string(c.budget), WHITE}));
-        const std::string left = c.left ? c.left : "$" + std::to_string(taken) + " over: nothing to promise";
+        EXPECT_EQ(At(frame, 530, 530), (std::pair{"$" + std::to_string(budget), WHITE}));
+        const std::string left =
+            c.left ? c.left : "$" + std::to_string(taken - budget) + " over: nothing to promise";
         EXPECT_EQ(At(frame, 730, 530), (std::pair{left, c.leftColour}));
         EXPECT_EQ(At(frame, 230, 560), (std::pair{std::string("Wages Promised"), WHITE}));
-        EXPECT_EQ(At(frame, 530, 560), (std::pair{"$" + std::to_string(promised.mi_promised), c.promisedColour}));
+        EXPECT_EQ(At(frame, 530, 560), (std::pair{"$" + std::to_string(promised.mi_promised),
+                                                  promised.mi_promised <= budget ? WHITE : YELLOW}));
         if (promised.mi_placesShort > 0) {
             EXPECT_EQ(At(frame, 730, 560),
                       (std::pair{"$" + std::to_string(promised.mi_keptForPlaces) + " kept for " +
@@ -170,6 +178,27 @@ TEST_F(ClubMoneyTest, TheBalanceTheBudgetAndWhatIsLeftToPromise)
         }
         Game().SwitchScreen(MAIN_SCREEN);
     }
+}
+
+// The bottom box is one day's figures, taken as the page opened: money
+// booked while it stays open (the day's gate money) moves neither the
+// balance nor what is worked out from it until the page is opened again.
+TEST_F(ClubMoneyTest, TheBottomBoxIsOneDaysFigures)
+{
+    Club().mf_balance = 2000000.0f;
+    ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_FINANCES));
+    const std::vector<CWidgetDrawCall> opened = Frame();
+    Club().AddMoney(CTeam::MONEY_GATE_RECEIPTS, 1493.0f);
+    const std::vector<CWidgetDrawCall> later = Frame();
+    for (const auto& [x, y] : {std::pair{530, 500}, {530, 530}, {730, 530}})
+        EXPECT_EQ(At(later, x, y), At(opened, x, y)) << x << "," << y;
+    EXPECT_EQ(At(later, 530, 500).first, "$2000000");
+    EXPECT_EQ(At(later, 530, 530).first, "$1000000");
+    Game().SwitchScreen(MAIN_SCREEN);
+    ASSERT_NO_FATAL_FAILURE(Open(USER_CLUB, TEAMPAGE_FINANCES));
+    EXPECT_EQ(At(Frame(), 530, 500).first, "$2001493");
+    EXPECT_EQ(At(Frame(), 530, 530).first, "$1000746");
+    Game().SwitchScreen(MAIN_SCREEN);
 }
 
 // ------------------------------------------------- general information

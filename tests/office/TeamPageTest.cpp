@@ -936,7 +936,7 @@ TEST_F(ClubFrameTest, EnterBuildsTheListAndLeaveFreesIt)
     std::sort(listed.begin(), listed.end());
     std::sort(slots.begin(), slots.end());
     EXPECT_EQ(listed, slots);
-    EXPECT_FLOAT_EQ(g_teamWageBudget.mf_left, Club().GetWageBudgetLeft());
+    EXPECT_EQ(g_teamWageBudget.mi_left, Club().GetWageBudgetLeft());
     EXPECT_EQ(g_teamNextFixture, 1);
 
     LeavePage();

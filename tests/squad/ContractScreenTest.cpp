@@ -56,8 +56,8 @@ protected:
     // `allowance`.
     float BalanceFor(int32_t allowance)
     {
-        const float left = Club().GetWageBudgetLeft();
-        return 2.0f * (static_cast<float>(allowance) + Club().mf_balance * 0.5f - left);
+        const int64_t left = Club().GetWageBudgetLeft();
+        return 2.0f * static_cast<float>(allowance + Club().GetHalfBalance() - left);
     }
 
     void Click(CWidget* w, int times = 1)

@@ -244,13 +244,13 @@ TEST(TeamOps, ResetFinancesKeepsTheSalaryBudget)
     team.mf_balance = 12.0f;
     team.mf_wages[3] = 5.0f;
     team.mf_penalties[11] = 2.0f;
-    team.mi_salaryBudget = 777;
+    team.mi_seasonStartBudget = 777;
     team.ResetFinances();
     EXPECT_TRUE(team.mv_coachMarket.empty());
     EXPECT_FLOAT_EQ(team.mf_balance, 0.0f);
     EXPECT_FLOAT_EQ(team.mf_wages[3], 0.0f);
     EXPECT_FLOAT_EQ(team.mf_penalties[11], 0.0f);
-    EXPECT_EQ(team.mi_salaryBudget, 777);
+    EXPECT_EQ(team.mi_seasonStartBudget, 777);
 }
 
 // --------------------------------------------------------- countries, staff

@@ -62,8 +62,10 @@
 // mean Test and one-day ratings after every 31 December and 1 January (the
 // day of the yearly rebuild), --dump balances the clubs' balances and
 // wages after every change of season. After every change of season the old
-// season's summary (SeasonSummary.cpp): its fixtures by status, champions,
-// month-ends, injuries, coaches (with their ages and the vacant posts),
+// season's summary (SeasonSummary.cpp): its fixtures by status, the days
+// they hold their grounds and the pairs holding one ground on one day,
+// champions, month-ends, injuries, coaches (with their ages and the vacant
+// posts),
 // holidays, and its internationals (Internationals.cpp): a line per tour
 // of the season (its kind and nations, state, fixtures made and played,
 // and the series' status, the triangular's or the tournament's champion
@@ -717,7 +719,7 @@ bool RenewalsDue(size_t coachIndex)
 {
     const int32_t clubId = g_UserCoaches[coachIndex].m_coach.mi_teamId;
     const CTeam* club = clubId > 0 ? FindTeam(clubId) : nullptr;
-    return club && club->GetWageBudgetLeft() >= static_cast<float>(MINIMUM_WAGE) && ContractsEnding(clubId);
+    return club && club->GetWageBudgetLeft() >= MINIMUM_WAGE && ContractsEnding(clubId);
 }
 
 CNewsItem* FindInboxItem(size_t coachIndex, int32_t id)
@@ -1466,13 +1468,13 @@ int RunNewCareer(const std::vector<std::string>& args, const std::string& savesF
 namespace {
 
 // --start-balance: every club that is paid and trades starts with this
-// balance, and half of it as its salary budget, as a new world would.
+// balance, and half of it as its season-start budget, as a new world would.
 void SetStartBalances(int amount)
 {
     for (CTeam& club : g_Teams) {
         if (IsFullClub(club.mi_id)) {
             club.mf_balance = static_cast<float>(amount);
-            club.mi_salaryBudget = amount / 2;
+            club.SetSeasonStartBudget();
         }
     }
 }

@@ -315,8 +315,10 @@ private:
 // month-end money, the coaching posts and the staff records day by day,
 // and the injury and recovery news through the career's seam watcher (set
 // while the watch lives). After every change of season it prints the old
-// season's summary: its id and name, its fixtures by status, the
-// competitions' history lines, each club's month-ends with the handouts and
+// season's summary: its id and name, its fixtures by status, the days its
+// fixtures hold their grounds and how many pairs of them hold one ground on
+// one day (each such pair named, without checks), the competitions'
+// history lines, each club's month-ends with the handouts and
 // wages (from the money tables as they stood on the morning of the change,
 // which clears them), injuries and recoveries, coaches sacked, appointed and
 // retired, the youngest and oldest computer coach (of all, and of those in
@@ -333,7 +335,9 @@ private:
 // season neither folded (status 2, match id -1) nor held by a live match; a
 // competition that played in the season without exactly one champion, or
 // with a champion and runner-up that are not two of its sides; a club paid
-// other than six month-ends once month-ends are paid at all; a player's
+// other than six month-ends once month-ends are paid at all; two fixtures
+// of the season holding one ground on one day (a fixture holds its venue,
+// or the home club's ground, from its date to its last day); a player's
 // season block not under the new season id; a squad with a gap; every
 // fault of a tour of the season (CheckTour).
 class CSeasonWatch {
@@ -630,8 +634,9 @@ std::string TourName(const CTour& tour);
 int32_t CheckTour(const CTour& tour, const CInternationalWatch& watch, std::vector<std::string>& faults);
 
 // The scenarios of a career run (Scenarios.cpp): run --scenario NAME adds
-// one in-memory tour (tour-tests, tour-odis, triangular, group, tour-late)
-// to the new career before its first day, or, with drawn-final, cuts the
+// one in-memory tour (tour-tests, tour-odis, triangular, group, tour-late,
+// ground-clash) to the new career before its first day, or, with
+// drawn-final, cuts the
 // first domestic final the run reaches to its first day, so that it ends
 // drawn on the field; false with a message for an unknown name or a world
 // that lacks a tour's nations. The run calls ScenarioBeforeCall and
@@ -643,6 +648,9 @@ int32_t CheckTour(const CTour& tour, const CInternationalWatch& watch, std::vect
 // state, records and news, and with check (--check-tour, tours only) the
 // faults of CheckTour, or the final again. Gives the number of faults.
 constexpr const char* DRAWN_FINAL_SCENARIO = "drawn-final";
+// tour-tests with a second match put into the schedule at the first Test's
+// ground on one of its days, for the season checks to refuse.
+constexpr const char* GROUND_CLASH_SCENARIO = "ground-clash";
 bool AddScenario(const std::string& name);
 void ScenarioBeforeCall();
 void ScenarioAfterCall();

@@ -9,7 +9,7 @@
 //            (--days N | --seasons N) [--check-seasons] [--auto-reply]
 //            [--dump LIST] [--check-market] [--start-balance AMOUNT]
 //            [--event SEL:TYPE:DAY:COMP ...]
-//            [--scenario tour-tests|tour-odis|triangular|group|tour-late
+//            [--scenario tour-tests|tour-odis|triangular|group|tour-late|ground-clash
 //             [--check-tour] | --scenario drawn-final]
 //            [--autosave] [--season-saves K [--rule-figures]] [then, in order: --save FILE | --save-series FILE |
 //             --reseed S | --more-days K | --figures | --damage ...]
@@ -103,8 +103,8 @@ int Usage()
                          "                  [--dump news,table,fixtures,transfers,squads,ratings,balances,market]\n"
                          "                  [--check-market] [--start-balance AMOUNT]\n"
                          "                  [--event SELECTOR:TYPE:DAY:COMPETITION ...]\n"
-                         "                  [--scenario tour-tests|tour-odis|triangular|group|tour-late\n"
-                         "                   [--check-tour] | --scenario drawn-final]\n"
+                         "                  [--scenario tour-tests|tour-odis|triangular|group|tour-late|\n"
+                         "                   ground-clash [--check-tour] | --scenario drawn-final]\n"
                          "                  [--autosave] [--season-saves K [--rule-figures]]\n"
                          "                  [--save FILE | --save-series FILE | --reseed S | --more-days K |\n"
                          "                   --figures | --damage ...]\n"

@@ -45,15 +45,15 @@ int RunClubs(const std::vector<std::string>& args)
     for (const CTeam& team : g_Teams) {
         const CCountry* country = FindCountry(team.mi_countryId);
         std::printf("%d %.50s\n", team.mi_id, team.ms_name);
-        std::printf("  balance %.0f, salary budget %d, wage bill %d, budget left %.0f\n",
-                    static_cast<double>(team.mf_balance), team.mi_salaryBudget, team.GetWageBill(),
-                    static_cast<double>(team.GetWageBudgetLeft()));
+        std::printf("  balance %.0f, salary budget %d, wage bill %d, budget left %lld\n",
+                    static_cast<double>(team.mf_balance), team.mi_seasonStartBudget, team.GetWageBill(),
+                    static_cast<long long>(team.GetWageBudgetLeft()));
         std::printf("  squad %d, overseas %d of %d, average rating %.2f, average skill sum %.2f\n", SquadSize(team),
                     team.mi_overseasCount, country ? country->mi_maxOverseas : -1,
                     static_cast<double>(team.GetAverageOverallRating()),
                     static_cast<double>(team.GetAverageSkillSum()));
         std::printf("  coach %s, job security %s\n", CoachText(team).c_str(), team.GetJobSecurityText());
-        if (team.mi_id < 5000 && team.mi_salaryBudget != team.GetHalfBalance()) {
+        if (HasSalaryBudget(team.mi_id) && team.mi_seasonStartBudget != team.GetHalfBalance()) {
             std::printf("  salary budget is not half the balance\n");
             ++budgetsWrong;
         }

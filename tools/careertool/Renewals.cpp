@@ -2,9 +2,9 @@
 // each club the new-career screen offers (ids below 3000), the world loaded
 // afresh for each, and what its coach finds on the first day of the career
 // (once the screen's call of the day advance has ended the first day):
-// - the club's salary budget and salary total, as its Finances page shows
-//   them, and the board's allowance, as the contract screen takes it (the
-//   wage budget left, 0 when it is below 0);
+// - the club's season-start salary budget and salary total, and the
+//   board's allowance, as the contract screen takes it (the wage budget
+//   left, as the Finances page shows it, 0 when it is below 0);
 // - every squad player whose contract for the club's season runs out at its
 //   end (no years left), with what he asks when the coach offers him a new
 //   contract (his demand worked out as the contract screen does) and
@@ -51,7 +51,7 @@ struct CClubRenewals {
 };
 
 // The board's allowance as the contract screen takes it.
-int32_t Allowance(const CTeam& club) { return std::max(0, TruncToInt(club.GetWageBudgetLeft())); }
+int32_t Allowance(const CTeam& club) { return club.GetWageBudget().Allowance(); }
 
 bool WithinAllowance(int32_t wage, int32_t allowance) { return allowance >= 1 && wage <= allowance; }
 
@@ -84,13 +84,14 @@ CClubRenewals PrintClubRenewals(int32_t clubId)
         return row;
     row.mi_id = clubId;
     row.ms_name = club->ms_name;
-    row.mi_budget = club->mi_salaryBudget;
+    row.mi_budget = club->mi_seasonStartBudget;
     row.mi_salaryTotal = club->GetWageBill();
     row.mi_allowance = Allowance(*club);
-    std::printf("club %d %s on %s: balance %.0f, salary budget %d, salary total %d, wage budget left %d, "
+    std::printf("club %d %s on %s: balance %.0f, salary budget %d, salary total %d, wage budget left %lld, "
                 "allowance %d\n",
                 clubId, club->ms_name, FormatDate(g_pCalendar->m_date), static_cast<double>(club->mf_balance),
-                row.mi_budget, row.mi_salaryTotal, TruncToInt(club->GetWageBudgetLeft()), row.mi_allowance);
+                row.mi_budget, row.mi_salaryTotal, static_cast<long long>(club->GetWageBudgetLeft()),
+                row.mi_allowance);
     std::vector<CTransferOffer> renewals;
     for (int32_t index : club->mi_squad) {
         CPlayer* p = index > 0 ? PlayerByIndex(index) : nullptr;

@@ -16,6 +16,12 @@
 //                groups of four, semi-finals from the groups, a final. The
 //                tournament and the competitions 505 and 506 are made in
 //                memory when the world lacks them.
+//   ground-clash tour-tests, and on the day the tour is made a twenty-over
+//                international between India and Pakistan put into the
+//                schedule at the first Test's ground on the Test's second
+//                day, past the booking that would send it to a free ground,
+//                as a schedule from before that rule may hold it: the
+//                season checks refuse the season.
 //   tour-late    England in Australia from day 150 of the first season:
 //                squads and a Test, then a second Test, the host stood
 //                down and the end on days past the season's last, which
@@ -96,6 +102,7 @@ struct CScenario {
     std::set<int32_t> m_reported; // matches whose booking was printed
     bool mb_drawnFinal = false;
     CDrawnFinal m_final;
+    bool mb_groundClash = false; // ground-clash: its fixture still to be put in
 };
 
 CScenario g_scenario;
@@ -369,6 +376,7 @@ bool AddScenario(const std::string& name)
         ScenarioTourKind kind;
     };
     constexpr CNamedTour NAMED[] = {{"tour-tests", SCENARIO_TOUR_TESTS},
+                                    {GROUND_CLASH_SCENARIO, SCENARIO_TOUR_TESTS},
                                     {"tour-odis", SCENARIO_TOUR_ODIS},
                                     {"triangular", SCENARIO_TRIANGULAR},
                                     {"tour-late", SCENARIO_TOUR_LATE}};
@@ -392,11 +400,12 @@ bool AddScenario(const std::string& name)
         tour = NewScenarioTour(GROUP_TOURNAMENT, australia, 0, 10,
                        {{TOURACTION_SEMI_FINALS_FROM_GROUPS, 6, 0}, {TOURACTION_END, 12, 0}});
     } else {
-        return Refuse("--scenario takes tour-tests, tour-odis, triangular and group, or tour-late or " +
-                      std::string(DRAWN_FINAL_SCENARIO) + ", not \"" + name + "\"");
+        return Refuse("--scenario takes tour-tests, tour-odis, triangular and group, or tour-late, " +
+                      std::string(GROUND_CLASH_SCENARIO) + " or " + DRAWN_FINAL_SCENARIO + ", not \"" + name + "\"");
     }
     g_Tours.push_back(tour);
     g_scenario.ms_name = name;
+    g_scenario.mb_groundClash = name == GROUND_CLASH_SCENARIO;
     g_scenario.mi_tourId = tour.mi_id;
     std::printf("scenario %s: tour %d, kind %d, host %s, touring %s", name.c_str(), tour.mi_id, tour.mi_kind,
                 NationName(tour.mi_host), tour.mi_touring > 0 ? NationName(tour.mi_touring) : "none");
@@ -425,8 +434,48 @@ void ScenarioBeforeCall()
     c->mi_matchLength = 1;
 }
 
+namespace {
+
+// ground-clash: once the tour has made its fixtures, a twenty-over
+// international between two nations of no tour at the first Test's ground
+// on the Test's second day, appended as it stands.
+void PutInTheClashingMatch()
+{
+    const CTour* tour = ScenarioTour();
+    if (!tour || !tour->mb_created)
+        return;
+    g_scenario.mb_groundClash = false;
+    const CFixture* test = nullptr;
+    for (const CFixture& f : g_Fixtures)
+        if (f.mi_competitionId == tour->mi_seriesId && (!test || CalendarDayKey(f.m_date) < CalendarDayKey(test->m_date)))
+            test = &f;
+    const int32_t india = NationByName("India");
+    const int32_t pakistan = NationByName("Pakistan");
+    if (!test || india == 0 || pakistan == 0) {
+        std::printf("scenario %s: no Test, India or Pakistan; nothing put in\n", GROUND_CLASH_SCENARIO);
+        return;
+    }
+    CFixture clash;
+    clash.mi_homeId = india;
+    clash.mi_awayId = pakistan;
+    clash.mi_competitionId = COMPID_INT_T20;
+    clash.mi_stage = FIXTURE_LEAGUE;
+    clash.mi_status = FIXTURE_SCHEDULED;
+    clash.mi_groundId = test->mi_groundId;
+    clash.m_date = test->m_date;
+    clash.m_date.NextDay();
+    clash.mi_fixtureNumber = static_cast<int32_t>(g_Fixtures.size()) + 1;
+    g_Fixtures.push_back(clash);
+    std::printf("scenario %s: fixture %d, India v Pakistan, at ground %d on %s, the first Test's second day\n",
+                GROUND_CLASH_SCENARIO, clash.mi_fixtureNumber, clash.mi_groundId, FormatDate(clash.m_date));
+}
+
+} // namespace
+
 void ScenarioAfterCall()
 {
+    if (g_scenario.mb_groundClash)
+        PutInTheClashingMatch();
     CDrawnFinal& final = g_scenario.m_final;
     if (!final.mb_cut)
         return;

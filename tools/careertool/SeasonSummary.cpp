@@ -4,10 +4,13 @@
 
 #include "career/CareerSeams.h"
 #include "career/Coaching.h"
+#include "career/DayAdvance.h"
+#include "career/MatchList.h"
 #include "career/SeasonChange.h"
 #include "engine/Match.h"
 #include "world/Calendar.h"
 #include "world/Competition.h"
+#include "world/Ground.h"
 #include "world/Player.h"
 #include "world/WorldTables.h"
 
@@ -56,6 +59,55 @@ bool HeldByLiveMatch(int32_t matchId)
             return true;
     }
     return false;
+}
+
+// A fixture as a fault line names it: its number, competition, sides and
+// first day.
+std::string FixtureText(const CFixture& f)
+{
+    return "fixture " + std::to_string(f.mi_fixtureNumber) + " (competition " + std::to_string(f.mi_competitionId) +
+           ", " + SideText(f.mi_homeId) + " v " + SideText(f.mi_awayId) + ", " + FormatDate(f.m_date) + ")";
+}
+
+std::string VenueText(int32_t id)
+{
+    const CGround* ground = FindGround(id);
+    return ground ? std::string(ground->ms_name) + " (" + std::to_string(id) + ")" : "ground " + std::to_string(id);
+}
+
+// The season's match days ground by ground: every fixture of the season
+// holds its venue from its first day to its last. Returns the days held;
+// every pair of fixtures that hold one ground on one day is a line of
+// clashes, with the first day they share and how many they do.
+int CountGroundDays(int32_t seasonId, std::vector<std::string>& clashes)
+{
+    std::map<std::pair<int32_t, int64_t>, size_t> holder; // (ground, day) -> fixture index
+    std::map<std::pair<size_t, size_t>, std::pair<CDate, int>> shared; // fixture pair -> first day, days
+    int days = 0;
+    for (size_t i = 0; i < g_Fixtures.size(); ++i) {
+        const CFixture& f = g_Fixtures[i];
+        if (f.m_date.mi_seasonId != seasonId)
+            continue;
+        const int32_t ground = FixtureVenue(f);
+        const int64_t last = CalendarDayKey(FixtureEndDate(f));
+        for (CDate day = f.m_date; CalendarDayKey(day) <= last; day.NextDay()) {
+            ++days;
+            const auto [at, fresh] = holder.emplace(std::pair{ground, CalendarDayKey(day)}, i);
+            if (fresh)
+                continue;
+            auto [pair, first] = shared.emplace(std::pair{at->second, i}, std::pair{day, 0});
+            ++pair->second.second;
+        }
+    }
+    for (const auto& [pair, when] : shared) {
+        const CFixture& a = g_Fixtures[pair.first];
+        const CFixture& b = g_Fixtures[pair.second];
+        const std::string from = FormatDate(when.first);
+        clashes.push_back(VenueText(FixtureVenue(a)) + " holds two matches from " + from + " (" +
+                          std::to_string(when.second) + (when.second == 1 ? " day): " : " days): ") +
+                          FixtureText(a) + " and " + FixtureText(b));
+    }
+    return days;
 }
 
 } // namespace
@@ -253,6 +305,17 @@ void CSeasonWatch::SeasonChanged(int32_t oldSeason, const CDate& changeDay, int 
     for (const auto& [status, count] : byStatus)
         std::printf(" %d: %d;", status, count);
     std::printf("\n");
+
+    // No ground holds two matches on one day.
+    std::vector<std::string> clashes;
+    const int groundDays = CountGroundDays(oldSeason, clashes);
+    std::printf("  ground days of season %d: %d, held twice: %zu\n", oldSeason, groundDays, clashes.size());
+    for (const std::string& text : clashes) {
+        if (mb_check)
+            fault(text);
+        else
+            std::printf("  %s\n", text.c_str());
+    }
 
     // The competitions' history lines of the season.
     for (const CCompetition& c : g_Competitions) {
