@@ -3,7 +3,7 @@
 // matchtool [--game DIR] bench --count N --seed S
 // matchtool [--game DIR] play --home H --away A --competition C --seed S [--html FILE] [--watched]
 // matchtool [--game DIR] batch --competition C --matches N --seed S [--json] [--no-timing]
-//                               [--every-ball] [--clusters] [--shape] [--watched] [--home H --away A]
+//                               [--every-ball] [--clusters] [--shape] [--phases] [--watched] [--home H --away A]
 // matchtool [--game DIR] tosses --matches N --seed S
 //
 // The balls and bench commands are in BallRun.cpp, play and batch in
@@ -124,7 +124,7 @@ int Usage()
                          "       matchtool [--game DIR] play --home H --away A --competition C --seed S "
                          "[--html FILE] [--watched]\n"
                          "       matchtool [--game DIR] batch --competition C --matches N --seed S [--json] "
-                         "[--no-timing] [--every-ball] [--clusters] [--shape] [--watched] [--home H --away A]\n"
+                         "[--no-timing] [--every-ball] [--clusters] [--shape] [--phases] [--watched] [--home H --away A]\n"
                          "       matchtool [--game DIR] tosses --matches N --seed S\n");
     return 2;
 }

@@ -541,6 +541,137 @@ void PrintShape(const ShapeTotals& t)
                 t.chasesLostFiveInHand);
 }
 
+// How a limited-overs innings is paced: runs and wickets an over in five
+// phases of its overs (the first fifth, up to three fifths, four fifths and
+// nine tenths, and the last tenth: overs 1-10, 11-30, 31-40, 41-45 and
+// 46-50 of fifty), first innings and chases apart, from the over tallies
+// every innings keeps (the over the innings ended in counts with the balls
+// it had). The phases must account for every run and wicket of the
+// innings; an innings they do not is counted and fails the batch. For the
+// chases lost with five or more wickets in hand: what they still needed,
+// and the wickets down, when four fifths of the overs were gone.
+constexpr int PHASES = 5;
+
+struct PhaseCell {
+    long long balls = 0;
+    long long runs = 0;
+    long long wickets = 0;
+};
+
+struct PhaseTotals {
+    PhaseCell cells[2][PHASES]; // first innings, chase
+    long long innings[2] = {};
+    int longest = 0;            // overs of the longest innings length seen
+    long long unaccounted = 0;  // innings whose phases miss a run or a wicket
+    long long lostFiveInHand = 0;
+    long long lostNeeded = 0;   // runs still needed at four fifths of the overs
+    long long lostWicketsDown = 0;
+    long long lostBallsLeft = 0;
+};
+
+// The phase of over `over` (from 0) of an innings of `length` overs.
+int PhaseOf(int over, int length)
+{
+    // Whole-number shares: over / length against 1/5, 3/5, 4/5 and 9/10.
+    const long long o = over;
+    const long long l = length;
+    if (10 * o < 2 * l)
+        return 0;
+    if (10 * o < 6 * l)
+        return 1;
+    if (10 * o < 8 * l)
+        return 2;
+    if (10 * o < 9 * l)
+        return 3;
+    return 4;
+}
+
+void AddPhases(const CMatch& match, PhaseTotals& t)
+{
+    const int length = match.mi_length;
+    if (!match.IsLimitedOvers() || length <= 0)
+        return;
+    t.longest = std::max(t.longest, length);
+    // Runs and wickets of the chase when four fifths of the overs were gone.
+    const int checkOver = (4 * length) / 5;
+    int chaseRunsAtCheck = 0;
+    int chaseWicketsAtCheck = 0;
+    bool chaseReachedCheck = false;
+    for (int role = 0; role < 2; ++role) {
+        const CInnings& innings = match.m_innings[role];
+        if (!innings.mb_started)
+            continue;
+        ++t.innings[role];
+        long long runs = 0;
+        long long wickets = 0;
+        const int completed = static_cast<int>(innings.mv_overTallies.size());
+        for (int over = 0; over <= completed; ++over) {
+            const COverTally& tally = over < completed ? innings.mv_overTallies[static_cast<size_t>(over)]
+                                                       : innings.m_currentOver;
+            const int balls = over < completed ? 6 : std::max(0, innings.mi_balls - 6 * completed);
+            if (role == 1 && over == checkOver) {
+                chaseRunsAtCheck = static_cast<int>(runs);
+                chaseWicketsAtCheck = static_cast<int>(wickets);
+                chaseReachedCheck = true;
+            }
+            PhaseCell& cell = t.cells[role][PhaseOf(over, length)];
+            cell.balls += balls;
+            cell.runs += tally.mi_runs;
+            cell.wickets += tally.mi_wickets;
+            runs += tally.mi_runs;
+            wickets += tally.mi_wickets;
+        }
+        if (runs != innings.GetTotal() || wickets != innings.CountWickets())
+            ++t.unaccounted;
+    }
+    const bool lostFiveInHand = match.m_innings[1].mb_started &&
+                                match.mi_winnerId == match.m_innings[0].mi_battingSide &&
+                                match.mi_resultKind == RESULT_WON_RUNS && match.m_innings[1].CountWickets() <= 5;
+    if (lostFiveInHand && chaseReachedCheck) {
+        ++t.lostFiveInHand;
+        t.lostNeeded += match.m_innings[0].GetTotal() + 1 - chaseRunsAtCheck;
+        t.lostWicketsDown += chaseWicketsAtCheck;
+        t.lostBallsLeft += 6 * (length - checkOver);
+    }
+}
+
+// False when an innings' phases missed a run or a wicket.
+bool PrintPhases(const PhaseTotals& t)
+{
+    const int l = t.longest;
+    if (l == 0) {
+        std::printf("phases: no limited-overs innings\n");
+        return true;
+    }
+    std::printf("phases: %lld first innings, %lld chases (overs of a %d-over innings: 1-%d, %d-%d, %d-%d, %d-%d, "
+                "%d-%d)\n",
+                t.innings[0], t.innings[1], l, (2 * l + 9) / 10, (2 * l + 9) / 10 + 1, (6 * l + 9) / 10,
+                (6 * l + 9) / 10 + 1, (8 * l + 9) / 10, (8 * l + 9) / 10 + 1, (9 * l + 9) / 10, (9 * l + 9) / 10 + 1, l);
+    static const char* const ROLES[2] = {"first innings", "chases"};
+    for (int role = 0; role < 2; ++role) {
+        std::printf("  %-13s runs an over", ROLES[role]);
+        for (const PhaseCell& cell : t.cells[role])
+            std::printf(" %.2f", cell.balls > 0 ? 6.0 * static_cast<double>(cell.runs) / static_cast<double>(cell.balls) : 0.0);
+        std::printf("; wickets an over");
+        for (const PhaseCell& cell : t.cells[role])
+            std::printf(" %.3f",
+                        cell.balls > 0 ? 6.0 * static_cast<double>(cell.wickets) / static_cast<double>(cell.balls) : 0.0);
+        std::printf("\n");
+    }
+    const double lost = t.lostFiveInHand > 0 ? static_cast<double>(t.lostFiveInHand) : 1.0;
+    std::printf("  chases lost with five or more wickets in hand that reached four fifths of their overs: %lld; "
+                "they then needed %.1f runs (%.2f an over) with %.2f wickets down\n",
+                t.lostFiveInHand, static_cast<double>(t.lostNeeded) / lost,
+                t.lostBallsLeft > 0 ? 6.0 * static_cast<double>(t.lostNeeded) / static_cast<double>(t.lostBallsLeft) : 0.0,
+                static_cast<double>(t.lostWicketsDown) / lost);
+    if (t.unaccounted > 0) {
+        std::fprintf(stderr, "matchtool: the overs of %lld innings do not add up to their runs and wickets\n",
+                     t.unaccounted);
+        return false;
+    }
+    return true;
+}
+
 // One match's object of the "matches" list; adds its figures to the totals.
 std::string MatchJson(const CMatch& match, double wallMs, BatchTotals& totals)
 {
@@ -706,7 +837,7 @@ int PlayUsage()
     std::fprintf(stderr, "usage: matchtool [--game DIR] play --home H --away A --competition C --seed S "
                          "[--html FILE] [--watched]\n"
                          "       matchtool [--game DIR] batch --competition C --matches N --seed S [--json] "
-                         "[--no-timing] [--every-ball] [--clusters] [--shape] [--watched] [--home H --away A]\n");
+                         "[--no-timing] [--every-ball] [--clusters] [--shape] [--phases] [--watched] [--home H --away A]\n");
     return 2;
 }
 
@@ -902,7 +1033,7 @@ int RunBatch(const std::vector<std::string>& args)
     std::map<std::string, std::string> texts;
     std::map<std::string, bool> flags = {
         {"--json", false}, {"--no-timing", false}, {"--every-ball", false}, {"--clusters", false},
-        {"--watched", false}, {"--shape", false}};
+        {"--watched", false}, {"--shape", false}, {"--phases", false}};
     if (!ParseOptions(args, values, texts, flags) || values["--matches"] < 0)
         return PlayUsage();
     // --every-ball: the match is decided at every ball, as a match with a
@@ -915,6 +1046,9 @@ int RunBatch(const std::vector<std::string>& args)
     // first innings' totals, failed chases).
     const bool shape = flags["--shape"];
     ShapeTotals shapeTotals;
+    // --phases: how limited-overs innings are paced, phase by phase.
+    const bool phases = flags["--phases"];
+    PhaseTotals phaseTotals;
     // --watched: every match recorded for the 2D view as the user's own is.
     const bool watched = flags["--watched"];
     if (watched)
@@ -988,6 +1122,8 @@ int RunBatch(const std::vector<std::string>& args)
             AddClusters(match, clusterTotals);
         if (shape)
             AddShape(match, shapeTotals);
+        if (phases)
+            AddPhases(match, phaseTotals);
         if (json)
             std::printf("%s\n  %s", number > 1 ? "," : "", line.c_str());
         else
@@ -1020,5 +1156,7 @@ int RunBatch(const std::vector<std::string>& args)
         PrintClusters(clusterTotals, totals.matches);
     if (shape)
         PrintShape(shapeTotals);
+    if (phases && !PrintPhases(phaseTotals))
+        return 1;
     return replayStatus;
 }
