@@ -4,6 +4,7 @@
 #include "career/CareerProblems.h"
 #include "career/CareerSeams.h"
 #include "career/DailyUpdates.h"
+#include "career/DayAdvance.h"
 #include "career/Internationals.h"
 #include "career/News.h"
 #include "career/SeasonChange.h"
@@ -200,10 +201,10 @@ void RunTransferCalendar(const CDate& today)
     }
 }
 
-// During a holiday the news is read as it comes; the first question that
-// waits for an answer ends the holiday and brings the user to the home page.
-// The served coach's home page selects what he has read: the newest item
-// read here, or the first question waiting for him, so that after the
+// During a holiday the news is read as it comes; the item that holds the
+// day (the served coach's first question) ends the holiday and brings the
+// user to the home page. The served coach's home page selects what he has
+// read: the newest item read here, or that question, so that after the
 // holiday it opens on the latest news, not on what it showed before.
 void ReadNewsOnHoliday(CCalendar& calendar)
 {
@@ -212,19 +213,17 @@ void ReadNewsOnHoliday(CCalendar& calendar)
     for (size_t c = 0; c < g_UserCoaches.size(); ++c) {
         std::vector<CNewsItem>& inbox = g_UserCoaches[c].mv_inbox;
         const bool served = static_cast<int32_t>(c) == calendar.mi_userCoachIndex;
-        bool questionSelected = false;
         for (size_t i = 0; i < inbox.size(); ++i) {
             CNewsItem& item = inbox[i];
-            if (served && !questionSelected && (!item.mb_read || item.AwaitsReply())) {
+            if (served && !item.mb_read)
                 g_shownNewsItem = static_cast<int32_t>(i);
-                questionSelected = item.AwaitsReply();
-            }
             item.mb_read = 1;
-            if (item.AwaitsReply() && calendar.mb_holiday) {
-                calendar.mb_holiday = 0;
-                ShellSwitchScreen(MAIN_SCREEN);
-            }
         }
+    }
+    if (const int32_t held = ItemHoldingTheDay(calendar); held >= 0) {
+        g_shownNewsItem = held;
+        calendar.mb_holiday = 0;
+        ShellSwitchScreen(MAIN_SCREEN);
     }
 }
 

@@ -98,15 +98,6 @@ bool IsCreatedMarker(int32_t status)
     return status == FIXTURE_MATCH_CREATED || status == 3;
 }
 
-// The user coach being served; nullptr when the calendar names none.
-CUserCoach* ServedCoach(const CCalendar& calendar)
-{
-    const int32_t index = calendar.mi_userCoachIndex;
-    if (index < 0 || static_cast<size_t>(index) >= g_UserCoaches.size())
-        return nullptr;
-    return &g_UserCoaches[static_cast<size_t>(index)];
-}
-
 // A screen switch the steps ask for; the holiday screen stays up instead
 // while a holiday runs.
 void SwitchUnlessHoliday(const CCalendar& calendar, int32_t screenId)
@@ -549,7 +540,7 @@ void StepStart(CCalendar& calendar)
 {
     calendar.mi_userCoachIndex = 0;
     // A question awaiting the user's reply holds the day: the shell shows it.
-    calendar.mi_awaitingReplyItem = ItemHoldingTheDay();
+    calendar.mi_awaitingReplyItem = ItemHoldingTheDay(calendar);
     if (calendar.mi_awaitingReplyItem >= 0) {
         g_heldForReply = true;
         return;
@@ -610,8 +601,7 @@ bool HumanSideInTodaysFixtures()
 // True when the call returns.
 bool StepMorning(CCalendar& calendar)
 {
-    calendar.m_date.mi_hours = 8;
-    calendar.m_date.mi_minutes = 45;
+    calendar.m_date = AtMorning(calendar.m_date);
     if (calendar.mb_holiday) {
         calendar.mi_dayStep = DAYSTEP_SIMULATE;
         return false;
@@ -620,7 +610,7 @@ bool StepMorning(CCalendar& calendar)
     // A question that ended a holiday this morning stays on the home page
     // that shows it: the day's fixtures come with the next Continue, once it
     // is answered.
-    if (rows > 0 && ShellCurrentScreen() == MAIN_SCREEN && ItemHoldingTheDay() >= 0) {
+    if (rows > 0 && ShellCurrentScreen() == MAIN_SCREEN && ItemHoldingTheDay(calendar) >= 0) {
         g_heldForReply = true;
         return true;
     }
@@ -1043,13 +1033,24 @@ void CCalendar::AdvanceDay()
         BookEndOfDay();
 }
 
-int32_t ItemHoldingTheDay()
+CUserCoach* ServedCoach(const CCalendar& calendar)
 {
-    if (g_UserCoaches.empty())
+    const int32_t index = calendar.mi_userCoachIndex;
+    if (index < 0 || static_cast<size_t>(index) >= g_UserCoaches.size())
+        return nullptr;
+    return &g_UserCoaches[static_cast<size_t>(index)];
+}
+
+int32_t ItemHoldingTheDay(const CCalendar& calendar)
+{
+    const CUserCoach* coach = ServedCoach(calendar);
+    if (!coach)
         return -1;
-    const std::vector<CNewsItem>& inbox = g_UserCoaches.front().mv_inbox;
+    const std::vector<CNewsItem>& inbox = coach->mv_inbox;
     const auto item = std::find_if(inbox.begin(), inbox.end(), [](const CNewsItem& i) { return i.AwaitsReply(); });
     return item == inbox.end() ? -1 : static_cast<int32_t>(item - inbox.begin());
 }
+
+int32_t ItemHoldingTheDay() { return g_pCalendar ? ItemHoldingTheDay(*g_pCalendar) : -1; }
 
 bool DayAdvanceHeldForReply() { return g_heldForReply; }

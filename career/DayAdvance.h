@@ -7,24 +7,33 @@
 #include <cstdint>
 #include <vector>
 
+struct CCalendar;
 class CMatch;
 struct CCountry;
 struct CDate;
 struct CFixture;
 struct CTeam;
+struct CUserCoach;
 
 // Whether the club or the national side of the served user coach is a side
 // of a fixture dated today or of a live match (the competition id decides
 // which of his two sides is compared).
 bool UserTeamPlaysToday();
 
-// The item that holds the day: the first item, in inbox order, of the first
-// user coach's inbox that awaits his reply, by its position there; -1 when
-// none does. Only the first coach's questions hold the day (the day starts
-// with him served; the other coaches answer theirs in their turn). The day
-// advance does not start a day, nor leave a morning a holiday ended on the
-// home page, while it exists; the shell's Continue names it in its box and
-// the home page and a holiday's end select it.
+// The user coach being served: the calendar's entry of g_UserCoaches;
+// nullptr when its index names none (a damaged save's).
+CUserCoach* ServedCoach(const CCalendar& calendar);
+
+// The item that holds the day: the first item, in inbox order, of the
+// served coach's inbox that awaits his reply, by its position there; -1
+// when none does (or no coach is served). Only the coach being served is
+// asked: the day starts with the first coach served, and the others answer
+// theirs in their turn. The day advance does not start a day, nor leave a
+// morning a holiday ended on the home page, while it exists; it ends a
+// holiday; the shell's Continue shows it on the home page and names it in
+// its box, and the home page selects it. Without an argument, of the
+// calendar g_pCalendar (-1 without one).
+int32_t ItemHoldingTheDay(const CCalendar& calendar);
 int32_t ItemHoldingTheDay();
 
 // Whether the last call of the day advance stopped for the item that holds

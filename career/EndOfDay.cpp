@@ -237,7 +237,7 @@ void RecordMatchResult(const CMatch& m)
                                   m.mi_finalTotals[3]);
     } else if (id >= 505 && id <= 549 && id != COMPID_INT_T20) {
         RecordGroupTournamentResult(m);
-    } else if (id >= 600) {
+    } else if (IsSeriesCompetition(id)) {
         if (id % 2 != 0)
             RecordSeriesResult(m);
         else
@@ -272,8 +272,7 @@ void CCalendar::BookEndOfDay()
 {
     // 1. Tomorrow morning.
     m_date.NextDay();
-    m_date.mi_hours = 8;
-    m_date.mi_minutes = 45;
+    m_date = AtMorning(m_date);
 
     // 2. Every finished match is booked; a match at its close of play keeps
     // its day's tallies and stays live.

@@ -124,7 +124,7 @@ CUnbookedSeriesResults UnbookedSeriesResults(const CInternationalSeries& series)
     if (g_todaysResultsBooked)
         return found;
     for (const std::unique_ptr<CMatch>& m : g_LiveMatches) {
-        if (!m || m->mi_status != MATCHSTATUS_FINISHED || m->mi_competitionId < 600)
+        if (!m || m->mi_status != MATCHSTATUS_FINISHED || !IsSeriesCompetition(m->mi_competitionId))
             continue;
         const int32_t id = m->mi_competitionId;
         bool books = false;

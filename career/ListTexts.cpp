@@ -493,7 +493,7 @@ int32_t TournamentHostNation(int32_t competitionId)
         const CGroupTournament* t = FindGroupTournament(competitionId);
         return t ? t->mi_host : 0;
     }
-    if (competitionId >= 600 && competitionId % 2 == 0) {
+    if (IsSeriesCompetition(competitionId) && competitionId % 2 == 0) {
         const CTriangularTournament* t = FindTriangularTournament(competitionId);
         return t ? t->mi_host : 0;
     }

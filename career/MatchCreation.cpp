@@ -66,7 +66,7 @@ CMatchPlan PlanFor(const CFixture& f, uint8_t& mustHaveWinner)
         plan.mb_homeOneDay = plan.mb_awayOneDay = true;
         return plan;
     }
-    if (c >= 600) {
+    if (IsSeriesCompetition(c)) {
         // Even ids are one-day series and tournaments, odd ids Test series.
         plan.mb_homeOneDay = plan.mb_awayOneDay = c % 2 == 0;
         return plan;

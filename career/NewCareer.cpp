@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t FIRST_SEASON_ID = 364;
 // A club needs more than this many squad players for the computer to pick
 // its eleven; a smaller squad keeps the eleven the database gave it.
 constexpr int PICKED_SQUAD_MINIMUM = 15;
@@ -141,7 +140,7 @@ void SetupNewCareerWorld()
     date.mi_day = 1;
     date.mi_month = 4;
     date.mi_year = 2007;
-    date.mi_seasonId = FIRST_SEASON_ID;
+    date.mi_seasonId = FIRST_CAREER_SEASON;
     calendar.mi_monthIndex = 3;
     calendar.mb_frozenAges = 0;
     calendar.mb_frozenAges2 = 0;

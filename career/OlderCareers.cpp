@@ -25,8 +25,6 @@ namespace {
 // Before the salary budgets followed the balances the association paid
 // half this version's handout.
 constexpr float EARLIER_MONTHLY_HANDOUT = 10000.0f;
-// Every career begins on 1 April 2007, the first day of season 364.
-constexpr int32_t FIRST_CAREER_SEASON = 364;
 
 // The month-ends (the 28th) a career has had up to the morning of `today`.
 int64_t MonthEndsPaid(const CDate& today)

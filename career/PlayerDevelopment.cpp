@@ -306,7 +306,7 @@ bool DevelopPlayer(int playerIndex, int32_t newSeasonId)
         return false;
     // The season that has just ended: the April one when an October season
     // begins.
-    const bool aprilSeasonEnded = (newSeasonId & 1) != 0;
+    const bool aprilSeasonEnded = !IsAprilSeason(newSeasonId);
     const int32_t seasonClub = aprilSeasonEnded ? p.mi_aprilTeam : p.mi_octoberTeam;
     CDevelopmentInputs in;
     in.international = PlayedInternational(p);

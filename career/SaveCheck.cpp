@@ -1004,7 +1004,7 @@ void Checker::DayOfTheFixtures()
         // played on a day its season never reaches, or never.
         if (f.mi_status == FIXTURE_SCHEDULED) {
             const int32_t number = f.m_date.mi_dayNumber;
-            if (number < 0 || number >= SEASON_DAY_NUMBERS) {
+            if (!IsSeasonDayNumber(number)) {
                 Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
                 Fail("date.dayNumber", -1, std::to_string(number) + " is not a day of a season (0 to " +
                                           std::to_string(SEASON_DAY_NUMBERS - 1) + ")");
@@ -1021,7 +1021,7 @@ void Checker::DayOfTheFixtures()
             }
         }
         // Nor is any season after the last one played.
-        if (f.mi_status == FIXTURE_SCHEDULED && f.m_date.mi_seasonId > LAST_CAREER_SEASON) {
+        if (f.mi_status == FIXTURE_SCHEDULED && IsCareerOver(f.m_date.mi_seasonId)) {
             Scope fixture(*this, "fixtures", static_cast<int64_t>(i));
             Fail("date.seasonId", -1,
                  "still to be played in season " + std::to_string(f.m_date.mi_seasonId) +

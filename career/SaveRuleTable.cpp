@@ -161,8 +161,8 @@ constexpr double BALANCE = CLUB_BALANCE_LIMIT;
 constexpr double COACH_RATING_HIGH = COACH_RATING_LIMIT; // a coach's reputation and rating: far above a career of wins
 constexpr int64_t SEASON_LOW = 50;            // season ids: 50 is 1850
 constexpr int64_t SEASON_HIGH = 1000;
-constexpr int64_t CAREER_SEASON_LOW = 362;    // a new calendar's season
-constexpr int64_t CAREER_SEASON_HIGH = LAST_CAREER_SEASON + 1; // the change into it ends the career
+constexpr int64_t CAREER_SEASON_LOW = NEW_CALENDAR_SEASON;
+constexpr int64_t CAREER_SEASON_HIGH = LAST_NAMED_SEASON; // the change into it ends the career
 constexpr int64_t YEAR_LOW = 1850;
 constexpr int64_t YEAR_HIGH = 2300;
 // Any date DayNumberToDate makes, the days no season reaches included.

@@ -242,7 +242,7 @@ void CCalendar::ChangeSeason()
 
     // 5. The last season is over: the career ends, and the last season's
     // matches, squads and statistics stay as they are for the ending.
-    if (newSeasonId > LAST_CAREER_SEASON) {
+    if (IsCareerOver(newSeasonId)) {
         AutoSimScreen_Start(AUTOSIM_CAREER_OVER);
         return;
     }

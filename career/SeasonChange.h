@@ -10,12 +10,10 @@
 class CMatch;
 struct CCompetitionEvent;
 
-// The last season a career plays: April 2036. The change out of it starts
-// the career's ending instead of a new season.
-constexpr int32_t LAST_CAREER_SEASON = 422;
-
-// A career whose calendar stands in a season after the last is over: no
-// day of it is played, and the game shows its ending.
+// A career whose calendar stands in a season after its last
+// (LAST_CAREER_SEASON, world/Date.h) is over: the change out of the last
+// starts the career's ending instead of a new season; no day of it is
+// played, and the game shows its ending.
 inline bool IsCareerOver(int32_t seasonId) { return seasonId > LAST_CAREER_SEASON; }
 
 // The day number of a season on which the change into the next comes (the

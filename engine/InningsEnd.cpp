@@ -367,7 +367,7 @@ bool WinnerRateAbove(const CMatch& m, int num, int den)
     const int winnerSlot = WinnerSlot(m);
     if (winnerSlot < 0)
         return false;
-    const bool international = m.mi_matchType == MATCHTYPE_ODI && m.mi_competitionId >= 600;
+    const bool international = m.mi_matchType == MATCHTYPE_ODI && IsSeriesCompetition(m.mi_competitionId);
     // Each side's runs and what they were made in: balls for an
     // international, completed overs otherwise.
     int64_t runs[2], spent[2];
@@ -638,7 +638,9 @@ void CMatch::AwardBonusPoints()
         mi_battingBonus[second] = t1 > t0 ? 2 : t0 == t1 ? 1 : 0;
     } else if ((c == 10 || c == 15) && IsLimitedOvers() && WinnerSlot(*this) >= 0) {
         // The run-rate point of a limited-overs competition; a multi-day
-        // match keeps the points its first innings earned.
+        // match keeps the points its first innings earned. (The cup, 10, is
+        // four-day in every world that passes the world's checks: its two
+        // points are there for a world that makes it a one-day cup.)
         int& points = mi_battingBonus[BonusIndex(*this, mi_winnerId)];
         if (WinnerRateAbove(*this, 5, 4))
             points = 1;
@@ -650,7 +652,7 @@ void CMatch::AwardBonusPoints()
         const int t1 = m_innings[1].GetTotal();
         if (t0 != t1)
             mi_battingBonus[BonusIndex(*this, BattingIn(*this, t0 > t1 ? 0 : 1))] = 3;
-    } else if (c >= 600 && mi_matchType == MATCHTYPE_ODI && WinnerRateAbove(*this, 5, 4)) {
+    } else if (IsSeriesCompetition(c) && mi_matchType == MATCHTYPE_ODI && WinnerRateAbove(*this, 5, 4)) {
         mi_battingBonus[BonusIndex(*this, mi_winnerId)] = 1;
     }
 }

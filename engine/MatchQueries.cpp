@@ -126,7 +126,7 @@ bool CMatch::PlanFitsRestrictions(int bowlerSlot, int battingPosition) const
     bool restricted = false;
     if (mi_matchType == MATCHTYPE_ODI)
         restricted = CurrentInnings().IsPowerplayActive();
-    else if (mi_matchType == MATCHTYPE_6 || mi_matchType == MATCHTYPE_7 || mi_matchType == MATCHTYPE_20_OVERS)
+    else if (mi_matchType == MATCHTYPE_6 || IsTwentyOverType(mi_matchType))
         restricted = GetOversUsedPercent() < RESTRICTED_UNTIL_PERCENT;
     return !restricted || PlanAllowedUnderRestrictions(*this, bowlerSlot, battingPosition);
 }

@@ -591,7 +591,7 @@ const char* CMatch::GetTitle()
         std::snprintf(title, sizeof title, "20 Overs International");
     } else if ((id >= 505 && id <= 508) || (id >= 510 && id <= 550)) {
         std::snprintf(title, sizeof title, "%s", competitionName());
-    } else if (id >= 600) {
+    } else if (IsSeriesCompetition(id)) {
         const std::string tournament = TournamentLookup() ? TournamentLookup()(id) : std::string();
         if (!tournament.empty()) {
             std::snprintf(title, sizeof title, "%s", tournament.c_str());

@@ -458,17 +458,12 @@ void CGame::FinishStep()
     mb_busy = 0;
     if (mi_currentScreen != MAIN_SCREEN || !g_pCalendar)
         return;
-    // An item Continue brought up from another coach's inbox stays on show
-    // until the home page shows something else.
-    if (mb_foreignNewsShown && g_shownNewsItemId == mi_foreignNewsItemId)
-        return;
-    mb_foreignNewsShown = 0;
     // The served coach and the selected index may come from a saved game:
     // both are checked before use.
-    const int32_t coach = g_pCalendar->mi_userCoachIndex;
-    if (coach < 0 || static_cast<size_t>(coach) >= g_UserCoaches.size())
+    const CUserCoach* coach = ServedCoach(*g_pCalendar);
+    if (!coach)
         return;
-    const std::vector<CNewsItem>& inbox = g_UserCoaches[static_cast<size_t>(coach)].mv_inbox;
+    const std::vector<CNewsItem>& inbox = coach->mv_inbox;
     if (g_shownNewsItem < 0 || static_cast<size_t>(g_shownNewsItem) >= inbox.size())
         return;
     const CNewsItem& item = inbox[static_cast<size_t>(g_shownNewsItem)];
@@ -484,28 +479,6 @@ void ShowNewsItemText(int32_t itemId, const std::string& text)
 }
 
 namespace {
-
-// The first news item of any user coach that waits for a reply: coaches in
-// order, each inbox in order. While searching, the home page's selected
-// index follows the position examined, so a search that finds nothing
-// leaves it at the last position looked at.
-struct CAwaitedItem {
-    size_t mi_coach = 0;
-    const CNewsItem* m_item = nullptr;
-};
-
-CAwaitedItem FindItemAwaitingReply()
-{
-    for (size_t coach = 0; coach < g_UserCoaches.size(); ++coach) {
-        const std::vector<CNewsItem>& inbox = g_UserCoaches[coach].mv_inbox;
-        for (size_t i = 0; i < inbox.size(); ++i) {
-            g_shownNewsItem = static_cast<int32_t>(i);
-            if (inbox[i].AwaitsReply())
-                return {coach, &inbox[i]};
-        }
-    }
-    return {};
-}
 
 // Why Continue did not start the day: an item waits for the coach's reply.
 std::string HeldDayText(const std::string& headline)
@@ -617,35 +590,29 @@ bool CGame::HandleContinue()
         if (calendar->mi_dayStep == DAYSTEP_SIMULATE)
             calendar->AdvanceDay();
     }
-    const CAwaitedItem found = FindItemAwaitingReply();
-    if (!found.m_item) {
-        mb_foreignNewsShown = 0;
+    // The served coach's item that holds the day, selected on his home page.
+    const int32_t held = ItemHoldingTheDay(*calendar);
+    if (held < 0) {
         if (holiday)
             SwitchScreen(AUTOSIM_SCREEN);
         return false;
     }
+    g_shownNewsItem = held;
     // The item is copied out before the switch: the screen's Enter may
     // change the inbox.
-    const int32_t id = found.m_item->mi_id;
-    const std::string text = found.m_item->ms_body;
-    const bool foreign = static_cast<int32_t>(found.mi_coach) != calendar->mi_userCoachIndex;
-    // The day advance stopped for the item that holds the day (the first
-    // coach's, which the search above finds first), at the start of a day
-    // or on a morning a holiday ended: the coach is told why, not left
-    // pressing a Continue that does nothing. The home page below shows him
-    // the item.
+    const CNewsItem& item = ServedCoach(*calendar)->mv_inbox[static_cast<size_t>(held)];
+    const int32_t id = item.mi_id;
+    const std::string text = item.ms_body;
+    // The day advance stopped for it, at the start of a day or on a morning
+    // a holiday ended: the coach is told why, not left pressing a Continue
+    // that does nothing. The home page below shows him the item.
     if (!holiday && DayAdvanceHeldForReply())
-        QueueMessageBox(HeldDayText(found.m_item->ms_headline).c_str(), MESSAGE_OK);
+        QueueMessageBox(HeldDayText(item.ms_headline).c_str(), MESSAGE_OK);
     SwitchScreen(MAIN_SCREEN);
     // Outside a holiday the step ends here; on a holiday it goes on to its
     // end, where the item shown below is kept.
-    if (id == g_shownNewsItemId)
-        return !holiday;
-    // An item of another user coach shows its own text (its position means
-    // nothing in the served coach's inbox).
-    ShowNewsItemText(id, text);
-    mb_foreignNewsShown = foreign ? 1 : 0;
-    mi_foreignNewsItemId = id;
+    if (id != g_shownNewsItemId)
+        ShowNewsItemText(id, text);
     return !holiday;
 }
 

@@ -199,11 +199,6 @@ private:
     void FinishStep();
 
     uint8_t mb_altEnterLatch = 0;
-    // The item Continue brought up belonged to another user coach than the
-    // one being served: its id, kept on show until the home page shows
-    // another item (g_shownNewsItemId changes).
-    uint8_t mb_foreignNewsShown = 0;
-    int32_t mi_foreignNewsItemId = 0;
     // The start-up skin fell back to the standard one: the message to show
     // once the message box exists.
     std::string ms_skinProblem;

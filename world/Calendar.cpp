@@ -21,7 +21,7 @@ CCalendar::CCalendar()
     m_date.mi_day = 1;
     m_date.mi_month = 4;
     m_date.mi_year = 2006;
-    m_date.mi_seasonId = 362;
+    m_date.mi_seasonId = NEW_CALENDAR_SEASON;
     m_date.mi_dayNumber = 0;
     mi_dayStep = DAYSTEP_START;
     mi_awaitingReplyItem = -1;

@@ -22,7 +22,12 @@ enum CompetitionId : int32_t {
     COMPID_TOUR_ONEDAY = 503,
     COMPID_TOUR_4DAY = 504,
     COMPID_INT_T20 = 509,
+    COMPID_FIRST_SERIES = 600,
 };
+
+// Whether a competition id is a bilateral series' or a triangular
+// tournament's.
+constexpr bool IsSeriesCompetition(int32_t id) { return id >= COMPID_FIRST_SERIES; }
 
 // The competition ids of the international-series mode's matches: a Test
 // (odd, as every Test series id), a one-day international and a twenty-over

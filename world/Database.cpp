@@ -423,7 +423,7 @@ constexpr CRange CONDITIONS_RANGES[] = {
 // Day numbers within a season of two halves; the reader folds the second
 // half onto the first.
 constexpr CRange ROUND_RANGES[] = {
-    {"dayNumber", 0, 364},
+    {"dayNumber", 0, LAST_ROUND_FILE_DAY},
 };
 
 // A tour in the database has not begun: it is scheduled, not yet created
@@ -455,7 +455,7 @@ constexpr CRange RANKING_RANGES[] = {
 };
 
 constexpr CRange EVENT_RANGES[] = {
-    {"dayNumber", 0, 182},
+    {"dayNumber", 0, LATEST_SEASON_DAY},
 };
 
 // Positions lie on the field diagram, which is drawn on the 1024 x 768
@@ -847,12 +847,10 @@ void LoadConditionsDatabase()
 
 void LoadRoundsDatabase()
 {
-    constexpr int32_t SEASON_HALF = 182;
     CTableFile file(dbfile::ROUNDS);
     ForEachRecord<CCompetitionRound>(file, "round", dbfile::RoundFileRecord{}, [&](CCompetitionRound& round, int32_t i) {
         CheckRanges(file.Name(), {"round", i}, round, dbfile::RoundFileRecord{}, ROUND_RANGES);
-        if (round.mi_dayNumber > SEASON_HALF)
-            round.mi_dayNumber -= SEASON_HALF;
+        round.mi_dayNumber = FoldRoundFileDay(round.mi_dayNumber);
         if (CCompetition* owner = OwnerFor(g_Competitions, round.mi_competitionId, file.Name(), "round", i, "competition"))
             owner->mv_rounds.push_back(round);
     });

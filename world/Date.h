@@ -13,6 +13,7 @@
 // 363 name days no season reaches, but a date made from one is a date.
 constexpr int32_t SEASON_DAY_NUMBERS = 364;
 constexpr int32_t DAY_NUMBER_TO_DATE_HIGH = 365;
+constexpr bool IsSeasonDayNumber(int32_t dayNumber) { return dayNumber >= 0 && dayNumber < SEASON_DAY_NUMBERS; }
 
 struct CDate {
     int32_t mi_seconds = 0;
@@ -65,6 +66,16 @@ inline CDate AtEvening(CDate date)
     return date;
 }
 
+// The day's morning: a new day of the calendar starts at 08:45, the time of
+// today's fixtures. The date at that time.
+inline constexpr int32_t MORNING_HOURS = 8, MORNING_MINUTES = 45;
+inline CDate AtMorning(CDate date)
+{
+    date.mi_hours = MORNING_HOURS;
+    date.mi_minutes = MORNING_MINUTES;
+    return date;
+}
+
 // Days in a month of the game's calendar (28 for February, no leap years);
 // 31 for an out-of-range month.
 int DaysInMonth(int month);
@@ -86,6 +97,38 @@ int SeasonStartMonth(int seasonId);
 // Whether a season is an April one (even ids, April to September); the odd
 // ids are the October seasons.
 constexpr bool IsAprilSeason(int32_t seasonId) { return (seasonId & 1) == 0; }
+
+// The days the calendar lives through in a season: 1 April .. 30 September
+// (183 days, numbers 0..182) or 1 October .. 31 March (182 days, 0..181);
+// the change of season comes on its last. LATEST_SEASON_DAY, the April
+// season's last, is the latest day number the world's tables plan anything
+// for; a round's day number in the rounds file may run to twice that, one
+// above it folded back by it.
+constexpr int32_t APRIL_SEASON_DAYS = 183;
+constexpr int32_t OCTOBER_SEASON_DAYS = 182;
+constexpr int32_t LAST_APRIL_SEASON_DAY = APRIL_SEASON_DAYS - 1;
+constexpr int32_t LAST_OCTOBER_SEASON_DAY = OCTOBER_SEASON_DAYS - 1;
+constexpr int32_t SeasonDays(int32_t seasonId)
+{
+    return IsAprilSeason(seasonId) ? APRIL_SEASON_DAYS : OCTOBER_SEASON_DAYS;
+}
+constexpr int32_t LastSeasonDay(int32_t seasonId) { return SeasonDays(seasonId) - 1; }
+constexpr int32_t LATEST_SEASON_DAY = LAST_APRIL_SEASON_DAY;
+constexpr int32_t LAST_ROUND_FILE_DAY = 2 * LATEST_SEASON_DAY;
+constexpr int32_t FoldRoundFileDay(int32_t dayNumber)
+{
+    return dayNumber > LATEST_SEASON_DAY ? dayNumber - LATEST_SEASON_DAY : dayNumber;
+}
+
+// The seasons of the game: a new calendar stands in NEW_CALENDAR_SEASON
+// (April 2006); every career begins on 1 April 2007, the first day of
+// FIRST_CAREER_SEASON, and its last season is LAST_CAREER_SEASON (April
+// 2036): the change out of it ends the career, in LAST_NAMED_SEASON, the
+// last the world's tables name.
+constexpr int32_t NEW_CALENDAR_SEASON = 362;
+constexpr int32_t FIRST_CAREER_SEASON = 364;
+constexpr int32_t LAST_CAREER_SEASON = 422;
+constexpr int32_t LAST_NAMED_SEASON = LAST_CAREER_SEASON + 1;
 
 // The date of day number n of a season. n is clamped: negative becomes 1,
 // above DAY_NUMBER_TO_DATE_HIGH becomes DAY_NUMBER_TO_DATE_HIGH.

@@ -145,9 +145,6 @@ constexpr int MAX_WORLD_CLASS = 30;
 constexpr int FIRST_CLASS_LOW = 45;
 constexpr int FIRST_CLASS_HIGH = 75;
 constexpr int MIN_UNEMPLOYED_COACHES = 20;
-constexpr int FIRST_SEASON = 362;
-constexpr int LAST_SEASON = 423;
-constexpr int CAREER_FIRST_SEASON = 364;
 constexpr int CUP_ID = 10;
 constexpr const char* CUP_NAME = "Kestrelbay Cup";
 constexpr int CUP_MATCH_TYPE = 3;
@@ -157,15 +154,10 @@ constexpr int CUP_FINAL_ROUND = 10;                    // the final's round entr
 constexpr int MIN_HISTORY_SEASONS = 2;
 constexpr int MIN_OPENING_RATING = 1;
 constexpr int MAX_OPENING_RATING = 300;
-constexpr int CAREER_LAST_SEASON = 422;
 // A group tournament's groups are of four, and its second stage (with four
 // groups) pairs the top two of each in 24 matches.
 constexpr int GROUP_SIZE = 4;
 constexpr int SECOND_STAGE_MATCHES = 24;
-// Last day numbers of the two kinds of season: 1 April .. 30 September is
-// days 0..182, 1 October .. 31 March days 0..181.
-constexpr int LAST_DAY_APRIL_SEASON = 182;
-constexpr int LAST_DAY_OCTOBER_SEASON = 181;
 constexpr int MIN_INJURY_TYPES = 10;
 constexpr int MAX_INJURY_TYPES = 20;
 constexpr int MIN_POSITIONS = 37;
@@ -851,14 +843,14 @@ void CheckClimates(CReport& r)
 void CheckSeasons(CReport& r)
 {
     std::vector<int> missing;
-    for (int id = FIRST_SEASON; id <= LAST_SEASON; ++id) {
+    for (int id = NEW_CALENDAR_SEASON; id <= LAST_NAMED_SEASON; ++id) {
         const CSeason* s = FindSeason(id);
         if (!s || !s->ms_name[0])
             missing.push_back(id);
     }
     if (!missing.empty())
-        r.Fail("%d season ids of %d..%d missing or unnamed (first %d)", static_cast<int>(missing.size()), FIRST_SEASON,
-               LAST_SEASON, missing.front());
+        r.Fail("%d season ids of %d..%d missing or unnamed (first %d)", static_cast<int>(missing.size()),
+               NEW_CALENDAR_SEASON, LAST_NAMED_SEASON, missing.front());
     // The History page names every season a competition's history holds.
     for (const CCompetition& c : g_Competitions) {
         for (const CCompetitionHistoryEntry& h : c.mv_history) {
@@ -929,9 +921,9 @@ void CheckCupRounds(CReport& r, const CCompetition& c)
     }
     for (int k = 0; k <= CUP_FINAL_ROUND; ++k) {
         const int day = rounds[static_cast<size_t>(k)].mi_dayNumber;
-        if (day < 0 || static_cast<int64_t>(day) + CUP_MATCH_DAYS - 1 > LAST_DAY_OCTOBER_SEASON)
+        if (day < 0 || static_cast<int64_t>(day) + CUP_MATCH_DAYS - 1 > LAST_OCTOBER_SEASON_DAY)
             r.Fail("competition %d: round entry %d on day %d; its match must end by day %d of the October season",
-                   CUP_ID, k, day, LAST_DAY_OCTOBER_SEASON);
+                   CUP_ID, k, day, LAST_OCTOBER_SEASON_DAY);
         if (k > 0 && day < static_cast<int64_t>(rounds[static_cast<size_t>(k) - 1].mi_dayNumber) + CUP_MATCH_DAYS)
             r.Fail("competition %d: round entry %d on day %d starts before the match of entry %d (day %d) is over",
                    CUP_ID, k, day, k - 1, rounds[static_cast<size_t>(k) - 1].mi_dayNumber);
@@ -982,7 +974,7 @@ void CheckCupEvents(CReport& r, const CCompetition& c)
         // The change of season moves the day on, so an event listed after it
         // on the same day never runs.
         const bool beforeChange = change < 0 || dayOf(end) < dayOf(change) || (dayOf(end) == dayOf(change) && end < change);
-        if (dayOf(end) <= finalEnd || dayOf(end) > LAST_DAY_OCTOBER_SEASON || !beforeChange)
+        if (dayOf(end) <= finalEnd || dayOf(end) > LAST_OCTOBER_SEASON_DAY || !beforeChange)
             r.Fail("competition %d: the season ends on day %d; need a day after the final (day %lld) that runs before "
                    "the change of season",
                    CUP_ID, dayOf(end), static_cast<long long>(finalEnd));
@@ -994,9 +986,9 @@ void CheckCupHistory(CReport& r, const CCompetition& c)
     int rows = 0;
     for (const CCompetitionHistoryEntry& h : c.mv_history) {
         ++rows;
-        if (h.mi_seasonId >= CAREER_FIRST_SEASON)
+        if (h.mi_seasonId >= FIRST_CAREER_SEASON)
             r.Fail("competition %d: history of season %d, need seasons before %d", CUP_ID, h.mi_seasonId,
-                   CAREER_FIRST_SEASON);
+                   FIRST_CAREER_SEASON);
         if (!FindTeam(h.mi_winner) || !FindTeam(h.mi_runnerUp) || h.mi_winner == h.mi_runnerUp)
             r.Fail("competition %d: history of season %d names winner %d and runner-up %d, need two clubs", CUP_ID,
                    h.mi_seasonId, h.mi_winner, h.mi_runnerUp);
@@ -1085,8 +1077,8 @@ void CheckEvents(CReport& r)
         int mi_selector;
         int mi_lastDay;
         const char* ms_kind;
-    } seasons[] = {{EVENT_APRIL_SEASONS, LAST_DAY_APRIL_SEASON, "April"},
-                   {EVENT_OCTOBER_SEASONS, LAST_DAY_OCTOBER_SEASON, "October"}};
+    } seasons[] = {{EVENT_APRIL_SEASONS, LAST_APRIL_SEASON_DAY, "April"},
+                   {EVENT_OCTOBER_SEASONS, LAST_OCTOBER_SEASON_DAY, "October"}};
     for (const auto& s : seasons) {
         const int row = FindEvent(5, 0, s.mi_selector);
         if (row < 0 || g_CompetitionEvents[static_cast<size_t>(row)].mi_dayNumber != s.mi_lastDay)
@@ -1096,7 +1088,7 @@ void CheckEvents(CReport& r)
     for (size_t i = 0; i < g_CompetitionEvents.size(); ++i) {
         const CCompetitionEvent& e = g_CompetitionEvents[i];
         const int row = static_cast<int>(i);
-        const bool seasonId = InRange(e.mi_seasonSelector, FIRST_SEASON, LAST_SEASON);
+        const bool seasonId = InRange(e.mi_seasonSelector, NEW_CALENDAR_SEASON, LAST_NAMED_SEASON);
         if (e.mi_seasonSelector != EVENT_APRIL_SEASONS && e.mi_seasonSelector != EVENT_OCTOBER_SEASONS && !seasonId)
             r.Fail("event row %d: season selector %d is neither -1, -2 nor a season id", row, e.mi_seasonSelector);
         if (!InRange(e.mi_eventType, 0, 7))
@@ -1106,12 +1098,12 @@ void CheckEvents(CReport& r)
                    e.mi_competitionId);
         if (e.mi_eventType == 5) {
             const bool april = e.mi_seasonSelector == EVENT_APRIL_SEASONS ||
-                               (seasonId && e.mi_seasonSelector % 2 == 0);
-            const int lastDay = april ? LAST_DAY_APRIL_SEASON : LAST_DAY_OCTOBER_SEASON;
+                               (seasonId && IsAprilSeason(e.mi_seasonSelector));
+            const int lastDay = april ? LAST_APRIL_SEASON_DAY : LAST_OCTOBER_SEASON_DAY;
             if (e.mi_dayNumber != lastDay)
                 r.Fail("event row %d: change of season on day %d cuts the season short (its last day is %d)", row,
                        e.mi_dayNumber, lastDay);
-        } else if (!InRange(e.mi_dayNumber, 0, LAST_DAY_APRIL_SEASON)) {
+        } else if (!InRange(e.mi_dayNumber, 0, LATEST_SEASON_DAY)) {
             r.Fail("event row %d: day %d is outside the season", row, e.mi_dayNumber);
         }
     }
@@ -1227,7 +1219,7 @@ int64_t SeasonChangeDay(int seasonId)
     const int row = FindEvent(5, 0, IsAprilSeason(seasonId) ? EVENT_APRIL_SEASONS : EVENT_OCTOBER_SEASONS);
     if (row >= 0)
         return g_CompetitionEvents[static_cast<size_t>(row)].mi_dayNumber;
-    return IsAprilSeason(seasonId) ? LAST_DAY_APRIL_SEASON : LAST_DAY_OCTOBER_SEASON;
+    return LastSeasonDay(seasonId);
 }
 
 bool NationHasClubs(int32_t nation)
@@ -1383,7 +1375,7 @@ void CheckTours(CReport& r)
     }
     // A career has its tours to the last season.
     COffenders bare;
-    for (int season = CAREER_FIRST_SEASON; season <= CAREER_LAST_SEASON; ++season) {
+    for (int season = FIRST_CAREER_SEASON; season <= LAST_CAREER_SEASON; ++season) {
         if (!seasons.count(season))
             bare.Add("season " + Num(season));
     }

@@ -963,7 +963,7 @@ void DrawTitleLine(CMatch& m, int right)
         if (competition)
             DrawMatchTextFitted(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), competitionWidth, "%.*s",
                                 static_cast<int>(sizeof competition->ms_name), competition->ms_name);
-    } else if (id >= 600) {
+    } else if (IsSeriesCompetition(id)) {
         // The match's title is its series match title for a series match.
         DrawMatchTextFitted(512, 50, ALIGN_CENTRE, WHITE, SmallFont(), competitionWidth, "%s", m.GetTitle());
     }

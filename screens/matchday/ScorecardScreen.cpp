@@ -357,7 +357,7 @@ void DrawSidesLine(CMatch& m)
     const char* between = nullptr;
     if (InSeries() || id < 500 || (id >= 502 && id <= 549))
         between = " v ";
-    else if (id >= 600)
+    else if (IsSeriesCompetition(id))
         between = " vs ";
     if (between) {
         const CPlacedTitle title = PlaceVersusHeadline(home.c_str(), between, away, 512, TITLE_LEFT, TITLE_RIGHT);

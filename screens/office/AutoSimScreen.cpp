@@ -87,8 +87,9 @@ void StopHoliday()
 // The holiday waits on the home page while an item holds the day.
 bool DayHeldForReply() { return ItemHoldingTheDay() >= 0; }
 
-// The home page with the item that holds the day selected, so its reply
-// buttons are there to answer it; the page as it is when none does.
+// The home page with the item that holds the day (the served coach's)
+// selected, so its reply buttons are there to answer it; the page as it is
+// when none does.
 void ShowQuestionOnHomePage()
 {
     if (const int32_t held = ItemHoldingTheDay(); held >= 0)

@@ -78,7 +78,7 @@ bool OpenCompetitionLink(int32_t id)
         g_targetCompetitionId = id;
         return SwitchTo(COMPETITION_SCREEN);
     }
-    if (id >= 600) {
+    if (IsSeriesCompetition(id)) {
         if (!FindInternationalSeries(id) && !FindTriangularTournament(id))
             return false;
         g_targetTournamentId = id;

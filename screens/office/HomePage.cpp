@@ -601,7 +601,7 @@ void MainScreen_Enter()
     MainScreen_Leave();
     // The item that holds the day is the one to answer, also on the first
     // visit after a load.
-    if (const int32_t held = ItemHoldingTheDay(); held >= 0 && ServedCoach() == &g_UserCoaches.front())
+    if (const int32_t held = ItemHoldingTheDay(); held >= 0)
         g_shownNewsItem = held;
     CaptionShellButtons();
     MainScreen_PreparePanels();

@@ -36,7 +36,6 @@ using screenkit::HeadingFont;
 using screenkit::TextFont;
 
 // The seasons before the first of a career have nothing to list.
-constexpr int32_t LAST_SEASON_BEFORE_CAREERS = 363;
 // An opponent's id up to this names a national side (a touring team),
 // above it a club.
 constexpr int32_t LAST_NATION_ID = 1000;
@@ -165,7 +164,7 @@ void TeamScreen_FillSeasonChoices()
     const int32_t current = CurrentSeason();
     std::vector<CMatchListRow> rows;
     for (auto s = g_Seasons.rbegin(); s != g_Seasons.rend(); ++s) {
-        if (s->mi_id <= LAST_SEASON_BEFORE_CAREERS || s->mi_id > current)
+        if (s->mi_id < FIRST_CAREER_SEASON || s->mi_id > current)
             continue;
         const std::string name = FieldText(s->ms_name);
         transfers->AddRow(name.c_str(), s->mi_id);

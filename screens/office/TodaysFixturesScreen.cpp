@@ -54,9 +54,6 @@ constexpr uint32_t VENUE_YELLOW = 0xFFCDCD00u;
 constexpr uint32_t NOTE_GREY = 0xFF9B9B9Bu;
 constexpr uint32_t FIGURES_GREY = 0xFFCDCDCDu;
 
-// The morning's clock: the page belongs to 08:45 whatever the calendar says.
-constexpr const char* MORNING_TIME = "08:45";
-
 // Columns.
 constexpr int LIST_X = 230;
 constexpr int VS_X = 450;
@@ -422,7 +419,8 @@ void Draw()
     DrawPage();
     if (g_pCalendar) {
         DrawWidgetText(10, 10, ALIGN_LEFT, WHITE, TextFont(), FormatDate(g_pCalendar->m_date));
-        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), MORNING_TIME);
+        // The page belongs to the morning whatever the calendar's clock says.
+        DrawWidgetText(10, 30, ALIGN_LEFT, WHITE, TextFont(), FormatClockTime(AtMorning(g_pCalendar->m_date)));
     }
     DrawWidgetText(512, 15, ALIGN_CENTRE, WHITE, TitleFont(), "Today's Fixtures");
     if (const CUserCoach* coach = ServedCoach()) {

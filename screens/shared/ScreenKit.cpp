@@ -1,5 +1,6 @@
 #include "screens/shared/ScreenKit.h"
 
+#include "career/DayAdvance.h"
 #include "career/MatchList.h"
 #include "career/ScreenIds.h"
 #include "engine/Match.h"
@@ -25,15 +26,7 @@
 
 namespace screenkit {
 
-CUserCoach* ServedCoach()
-{
-    if (!g_pCalendar)
-        return nullptr;
-    const int32_t index = g_pCalendar->mi_userCoachIndex;
-    if (index < 0 || static_cast<size_t>(index) >= g_UserCoaches.size())
-        return nullptr;
-    return &g_UserCoaches[static_cast<size_t>(index)];
-}
+CUserCoach* ServedCoach() { return g_pCalendar ? ::ServedCoach(*g_pCalendar) : nullptr; }
 
 CFont* TextFont() { return g_pGame ? &g_pGame->m_titleFont : nullptr; }
 CFont* StatusFont() { return g_pGame ? &g_pGame->m_secondTextFont : nullptr; }

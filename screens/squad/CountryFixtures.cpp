@@ -29,7 +29,6 @@ namespace countryfixtures {
 using screenkit::FieldText;
 
 // The seasons before the first of a career have nothing to list.
-constexpr int32_t LAST_SEASON_BEFORE_CAREERS = 363;
 constexpr uint32_t MATCH_GREY = 0xFFC8C8C8u;
 
 // The list's bar and row spots.
@@ -88,7 +87,7 @@ void CountryScreen_FillSeasonChoices()
     choice->ClearRows();
     const int32_t current = CurrentSeason();
     for (const CSeason& s : g_Seasons)
-        if (s.mi_id > LAST_SEASON_BEFORE_CAREERS && s.mi_id <= current)
+        if (s.mi_id >= FIRST_CAREER_SEASON && s.mi_id <= current)
             choice->AddRow(FieldText(s.ms_name).c_str(), s.mi_id);
     choice->mi_selected = 0;
     const CSeason* season = FindSeason(current);

@@ -561,9 +561,10 @@ TEST_F(DailyProcessingTest, TheRankingTablesOnNewYearsDay)
 
 // ---------------------------------------------- holiday and the day's marks
 
-// While a holiday runs the news is read as it comes: every item is marked
-// seen, and the first question awaiting an answer (also one delivered this
-// morning) ends the holiday and brings up the home page, once. The served
+// While a holiday runs the news is read as it comes: every coach's item is
+// marked seen, and the served coach's first question awaiting an answer
+// (also one delivered this morning) ends the holiday and brings up the home
+// page, once; another coach's question waits for his turn. The served
 // coach's home page selects what he read: the first question waiting for
 // him, else the newest item read (not the item selected before the
 // holiday, here the oldest).
@@ -580,18 +581,20 @@ TEST_F(DailyProcessingTest, AQuestionInTheInboxEndsAHoliday)
         const char* name;
         uint8_t holiday;
         std::vector<std::vector<CNewsItem>> inboxes;
-        bool questionTomorrow;
+        int questionTomorrowFor; // the coach a question is delivered to this morning, -1 none
         uint8_t holidayAfter;
         size_t switches;
         bool read;
         int32_t selected;
     };
     const Case cases[] = {
-        {"two questions waiting", 1, {{item(0, 0), item(1, 0)}, {item(1, 0), item(0, 0)}}, false, 0, 1, true, 1},
-        {"questions answered", 1, {{item(1, 1)}, {item(0, 0)}}, false, 1, 0, true, 0},
-        {"a question delivered this morning", 1, {{item(0, 0)}, {}}, true, 0, 1, true, 0},
-        {"news read as it comes", 1, {{item(0, 0), item(0, 0), item(1, 1)}, {}}, false, 1, 0, true, 2},
-        {"no holiday", 0, {{item(1, 0)}, {item(0, 0)}}, false, 0, 0, false, 0},
+        {"two questions waiting", 1, {{item(0, 0), item(1, 0)}, {item(1, 0), item(0, 0)}}, -1, 0, 1, true, 1},
+        {"questions answered", 1, {{item(1, 1)}, {item(0, 0)}}, -1, 1, 0, true, 0},
+        {"a question delivered this morning", 1, {{item(0, 0)}, {}}, 0, 0, 1, true, 1},
+        {"another coach's question delivered this morning", 1, {{item(0, 0)}, {}}, 1, 1, 0, true, 0},
+        {"another coach's question waiting", 1, {{item(0, 0)}, {item(1, 0)}}, -1, 1, 0, true, 0},
+        {"news read as it comes", 1, {{item(0, 0), item(0, 0), item(1, 1)}, {}}, -1, 1, 0, true, 2},
+        {"no holiday", 0, {{item(1, 0)}, {item(0, 0)}}, -1, 0, 0, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -601,8 +604,9 @@ TEST_F(DailyProcessingTest, AQuestionInTheInboxEndsAHoliday)
             CUserCoach& user = AddUser(id, 0);
             user.mv_inbox = c.inboxes[g_UserCoaches.size() - 1];
         }
-        if (c.questionTomorrow)
-            g_UserCoaches[1].mv_pendingNews.push_back(MakeNewsEvent(NEWS_COACH_JOB_OFFER, TomorrowsDate()));
+        if (c.questionTomorrowFor >= 0)
+            g_UserCoaches[static_cast<size_t>(c.questionTomorrowFor)].mv_pendingNews.push_back(
+                MakeNewsEvent(NEWS_COACH_JOB_OFFER, TomorrowsDate()));
         m_calendar.mb_holiday = c.holiday;
         m_switches.clear();
         m_calendar.ProcessDay();

@@ -132,8 +132,8 @@ TEST_F(DayWorldTest, QuestionAwaitingTheUsersReplyHoldsTheDay)
     EXPECT_EQ(CurrentScreen(), TODAYS_FIXTURES_SCREEN);
 }
 
-// Only the first user coach's questions hold the day: another coach's
-// waiting item does not.
+// Only the served coach's questions hold the day (a day starts with the
+// first coach served): another coach's waiting item does not.
 TEST_F(DayWorldTest, AnotherCoachsQuestionDoesNotHoldTheDay)
 {
     AddUser(0, 0);

@@ -1,7 +1,8 @@
 // The holiday screen: what it draws (the news, the percentage and its bar,
 // held inside the box), the shell's buttons taken away on entry and given
-// back on every way out, the space bar's pause and Continue's return, and
-// the retirement page with its Q. Then the holiday on the generated career:
+// back on every way out, the space bar's pause and Continue's return, the
+// served coach's question alone holding the day, and the retirement page
+// with its Q. Then the holiday on the generated career:
 // it stops on the first tick of a day the club plays, waits while a box is
 // up, runs to the club's next match day from "Goto Next Match", and from
 // the end of March through the change of season and the April season to
@@ -10,6 +11,7 @@
 #include "screens/office/AutoSimScreen.h"
 
 #include "career/CareerProblems.h"
+#include "career/DayAdvance.h"
 #include "career/News.h"
 #include "career/ShellHooks.h"
 #include "engine/Match.h"
@@ -36,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -244,6 +247,89 @@ TEST_F(AutoSimPageTest, SpacePausesToTheHomePageAndContinueComesBack)
     EXPECT_EQ(Game().mi_currentScreen, AUTOSIM_SCREEN);
     EXPECT_EQ(m_calendar.m_date.mi_day, before.mi_day + 1);
     EXPECT_EQ(DisabledCount(), 12);
+}
+
+// Which item holds the day is asked of the served coach alone, wherever it
+// is asked: the day advance, the shell's Continue, a holiday's day and the
+// pages that select the question. Another user coach's question waits for
+// his turn: it neither shows on the served coach's page nor stops his
+// holiday; and the served coach's own question is selected at its place in
+// his own inbox, whichever coach he is.
+TEST_F(AutoSimPageTest, OnlyTheServedCoachsQuestionHoldsTheDay)
+{
+    auto question = [](int32_t id, bool asks, const std::string& headline) {
+        CNewsItem item = Item(id, 1, headline);
+        item.mb_needsReply = asks ? 1 : 0;
+        item.ms_body = headline + ", the body";
+        return item;
+    };
+    struct Case {
+        const char* what;
+        int32_t served;
+        bool firstAsks;  // the first coach's second item awaits his reply
+        bool secondAsks; // the second coach's third item awaits his
+        int32_t held;    // the served coach's item that holds the day
+    };
+    const Case cases[] = {
+        {"the first coach served, his question", 0, true, false, 1},
+        {"the first coach served, both ask", 0, true, true, 1},
+        {"the first coach served, the second asks", 0, false, true, -1},
+        {"the second coach served, the first asks", 1, true, false, -1},
+        {"the second coach served, both ask", 1, true, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_UserCoaches.assign(2, CUserCoach{});
+        g_UserCoaches[0].mv_inbox = {Item(10, 1, "First's news"), question(11, c.firstAsks, "First's question")};
+        g_UserCoaches[1].mv_inbox = {Item(20, 1, "Second's news"), Item(21, 2, "Second's other news"),
+                                     question(22, c.secondAsks, "Second's question")};
+        m_calendar.mi_userCoachIndex = c.served;
+        m_calendar.mb_holiday = 0;
+        const std::string heldBody =
+            c.held >= 0 ? g_UserCoaches[static_cast<size_t>(c.served)].mv_inbox[static_cast<size_t>(c.held)].ms_body
+                        : std::string();
+        EXPECT_EQ(ItemHoldingTheDay(), c.held);
+        EXPECT_EQ(ItemHoldingTheDay(m_calendar), c.held);
+
+        // The home page entered selects it.
+        g_shownNewsItem = 0;
+        Game().SwitchScreen(MAIN_SCREEN);
+        EXPECT_EQ(g_shownNewsItem, std::max(c.held, 0));
+
+        // Continue on a holiday shows it on the home page, else the holiday.
+        Game().SwitchScreen(TEAM_SCREEN);
+        g_shownNewsItem = 0;
+        g_shownNewsItemId = -1;
+        g_newsPanelText.clear();
+        AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+        Game().SwitchScreen(TEAM_SCREEN);
+        const CDate before = m_calendar.m_date;
+        ClickButton(*m_headless, g_shellControls.m_continue.get());
+        EXPECT_EQ(Game().mi_currentScreen, c.held >= 0 ? MAIN_SCREEN : AUTOSIM_SCREEN);
+        EXPECT_EQ(g_shownNewsItem, std::max(c.held, 0));
+        EXPECT_EQ(g_newsPanelText, heldBody);
+        if (c.held >= 0) {
+            // The holiday's own tick stops on the home page with it
+            // selected, before any day is played.
+            g_shownNewsItem = 0;
+            AutoSimScreen_Start(AUTOSIM_HOLIDAY);
+            frametest::Tick(*m_headless);
+            EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
+            EXPECT_EQ(g_shownNewsItem, c.held);
+            EXPECT_EQ(m_calendar.m_date, before);
+            continue;
+        }
+        if (c.served != 0)
+            continue;
+        // A day of the holiday reads the other coach's question without
+        // ending the holiday.
+        for (int tick = 0; tick < 3 && m_calendar.m_date == before; ++tick)
+            frametest::Tick(*m_headless);
+        EXPECT_NE(m_calendar.m_date, before) << "no day of the holiday was played";
+        EXPECT_EQ(m_calendar.mb_holiday, 1);
+        EXPECT_EQ(Game().mi_currentScreen, AUTOSIM_SCREEN);
+        EXPECT_TRUE(g_UserCoaches[1].mv_inbox.back().AwaitsReply());
+    }
 }
 
 TEST_F(AutoSimPageTest, TheUserPlaysTodayWhileAMatchOfHisSideIsUnderWay)

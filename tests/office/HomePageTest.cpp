@@ -239,10 +239,10 @@ TEST_F(HomePageTest, AnItemTheShellAlreadyShowsIsNotLaidOutAgain)
     EXPECT_EQ(g_newsPanelText, "laid out by the shell");
 }
 
-// With two user coaches the shell may put another coach's item awaiting a
-// reply on the page (its own text). The reply buttons belong to the served
-// coach's selected item: while the page shows another item they are hidden,
-// so a click can never answer an item the user is not reading.
+// The reply buttons belong to the served coach's selected item: while the
+// page shows the text of another item (here another user coach's question)
+// they are hidden, so a click can never answer an item the user is not
+// reading.
 TEST_F(HomePageTest, AnotherCoachsItemOnShowLeavesNoReplyButtons)
 {
     Inbox() = {ContractReminder(2)};
@@ -250,7 +250,7 @@ TEST_F(HomePageTest, AnotherCoachsItemOnShowLeavesNoReplyButtons)
     g_UserCoaches.back().mv_inbox = {MakeItem(9, NEWS_INTERNATIONAL_SQUAD_HOME_TEST, true, true, false, 4, "Squad wanted")};
     Enter();
     EXPECT_TRUE(Shown(g_homePositiveButton));
-    // What the shell does after a day with the other coach's item.
+    // Another item's text laid out on the page.
     ShowNewsItemText(9, g_UserCoaches.back().mv_inbox[0].ms_body);
     frametest::Tick(*m_headless);
     EXPECT_TRUE(Hidden(g_homePositiveButton));

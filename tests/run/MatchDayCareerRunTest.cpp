@@ -95,12 +95,15 @@ protected:
         return nullptr;
     }
 
-    // "<" on the home page until the item on show has a link word of the
-    // kind (at most once round the inbox); the word, or null.
+    // ">" on the home page to the newest item, then "<" until the item on
+    // show has a link word of the kind (at most once round the inbox); the
+    // word, or null.
     const CTextWord* BrowseToLink(int32_t kind, const char* text = nullptr,
                                   const std::function<bool(int32_t)>& idPasses = {})
     {
         const size_t items = g_UserCoaches.front().mv_inbox.size();
+        for (size_t i = 0; i < items && Usable(g_homeNextButton); ++i)
+            Click(g_homeNextButton, "\">\"");
         for (size_t i = 0; i <= items; ++i) {
             if (const CTextWord* w = LinkWord(kind, text, idPasses))
                 return w;

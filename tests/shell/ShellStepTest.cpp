@@ -2,6 +2,7 @@
 // recorded-match player's keys, Continue with the news item that waits for
 // a reply, the series mode's Continue, and saving on the way out.
 #include "career/CareerProblems.h"
+#include "career/DayAdvance.h"
 #include "career/SaveGame.h"
 #include "career/Series.h"
 #include "career/ShellHooks.h"
@@ -323,20 +324,24 @@ TEST_F(ShellStepTest, ContinueOnAHolidayAdvancesNoDayAndShowsWhereTheUserIsWante
     const CShellControls& c = g_shellControls;
     struct Case {
         const char* name;
+        bool servedCoachWaits;
         bool secondCoachWaits;
         int32_t screen;
-        const char* text; // the home page's text afterwards
+        const char* text;     // the home page's text afterwards
+        int32_t selected;     // the home page's selection afterwards
     } cases[] = {
-        {"nothing waits", false, AUTOSIM_SCREEN, ""},
-        // The served coach's item at the same position is another story:
-        // the waiting item shows its own text, also on later ticks.
-        {"another coach's item waits", true, MAIN_SCREEN, "offer"},
+        {"nothing waits", false, false, AUTOSIM_SCREEN, "", 0},
+        // The served coach's question is shown, also on later ticks.
+        {"the served coach's item waits", true, false, MAIN_SCREEN, "served offer", 1},
+        // Another coach's question waits for his turn: the holiday goes on.
+        {"another coach's item waits", false, true, AUTOSIM_SCREEN, "", 0},
     };
     for (const Case& t : cases) {
         g_UserCoaches.clear();
         g_shownNewsItemId = -1;
+        g_shownNewsItem = 0;
         g_newsPanelText.clear();
-        AddCoach({Item(1, "first", false), Item(4, "served second", false)});
+        AddCoach({Item(1, "first", false), Item(4, "served offer", t.servedCoachWaits)});
         AddCoach({Item(2, "second", false), Item(3, "offer", t.secondCoachWaits)});
         Game().SwitchScreen(STAFF_SCREEN);
         Game().mv_backStack = {TEAM_SCREEN};
@@ -353,8 +358,8 @@ TEST_F(ShellStepTest, ContinueOnAHolidayAdvancesNoDayAndShowsWhereTheUserIsWante
         EXPECT_EQ(Game().mv_backStack, std::vector<int32_t>{STAFF_SCREEN}) << t.name;
         EXPECT_TRUE(Game().mv_forwardStack.empty()) << t.name;
         EXPECT_EQ(c.m_forward->mb_disabled, 1);
-        // The search leaves the selection on the last position it looked at.
-        EXPECT_EQ(g_shownNewsItem, 1) << t.name;
+        // The selection moves to the question only.
+        EXPECT_EQ(g_shownNewsItem, t.selected) << t.name;
         EXPECT_EQ(g_newsPanelText, t.text) << t.name;
         Idle(2);
         EXPECT_EQ(g_newsPanelText, t.text) << t.name;
@@ -402,22 +407,22 @@ TEST_F(ShellStepTest, AReplyItemIsLaidOutOnceAndTheSelectionFollows)
     }
 }
 
-TEST_F(ShellStepTest, AnotherCoachsReplyItemShowsItsOwnText)
+// Another user coach's question is his own: the served coach's Continue
+// neither stops for it nor puts it on the served coach's page, whose
+// selection goes on showing the served coach's item.
+TEST_F(ShellStepTest, AnotherCoachsReplyItemWaitsForHisTurn)
 {
     AddCoach({Item(1, "Served coach, first", false), Item(2, "Served coach, second", false)});
     AddCoach({Item(3, "Other coach, first", false), Item(4, "Other coach's offer", true)});
     m_calendar.mi_userCoachIndex = 0;
-    ClickWidget(*g_shellControls.m_continue);
-    EXPECT_EQ(Game().mi_currentScreen, MAIN_SCREEN);
-    EXPECT_EQ(g_shownNewsItemId, 4);
-    EXPECT_EQ(g_newsPanelText, "Other coach's offer");
-    // The served coach's item at the same position does not replace it.
-    Idle(3);
-    EXPECT_EQ(g_newsPanelText, "Other coach's offer");
-    // Once the home page shows something else, the selection rules again.
-    g_shownNewsItemId = 1;
     g_shownNewsItem = 1;
-    Idle();
+    ClickWidget(*g_shellControls.m_continue);
+    EXPECT_FALSE(DayAdvanceHeldForReply());
+    EXPECT_NE(g_shownNewsItemId, 4);
+    EXPECT_NE(g_newsPanelText, "Other coach's offer");
+    Game().SwitchScreen(MAIN_SCREEN);
+    g_shownNewsItem = 1;
+    Idle(3);
     EXPECT_EQ(g_newsPanelText, "Served coach, second");
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace datetest {
 
 namespace {
@@ -76,6 +79,35 @@ TEST(Date, ASeasonsDayNumbersEndOnItsLastDay)
     d.NextDay();
     EXPECT_EQ(d.mi_dayNumber, 0);
     EXPECT_STREQ(FormatDate(d), "31 Mar 2008");
+}
+
+// The days the calendar lives through in each season of a career: an April
+// season's last day is 30 September, an October season's 31 March, and the
+// day after it is the next season's first; no season has a later last day
+// than the one the tables plan up to. A career runs from 1 April 2007 to the
+// April season of 2036; a new calendar stands in April 2006.
+TEST(Date, EachSeasonsLastDayIsTheDayBeforeTheNextSeason)
+{
+    int32_t latest = 0;
+    for (int32_t season = FIRST_CAREER_SEASON; season <= LAST_CAREER_SEASON; ++season) {
+        SCOPED_TRACE(season);
+        CDate last = DayNumberToDate(LastSeasonDay(season), season);
+        EXPECT_STREQ(FormatDate(last), (std::string(IsAprilSeason(season) ? "30 Sep " : "31 Mar ") +
+                                        std::to_string(SeasonStartYear(season) + (IsAprilSeason(season) ? 0 : 1)))
+                                           .c_str());
+        last.NextDay();
+        const CDate next = DayNumberToDate(0, season + 1);
+        EXPECT_EQ(CalendarDayKey(last), CalendarDayKey(next));
+        EXPECT_EQ(SeasonDays(season), LastSeasonDay(season) + 1);
+        latest = std::max(latest, LastSeasonDay(season));
+    }
+    EXPECT_EQ(latest, LATEST_SEASON_DAY);
+    EXPECT_STREQ(FormatDate(DayNumberToDate(0, FIRST_CAREER_SEASON)), "01 Apr 2007");
+    EXPECT_TRUE(IsAprilSeason(LAST_CAREER_SEASON));
+    EXPECT_EQ(SeasonStartYear(LAST_CAREER_SEASON), 2036);
+    EXPECT_EQ(LAST_NAMED_SEASON, LAST_CAREER_SEASON + 1);
+    EXPECT_EQ(CCalendar().m_date.mi_seasonId, NEW_CALENDAR_SEASON);
+    EXPECT_EQ(SeasonStartYear(NEW_CALENDAR_SEASON), 2006);
 }
 
 TEST(Date, SeasonIdsToYears)

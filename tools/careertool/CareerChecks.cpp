@@ -124,7 +124,7 @@ void CheckFolding(std::vector<std::string>& problems)
         }
     }
     const int32_t season = CurrentDate().mi_seasonId;
-    const bool careerOver = season > LAST_CAREER_SEASON;
+    const bool careerOver = IsCareerOver(season);
     for (const CFixture& f : g_Fixtures) {
         const std::string which = "fixture " + std::to_string(f.mi_fixtureNumber) + " of " + FormatDate(f.m_date);
         if (f.mi_matchId > 0) {
@@ -217,7 +217,7 @@ void CTransferWatch::EndDay(std::vector<std::string>& problems)
     const int32_t season = CurrentDate().mi_seasonId;
     // The change into the season after the last starts the ending and
     // changes nothing else.
-    if (season != m_dayStart.mi_seasonId && season <= LAST_CAREER_SEASON)
+    if (season != m_dayStart.mi_seasonId && !IsCareerOver(season))
         CheckSeasonChange(problems);
     TakeSnapshot();
 }

@@ -263,13 +263,15 @@ bool ParseEvent(const std::string& text, CCompetitionEvent& event)
     event.mi_eventType = values[1];
     event.mi_dayNumber = values[2];
     event.mi_competitionId = values[3];
-    const bool seasonOk = values[0] == -1 || values[0] == -2 || (values[0] >= 362 && values[0] <= 423);
+    const bool seasonOk = values[0] == -1 || values[0] == -2 ||
+                          (values[0] >= NEW_CALENDAR_SEASON && values[0] <= LAST_NAMED_SEASON);
     if (!seasonOk)
-        return Fail("--event \"" + text + "\": the selector is -1, -2 or a season id from 362 to 423");
+        return Fail("--event \"" + text + "\": the selector is -1, -2 or a season id from " +
+                    std::to_string(NEW_CALENDAR_SEASON) + " to " + std::to_string(LAST_NAMED_SEASON));
     if (values[1] < 0 || values[1] > 7)
         return Fail("--event \"" + text + "\": the type is 0 to 7");
-    if (values[2] < 0 || values[2] > 363)
-        return Fail("--event \"" + text + "\": the day number is 0 to 363");
+    if (!IsSeasonDayNumber(values[2]))
+        return Fail("--event \"" + text + "\": the day number is 0 to " + std::to_string(SEASON_DAY_NUMBERS - 1));
     if (values[1] <= 4 && !FindCompetition(values[3]))
         return Fail("--event \"" + text + "\": no competition " + std::to_string(values[3]));
     return true;
@@ -1088,7 +1090,7 @@ bool CCareerRun::EndDay()
     m_market.EndDay(seasonNow != m_dayStart.mi_seasonId, m_dayStart.mi_seasonId, m_options.checkMarket, faults);
     if (seasonNow != m_dayStart.mi_seasonId)
         m_seasonWatch.SeasonChanged(m_dayStart.mi_seasonId, m_dayStart, g_holidaysStarted,
-                                    seasonNow > LAST_CAREER_SEASON, faults);
+                                    IsCareerOver(seasonNow), faults);
     for (const std::string& fault : faults)
         std::printf("check failed: %s: %s\n", FormatDate(m_dayStart), fault.c_str());
     if (!faults.empty()) {
@@ -1215,7 +1217,7 @@ int CCareerRun::Run(bool playDays)
     bool going = true;
     // The first call was the new-career screen's; a loaded career may have
     // ended before it was saved.
-    if (g_pCalendar->m_date.mi_seasonId > LAST_CAREER_SEASON)
+    if (IsCareerOver(g_pCalendar->m_date.mi_seasonId))
         mb_careerOver = true;
     if (mb_careerOver)
         ms_ending = "career over";

@@ -361,13 +361,14 @@ int RunCompetition(const std::vector<std::string>& args)
         return 1;
     }
 
-    // A club's country plays in the April seasons when it is nation 2,
-    // else in the October seasons; a career's first season is 364.
-    int seasonId = 365;
+    // The career's first season of the clubs' kind: its April season for
+    // the clubs that play in the April seasons, else the October season
+    // after it.
+    int seasonId = FIRST_CAREER_SEASON + 1;
     if (competition->mi_numTeams > 0) {
         const CTeam* first = FindTeam(competition->mi_teamIds[0]);
-        if (first && first->mi_countryId == 2)
-            seasonId = 364;
+        if (first && PlaysAprilSeason(first->mi_countryId))
+            seasonId = FIRST_CAREER_SEASON;
     }
     CCalendar calendar;
     CCalendar* saved = g_pCalendar;

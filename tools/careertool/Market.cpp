@@ -87,7 +87,7 @@ int RunMarket(const std::vector<std::string>& args)
     calendar.m_date.mi_day = 1;
     calendar.m_date.mi_month = 4;
     calendar.m_date.mi_year = 2007;
-    calendar.m_date.mi_seasonId = 364;
+    calendar.m_date.mi_seasonId = FIRST_CAREER_SEASON;
     calendar.m_date.mi_dayNumber = 0;
     g_pCalendar = &calendar;
     GameSrand(static_cast<uint32_t>(seed));

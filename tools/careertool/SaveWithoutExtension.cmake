@@ -11,6 +11,7 @@
 #
 # TOOL careertool, GAME the game folder, FILE the saved career, WORK a
 # scratch folder.
+include(${CMAKE_CURRENT_LIST_DIR}/../ExpectedTexts.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -20,15 +21,6 @@ function(run what expected_exit)
     message(FATAL_ERROR "${what} exited with ${result}, not ${expected_exit}:\n${output}${errors}")
   endif()
   set(output "${output}" PARENT_SCOPE)
-endfunction()
-
-function(expect what text)
-  foreach(wanted IN LISTS ARGN)
-    string(FIND "${text}" "${wanted}" position)
-    if(position EQUAL -1)
-      message(FATAL_ERROR "${what} lacks \"${wanted}\":\n${text}")
-    endif()
-  endforeach()
 endfunction()
 
 function(block_lines text out)
@@ -52,14 +44,15 @@ if(NOT result EQUAL 0 OR NOT EXISTS "${cut}")
 endif()
 
 run("saveinfo of the cut file" 0 ${TOOL} saveinfo "${cut}")
-expect("saveinfo of the cut file" "${output}" "extension: none, the file ends after block 38" "\ngood\n")
+kb_require_texts("${output}" "extension: none, the file ends after block 38|\ngood\n" "saveinfo of the cut file"
+                 ":\n${output}")
 block_lines("${output}" cut_lines)
 list(LENGTH cut_lines count)
 if(count LESS 37 OR NOT cut_lines STREQUAL whole_lines)
   message(FATAL_ERROR "the cut file's blocks are not the whole file's:\n${output}")
 endif()
 run("the walker" 0 ${PYTHON} ${WALKER} "${cut}")
-expect("the walker" "${output}" "no extension: the file ends after block 38")
+kb_require_texts("${output}" "no extension: the file ends after block 38" "the walker" ":\n${output}")
 block_lines("${output}" walker_lines)
 if(NOT walker_lines STREQUAL cut_lines)
   message(FATAL_ERROR "the walker and saveinfo disagree on the cut file:\n${output}")
@@ -67,6 +60,8 @@ endif()
 message("saveinfo and the walker read the cut file alike: ${count} blocks, no extension")
 
 run("the load" 0 ${TOOL} --game "${GAME}" --saves "${WORK}/saves" load "${cut}" --away --more-days 5)
-expect("the load" "${output}" "loaded: ${cut}" "log: the saved game ends after block 38"
-       "climates' weather figures from the start-up tables" "days: 5," "checks clean")
+kb_require_texts("${output}"
+                 "loaded: ${cut}|log: the saved game ends after block 38|\
+climates' weather figures from the start-up tables|days: 5,|checks clean"
+                 "the load" ":\n${output}")
 message("${output}")

@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr int32_t FIRST_SEASON = 364;
-constexpr int32_t LAST_SEASON = 422;
-
 // One match of a tour: its day, the sides and whether it is a Test.
 struct CTossFixture {
     int32_t mi_season = 0;
@@ -86,8 +83,8 @@ int RunTosses(const std::vector<std::string>& args)
     CTossCount odis;
     std::map<std::string, std::pair<CTossCount, CTossCount>> byClimate; // Tests, ODIs
     std::map<int32_t, size_t> groundTurn;                                // host -> next of its grounds
-    for (int32_t season = FIRST_SEASON; season <= LAST_SEASON; ++season) {
-        const int days = season % 2 == 0 ? 183 : 182;
+    for (int32_t season = FIRST_CAREER_SEASON; season <= LAST_CAREER_SEASON; ++season) {
+        const int days = SeasonDays(season);
         for (int day = 0; day < days && (tests.mi_total < wanted || odis.mi_total < wanted); ++day) {
             calendar.m_date = DayNumberToDate(day, season);
             for (CClimate& climate : g_Climates)

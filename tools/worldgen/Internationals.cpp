@@ -71,7 +71,7 @@ int ChangeOfSeasonDay(const CWorldSet& w, bool april)
 // is not in that half.
 int DayNumberIn(int day, int month, int32_t seasonId)
 {
-    for (int n = 0; n <= 183; ++n) {
+    for (int n = 0; n < SeasonDays(seasonId); ++n) {
         const CDate d = DayNumberToDate(n, seasonId);
         if (d.mi_day == day && d.mi_month == month)
             return n;
@@ -365,7 +365,7 @@ void BuildTours(const std::string& dir, CWorldSet& w)
     const int aprilChange = ChangeOfSeasonDay(w, true);
     const int octoberChange = ChangeOfSeasonDay(w, false);
     for (int32_t season = FIRST_CAREER_SEASON; season <= LAST_CAREER_SEASON; ++season) {
-        const bool april = season % 2 == 0;
+        const bool april = IsAprilSeason(season);
         const int cycleYear = (season - FIRST_CAREER_SEASON) / 2 % CYCLE_YEARS + 1;
         const int edition = (season - FIRST_CAREER_SEASON) / (2 * CYCLE_YEARS);
         for (const CCycleTour& row : cycle) {

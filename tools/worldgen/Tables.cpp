@@ -16,11 +16,9 @@ namespace worldgen {
 namespace {
 
 // The seasons the game names: a new calendar's (April 2006) to the one whose
-// start ends a career, and earlier ones back to 1850 (id 50) that the
-// competitions' history names.
+// start ends a career (world/Date.h), and earlier ones back to 1850 (id 50)
+// that the competitions' history names.
 constexpr int EARLIEST_SEASON = 50;
-constexpr int NEW_CALENDAR_SEASON = 362;
-constexpr int LAST_NAMED_SEASON = LAST_CAREER_SEASON + 1;
 
 // Copies a text into a fixed-width field; a text that does not fit is an
 // error in the sources, not something to cut silently.
@@ -235,8 +233,10 @@ void BuildCompetitions(const std::string& dir, CWorldSet& w)
         r.mi_competitionId = rounds.Int(i, "competition");
         r.mi_value = rounds.Int(i, "entry");
         r.mi_dayNumber = rounds.Int(i, "day");
-        // The reader folds day numbers above 182 back into the season.
-        Require(r.mi_dayNumber >= 0 && r.mi_dayNumber <= 182, rounds.Where(i), "round day outside 0..182");
+        // The reader would fold a day number above the season's latest back
+        // into the season.
+        Require(r.mi_dayNumber >= 0 && r.mi_dayNumber <= LATEST_SEASON_DAY, rounds.Where(i),
+                "round day outside 0.." + std::to_string(LATEST_SEASON_DAY));
         w.mv_rounds.push_back(r);
     }
 

@@ -28,11 +28,6 @@ constexpr uint32_t WORLD_SEED = 240782;
 constexpr uint32_t CAREER_SEED = 110107;
 constexpr uint32_t RECORDS_SEED = 191292;
 
-// The seasons a career plays: from April 2007 to the April season of 2036
-// (the change into the next one ends the career).
-constexpr int32_t FIRST_CAREER_SEASON = 364;
-constexpr int32_t LAST_CAREER_SEASON = 422;
-
 // The name lists of one country, in file order.
 struct CNameLists {
     std::vector<std::string> mv_given;

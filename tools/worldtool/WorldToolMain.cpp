@@ -338,7 +338,6 @@ void PrintTour(const CTour& t)
     std::printf("  %s  tour %4d  %s\n", FormatDate(first), t.mi_id, what.c_str());
 }
 
-constexpr int32_t FIRST_SEASON = 364;
 constexpr int32_t CYCLE_SEASONS = 8;
 
 // One nation's one-day internationals in a year of the cycle: the matches
@@ -401,8 +400,8 @@ void PrintOdisPerYear()
     constexpr int YEARS = CYCLE_SEASONS / 2;
     std::vector<std::map<int32_t, COdiCount>> years(YEARS);
     for (const CTour& t : g_Tours) {
-        const int year = (t.mi_seasonId - FIRST_SEASON) / 2;
-        if (t.mi_seasonId < FIRST_SEASON || year >= YEARS)
+        const int year = (t.mi_seasonId - FIRST_CAREER_SEASON) / 2;
+        if (t.mi_seasonId < FIRST_CAREER_SEASON || year >= YEARS)
             continue;
         std::map<int32_t, COdiCount>& counts = years[static_cast<size_t>(year)];
         if (t.mi_kind == TOURKIND_ODIS) {
@@ -437,8 +436,8 @@ void PrintInternationalsPerYear()
     };
     std::vector<std::map<int32_t, CCounts>> years(YEARS);
     for (const CTour& t : g_Tours) {
-        const int year = (t.mi_seasonId - FIRST_SEASON) / 2;
-        if (t.mi_seasonId < FIRST_SEASON || year >= YEARS || IsGroupTournamentId(t.mi_kind))
+        const int year = (t.mi_seasonId - FIRST_CAREER_SEASON) / 2;
+        if (t.mi_seasonId < FIRST_CAREER_SEASON || year >= YEARS || IsGroupTournamentId(t.mi_kind))
             continue;
         std::map<int32_t, CCounts>& counts = years[static_cast<size_t>(year)];
         for (const CTourAction& a : t.mv_actions) {
@@ -471,7 +470,7 @@ void PrintCalendar()
         std::printf(", seasons %d to %d", low->mi_seasonId, high->mi_seasonId);
     }
     std::printf("\n");
-    for (int32_t season = FIRST_SEASON; season < FIRST_SEASON + CYCLE_SEASONS; ++season) {
+    for (int32_t season = FIRST_CAREER_SEASON; season < FIRST_CAREER_SEASON + CYCLE_SEASONS; ++season) {
         std::vector<const CTour*> tours;
         for (const CTour& t : g_Tours)
             if (t.mi_seasonId == season)
