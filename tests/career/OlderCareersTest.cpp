@@ -242,15 +242,16 @@ TEST_F(OlderCareersTest, ACareerOfThisVersionLoadsAsSaved)
 TEST_F(OlderCareersTest, AnEarlierSchedulesSharedGroundIsBookedApart)
 {
     const int32_t october = m_season + 1;
-    const CTeam& home = *FindTeam(1101);
-    const CTeam& away = *FindTeam(1102);
+    // The load replaces the tables: keep the grounds by value.
+    const int32_t ground = FindTeam(1101)->mi_homeGroundId;
+    const int32_t awayGround = FindTeam(1102)->mi_homeGroundId;
     auto booking = [&](int32_t competition, int32_t homeId, int32_t awayId, int32_t day, int32_t season,
                        int32_t status) {
         CFixture f;
         f.mi_homeId = homeId;
         f.mi_awayId = awayId;
         f.mi_competitionId = competition;
-        f.mi_groundId = home.mi_homeGroundId;
+        f.mi_groundId = ground;
         f.mi_status = status;
         f.mi_matchId = status == FIXTURE_PLAYED ? -1 : 0;
         f.m_date = DayNumberToDate(day, season);
@@ -275,13 +276,12 @@ TEST_F(OlderCareersTest, AnEarlierSchedulesSharedGroundIsBookedApart)
     cupCompetition->mv_rounds[8].mi_dayNumber = 138;
 
     ASSERT_NO_FATAL_FAILURE(SaveAndLoad());
-    const int32_t ground = home.mi_homeGroundId;
     EXPECT_EQ(g_Fixtures[test].mi_groundId, ground);
     const CFixture& moved = g_Fixtures[cup];
     const CGround* to = FindGround(moved.mi_groundId);
     ASSERT_NE(to, nullptr);
     EXPECT_NE(moved.mi_groundId, ground);
-    EXPECT_NE(moved.mi_groundId, away.mi_homeGroundId) << "the visitors' own while others are free";
+    EXPECT_NE(moved.mi_groundId, awayGround) << "the visitors' own while others are free";
     EXPECT_EQ(to->mi_countryId, FindGround(ground)->mi_countryId);
     // No other fixture holds the ground it went to on its days.
     const int64_t first = CalendarDayKey(moved.m_date), last = CalendarDayKey(FixtureEndDate(moved));
